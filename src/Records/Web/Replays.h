@@ -1,0 +1,77 @@
+// A recorded game as the server lists it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Records/Web/WebResult.h"
+
+struct ZZVIDEOUSER {
+  std::string nick;
+  int seatid = 0;
+  std::uint64_t userid = 0;
+  int gender = 0;
+  int faceid = 0;
+  std::string avatarurl;
+  std::string avatar;
+  int moneychg = 0;
+  int scorechg = 0;
+  std::vector<int> propid;  ///< The props used in the hand.
+
+  // The card-guessing side game.
+  int guesstype = 0;
+  int guessnum = 0;
+  int awardmoney = 0;
+  int guessedgames = 0;
+  int totalgames = 0;
+};
+
+struct ZZVIDEOROOMINFO {
+  int roomid = 0;
+  bool onebyone = false;
+  int double_type = 0;  ///< Only in an abstract.
+  bool random_main = false;
+  bool washcard = false;  ///< Only in an abstract.
+  int costmode = 0;
+  int money_min = 0;
+  int cost = 0;
+  int rise_levels = 0;
+  int playtype = 0;
+  int roomtype = 0;
+  int money_max = 0;
+  int game_levels = 0;
+  bool main5_river = false;
+  int base_point = 0;
+  int main_type = 0;
+  std::string roomname;
+  bool doubled = false;        ///< Only in the list.
+  bool iscardshuffle = false;  ///< Only in the list.
+};
+
+struct ZZPLAYBACKCONFIG {
+  static constexpr int Uploading = 1;
+
+  std::string playtime;
+  std::string url;  ///< Of the replay package.
+  std::string playbackid;
+  int status = 0;
+  int bankerGrade = 0;
+  int bankerface = 0;
+  int freeface = 0;
+  int bankerseat = 0;
+  int currcnt = 0;  ///< The hand's number in a run.
+  int tableid = 0;
+  std::map<std::uint64_t, ZZVIDEOUSER> users;
+  ZZVIDEOROOMINFO roominfo;
+};
+
+struct GetGameVideoListResult : WebResult {
+  int maxnum = 0;  ///< The most replays that the server keeps for a player.
+  std::vector<ZZPLAYBACKCONFIG> configs;
+};
+
+struct GetGameVideoResult : WebResult {
+  ZZPLAYBACKCONFIG config;
+};
