@@ -1,0 +1,14 @@
+// Cuts a shuffled order of cards into the bottom and the hands.
+#pragma once
+
+#include "Records/Cards.h"
+
+namespace RuleDeal {
+
+constexpr int bottomSize(int deckCount) { return deckCount == 1 ? 6 : 8; }
+/// Takes the bottom off the front of `ids`.
+CardIds getBottomCard(CardIds& ids, int deckCount);
+/// Equal blocks in seat order; a remainder is dropped.
+std::vector<CardIds> getCardIds(const CardIds& ids, int handCount = card::kSeats);
+
+}  // namespace RuleDeal
