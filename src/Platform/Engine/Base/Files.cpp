@@ -1,0 +1,81 @@
+#include "Platform/Engine/Base/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool isFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+Files& files() { return shared<Files>(); }
+
+void Files::addSearchPath(const fs::path& folder) {
+  searchPaths_.push_back(searchPaths_.empty() ? folder : searchPaths_.front() / folder);
+}
+
+std::optional<fs::path> Files::find(std::string_view path) const {
+  if (path.starts_with('/')) return isFile(path) ? std::optional<fs::path>(path) : std::nullopt;
+  for (const fs::path& folder : searchPaths_)
+    if (isFile(folder / path)) return folder / path;
+  return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view path) {
+  if (auto found = find(path)) return readFile(*found);
+  if (!path.starts_with('/')) reportMissing(path);
+  return std::nullopt;
+}
+
+void Files::reportMissing(std::string_view name) {
+  if (missing_.emplace(name).second) log("Files::reportMissing >>> {}", name);
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !isFile(path)) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return std::move(content).str();
+}
+
+bool writeFile(const fs::path& path, std::string_view content) {
+  std::string temporary = path.string() + ".XXXXXX";
+  int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  bool written = writeAll(descriptor, content);
+  written = ::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+bool makeFolder(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& step : folder) ::mkdir((made /= step).c_str(), S_IRWXU);
+  std::error_code ignored;
+  return fs::is_directory(folder, ignored);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "Platform/Engine/Base/Log.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogTargets {
+  std::mutex lock;
+  std::filesystem::path path;
+  std::ofstream file;
+  std::size_t maxBytes = 0;
+  bool terminal = false;
+  std::function<void(std::string_view)> observer;
+
+  void open() {
+    file = std::ofstream(path, std::ios::app | std::ios::ate);
+    std::error_code ignored;
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write, ignored);
+  }
+
+  void append(std::string_view line) {
+    file << fmt::format("{:%F %T} {}\n", fmt::localtime(std::time(nullptr)), line) << std::flush;
+    if (static_cast<std::size_t>(file.tellp()) < maxBytes) return;
+    std::error_code ignored;
+    std::filesystem::rename(path, path.string() + ".old", ignored);
+    open();
+  }
+};
+
+/// Never destroyed: a thread may still write while the process exits.
+LogTargets& targets() {
+  static auto* targets = new LogTargets;
+  return *targets;
+}
+
+}  // namespace
+
+void logLine(std::string_view line) {
+  LogTargets& to = targets();
+  std::lock_guard guard(to.lock);
+  if (to.file.is_open()) to.append(line);
+  if (to.terminal) fmt::print(stderr, "{}\n", line);
+  if (to.observer) to.observer(line);
+}
+
+bool logToFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::lock_guard guard(targets().lock);
+  targets().path = file;
+  targets().maxBytes = maxBytes;
+  targets().open();
+  return targets().file.is_open();
+}
+
+void logToTerminal(bool enabled) {
+  std::lock_guard guard(targets().lock);
+  targets().terminal = enabled;
+}
+
+void observeLog(std::function<void(std::string_view)> observer) {
+  std::lock_guard guard(targets().lock);
+  targets().observer = std::move(observer);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "Platform/Engine/Base/Scheduler.h"
+
+#include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace {
+
+/// Sixty frames of 1/60 s must make a second, whatever the rounding.
+constexpr double TOLERANCE = 1e-4;
+
+}  // namespace
+
+struct Scheduler::Timer {
+  const void* address;
+  WeakRef<const Object> object;
+  std::string key;
+  float interval;
+  Repeat repeat;
+  TimerCallback callback;
+  double elapsed = 0;
+  bool cancelled = false;
+};
+
+Scheduler& scheduler() { return shared<Scheduler>(); }
+
+void Mailbox::post(std::function<void()> call) {
+  std::lock_guard guard(lock_);
+  calls_.push_back(std::move(call));
+}
+
+void Mailbox::runAll() {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard guard(lock_);
+    due.swap(calls_);
+  }
+  for (const auto& call : due) call();
+}
+
+Scheduler::Timer* Scheduler::find(TimerTarget target, const TimerKey& key) const {
+  for (const auto& timer : timers_)
+    if (timer->address == target.address && !timer->cancelled && timer->key == key.bytes && !timer->object.expired())
+      return timer.get();
+  return nullptr;
+}
+
+void Scheduler::schedule(TimerTarget target, TimerKey key, float interval, Repeat repeat, TimerCallback callback) {
+  if (Timer* pending = find(target, key)) {
+    pending->interval = interval;
+    return;
+  }
+  timers_.push_back(std::make_shared<Timer>(target.address, target.object, std::move(key.bytes), interval, repeat,
+                                            std::move(callback)));
+}
+
+void Scheduler::cancel(TimerTarget target, const TimerKey& key) {
+  if (Timer* timer = find(target, key)) timer->cancelled = true;
+}
+
+void Scheduler::cancelAllAt(const void* address) {
+  for (const auto& timer : timers_)
+    if (timer->address == address) timer->cancelled = true;
+}
+
+void Scheduler::advance(float seconds) {
+  const std::size_t count = timers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Timer& timer = *timers_[i];
+    if (timer.object.expired()) timer.cancelled = true;
+    if (timer.cancelled) continue;
+    if (timer.object && !timer.object->timersRun()) continue;
+    timer.elapsed += seconds;
+    if (timer.elapsed + TOLERANCE < timer.interval) continue;
+    // The overshoot counts towards the next call, so that a one-second clock does not run slow.
+    double overshoot = timer.elapsed - timer.interval;
+    double carried = overshoot < timer.interval && overshoot < seconds ? overshoot : 0;
+    float passed = static_cast<float>(std::exchange(timer.elapsed, carried) - carried);
+    timer.cancelled = timer.repeat == Repeat::Once;
+    timer.callback(passed);
+  }
+  std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+}
+
+void Scheduler::step(float seconds) {
+  clock().advance(seconds);
+  mailbox_->runAll();
+  advance(seconds);
+  Object::freeUnreferenced();
+}
+
+}  // namespace engine
