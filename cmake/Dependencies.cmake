@@ -8,3 +8,6 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer gles
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
+
+# These only add feature macros that C++ builds already have, and would void the precompiled header.
+set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
