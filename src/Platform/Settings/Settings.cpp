@@ -1,0 +1,90 @@
+#include "Platform/Settings/Settings.h"
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <variant>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace {
+
+struct Key {
+  std::string_view name;
+  std::variant<std::string Settings::*, bool Settings::*> field;
+};
+
+constexpr Key KEYS[] = {
+    {"web.host", &Settings::webHost},
+    {"web.online_variables", &Settings::onlineVarsAddress},
+    {"web.burial_log", &Settings::burialLogAddress},
+    {"links.redirect_template", &Settings::redirectLinkTemplate},
+    {"links.contract", &Settings::contractLink},
+    {"links.url_scheme", &Settings::urlScheme},
+    {"links.qq_group", &Settings::qqGroup},
+    {"links.wechat_account", &Settings::weChatPublicAccount},
+    {"keys.wechat_app_id", &Settings::wxAppId},
+    {"keys.wechat_app_secret", &Settings::wxAppSecret},
+    {"keys.qq_app_id", &Settings::qqZoneAppId},
+    {"keys.qq_app_key", &Settings::qqZoneAppKey},
+    {"keys.sina_app_key", &Settings::sinaAppKey},
+    {"keys.sina_app_secret", &Settings::sinaAppSecret},
+    {"keys.umeng_app_key", &Settings::umengAppKey},
+    {"keys.bugly_app_id", &Settings::buglyAppId},
+    {"keys.kavrel_app_id", &Settings::kvAppId},
+    {"keys.kavrel_pay_id", &Settings::kvPayId},
+    {"keys.partner_promotion_id", &Settings::partnerPromotionId},
+    {"keys.script_key", &Settings::scriptKey},
+    {"kits.answer", &Settings::kitsAnswer},
+    {"kits.account", &Settings::kitAccount},
+};
+
+struct Fault {
+  toml::source_index line;
+  std::string why;
+};
+
+template <class T>
+void assign(T& field, const std::string& name, const toml::node& node) {
+  auto value = node.value_exact<T>();
+  if (!value) {
+    auto wanted = std::is_same_v<T, bool> ? "true or false" : "a text in quotes";
+    throw Fault{node.source().begin.line, fmt::format("{} must be {}", name, wanted)};
+  }
+  field = *value;
+}
+
+void readTable(Settings& settings, const toml::table& table, const std::string& prefix) {
+  for (const auto& [key, node] : table) {
+    const std::string name = prefix + std::string(key.str());
+    if (node.is_table()) {
+      readTable(settings, *node.as_table(), name + ".");
+      continue;
+    }
+    const Key* known = std::ranges::find(KEYS, name, &Key::name);
+    if (known == std::end(KEYS)) throw Fault{node.source().begin.line, "unknown setting " + name};
+    std::visit([&](auto field) { assign(settings.*field, name, node); }, known->field);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> Settings::load(const std::filesystem::path& file) {
+  const auto text = engine::readFile(file);
+  if (!text) return fmt::format("{}: cannot be read", file.string());
+  try {
+    Settings loaded = *this;
+    readTable(loaded, toml::parse(*text), "");
+    *this = loaded;
+    return std::nullopt;
+  } catch (const toml::parse_error& error) {
+    // The parser's own description may quote the line, and so a key.
+    return fmt::format("{}:{}: not valid TOML", file.string(), error.source().begin.line);
+  } catch (const Fault& fault) {
+    return fmt::format("{}:{}: {}", file.string(), fault.line, fault.why);
+  }
+}
+
+Settings& settings() { return engine::shared<Settings>(); }

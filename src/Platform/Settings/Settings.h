@@ -1,0 +1,51 @@
+// What an installation may configure. No key has a built-in value and no default leaves this computer.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct Settings {
+  // [web]
+  std::string webHost = "127.0.0.1:8750";
+  std::string onlineVarsAddress = "http://127.0.0.1:8750";
+  /// Receives the computer players' burials. Nothing is sent while it is empty.
+  std::string burialLogAddress;
+
+  // [links]
+  /// The game's page in shared links; "%s" stands for the query.
+  std::string redirectLinkTemplate = "http://127.0.0.1:8750/game?%s";
+  /// The terms of service.
+  std::string contractLink = "http://127.0.0.1:8750/contract";
+  std::string urlScheme = "pelmar";
+  std::string qqGroup;
+  std::string weChatPublicAccount;
+
+  // [keys], of the outside services. They are never logged.
+  std::string wxAppId;
+  std::string wxAppSecret;
+  std::string qqZoneAppId;
+  std::string qqZoneAppKey;
+  std::string sinaAppKey;
+  std::string sinaAppSecret;
+  std::string umengAppKey;
+  std::string buglyAppId;
+  std::string kvAppId;
+  std::string kvPayId;
+  /// The web game behind the partner promotion.
+  std::string partnerPromotionId;
+  /// Deciphers the scripts of the attached games.
+  std::string scriptKey;
+
+  // [kits], on the desktop only.
+  /// The payment, sharing and WeChat kits report success instead of staying silent.
+  bool kitsAnswer = false;
+  /// The player whom the login kit signs in. It stays silent while this is empty.
+  std::string kitAccount;
+
+  /// Lays the TOML file over the current values. Returns what is wrong with it, as "file:line: why".
+  std::optional<std::string> load(const std::filesystem::path& file);
+};
+
+/// The settings of this run.
+Settings& settings();

@@ -1,0 +1,9 @@
+// What identifies this edition of the game to servers and outside services.
+#pragma once
+
+inline constexpr char CLIENT_VERSION[] = "2.5.3";
+inline constexpr char LOGIC_VERSION[] = "2.5.3";
+inline constexpr char CHANNEL_TYPE[] = "kavrel";
+inline constexpr const char* UMENG_CHANNEL_ID = CHANNEL_TYPE;
+inline constexpr char CHANNEL_MARKET_PACKAGE[] = "com.kavrel.appmarket";
+inline constexpr int ZEMLO_GAME_ID = 3;

@@ -1,0 +1,24 @@
+// Events of start-up, scenes, windows and the services that every feature uses.
+#pragma once
+
+#include "Records/Event.h"
+
+/// A toast on the running scene. Only the whole seconds count.
+struct CommonTipInfo {
+  std::string text;
+  float x = 0;
+  float y = 0;
+  float seconds = 2;
+};
+
+inline constexpr Event<> EVT_ENTER_LOGO{"EVT_ENTER_LOGO"};
+inline constexpr Event<> EVT_PRELOAD{"EVT_PRELOAD"};
+inline constexpr Event<> NTF_PRELOAD_PROCESS{"NTF_PRELOAD_PROCESS"};
+inline constexpr Event<> EVT_ENTER_HOME{"EVT_ENTER_HOME"};
+/// {"scene", "room", "roomid"}
+inline constexpr Event<Value> NTF_CHANGE_SCENE{"NTF_CHANGE_SCENE"};
+/// Both carry the name of the window's mediator.
+inline constexpr Event<std::string> NTF_OPEN_WINDOW{"NTF_OPEN_WINDOW"};
+inline constexpr Event<std::string> NTF_CLOSE_WINDOW{"NTF_CLOSE_WINDOW"};
+inline constexpr Event<int> EVT_REPORT_ACTION{"EVT_REPORT_ACTION"};
+inline constexpr Event<CommonTipInfo> NTF_TIP_COMMON{"NTF_TIP_COMMON"};
