@@ -1,0 +1,54 @@
+#include "Net/Socket/Transport/GameSocketProxy.h"
+
+#include "Platform/Engine/Base/Log.h"
+
+void GameSocketProxy::Connect(const std::string& host, std::uint16_t port) {
+  Close();
+  NwGameSocket::Connect(host, port);
+}
+
+void GameSocketProxy::Close() {
+  NwGameSocket::Close();
+  ++connectionNumber_;
+}
+
+void GameSocketProxy::Reset() {
+  Close();
+  workQueue_->Clear();
+  registry_.clear();
+  seqUpdates_.clear();
+  onConnected_ = nullptr;
+  onClosed_ = nullptr;
+  lastSeqId_ = 0;
+}
+
+void GameSocketProxy::OnConnected(bool ok) {
+  PushUnlessClosed([this, ok] {
+    if (onConnected_) onConnected_(ok);
+  });
+}
+
+void GameSocketProxy::OnClose() {
+  PushUnlessClosed([this] {
+    if (onClosed_) onClosed_();
+  });
+}
+
+void GameSocketProxy::PushUnlessClosed(CWorkQueue::Call call) {
+  workQueue_->PushItem([this, connection = connectionNumber_, call = std::move(call)] {
+    if (connection == connectionNumber_) call();
+  });
+}
+
+void GameSocketProxy::OnProcessMsg(const tagMSGHEADER& header, std::string_view body) {
+  lastSeqId_ = header.seqId;
+  for (const auto& seqUpdate : seqUpdates_) seqUpdate(header.seqId);
+
+  const auto entry = registry_.find(header.msgId);
+  if (entry == registry_.end()) return;
+  if (CWorkQueue::Call delivery = entry->second(body)) {
+    workQueue_->PushItem(std::move(delivery));
+  } else {
+    engine::log("GameSocketProxy::OnProcessMsg >>> Malformed Body[ID=0x{:08X}]", std::uint32_t(header.msgId));
+  }
+}
