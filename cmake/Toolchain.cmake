@@ -3,7 +3,6 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
@@ -14,7 +13,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Records are filled with designated initialisers that leave the other fields at their defaults.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -fPIC -fno-semantic-interposition)
 if(NOT CMAKE_BUILD_TYPE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
