@@ -17,7 +17,7 @@ function(pelmar_precompiled name)
   target_link_libraries(${name} PRIVATE fmt::fmt)
   target_precompile_headers(${name} PRIVATE
     <algorithm> <array> <atomic> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <numeric>
-    <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+    <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> ${ARGN})
 endfunction()
 
 # Optimises a target in every kind of build.

@@ -106,6 +106,8 @@ class WeakRef {
 
   /// Whether it was given an object that is no longer alive.
   bool expired() const { return exists_ && !get(); }
+  /// Whether it can never give an object again.
+  bool isFreed() const { return !exists_ || !*exists_; }
 
  private:
   T* pointer_ = nullptr;

@@ -1,0 +1,58 @@
+// One channel of music and any number of effects. With no sound device all of it is silent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Audio {
+ public:
+  using EffectId = int;
+
+  Audio();
+  ~Audio();
+
+  /// From now on sounds are heard, if there is a device. It is opened for the first one.
+  void useSoundDevice() { wantsDevice_ = true; }
+
+  void playMusic(std::string_view path, bool loop = true);
+  void stopMusic();
+  void pauseMusic();
+  void resumeMusic();
+  /// Also while it is paused.
+  bool isMusicPlaying() const { return !music_.empty(); }
+  const std::string& music() const { return music_; }
+  /// Volumes run from 0 to 1.
+  float musicVolume() const { return musicVolume_; }
+  void setMusicVolume(float volume);
+
+  EffectId playEffect(std::string_view path, bool loop = false);
+  void stopEffect(EffectId id);
+  void stopEffects();
+  void pauseEffects();
+  void resumeEffects();
+  float effectsVolume() const { return effectsVolume_; }
+  void setEffectsVolume(float volume);
+
+  /// Is told of each effect that is played, heard or not.
+  void observeEffects(std::function<void(std::string_view path)> observer) { observer_ = std::move(observer); }
+
+ private:
+  struct Device;
+  Device* openedDevice();
+
+  bool wantsDevice_ = false;
+  std::unique_ptr<Device> device_;
+  std::string music_;
+  float musicVolume_ = 1;
+  float effectsVolume_ = 1;
+  EffectId lastEffect_ = 0;
+  std::function<void(std::string_view)> observer_;
+};
+
+Audio& audio();
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "Platform/Engine/Graphics/DrawList.h"
+
+namespace engine {
+namespace {
+
+/// Below this scale plain sampling skips pixels and a picture needs mipmaps.
+constexpr float SMALL_SCALE = 0.62f;
+
+Color premultiplied(Color color, const Pen& pen) {
+  int light = pen.look == Look::Dark ? color.a / 2 : color.a;
+  return tinted(color, {light, light, light, pen.additive ? 0 : 255});
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+  float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x), std::max(0.f, std::min(a.top(), b.top()) - y)};
+}
+
+}  // namespace
+
+void DrawList::reset(Size surface, float pixelsPerUnit) {
+  surface_ = surface;
+  pixelsPerUnit_ = pixelsPerUnit;
+  state_ = {};
+  vertices_.clear();
+  batches_.clear();
+}
+
+void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom) {
+  const Rect onSurface = pen.transform(target);
+  if (onSurface.width <= 0 || onSurface.height <= 0 ||
+      !onSurface.intersects(state_.scissor.value_or(Rect({}, surface_))))
+    return;
+  if (texture && !texture->file_.empty()) {
+    float shrink = SMALL_SCALE / pixelsPerUnit_;
+    texture->drawnSmall_ |=
+        onSurface.width < std::abs(region.width) * shrink && onSurface.height < std::abs(region.height) * shrink;
+  }
+  const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
+  const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};
+  const Corner topLeft{{target.x, target.top()}, region.origin(), top};
+  const Corner topRight{{target.right(), target.top()}, {region.right(), region.y}, top};
+  const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+  addTriangles(pen, texture, corners);
+}
+
+void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
+  state_.texture = texture;
+  state_.grey = pen.look == Look::Grey;
+  if (batches_.empty() || batches_.back().state != state_) batches_.push_back({state_, vertices_.size(), 0, false});
+  Batch& batch = batches_.back();
+  batch.count += corners.size();
+  const Size texels = texture ? texture->size() : Size(1, 1);
+  for (const Corner& corner : corners) {
+    Color color = premultiplied(tinted(corner.color, pen.color), pen);
+    batch.translucent |= color.a < 255;
+    vertices_.push_back(
+        {pen.transform(corner.position), {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
+  }
+}
+
+void DrawList::clip(Rect box, const std::function<void()>& draw) {
+  auto outer = std::exchange(state_.scissor, overlap(box, state_.scissor.value_or(Rect({}, surface_))));
+  draw();
+  state_.scissor = outer;
+}
+
+void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw) {
+  state_.stencil = change;
+  state_.alphaThreshold = alphaThreshold;
+  draw();
+  state_.stencil = Stencil::Keep;
+  state_.alphaThreshold = -1;
+}
+
+void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                    const std::function<void()>& draw) {
+  // The pixels that may be drawn on are raised by one for the time of drawing.
+  const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
+  const auto& drawRaised = inverted ? drawAll : drawMask;
+  const float raisedThreshold = inverted ? -1 : alphaThreshold;
+  changeStencil(Stencil::Raise, raisedThreshold, drawRaised);
+  ++state_.stencilDepth;
+  if (inverted) changeStencil(Stencil::Lower, alphaThreshold, drawMask);
+  draw();
+  changeStencil(Stencil::Lower, raisedThreshold, drawRaised);
+  --state_.stencilDepth;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// A frame as plain data: triangles in batches, which the renderer hands to the graphics card.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Platform/Engine/Graphics/Texture.h"
+#include "Platform/Engine/Scene/Node.h"
+
+namespace engine {
+
+/// Where and how a node draws.
+struct Pen {
+  Transform transform;
+  /// The node's colour and opacity, with what its parent hands down.
+  Color color;
+  /// Only what the parent hands down.
+  Color inherited;
+  Look look = Look::Normal;
+  bool additive = false;
+};
+
+inline Color tinted(Color color, Color tint) {
+  return {color.r * tint.r / 255, color.g * tint.g / 255, color.b * tint.b / 255, color.a * tint.a / 255};
+}
+
+/// A corner in a node's space, with its place in the texture's pixels.
+struct Corner {
+  Point position;
+  Point texel;
+  Color color;
+};
+
+class DrawList {
+ public:
+  /// Colours are premultiplied; an additive one has no alpha.
+  struct Vertex {
+    Point position;
+    Point uv;
+    Color color;
+  };
+
+  /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched.
+  enum class Stencil { Keep, Raise, Lower };
+  struct State {
+    Texture* texture = nullptr;
+    bool grey = false;
+    std::optional<Rect> scissor;
+    int stencilDepth = 0;
+    Stencil stencil = Stencil::Keep;
+    float alphaThreshold = -1;
+
+    bool operator==(const State&) const = default;
+  };
+  struct Batch {
+    State state;
+    std::size_t first;
+    std::size_t count;
+    bool translucent;
+  };
+
+  /// `pixelsPerUnit` is how much the surface is enlarged in the window; texts are made that sharp.
+  void reset(Size surface, float pixelsPerUnit = 1);
+
+  /// Draws `region` (from the texture's top left) into `target`; no texture is plain colour.
+  void addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top = {}, Color bottom = {});
+  void addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners);
+
+  /// Runs `draw` with everything outside `box`, in the surface's space, cut off.
+  void clip(Rect box, const std::function<void()>& draw);
+  /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
+  void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+            const std::function<void()>& draw);
+
+  Size surface() const { return surface_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ private:
+  void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
+
+  Size surface_;
+  float pixelsPerUnit_ = 1;
+  State state_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace engine

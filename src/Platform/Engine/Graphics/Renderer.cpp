@@ -1,0 +1,244 @@
+#include "Platform/Engine/Graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace {
+
+enum Attribute { POSITION, UV, COLOR };
+
+constexpr char VERTEX_SHADER[] = R"(
+  attribute vec2 position; attribute vec2 uv; attribute vec4 color;
+  uniform vec2 surface;
+  varying vec2 place; varying vec4 tint;
+  void main() { place = uv; tint = color; gl_Position = vec4(position / surface * 2.0 - 1.0, 0.0, 1.0); })";
+
+constexpr char FRAGMENT_START[] = R"(
+  precision highp float;
+  uniform sampler2D picture; uniform float threshold;
+  varying vec2 place; varying vec4 tint;
+  void main() { vec4 texel = texture2D(picture, place); vec4 c = texel * tint;)";
+
+constexpr const char* FRAGMENT_ENDS[] = {
+    "gl_FragColor = c; }",
+    "gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a); }",
+    "if (texel.a <= threshold) discard; gl_FragColor = c; }",
+};
+
+void attachShader(GLuint program, GLenum stage, const std::string& source) {
+  GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint buildProgram(const char* fragmentEnd) {
+  GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+  attachShader(program, GL_FRAGMENT_SHADER, std::string(FRAGMENT_START) + fragmentEnd);
+  glBindAttribLocation(program, POSITION, "position");
+  glBindAttribLocation(program, UV, "uv");
+  glBindAttribLocation(program, COLOR, "color");
+  glLinkProgram(program);
+  return program;
+}
+
+/// Returns whether the picture has no transparency.
+bool premultiply(Image& image) {
+  bool opaque = true;
+  for (Color& pixel : image.pixels) {
+    if (pixel.a == 255) continue;
+    opaque = false;
+    pixel = tinted(pixel, {pixel.a, pixel.a, pixel.a});
+  }
+  return opaque;
+}
+
+/// GL gives premultiplied rows from the bottom up.
+Image readPixels(int width, int height) {
+  Image image(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int row = 0; row < height / 2; ++row)
+    std::swap_ranges(&image.at(0, row), &image.at(0, row) + width, &image.at(0, height - 1 - row));
+  for (Color& pixel : image.pixels) {
+    auto straight = [&](int channel) { return std::min(255, channel * 255 / pixel.a); };
+    if (pixel.a > 0 && pixel.a < 255) pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+  }
+  return image;
+}
+
+GLuint newTexture() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+void enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void applyScissor(const std::optional<Rect>& box, Size surface, Rect viewport) {
+  enable(GL_SCISSOR_TEST, box.has_value());
+  if (!box) return;
+  auto column = [&](float x) { return static_cast<int>(std::lround(viewport.x + x * viewport.width / surface.width)); };
+  auto row = [&](float y) { return static_cast<int>(std::lround(viewport.y + y * viewport.height / surface.height)); };
+  glScissor(column(box->x), row(box->y), column(box->right()) - column(box->x), row(box->top()) - row(box->y));
+}
+
+void applyStencil(const DrawList::State& state) {
+  bool paints = state.stencil == DrawList::Stencil::Keep;
+  enable(GL_STENCIL_TEST, !paints || state.stencilDepth > 0);
+  glColorMask(paints, paints, paints, paints);
+  glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR);
+}
+
+}  // namespace
+
+Renderer& renderer() { return shared<Renderer>(); }
+
+Renderer::~Renderer() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<std::string> Renderer::openWindow(const std::string& title, Size size, bool fullscreen) {
+  return start(title, size,
+               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+}
+
+bool Renderer::startHidden() {
+  if (videoStarted_) return context_;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (auto failure = start("", {16, 16}, SDL_WINDOW_HIDDEN)) log("Renderer::startHidden >>> {}", *failure);
+  return context_;
+}
+
+std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  videoStarted_ = true;
+  const std::pair<SDL_GLattr, int> attributes[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+                                                   {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+                                                   {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+                                                   {SDL_GL_RED_SIZE, 8},
+                                                   {SDL_GL_GREEN_SIZE, 8},
+                                                   {SDL_GL_BLUE_SIZE, 8},
+                                                   {SDL_GL_DEPTH_SIZE, 24},
+                                                   {SDL_GL_STENCIL_SIZE, 8}};
+  for (auto [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                       static_cast<int>(size.height), windowFlags | SDL_WINDOW_OPENGL);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) return SDL_GetError();
+
+  canMipmap_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+  white_ = create<Texture>(Image(1, 1, Color::White));
+  for (GLuint attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  return std::nullopt;
+}
+
+void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
+  glClearColor(0, 0, 0, 1);
+  submit(list, viewport);
+}
+
+Image Renderer::drawToImage(const DrawList& list) {
+  const int width = static_cast<int>(std::lround(list.surface().width));
+  const int height = static_cast<int>(std::lround(list.surface().height));
+  if (width <= 0 || height <= 0 || !startHidden()) return {};
+
+  GLuint frame = 0, stencil = 0, target = newTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenRenderbuffers(1, &stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+
+  glClearColor(0, 0, 0, 0);
+  submit(list, {0, 0, width, height});
+  Image image = readPixels(width, height);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frame);
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &target);
+  return image;
+}
+
+void Renderer::finish() { glFinish(); }
+
+void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
+
+void Renderer::submit(const DrawList& list, Rect viewport) {
+  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+             static_cast<int>(viewport.height));
+  applyScissor({}, {}, {});
+  applyStencil({});
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (list.vertices().empty()) return;
+
+  const DrawList::Vertex& first = list.vertices().front();
+  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+  glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+  std::optional<Shader> current;
+  for (const DrawList::Batch& batch : list.batches()) {
+    const DrawList::State& state = batch.state;
+    Shader shader = state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : PLAIN;
+    if (std::exchange(current, shader) != shader || shader == MASK)
+      useShader(shader, list.surface(), state.alphaThreshold);
+    Texture& texture = state.texture ? *state.texture : *white_.get();
+    bind(texture);
+    enable(GL_BLEND, batch.translucent || !texture.opaque_);
+    applyScissor(state.scissor, list.surface(), viewport);
+    applyStencil(state);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  }
+}
+
+void Renderer::useShader(Shader shader, Size surface, float alphaThreshold) {
+  GLuint& program = programs_[shader];
+  if (!program) program = buildProgram(FRAGMENT_ENDS[shader]);
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "surface"), surface.width, surface.height);
+  if (shader == MASK) glUniform1f(glGetUniformLocation(program, "threshold"), alphaThreshold);
+}
+
+void Renderer::bind(Texture& texture) {
+  if (texture.glName_) {
+    glBindTexture(GL_TEXTURE_2D, texture.glName_);
+  } else {
+    texture.glName_ = newTexture();
+    Image image = std::move(texture.image_);
+    if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
+    texture.opaque_ = premultiply(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
+  for (auto& [x, row, part] : std::exchange(texture.patches_, {})) {
+    texture.opaque_ &= premultiply(part);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+  }
+  if (texture.drawnSmall_ && canMipmap_ && !std::exchange(texture.hasMipmaps_, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
+}
+
+}  // namespace engine

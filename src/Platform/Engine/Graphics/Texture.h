@@ -1,0 +1,58 @@
+// A picture that can be drawn, and the part of one that a sprite shows.
+#pragma once
+
+#include <string>
+
+#include "Platform/Engine/Base/Object.h"
+#include "Platform/Engine/Graphics/Image.h"
+
+namespace engine {
+
+/// Its pixels are decoded, and go to the graphics card, when it is first drawn.
+class Texture : public Object {
+ public:
+  explicit Texture(Image image);
+  Texture(std::filesystem::path file, Size size);
+  ~Texture() override;
+
+  Size size() const { return size_; }
+  bool isShared() const { return referenceCount() > 1; }
+  /// Replaces a part of the pixels, given from the top left.
+  void patch(int x, int row, Image part) { patches_.push_back({x, row, std::move(part)}); }
+
+ private:
+  friend class Renderer;
+  friend class DrawList;
+  struct Patch {
+    int x;
+    int row;
+    Image image;
+  };
+
+  Size size_;
+  std::filesystem::path file_;
+  Image image_;
+  std::vector<Patch> patches_;
+  unsigned glName_ = 0;
+  bool opaque_ = false;
+  bool drawnSmall_ = false;
+  bool hasMipmaps_ = false;
+};
+
+struct Picture {
+  RefPtr<Texture> texture;
+  /// In the texture's pixels, from its top left.
+  Rect region;
+  /// The path or frame name that it was loaded by.
+  std::string name;
+
+  Picture() = default;
+  Picture(RefPtr<Texture> texture, Rect region, std::string name = {})
+      : texture(std::move(texture)), region(region), name(std::move(name)) {}
+  explicit Picture(Image image, std::string name = {});
+
+  Size size() const { return region.size(); }
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace engine

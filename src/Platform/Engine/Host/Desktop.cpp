@@ -1,0 +1,167 @@
+#include "Platform/Engine/Host/Desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Input.h"
+#include "Platform/Engine/Widgets/EditBox.h"
+
+namespace engine {
+namespace {
+
+using Time = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// After a stall the game goes on from where it was, without leaping ahead.
+constexpr float LONGEST_FRAME = 0.25f;
+
+constexpr std::pair<SDL_Keycode, EditBox::Key> EDIT_KEYS[] = {
+    {SDLK_BACKSPACE, EditBox::Key::Backspace}, {SDLK_DELETE, EditBox::Key::Delete}, {SDLK_LEFT, EditBox::Key::Left},
+    {SDLK_RIGHT, EditBox::Key::Right},         {SDLK_HOME, EditBox::Key::Home},     {SDLK_END, EditBox::Key::End},
+    {SDLK_RETURN, EditBox::Key::Enter},        {SDLK_KP_ENTER, EditBox::Key::Enter}};
+
+class MainLoop {
+ public:
+  explicit MainLoop(SDL_Window* window) : window_(window) {}
+
+  Size sizeInPixels() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+  }
+
+  void run() {
+    for (auto last = Time::now(); !director().isQuitting();) {
+      const auto start = Time::now();
+      readInput();
+      director().step(std::min(Seconds(start - std::exchange(last, start)).count(), LONGEST_FRAME));
+      followFocus();
+      if (!director().isInBackground()) draw();
+      // The display's own pace sets the rate where it can; this caps it where it does not.
+      std::this_thread::sleep_until(start + Seconds(Director::FRAME_SECONDS * 0.95f));
+    }
+  }
+
+ private:
+  Size sizeInPoints() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+  }
+
+  /// Where the surface lies in a window of `size`.
+  static Rect fitted(Size size) {
+    const Size surface = director().surfaceSize();
+    const Size shown = surface * std::min(size.width / surface.width, size.height / surface.height);
+    return {std::floor((size.width - shown.width) / 2), std::floor((size.height - shown.height) / 2),
+            std::round(shown.width), std::round(shown.height)};
+  }
+
+  Transform surfaceToWindow() const {
+    const Rect box = fitted(sizeInPoints());
+    const float scale = box.width / director().surfaceSize().width;
+    return {{scale, 0}, {0, -scale}, {box.x, box.top()}};
+  }
+
+  Point onSurface(int x, int y) const { return surfaceToWindow().inverse()(Point(x, y)); }
+
+  void readInput() {
+    std::optional<Point> motion;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_MOUSEMOTION) {
+        motion = onSurface(event.motion.x, event.motion.y);
+        continue;
+      }
+      if (motion) input().touchMove(*std::exchange(motion, std::nullopt));
+      handle(event);
+    }
+    if (motion) input().touchMove(*motion);
+  }
+
+  void handle(const SDL_Event& event) {
+    const bool finger = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+                        event.button.button == SDL_BUTTON_LEFT;
+    if (event.type == SDL_QUIT) {
+      director().quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindow(event.window.event);
+    } else if (finger && event.type == SDL_MOUSEBUTTONDOWN) {
+      input().touchDown(onSurface(event.button.x, event.button.y));
+    } else if (finger) {
+      input().touchUp(onSurface(event.button.x, event.button.y));
+    } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
+      input().pressBack();
+    } else if (EditBox* box = input().focus()) {
+      handleTyping(*box, event);
+    }
+  }
+
+  static void handleWindow(int change) {
+    if (change == SDL_WINDOWEVENT_MINIMIZED) director().enterBackground();
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+        change == SDL_WINDOWEVENT_FOCUS_GAINED)
+      director().enterForeground();
+  }
+
+  static void handleTyping(EditBox& box, const SDL_Event& event) {
+    if (event.type == SDL_TEXTINPUT) box.insert(event.text.text);
+    if (event.type == SDL_TEXTEDITING) box.setComposition(event.edit.text);
+    if (event.type != SDL_KEYDOWN) return;
+    for (auto [code, key] : EDIT_KEYS)
+      if (code == event.key.keysym.sym) box.pressKey(key);
+    if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+      std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+      if (pasted) box.insert(pasted.get());
+    }
+  }
+
+  /// The input method is on only while a box is edited, with its candidates beside that box.
+  void followFocus() {
+    EditBox* box = input().focus();
+    if (box == typedInto_) return;
+    typedInto_ = box;
+    if (!box) return SDL_StopTextInput();
+    const Rect area = surfaceToWindow()(box->worldBox());
+    SDL_Rect place{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                   static_cast<int>(area.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&place);
+  }
+
+  void draw() {
+    const Rect viewport = fitted(sizeInPixels());
+    director().buildDrawList(list_, std::max(viewport.width, 1.f) / director().surfaceSize().width);
+    renderer().drawToWindow(list_, viewport);
+    SDL_GL_SwapWindow(window_);
+  }
+
+  SDL_Window* window_;
+  const EditBox* typedInto_ = nullptr;
+  DrawList list_;
+};
+
+}  // namespace
+
+std::optional<std::string> runOnDesktop(Application& application, const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (auto failure = renderer().openWindow(options.title, options.size, options.fullscreen)) return failure;
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+  audio().useSoundDevice();
+
+  MainLoop loop(renderer().window());
+  SDL_DisplayMode screen;
+  const bool takesScreen =
+      options.fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(renderer().window()), &screen) == 0;
+  director().launch(application, takesScreen ? Size(screen.w, screen.h) : options.size);
+  loop.run();
+  director().shutDown();
+  return std::nullopt;
+}
+
+}  // namespace engine

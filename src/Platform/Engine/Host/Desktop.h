@@ -1,0 +1,22 @@
+// The desktop's window and main loop: the mouse is the finger, Esc is Back, minimising is the background.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Platform/Engine/Host/Director.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  /// Of the window, and for the whole run of the surface. In full screen the screen's size is taken.
+  Size size{1280, 720};
+  bool fullscreen = false;
+};
+
+/// Opens the window and the sound device, launches the application and runs it until the window is
+/// closed or the director is told to quit. Returns the reason when no window can be opened.
+std::optional<std::string> runOnDesktop(Application& application, const WindowOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "Platform/Engine/Scene/Capture.h"
+
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Director.h"
+
+namespace engine {
+
+Image capture(Node* root, Size size) {
+  DrawList list;
+  list.reset(size);
+  if (root) root->draw(list, {});
+  return renderer().drawToImage(list);
+}
+
+Image captureScene() { return capture(director().scene(), director().surfaceSize()); }
+
+void RenderTexture::render(Node* root) {
+  image_ = capture(root, size());
+  if (!image_.pixels.empty()) setPicture(Picture(image_));
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "Platform/Engine/Text/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace {
+
+constexpr int ATLAS_SIDE = 1024;
+constexpr std::size_t MOST_ATLASES = 4;
+/// Sizes are told apart to a quarter of a pixel.
+constexpr float STEPS_PER_PIXEL = 4;
+constexpr const char* PATTERNS[] = {"Noto Sans CJK SC:lang=zh-cn", "Noto Sans CJK SC:bold:lang=zh-cn", "Smiley Sans"};
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+};
+
+std::array<FontFile, 3> findFontFiles() {
+  std::array<FontFile, 3> found;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  for (std::size_t i = 0; config && i < found.size(); ++i) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(PATTERNS[i]));
+    FcDefaultSubstitute(wanted);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) found[i].path = reinterpret_cast<char*>(path);
+      FcPatternGetInteger(match, FC_INDEX, 0, &found[i].index);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(wanted);
+  }
+  if (config) FcConfigDestroy(config);
+  return found;
+}
+
+/// White with the glyph's coverage as alpha, and a clear pixel all round against bleeding.
+Image imageOf(const FT_Bitmap& bitmap) {
+  Image image(static_cast<int>(bitmap.width) + 2, static_cast<int>(bitmap.rows) + 2);
+  for (int row = 0; row < image.height - 2; ++row)
+    for (int x = 0; x < image.width - 2; ++x)
+      image.at(x + 1, row + 1) = Color::White.withAlpha(bitmap.buffer[row * bitmap.pitch + x]);
+  return image;
+}
+
+void grow(FT_Library library, FT_Glyph& shape, float pixels) {
+  FT_Stroker stroker;
+  if (FT_Stroker_New(library, &stroker)) return;
+  FT_Stroker_Set(stroker, std::lround(pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_StrokeBorder(&shape, stroker, false, true);
+  FT_Stroker_Done(stroker);
+}
+
+}  // namespace
+
+Fonts& fonts() { return shared<Fonts>(); }
+
+Fonts::Fonts() { FT_Init_FreeType(&library_); }
+
+Fonts::~Fonts() { FT_Done_FreeType(library_); }
+
+FT_Face Fonts::face(Typeface typeface) {
+  static const auto FILES = findFontFiles();
+  auto& opened = faces_[static_cast<int>(typeface)];
+  if (!opened) {
+    const FontFile& file = FILES[static_cast<int>(typeface)];
+    opened = nullptr;
+    if (FT_New_Face(library_, file.path.c_str(), file.index, &*opened))
+      log("Fonts::face >>> no font for {}", PATTERNS[static_cast<int>(typeface)]);
+  }
+  return *opened;
+}
+
+const Fonts::Source& Fonts::source(Typeface typeface, char32_t character) {
+  const std::uint32_t key = character << 2 | static_cast<unsigned>(typeface);
+  if (auto known = sources_.find(key); known != sources_.end()) return known->second;
+
+  Source found{face(typeface), 0, 0.5f};
+  if (found.face) found.index = FT_Get_Char_Index(found.face, character < ' ' ? U' ' : character);
+  FT_Fixed units = 0;
+  if (found.index == 0 && typeface == Typeface::Title) {
+    found = source(Typeface::SansBold, character);
+  } else if (found.face && !FT_Get_Advance(found.face, found.index, FT_LOAD_NO_SCALE, &units)) {
+    found.advance = std::max(0.1f, static_cast<float>(units) / found.face->units_per_EM);
+  }
+  return sources_[key] = found;
+}
+
+float Fonts::advance(Typeface typeface, char32_t character) { return source(typeface, character).advance; }
+
+const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pixels, float outline) {
+  const std::uint64_t sizeSteps = std::lround(pixels * STEPS_PER_PIXEL),
+                      outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
+  auto [entry, isNew] =
+      glyphs_.try_emplace(outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface));
+  if (!isNew) return entry->second;
+
+  const Source& from = source(typeface, character);
+  FT_Glyph shape = nullptr;
+  if (!from.face || FT_Set_Char_Size(from.face, 0, std::lround(pixels * 64), 72, 72) ||
+      FT_Load_Glyph(from.face, from.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
+      FT_Get_Glyph(from.face->glyph, &shape))
+    return entry->second;
+  if (outlineSteps > 0) grow(library_, shape, outline);
+  if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {
+    auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
+    if (drawn->bitmap.width > 0)
+      entry->second =
+          store(imageOf(drawn->bitmap), {drawn->left - 1, drawn->top - static_cast<int>(drawn->bitmap.rows) - 1});
+  }
+  FT_Done_Glyph(shape);
+  return entry->second;
+}
+
+Fonts::Glyph Fonts::store(Image image, Point offset) {
+  if (shelfX_ + image.width > ATLAS_SIDE) {
+    shelfTop_ += std::exchange(shelfHeight_, 0);
+    shelfX_ = 0;
+  }
+  if (atlases_.empty() || shelfTop_ + image.height > ATLAS_SIDE) {
+    atlases_.push_back(create<Texture>(Image(ATLAS_SIDE, ATLAS_SIDE)));
+    shelfX_ = shelfTop_ = shelfHeight_ = 0;
+  }
+  const Glyph stored{atlases_.back(), {shelfX_, shelfTop_, image.width, image.height}, offset};
+  shelfHeight_ = std::max(shelfHeight_, image.height);
+  int x = std::exchange(shelfX_, shelfX_ + image.width);
+  stored.atlas->patch(x, shelfTop_, std::move(image));
+  return stored;
+}
+
+void Fonts::trim() {
+  if (atlases_.size() <= MOST_ATLASES) return;
+  glyphs_.clear();
+  atlases_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The system's fonts: how wide characters are, and their pictures in shared atlases.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Engine/Graphics/Texture.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine {
+
+enum class Typeface { Sans, SansBold, Title };
+
+class Fonts {
+ public:
+  struct Glyph {
+    Texture* atlas = nullptr;
+    Rect region;
+    /// From the pen on the baseline to the picture's bottom left, in pixels.
+    Point offset;
+  };
+
+  Fonts();
+  ~Fonts();
+
+  /// In ems; never 0.
+  float advance(Typeface typeface, char32_t character);
+  /// The character at `pixels` an em, grown all round by `outline` pixels.
+  const Glyph& glyph(Typeface typeface, char32_t character, float pixels, float outline);
+  /// Forgets all glyphs when they have filled too many atlases. Only between frames.
+  void trim();
+
+ private:
+  struct Source {
+    FT_FaceRec_* face;
+    unsigned index;
+    float advance;
+  };
+
+  FT_FaceRec_* face(Typeface typeface);
+  const Source& source(Typeface typeface, char32_t character);
+  Glyph store(Image image, Point offset);
+
+  FT_LibraryRec_* library_ = nullptr;
+  std::array<std::optional<FT_FaceRec_*>, 3> faces_;
+  std::unordered_map<std::uint32_t, Source> sources_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::vector<RefPtr<Texture>> atlases_;
+  int shelfX_ = 0;
+  int shelfTop_ = 0;
+  int shelfHeight_ = 0;
+};
+
+Fonts& fonts();
+
+}  // namespace engine

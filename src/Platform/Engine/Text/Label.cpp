@@ -1,0 +1,183 @@
+#include "Platform/Engine/Text/Label.h"
+
+#include "Platform/Engine/Base/Utf8.h"
+#include "Platform/Engine/Graphics/Assets.h"
+#include "Platform/Engine/Graphics/Description.h"
+#include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Text/Fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr float LINE_HEIGHT_IN_EMS = 1.2f;
+/// How far the baseline lies below the middle of a Chinese character.
+constexpr float BASELINE_DROP_IN_EMS = 0.38f;
+constexpr float LARGEST_GLYPH = 256;
+
+bool isWordCharacter(char32_t character) { return character > ' ' && character < 0x7F; }
+
+/// Lines break between any two characters, but not inside a Latin word or before closing punctuation.
+bool mayBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view CLOSING = U"，。、！？：；）》」”";
+  return !(isWordCharacter(before) && isWordCharacter(after)) && CLOSING.find(after) == CLOSING.npos;
+}
+
+}  // namespace
+
+Label::Label(std::string text, float fontSize) : fontSize_(fontSize) {
+  setAnchor(Anchor::Center);
+  setText(std::move(text));
+}
+
+Label::Label(std::string text, std::string_view styleFile) : text_(std::move(text)) {
+  setAnchor(Anchor::Center);
+  setStyle(styleFile);
+}
+
+float Label::measure(std::string_view text, float fontSize) {
+  float ems = 0;
+  for (char32_t character : decodeUtf8(text)) ems += fonts().advance(Typeface::Sans, character);
+  return std::ceil(ems * fontSize - 0.01f);
+}
+
+void Label::setText(std::string text) {
+  text_ = std::move(text);
+  layOut();
+}
+
+void Label::setFontSize(float size) {
+  fontSize_ = size;
+  layOut();
+}
+
+void Label::setBold(bool bold) {
+  typeface_ = bold ? Typeface::SansBold : Typeface::Sans;
+  layOut();
+}
+
+void Label::setStyle(std::string_view styleFile) {
+  const Value& style = assets().description(styleFile);
+  styled_ = true;
+  typeface_ = style["face"].asString() == "title" ? Typeface::Title
+              : style["bold"].asBool()            ? Typeface::SansBold
+                                                  : Typeface::Sans;
+  if (style.has("size")) fontSize_ = style["size"].asFloat();
+  fillTop_ = colorOf(style["fill"]);
+  fillBottom_ = colorOf(style["fillBottom"], fillTop_);
+  setOutline(colorOf(style["outline"], Color::Black), style["outlineWidth"].asFloat());
+}
+
+void Label::setOutline(Color color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::max(width, 0.f);
+  layOut();
+}
+
+void Label::setKerning(float pixels) {
+  kerning_ = pixels;
+  layOut();
+}
+
+void Label::setLineHeight(float height) {
+  lineHeight_ = height;
+  layOut();
+}
+
+void Label::setDimensions(float width, float height) {
+  dimensions_ = {width, height};
+  layOut();
+}
+
+void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
+  align_ = align;
+  verticalAlign_ = verticalAlign;
+  layOut();
+}
+
+float Label::advance(char32_t character) const { return fonts().advance(typeface_, character) * fontSize_ + kerning_; }
+
+Label::Line Label::takeLine(std::u32string_view& rest) const {
+  const float limit = dimensions_.width > 0 ? dimensions_.width - 2 * outlineWidth_ + 0.01f : INFINITY;
+  Line line{}, atLastBreak{};
+  std::size_t length = 0;
+  for (; length < rest.size() && rest[length] != '\n'; ++length) {
+    if (length > 0 && mayBreakBetween(rest[length - 1], rest[length])) atLastBreak = line;
+    float wider = line.width + advance(rest[length]);
+    if (length > 0 && wider - kerning_ > limit) {
+      if (!atLastBreak.text.empty()) line = atLastBreak;
+      rest.remove_prefix(line.text.size());
+      return line;
+    }
+    line = {rest.substr(0, length + 1), wider};
+  }
+  rest.remove_prefix(std::min(length + 1, rest.size()));
+  return line;
+}
+
+void Label::layOut() {
+  const std::u32string characters = decodeUtf8(text_);
+  std::vector<Line> lines;
+  float widest = 0;
+  for (std::u32string_view rest = characters; !rest.empty();) {
+    lines.push_back(takeLine(rest));
+    lines.back().width -= kerning_;
+    widest = std::max(widest, lines.back().width);
+  }
+  lineCount_ = static_cast<int>(lines.size());
+
+  const float pitch = lineHeight_ > 0 ? lineHeight_ : std::round(fontSize_ * LINE_HEIGHT_IN_EMS);
+  const float margins = lines.empty() ? 0 : 2 * outlineWidth_;
+  const float textHeight = pitch * static_cast<float>(lineCount_) + margins;
+  setSize(dimensions_.width > 0 ? dimensions_.width : std::ceil(widest + margins - 0.01f) + 0.f,
+          dimensions_.height > 0 ? dimensions_.height : textHeight);
+
+  placed_.clear();
+  const float top = height() - outlineWidth_ - (height() - textHeight) * static_cast<float>(verticalAlign_) / 2;
+  float baseline = top - pitch / 2 - fontSize_ * BASELINE_DROP_IN_EMS;
+  for (const Line& line : lines) {
+    float x = outlineWidth_ + (width() - margins - line.width) * static_cast<float>(align_) / 2;
+    for (char32_t character : line.text)
+      placed_.push_back({character, {std::exchange(x, x + advance(character)), baseline}});
+    baseline -= pitch;
+  }
+}
+
+// Glyphs are made for the size that they have on screen, but not anew in each frame of a zoom.
+float Label::rasterScale(float shownScale) {
+  const bool steady = std::exchange(lastShownScale_, shownScale) == shownScale;
+  if (steady || rasterScale_ == 0) rasterScale_ = !steady && shownScale < 0.3f ? 1 : shownScale;
+  return std::clamp(std::round(fontSize_ * rasterScale_ * 4) / 4, 4.f, LARGEST_GLYPH) / fontSize_;
+}
+
+void Label::paint(DrawList& list, const Pen& pen) {
+  if (placed_.empty() || !(fontSize_ > 0)) return;
+  const float scale = rasterScale(pen.transform.largestScale() * list.pixelsPerUnit());
+  if (outlineWidth_ > 0) {
+    // A plain label's colour is that of its letters alone.
+    Pen outlinePen = pen;
+    if (!styled_) outlinePen.color = pen.inherited.withAlpha(pen.color.a);
+    paintGlyphs(list, outlinePen, scale, outlineWidth_ * scale, outlineColor_, outlineColor_);
+  }
+  paintGlyphs(list, pen, scale, 0, fillTop_, fillBottom_);
+}
+
+void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom) const {
+  // Upright text at its own size is put on whole pixels, where it is sharpest.
+  const float pixels = list.pixelsPerUnit();
+  const Transform& map = pen.transform;
+  const bool snaps = map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x * pixels - scale) < 0.02f &&
+                     std::abs(map.yAxis.y * pixels - scale) < 0.02f;
+  Pen glyphPen = pen;
+  glyphPen.transform =
+      snaps ? Transform{{1 / pixels, 0}, {0, 1 / pixels}} : Transform{map.xAxis / scale, map.yAxis / scale};
+  for (const auto& [character, baseline] : placed_) {
+    const Fonts::Glyph& glyph = fonts().glyph(typeface_, character, fontSize_ * scale, outline);
+    if (!glyph.atlas) continue;
+    Point origin = map(baseline);
+    glyphPen.transform.origin =
+        snaps ? Point(std::round(origin.x * pixels), std::round(origin.y * pixels)) / pixels : origin;
+    list.addQuad(glyphPen, glyph.atlas, {glyph.offset, glyph.region.size()}, glyph.region, top, bottom);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// A text on screen, in the plain font or in a text style of the package.
+#pragma once
+
+#include <string_view>
+
+#include "Platform/Engine/Scene/Node.h"
+
+namespace engine {
+
+enum class Typeface;
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+/// Anchored at its centre. It has its size as soon as its text is set; its colour is the node's.
+class Label : public Node {
+ public:
+  /// In the plain font, white, with its lines to the left.
+  Label(std::string text, float fontSize);
+  /// In the style of a ".fnt" file.
+  Label(std::string text, std::string_view styleFile);
+
+  /// The width of one line in the plain font, without making a label.
+  static float measure(std::string_view text, float fontSize);
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float size);
+  void setBold(bool bold);
+  void setStyle(std::string_view styleFile);
+  /// Makes the label larger by `width` all round.
+  void setOutline(Color color, float width);
+  /// Extra space between characters.
+  void setKerning(float pixels);
+  /// 0 is the font's own.
+  void setLineHeight(float height);
+  /// A width above 0 wraps the lines. A dimension of 0 follows the text.
+  void setDimensions(float width, float height = 0);
+  void setAlignment(Align align, VerticalAlign verticalAlign = VerticalAlign::Top);
+  int lineCount() const { return lineCount_; }
+
+  std::string shownText() const override { return text_; }
+
+ protected:
+  void paint(DrawList& list, const Pen& pen) override;
+
+ private:
+  struct Placed {
+    char32_t character;
+    Point baseline;
+  };
+  struct Line {
+    std::u32string_view text;
+    float width;
+  };
+
+  void layOut();
+  float advance(char32_t character) const;
+  Line takeLine(std::u32string_view& rest) const;
+  float rasterScale(float shownScale);
+  void paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom) const;
+
+  std::string text_;
+  float fontSize_ = 24;
+  Typeface typeface_{};
+  bool styled_ = false;
+  Color fillTop_;
+  Color fillBottom_;
+  Color outlineColor_;
+  float outlineWidth_ = 0;
+  float kerning_ = 0;
+  float lineHeight_ = 0;
+  Size dimensions_;
+  Align align_ = Align::Left;
+  VerticalAlign verticalAlign_ = VerticalAlign::Top;
+
+  std::vector<Placed> placed_;
+  int lineCount_ = 0;
+  float rasterScale_ = 0;
+  float lastShownScale_ = 0;
+};
+
+}  // namespace engine
