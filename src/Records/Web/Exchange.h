@@ -7,6 +7,9 @@
 
 #include "Records/Web/WebResult.h"
 
+/// The pages of the exchange window.
+enum class EXCHANGESHOWTYPE { Tickets = 0, Beans = 1, Records = 2 };
+
 /// Goods on offer.
 struct EXCHANGEINFOCONFIG {
   static constexpr int Unlimited = -1;

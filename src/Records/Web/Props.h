@@ -4,18 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Records/PropIds.h"
 #include "Records/Web/WebResult.h"
-
-/// Prop ids with a fixed meaning in the server's replies.
-namespace prop_id {
-inline constexpr int Beans = 800;
-inline constexpr int Coins = 900;
-inline constexpr int ScoreEraser = 1007;
-inline constexpr int EscapeEraser = 1008;
-inline constexpr int RecordEraser = 1011;
-inline constexpr int ExchangeCoupon = 2001;
-inline constexpr int BeanTicket = 2002;
-}  // namespace prop_id
 
 /// The values of a prop's `type`.
 namespace prop_kind {

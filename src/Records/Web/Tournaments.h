@@ -74,13 +74,15 @@ struct MatchRankNewResult : WebResult {
 };
 
 /// One day's ranking, with the player's own place and score.
-struct MatchDetailNewResult : WebResult {
+struct ZZRANKDAYINFO {
   std::int64_t dayid = 0;
   int rank = 0;
   std::int64_t score = 0;
   std::vector<std::string> rewd;
   std::vector<ZZMATCHRANKPERINFO> ranklist;
 };
+
+struct MatchDetailNewResult : WebResult, ZZRANKDAYINFO {};
 
 struct MatchRankEnterResult : WebResult {
   int isshow = 0;

@@ -17,6 +17,8 @@ class Files {
 
   /// Paths are searched in the order added; a relative one lies inside the first, the package.
   void addSearchPath(const std::filesystem::path& folder);
+  const std::vector<std::filesystem::path>& searchPaths() const { return searchPaths_; }
+  void setSearchPaths(std::vector<std::filesystem::path> folders) { searchPaths_ = std::move(folders); }
   /// An absolute path stands for itself.
   std::optional<std::filesystem::path> find(std::string_view path) const;
   bool exists(std::string_view path) const { return find(path).has_value(); }

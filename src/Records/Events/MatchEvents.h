@@ -1,0 +1,7 @@
+// The events of tournaments.
+#pragma once
+
+#include "Records/Event.h"
+
+inline constexpr Event<> NTF_MATCH_SYNC{"NTF_MATCH_SYNC"};
+inline constexpr Event<> UPDATE_TICKETS_DATA{"UPDATE_TICKETS_DATA"};
