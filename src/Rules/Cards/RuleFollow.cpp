@@ -30,7 +30,9 @@ Answer answerTo(const ZZCARDSET& lead, const Seqs& cards) {
 
 bool givesWhatIsOwed(const ZZCARDSET& lead, const Seqs& suitCards, const Seqs& follow) {
   const Answer held = answerTo(lead, suitCards), given = answerTo(lead, follow);
-  const std::size_t pairsAsked = lead.pairs.size() + getTotalPairsFromTractors(held.unserved);
+  // `unserved` can keep a tractor that was served. Nobody owes more pairs than were led: no follow could hold them.
+  const std::size_t pairsAsked = std::min<int>(lead.pairs.size() + getTotalPairsFromTractors(held.unserved),
+                                               RuleCardSet::countAllPairs(lead) - getTotalPairsFromTractors(held.full));
   return given.full.size() >= held.full.size() && given.shorter.size() >= held.shorter.size() &&
          given.otherPairs.size() >= std::min(pairsAsked, held.otherPairs.size());
 }
