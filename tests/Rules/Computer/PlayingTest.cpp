@@ -148,4 +148,10 @@ TEST(ComputerFollow, AChoiceThatTheRulesRefuseIsReplaced) {
   EXPECT_TRUE(RuleFollow::isLegalFollow(setOf(lead), SUIT_HEART, handOf(hand), follow.seqs)) << cardText(follow.seqs);
 }
 
+TEST(ComputerFollow, NeverOwesMorePairsThanWereLed) {
+  const char *lead = "C22 HAAKK Q TT99 6655", *hand = "XX x H22 S22 D22 HJJ 8877 4433";
+  const Follow follow = followAfter({lead}, hand);
+  EXPECT_TRUE(RuleFollow::isLegalFollow(setOf(lead), SUIT_HEART, handOf(hand), follow.seqs)) << cardText(follow.seqs);
+}
+
 }  // namespace

@@ -145,7 +145,6 @@ TEST(ComputerOnRandomDeals, AnswersWildThrows) {
     const PlaySituation situation{.seat = 1 + round % 3, .mainSuit = SUIT_HEART, .hand = RuleDeck::getHandDeck(SUIT_HEART, hand), .played = lead};
     if (situation.hand.count < trick.largest.count) continue;
     const Follow follow = AIFollow(situation, trick, {});
-    if (follow.repaired) printf("REP %s / %s\n", cardText(lead).c_str(), cardText(RuleDeck::getSeqsFromHandDeck(situation.hand, trick.largest.suit)).c_str()); //X
     ASSERT_TRUE(RuleFollow::isLegalFollow(trick.largest, SUIT_HEART, situation.hand, follow.seqs))
         << cardText(lead) << " against " << cardText(hand);
   }
