@@ -17,9 +17,11 @@ TEST(ComputerBurying, TheBankerVoidsSuitsAsFarAsItCanGuardThePoints) {
       {"nothing weak enough", "XXxx H22AAKKQQJJTT SAAKK CAAKK DA", "H345 S34 C3 D34", "H345 S34 C3 D34"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(sortedText(AICover(handOf(c.hand), SUIT_HEART, FACE_2, cardIds(c.bottom))), sortedText(c.buried)) << c.why;
+    EXPECT_EQ(sortedText(AICover(handOf(c.hand), SUIT_HEART, FACE_2, cardIds(c.bottom))), sortedText(c.buried))
+        << c.why;
 
-  const CardIds weak = AICover(handOf("H3579 SA3479JQ6 C5TK34 D346789JQ"), SUIT_HEART, FACE_2, cardIds("S8AK DAAK H46"));
+  const CardIds weak =
+      AICover(handOf("H3579 SA3479JQ6 C5TK34 D346789JQ"), SUIT_HEART, FACE_2, cardIds("S8AK DAAK H46"));
   EXPECT_EQ(weak.size(), 8u);
   EXPECT_LE(card::points(weak), 10);
 }
@@ -27,7 +29,8 @@ TEST(ComputerBurying, TheBankerVoidsSuitsAsFarAsItCanGuardThePoints) {
 TEST(ComputerBurying, AfterAFryEachSideHasItsOwnPreferences) {
   const char* hand = "XH22AK9753 D3467889QK C5TK S9J";
   const auto buried = [&](int banker, std::vector<CARD_SUIT> shownSuits) {
-    return sortedText(AIBottomCover(handOf(hand), {.seat = 1, .banker = banker, .mainSuit = SUIT_HEART, .shownSuits = shownSuits},
+    return sortedText(AIBottomCover(handOf(hand),
+                                    {.seat = 1, .banker = banker, .mainSuit = SUIT_HEART, .shownSuits = shownSuits},
                                     cardIds("D5 SAA H468TJ")));
   };
   // Spades may yet be fried, unless they have been shown already.

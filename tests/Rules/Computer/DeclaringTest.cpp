@@ -32,8 +32,12 @@ TEST(ComputerPower, WeighsTrumpsAndSideSuits) {
 
 TEST(ComputerDeclaring, DeclaresReinforcesAndOverturnsByItsThresholds) {
   const auto shown = [](MAIN_STATUS status, int declarer, int banker, bool frying = false) {
-    return DeclareSituation{.seat = 1, .banker = banker, .declarer = declarer, .mainSuit = SUIT_HEART,
-                            .status = status, .bottomFrying = frying};
+    return DeclareSituation{.seat = 1,
+                            .banker = banker,
+                            .declarer = declarer,
+                            .mainSuit = SUIT_HEART,
+                            .status = status,
+                            .bottomFrying = frying};
   };
   const char* strongNoTrump = "SAAKKQQ CAAKK DAA93 H3 S2 C2 xx XX";
   const struct {
@@ -62,7 +66,8 @@ TEST(ComputerDeclaring, DeclaresReinforcesAndOverturnsByItsThresholds) {
   for (const auto& c : cases) {
     const CardIds dealt = cardIds(c.dealt);
     EXPECT_EQ(AIAboutMain(dealt, dealt.back(), c.table).value_or(SUIT_NONE),
-              c.declares ? card::suit(dealt.back()) : SUIT_NONE) << c.why;
+              c.declares ? card::suit(dealt.back()) : SUIT_NONE)
+        << c.why;
   }
 }
 
@@ -81,7 +86,8 @@ TEST(ComputerDeclaring, FriesWithItsBestPairThatOutranksTheDeclaration) {
   };
   for (const auto& c : cases) {
     const ZZMAINSTATUS fry = AIBottomUp(
-        handOf(c.hand), {.seat = 1, .banker = 0, .declarer = c.declarer, .mainSuit = SUIT_HEART, .shownCount = c.shownCount});
+        handOf(c.hand),
+        {.seat = 1, .banker = 0, .declarer = c.declarer, .mainSuit = SUIT_HEART, .shownCount = c.shownCount});
     EXPECT_EQ(cardText(fry.cardIds), c.shows) << c.hand;
     EXPECT_EQ(fry.status, *c.shows ? MAIN_BOTTOM_UP : MAIN_NONE) << c.hand;
     EXPECT_EQ(fry.seatId, 1);

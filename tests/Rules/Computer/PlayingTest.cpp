@@ -14,8 +14,8 @@ using namespace support;
 ZZCARDSET setOf(const char* cards) { return RuleCardSet::getCardSet(cardSeqs(cards), SUIT_HEART); }
 
 void remember(PlayMemory& memory, const char* lead, int leader, const char* follow, int seat) {
-  memory.updatePlayedInfo(setOf(lead), leader, RuleCardSet::getCoverted(setOf(lead), SUIT_HEART, cardSeqs(follow)), seat,
-                          SUIT_HEART);
+  memory.updatePlayedInfo(setOf(lead), leader, RuleCardSet::getCoverted(setOf(lead), SUIT_HEART, cardSeqs(follow)),
+                          seat, SUIT_HEART);
 }
 
 // A memory in which the seat has shown that it is out of spades.
@@ -31,8 +31,8 @@ TEST(ComputerMemory, NotesWhatAFollowGivesAway) {
     int seat;
     bool lackPair, lackSuit;
   } cases[] = {
-      {"SA", "S3", 1, false, false},      {"SA", "C3", 1, true, true},     {"SAA", "S34", 1, true, false},
-      {"SAAKK", "S3377", 1, false, false}, {"SA", "SK", 1, true, true},     {"SA", "SK", 2, false, false},
+      {"SA", "S3", 1, false, false},       {"SA", "C3", 1, true, true}, {"SAA", "S34", 1, true, false},
+      {"SAAKK", "S3377", 1, false, false}, {"SA", "SK", 1, true, true}, {"SA", "SK", 2, false, false},
   };
   for (const auto& c : cases) {
     PlayMemory memory;
@@ -71,7 +71,8 @@ TEST(ComputerLead, TriesItsStagesInOrder) {
       {"an empty hand", "", "", ""},
   };
   for (const auto& c : cases) {
-    const PlaySituation situation{.banker = 0, .mainSuit = SUIT_HEART, .hand = handOf(c.hand), .played = cardSeqs(c.played)};
+    const PlaySituation situation{
+        .banker = 0, .mainSuit = SUIT_HEART, .hand = handOf(c.hand), .played = cardSeqs(c.played)};
     EXPECT_EQ(sortedText(AIPlay(situation, c.memory)), sortedText(c.lead)) << c.why;
   }
 }
@@ -87,7 +88,8 @@ Follow followAfter(const std::vector<const char*>& plays, const char* hand, cons
     trick.largest = play;
     trick.largestSeat = other;
   }
-  return AIFollow({.seat = seat, .banker = 0, .mainSuit = SUIT_HEART, .hand = handOf(hand), .played = trick.cards}, trick, memory);
+  return AIFollow({.seat = seat, .banker = 0, .mainSuit = SUIT_HEART, .hand = handOf(hand), .played = trick.cards},
+                  trick, memory);
 }
 
 struct FollowCase {

@@ -3,7 +3,6 @@
 
 #include <random>
 
-
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RulePlay.h"
@@ -57,8 +56,9 @@ class ComputerHand {
     const ZZHANDDECK& hand = decks_[burier_];
     if (variant_ == Variant::Classic) return AICover(hand, table_.mainSuit, table_.mainFace, table_.bottom);
     if (variant_ == Variant::OneDeck) return game::CardUtil::getCardIdsFromSeqs(AIOneDeckCover(hand));
-    return AIBottomCover(hand, {.seat = burier_, .banker = table_.banker, .mainSuit = table_.mainSuit, .mainFace = table_.mainFace},
-                         table_.bottom);
+    return AIBottomCover(
+        hand, {.seat = burier_, .banker = table_.banker, .mainSuit = table_.mainSuit, .mainFace = table_.mainFace},
+        table_.bottom);
   }
 
   void bury() {
@@ -122,8 +122,7 @@ TEST(ComputerOnRandomDeals, PlaysOnlyHeldAndLegalCardsAndRarelyNeedsTheFallback)
   constexpr int kHands = 312;  // every banker, trump suit and level face together, twice
   for (Variant variant : {Variant::Classic, Variant::Fried, Variant::OneDeck}) {
     Tally tally;
-    for (int seed = 0; seed < kHands
-    ; ++seed)
+    for (int seed = 0; seed < kHands; ++seed)
       ASSERT_NO_FATAL_FAILURE(ComputerHand(variant, seed).play(tally)) << "seed " << seed;
     EXPECT_LT(tally.repaired * 1000, tally.follows);
   }
@@ -142,7 +141,8 @@ TEST(ComputerOnRandomDeals, AnswersWildThrows) {
     }
     if (lead.empty()) continue;
     const Trick trick{.largest = RuleCardSet::getCardSet(lead, SUIT_HEART), .cards = lead};
-    const PlaySituation situation{.seat = 1 + round % 3, .mainSuit = SUIT_HEART, .hand = RuleDeck::getHandDeck(SUIT_HEART, hand), .played = lead};
+    const PlaySituation situation{
+        .seat = 1 + round % 3, .mainSuit = SUIT_HEART, .hand = RuleDeck::getHandDeck(SUIT_HEART, hand), .played = lead};
     if (situation.hand.count < trick.largest.count) continue;
     const Follow follow = AIFollow(situation, trick, {});
     ASSERT_TRUE(RuleFollow::isLegalFollow(trick.largest, SUIT_HEART, situation.hand, follow.seqs))
