@@ -1,0 +1,108 @@
+#include "Platform/Engine/Storage/KeyValueFile.h"
+
+#include <charconv>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace {
+
+// Between these two lines stands one "key=value" a line, with awkward bytes written as %XX.
+constexpr std::string_view firstLine = "[values]\n";
+constexpr std::string_view lastLine = "[end]\n";
+
+std::string escape(std::string_view text) {
+  std::string escaped;
+  for (unsigned char byte : text) {
+    if (byte < ' ' || byte == '%' || byte == '=' || byte == '[') escaped += fmt::format("%{:02X}", byte);
+    else escaped += static_cast<char>(byte);
+  }
+  return escaped;
+}
+
+std::string unescape(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = text[i];
+    if (byte == '%' && i + 2 < text.size()) {
+      std::from_chars(&text[i + 1], &text[i + 1] + 2, byte, 16);
+      i += 2;
+    }
+    plain += static_cast<char>(byte);
+  }
+  return plain;
+}
+
+std::optional<KeyValueFile::Entries> parse(std::string_view text) {
+  if (!text.starts_with(firstLine)) return std::nullopt;
+  text.remove_prefix(firstLine.size());
+  KeyValueFile::Entries entries;
+  while (text != lastLine) {
+    const auto end = text.find('\n');
+    const auto equals = text.find('=');
+    if (end == text.npos || equals > end) return std::nullopt;
+    entries[unescape(text.substr(0, equals))] = unescape(text.substr(equals + 1, end - equals - 1));
+    text.remove_prefix(end + 1);
+  }
+  return entries;
+}
+
+std::filesystem::path gameFile() {
+  const auto& folder = files().dataFolder();
+  return folder.empty() ? folder : folder / "store.txt";
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile() : KeyValueFile(gameFile()) {}
+
+KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return;
+  if (auto entries = parse(readFile(path_).value_or(""))) entries_ = std::move(*entries);
+  else setAside();
+}
+
+void KeyValueFile::setAside() {
+  std::error_code error;
+  std::filesystem::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged{}", path_.string(), ++number);
+  } while (std::filesystem::exists(aside, error));
+
+  std::filesystem::rename(path_, aside, error);
+  log("KeyValueFile::setAside >>> {} is unreadable: {}", path_.string(),
+      error ? "nothing will be saved" : "kept as " + aside.string());
+  if (error) path_.clear();
+}
+
+std::optional<std::string> KeyValueFile::get(std::string_view key) const {
+  const auto entry = entries_.find(key);
+  if (entry == entries_.end()) return std::nullopt;
+  return entry->second;
+}
+
+void KeyValueFile::set(std::string key, std::string value) {
+  if (get(key) == value) return;
+  entries_[std::move(key)] = std::move(value);
+  changed_ = true;
+}
+
+bool KeyValueFile::flush() {
+  if (!changed_) return true;
+  if (path_.empty()) return false;
+  std::string text(firstLine);
+  for (const auto& [key, value] : entries_) text += escape(key) + '=' + escape(value) + '\n';
+  text += lastLine;
+
+  changed_ = !(makeFolder(path_.parent_path()) && writeFile(path_, text));
+  if (changed_) log("KeyValueFile::flush >>> cannot write {}", path_.string());
+  return !changed_;
+}
+
+KeyValueFile& keyValueFile() { return shared<KeyValueFile>(); }
+
+}  // namespace engine

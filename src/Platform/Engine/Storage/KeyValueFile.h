@@ -1,0 +1,38 @@
+// A map from text to text that survives restarts.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Keys and values may hold any bytes. A file that cannot be read is renamed, never overwritten.
+class KeyValueFile {
+ public:
+  /// The game's own file, in the data folder. Without a data folder nothing outlives the run.
+  KeyValueFile();
+  explicit KeyValueFile(std::filesystem::path path);
+
+  std::optional<std::string> get(std::string_view key) const;
+  void set(std::string key, std::string value);
+  /// Replaces the file in one step if anything has changed; false when that failed.
+  bool flush();
+
+  using Entries = std::map<std::string, std::string, std::less<>>;
+  const Entries& entries() const { return entries_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  void setAside();
+
+  std::filesystem::path path_;
+  Entries entries_;
+  bool changed_ = false;
+};
+
+KeyValueFile& keyValueFile();
+
+}  // namespace engine

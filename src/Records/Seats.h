@@ -1,0 +1,26 @@
+// The four seats of a table. The server numbers them 0 to 3 (real seats); the table shows them
+// turned so that the local player has seat 0 (view seats). Seats of the same parity are partners.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int SEAT_COUNT = 4;
+inline constexpr int NO_SEAT = -1;
+
+/// Team 0 has the seats 0 and 2, team 1 the seats 1 and 3.
+using BANK_TEAM = int;
+inline constexpr BANK_TEAM NO_TEAM = -1;
+
+constexpr bool isSeat(int seat) { return seat >= 0 && seat < SEAT_COUNT; }
+constexpr BANK_TEAM teamOf(int seat) { return isSeat(seat) ? seat % 2 : NO_TEAM; }
+constexpr int nextSeat(int seat) { return (seat + 1) % SEAT_COUNT; }
+constexpr int partnerSeat(int seat) { return (seat + 2) % SEAT_COUNT; }
+constexpr int previousSeat(int seat) { return (seat + 3) % SEAT_COUNT; }
+
+/// A user's state at a table; an `Offline` user keeps the seat.
+enum class USER_STATE { Absent = -65535, Joined = 1, Seated = 2, Ready = 3, Playing = 4, StoodUp = 5, Offline = 6 };
+
+struct ZZSEAT {
+  int seatId = 0;
+  std::uint64_t userId = 0;  // 0 for an empty seat
+};
