@@ -124,7 +124,13 @@ class AppModel {
  private:
   void adopt(Model* model);
 
-  std::tuple<PreloadModel*, LocalStorageModel*, OfflineModel*, GameModel*, UserModel*, RemoteModel*, RoomModel*, TableModel*, OnlineModel*, SignModel*, FreeMoneyModel*, PrivyModel*, TaskModel*, ChatModel*, MoreGameModel*, RankModel*, HornModel*, PropsModel*, RecommendModel*, ShopModel*, ExchangeModel*, MailModel*, ChestModel*, VIPModel*, UserShowInfoModel*, RewardPurchaseModel*, FreeChargeModel*, BetModel*, MatchModel*, TicketModel*, ExcusiveGiftModel*, RealNameModel*, MeetingGiftModel*, GreenHandModel*, GuessCardsModel*, ActivityModel*, AttachedGameModel*, GameVideoModel*, UserComebackModel*, AccountModel*> models_;
+  std::tuple<PreloadModel*, LocalStorageModel*, OfflineModel*, GameModel*, UserModel*, RemoteModel*, RoomModel*,
+             TableModel*, OnlineModel*, SignModel*, FreeMoneyModel*, PrivyModel*, TaskModel*, ChatModel*,
+             MoreGameModel*, RankModel*, HornModel*, PropsModel*, RecommendModel*, ShopModel*, ExchangeModel*,
+             MailModel*, ChestModel*, VIPModel*, UserShowInfoModel*, RewardPurchaseModel*, FreeChargeModel*, BetModel*,
+             MatchModel*, TicketModel*, ExcusiveGiftModel*, RealNameModel*, MeetingGiftModel*, GreenHandModel*,
+             GuessCardsModel*, ActivityModel*, AttachedGameModel*, GameVideoModel*, UserComebackModel*, AccountModel*>
+      models_;
   std::vector<std::unique_ptr<Model>> owned_;
   SCENE_TYPE sceneType_ = SCENE_TYPE::Logo;
   ROOMTYPE roomType_ = ROOMTYPE::Offline;

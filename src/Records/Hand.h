@@ -15,14 +15,14 @@
 
 /// The level faces of team 0 and team 1. In a notification the own team comes first.
 struct ZZFACES {
-  CARD_FACE faceTeamA = CARD_FACE::None;
-  CARD_FACE faceTeamB = CARD_FACE::None;
+  CARD_FACE faceTeamA = FACE_NONE;
+  CARD_FACE faceTeamB = FACE_NONE;
 };
 
 /// The schedule of consecutive games.
 struct ZZONEBYONESCHEDULE {
-  CARD_FACE beginFace = CARD_FACE::None;
-  CARD_FACE endFace{};
+  CARD_FACE beginFace = FACE_NONE;
+  CARD_FACE endFace = FACE_2;
   int oneByOneType = 0;
   int curGames = 0;
   int totalGames = 0;
@@ -57,7 +57,7 @@ struct ZZMAINSTATUSMULTIPLE {
 struct ZZMAINSUIT {
   int seatId = 0;
   int seatMain = NO_SEAT;
-  MAIN_STATUS status = MAIN_STATUS::None;
+  MAIN_STATUS status = MAIN_NONE;
   std::vector<CARD_SUIT> suits;
 };
 
@@ -70,8 +70,8 @@ struct BOTTOMUP_STATUS {
 
 /// One seat's play in a trick. A lead counts as beating; a failed throw is shown as invalid.
 struct ZZPLAYSEQS {
-  PLAY_TYPE playType = PLAY_TYPE::Invalid;
-  CARD_PATTERN pattern = CARD_PATTERN::Invalid;
+  PLAY_TYPE playType = PLAY_INVALID;
+  CARD_PATTERN pattern = PATTERN_INVALID;
   int seatId = 0;
   std::vector<int> seqs;
   bool isFirst = false;

@@ -54,8 +54,8 @@ struct ZZGAMERESULTITEM {
 
 struct ZZGAMERESULT {
   std::map<int, ZZGAMERESULTITEM> items;  // by seat
-  CARD_FACE bankerFace{};                 // the level faces after the hand
-  CARD_FACE otherFace{};
+  CARD_FACE bankerFace = FACE_2;          // the level faces after the hand
+  CARD_FACE otherFace = FACE_2;
   int bankerLost = -1;  // 1 the defenders won, 0 the banker's side, -1 no result yet
   int bankerUpgrade = 0;
   int otherUpgrade = 0;
@@ -83,8 +83,8 @@ struct ZZPRACTICERESULTITEM {
   int scoreChange = 0;
   int propId = 0;
   int win = 0;
-  CARD_FACE beginFace{};
-  CARD_FACE endFace{};
+  CARD_FACE beginFace = FACE_2;
+  CARD_FACE endFace = FACE_2;
   int levels = 0;  // levels climbed
   int lose = 0;
 };

@@ -1,11 +1,10 @@
-#include "Platform/Engine/Storage/KeyValueFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Storage/KeyValueFile.h"
 #include "Support/Paths.h"
 
 namespace {

@@ -16,8 +16,10 @@ constexpr std::string_view lastLine = "[end]\n";
 std::string escape(std::string_view text) {
   std::string escaped;
   for (unsigned char byte : text) {
-    if (byte < ' ' || byte == '%' || byte == '=' || byte == '[') escaped += fmt::format("%{:02X}", byte);
-    else escaped += static_cast<char>(byte);
+    if (byte < ' ' || byte == '%' || byte == '=' || byte == '[')
+      escaped += fmt::format("%{:02X}", byte);
+    else
+      escaped += static_cast<char>(byte);
   }
   return escaped;
 }
@@ -61,8 +63,10 @@ KeyValueFile::KeyValueFile() : KeyValueFile(gameFile()) {}
 KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return;
-  if (auto entries = parse(readFile(path_).value_or(""))) entries_ = std::move(*entries);
-  else setAside();
+  if (auto entries = parse(readFile(path_).value_or("")))
+    entries_ = std::move(*entries);
+  else
+    setAside();
 }
 
 void KeyValueFile::setAside() {
