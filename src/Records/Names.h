@@ -8,8 +8,10 @@ namespace game {
 inline constexpr std::array VIEW_SEAT_NAMES{"自己", "下家", "对家", "上家"};
 inline constexpr std::array SEAT_NUMBERS{"0号", "1号", "2号", "3号"};
 inline constexpr std::array SUIT_NAMES{"方块", "梅花", "红心", "黑桃", "", ""};
-inline constexpr std::array FACE_NAMES{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "小王", "大王"};
-inline constexpr std::array TABLE_STATE_NAMES{"加入桌子", "坐下", "准备", "开始游戏", "发牌", "抢主", "流局", "扣底", "炒底", "炒底扣牌", "出牌", "跟牌", "抠底", "结算"};
+inline constexpr std::array FACE_NAMES{"2",  "3", "4", "5", "6", "7",    "8",   "9",
+                                       "10", "J", "Q", "K", "A", "小王", "大王"};
+inline constexpr std::array TABLE_STATE_NAMES{"加入桌子", "坐下", "准备",     "开始游戏", "发牌", "抢主", "流局",
+                                              "扣底",     "炒底", "炒底扣牌", "出牌",     "跟牌", "抠底", "结算"};
 
 /// The empty text for an index outside the list.
 template <std::size_t N>

@@ -25,8 +25,13 @@ ZZUSERINFO getRandomUserInfo() {
 }
 
 ZZGAMEINFO getRandomGameInfo() {
-  return {.score = between(-299, 298), .money = between(2000, 9999), .win = between(1, 499), .lose = between(1, 499),
-          .escape = between(0, 19), .charm = between(-99, 98), .frame = ZZDISPLAYEDINFO::NoFrame};
+  return {.score = between(-299, 298),
+          .money = between(2000, 9999),
+          .win = between(1, 499),
+          .lose = between(1, 499),
+          .escape = between(0, 19),
+          .charm = between(-99, 98),
+          .frame = ZZDISPLAYEDINFO::NoFrame};
 }
 
 ZZUSERSHOWINFO getRandomVipInfo() {

@@ -10,29 +10,41 @@ namespace game {
 
 const GameConfig& GameConfig::get() { return engine::shared<GameConfig>(); }
 
-std::string GameConfig::getCardMusicEffectByPattern(CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender, bool isLead) {
+std::string GameConfig::getCardMusicEffectByPattern(CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender,
+                                                    bool isLead) {
   switch (pattern) {
-    case PATTERN_ATTACH: return fmt::format("music/sfx_{}_attach.mp3", gender);
-    case PATTERN_THROW: return fmt::format("music/sfx_{}_{}.mp3", gender, isLead ? "thow" : "attach");
+    case PATTERN_ATTACH:
+      return fmt::format("music/sfx_{}_attach.mp3", gender);
+    case PATTERN_THROW:
+      return fmt::format("music/sfx_{}_{}.mp3", gender, isLead ? "thow" : "attach");
     case PATTERN_SINGLE:
-    case PATTERN_PAIR: return fmt::format("music/card/sfx_card_{}_{}_{}.mp3", gender, static_cast<int>(pattern), face + 2);
-    case PATTERN_TRACTOR: return fmt::format("music/sfx_{}_tractor.mp3", gender);
-    default: return "";
+    case PATTERN_PAIR:
+      return fmt::format("music/card/sfx_card_{}_{}_{}.mp3", gender, static_cast<int>(pattern), face + 2);
+    case PATTERN_TRACTOR:
+      return fmt::format("music/sfx_{}_tractor.mp3", gender);
+    default:
+      return "";
   }
 }
 
-std::string GameConfig::getCardPlayMusicEffect(PLAY_TYPE playType, CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender, bool isLead, bool firstIsTrump) {
+std::string GameConfig::getCardPlayMusicEffect(PLAY_TYPE playType, CARD_PATTERN pattern, CARD_FACE face,
+                                               IDGENDER gender, bool isLead, bool firstIsTrump) {
   const std::string patternSound = getCardMusicEffectByPattern(pattern, face, gender, isLead);
   if (pattern == PATTERN_TRACTOR) return patternSound;
   switch (playType) {
-    case PLAY_ATTACH: return getCardMusicEffectByPattern(PATTERN_ATTACH, face, gender, isLead);
-    case PLAY_FOLLOW: return patternSound;
+    case PLAY_ATTACH:
+      return getCardMusicEffectByPattern(PATTERN_ATTACH, face, gender, isLead);
+    case PLAY_FOLLOW:
+      return patternSound;
     case PLAY_BIGGER:
       if (!isLead) return fmt::format("music/sfx_bigger_{}_{}.mp3", gender, engine::random().between(1, 2));
       return firstIsTrump ? fmt::format("music/sfx_{}_trump.mp3", gender) : patternSound;
-    case PLAY_SHOOT: return fmt::format("music/sfx_{}_shoot.mp3", gender);
-    case PLAY_COVER_SHOOT: return fmt::format("music/sfx_{}_cover_shoot.mp3", gender);
-    default: return "";
+    case PLAY_SHOOT:
+      return fmt::format("music/sfx_{}_shoot.mp3", gender);
+    case PLAY_COVER_SHOOT:
+      return fmt::format("music/sfx_{}_cover_shoot.mp3", gender);
+    default:
+      return "";
   }
 }
 
@@ -47,14 +59,16 @@ std::string getPlayTypeName(PLAYTYPE playType, bool playName) {
 }
 
 std::string getQuickEnterRoomTypeTxt(PLAYTYPE playType) {
-  constexpr std::array files{"", "txt/txt_quickenter_classic.png", "txt/txt_quickenter_bottomup.png", "txt/txt_quickenter_oneset.png"};
+  constexpr std::array files{"", "txt/txt_quickenter_classic.png", "txt/txt_quickenter_bottomup.png",
+                             "txt/txt_quickenter_oneset.png"};
   return nameAt(files, static_cast<int>(playType));
 }
 
 int getWinConfigBase(int score) {
   constexpr struct {
     int low, high, change;
-  } bands[] = {{0, 0, 5}, {5, 35, 3}, {40, 75, 1}, {80, 80, 1}, {85, 115, 2}, {120, 155, 3}, {160, 195, 4}, {200, 100'000'000, 5}};
+  } bands[] = {{0, 0, 5},    {5, 35, 3},    {40, 75, 1},   {80, 80, 1},
+               {85, 115, 2}, {120, 155, 3}, {160, 195, 4}, {200, 100'000'000, 5}};
   for (const auto& band : bands) {
     if (score >= band.low && score <= band.high) return band.change;
   }
@@ -66,30 +80,39 @@ int getRoleLevel(int level) {
   return badges[std::clamp(level, 0, 9)];
 }
 
-std::string getRoleLevelBgRes(int level) { return fmt::format("game/bg_role_level{}.png", std::min(getRoleLevel(level), 5)); }
+std::string getRoleLevelBgRes(int level) {
+  return fmt::format("game/bg_role_level{}.png", std::min(getRoleLevel(level), 5));
+}
 
 std::vector<ZZTABLECLOTHINFO> getTableClothCfg() {
-  return {{"game/bg_game_common.jpg", "icon/icon_game_classic_big.png", "icon/icon_game_classic_small.png", "经典蓝色", 0},
-          {"game/bg_game_beach.jpg", "icon/icon_game_beach_big.png", "icon/icon_game_beach_small.png", "黄金海岸", 1}};
+  return {
+      {"game/bg_game_common.jpg", "icon/icon_game_classic_big.png", "icon/icon_game_classic_small.png", "经典蓝色", 0},
+      {"game/bg_game_beach.jpg", "icon/icon_game_beach_big.png", "icon/icon_game_beach_small.png", "黄金海岸", 1}};
 }
 
 }  // namespace game
 
-std::string config::getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne, OFFLINEPLAYTYPE offlinePlayType, bool practice, bool river, bool stimulus) {
+std::string config::getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne,
+                                     OFFLINEPLAYTYPE offlinePlayType, bool practice, bool river, bool stimulus) {
   const auto titleOf = [](PLAYTYPE type) {
     constexpr std::array titles{"", "scenename/classic.png", "scenename/bottomup.png", "scenename/oneset.png"};
     return game::nameAt(titles, static_cast<int>(type));
   };
   switch (roomType) {
-    case ROOMTYPE::Offline: return titleOf(offlinePlayType == PLAYTYPE::None ? PLAYTYPE::Classic : offlinePlayType);
-    case ROOMTYPE::Online: return titleOf(playType);
+    case ROOMTYPE::Offline:
+      return titleOf(offlinePlayType == PLAYTYPE::None ? PLAYTYPE::Classic : offlinePlayType);
+    case ROOMTYPE::Online:
+      return titleOf(playType);
     case ROOMTYPE::Privy:
       if (practice) return "scenename/icon_scenename_practice.png";
       if (river) return "scenename/acrossRiver.png";
       if (stimulus) return "scenename/stimulus.png";
       return oneByOne ? "scenename/privy_onebyone.png" : "scenename/privy.png";
-    case ROOMTYPE::NewUserGuide: return titleOf(PLAYTYPE::Classic);
-    case ROOMTYPE::Match: return "scenename/match.png";
-    default: return "";
+    case ROOMTYPE::NewUserGuide:
+      return titleOf(PLAYTYPE::Classic);
+    case ROOMTYPE::Match:
+      return "scenename/match.png";
+    default:
+      return "";
   }
 }

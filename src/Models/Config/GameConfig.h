@@ -31,7 +31,8 @@ struct GameConfig {
   static const GameConfig& get();
 
   // Each names a sound file, or is empty.
-  static std::string getCardPlayMusicEffect(PLAY_TYPE playType, CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender, bool isLead, bool firstIsTrump);
+  static std::string getCardPlayMusicEffect(PLAY_TYPE playType, CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender,
+                                            bool isLead, bool firstIsTrump);
   static std::string getCardMusicEffectByPattern(CARD_PATTERN pattern, CARD_FACE face, IDGENDER gender, bool isLead);
   static std::string getMainMusicEffect(MAIN_STATUS status, IDGENDER gender);
 
@@ -65,7 +66,8 @@ std::vector<ZZTABLECLOTHINFO> getTableClothCfg();
 namespace config {
 
 /// The title picture of a table, or empty.
-std::string getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne, OFFLINEPLAYTYPE offlinePlayType, bool practice, bool river, bool stimulus);
+std::string getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne, OFFLINEPLAYTYPE offlinePlayType,
+                             bool practice, bool river, bool stimulus);
 
 /// Whether this version knows the kind of inner link.
 constexpr bool checkInnerType(int kind) { return kind >= 0 && kind <= 27; }

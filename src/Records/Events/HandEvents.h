@@ -81,7 +81,7 @@ inline constexpr Event<ZZTHROWFAILMONEY> NTF_THROWFAIL_MONEY{"NTF_THROWFAIL_MONE
 // Points and the result
 inline constexpr Event<ZZSCORECHANGE> NTF_SCORE_CHANGE{"NTF_SCORE_CHANGE"};
 inline constexpr Event<bool> NTF_SCORE_BREAK{"NTF_SCORE_BREAK"};  // the own team has the bank
-inline constexpr Event<int> NTF_DIGOUT{"NTF_DIGOUT"};  // the multiple; 0 when the bank kept the bottom
+inline constexpr Event<int> NTF_DIGOUT{"NTF_DIGOUT"};             // the multiple; 0 when the bank kept the bottom
 inline constexpr Event<ZZGAMERESULT> NTF_GAME_RESULT{"NTF_GAME_RESULT"};  // no data online: see GameModel
 inline constexpr Event<> NTF_PRACTICE_TOTAL_RESULT{"NTF_PRACTICE_TOTAL_RESULT"};
 inline constexpr Event<> NTF_SHOW_OFFLINE_TO_ONLINE{"NTF_SHOW_OFFLINE_TO_ONLINE"};
