@@ -22,3 +22,5 @@ inline constexpr Event<std::string> NTF_OPEN_WINDOW{"NTF_OPEN_WINDOW"};
 inline constexpr Event<std::string> NTF_CLOSE_WINDOW{"NTF_CLOSE_WINDOW"};
 inline constexpr Event<int> EVT_REPORT_ACTION{"EVT_REPORT_ACTION"};
 inline constexpr Event<CommonTipInfo> NTF_TIP_COMMON{"NTF_TIP_COMMON"};
+/// Shows or hides the waiting overlay for code that cannot include it.
+inline constexpr Event<bool> NTF_WAITING{"NTF_WAITING"};

@@ -1,0 +1,71 @@
+#include "Core/Bridge/SysUtil.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <utility>
+
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Java/JavaSide.h"
+
+namespace {
+
+constexpr char SYS_UTIL[] = "com/v9v9/jniutil/SysUtil";
+constexpr int FATAL_SIGNALS[] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSTKFLT};
+
+// Signal handlers belong to the process, not to a run.
+struct {
+  bool installed = false;
+  java::Side::SignalSafeCall tellJava = nullptr;
+  struct sigaction previous[NSIG] = {};
+} crashHandler;
+
+void logSignal(int number) {
+  char line[] = "android_sigaction:00\n";
+  line[sizeof line - 4] += number / 10;
+  line[sizeof line - 3] += number % 10;
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, line, sizeof line - 1);
+}
+
+/// Does only what is safe in a signal handler.
+void onFatalSignal(int number, siginfo_t* info, void* context) {
+  logSignal(number);
+  if (crashHandler.tellJava) crashHandler.tellJava();
+
+  const struct sigaction& previous = crashHandler.previous[number];
+  if (previous.sa_handler == SIG_DFL || previous.sa_handler == SIG_IGN) {
+    raise(number);
+  } else if (previous.sa_flags & SA_SIGINFO) {
+    previous.sa_sigaction(number, info, context);
+  } else {
+    previous.sa_handler(number);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> CSysUtil::GetMobileID() {
+  engine::log("GetMobileID...");
+  const java::Result id = java::callSingleton({SYS_UTIL, "getMobileID", "()Ljava/lang/String;"});
+  if (!id || id->asString().size() <= 2) return std::nullopt;
+  engine::log("GetMobileID: obtained");
+  return id->asString();
+}
+
+bool CSysUtil::isAppInstalled(const std::string& package) {
+  const java::Result installed = java::callSingleton({SYS_UTIL, "isAppInstalled", "(Ljava/lang/String;)Z"}, {package});
+  return installed && installed->asBool();
+}
+
+void CSysUtil::CrashHandlerSetup() {
+  if (std::exchange(crashHandler.installed, true)) return;
+  if (java::side()) crashHandler.tellJava = java::side()->prepareForSignalHandler({SYS_UTIL, "nativeCrashed", "()V"});
+
+  struct sigaction action = {};
+  action.sa_sigaction = onFatalSignal;
+  action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+  for (int number : FATAL_SIGNALS) sigaction(number, &action, &crashHandler.previous[number]);
+
+  // An empty handler, unlike SIG_IGN, is not inherited by the programs that the game starts.
+  std::signal(SIGPIPE, [](int) {});
+}

@@ -1,0 +1,133 @@
+#include "Platform/Java/Desktop/DesktopSide.h"
+
+#include <SDL.h>
+
+#include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Random.h"
+#include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Settings/Settings.h"
+
+namespace java {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Value;
+
+std::string deviceId() {
+  const fs::path file = engine::files().dataFolder() / "device-id";
+  if (auto kept = engine::readFile(file); kept && !kept->empty()) return *kept;
+  // The id is a guest's only credential, so it never comes from the seeded generator.
+  const std::string id = fmt::format("{:016x}{:016x}", engine::Random().next(), engine::Random().next());
+  engine::writeFile(file, id);
+  return id;
+}
+
+float batteryLevel() {
+  int percent = -1;
+  SDL_GetPowerInfo(nullptr, &percent);
+  return percent < 0 ? 1 : percent / 100.0f;
+}
+
+std::string clipboardText() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void openInBrowser(const std::string& address) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool hasDesktop = driver && std::string_view(driver) != "offscreen";
+  const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
+  if (!hasDesktop || !isWebAddress || SDL_OpenURL(address.c_str()) != 0) {
+    engine::log("DesktopSide::openURL >>> not opened");
+  }
+}
+
+/// The folder that stands for the phone's gallery.
+fs::path gallery() { return engine::files().dataFolder() / "pictures"; }
+
+bool saveToGallery(const std::string& path) {
+  const auto picture = engine::files().read(path);
+  const auto name = fmt::format("{}-{}", engine::clock().milliseconds(), fs::path(path).filename().string());
+  return picture && engine::makeFolder(gallery()) && engine::writeFile(gallery() / name, *picture);
+}
+
+std::string newestInGallery() {
+  std::error_code error;
+  std::map<fs::file_time_type, std::string> pictures;
+  for (const auto& entry : fs::directory_iterator(gallery(), error)) {
+    if (entry.is_regular_file(error)) pictures[entry.last_write_time(error)] = entry.path();
+  }
+  return pictures.empty() ? "" : pictures.rbegin()->second;
+}
+
+}  // namespace
+
+DesktopSide::DesktopSide(const Natives& natives) : natives_(natives) {
+  addDeviceServices();
+  addPictureServices();
+  if (!settings().kitAccount.empty()) addLoginKit();
+  if (settings().kitsAnswer) addAnsweringKits();
+}
+
+Result DesktopSide::callStatic(const Method& method, const engine::ValueList& arguments) {
+  const std::string_view path = method.classPath;
+  const auto found = methods_.find(fmt::format("{}.{}", path.substr(path.rfind('/') + 1), method.name));
+  return found == methods_.end() ? Result() : found->second(arguments);
+}
+
+Result DesktopSide::callSingleton(const Method& method, const engine::ValueList& arguments) {
+  return callStatic(method, arguments);
+}
+
+void DesktopSide::provideLater(const char* name, std::function<void(Arguments)> work) {
+  provide(name, [work](Arguments arguments) {
+    engine::scheduler().post([work, arguments] { work(arguments); });
+    return Value();
+  });
+}
+
+void DesktopSide::addDeviceServices() {
+  provide("SysUtil.getMobileID", [](Arguments) { return deviceId(); });
+  provide("PlatformFunction.getBatteryLevel", [](Arguments) { return batteryLevel(); });
+  provide("PlatformFunction.getCopyText", [](Arguments) { return clipboardText(); });
+  provide("PlatformFunction.copyToDipboard", [](Arguments text) {
+    SDL_SetClipboardText(text.at(0).asString().c_str());
+    return Value();
+  });
+  provideLater("PlatformFunction.openURL", [](Arguments address) { openInBrowser(address.at(0).asString()); });
+  provideLater("AppUpdateUtil.doCheckUpdate", [this](Arguments) { natives_.onCheckUpdateResultWithoutUpdate(); });
+}
+
+void DesktopSide::addPictureServices() {
+  provideLater("PlatformFunction.onSaveImage",
+               [this](Arguments path) { natives_.onSaveImageFinish(saveToGallery(path.at(0).asString())); });
+  provideLater("PlatformFunction.showImagePicker", [this](Arguments) {
+    const std::string picture = newestInGallery();
+    natives_.onImagePicked(picture, !picture.empty());
+  });
+}
+
+void DesktopSide::addLoginKit() {
+  provideLater("KvSdkUtil.doSdkLogin", [this](Arguments) {
+    const std::string now = std::to_string(engine::clock().milliseconds());
+    natives_.onKvLoginComplete({settings().kvAppId, settings().kvPayId, settings().kitAccount, "1", "unsigned", now});
+  });
+}
+
+void DesktopSide::addAnsweringKits() {
+  provide("KvSdkUtil.doSdkGetAppId", [](Arguments) { return settings().kvAppId; });
+  provide("KvSdkUtil.doSdkGetPayId", [](Arguments) { return settings().kvPayId; });
+  provideLater("KvSdkUtil.doSdkPay", [this](Arguments) { natives_.onKvPayComplete(); });
+  provideLater("WeChatSdkUtil.doSdkPay", [this](Arguments) { natives_.onWeChatPayComplete(); });
+  provideLater("AliSdkUtil.doSdkPay", [this](Arguments) { natives_.onAliPayComplete(); });
+  provideLater("PlatformFunction.sharePage", [this](Arguments) { natives_.onShareFinish(true); });
+  provideLater("PlatformFunction.shareImage", [this](Arguments) { natives_.onShareFinish(true); });
+  provideLater("PlatformFunction.doWeChatAuth", [this](Arguments) {
+    const std::string& account = settings().kitAccount;
+    natives_.onAuthFinish("", account, account, account.empty());
+  });
+}
+
+}  // namespace java

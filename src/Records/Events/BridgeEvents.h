@@ -1,0 +1,20 @@
+// What the Java side and its kits report.
+#pragma once
+
+#include "Records/Event.h"
+#include "Records/Web/Goods.h"
+
+struct ZZWECHATAUTH {
+  bool failed = false;
+  std::string accessToken;
+  std::string refreshToken;
+  std::string openId;
+};
+
+inline constexpr Event<ZZWECHATAUTH> NTF_WECHAT_LOGIN_AUTH{"NTF_WECHAT_LOGIN_AUTH"};
+/// {"appid", "cpid", "playerid", "playerlevel", "playerssign", "ts"}, all texts.
+inline constexpr Event<Value> EVT_KAVREL_LOGIN_SUCCESS{"EVT_KAVREL_LOGIN_SUCCESS"};
+/// A payment kit has closed. Only the delivery request can tell whether anything was bought.
+inline constexpr Event<PayType> NTF_SDK_PAY_COMPLETE{"NTF_SDK_PAY_COMPLETE"};
+/// The installed version is the newest.
+inline constexpr Event<> SHOW_CHECKUPDATE_NEW{"SHOW_CHECKUPDATE_NEW"};
