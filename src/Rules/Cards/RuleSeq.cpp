@@ -1,5 +1,7 @@
 #include "Rules/Cards/RuleSeq.h"
 
+#include "Platform/Engine/Base/Log.h"
+
 bool RuleSeq::isCardId(int id) {
   if (id == CARD_SMALL_JOKER || id == CARD_BIG_JOKER) return true;
   return id == card::id(id) && card::isPlainSuit(card::suit(id)) && card::face(id) <= FACE_A;
@@ -24,6 +26,8 @@ Seqs RuleSeq::getMappedSeq(const CardIds& ids) const {
   for (int id : ids) {
     if (isCardId(id)) {
       seqs.push_back(getSeq(id));
+    } else {
+      engine::log("RuleSeq::getMappedSeq>>>error, invalid map:id={}", id);
     }
   }
   return seqs;
