@@ -1,6 +1,7 @@
 // Points, sizes, boxes and colours. The origin is at the bottom left and y goes up.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -63,6 +64,13 @@ struct Rect {
   }
   constexpr bool intersects(const Rect& other) const {
     return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
+  }
+  /// The part that lies in both; it may be empty.
+  constexpr Rect overlap(const Rect& other) const {
+    Point from{std::max(x, other.x), std::max(y, other.y)};
+    return {from,
+            {std::max(0.f, std::min(right(), other.right()) - from.x),
+             std::max(0.f, std::min(top(), other.top()) - from.y)}};
   }
   constexpr bool operator==(const Rect&) const = default;
 };

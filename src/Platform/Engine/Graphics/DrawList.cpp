@@ -11,11 +11,6 @@ Color premultiplied(Color color, const Pen& pen) {
   return tinted(color, {light, light, light, pen.additive ? 0 : 255});
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-  float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-  return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x), std::max(0.f, std::min(a.top(), b.top()) - y)};
-}
-
 }  // namespace
 
 void DrawList::reset(Size surface, float pixelsPerUnit) {
@@ -60,7 +55,7 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
 }
 
 void DrawList::clip(Rect box, const std::function<void()>& draw) {
-  auto outer = std::exchange(state_.scissor, overlap(box, state_.scissor.value_or(Rect({}, surface_))));
+  auto outer = std::exchange(state_.scissor, box.overlap(state_.scissor.value_or(Rect({}, surface_))));
   draw();
   state_.scissor = outer;
 }

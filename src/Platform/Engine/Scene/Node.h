@@ -130,6 +130,7 @@ class Node : public Object {
   void setOpacity(int opacity);
   /// Hands the colour, or the opacity, down to the direct children.
   void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
+  bool cascadesOpacity() const { return cascadesOpacity_; }
   void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
   void setCascades(bool cascades) { cascadesColor_ = cascadesOpacity_ = cascades; }
   Look look() const { return look_; }

@@ -1,0 +1,104 @@
+// Pixels read back from a real GL context.
+#include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Scene/Capture.h"
+#include "Platform/Engine/Scene/Clipping.h"
+#include "Platform/Engine/Scene/ProgressTimer.h"
+#include "Platform/Engine/Views.h"
+#include "Support/Harness/ScreenTest.h"
+
+namespace {
+using namespace engine;
+
+struct Drawing : support::ScreenTest {
+  /// A 3 x 3 picture with a red top-left corner, a green middle and a blue rest, under a wrong ending.
+  std::string tile() {
+    Image image(3, 3, Color::Blue);
+    image.at(0, 0) = Color::Red;
+    image.at(1, 1) = Color::Green;
+    const std::string file = data.path() / "tile.jpg";
+    writeFile(file, image.toPng());
+    return file;
+  }
+  static RefPtr<Node> block(Color color, Rect box) {
+    return place(create<ColorLayer>(color, box.size())).at(box.origin()).get();
+  }
+
+  Image draw() { return capture(scene, {100, 100}); }
+  void expectPixels(std::initializer_list<std::pair<Point, Color>> expected) {
+    const Image image = draw();
+    ASSERT_EQ(image.width, 100);
+    for (auto [at, color] : expected) {
+      Color found = image.at(static_cast<int>(at.x), 99 - static_cast<int>(at.y));
+      EXPECT_LE(std::abs(found.r - color.r) + std::abs(found.g - color.g) + std::abs(found.b - color.b), 4)
+          << fmt::format("({}, {}) is {} {} {}", at.x, at.y, found.r, found.g, found.b);
+    }
+  }
+};
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsMiddleCleanly) {
+  place(nineSlice(tile(), {80, 60})).anchor(Anchor::BottomLeft).in(scene);
+  expectPixels({{{0, 59}, Color::Red},
+                {{1, 59}, Color::Blue},
+                {{1, 58}, Color::Green},
+                {{78, 1}, Color::Green},
+                {{79, 30}, Color::Blue},
+                {{80, 30}, Color::Black}});
+}
+
+TEST_F(Drawing, StencilsNestAndInvert) {
+  ClipStencil* outside = place(create<ClipStencil>(block(Color::White, {40, 0, 20, 100}))).in(scene);
+  outside->setInverted(true);
+  outside->add(block(Color::Red, {0, 0, 100, 50}));
+  place(create<ClipStencil>(block(Color::White, {0, 70, 100, 10})))
+      .in(outside)
+      ->add(block(Color::Green, {0, 0, 100, 100}));
+  place(create<ClipRect>(Rect(0, 90, 50, 10))).in(scene)->add(block(Color::Blue, {0, 0, 100, 100}));
+  expectPixels({{{10, 10}, Color::Red},
+                {{50, 10}, Color::Black},
+                {{10, 75}, Color::Green},
+                {{50, 75}, Color::Black},
+                {{10, 60}, Color::Black},
+                {{45, 95}, Color::Blue},
+                {{55, 95}, Color::Black}});
+}
+
+TEST_F(Drawing, LooksAlwaysReachChildrenButOpacityOnlyWhereItCascades) {
+  auto holding = [&](int x) {
+    Node* parent = place(group()).in(scene);
+    parent->add(block(Color::Red, {x, 0, 10, 10}));
+    return place(parent);
+  };
+  holding(0).look(Look::Grey);
+  holding(10).look(Look::Dark);
+  holding(20).opacity(51);
+  holding(30).opacity(51).cascading();
+  expectPixels({{{5, 5}, {76, 76, 76}}, {{15, 5}, {127, 0, 0}}, {{25, 5}, Color::Red}, {{35, 5}, {51, 0, 0}}});
+}
+
+TEST_F(Drawing, AProgressSectorGrowsClockwiseFromTheTop) {
+  auto* timer = place(create<ProgressTimer>(Picture(Image(100, 100, Color::Red)))).at(50, 50).in(scene);
+  timer->setRadial();
+  timer->setPercent(30);
+  expectPixels({{{90, 90}, Color::Red}, {{90, 45}, Color::Red}, {{90, 10}, Color::Black}, {{10, 90}, Color::Black}});
+}
+
+TEST_F(Drawing, ChineseTextIsDrawnWithItsOwnStrokes) {
+  Label* text = place(label("", 80)).at(50, 50).in(scene);
+  for (auto [character, strokes] : {std::pair{"一", 1}, {"二", 2}, {"三", 3}}) {
+    text->setText(character);
+    const Image image = draw();
+    int crossed = 0;
+    for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
+    EXPECT_EQ(crossed, strokes) << character;
+  }
+}
+
+TEST_F(Drawing, SpritesOfOneTextureShareABatch) {
+  const Picture picture(Image(4, 4, Color::Red));
+  for (int i = 0; i < 50; ++i) place(create<Sprite>(picture)).at(i, i).in(scene);
+  DrawList list;
+  director().buildDrawList(list);
+  EXPECT_EQ(list.batches().size(), 2u);
+}
+
+}  // namespace
