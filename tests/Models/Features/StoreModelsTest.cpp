@@ -1,0 +1,169 @@
+#include "Models/Config/PropTable.h"
+#include "Models/Config/ShopTables.h"
+#include "Models/Exchange/ExchangeModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/Features/FeatureFixture.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/Store/ShopModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Records/Events/PropEvents.h"
+
+namespace {
+
+class Membership : public FeatureModelTest {
+ protected:
+  VIPModel& vip = *models().getVIPModel();
+  ZZVIPCONFIGINFO config{.datepoint = 10, .yearpoint = 15, .lesspoint = 10, .vippoint = {0, 600, 1800}};
+};
+
+TEST_F(Membership, CountsTheDaysToTheNextLevelAndToTheDrop) {
+  struct Case {
+    ZZVIPINFO info;
+    std::string up, down;
+  };
+  vip.setVIPConfigInfo(config);
+  for (const auto& [info, up, down] : std::vector<Case>{
+           {{1, 499, VipType::Month}, "11", ""},
+           {{1, 450, VipType::Year}, "10", ""},
+           {{3, 2000, VipType::Year}, "", ""},
+           {{2, 600, VipType::None}, "", "1"},
+           {{2, 601, VipType::None}, "", "1"},
+           {{2, 620, VipType::None}, "", "3"},
+           {{2, 599, VipType::None}, "", ""},
+           {{1, 100, VipType::None}, "", ""},
+       }) {
+    vip.setVIPInfo(info);
+    EXPECT_EQ(vip.getUpgradeOfDays(), up) << info.vippoint;
+    EXPECT_EQ(vip.getDegradeOfDays(), down) << info.vippoint;
+  }
+}
+
+TEST_F(Membership, HasNoDayCountsWithoutDailyRates) {
+  vip.setVIPConfigInfo({.vippoint = config.vippoint});
+  vip.setVIPInfo({1, 100, VipType::Month});
+  EXPECT_EQ(vip.getUpgradeOfDays(), "");
+  vip.setVIPInfo({2, 700, VipType::None});
+  EXPECT_EQ(vip.getDegradeOfDays(), "");
+}
+
+TEST_F(Membership, OffersAtLeastOneYear) {
+  vip.setVIPInfo({2, 700, VipType::Year});
+  EXPECT_EQ(vip.getNextYear(), 1) << "no configuration";
+  vip.setVIPConfigInfo(config);
+  EXPECT_EQ(vip.getNextYear(), 6);
+  vip.setVIPInfo({3, 5000, VipType::Year});
+  EXPECT_EQ(vip.getNextYear(), 1) << "best level";
+}
+
+TEST_F(Membership, OffersTheMonthsMissingToAYearAndAtLeastOne) {
+  for (auto [end, months] : {std::pair{"2024-07-04 00:00:00", 11}, {"2024-08-04 00:00:00", 10}, {"2025-06-10 00:00:00", 1}, {"2027-01-01 00:00:00", 1}, {"", 12}}) {
+    vip.setVIPInfo({.vipendtime = end});
+    EXPECT_EQ(vip.getMonthToYear(), months) << end;
+  }
+}
+
+TEST_F(Membership, TrialPrivilegesRunOut) {
+  vip.setMyPrivilegesInfo({{.id = PrivilegeId::ColouredNick, .timeleft = 60}, {.id = PrivilegeId::Kick}});
+  EXPECT_FALSE(vip.isPrivilegeIdValid(PrivilegeId::Kick));
+  pass(59);
+  EXPECT_EQ(vip.getVIPNickColor(), engine::Color(255, 66, 0));
+  pass(1);
+  EXPECT_EQ(vip.getVIPNickColor(), engine::Color::White);
+}
+
+TEST_F(Membership, UpdatesTheBadgeOfTheSavedAccount) {
+  LocalStorageModel& storage = *models().getLocalStorageModel();
+  storage.setRecordLogin("mei", "secret");
+  storage.saveRecordAccountInfo({.accountName = "mei", .userId = ME});
+  vip.setVIPInfo({.viplevel = 3, .viptype = VipType::Year, .yearflag = 1});
+  ZZACCOUNTINFO saved = storage.getAccountInfo(ME);
+  EXPECT_EQ(std::tuple(saved.vipLevel, saved.vipType, saved.vipYearStatus), std::tuple(3, VipType::Year, 1));
+}
+
+class Props : public FeatureModelTest {
+ protected:
+  Props() { props.setPropInfos({{PropId::DoubleScore, 0, prop_kind::Timed, 250}, {PropId::Horn, 2, prop_kind::Counted}}); }
+  int timeLeft() { return props.getPropTimeLeft(PropId::DoubleScore); }
+
+  PropsModel& props = *models().getPropsModel();
+};
+
+TEST_F(Props, GettingATimedPropGivesNoTimeBackToTheOther) {
+  pass(100);
+  props.syncPropTimeLeft(PropId::Amulet, 7200);
+  EXPECT_EQ(timeLeft(), 150);
+  pass(200);
+  EXPECT_EQ(timeLeft(), 0);
+  EXPECT_EQ(props.getPropTimeLeft(PropId::Amulet), 7000);
+}
+
+TEST_F(Props, APauseIsNeverCharged) {
+  props.updatePropInfo({PropId::DoubleScore});
+  pass(100);
+  props.updatePropUnFrozen();
+  pass(10);
+  EXPECT_EQ(timeLeft(), 240);
+}
+
+TEST_F(Props, SettingTheClockBackGainsNothing) {
+  pass(-1000);
+  EXPECT_EQ(timeLeft(), 250);
+  pass(50);
+  EXPECT_EQ(timeLeft(), 200);
+}
+
+TEST_F(Props, CountsStopAtZeroAndOnlyHeldPropsAreAnnounced) {
+  EventCounter updates(UPDATE_PROPS_DATA);
+  props.increasePropNum(PropId::Rose, 1);
+  props.decreasePropNum(PropId::Bomb, 1);
+  EXPECT_EQ(updates.count, 0);
+  props.increasePropNum(PropId::Rose, 1);
+  props.decreasePropNum(PropId::Horn, 3);
+  EXPECT_EQ(updates.count, 2);
+  EXPECT_EQ(props.getPropNum(PropId::Rose), 2);
+  EXPECT_EQ(props.getPropNum(PropId::Horn), 0);
+}
+
+TEST_F(Props, TheTableTakesTheFirstRowAndHasAFallback) {
+  EXPECT_EQ(config::getPropName(PropId::MonthVip), "月会员");
+  EXPECT_EQ(config::getPropName(PropId::Coins), "神秘道具");
+  EXPECT_EQ(config::getPropInfoConfig(PrivilegeId::Kick).grayIcon, "vip/icon_privilege_kick_gray.png");
+  EXPECT_EQ(config::getPropIconFile(PrivilegeId::AnyRoom), "");
+}
+
+using Shop = FeatureModelTest;
+
+TEST_F(Shop, PackagesCarryTheirBonusAndTheirPrice) {
+  ZZSHOPITEMINFO item = config::getShopItemInfo(GoodsName::Beans2M);
+  EXPECT_EQ(item.amount, 2'150'000);
+  EXPECT_EQ(item.cuxiao, "额外多送15万豆");
+  auto forScripts = ShopModel::getAttachedGameShopInfo(config::getMoneyShopConfig());
+  ASSERT_EQ(forScripts.size(), 7u);
+  EXPECT_EQ(std::tuple(forScripts[4].price, forScripts[4].amount, forScripts[4].bonus), std::tuple(5000, 500'000, 20'000));
+  EXPECT_EQ(config::getInviteZemLo(500, 2500).goods, GoodsName::Coins2K);
+  EXPECT_EQ(config::getInviteZemLo(0, 1'000'000).goods, GoodsName::Coins20K);
+}
+
+TEST_F(Shop, ChecksForDeliveriesForFiveMinutesAfterAPayment) {
+  ShopModel& shop = *models().getShopModel();
+  EXPECT_FALSE(shop.isCheckDeliver());
+  shop.setPayTime();
+  pass(300);
+  EXPECT_TRUE(shop.isCheckDeliver());
+  pass(1);
+  EXPECT_FALSE(shop.isCheckDeliver());
+}
+
+TEST_F(Shop, TheExchangeAnswersBeforeAnyCatalogueAndCountsDownAfter) {
+  ExchangeModel& exchange = *models().getExchangeModel();
+  EXPECT_EQ(exchange.getExtraMoney(), 0);
+  EXPECT_EQ(exchange.getMoneySId(), "");
+  EXPECT_EQ(exchange.getLastExchangeResult().orderid, "");
+  exchange.setExchangeFeeInfo({{.extra = 0.5, .goodsid = "beans"}, {.goodsid = "fee", .lefttime = 100}});
+  pass(40);
+  EXPECT_EQ(exchange.getExtraMoney(), 0.5);
+  EXPECT_EQ(exchange.getLeftTime("fee"), 60);
+  EXPECT_EQ(exchange.getLeftTime("unknown"), 0);
+}
+
+}  // namespace
