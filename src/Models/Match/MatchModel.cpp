@@ -34,7 +34,7 @@ void MatchModel::reset() {
 }
 
 std::vector<PKROOM> MatchModel::getMatchRoomInfo() const {
-  if (AppProtection::isShowRealMatch()) return rooms_;
+  if (AppProtection::getInstance()->isShowRealMatch()) return rooms_;
   return filtered(rooms_, [](const PKROOM& room) { return room.matchinfo.television != 1; });
 }
 

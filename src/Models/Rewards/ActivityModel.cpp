@@ -64,6 +64,6 @@ bool ActivityModel::isShowStatus() const {
 }
 
 void ActivityModel::announceRedDot() const {
-  bool hasNews = isShowStatus() || OnlineParams::hasNewNoticePanel();
+  bool hasNews = isShowStatus() || onlineParams().hasNewNoticePanel();
   dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {{"type", NavigateCellType::Activities}, {"bView", hasNews}});
 }

@@ -65,5 +65,5 @@ std::optional<REWARDPURCHASE_TYPE> RewardPurchaseModel::laterOfTableOffers() con
 }
 
 bool RewardPurchaseModel::showsSmallPurchase(SCENE_TYPE scene) const {
-  return scene == SCENE_TYPE::Home && !checkIsOverDue(Small) && getRewardPurchase(Small)->goods != GoodsName::None && AppProtection::hasSmallPurchase();
+  return scene == SCENE_TYPE::Home && !checkIsOverDue(Small) && getRewardPurchase(Small)->goods != GoodsName::None && AppProtection::getInstance()->hasSmallPurchase();
 }

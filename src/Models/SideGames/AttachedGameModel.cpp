@@ -28,9 +28,9 @@ ZZATTACHEDH5INFO AttachedGameModel::getAttachedH5Info(const std::string& id) con
 
 std::vector<ZZATTACHEDH5DATA> AttachedGameModel::getExchangeBtnInfo() const {
   std::vector<ZZATTACHEDH5DATA> buttons;
-  if (hasH5Info() && AppProtection::isShowH5GameInHall())
+  if (hasH5Info() && AppProtection::getInstance()->isShowH5GameInHall())
     buttons.push_back({.isH5 = true, .h5Id = attachedH5List_.front().id, .animation = "Ani_hall_webgame", .animationLow = "Ani_low"});
-  if (hasAttachedInfo() && AppProtection::isShowAttached())
+  if (hasAttachedInfo() && AppProtection::getInstance()->isShowAttached())
     buttons.push_back({.gameId = attachedGameList_.front().id, .iconPath = "home/btn_hall_attached.png"});
   return buttons;
 }

@@ -30,7 +30,7 @@ TEST_F(Tournament, TakesTheOwnRankFromTheStandings) {
 
 TEST_F(Tournament, SigningUpTakesEveryPartOfTheFee) {
   PKROOM room{.roomid = 9, .matchinfo = {.cost = {{{PropId::Beans, 500}, {PropId::ExchangeCoupon, 2}}, {{7, 1}}, {{"", 1, "手机"}}}}};
-  ENTER_ROOM
+  models().getRoomModel()->setCurrentMatchRoom(room);
   for (auto [beans, coupons, tickets, enough] : {std::tuple{500, 2, 1, true}, {499, 2, 1, false}, {500, 1, 1, false}, {500, 2, 0, false}}) {
     models().getUserModel()->updateMyMoney(beans);
     models().getPropsModel()->setPropInfos({{PropId::ExchangeCoupon, coupons}});
