@@ -2,6 +2,7 @@
 
 #include "Models/AppModel.h"
 #include "Models/OnlineParams.h"
+#include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Shared.h"
 
@@ -36,3 +37,19 @@ bool AppProtection::isShowBuyChest() const { return onlineParams().isShowBuyChes
 bool AppProtection::IsShowBet() const { return onlineParams().isShowBet() && checkCanShowByType(OldUsers); }
 
 bool AppProtection::isShowPrivyGame() const { return onlineParams().isShowPrivyGame(); }
+
+bool AppProtection::isShowAttached() const {
+  return checkCanShowByType(OutsideReview) && cardAge() > 5 && onlineParams().isShowAttached() &&
+         models().getAttachedGameModel()->hasAttachedInfo();
+}
+
+bool AppProtection::isShowH5Game() const {
+  return checkCanShowByType(OldUsers) && onlineParams().isShowAttached() &&
+         models().getAttachedGameModel()->hasH5Info();
+}
+
+bool AppProtection::isShowH5GameInHall() const {
+  const AttachedGameModel* games = models().getAttachedGameModel();
+  return checkCanShowByType(OutsideReview) && onlineParams().isShowAttached() && games->hasH5Info() &&
+         games->getH5ShowInHall();
+}

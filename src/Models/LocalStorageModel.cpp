@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "Core/Bridge/PlatformFunction.h"
 #include "LocalStorage/Secrets.h"
 #include "Models/Lookup.h"
 #include "Models/Protocol/PelmarLocalDataProtocol.pb.h"
@@ -103,6 +104,10 @@ void LocalStorageModel::init() {
   initAccountInfo();
   initOfflineParameter();
   initFreeMoneyReddotInfo();
+}
+
+bool LocalStorageModel::isGuestEnabled() const {
+  return Store::LoadBooleanFromXML(keyGuestEnabled, true) && !PlatformFunction::isEmulator();
 }
 
 void LocalStorageModel::setRecordLogin(const std::string& name, const std::string& password) {

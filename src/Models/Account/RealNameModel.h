@@ -20,7 +20,9 @@ class RealNameModel : public Model {
   void setRealNameInfo(REALNAMEINFO value) { realNameInfo_ = std::move(value); }
   int getStatus() const { return realNameInfo_.status; }
   /// A name that is still under review counts.
-  bool isRealName() const { return getStatus() == RealNameStatus::UnderReview || getStatus() == RealNameStatus::Verified; }
+  bool isRealName() const {
+    return getStatus() == RealNameStatus::UnderReview || getStatus() == RealNameStatus::Verified;
+  }
 
  private:
   REALNAMEINFO realNameInfo_;

@@ -8,12 +8,15 @@ void ExchangeModel::setExchangeFeeInfo(std::vector<EXCHANGEINFOCONFIG> goods) {
 }
 
 void ExchangeModel::setFeeNextRefreshTime() {
-  for (const EXCHANGEINFOCONFIG& goods : exchangeFeeInfo_) feeNextRefreshTime_[goods.goodsid] = engine::clock().seconds() + goods.lefttime;
+  for (const EXCHANGEINFOCONFIG& goods : exchangeFeeInfo_)
+    feeNextRefreshTime_[goods.goodsid] = engine::clock().seconds() + goods.lefttime;
 }
 
 float ExchangeModel::getExtraMoney() const { return exchangeFeeInfo_.empty() ? 0 : exchangeFeeInfo_.front().extra; }
 
-std::string ExchangeModel::getMoneySId() const { return exchangeFeeInfo_.empty() ? "" : exchangeFeeInfo_.front().goodsid; }
+std::string ExchangeModel::getMoneySId() const {
+  return exchangeFeeInfo_.empty() ? "" : exchangeFeeInfo_.front().goodsid;
+}
 
 std::time_t ExchangeModel::getFeeNextRefreshTime(const std::string& goodsId) const {
   auto found = feeNextRefreshTime_.find(goodsId);

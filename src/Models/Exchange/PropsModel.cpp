@@ -77,6 +77,7 @@ void PropsModel::updatePropUnFrozen() {
 void PropsModel::updatePropsTime() {
   std::time_t now = engine::clock().seconds();
   std::time_t elapsed = std::max<std::time_t>(0, now - syncTime_);  // The clock may have been set back.
-  for (ZZPROPINFO& prop : props_) prop.time = static_cast<int>(std::max<std::time_t>(0, prop.time - (prop.frozen ? 0 : elapsed)));
+  for (ZZPROPINFO& prop : props_)
+    prop.time = static_cast<int>(std::max<std::time_t>(0, prop.time - (prop.frozen ? 0 : elapsed)));
   syncTime_ = now;
 }

@@ -11,6 +11,10 @@ std::vector<ZZMOREGAME> MoreGameModel::getListGameInfo() const {
   return list;
 }
 
-std::string MoreGameModel::getPackageByID(int id) const { return lastOrEmpty(games_, id, &ZZMOREGAME::id).package_andr; }
+std::string MoreGameModel::getPackageByID(int id) const {
+  return lastOrEmpty(games_, id, &ZZMOREGAME::id).package_andr;
+}
 
-std::string MoreGameModel::getDownloadByID(int id) const { return lastOrEmpty(games_, id, &ZZMOREGAME::id).download_andr; }
+std::string MoreGameModel::getDownloadByID(int id) const {
+  return lastOrEmpty(games_, id, &ZZMOREGAME::id).download_andr;
+}

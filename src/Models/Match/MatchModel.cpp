@@ -18,10 +18,13 @@ PKMATCHROOMINFO currentMatch() { return models().getRoomModel()->getCurrentRoomI
 
 template <class Owned, class Required>
 bool covers(const std::vector<Owned>& owned, const Required& required) {
-  return std::ranges::any_of(owned, [&](const Owned& item) { return item.id == required.id && item.num >= required.num; });
+  return std::ranges::any_of(owned,
+                             [&](const Owned& item) { return item.id == required.id && item.num >= required.num; });
 }
 
-std::string withCount(const std::string& name, int count) { return count > 1 ? fmt::format("{} x{}", name, count) : name; }
+std::string withCount(const std::string& name, int count) {
+  return count > 1 ? fmt::format("{} x{}", name, count) : name;
+}
 
 std::pair<int, std::int64_t> typeAndDay(const ZZMATCHRANKINFO& info) { return {info.type, info.day.dayid}; }
 
@@ -45,24 +48,31 @@ PKROOM MatchModel::getMatchRoomInfoByRoomId(int matchId) const {
 bool MatchModel::judgeSignSatisfy() const {
   PKMATCHRCONFIG fee = currentMatch().cost;
   ZZDISPLAYEDINFO me = models().getUserModel()->getMyDisplayedInfo();
-  return std::cmp_greater_equal(me.money, getMoneyOfMatch(fee.props)) && std::cmp_greater_equal(me.coin, getCoinOfMatch(fee.props)) &&
+  return std::cmp_greater_equal(me.money, getMoneyOfMatch(fee.props)) &&
+         std::cmp_greater_equal(me.coin, getCoinOfMatch(fee.props)) &&
          judgeSignPropSatisfy(models().getPropsModel()->getPropInfos(), fee.props) &&
          judgeSignTicketSatisfy(models().getTicketModel()->getTicketInfos(), fee.tickets);
 }
 
-bool MatchModel::judgeSignPropSatisfy(const std::vector<ZZPROPINFO>& owned, const std::vector<ZAWARDPROPINFO>& required) {
+bool MatchModel::judgeSignPropSatisfy(const std::vector<ZZPROPINFO>& owned,
+                                      const std::vector<ZAWARDPROPINFO>& required) {
   return std::ranges::all_of(required, [&](const ZAWARDPROPINFO& prop) {
     return prop.id == PropId::Beans || prop.id == PropId::Coins || covers(owned, prop);
   });
 }
 
-bool MatchModel::judgeSignTicketSatisfy(const std::vector<PKMATCHTICKET>& owned, const std::vector<PKMATCHTICKET>& required) {
+bool MatchModel::judgeSignTicketSatisfy(const std::vector<PKMATCHTICKET>& owned,
+                                        const std::vector<PKMATCHTICKET>& required) {
   return std::ranges::all_of(required, [&](const PKMATCHTICKET& ticket) { return covers(owned, ticket); });
 }
 
-std::int64_t MatchModel::getMoneyOfMatch(const std::vector<ZAWARDPROPINFO>& props) { return firstOrEmpty(props, PropId::Beans, &ZAWARDPROPINFO::id).num; }
+std::int64_t MatchModel::getMoneyOfMatch(const std::vector<ZAWARDPROPINFO>& props) {
+  return firstOrEmpty(props, PropId::Beans, &ZAWARDPROPINFO::id).num;
+}
 
-std::int64_t MatchModel::getCoinOfMatch(const std::vector<ZAWARDPROPINFO>& props) { return firstOrEmpty(props, PropId::Coins, &ZAWARDPROPINFO::id).num; }
+std::int64_t MatchModel::getCoinOfMatch(const std::vector<ZAWARDPROPINFO>& props) {
+  return firstOrEmpty(props, PropId::Coins, &ZAWARDPROPINFO::id).num;
+}
 
 std::string MatchModel::getWay(int propId) {
   if (propId == PropId::Beans || propId == PropId::Coins) return "参加比赛或者充值获得";
@@ -78,7 +88,8 @@ std::string MatchModel::getMatchReward(const PKMATCHRCONFIG& prize) {
 }
 
 std::string MatchModel::getCupType(int rank) {
-  constexpr const char* CUPS[] = {"match/bg_small_goldcup.png", "match/bg_small_slivercuo.png", "match/bg_small_coppercup.png"};
+  constexpr const char* CUPS[] = {"match/bg_small_goldcup.png", "match/bg_small_slivercuo.png",
+                                  "match/bg_small_coppercup.png"};
   return rank >= 1 && rank <= std::ssize(CUPS) ? CUPS[rank - 1] : "";
 }
 
@@ -100,13 +111,17 @@ void MatchModel::setMatchGameInfo(PKMATCHGAMEINFO standings) {
   dispatchEvent(NTF_MATCH_SYNC);
 }
 
-PKMATCHPLAYDATA MatchModel::getMyMatchInfo() const { return getUserDataByUserID(models().getUserModel()->getMyUserId()); }
+PKMATCHPLAYDATA MatchModel::getMyMatchInfo() const {
+  return getUserDataByUserID(models().getUserModel()->getMyUserId());
+}
 
 PKMATCHPLAYDATA MatchModel::getUserDataByUserID(std::uint64_t userId) const {
   return firstOrEmpty(standings_.playInfos, userId, &PKMATCHPLAYDATA::user_id);
 }
 
-ZZMATCHRANKNEWRESULT MatchModel::getRankInfoByMatchId(int type) const { return firstOrEmpty(matchRankResult_, type, &ZZMATCHRANKNEWRESULT::type); }
+ZZMATCHRANKNEWRESULT MatchModel::getRankInfoByMatchId(int type) const {
+  return firstOrEmpty(matchRankResult_, type, &ZZMATCHRANKNEWRESULT::type);
+}
 
 std::map<int, std::string> MatchModel::getMatchRankEnterDetails() const {
   std::map<int, std::string> buttons;
@@ -114,16 +129,22 @@ std::map<int, std::string> MatchModel::getMatchRankEnterDetails() const {
   return buttons;
 }
 
-void MatchModel::refreshMatchRankInfo(ZZMATCHRANKINFO info) { appendReplacing(rankDaysInfo_, std::move(info), typeAndDay); }
+void MatchModel::refreshMatchRankInfo(ZZMATCHRANKINFO info) {
+  appendReplacing(rankDaysInfo_, std::move(info), typeAndDay);
+}
 
 bool MatchModel::isFirstOpenMatchRankLayer(int type) const {
   const ZZMATCRANKCLICKINFO* click = findFirst(firstOpenRankLayer_, type, &ZZMATCRANKCLICKINFO::type);
   return !click || click->flag;
 }
 
-void MatchModel::refrshMatchRankFirstClick(ZZMATCRANKCLICKINFO click) { appendReplacing(firstOpenRankLayer_, click, &ZZMATCRANKCLICKINFO::type); }
+void MatchModel::refrshMatchRankFirstClick(ZZMATCRANKCLICKINFO click) {
+  appendReplacing(firstOpenRankLayer_, click, &ZZMATCRANKCLICKINFO::type);
+}
 
-void MatchModel::refreshMatchAutoSelectCurrDay(ZZMATCRANKCLICKINFO click) { appendReplacing(autoLightDataButton_, click, &ZZMATCRANKCLICKINFO::type); }
+void MatchModel::refreshMatchAutoSelectCurrDay(ZZMATCRANKCLICKINFO click) {
+  appendReplacing(autoLightDataButton_, click, &ZZMATCRANKCLICKINFO::type);
+}
 
 ZZRANKDAYINFO MatchModel::getRankInfoByDayId(std::int64_t dayId) const {
   return firstOrEmpty(rankDaysInfo_, std::pair(currSelectMatchType_, dayId), typeAndDay).day;

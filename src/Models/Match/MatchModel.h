@@ -41,7 +41,8 @@ class MatchModel : public Model {
   bool judgeSignSatisfy() const;
   /// Beans and coins are not looked for among the props.
   static bool judgeSignPropSatisfy(const std::vector<ZZPROPINFO>& owned, const std::vector<ZAWARDPROPINFO>& required);
-  static bool judgeSignTicketSatisfy(const std::vector<PKMATCHTICKET>& owned, const std::vector<PKMATCHTICKET>& required);
+  static bool judgeSignTicketSatisfy(const std::vector<PKMATCHTICKET>& owned,
+                                     const std::vector<PKMATCHTICKET>& required);
   static std::int64_t getMoneyOfMatch(const std::vector<ZAWARDPROPINFO>& props);
   static std::int64_t getCoinOfMatch(const std::vector<ZAWARDPROPINFO>& props);
   /// How to come by something that a fee asks for.

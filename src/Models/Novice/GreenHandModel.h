@@ -25,7 +25,9 @@ class GreenHandModel : public Model {
   void setGreenHandMyChestInfo(CHESTREWARDINFO value) { greenHandMyChestInfo_ = std::move(value); }
   /// ...and what else it could have given.
   std::vector<CHESTREWARDINFO> getGreenHandChestOtherShowInfo() const { return greenHandChestOtherShowInfo_; }
-  void setGreenHandChestOtherShowInfo(std::vector<CHESTREWARDINFO> value) { greenHandChestOtherShowInfo_ = std::move(value); }
+  void setGreenHandChestOtherShowInfo(std::vector<CHESTREWARDINFO> value) {
+    greenHandChestOtherShowInfo_ = std::move(value);
+  }
 
   /// The novice room of the play type now being played.
   PKROOM getCurrentRoom() const;

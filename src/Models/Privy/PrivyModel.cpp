@@ -65,11 +65,17 @@ std::vector<std::string> PrivyModel::getMainNamesByPlayType(int playType) const 
   return names;
 }
 
-ZZPRIVYHISTORYUSER PrivyModel::getUserInfo(const PrivyPlayers& players, std::uint64_t userId) { return valueOrEmpty(players, userId); }
+ZZPRIVYHISTORYUSER PrivyModel::getUserInfo(const PrivyPlayers& players, std::uint64_t userId) {
+  return valueOrEmpty(players, userId);
+}
 
-ZZPRIVYHISTORYUSER PrivyModel::getPartnerInfo(const PrivyPlayers& players, int seat) { return partnerRow(players, seat); }
+ZZPRIVYHISTORYUSER PrivyModel::getPartnerInfo(const PrivyPlayers& players, int seat) {
+  return partnerRow(players, seat);
+}
 
-std::vector<ZZPRIVYHISTORYUSER> PrivyModel::getOtherInfo(const PrivyPlayers& players, int seat) { return opponentRows(players, seat); }
+std::vector<ZZPRIVYHISTORYUSER> PrivyModel::getOtherInfo(const PrivyPlayers& players, int seat) {
+  return opponentRows(players, seat);
+}
 
 ZZPRIVYROOMHISTORY PrivyModel::getPrivyRoomInfo(const std::vector<ZZPRIVYHISTORY>& hands, std::uint64_t userId) {
   if (hands.empty()) return {};

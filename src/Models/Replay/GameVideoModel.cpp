@@ -2,8 +2,8 @@
 
 #include "Models/Lookup.h"
 #include "Models/SeatedRows.h"
-#include "Records/Events/ReplayEvents.h"
 #include "Records/Events/ModelEvents.h"
+#include "Records/Events/ReplayEvents.h"
 
 void GameVideoModel::reset() {
   playBackConfig_.clear();
@@ -31,13 +31,19 @@ void GameVideoModel::forgetPackage() {
   resultType_.reset();
 }
 
-bool GameVideoModel::isFreshable() const { return contains(playBackConfig_, ZZPLAYBACKCONFIG::Uploading, &ZZPLAYBACKCONFIG::status); }
+bool GameVideoModel::isFreshable() const {
+  return contains(playBackConfig_, ZZPLAYBACKCONFIG::Uploading, &ZZPLAYBACKCONFIG::status);
+}
 
-ZZVIDEOUSER GameVideoModel::getUserInfo(const VideoPlayers& players, std::uint64_t userId) { return valueOrEmpty(players, userId); }
+ZZVIDEOUSER GameVideoModel::getUserInfo(const VideoPlayers& players, std::uint64_t userId) {
+  return valueOrEmpty(players, userId);
+}
 
 ZZVIDEOUSER GameVideoModel::getPartnerInfo(const VideoPlayers& players, int seat) { return partnerRow(players, seat); }
 
-std::vector<ZZVIDEOUSER> GameVideoModel::getOtherInfo(const VideoPlayers& players, int seat) { return opponentRows(players, seat); }
+std::vector<ZZVIDEOUSER> GameVideoModel::getOtherInfo(const VideoPlayers& players, int seat) {
+  return opponentRows(players, seat);
+}
 
 void GameVideoModel::setCurPlayBackByUrl(const std::string& url) {
   if (const auto* entry = findFirst(playBackConfig_, url, &ZZPLAYBACKCONFIG::url)) curPlayBack_ = *entry;
@@ -73,7 +79,9 @@ void GameVideoModel::addUser(std::uint64_t userId, int seat) {
   player.seat = seat;
 }
 
-int GameVideoModel::getRealSeatId(std::uint64_t userId) const { return players_.contains(userId) ? players_.at(userId).seat : NO_SEAT; }
+int GameVideoModel::getRealSeatId(std::uint64_t userId) const {
+  return players_.contains(userId) ? players_.at(userId).seat : NO_SEAT;
+}
 
 std::uint64_t GameVideoModel::getRealUserId(int realSeat) const {
   for (const auto& [userId, player] : players_) {

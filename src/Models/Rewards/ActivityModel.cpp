@@ -1,9 +1,9 @@
 #include "Models/Rewards/ActivityModel.h"
 
-#include "Models/Protocol/StoredMessage.h"
 #include "Models/Lookup.h"
 #include "Models/OnlineParams.h"
 #include "Models/Protocol/PelmarLocalDataProtocol.pb.h"
+#include "Models/Protocol/StoredMessage.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/RewardEvents.h"
 
@@ -60,7 +60,8 @@ void ActivityModel::saveRecordActivityInfo(int id) {
 }
 
 bool ActivityModel::isShowStatus() const {
-  return std::ranges::any_of(activities_, [&](const ZZACTIVITYINFO& activity) { return !isCheckActivityId(activity.id); });
+  return std::ranges::any_of(activities_,
+                             [&](const ZZACTIVITYINFO& activity) { return !isCheckActivityId(activity.id); });
 }
 
 void ActivityModel::announceRedDot() const {

@@ -7,11 +7,17 @@ void MeetingGiftModel::reset() {
   hasMeetingGift_ = false;
 }
 
-bool MeetingGiftModel::judgeEnableGetAward() const { return std::ranges::any_of(meetingGiftCfg_, &MEETINGGIFT::benable); }
+bool MeetingGiftModel::judgeEnableGetAward() const {
+  return std::ranges::any_of(meetingGiftCfg_, &MEETINGGIFT::benable);
+}
 
-int MeetingGiftModel::getEnableGift() const { return firstOrEmpty(meetingGiftCfg_, true, &MEETINGGIFT::benable).giftid; }
+int MeetingGiftModel::getEnableGift() const {
+  return firstOrEmpty(meetingGiftCfg_, true, &MEETINGGIFT::benable).giftid;
+}
 
-bool MeetingGiftModel::isAllGiftsGetRewarded() const { return std::ranges::all_of(meetingGiftCfg_, &MEETINGGIFT::bfinish); }
+bool MeetingGiftModel::isAllGiftsGetRewarded() const {
+  return std::ranges::all_of(meetingGiftCfg_, &MEETINGGIFT::bfinish);
+}
 
 int MeetingGiftModel::getWillGiftRewardMoney(int giftId) const {
   if (isAllGiftsGetRewarded()) return 0;
@@ -23,5 +29,7 @@ int MeetingGiftModel::getWillGiftRewardMoney(int giftId) const {
 }
 
 bool MeetingGiftModel::haveSuitFlag() const {
-  return std::ranges::any_of(meetingGiftCfg_, [](const MEETINGGIFT& gift) { return contains(gift.privileges, PrivilegeId::VoidSuitMarks, &ZAWARDPROPINFO::id); });
+  return std::ranges::any_of(meetingGiftCfg_, [](const MEETINGGIFT& gift) {
+    return contains(gift.privileges, PrivilegeId::VoidSuitMarks, &ZAWARDPROPINFO::id);
+  });
 }

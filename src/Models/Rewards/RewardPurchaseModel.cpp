@@ -28,7 +28,8 @@ void RewardPurchaseModel::setDueTime() {
 
 void RewardPurchaseModel::setPayName() {
   for (ZZREWARDPURCHASEINFO& offer : offers_) {
-    if (const auto* own = findFirst(offer.productid1, std::string_view("android"), &ZZCHNNELIDINFO::channel)) offer.productid = own->productid;
+    if (const auto* own = findFirst(offer.productid1, std::string_view("android"), &ZZCHNNELIDINFO::channel))
+      offer.productid = own->productid;
     offer.goods = getGoodsInfo(offer.productid).goodsName;
   }
 }
@@ -65,5 +66,6 @@ std::optional<REWARDPURCHASE_TYPE> RewardPurchaseModel::laterOfTableOffers() con
 }
 
 bool RewardPurchaseModel::showsSmallPurchase(SCENE_TYPE scene) const {
-  return scene == SCENE_TYPE::Home && !checkIsOverDue(Small) && getRewardPurchase(Small)->goods != GoodsName::None && AppProtection::getInstance()->hasSmallPurchase();
+  return scene == SCENE_TYPE::Home && !checkIsOverDue(Small) && getRewardPurchase(Small)->goods != GoodsName::None &&
+         AppProtection::getInstance()->hasSmallPurchase();
 }

@@ -40,7 +40,9 @@ std::vector<TASKREWARDLIST> TaskModel::getTaskAwardList(int type) const {
 
 bool TaskModel::judgeRoomHaveChest(int type, int roomId) const {
   auto namesRoom = [&](const TASKREWARDLIST& reward) { return contains(reward.roomlist, roomId); };
-  return std::ranges::none_of(taskList_, [&](const TaskList& task) { return task.type == type && std::ranges::any_of(task.rewardlist, namesRoom); });
+  return std::ranges::none_of(taskList_, [&](const TaskList& task) {
+    return task.type == type && std::ranges::any_of(task.rewardlist, namesRoom);
+  });
 }
 
 ChestState TaskModel::judgeChestCanGet(int type, bool vip) const {
@@ -81,5 +83,6 @@ std::vector<int> TaskModel::getUnRewardTask(const std::vector<TaskList>& tasks) 
 TASKTIPSTATUS TaskModel::getTaskStatus(int id) const { return valueOrEmpty(taskStatusList_, id); }
 
 void TaskModel::setTaskStatusList(const std::vector<TaskList>& tasks) {
-  for (const TaskList& task : tasks) setTaskStatus(task.id, isReached(task) ? TASKTIPSTATUS::Shown : TASKTIPSTATUS::NotShown);
+  for (const TaskList& task : tasks)
+    setTaskStatus(task.id, isReached(task) ? TASKTIPSTATUS::Shown : TASKTIPSTATUS::NotShown);
 }

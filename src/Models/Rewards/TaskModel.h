@@ -24,7 +24,9 @@ enum class ChestState { Claimable = 0, NotEarned = 1, Received = 2 };
 inline bool isReached(const TaskList& task) { return task.num >= task.total; }
 inline bool isReceived(const TaskList& task) { return task.status == 1; }
 inline bool isClaimable(const TaskList& task) { return isReached(task) && task.status == 0; }
-inline bool isChestTask(const TaskList& task) { return task.type == TaskType::Chest || task.type == TaskType::VipChest; }
+inline bool isChestTask(const TaskList& task) {
+  return task.type == TaskType::Chest || task.type == TaskType::VipChest;
+}
 
 class TaskModel : public Model {
  public:
@@ -72,7 +74,7 @@ class TaskModel : public Model {
   static std::vector<int> getUnRewardTask(const std::vector<TaskList>& tasks);
 
   // Whether the player has been told that a task is finished.
-  std::map<int,TASKTIPSTATUS> getTaskStatusList() const { return taskStatusList_; }
+  std::map<int, TASKTIPSTATUS> getTaskStatusList() const { return taskStatusList_; }
   TASKTIPSTATUS getTaskStatus(int id) const;
   void setTaskStatus(int id, TASKTIPSTATUS status) { taskStatusList_[id] = status; }
   /// Tasks that are reached already get no tip.
@@ -94,7 +96,7 @@ class TaskModel : public Model {
   std::vector<TaskList> taskList_;
   std::vector<TaskList> vipTaskList_;
   std::vector<int> yearVIPTaskList_;
-  std::map<int,TASKTIPSTATUS> taskStatusList_;
+  std::map<int, TASKTIPSTATUS> taskStatusList_;
   CHESTREWARDINFO chestAward_;
   std::vector<CHESTREWARDINFO> confChestAward_;
   std::vector<CHESTREWARDINFO> quickBuyAwardInfo_;

@@ -10,15 +10,19 @@ struct Bag {
 };
 
 constexpr Bag LOGIN_BAG{"usercomeback/icon_bag_green", 7};
-constexpr Bag PLAY_BAGS[] = {{"usercomeback/icon_bag_yellow", 7}, {"usercomeback/icon_bag_pink", 8}, {"usercomeback/icon_bag_violet", 8}};
+constexpr Bag PLAY_BAGS[] = {
+    {"usercomeback/icon_bag_yellow", 7}, {"usercomeback/icon_bag_pink", 8}, {"usercomeback/icon_bag_violet", 8}};
 
 bool hasPlayBag(int taskId) { return taskId >= 0 && taskId < std::ssize(PLAY_BAGS); }
 
-const Bag& bagOf(int group, int taskId) { return group == ComebackGroup::Play && hasPlayBag(taskId) ? PLAY_BAGS[taskId] : LOGIN_BAG; }
+const Bag& bagOf(int group, int taskId) {
+  return group == ComebackGroup::Play && hasPlayBag(taskId) ? PLAY_BAGS[taskId] : LOGIN_BAG;
+}
 
 const TaskList* findTask(const ZZUSERCOMEBACKINFO& info, int group, int taskId) {
   if (group == ComebackGroup::Play) return findFirst(info.second.tasks, taskId, &TaskList::id);
-  return group == ComebackGroup::Login && taskId == 0 && !info.first.tasks.empty() ? &info.first.tasks.front() : nullptr;
+  return group == ComebackGroup::Login && taskId == 0 && !info.first.tasks.empty() ? &info.first.tasks.front()
+                                                                                   : nullptr;
 }
 
 }  // namespace
@@ -48,7 +52,9 @@ std::vector<ZZPROPINFO> UserComebackModel::getRewardListById(int group, int task
   return props;
 }
 
-std::string UserComebackModel::getComebackGameBagRes(int taskId) { return hasPlayBag(taskId) ? std::string(PLAY_BAGS[taskId].prefix) + ".png" : ""; }
+std::string UserComebackModel::getComebackGameBagRes(int taskId) {
+  return hasPlayBag(taskId) ? std::string(PLAY_BAGS[taskId].prefix) + ".png" : "";
+}
 
 std::string UserComebackModel::getComebackGameActionRes(int group, int taskId) { return bagOf(group, taskId).prefix; }
 

@@ -15,22 +15,29 @@ void AttachedGameModel::reset() {
   updateGameId_ = NO_GAME;
 }
 
-bool AttachedGameModel::isValidGameId(int id) const { return id != NO_GAME && contains(attachedGameList_, id, &ZZATTACHEDGAMEINFO::id); }
+bool AttachedGameModel::isValidGameId(int id) const {
+  return id != NO_GAME && contains(attachedGameList_, id, &ZZATTACHEDGAMEINFO::id);
+}
 
-ZZATTACHEDGAMEINFO AttachedGameModel::getAttachedGameInfo(int id) const { return firstOrEmpty(attachedGameList_, id, &ZZATTACHEDGAMEINFO::id); }
+ZZATTACHEDGAMEINFO AttachedGameModel::getAttachedGameInfo(int id) const {
+  return firstOrEmpty(attachedGameList_, id, &ZZATTACHEDGAMEINFO::id);
+}
 
 void AttachedGameModel::setAttachedH5Config(std::vector<ZZATTACHEDH5INFO> games) {
   attachedH5List_ = std::move(games);
   hasH5Info_ = !attachedH5List_.empty();
 }
 
-ZZATTACHEDH5INFO AttachedGameModel::getAttachedH5Info(const std::string& id) const { return firstOrEmpty(attachedH5List_, id, &ZZATTACHEDH5INFO::id); }
+ZZATTACHEDH5INFO AttachedGameModel::getAttachedH5Info(const std::string& id) const {
+  return firstOrEmpty(attachedH5List_, id, &ZZATTACHEDH5INFO::id);
+}
 
 std::vector<ZZATTACHEDH5DATA> AttachedGameModel::getExchangeBtnInfo() const {
   std::vector<ZZATTACHEDH5DATA> buttons;
-  if (hasH5Info() && AppProtection::getInstance()->isShowH5GameInHall())
-    buttons.push_back({.isH5 = true, .h5Id = attachedH5List_.front().id, .animation = "Ani_hall_webgame", .animationLow = "Ani_low"});
-  if (hasAttachedInfo() && AppProtection::getInstance()->isShowAttached())
+  if (AppProtection::getInstance()->isShowH5GameInHall())
+    buttons.push_back(
+        {.isH5 = true, .h5Id = attachedH5List_.front().id, .animation = "Ani_hall_webgame", .animationLow = "Ani_low"});
+  if (AppProtection::getInstance()->isShowAttached())
     buttons.push_back({.gameId = attachedGameList_.front().id, .iconPath = "home/btn_hall_attached.png"});
   return buttons;
 }
@@ -62,4 +69,6 @@ void AttachedGameModel::setUpdateSearchPath(int id, const std::vector<std::strin
   }
 }
 
-std::vector<std::string> AttachedGameModel::getUpdateSearchPath(int id) const { return valueOrEmpty(updateSearchPaths_, id); }
+std::vector<std::string> AttachedGameModel::getUpdateSearchPath(int id) const {
+  return valueOrEmpty(updateSearchPaths_, id);
+}

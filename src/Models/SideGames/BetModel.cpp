@@ -26,7 +26,8 @@ std::string freeSpinTip(std::int64_t interval) {
 std::vector<int> fillWheel(const std::vector<int>& prizes) {
   if (std::ssize(prizes) >= BetModel::WHEEL_CELLS) return {prizes.end() - BetModel::WHEEL_CELLS, prizes.end()};
   std::vector<int> cells;
-  while (!prizes.empty() && std::ssize(cells) < BetModel::WHEEL_CELLS) cells.push_back(prizes[cells.size() % prizes.size()]);
+  while (!prizes.empty() && std::ssize(cells) < BetModel::WHEEL_CELLS)
+    cells.push_back(prizes[cells.size() % prizes.size()]);
   return cells;
 }
 
@@ -53,18 +54,25 @@ void BetModel::updateData(std::map<int, ZZBETTYPEINFO> types, std::map<int, ZZBE
 
 std::string BetModel::tipOf(const ZZBETTYPEINFO& stake) const {
   switch (stake.type) {
-    case BetType::Free: return freeSpinTip(stake.interval);
-    case BetType::Beans: return fmt::format("{}豆一次，来一啪吧！", stake.costnum);
+    case BetType::Free:
+      return freeSpinTip(stake.interval);
+    case BetType::Beans:
+      return fmt::format("{}豆一次，来一啪吧！", stake.costnum);
     case BetType::Coins:
       if (stake.awards.empty()) return "";
       return fmt::format("有{}才是真土豪呢！", config::getPropName(getBetItem(std::ranges::max(stake.awards)).id));
-    default: return stake.tip;
+    default:
+      return stake.tip;
   }
 }
 
-ZZBETTYPEINFO BetModel::getBetInfo(int type) const { return typeInfos_.contains(type) ? typeInfos_.at(type) : ZZBETTYPEINFO{.type = NONE}; }
+ZZBETTYPEINFO BetModel::getBetInfo(int type) const {
+  return typeInfos_.contains(type) ? typeInfos_.at(type) : ZZBETTYPEINFO{.type = NONE};
+}
 
-ZZBETITEM BetModel::getBetItem(int seq) const { return betItems_.contains(seq) ? betItems_.at(seq) : ZZBETITEM{.seq = seq}; }
+ZZBETITEM BetModel::getBetItem(int seq) const {
+  return betItems_.contains(seq) ? betItems_.at(seq) : ZZBETITEM{.seq = seq};
+}
 
 std::vector<int> BetModel::getPropIds() const {
   std::set<int> ids;
@@ -96,7 +104,9 @@ void BetModel::setHide(bool hidden) {
   dispatchEvent(NTF_BETBUTTON_UPDATE);
 }
 
-std::int64_t BetModel::getLeftTime(int type) const { return std::max<std::int64_t>(0, getBetInfo(type).duetime - engine::clock().seconds()); }
+std::int64_t BetModel::getLeftTime(int type) const {
+  return std::max<std::int64_t>(0, getBetInfo(type).duetime - engine::clock().seconds());
+}
 
 void BetModel::updateLeftTime() {
   auto found = typeInfos_.find(betGrade_);

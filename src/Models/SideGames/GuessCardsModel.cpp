@@ -33,13 +33,17 @@ ZZGUESSCARDS GuessCardsModel::getNextGuess() {
 
 ZZGUESSCARDS GuessCardsModel::getGuessInfo(GUESS_CARDS_TYPE type) const { return valueOrEmpty(guessTypes_, type); }
 
-int GuessCardsModel::getMulByGuessType(GUESS_CARDS_TYPE type) const { return guessTypes_.contains(type) ? guessTypes_.at(type).mul : UNKNOWN_MULTIPLE; }
+int GuessCardsModel::getMulByGuessType(GUESS_CARDS_TYPE type) const {
+  return guessTypes_.contains(type) ? guessTypes_.at(type).mul : UNKNOWN_MULTIPLE;
+}
 
 void GuessCardsModel::updateGurGuessGame() {
   if (nextGuessCard_.type != NO_GUESS) ++nextGuessCard_.guessedgames;
 }
 
-bool GuessCardsModel::isShowGuessedTip() const { return nextGuessCard_.type != NO_GUESS && nextGuessCard_.guessedgames < nextGuessCard_.totalgames; }
+bool GuessCardsModel::isShowGuessedTip() const {
+  return nextGuessCard_.type != NO_GUESS && nextGuessCard_.guessedgames < nextGuessCard_.totalgames;
+}
 
 void GuessCardsModel::setGuessResult(ZZGUESSCARDS result) {
   if (result.type != NO_GUESS) {
@@ -50,4 +54,6 @@ void GuessCardsModel::setGuessResult(ZZGUESSCARDS result) {
   }
 }
 
-bool GuessCardsModel::showShare() const { return guessResult_.type != NO_GUESS && std::int64_t{guessResult_.num} * guessResult_.mul > BIG_WIN; }
+bool GuessCardsModel::showShare() const {
+  return guessResult_.type != NO_GUESS && std::int64_t{guessResult_.num} * guessResult_.mul > BIG_WIN;
+}

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "Models/AppModel.h"
-#include "Models/Config/Money.h"
 #include "Models/Config/Decorations.h"
+#include "Models/Config/Money.h"
 #include "Models/SideGames/GuessCardsModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -33,13 +33,21 @@ class Line {
   }
   Line& gold(std::string text) { return add({GOLD, std::move(text)}); }
   Line& white(std::string text) { return add({Color::White, std::move(text)}); }
-  Line& touchableNick(std::string text) { return add({.color = nickColor(), .text = std::move(text), .isNick = true, .userId = user_.userId}); }
+  Line& touchableNick(std::string text) {
+    return add({.color = nickColor(), .text = std::move(text), .isNick = true, .userId = user_.userId});
+  }
   Line& nameplate(Color color = Color::White) {
     bool granted = VIPModel::privilegeValid(PrivilegeId::Nameplate, user_.vipexp);
-    return add({.color = color, .type = ZZRICHTEXT::Kind::Image, .image = config::getVIPNameplate(user_.viptype, user_.viplevel, user_.yearflag, granted)});
+    return add({.color = color,
+                .type = ZZRICHTEXT::Kind::Image,
+                .image = config::getVIPNameplate(user_.viptype, user_.viplevel, user_.yearflag, granted)});
   }
-  Line& introduce(std::string greeting = " 恭喜 ") { return gold(std::move(greeting)).add({nickColor(), user_.nick}).nameplate(); }
-  Line& link(ENUM_PLAYER_HORN_TYPE kind, std::string content) { return add({.type = ZZRICHTEXT::Kind::Link, .addInfo = {kind, std::move(content)}}); }
+  Line& introduce(std::string greeting = " 恭喜 ") {
+    return gold(std::move(greeting)).add({nickColor(), user_.nick}).nameplate();
+  }
+  Line& link(ENUM_PLAYER_HORN_TYPE kind, std::string content) {
+    return add({.type = ZZRICHTEXT::Kind::Link, .addInfo = {kind, std::move(content)}});
+  }
 
  private:
   ZZCOMMONVIPINFO user_;
@@ -56,7 +64,8 @@ Message messageOf(const ZZHORNINFO& horn) {
 Line playerMessage(const ZZHORNINFO& horn) {
   Line line(horn);
   line.touchableNick(" " + line.user().nick).nameplate(line.nickColor()).add({line.nickColor(), "："});
-  return line.link(horn.playerHornType, horn.playerHornContent).add({.text = horn.content, .userId = line.user().userId});
+  return line.link(horn.playerHornType, horn.playerHornContent)
+      .add({.text = horn.content, .userId = line.user().userId});
 }
 
 Line guessWin(const ZZHORNINFO& horn) {
@@ -87,7 +96,8 @@ Line matchPlacing(const ZZHORNINFO& horn) {
 Line scoreLevel(const ZZHORNINFO& horn) {
   Line line(horn);
   line.gold(" 恭喜 ").touchableNick(line.user().nick).nameplate();
-  return line.gold(fmt::format(" 积分等级达到{}级，牌技超群，大放异彩，打的一手好牌，一代牌神正在崛起！", messageOf<ScoreUpgradeHorn>(horn).level()));
+  return line.gold(fmt::format(" 积分等级达到{}级，牌技超群，大放异彩，打的一手好牌，一代牌神正在崛起！",
+                               messageOf<ScoreUpgradeHorn>(horn).level()));
 }
 
 }  // namespace
@@ -108,19 +118,37 @@ std::vector<ZZRICHTEXT> HornModel::getHornRichText(const ZZHORNINFO& horn) {
   Line line(horn);
   bool named = !horn.vipInfos.empty();
   switch (horn.type) {
-    case Player: return named ? playerMessage(horn) : line;
-    case GuessCardsWin: return named ? guessWin(horn) : line;
-    case MatchPlacing: return named ? matchPlacing(horn) : line;
-    case ScoreLevel: return named ? scoreLevel(horn) : line;
-    case Chest: return chestOpened(horn);
+    case Player:
+      return named ? playerMessage(horn) : line;
+    case GuessCardsWin:
+      return named ? guessWin(horn) : line;
+    case MatchPlacing:
+      return named ? matchPlacing(horn) : line;
+    case ScoreLevel:
+      return named ? scoreLevel(horn) : line;
+    case Chest:
+      return chestOpened(horn);
     case System:
-    case SystemNotice: return line.gold(" " + horn.content);
-    case LocalNotice: return line.white(" " + horn.content);
-    case BetWin: return line.introduce().gold(" " + horn.content);
-    case MatchRemind: return line.gold(horn.content).gold("，已经开始啦！").link(horn.playerHornType, horn.playerHornContent).gold("丰厚奖励等你来赢！");
-    case SideGameWin: return line.introduce().gold(" " + horn.content).gold(" 运气真好，我也要").link(Link::SideGameWin, horn.playerHornContent);
-    case SideGameRedBag: return line.introduce(" 土豪玩家 ").gold(" " + horn.content).link(Link::SideGameRedBag, horn.playerHornContent);
-    default: return {};
+    case SystemNotice:
+      return line.gold(" " + horn.content);
+    case LocalNotice:
+      return line.white(" " + horn.content);
+    case BetWin:
+      return line.introduce().gold(" " + horn.content);
+    case MatchRemind:
+      return line.gold(horn.content)
+          .gold("，已经开始啦！")
+          .link(horn.playerHornType, horn.playerHornContent)
+          .gold("丰厚奖励等你来赢！");
+    case SideGameWin:
+      return line.introduce()
+          .gold(" " + horn.content)
+          .gold(" 运气真好，我也要")
+          .link(Link::SideGameWin, horn.playerHornContent);
+    case SideGameRedBag:
+      return line.introduce(" 土豪玩家 ").gold(" " + horn.content).link(Link::SideGameRedBag, horn.playerHornContent);
+    default:
+      return {};
   }
 }
 

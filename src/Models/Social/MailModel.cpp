@@ -20,10 +20,12 @@ void MailModel::reset() {
 
 int MailModel::getRemainDays(const std::string& date) const {
   const engine::Clock& clock = engine::clock();
-  return static_cast<int>((clock.fromLocalTime(util::TimeUtil::StrToTm(date)) - clock.fromLocalTime(curDate_)) / SECONDS_PER_DAY);
+  return static_cast<int>((clock.fromLocalTime(util::TimeUtil::StrToTm(date)) - clock.fromLocalTime(curDate_)) /
+                          SECONDS_PER_DAY);
 }
 
-void MailModel::updateMailList(int total, int unread, int version, const std::string& curDate, std::vector<ZZMAIL> mails) {
+void MailModel::updateMailList(int total, int unread, int version, const std::string& curDate,
+                               std::vector<ZZMAIL> mails) {
   total_ = total;
   unread_ = unread;
   version_ = version;

@@ -32,7 +32,8 @@ std::vector<ZZATTACHEDGAMESHOPINFO> ShopModel::getAttachedGameShopInfo(const std
   std::vector<ZZATTACHEDGAMESHOPINFO> list;
   for (const ZZSHOPITEMINFO& item : packages) {
     ShopItemExtraInfo extra = config::getShopItemExtraInfo(item.goods);
-    list.push_back({item.name, item.goods, getGoodsInfo(item.goods).price, extra.amount, extra.bonus, item.style, item.zhekou, item.desc, item.cuxiao});
+    list.push_back({item.name, item.goods, getGoodsInfo(item.goods).price, extra.amount, extra.bonus, item.style,
+                    item.zhekou, item.desc, item.cuxiao});
   }
   return list;
 }

@@ -18,7 +18,9 @@ constexpr int MONTHS_PER_YEAR = 12;
 constexpr int DAYS_PER_WEEK = 7;
 constexpr int RELIEFS_PER_DAY = 2;
 
-int divideRoundingUp(int amount, int portion) { return static_cast<int>(std::ceil(static_cast<double>(amount) / portion)); }
+int divideRoundingUp(int amount, int portion) {
+  return static_cast<int>(std::ceil(static_cast<double>(amount) / portion));
+}
 
 DATE_TYPE dateOf(const std::tm& time) { return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday}; }
 
@@ -68,7 +70,9 @@ ZZPRIVILEGEINFO VIPModel::getPrivilegeInfo(int level, int privilegeId) const {
 
 ZZVIPGIFTBAG VIPModel::getVIPGiftBagInfo(int level) const { return valueOrEmpty(config_.giftbags, level); }
 
-int VIPModel::getBagOfPropNum(int level, int propId) const { return findPropsNum(getVIPGiftBagInfo(level).props, propId); }
+int VIPModel::getBagOfPropNum(int level, int propId) const {
+  return findPropsNum(getVIPGiftBagInfo(level).props, propId);
+}
 
 std::vector<ZZPROPINFO> VIPModel::getFirstBuyVIPReward(const std::string& productId) const {
   return valueOrEmpty(config_.firstbuyreward, productId);
@@ -78,7 +82,9 @@ std::vector<ZZPROPINFO> VIPModel::getRenewalVIPReward(const std::string& product
   return valueOrEmpty(config_.renewalfee, productId);
 }
 
-int VIPModel::findPropsNum(const std::vector<ZZPROPINFO>& props, int propId) { return firstOrEmpty(props, propId, &ZZPROPINFO::id).num; }
+int VIPModel::findPropsNum(const std::vector<ZZPROPINFO>& props, int propId) {
+  return firstOrEmpty(props, propId, &ZZPROPINFO::id).num;
+}
 
 ZZPRIVILEGEINFO VIPModel::findPrivilegeInfo(const std::vector<ZZPRIVILEGEINFO>& privileges, int privilegeId) {
   return firstOrEmpty(privileges, privilegeId, &ZZPRIVILEGEINFO::privilegeid);
@@ -92,7 +98,9 @@ int VIPModel::getMyDayGrowingPoint() const {
   return info_.viptype == VipType::Month ? config_.datepoint : 0;
 }
 
-int VIPModel::getSuperFaceConsume() const { return getPrivilegeInfo(std::max(info_.viplevel, 1), PrivilegeId::SuperExpression).rate; }
+int VIPModel::getSuperFaceConsume() const {
+  return getPrivilegeInfo(std::max(info_.viplevel, 1), PrivilegeId::SuperExpression).rate;
+}
 
 std::string VIPModel::getUpgradeOfDays() const {
   int growth = getMyDayGrowingPoint();
@@ -117,7 +125,8 @@ int VIPModel::getMonthToYear() const {
 
 int VIPModel::getWeekExtraMoney() const {
   int level = getMyVIPValid() ? info_.viplevel : 1;
-  std::int64_t daily = getPrivilegeInfo(level, PrivilegeId::MoreBeansPerSignIn).money + RELIEFS_PER_DAY * getPrivilegeInfo(level, PrivilegeId::MoreRelief).money;
+  std::int64_t daily = getPrivilegeInfo(level, PrivilegeId::MoreBeansPerSignIn).money +
+                       RELIEFS_PER_DAY * getPrivilegeInfo(level, PrivilegeId::MoreRelief).money;
   return static_cast<int>(DAYS_PER_WEEK * daily + getVIPGiftBagInfo(level).money);
 }
 
@@ -128,7 +137,8 @@ engine::Color VIPModel::getVIPNickColor() const {
 
 void VIPModel::setMyPrivilegesInfo(std::vector<ZAWARDPROPINFO> privileges) {
   privileges_ = std::move(privileges);
-  for (ZAWARDPROPINFO& privilege : privileges_) privilege.deadlinetime = static_cast<int>(engine::clock().seconds() + privilege.timeleft);
+  for (ZAWARDPROPINFO& privilege : privileges_)
+    privilege.deadlinetime = static_cast<int>(engine::clock().seconds() + privilege.timeleft);
 }
 
 bool VIPModel::isPrivilegeIdValid(int id) const {

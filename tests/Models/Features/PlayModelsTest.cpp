@@ -29,9 +29,13 @@ TEST_F(Tournament, TakesTheOwnRankFromTheStandings) {
 }
 
 TEST_F(Tournament, SigningUpTakesEveryPartOfTheFee) {
-  PKROOM room{.roomid = 9, .matchinfo = {.cost = {{{PropId::Beans, 500}, {PropId::ExchangeCoupon, 2}}, {{7, 1}}, {{"", 1, "手机"}}}}};
+  PKROOM room{
+      .roomid = 9,
+      .matchinfo = {.cost = {{{PropId::Beans, 500}, {PropId::ExchangeCoupon, 2}}, {{7, 1}}, {{"", 1, "手机"}}}}};
+  room.matchinfo.matchid = 9;
   models().getRoomModel()->setCurrentMatchRoom(room);
-  for (auto [beans, coupons, tickets, enough] : {std::tuple{500, 2, 1, true}, {499, 2, 1, false}, {500, 1, 1, false}, {500, 2, 0, false}}) {
+  for (auto [beans, coupons, tickets, enough] :
+       {std::tuple{500, 2, 1, true}, {499, 2, 1, false}, {500, 1, 1, false}, {500, 2, 0, false}}) {
     models().getUserModel()->updateMyMoney(beans);
     models().getPropsModel()->setPropInfos({{PropId::ExchangeCoupon, coupons}});
     models().getTicketModel()->setTicketInfos({{7, tickets}});
@@ -40,7 +44,8 @@ TEST_F(Tournament, SigningUpTakesEveryPartOfTheFee) {
 }
 
 TEST_F(Tournament, WordsAPrize) {
-  EXPECT_EQ(MatchModel::getMatchReward({{{PropId::Horn, 1}}, {{.num = 1, .name = "门票"}}, {{"", 2, "手机"}}}), "喇叭 x1门票手机 x2");
+  EXPECT_EQ(MatchModel::getMatchReward({{{PropId::Horn, 1}}, {{.num = 1, .name = "门票"}}, {{"", 2, "手机"}}}),
+            "喇叭 x1门票手机 x2");
 }
 
 TEST_F(Tournament, KeepsOneRankingForEachKindAndDay) {
@@ -56,7 +61,8 @@ TEST_F(Tournament, KeepsOneRankingForEachKindAndDay) {
 /// Seat 0 is the banker; each player wins as many beans as the user id.
 ZZPRIVYHISTORY hand(int bankerFace, int freeFace, int grade, std::array<std::uint64_t, 4> seated) {
   ZZPRIVYHISTORY hand{.bankerGrade = grade, .bankerface = bankerFace, .freeface = freeFace};
-  for (int seat = 0; seat < 4; ++seat) hand.users[seated[seat]] = {.seatid = seat, .userid = seated[seat], .money_chg = static_cast<int>(seated[seat])};
+  for (int seat = 0; seat < 4; ++seat)
+    hand.users[seated[seat]] = {.seatid = seat, .userid = seated[seat], .money_chg = static_cast<int>(seated[seat])};
   return hand;
 }
 
@@ -67,7 +73,8 @@ TEST(PrivySummary, LevelsStopAtTheAceAndDefendersClimbNoneFromTheTwo) {
 }
 
 TEST(PrivySummary, SkipsTheHandsThatAPlayerMissed) {
-  auto room = PrivyModel::getPrivyRoomInfo({hand(3, 6, 1, {1, 9, 3, 5}), hand(3, 4, -2, {1, 2, 3, 4}), hand(1, 4, 2, {1, 8, 3, 4})}, 2);
+  auto room = PrivyModel::getPrivyRoomInfo(
+      {hand(3, 6, 1, {1, 9, 3, 5}), hand(3, 4, -2, {1, 2, 3, 4}), hand(1, 4, 2, {1, 8, 3, 4})}, 2);
   EXPECT_EQ(std::tuple(room.ownWins, room.ownBeginFace, room.ownEndFace, room.ownLevels), std::tuple(1, 4, 6, 2));
   EXPECT_EQ(std::tuple(room.oppWins, room.oppBeginFace, room.oppEndFace, room.oppLevels), std::tuple(0, 3, 3, 0));
   EXPECT_EQ(room.userinfo.at(3).money_chg, 9);

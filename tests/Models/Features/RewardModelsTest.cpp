@@ -22,8 +22,9 @@ TEST_F(Rewards, ReachedTasksComeFirstAndKeepTheServersOrder) {
 
 TEST_F(Rewards, ChestTasksAreJudgedApartFromTheOthers) {
   TaskModel& model = *models().getTaskModel();
-  model.setTaskList({{.id = 1, .type = TaskType::Chest, .total = 2, .num = 1, .rewardlist = {{PropId::Chest, 1, {11, 12}}}},
-                     {.id = 2, .type = TaskType::WinHands, .total = 1}});
+  model.setTaskList(
+      {{.id = 1, .type = TaskType::Chest, .total = 2, .num = 1, .rewardlist = {{PropId::Chest, 1, {11, 12}}}},
+       {.id = 2, .type = TaskType::WinHands, .total = 1}});
   model.setVIPTaskList({{.id = 3}, {.id = 4}, {.id = 5, .type = TaskType::VipChest, .status = 1}});
   EXPECT_FALSE(model.judgeRoomHaveChest(TaskType::Chest, 12));
   EXPECT_TRUE(model.judgeRoomHaveChest(TaskType::Chest, 13));
@@ -74,7 +75,10 @@ TEST_F(Rewards, AdvertisesTheFirstOfferInRankThatIsOpen) {
 TEST_F(Rewards, AnOfferIsSoldAsTheGoodsOfOurChannelUntilItEnds) {
   constexpr auto TYPE = REWARDPURCHASE_TYPE::Broke;
   RewardPurchaseModel& model = *models().getRewardPurchaseModel();
-  model.setRewardPurchase({{.type = TYPE, .timeleft = 60, .productid = "pelmarhd_dou1", .productid1 = {{"other", "pelmarhd_dou5"}, {"android", "pelmarhd_dou10"}}}});
+  model.setRewardPurchase({{.type = TYPE,
+                            .timeleft = 60,
+                            .productid = "pelmarhd_dou1",
+                            .productid1 = {{"other", "pelmarhd_dou5"}, {"android", "pelmarhd_dou10"}}}});
   EXPECT_EQ(model.getRewardPurchase(TYPE)->goods, GoodsName::Beans100K);
   pass(60);
   EXPECT_FALSE(model.checkIsOverDue(TYPE));
@@ -90,7 +94,8 @@ TEST_F(Rewards, OpenedActivitiesStayOpenedAfterARestart) {
 
   std::vector<bool> dots;
   EventWrapper hall;
-  hall.addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [&](const Value& dot) { dots.push_back(dot["bView"].asBool()); });
+  hall.addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
+                        [&](const Value& dot) { dots.push_back(dot["bView"].asBool()); });
   ActivityModel& model = *models().getActivityModel();
   model.setActivityInfo(activities);
   EXPECT_THAT(column(model.getActivityInfo(), &ZZACTIVITYVIEW::seen), ElementsAre(false, true));

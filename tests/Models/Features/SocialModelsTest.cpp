@@ -19,7 +19,9 @@ using Social = FeatureModelTest;
 std::string wording(ENUM_HORN_TYPE type, std::string content, std::vector<ZZCOMMONVIPINFO> users = {{7, "小梅"}}) {
   std::string text;
   for (const ZZRICHTEXT& segment : HornModel::getHornRichText({type, std::move(users), std::move(content)}))
-    text += segment.type == ZZRICHTEXT::Kind::Image ? "[]" : segment.type == ZZRICHTEXT::Kind::Link ? "<>" : segment.text;
+    text += segment.type == ZZRICHTEXT::Kind::Image  ? "[]"
+            : segment.type == ZZRICHTEXT::Kind::Link ? "<>"
+                                                     : segment.text;
   return text;
 }
 
@@ -39,7 +41,8 @@ TEST_F(Social, AGuessWinMayExceed32Bits) {
   win.set_num(1'000'000);
   win.mutable_item()->set_type(3);
   win.mutable_item()->set_mul(5000);
-  EXPECT_EQ(wording(ENUM_HORN_TYPE::GuessCardsWin, win.SerializeAsString()), " 恭喜 小梅[] 猜中猜手牌奖励 获得 游戏豆×50亿");
+  EXPECT_EQ(wording(ENUM_HORN_TYPE::GuessCardsWin, win.SerializeAsString()),
+            " 恭喜 小梅[] 猜中猜手牌奖励 获得 游戏豆×50亿");
   models().getGuessCardsModel()->updateData({{3, "四王"}}, {});
   EXPECT_EQ(wording(ENUM_HORN_TYPE::GuessCardsWin, win.SerializeAsString()), " 恭喜 小梅[] 猜中 四王 获得 游戏豆×50亿");
 
@@ -60,7 +63,8 @@ TEST_F(Social, ChatKeepsTwentyLinesAndTheNamesOfTheirSenders) {
 
 TEST_F(Social, PhrasesAreVoicedByTheirMood) {
   std::set<std::string> voices;
-  for (int i = 0; i < 100; ++i) voices.insert(config::getChatTextVoice(config::getChatMsgId(config::CHAT_TXT_TYPE::Urge)));
+  for (int i = 0; i < 100; ++i)
+    voices.insert(config::getChatTextVoice(config::getChatMsgId(config::CHAT_TXT_TYPE::Urge)));
   ASSERT_EQ(voices.size(), 4u);
   EXPECT_EQ(*voices.begin(), "music/chat/girl/urge/urge_1.mp3");
   EXPECT_EQ(config::getChatTextVoice(37), "music/chat/girl/depressed/depressed_11.mp3");
@@ -104,8 +108,10 @@ TEST_F(SideGames, TheWheelAlwaysHasSixteenCells) {
 
   std::vector<int> twenty(20);
   std::iota(twenty.begin(), twenty.end(), 1);
-  EXPECT_THAT(configure({.type = BetType::Beans, .awards = twenty}).awards, testing::UnorderedElementsAreArray(twenty.begin() + 4, twenty.end()));
-  for (auto [seq, level] : {std::pair{4, 1}, {8, 1}, {9, 2}, {20, 4}}) EXPECT_EQ(bet.getWinLevel(BetType::Beans, seq), level) << seq;
+  EXPECT_THAT(configure({.type = BetType::Beans, .awards = twenty}).awards,
+              testing::UnorderedElementsAreArray(twenty.begin() + 4, twenty.end()));
+  for (auto [seq, level] : {std::pair{4, 1}, {8, 1}, {9, 2}, {20, 4}})
+    EXPECT_EQ(bet.getWinLevel(BetType::Beans, seq), level) << seq;
 }
 
 TEST_F(SideGames, AFreeSpinStartsItsWait) {

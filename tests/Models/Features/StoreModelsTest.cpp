@@ -56,7 +56,11 @@ TEST_F(Membership, OffersAtLeastOneYear) {
 }
 
 TEST_F(Membership, OffersTheMonthsMissingToAYearAndAtLeastOne) {
-  for (auto [end, months] : {std::pair{"2024-07-04 00:00:00", 11}, {"2024-08-04 00:00:00", 10}, {"2025-06-10 00:00:00", 1}, {"2027-01-01 00:00:00", 1}, {"", 12}}) {
+  for (auto [end, months] : {std::pair{"2024-07-04 00:00:00", 11},
+                             {"2024-08-04 00:00:00", 10},
+                             {"2025-06-10 00:00:00", 1},
+                             {"2027-01-01 00:00:00", 1},
+                             {"", 12}}) {
     vip.setVIPInfo({.vipendtime = end});
     EXPECT_EQ(vip.getMonthToYear(), months) << end;
   }
@@ -82,7 +86,9 @@ TEST_F(Membership, UpdatesTheBadgeOfTheSavedAccount) {
 
 class Props : public FeatureModelTest {
  protected:
-  Props() { props.setPropInfos({{PropId::DoubleScore, 0, prop_kind::Timed, 250}, {PropId::Horn, 2, prop_kind::Counted}}); }
+  Props() {
+    props.setPropInfos({{PropId::DoubleScore, 0, prop_kind::Timed, 250}, {PropId::Horn, 2, prop_kind::Counted}});
+  }
   int timeLeft() { return props.getPropTimeLeft(PropId::DoubleScore); }
 
   PropsModel& props = *models().getPropsModel();
@@ -139,7 +145,8 @@ TEST_F(Shop, PackagesCarryTheirBonusAndTheirPrice) {
   EXPECT_EQ(item.cuxiao, "额外多送15万豆");
   auto forScripts = ShopModel::getAttachedGameShopInfo(config::getMoneyShopConfig());
   ASSERT_EQ(forScripts.size(), 7u);
-  EXPECT_EQ(std::tuple(forScripts[4].price, forScripts[4].amount, forScripts[4].bonus), std::tuple(5000, 500'000, 20'000));
+  EXPECT_EQ(std::tuple(forScripts[4].price, forScripts[4].amount, forScripts[4].bonus),
+            std::tuple(5000, 500'000, 20'000));
   EXPECT_EQ(config::getInviteZemLo(500, 2500).goods, GoodsName::Coins2K);
   EXPECT_EQ(config::getInviteZemLo(0, 1'000'000).goods, GoodsName::Coins20K);
 }
