@@ -95,7 +95,10 @@ Lettering::Layout Lettering::layout(const char* family, bool bold, double size) 
 
 Lettering::Letters Lettering::trace(const Caption& caption) {
   const std::lock_guard lock(mutex_);
-  const Canvas scratch({1, 1});
+  // Unbounded, because Cairo drops the glyphs that lie far outside a surface.
+  const Owned<cairo_surface_t, cairo_surface_destroy> plane(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const Owned<cairo_t, cairo_destroy> scratch(cairo_create(plane.get()));
   const Layout line = layout(caption.titleFace ? kTitle : kSans, caption.bold && !caption.titleFace, kEm);
   double top = 0;
   for (const std::string& text : linesOf(caption.text)) {
@@ -103,14 +106,14 @@ Lettering::Letters Lettering::trace(const Caption& caption) {
     requireGlyphs(line.get());
     int width = 0;
     pango_layout_get_pixel_size(line.get(), &width, nullptr);
-    cairo_move_to(scratch.context(), -width * caption.align, top + kAscent);
-    pango_cairo_layout_line_path(scratch.context(), pango_layout_get_line_readonly(line.get(), 0));
+    cairo_move_to(scratch.get(), -width * caption.align, top + kAscent);
+    pango_cairo_layout_line_path(scratch.get(), pango_layout_get_line_readonly(line.get(), 0));
     top += kLinePitch;
   }
   double left = 0, right = 0;
-  cairo_path_extents(scratch.context(), &left, nullptr, &right, nullptr);
+  cairo_path_extents(scratch.get(), &left, nullptr, &right, nullptr);
   if (right <= left) throw Error("'" + caption.text + "' has no letters (an emoji goes in 'emoji')");
-  return {Path(cairo_copy_path(scratch.context())), {left, 0, right - left, top - kLinePitch + kEm}};
+  return {Path(cairo_copy_path(scratch.get())), {left, 0, right - left, top - kLinePitch + kEm}};
 }
 
 void Lettering::draw(cairo_t* context, Size box, const Caption& caption) {
