@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/Bridge/Analytics.h"
 #include "Models/Lookup.h"
 #include "Models/Protocol/PelmarLocalDataProtocol.pb.h"
 #include "Models/Protocol/StoredMessage.h"
@@ -293,4 +294,11 @@ void OfflineModel::buySuccess(bool ok, int multiplier) {
   const ZZOFFLINEBUY buy = getBuy(std::exchange(currentBuyProductId_, ""));
   if (!ok) return;
   for (const auto& [id, count] : buy.props) addProp(id, count * multiplier);
+}
+
+void OfflineModel::checkIsRefreshCard() {
+  const std::int64_t away = gameStartStamp_ - exitTimeStamp_;
+  if (exitTimeStamp_ && homeStartStamp_ && gameStartStamp_ && away >= 0 && away < quickRestartMilliseconds)
+    umeng::MobClickCpp::event("refresh_card");
+  exitTimeStamp_ = homeStartStamp_ = gameStartStamp_ = 0;
 }

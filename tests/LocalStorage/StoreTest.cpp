@@ -14,8 +14,12 @@ namespace fs = std::filesystem;
 TEST(Base64, WritesAndReadsEachVariant) {
   const struct {
     std::string bytes, standard, stored, urlSafe;
-  } cases[] = {{"", "", "", ""}, {"a", "YQ==", "YQ__", "YQ"}, {"ab", "YWI=", "YWI_", "YWI"}, {"abc", "YWJj", "YWJj", "YWJj"},
-               {"\xFB\xFF", "+/8=", "+/8_", "-_8"}, {std::string("\0\0\0\x80", 4), "AAAAgA==", "AAAAgA__", "AAAAgA"}};
+  } cases[] = {{"", "", "", ""},
+               {"a", "YQ==", "YQ__", "YQ"},
+               {"ab", "YWI=", "YWI_", "YWI"},
+               {"abc", "YWJj", "YWJj", "YWJj"},
+               {"\xFB\xFF", "+/8=", "+/8_", "-_8"},
+               {std::string("\0\0\0\x80", 4), "AAAAgA==", "AAAAgA__", "AAAAgA"}};
   for (const auto& each : cases) {
     EXPECT_EQ(base64::encode(each.bytes), each.standard);
     EXPECT_EQ(Store::Encode(each.bytes), each.stored);

@@ -13,10 +13,17 @@ TEST_F(Config, CutsMoneyAndNeverRounds) {
   const struct {
     std::uint64_t amount;
     std::string full, brief, onePoint;
-  } cases[] = {{0, "0", "0", "0"}, {1500, "1500", "1.5千", "1500"}, {2000, "2000", "2千", "2000"}, {99999, "99999", "9.9万", "99999"},
-               {100000, "10万", "10万", "10.0万"}, {100100, "10.01万", "10.01万", "10.0万"}, {163000, "16.3万", "16.3万", "16.3万"},
-               {99999999, "9999.99万", "9999.99万", "9999.9万"}, {100000000, "1亿", "1亿", "1.0亿"},
-               {123456789, "1.2345亿", "1.2345亿", "1.2亿"}, {1000010000, "10.0001亿", "10.0001亿", "10.0亿"}};
+  } cases[] = {{0, "0", "0", "0"},
+               {1500, "1500", "1.5千", "1500"},
+               {2000, "2000", "2千", "2000"},
+               {99999, "99999", "9.9万", "99999"},
+               {100000, "10万", "10万", "10.0万"},
+               {100100, "10.01万", "10.01万", "10.0万"},
+               {163000, "16.3万", "16.3万", "16.3万"},
+               {99999999, "9999.99万", "9999.99万", "9999.9万"},
+               {100000000, "1亿", "1亿", "1.0亿"},
+               {123456789, "1.2345亿", "1.2345亿", "1.2亿"},
+               {1000010000, "10.0001亿", "10.0001亿", "10.0亿"}};
   for (const auto& each : cases) {
     EXPECT_EQ(config::getCalculateMoney(each.amount), each.full);
     EXPECT_EQ(config::getCalculateMoneyMillion(each.amount), each.brief);
@@ -47,8 +54,13 @@ TEST_F(Config, NameplatesTellRunningFromLapsedMemberships) {
     int type, level, yearStatus;
     bool privileged;
     std::string name;
-  } cases[] = {{0, 0, 0, false, ""}, {0, 0, 0, true, "month_nameplate1"}, {1, 9, 1, false, "year_nameplate7"}, {2, 3, 0, false, "month_nameplate3"},
-               {3, 3, 0, true, ""}, {0, 2, -1, false, "invalid_year_nameplate2"}, {0, 2, 0, false, "invalid_month_nameplate2"}};
+  } cases[] = {{0, 0, 0, false, ""},
+               {0, 0, 0, true, "month_nameplate1"},
+               {1, 9, 1, false, "year_nameplate7"},
+               {2, 3, 0, false, "month_nameplate3"},
+               {3, 3, 0, true, ""},
+               {0, 2, -1, false, "invalid_year_nameplate2"},
+               {0, 2, 0, false, "invalid_month_nameplate2"}};
   for (const auto& each : cases) {
     EXPECT_EQ(config::getVIPNameplate(each.type, each.level, each.yearStatus, each.privileged),
               each.name.empty() ? "" : "vip/nameplate/" + each.name + ".png");
@@ -61,12 +73,16 @@ TEST_F(Config, APlaySoundsAfterItsPlaceInTheTrick) {
     CARD_PATTERN pattern;
     bool lead, trump;
     std::string start;
-  } cases[] = {{PLAY_FOLLOW, PATTERN_SINGLE, false, false, "card/sfx_card_1_2_14"}, {PLAY_FOLLOW, PATTERN_THROW, false, false, "sfx_1_attach"},
-               {PLAY_BIGGER, PATTERN_THROW, true, false, "sfx_1_thow"}, {PLAY_BIGGER, PATTERN_PAIR, true, true, "sfx_1_trump"},
-               {PLAY_BIGGER, PATTERN_PAIR, false, true, "sfx_bigger_1_"}, {PLAY_SHOOT, PATTERN_TRACTOR, false, true, "sfx_1_tractor"},
+  } cases[] = {{PLAY_FOLLOW, PATTERN_SINGLE, false, false, "card/sfx_card_1_2_14"},
+               {PLAY_FOLLOW, PATTERN_THROW, false, false, "sfx_1_attach"},
+               {PLAY_BIGGER, PATTERN_THROW, true, false, "sfx_1_thow"},
+               {PLAY_BIGGER, PATTERN_PAIR, true, true, "sfx_1_trump"},
+               {PLAY_BIGGER, PATTERN_PAIR, false, true, "sfx_bigger_1_"},
+               {PLAY_SHOOT, PATTERN_TRACTOR, false, true, "sfx_1_tractor"},
                {PLAY_COVER_SHOOT, PATTERN_PAIR, false, true, "sfx_1_cover_shoot"}};
   for (const auto& each : cases) {
-    const std::string file = game::GameConfig::getCardPlayMusicEffect(each.type, each.pattern, FACE_A, 1, each.lead, each.trump);
+    const std::string file =
+        game::GameConfig::getCardPlayMusicEffect(each.type, each.pattern, FACE_A, 1, each.lead, each.trump);
     EXPECT_TRUE(file.starts_with("music/" + each.start)) << file;
     EXPECT_TRUE(engine::files().exists(file)) << file;
   }

@@ -1,5 +1,4 @@
 #include "Models/GameModel.h"
-
 #include "Models/SharedModelsTest.h"
 #include "Models/TableModel.h"
 #include "Rules/Cards/RuleDeck.h"
@@ -14,7 +13,9 @@ constexpr int club(CARD_FACE face) { return card::makeId(SUIT_CLUB, face); }
 struct GameModelTest : SharedModelsTest {
   GameModel& game = *models().getGameModel();
 
-  void play(int seat, PLAY_TYPE type, CARD_FACE face) { game.updatePlaySeq(seat, {type, PATTERN_SINGLE, seat, {club(face)}}); }
+  void play(int seat, PLAY_TYPE type, CARD_FACE face) {
+    game.updatePlaySeq(seat, {type, PATTERN_SINGLE, seat, {club(face)}});
+  }
 };
 
 TEST_F(GameModelTest, CountsLevelCardsAndDoublesWithEachDeclaration) {

@@ -1,6 +1,5 @@
-#include "Models/OnlineParams.h"
-
 #include "Models/AppProtection.h"
+#include "Models/OnlineParams.h"
 #include "Models/RoomModel.h"
 #include "Models/SharedModelsTest.h"
 #include "Models/UserModel.h"
@@ -30,7 +29,11 @@ TEST_F(OnlineParamsTest, BettingNeedsItsFlagAnOldAccountAndNoReview) {
     std::string flag, review;
     int cardAge;
     bool shown;
-  } cases[] = {{"1", "kavrel_2.5.3", 9, false}, {"2", "", 4, true}, {"1", "", 3, false}, {"-1", "", 9, false}, {"yes", "", 9, false}};
+  } cases[] = {{"1", "kavrel_2.5.3", 9, false},
+               {"2", "", 4, true},
+               {"1", "", 3, false},
+               {"-1", "", 9, false},
+               {"yes", "", 9, false}};
   for (const auto& each : cases) {
     publish({{"show_bet", each.flag}, {"in_review_channel", each.review}});
     models().getUserModel()->setMyCardAge(each.cardAge);

@@ -35,7 +35,9 @@ struct StoredModels : SharedModelsTest {
   int viewCards() { return offline().getProp(ZZOFFLINEPROP::ViewCards).count; }
 
   void saveAccount(int id) {
-    storage().saveRecordAccountInfo({.accountName = "User" + std::to_string(id), .password = "hunter" + std::to_string(id), .userId = std::uint64_t(id)});
+    storage().saveRecordAccountInfo({.accountName = "User" + std::to_string(id),
+                                     .password = "hunter" + std::to_string(id),
+                                     .userId = std::uint64_t(id)});
   }
 
   std::vector<std::uint64_t> savedIds() {
@@ -55,7 +57,15 @@ TEST_F(StoredModels, OfflineGameAndStatisticsSurviveARestart) {
   finish({.items = {{0, {.scoreChange = 5}}}, .bankerLost = 0, .bankerSeat = 2, .scoreTotal = 0});
   finish({.bankerLost = 0, .bankerSeat = 1, .scoreTotal = 35});
   finish({.bankerLost = 1, .bankerSeat = 3, .scoreEight = 15, .scoreTotal = 130, .multipleDigOut = 4}, {12, 12});
-  finish({.bankerFace = FACE_4, .otherFace = FACE_7, .bankerLost = 1, .nextBankerSeat = 2, .bankerSeat = 1, .scoreEight = 40, .scoreTotal = 90, .multipleDigOut = 2}, {9});
+  finish({.bankerFace = FACE_4,
+          .otherFace = FACE_7,
+          .bankerLost = 1,
+          .nextBankerSeat = 2,
+          .bankerSeat = 1,
+          .scoreEight = 40,
+          .scoreTotal = 90,
+          .multipleDigOut = 2},
+         {9});
   offline().recordMainSucc();
   reopen();
 
@@ -64,9 +74,12 @@ TEST_F(StoredModels, OfflineGameAndStatisticsSurviveARestart) {
   EXPECT_EQ(offline().getBankerLast(), 1);
   EXPECT_EQ(offline().getBankerCurr(), 2);
   const ZZOFFLINERECORD record = offline().getRecord();
-  EXPECT_THAT((std::vector{record.total, record.win, record.lose, record.exp, record.main_succ}), ElementsAre(4, 3, 1, 5, 1));
-  EXPECT_THAT((std::vector{record.fail_other.fail_more_count, record.fail_self.fail_less_count, record.break_other}), ElementsAre(1, 1, 2));
-  EXPECT_THAT((std::vector{record.max_score, record.dig_out_count, record.dig_out_max_score, record.dig_out_max_mul}), ElementsAre(130, 2, 80, 4));
+  EXPECT_THAT((std::vector{record.total, record.win, record.lose, record.exp, record.main_succ}),
+              ElementsAre(4, 3, 1, 5, 1));
+  EXPECT_THAT((std::vector{record.fail_other.fail_more_count, record.fail_self.fail_less_count, record.break_other}),
+              ElementsAre(1, 1, 2));
+  EXPECT_THAT((std::vector{record.max_score, record.dig_out_count, record.dig_out_max_score, record.dig_out_max_mul}),
+              ElementsAre(130, 2, 80, 4));
   EXPECT_THAT(record.max_mul_dig_out, ElementsAre(12, 12));
   EXPECT_THAT(record.max_score_dig_out, ElementsAre(9));
 }
@@ -100,7 +113,8 @@ TEST_F(StoredModels, OfflinePropsAreToppedUpOnceADay) {
 }
 
 TEST_F(StoredModels, ADamagedRecordReadsAsItsDefaultAndCostsNoOtherKey) {
-  const std::vector<std::string> keys{"KEY_OFFLINE_DATA", "KEY_OFFLINE_RECORD", "KEY_OFFLINE_PROP", "RecordAccountInfo"};
+  const std::vector<std::string> keys{"KEY_OFFLINE_DATA", "KEY_OFFLINE_RECORD", "KEY_OFFLINE_PROP",
+                                      "RecordAccountInfo"};
   for (const std::string& key : keys) {
     offline().clearRecord();
     finish({.bankerLost = 0, .nextBankerSeat = 2});
@@ -121,7 +135,8 @@ TEST_F(StoredModels, ADamagedRecordReadsAsItsDefaultAndCostsNoOtherKey) {
 TEST_F(StoredModels, LoginsAndSettingsSurviveARestartWithNoSecretInTheClear) {
   storage().setRecordLogin("User1", "hunter1");
   storage().setWeChatVerifyToken("hunter-token");
-  storage().saveRecordAccountInfo({.accountName = "User1", .userId = 1, .headFrameType = -1, .privileges = {{.id = 11, .deadlinetime = 99}}});
+  storage().saveRecordAccountInfo(
+      {.accountName = "User1", .userId = 1, .headFrameType = -1, .privileges = {{.id = 11, .deadlinetime = 99}}});
   storage().refreshRecordAccount("user1", "hunter2");
   storage().setRecordRoomId(12);
   storage().setRecordRoomId(0);
@@ -139,7 +154,8 @@ TEST_F(StoredModels, LoginsAndSettingsSurviveARestartWithNoSecretInTheClear) {
   EXPECT_EQ(account.privileges.at(0).deadlinetime, 99);
   EXPECT_EQ(storage().getRecordRoomId(), 12);
   EXPECT_TRUE(storage().getShowVideo());
-  EXPECT_THAT(storage().getFreeMoneyReddotInfo(), ElementsAre(testing::FieldsAre(1001, -1), testing::FieldsAre(1002, 20240603)));
+  EXPECT_THAT(storage().getFreeMoneyReddotInfo(),
+              ElementsAre(testing::FieldsAre(1001, -1), testing::FieldsAre(1002, 20240603)));
 
   storage().removeRecordAccountInfo(1);
   EXPECT_EQ(storage().getRecordUserName() + storage().getRecordPassword(), "");
