@@ -2,6 +2,10 @@
 
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
+#include "Models/Lookup.h"
+#include "Models/Novice/GreenHandModel.h"
+#include "Models/Rewards/TaskModel.h"
+#include "Models/RoomModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Settings/Settings.h"
@@ -21,6 +25,15 @@ constexpr char keyQuickEnterGuide[] = "key_hall_quickenter_newuserguide";
 constexpr char keyReadyGuide[] = "key_ready_menu_newuserguide";
 
 void countUp(std::string_view key) { Store::SaveIntegerToXML(key, Store::LoadIntegerFromXML(key) + 1); }
+
+bool inNoviceCourse() { return models().getRoomType() == ROOMTYPE::GreenHand; }
+
+GreenHandConfig noviceCourse() { return models().getGreenHandModel()->getGreenHandConfig(); }
+
+std::vector<TaskList> newUserTasks() {
+  return filtered(models().getTaskModel()->getTaskList(),
+                  [](const TaskList& task) { return task.type == TaskList::NewUserChest; });
+}
 
 }  // namespace
 
@@ -94,6 +107,29 @@ void RemoteModel::setHallQuickEnterNewUserGuide(bool show) { Store::SaveBooleanT
 bool RemoteModel::getReadyMenuNewUserGuide() const { return guideIsDue(keyReadyGuide); }
 
 void RemoteModel::setReadyMenuNewUserGuide(bool show) { Store::SaveBooleanToXML(keyReadyGuide, show); }
+
+bool RemoteModel::bHaveNewUserBox() const {
+  if (inNoviceCourse()) {
+    const GreenHandConfig course = noviceCourse();
+    return course.has_chest && course.game_for_chest >= course.games;
+  }
+  const int roomId = models().getRoomModel()->getCurrentRoomId();
+  const auto namesRoom = [roomId](const TASKREWARDLIST& reward) { return contains(reward.roomlist, roomId); };
+  return std::ranges::any_of(newUserTasks(),
+                             [&](const TaskList& task) { return std::ranges::any_of(task.rewardlist, namesRoom); });
+}
+
+int RemoteModel::CountNewUserTotalRounds() const {
+  if (inNoviceCourse()) return noviceCourse().game_for_chest;
+  const auto tasks = newUserTasks();
+  return tasks.empty() ? 0 : tasks.back().total;
+}
+
+int RemoteModel::CountNewUserLeftRounds() const {
+  if (inNoviceCourse()) return std::max(0, noviceCourse().game_for_chest - noviceCourse().games);
+  const auto tasks = newUserTasks();
+  return tasks.empty() ? 0 : std::max(0, tasks.front().total - tasks.front().num);
+}
 
 void RemoteModel::updateCountFreshTime() { countFreshTime_ = engine::clock().seconds(); }
 

@@ -1,8 +1,12 @@
+#include "Models/Novice/GreenHandModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/TaskModel.h"
 #include "Models/RoomModel.h"
 #include "Models/SharedModelsTest.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Models/UserShowInfoModel.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ModelEvents.h"
 
@@ -166,6 +170,32 @@ TEST_F(UsersAndRooms, GuidesPointOnlyForANewAccountWithoutAGame) {
   EXPECT_FALSE(remote().getHallQuickEnterNewUserGuide());
   users().updateGameInfo({.userid = 7, .lose = 1});
   EXPECT_FALSE(remote().getReadyMenuNewUserGuide());
+}
+
+TEST_F(UsersAndRooms, TheNewUserChestIsTheTasksOrTheNoviceCourses) {
+  models().getTaskModel()->setTaskList(
+      {{.type = TaskList::NewUserChest, .total = 5, .num = 7, .rewardlist = {{.roomlist = {3}}}}});
+  models().getGreenHandModel()->setGreenHandConfig({.has_chest = false, .games = 1, .game_for_chest = 4});
+  EXPECT_FALSE(remote().bHaveNewUserBox());
+  rooms().setCurrentRoomId(3);
+  EXPECT_TRUE(remote().bHaveNewUserBox());
+  EXPECT_EQ(remote().CountNewUserTotalRounds(), 5);
+  EXPECT_EQ(remote().CountNewUserLeftRounds(), 0);
+
+  models().setRoomType(ROOMTYPE::GreenHand);
+  EXPECT_FALSE(remote().bHaveNewUserBox());
+  EXPECT_EQ(remote().CountNewUserLeftRounds(), 3);
+}
+
+TEST_F(UsersAndRooms, MyDecorationFollowsMyMembershipAndKeepsItsPrivileges) {
+  UserShowInfoModel& decorations = *models().getUserShowInfoModel();
+  users().setMyUserId(7);
+  EXPECT_EQ(decorations.getUserNickColor(7), engine::Color::White);
+  decorations.addUserShowInfo(7, {.privileges = {11}});
+  models().getVIPModel()->setVIPInfo({.viplevel = 2, .viptype = VipType::Year});
+  decorations.updateMyUserShowInfo();
+  EXPECT_TRUE(decorations.getUserVIPValid(7));
+  EXPECT_EQ(decorations.getUserNickColor(7), engine::Color(255, 66, 0));
 }
 
 }  // namespace

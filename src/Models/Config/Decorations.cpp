@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "Models/AppProtection.h"
+#include "Models/Store/VIPModel.h"
 
 namespace config {
 namespace {
 
-constexpr int noMember = 0, yearMember = 1, monthMember = 2;
 constexpr int yearLapsed = -1;
 
 std::string nameplate(const char* kind, int level) {
@@ -28,15 +28,15 @@ std::string getVIPInvalidMonthNameplate(int level) { return nameplate("invalid_m
 
 std::string getVIPNameplate(int type, int level, int yearStatus, bool privileged) {
   if (!AppProtection::getInstance()->isShowVIP()) return "";
-  if (type == yearMember) return getVIPYearNameplate(level);
-  if (type == monthMember || (type == noMember && privileged)) return getVIPMonthNameplate(level);
-  if (type != noMember || level == 0) return "";
+  if (type == VipType::Year) return getVIPYearNameplate(level);
+  if (type == VipType::Month || (type == VipType::None && privileged)) return getVIPMonthNameplate(level);
+  if (type != VipType::None || level == 0) return "";
   return yearStatus == yearLapsed ? getVIPInvalidYearNameplate(level) : getVIPInvalidMonthNameplate(level);
 }
 
 engine::Color getVIPNickColor(int type, bool redName) {
-  if (redName || type == monthMember) return {255, 66, 0};
-  return type == yearMember ? engine::Color(255, 0, 180) : engine::Color::White;
+  if (redName || type == VipType::Month) return {255, 66, 0};
+  return type == VipType::Year ? engine::Color(255, 0, 180) : engine::Color::White;
 }
 
 }  // namespace config
