@@ -22,6 +22,7 @@ class MsgService : public engine::Object {
   virtual void OnServiceClosed();
 
   GameSocketProxy& proxy() { return proxy_; }
+  bool isConnected() const { return state_ == State::Connected; }
 
  private:
   /// It follows what the main thread has heard, not what the receive thread knows already: a request

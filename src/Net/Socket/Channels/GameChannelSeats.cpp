@@ -1,0 +1,216 @@
+// Table events: who is at the table, in which seat and state, and what is known about them.
+#include "Models/GameModel.h"
+#include "Models/Privy/PrivyModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/UserShowInfoModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Net/Socket/Channels/OnlineGameChannel.h"
+#include "Net/Socket/Channels/Reading.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+
+namespace {
+
+/// Those that the client acts on. The others (login, onlookers, reconnect, game start) are only logged.
+enum class TableEvent {
+  JoinTable = 1,
+  SitDown = 2,
+  Ready = 3,
+  CancelReady = 4,
+  StandUp = 5,
+  LeaveTable = 6,
+  KickOff = 9,
+  Offline = 10,
+  GameEnd = 13,
+  GameInfoChange = 14,
+  UserInfoChange = 15,
+  TableInfoChange = 16,
+  TableInfoShow = 17,
+};
+
+using Switch = ZZMENUSTATE::Switch;
+
+bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
+
+bool keepsSeat(USER_STATE state) {
+  using enum USER_STATE;
+  return state == Seated || state == Ready || state == Playing || state == Offline;
+}
+
+void announceIfMine(std::uint64_t userId) {
+  if (isMe(userId)) dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+void OnEventJoinTable(std::uint64_t userId) {
+  models().getTableModel()->updateUser(userId, USER_STATE::Joined);
+  models().getUserModel()->addUser(userId);
+}
+
+void OnEventGameInfoChange(std::uint64_t userId, const std::string& body) {
+  const auto info = nested<PelmarGameInfo>(body);
+  if (!info) return;
+  models().getUserModel()->updateGameInfo({
+      .userid = userId,
+      .score = info->scores(),
+      .money = info->moneys(),
+      .game = info->games(),
+      .win = info->wins(),
+      .lose = info->loses(),
+      .escape = info->escapes(),
+      .noscore_win = info->no_score_wins(),
+      .noscore_lose = info->no_score_loses(),
+      .lessscore_win = info->less_score_wins(),
+      .lessscore_lose = info->less_score_loses(),
+      .digout_mulmax = info->digout_mul_max(),
+      .digout_scoremax = info->digout_score_max(),
+      .digout = info->digouts(),
+      .succ_mains = info->succ_mains(),
+      .single_scoremax = info->single_score_max(),
+      .banker = info->bankers(),
+      .break_counter = info->breaks(),
+      .win_streak = info->win_streak_max(),
+      .charm = info->charm(),
+      .frame = info->frame(),
+  });
+  announceIfMine(userId);
+}
+
+void OnEventUserInfoChange(std::uint64_t userId, const std::string& body) {
+  const auto info = nested<UserInfo>(body);
+  if (!info) return;
+  UserModel* users = models().getUserModel();
+  users->addUser(userId);
+  ZZUSERINFO profile = users->getUserInfo(userId);
+  profile.gender = info->gender();
+  profile.face = info->face();
+  profile.nick = info->nick();
+  profile.avatar = info->avatar();
+  profile.avatarurl = info->avatarurl();
+  users->updateUserInfo(profile);
+  announceIfMine(userId);
+}
+
+void OnEventTableInfoShow(std::uint64_t userId, const std::string& body) {
+  const auto show = nested<UserShow>(body);
+  if (!show) return;
+  engine::log("OnlineGameChannel::OnEventTableInfoShow >>> userid={}, signNum={}", userId, show->signdays());
+  models().getUserShowInfoModel()->addUserShowInfo(userId, {.showInfoHead = userId, .vipLevel = show->viplevel(), .vipType = show->viptype(), .yearVipStatus = show->yearflag(), .privileges = listOf(show->vipexp())});
+  if (isMe(userId)) {
+    VIPModel* membership = models().getVIPModel();
+    membership->setMyVIPType(show->viptype());
+    membership->setMyVIPLevel(show->viplevel());
+    membership->setMyVIPYearFlag(show->yearflag());
+  }
+  UserModel* users = models().getUserModel();
+  users->addUser(userId);
+  users->updateInfoSign(userId, show->signdays());
+  announceIfMine(userId);
+}
+
+void placeUser(const TableInfoItem& item) {
+  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> userid={}, seat={}, identity={}, state={}", item.user_id(), item.seat_id(), item.identity_type(), item.state_type());
+  const std::uint64_t userId = item.user_id();
+  const auto state = static_cast<USER_STATE>(item.state_type());
+  if (isMe(userId)) models().getRemoteModel()->setOnlineState(static_cast<ONLINE_STATE>(item.state_type()));
+  models().getUserModel()->addUser(userId);
+  if (keepsSeat(state)) {
+    if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(item.seat_id());
+    models().getTableModel()->updateUserSeated(userId, item.seat_id());
+    if (state == USER_STATE::Ready) dispatchEvent(NTF_USER_READY);
+    if (isMe(userId)) dispatchEvent(NTF_MY_SITDOWN);
+  }
+  models().getTableModel()->updateUser(userId, state);
+}
+
+}  // namespace
+
+void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
+  // A kick can end the table; the events behind it are then about a table that the player has left.
+  for (int i = 0; i < message.event_list_size() && flow_; ++i) {
+    const TableEventItem& event = message.event_list(i);
+    engine::log("OnlineGameChannel::OnNTFTableEvent >>> index={}, type={}, userid={}", i, event.event_type(), event.user_id());
+    OnEvent(event);
+  }
+}
+
+void OnlineGameChannel::OnEvent(const TableEventItem& event) {
+  const std::uint64_t userId = event.user_id();
+  switch (static_cast<TableEvent>(event.event_type())) {
+    case TableEvent::JoinTable: return OnEventJoinTable(userId);
+    case TableEvent::SitDown: return OnEventSitDown(userId, event.seat_id());
+    case TableEvent::Ready: return OnEventReady(userId);
+    case TableEvent::CancelReady: return OnEventCancelReady(userId);
+    case TableEvent::StandUp: return OnEventStandUp(userId);
+    case TableEvent::LeaveTable: return OnEventLeaveTable(userId);
+    case TableEvent::KickOff: return OnEventKickOff(event);
+    case TableEvent::Offline: return tell(&OnlineHandFlow::offline, userId);
+    case TableEvent::GameEnd: return models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+    case TableEvent::GameInfoChange: return OnEventGameInfoChange(userId, event.pb_buffer());
+    case TableEvent::UserInfoChange: return OnEventUserInfoChange(userId, event.pb_buffer());
+    case TableEvent::TableInfoChange: return OnEventTableInfoChange(event.pb_buffer());
+    case TableEvent::TableInfoShow: return OnEventTableInfoShow(userId, event.pb_buffer());
+  }
+}
+
+void OnlineGameChannel::OnEventSitDown(std::uint64_t userId, int seat) {
+  models().getTableModel()->updateUserSeated(userId, seat);
+  if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(seat);
+  tell(&OnlineHandFlow::updateSeatState, seat);
+  if (!isMe(userId)) return;
+
+  models().getGameModel()->setProcess(PROCESS::Seated);
+  models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+  // The table turns so that the player sits at the bottom.
+  if (inPrivyRoom()) {
+    dispatchEvent(NTF_PRIVY_SEATS);
+  } else {
+    for (int each = 0; each < SEAT_COUNT; ++each) tell(&OnlineHandFlow::updateSeatState, each);
+  }
+  dispatchEvent(NTF_MENUOPT_UPDATE, {.standUpEnabled = Switch::On, .standUpShown = Switch::On});
+  dispatchEvent(NTF_MY_SITDOWN);
+}
+
+void OnlineGameChannel::OnEventReady(std::uint64_t userId) {
+  models().getTableModel()->updateUser(userId, USER_STATE::Ready);
+  tell(&OnlineHandFlow::updateSeatState, realSeatOf(userId));
+  if (isMe(userId)) dispatchEvent(NTF_ENABLE_SITDOWN, false);
+  dispatchEvent(NTF_USER_READY);
+  dispatchEvent(EVT_MENUOPT_UPDATE);
+}
+
+void OnlineGameChannel::OnEventCancelReady(std::uint64_t userId) {
+  models().getTableModel()->updateUser(userId, USER_STATE::Seated);
+  tell(&OnlineHandFlow::updateSeatState, realSeatOf(userId));
+  if (isMe(userId)) models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+}
+
+void OnlineGameChannel::OnEventStandUp(std::uint64_t userId) {
+  const int seat = realSeatOf(userId);
+  models().getTableModel()->updateUser(userId, USER_STATE::StoodUp);
+  tell(&OnlineHandFlow::clearSeat, seat);
+  if (!isMe(userId)) return;
+  dispatchEvent(NTF_ENABLE_SITDOWN, true);
+  dispatchEvent(NTF_MENUOPT_UPDATE, {.standUpEnabled = Switch::Off, .standUpShown = Switch::On});
+  dispatchEvent(NTF_MY_STANDUP);
+}
+
+void OnlineGameChannel::OnEventLeaveTable(std::uint64_t userId) {
+  const int seat = realSeatOf(userId);
+  models().getTableModel()->deleteUser(userId);
+  tell(&OnlineHandFlow::updateSeatState, seat);
+  dispatchEvent(NTF_USER_LEAVE);
+}
+
+void OnlineGameChannel::OnEventKickOff(const TableEventItem& event) {
+  tell(&OnlineHandFlow::kick, userOrNobody(event.user_id()), userOrNobody(event.kicked_user_id()), event.kick_reason(), event.seat_id());
+}
+
+void OnlineGameChannel::OnEventTableInfoChange(const std::string& body) {
+  const auto table = nested<TorvikTableInfo>(body);
+  if (!table) return;
+  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> BEGIN");
+  models().getTableModel()->clear();
+  for (const TableInfoItem& item : table->info_list()) placeUser(item);
+  for (const TableInfoItem& item : table->info_list()) tell(&OnlineHandFlow::updateSeatState, item.seat_id());
+  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> END");
+}

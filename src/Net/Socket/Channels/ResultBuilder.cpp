@@ -1,0 +1,98 @@
+#include "Net/Socket/Channels/ResultBuilder.h"
+
+#include "Models/GameModel.h"
+#include "Net/Socket/Channels/Reading.h"
+
+namespace {
+
+template <class Message>
+ZZGAMERESULT buildResult(const char* handler, const Message& message) {
+  engine::log("{} >>> win_team={},up_a={},up_b={},face_a={},face_b={},next_banker_seat={}", handler, message.win_team(), message.upgrade_team_a(), message.upgrade_team_b(), message.face_team_a(), message.face_team_b(), message.banker_seat_id());
+  for (const ResultItem& item : message.result_list())
+    engine::log("{} >>> userid={},is_bust={}", handler, item.user_id(), item.is_bust() == 1);
+
+  const GameModel* hand = models().getGameModel();
+  const BANK_TEAM bankTeam = teamOf(hand->getBankerCurr());
+  ZZGAMERESULT result{
+      .bankerFace = message.face_team_a(),
+      .otherFace = message.face_team_b(),
+      .bankerLost = bankTeam != message.win_team(),
+      .bankerUpgrade = message.upgrade_team_a(),
+      .otherUpgrade = message.upgrade_team_b(),
+      .nextBankerSeat = message.banker_seat_id(),
+      .bankerSeat = hand->getBankerCurr(),
+      .scoreGrabbed = hand->getScoreGrabbed(),
+      .scoreEight = hand->getScoreEight(),
+      .scoreThrow = hand->getScoreThrow(),
+      .multipleDigOut = hand->getMultipleDigOut(),
+      .temporary = message.temporary(),
+      .countdown = message.countdown(),
+  };
+  result.scoreTotal = result.scoreGrabbed + result.scoreThrow + result.scoreEight * result.multipleDigOut;
+  if (bankTeam == 1) {
+    std::swap(result.bankerFace, result.otherFace);
+    std::swap(result.bankerUpgrade, result.otherUpgrade);
+  }
+  return result;
+}
+
+}  // namespace
+
+ZZGAMERESULT resultOf(const NTFResult& message) { return buildResult("OnlineGameChannel::OnNTFResult", message); }
+
+ZZGAMERESULT resultOf(const NTFMatchGameResult& message) { return buildResult("MatchChannel::OnNTFMatchGameResult", message); }
+
+ZZGAMERESULTITEM resultItemOf(const ResultItem& item, int seat, int winningTeam) {
+  const int bestStreak = models().getUserModel()->getGameInfo(item.user_id()).win_streak;
+  return {
+      .seatId = seat,
+      .userId = static_cast<std::uint64_t>(item.user_id()),
+      .lost = isSeat(seat) ? teamOf(seat) != winningTeam : -1,
+      .isBust = item.is_bust() == 1,
+      .isFreeCharge = item.is_free_charge() == 1,
+      .moneyStatus = item.money_status(),
+      .moneyPlayChange = item.money_play_chg(),
+      .scoreChange = item.score_chg(),
+      .gameChange = item.game_chg(),
+      .winChange = item.win_chg(),
+      .loseChange = item.lose_chg(),
+      .breakChange = item.break_chg(),
+      .escapeChange = item.escape_chg(),
+      .noScoreWinChange = item.no_score_win_chg(),
+      .noScoreLoseChange = item.no_score_lose_chg(),
+      .lessScoreWinChange = item.less_score_win_chg(),
+      .lessScoreLoseChange = item.less_score_lose_chg(),
+      .digOutMulMax = item.digout_mul_max(),
+      .digOutScoreMax = item.digout_score_max(),
+      .digOutChange = item.digout_chg(),
+      .succMainChange = item.succ_main_chg(),
+      .singleScoreMax = item.single_score_max(),
+      .bankerChange = item.banker_chg(),
+      .curWinStreak = item.cur_win_streak(),
+      .newBestStreak = item.cur_win_streak() > std::max(1, bestStreak),
+      .winStreakMax = item.win_streak_max(),
+      .userName = item.user_name(),
+      .props = listOf(item.props()),
+  };
+}
+
+ZZGAMEINFO figuresAfter(const ZZGAMERESULTITEM& item) {
+  ZZGAMEINFO figures = models().getUserModel()->getGameInfo(item.userId);
+  figures.game += item.gameChange;
+  figures.win += item.winChange;
+  figures.lose += item.loseChange;
+  figures.escape += item.escapeChange;
+  figures.break_counter += item.breakChange;
+  figures.noscore_win += item.noScoreWinChange;
+  figures.noscore_lose += item.noScoreLoseChange;
+  figures.lessscore_win += item.lessScoreWinChange;
+  figures.lessscore_lose += item.lessScoreLoseChange;
+  figures.digout += item.digOutChange;
+  figures.banker += item.bankerChange;
+  figures.succ_mains += item.succMainChange;
+  figures.single_scoremax = item.singleScoreMax;
+  figures.digout_mulmax = item.digOutMulMax;
+  figures.digout_scoremax = item.digOutScoreMax;
+  figures.win_streak = item.winStreakMax;
+  return figures;
+}

@@ -1,0 +1,182 @@
+#include "Net/Socket/ConnectProxy.h"
+
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/Social/HornModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/RoomModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/Prompts.h"
+#include "Net/Socket/Channels/MatchChannel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Net/Socket/Services/SignedRequest.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+
+namespace {
+
+constexpr int ATTEMPTS_PER_CYCLE = 2;
+
+// Seconds
+constexpr float CONNECT_WAIT = 10;  // from the start of an attempt to the answer to its login
+constexpr float RETRY_INTERVAL = 10;
+constexpr float KEEP_ALIVE_INTERVAL = 10;
+constexpr float SILENCE_UNTIL_WARNING = 10;
+constexpr float SILENCE_UNTIL_RECONNECT = 20;
+
+void rejoin() {
+  const OnlineModel* online = models().getOnlineModel();
+  if (online->getOnlineGame()) dispatchEvent(EVT_CHECK_INGAME);
+  if (MatchChannel* tournament = online->getMatchChannel()) tournament->DoReJoinMatch();
+  dispatchEvent(EVT_CHECK_SCHEMES);
+}
+
+}  // namespace
+
+void ConnectProxy::Configure() {
+  MsgService::Configure();
+  proxy().RegisterMsg<ACKIsTimeout>(MsgId::ACKIsTimeout, [this](const auto&) { OnIdleAck(); });
+  proxy().RegisterMsg<ACKUserLogin>(MsgId::ACKUserLogin, [this](const auto& answer) { OnACKUserLogin(answer); });
+  proxy().RegisterMsg<NTFMultipleLogin>(MsgId::NTFMultipleLogin, [this](const auto&) { OnNTFMultipleLogin(); });
+  proxy().RegisterMsg<NTFActivityInfo>(MsgId::NTFActivityInfo, [](const NTFActivityInfo& info) {
+    engine::log("ConnectProxy::OnNTFActivityInfo >>> userid = {}, score = {}, timestamp = {}", info.userid(), info.score(), info.timestamp());
+  });
+  for (const auto& service : services_) service->Configure(proxy(), *this);
+}
+
+void ConnectProxy::DoConnect() {
+  reconnecting_ = false;
+  hasLoggedIn_ = false;
+  ConnectServer();
+}
+
+void ConnectProxy::Reconnect() {
+  reconnecting_ = true;
+  ConnectServer();
+}
+
+void ConnectProxy::ConnectIfLoggedOut() {
+  if (!isLogin()) DoConnect();
+}
+
+void ConnectProxy::CloseConnect() {
+  loggedIn_ = false;
+  models().getHornModel()->updateBroadable(false);
+  unTickAll();
+  Close();
+}
+
+void ConnectProxy::ConnectServer() {
+  engine::log("ConnectProxy::ConnectServer >>> count={}", ++attempts_);
+  CloseConnect();
+  if (reconnecting_) prompts::hideWaiting();
+  tickOnce(&ConnectProxy::OnConnectTimeout, this, CONNECT_WAIT);
+
+  const PKCONNECTINFO address = models().getRemoteModel()->getConnectInfo();
+  engine::log("ConnectProxy::Connect:{}::{}", address.host, address.port);
+  Connect(address.host, address.port);
+}
+
+void ConnectProxy::OnConnectTimeout() { OnServiceConnected(false); }
+
+void ConnectProxy::OnServiceConnected(bool ok) {
+  engine::log("ConnectProxy::OnServiceConnected = {}", ok);
+  MsgService::OnServiceConnected(ok);
+  ok ? DoUserLogin() : CheckConnect();
+}
+
+void ConnectProxy::OnServiceClosed() {
+  engine::log("ConnectProxy::OnServiceClosed");
+  MsgService::OnServiceClosed();
+  CheckConnect();
+}
+
+void ConnectProxy::CheckConnect() {
+  if (attempts_ >= ATTEMPTS_PER_CYCLE) return ConnectFail();
+  hasLoggedIn_ ? Reconnect() : DoConnect();
+}
+
+void ConnectProxy::ConnectFail() {
+  engine::log("ConnectProxy::ConnectFail");
+  reconnecting_ = false;
+  ClearStandbyMsg();
+  CloseConnect();
+
+  RemoteModel* remote = models().getRemoteModel();
+  switch (remote->getConnectPattern()) {
+    case CONNECT_PATTERN::Hall:
+      tick(&ConnectProxy::CircleConnect, this, RETRY_INTERVAL);
+      closeAttachedGames("游戏服务已断开，请检查网络后重试");
+      break;
+    case CONNECT_PATTERN::Table:
+      dispatchEvent(NTF_CONNECT_TIMEOUT);
+      dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
+      remote->setOnline(false);
+      break;
+  }
+}
+
+void ConnectProxy::DoUserLogin() {
+  const RemoteModel* remote = models().getRemoteModel();
+  const ONLINE_STATE state = remote->getOnlineState();
+  const int syncgame = state == ONLINE_STATE::Ready || state == ONLINE_STATE::Playing;
+  const std::uint64_t userId = models().getUserModel()->getMyUserId();
+  SendUserLogin(userId, remote->getGameSession(), syncgame);
+  engine::log("ConnectProxy::DoUserLogin >>> userid={}, syncgame={}", userId, syncgame);
+}
+
+void ConnectProxy::SendUserLogin(std::uint64_t userId, const std::string& session, int syncgame) {
+  auto request = signedRequest<REQUserLogin>(userId, session);
+  request.set_syncgame(syncgame);
+  SendMsg(&request, MsgId::REQUserLogin);
+}
+
+void ConnectProxy::OnACKUserLogin(const ACKUserLogin& message) {
+  if (!isConnected()) return;  // The answer belongs to a connection that has been given up.
+  prompts::hideWaiting();
+  unTick(&ConnectProxy::OnConnectTimeout, this);
+  engine::log("ConnectProxy::OnACKUserLogin >>> result={}", message.result_id());
+  if (message.result_id() != 0) return ConnectFail();
+
+  loggedIn_ = hasLoggedIn_ = true;
+  attempts_ = 0;
+  models().getHornModel()->updateBroadable(true);
+  tick(&ConnectProxy::DoSendIdle, this, KEEP_ALIVE_INTERVAL);
+
+  reconnecting_ ? rejoin() : dispatchEvent(EVT_LOGIN_FINISH);
+  if (!models().getOnlineModel()->getGameConnected() && models().getRoomModel()->getMatchTableResponding())
+    dispatchEvent(EVT_MATCH_TABLE);
+}
+
+void ConnectProxy::OnNTFMultipleLogin() {
+  CloseConnect();
+  engine::log("ConnectProxy::OnNTFMutipleLogin");
+  dispatchEvent(NTF_MULTIPLE_LOGIN);
+  models().getOnlineModel()->setGameAutoReady(false);
+  closeAttachedGames("已在其他设备登录");
+}
+
+// A watchdog that is running keeps running, so both count from the first keep-alive left unanswered.
+void ConnectProxy::DoSendIdle() {
+  engine::log("ConnectProxy::DoSendIdle");
+  tickOnce(&ConnectProxy::OnIdleTimeout, this, SILENCE_UNTIL_RECONNECT);
+  tickOnce(&ConnectProxy::OnIdleLost, this, SILENCE_UNTIL_WARNING);
+  SendIdle();
+}
+
+void ConnectProxy::OnIdleAck() {
+  unTick(&ConnectProxy::OnIdleTimeout, this);
+  unTick(&ConnectProxy::OnIdleLost, this);
+}
+
+void ConnectProxy::OnIdleLost() { dispatchEvent(NTF_CONNECT_BAD); }
+
+void ConnectProxy::OnIdleTimeout() { Reconnect(); }
+
+void ConnectProxy::closeAttachedGames(const std::string& reason) {
+  if (models().getAttachedGameModel()->isGameRunning()) dispatchEvent(NTF_CLOSE_ATTACHED_GAME, reason);
+  if (closeWebView_) closeWebView_();
+}

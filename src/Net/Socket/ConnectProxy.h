@@ -1,0 +1,55 @@
+// The one connection to the game server: logs in, keeps it alive, notices its loss and reconnects.
+#pragma once
+
+#include "Core/TimeTick.h"
+#include "Net/Socket/Protocol/ServerMessages.h"
+#include "Net/Socket/Services/CommonService.h"
+
+class ConnectProxy : public MsgService, public TimeTick {
+ public:
+  void Register(RefPtr<CommonService> service) { services_.push_back(std::move(service)); }
+  /// Registers the connection's own messages and those of every service.
+  void Configure() override;
+  /// Games in the web view cannot go on without the connection. The view's owner sets this at launch.
+  void setWebViewCloser(std::function<void()> close) { closeWebView_ = std::move(close); }
+
+  /// Connects to the remote model's address. A successful login ends in EVT_LOGIN_FINISH.
+  void DoConnect();
+  /// The same, but a successful login ends in rejoining the table and the tournament.
+  void Reconnect();
+  /// Connects unless logged in, so that the request that follows is not dropped.
+  void ConnectIfLoggedOut();
+  /// No retry follows.
+  void CloseConnect();
+  bool isLogin() const { return loggedIn_; }
+
+ private:
+  void ConnectServer();
+  void OnConnectTimeout();
+  void OnServiceConnected(bool ok) override;
+  void OnServiceClosed() override;
+  void CheckConnect();
+  void ConnectFail();
+  void CircleConnect() { DoConnect(); }
+  void closeAttachedGames(const std::string& reason);
+
+  void DoUserLogin();
+  void SendUserLogin(std::uint64_t userId, const std::string& session, int syncgame);
+  void OnACKUserLogin(const ACKUserLogin& message);
+  void OnNTFMultipleLogin();
+
+  void DoSendIdle();
+  void SendIdle() { SendMsg(nullptr, MsgId::KeepAlive); }
+  void OnIdleAck();
+  void OnIdleLost();
+  void OnIdleTimeout();
+
+  std::vector<RefPtr<CommonService>> services_;
+  std::function<void()> closeWebView_;
+  bool reconnecting_ = false;
+  bool loggedIn_ = false;
+  /// A login has succeeded since the last `DoConnect`, so there may be something to rejoin.
+  bool hasLoggedIn_ = false;
+  /// Since the last successful login.
+  int attempts_ = 0;
+};
