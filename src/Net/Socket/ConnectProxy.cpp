@@ -2,14 +2,14 @@
 
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
-#include "Models/SideGames/AttachedGameModel.h"
-#include "Models/Social/HornModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/Social/HornModel.h"
 #include "Models/UserModel.h"
-#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/SignedRequest.h"
 #include "Platform/Engine/Base/Log.h"
@@ -42,7 +42,8 @@ void ConnectProxy::Configure() {
   proxy().RegisterMsg<ACKUserLogin>(MsgId::ACKUserLogin, [this](const auto& answer) { OnACKUserLogin(answer); });
   proxy().RegisterMsg<NTFMultipleLogin>(MsgId::NTFMultipleLogin, [this](const auto&) { OnNTFMultipleLogin(); });
   proxy().RegisterMsg<NTFActivityInfo>(MsgId::NTFActivityInfo, [](const NTFActivityInfo& info) {
-    engine::log("ConnectProxy::OnNTFActivityInfo >>> userid = {}, score = {}, timestamp = {}", info.userid(), info.score(), info.timestamp());
+    engine::log("ConnectProxy::OnNTFActivityInfo >>> userid = {}, score = {}, timestamp = {}", info.userid(),
+                info.score(), info.timestamp());
   });
   for (const auto& service : services_) service->Configure(proxy(), *this);
 }

@@ -75,6 +75,7 @@ class OnlineHandFlow : public engine::Object {
   virtual void initHandDeck() = 0;
   virtual void updateBoardBottom(const CardIds& bottom, std::uint64_t turnUser, TOKEN_TYPE type, int seconds) = 0;
   virtual void updateGivenCards(const CardIds& riverCards) = 0;
-  virtual void updateBoardCards(const CardsBySeat& lastTrick, const CardsBySeat& currentTrick, int firstSeat, int maxSeat) = 0;
+  virtual void updateBoardCards(const CardsBySeat& lastTrick, const CardsBySeat& currentTrick, int firstSeat,
+                                int maxSeat) = 0;
   virtual void updateBoardScore(int scoreThrow, int scoreTotal) = 0;
 };

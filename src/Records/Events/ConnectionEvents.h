@@ -44,7 +44,7 @@ inline constexpr Event<> EVT_GET_TASK_LIST{"EVT_GET_TASK_LIST"};
 inline constexpr Event<Value> NTF_PRESET_CHAT{"NTF_PRESET_CHAT"};  // "userid", "msgid"
 inline constexpr Event<ZZPROPTHROW> NTF_EXEC_EXPRESSION{"NTF_EXEC_EXPRESSION"};
 inline constexpr Event<std::string> NTF_USE_EXPRESSION_FAIL{"NTF_USE_EXPRESSION_FAIL"};  // why
-inline constexpr Event<int> RLT_GUESS_CARDS{"RLT_GUESS_CARDS"};  // the result
+inline constexpr Event<int> RLT_GUESS_CARDS{"RLT_GUESS_CARDS"};                          // the result
 inline constexpr Event<> NTF_UPDATE_GUESS_CARDS{"NTF_UPDATE_GUESS_CARDS"};
 
 // Tournaments

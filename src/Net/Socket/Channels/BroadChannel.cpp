@@ -1,9 +1,9 @@
 #include "Net/Socket/Channels/BroadChannel.h"
 
 #include "Models/Social/HornModel.h"
-#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Channels/HornReading.h"
 #include "Net/Socket/Channels/Reading.h"
+#include "Net/Socket/Prompts.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/PropIds.h"
@@ -25,7 +25,8 @@ void BroadChannel::OnNTFUseHorn(const NTFHorn& message) {
 }
 
 void BroadChannel::OnNTFRefreshChange(const NTFRefreshChange& message) {
-  engine::log("BroadChannel::OnNTFRefreshChange userid={} chg_reason={} des={}", message.user_id(), message.chg_reason(), message.chg_desc());
+  engine::log("BroadChannel::OnNTFRefreshChange userid={} chg_reason={} des={}", message.user_id(),
+              message.chg_reason(), message.chg_desc());
   UserModel* users = models().getUserModel();
   bool propsChanged = false;
   for (const auto& change : message.chg_list()) {
@@ -46,6 +47,7 @@ void BroadChannel::OnNTFRefreshChange(const NTFRefreshChange& message) {
 }
 
 void BroadChannel::OnNTFisPaySucceed(const NTFisPaySucceed& message) {
-  engine::log("BroadChannel::OnNTFisPaySucceed issucceed={:d} userid={} chg_desc={}", message.is_succeed(), message.user_id(), message.chg_desc());
+  engine::log("BroadChannel::OnNTFisPaySucceed issucceed={:d} userid={} chg_desc={}", message.is_succeed(),
+              message.user_id(), message.chg_desc());
   if (isMe(message.user_id()) && message.is_succeed()) dispatchEvent(EVT_CHECK_DELIVER);
 }

@@ -28,7 +28,7 @@ std::uint64_t turnUserOf(const NTFBoardInfo& board) {
 std::vector<int> declaredCards(CARD_SUIT suit, MAIN_STATUS status) {
   const CARD_FACE face = suit == SUIT_SMALL_JOKER ? FACE_SMALL_JOKER
                          : suit == SUIT_BIG_JOKER ? FACE_BIG_JOKER
-                                                       : models().getGameModel()->getMainFace();
+                                                  : models().getGameModel()->getMainFace();
   const int id = card::makeId(suit, face);
   if (status == MAIN_SINGLE) return {id};
   if (status > MAIN_SINGLE && status <= MAIN_BOTTOM_UP) return {id, id};
@@ -47,7 +47,9 @@ void restoreDeclarationHistory(const NTFBoardInfo& board) {
 }  // namespace
 
 void OnlineGameChannel::OnNTFBoardInfo(const NTFBoardInfo& board) {
-  engine::log("OnlineGameChannel::OnNTFBoardInfo >>> BEGIN face_a={}, face_b={}, banker={}, continue={}, token={}", board.face_team_a(), board.face_team_b(), board.bank_seat_id(), board.continue_num(), board.curr_token_type());
+  engine::log("OnlineGameChannel::OnNTFBoardInfo >>> BEGIN face_a={}, face_b={}, banker={}, continue={}, token={}",
+              board.face_team_a(), board.face_team_b(), board.bank_seat_id(), board.continue_num(),
+              board.curr_token_type());
   const TOKEN_TYPE turn = turnOf(board);
   if (turn == TOKEN_TYPE::None) return;
 
@@ -58,7 +60,8 @@ void OnlineGameChannel::OnNTFBoardInfo(const NTFBoardInfo& board) {
   // A turn to play cards is handed out last, when the cards are in place.
   if (!isTrickTurn(turn) && !isRiverTurn(turn)) restoreTurn(board);
 
-  tell(&OnlineHandFlow::updateBoardDeals, listOf(board.remain_card_id()), turn == TOKEN_TYPE::Deal || turn == TOKEN_TYPE::Main);
+  tell(&OnlineHandFlow::updateBoardDeals, listOf(board.remain_card_id()),
+       turn == TOKEN_TYPE::Deal || turn == TOKEN_TYPE::Main);
   restoreDeclaration(board);
   if (turn > TOKEN_TYPE::Deal) tell(&OnlineHandFlow::initHandDeck);
   restoreBottom(board);
@@ -70,7 +73,8 @@ void OnlineGameChannel::OnNTFBoardInfo(const NTFBoardInfo& board) {
   tell(&OnlineHandFlow::updateBoardScore, board.score_throw(), board.score_total());
   models().getGameModel()->setGrabCard(listOf(board.grab_score_card_id()));
   for (const BoardInfoItem& player : board.info_item())
-    tell(&OnlineHandFlow::trusteeship, realSeatOf(player.user_id()), player.play_state() == PLAY_STATE_TRUSTEESHIP ? TRUSTEESHIP::Enter : TRUSTEESHIP::Leave);
+    tell(&OnlineHandFlow::trusteeship, realSeatOf(player.user_id()),
+         player.play_state() == PLAY_STATE_TRUSTEESHIP ? TRUSTEESHIP::Enter : TRUSTEESHIP::Leave);
   engine::log("OnlineGameChannel::OnNTFBoardInfo >>> END");
 }
 
@@ -83,7 +87,8 @@ void OnlineGameChannel::restoreDeclaration(const NTFBoardInfo& board) {
   if (suit == SUIT_NONE) return;
   const auto status = MAIN_STATUS(board.main_status());
   dispatchEvent(NTF_SHOW_BOTTOM_CARD_STRAIGHT);
-  tell(&OnlineHandFlow::updateMainStatus, {suit, status, realSeatOf(board.main_user_id()), declaredCards(suit, status)}, board.mul_main());
+  tell(&OnlineHandFlow::updateMainStatus, {suit, status, realSeatOf(board.main_user_id()), declaredCards(suit, status)},
+       board.mul_main());
 }
 
 void OnlineGameChannel::restoreBottom(const NTFBoardInfo& board) {
@@ -92,7 +97,8 @@ void OnlineGameChannel::restoreBottom(const NTFBoardInfo& board) {
     hand->setCurBottomUpId(realSeatOf(board.curr_token_user_id(0)));
     tell(&OnlineHandFlow::bottomUp);
   }
-  tell(&OnlineHandFlow::updateBoardBottom, listOf(board.bottom_card_id()), turnUserOf(board), turnOf(board), board.token_time());
+  tell(&OnlineHandFlow::updateBoardBottom, listOf(board.bottom_card_id()), turnUserOf(board), turnOf(board),
+       board.token_time());
   if (MAIN_STATUS(board.main_status()) == MAIN_BOTTOM_UP) hand->setBottomUpedId(realSeatOf(board.main_user_id()));
 }
 
@@ -110,10 +116,12 @@ void OnlineGameChannel::restoreTrick(const NTFBoardInfo& board) {
   for (const BoardInfoItem& player : board.info_item()) {
     const int seat = realSeatOf(player.user_id());
     const std::vector<int> last = listOf(player.last_card_id()), current = listOf(player.curr_card_id());
-    engine::log("OnlineGameChannel::OnNTFBoardInfo >>> seat={}, play_state={}, last={}, curr={}", seat, player.play_state(), game::getCardNamesByIds(last), game::getCardNamesByIds(current));
+    engine::log("OnlineGameChannel::OnNTFBoardInfo >>> seat={}, play_state={}, last={}, curr={}", seat,
+                player.play_state(), game::getCardNamesByIds(last), game::getCardNamesByIds(current));
     if (!last.empty()) lastTrick.emplace(seat, last);
     if (!current.empty()) currentTrick.emplace(seat, current);
   }
-  tell(&OnlineHandFlow::updateBoardCards, lastTrick, currentTrick, realSeatOf(board.curr_first_user_id()), realSeatOf(board.curr_max_user_id()));
+  tell(&OnlineHandFlow::updateBoardCards, lastTrick, currentTrick, realSeatOf(board.curr_first_user_id()),
+       realSeatOf(board.curr_max_user_id()));
   restoreTurn(board);
 }

@@ -1,7 +1,7 @@
 // The messages that drive a hand from the deal to the last trick.
 #include "Models/GameModel.h"
-#include "Models/SideGames/GuessCardsModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/SideGames/GuessCardsModel.h"
 #include "Net/Socket/Channels/CardReading.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/Channels/Reading.h"
@@ -49,7 +49,8 @@ void OnlineGameChannel::OnNTFGameInit(const NTFGameInit& message) {
 void OnlineGameChannel::OnNTFDealCards(const NTFDealCards& message) {
   const std::vector<int> cards = listOf(message.card_id());
   for (std::size_t i = 0; i < cards.size(); ++i)
-    engine::log("OnlineGameChannel::OnNTFDealCards >>> index={},cardid={} {}", i, cards[i], game::getCardNameById(cards[i]));
+    engine::log("OnlineGameChannel::OnNTFDealCards >>> index={},cardid={} {}", i, cards[i],
+                game::getCardNameById(cards[i]));
   models().getGuessCardsModel()->setGuessCardSeq(cards);
   tell(&OnlineHandFlow::setDealCards, cards);
   tell(&OnlineHandFlow::deal);
@@ -58,7 +59,9 @@ void OnlineGameChannel::OnNTFDealCards(const NTFDealCards& message) {
 void OnlineGameChannel::OnNTFToken(const NTFToken& message) {
   logMessage(message);
   const auto& users = message.user_id();
-  const std::uint64_t userId = std::any_of(users.begin(), users.end(), isMe) ? myUserId() : users.empty() ? 0 : users[0];
+  const std::uint64_t userId = std::any_of(users.begin(), users.end(), isMe) ? myUserId()
+                               : users.empty()                               ? 0
+                                                                             : users[0];
   tell(&OnlineHandFlow::updateToken, TOKEN_TYPE(message.token_type()), userId, message.token_time());
 }
 
@@ -88,17 +91,23 @@ void OnlineGameChannel::OnNTFBottom(const NTFBottom& message) {
   logMessage(message);
   models().getGameModel()->setBottomCard(listOf(message.card_id()));
   const bool fried = flow_->getTokenGlobal() == TOKEN_TYPE::BottomUpCover;
-  fried ? tell(&OnlineHandFlow::bottomUpCover, message.token_time()) : tell(&OnlineHandFlow::cover, message.token_time());
+  fried ? tell(&OnlineHandFlow::bottomUpCover, message.token_time())
+        : tell(&OnlineHandFlow::cover, message.token_time());
 }
 
-void OnlineGameChannel::OnNTFCover(const NTFCover& message) { tell(&OnlineHandFlow::coverEnd, confirmedBurial(message)); }
+void OnlineGameChannel::OnNTFCover(const NTFCover& message) {
+  tell(&OnlineHandFlow::coverEnd, confirmedBurial(message));
+}
 
-void OnlineGameChannel::OnNTFButtomUpCover(const NTFButtomUpCover& message) { tell(&OnlineHandFlow::coverEnd, confirmedBurial(message)); }
+void OnlineGameChannel::OnNTFButtomUpCover(const NTFButtomUpCover& message) {
+  tell(&OnlineHandFlow::coverEnd, confirmedBurial(message));
+}
 
 void OnlineGameChannel::OnNTFPlayCards(const NTFPlayCards& message) {
   logMessage(message);
   confirmIfMine(message.user_id());
-  tell(&OnlineHandFlow::updatePlayed, listOf(message.valid_card_id()), listOf(message.invalid_card_id()), realSeatOf(message.user_id()));
+  tell(&OnlineHandFlow::updatePlayed, listOf(message.valid_card_id()), listOf(message.invalid_card_id()),
+       realSeatOf(message.user_id()));
 }
 
 void OnlineGameChannel::OnNTFFollowCards(const NTFFollowCards& message) {
@@ -111,7 +120,8 @@ void OnlineGameChannel::OnNTFFollowCards(const NTFFollowCards& message) {
 
 void OnlineGameChannel::OnNTFScoreChange(const NTFScoreChange& message) {
   logMessage(message);
-  tell(&OnlineHandFlow::updateScoreChange, SCORE_TYPE(message.score_type()), message.score_change(), message.score_total(), listOf(message.card_id()));
+  tell(&OnlineHandFlow::updateScoreChange, SCORE_TYPE(message.score_type()), message.score_change(),
+       message.score_total(), listOf(message.card_id()));
 }
 
 void OnlineGameChannel::OnNTFDigOut(const NTFDigOut& message) {
@@ -140,7 +150,8 @@ void OnlineGameChannel::OnNTFSingleCoverCard(const NTFSingleCoverCard& message) 
 void OnlineGameChannel::OnNTFMain5River(const NTFMain5River& message) {
   logMessage(message);
   confirmIfMine(message.userid());
-  tell(&OnlineHandFlow::updateMain5RiverInfo, message.type(), message.userid(), message.to_userid(), listOf(message.rivercards()));
+  tell(&OnlineHandFlow::updateMain5RiverInfo, message.type(), message.userid(), message.to_userid(),
+       listOf(message.rivercards()));
 }
 
 void OnlineGameChannel::OnNTFAbortion(const NTFAbortion& message) {
@@ -151,11 +162,14 @@ void OnlineGameChannel::OnNTFAbortion(const NTFAbortion& message) {
 void OnlineGameChannel::OnNTFTrusteeship(const NTFTrusteeship& message) {
   const auto code = TRUSTEESHIP(message.code());
   engine::log("OnlineGameChannel::OnNTFTrusteeship >>> userid={}, trusteeship={}", message.user_id(),
-              code == TRUSTEESHIP::Enter ? "yes" : code == TRUSTEESHIP::Leave ? "no" : "unknown");
+              code == TRUSTEESHIP::Enter   ? "yes"
+              : code == TRUSTEESHIP::Leave ? "no"
+                                           : "unknown");
   tell(&OnlineHandFlow::trusteeship, realSeatOf(message.user_id()), code);
 }
 
 void OnlineGameChannel::OnNTFThrowFail(const NTFThrowFail& message) {
   logMessage(message);
-  tell(&OnlineHandFlow::throwFail, message.from_user_id(), message.to_user_id(), message.ps_money(), message.mp_money());
+  tell(&OnlineHandFlow::throwFail, message.from_user_id(), message.to_user_id(), message.ps_money(),
+       message.mp_money());
 }

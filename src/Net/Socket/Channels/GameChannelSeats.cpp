@@ -2,8 +2,8 @@
 #include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/RemoteModel.h"
-#include "Models/UserShowInfoModel.h"
 #include "Models/Store/VIPModel.h"
+#include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/Channels/Reading.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -94,7 +94,11 @@ void OnEventTableInfoShow(std::uint64_t userId, const std::string& body) {
   const auto show = nested<UserShow>(body);
   if (!show) return;
   engine::log("OnlineGameChannel::OnEventTableInfoShow >>> userid={}, signNum={}", userId, show->signdays());
-  models().getUserShowInfoModel()->addUserShowInfo(userId, {.showInfoHead = userId, .vipLevel = show->viplevel(), .vipType = show->viptype(), .yearVipStatus = show->yearflag(), .privileges = listOf(show->vipexp())});
+  models().getUserShowInfoModel()->addUserShowInfo(userId, {.showInfoHead = userId,
+                                                            .vipLevel = show->viplevel(),
+                                                            .vipType = show->viptype(),
+                                                            .yearVipStatus = show->yearflag(),
+                                                            .privileges = listOf(show->vipexp())});
   if (isMe(userId)) {
     VIPModel* membership = models().getVIPModel();
     membership->setMyVIPType(show->viptype());
@@ -108,7 +112,8 @@ void OnEventTableInfoShow(std::uint64_t userId, const std::string& body) {
 }
 
 void placeUser(const TableInfoItem& item) {
-  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> userid={}, seat={}, identity={}, state={}", item.user_id(), item.seat_id(), item.identity_type(), item.state_type());
+  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> userid={}, seat={}, identity={}, state={}", item.user_id(),
+              item.seat_id(), item.identity_type(), item.state_type());
   const std::uint64_t userId = item.user_id();
   const auto state = static_cast<USER_STATE>(item.state_type());
   if (isMe(userId)) models().getRemoteModel()->setOnlineState(static_cast<ONLINE_STATE>(item.state_type()));
@@ -128,7 +133,8 @@ void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
   // A kick can end the table; the events behind it are then about a table that the player has left.
   for (int i = 0; i < message.event_list_size() && flow_; ++i) {
     const TableEventItem& event = message.event_list(i);
-    engine::log("OnlineGameChannel::OnNTFTableEvent >>> index={}, type={}, userid={}", i, event.event_type(), event.user_id());
+    engine::log("OnlineGameChannel::OnNTFTableEvent >>> index={}, type={}, userid={}", i, event.event_type(),
+                event.user_id());
     OnEvent(event);
   }
 }
@@ -136,19 +142,32 @@ void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
 void OnlineGameChannel::OnEvent(const TableEventItem& event) {
   const std::uint64_t userId = event.user_id();
   switch (static_cast<TableEvent>(event.event_type())) {
-    case TableEvent::JoinTable: return OnEventJoinTable(userId);
-    case TableEvent::SitDown: return OnEventSitDown(userId, event.seat_id());
-    case TableEvent::Ready: return OnEventReady(userId);
-    case TableEvent::CancelReady: return OnEventCancelReady(userId);
-    case TableEvent::StandUp: return OnEventStandUp(userId);
-    case TableEvent::LeaveTable: return OnEventLeaveTable(userId);
-    case TableEvent::KickOff: return OnEventKickOff(event);
-    case TableEvent::Offline: return tell(&OnlineHandFlow::offline, userId);
-    case TableEvent::GameEnd: return models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
-    case TableEvent::GameInfoChange: return OnEventGameInfoChange(userId, event.pb_buffer());
-    case TableEvent::UserInfoChange: return OnEventUserInfoChange(userId, event.pb_buffer());
-    case TableEvent::TableInfoChange: return OnEventTableInfoChange(event.pb_buffer());
-    case TableEvent::TableInfoShow: return OnEventTableInfoShow(userId, event.pb_buffer());
+    case TableEvent::JoinTable:
+      return OnEventJoinTable(userId);
+    case TableEvent::SitDown:
+      return OnEventSitDown(userId, event.seat_id());
+    case TableEvent::Ready:
+      return OnEventReady(userId);
+    case TableEvent::CancelReady:
+      return OnEventCancelReady(userId);
+    case TableEvent::StandUp:
+      return OnEventStandUp(userId);
+    case TableEvent::LeaveTable:
+      return OnEventLeaveTable(userId);
+    case TableEvent::KickOff:
+      return OnEventKickOff(event);
+    case TableEvent::Offline:
+      return tell(&OnlineHandFlow::offline, userId);
+    case TableEvent::GameEnd:
+      return models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+    case TableEvent::GameInfoChange:
+      return OnEventGameInfoChange(userId, event.pb_buffer());
+    case TableEvent::UserInfoChange:
+      return OnEventUserInfoChange(userId, event.pb_buffer());
+    case TableEvent::TableInfoChange:
+      return OnEventTableInfoChange(event.pb_buffer());
+    case TableEvent::TableInfoShow:
+      return OnEventTableInfoShow(userId, event.pb_buffer());
   }
 }
 
@@ -202,7 +221,8 @@ void OnlineGameChannel::OnEventLeaveTable(std::uint64_t userId) {
 }
 
 void OnlineGameChannel::OnEventKickOff(const TableEventItem& event) {
-  tell(&OnlineHandFlow::kick, userOrNobody(event.user_id()), userOrNobody(event.kicked_user_id()), event.kick_reason(), event.seat_id());
+  tell(&OnlineHandFlow::kick, userOrNobody(event.user_id()), userOrNobody(event.kicked_user_id()), event.kick_reason(),
+       event.seat_id());
 }
 
 void OnlineGameChannel::OnEventTableInfoChange(const std::string& body) {

@@ -1,11 +1,11 @@
 // What players do to each other at the table, and the side bet on the next deal.
-#include "Models/Social/ChatModel.h"
-#include "Models/SideGames/GuessCardsModel.h"
-#include "Models/Exchange/PropsModel.h"
 #include "Models/Config/ChatCatalogue.h"
-#include "Net/Socket/Prompts.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/SideGames/GuessCardsModel.h"
+#include "Models/Social/ChatModel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/Channels/Reading.h"
+#include "Net/Socket/Prompts.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 
@@ -18,12 +18,9 @@ struct KickRefusal {
 
 /// By result, from 1.
 constexpr KickRefusal KICK_REFUSALS[] = {
-    {"你的踢人卡不足了，不能踢TA哦。", 0},
-    {"踢人失败，请稍后重试！", 0},
-    {"游戏已经开始，不能使用踢人卡。", 0},
-    {"你踢错人了，人家可是管理大大哦。", 0},
-    {"只有会员才能踢人，要先开通会员哦。", 2},
-    {"抱歉，你必须会员等级高于该玩家才能进行踢人操作。", 1},
+    {"你的踢人卡不足了，不能踢TA哦。", 0},         {"踢人失败，请稍后重试！", 0},
+    {"游戏已经开始，不能使用踢人卡。", 0},         {"你踢错人了，人家可是管理大大哦。", 0},
+    {"只有会员才能踢人，要先开通会员哦。", 2},     {"抱歉，你必须会员等级高于该玩家才能进行踢人操作。", 1},
     {"该玩家已经离开了房间，无法使用踢人卡。", 0},
 };
 
@@ -41,10 +38,13 @@ void showChat(std::uint64_t userId, int phrase) {
 
 void OnlineGameChannel::OnNTFChat(const NTFChat& message) { showChat(message.send_user_id(), message.chat_msg_id()); }
 
-void OnlineGameChannel::OnNTFVIPChat(const NTFVipChat& message) { showChat(message.send_user_id(), message.chat_msg_id()); }
+void OnlineGameChannel::OnNTFVIPChat(const NTFVipChat& message) {
+  showChat(message.send_user_id(), message.chat_msg_id());
+}
 
 void OnlineGameChannel::OnNTFUseProp(const NTFUseProp& message) {
-  dispatchEvent(NTF_EXEC_EXPRESSION, {userOrNobody(message.send_user_id()), userOrNobody(message.to_user_id()), message.prop_id(), message.prop_num(), message.super_propv2()});
+  dispatchEvent(NTF_EXEC_EXPRESSION, {userOrNobody(message.send_user_id()), userOrNobody(message.to_user_id()),
+                                      message.prop_id(), message.prop_num(), message.super_propv2()});
 }
 
 void OnlineGameChannel::OnACKUseProp(const ACKUseProp& message) {
@@ -95,11 +95,18 @@ void OnlineGameChannel::OnNTFGuessCardsList(const NTFGuessCardsList& message) {
   engine::log("GameChannel::OnNTFGuessCardsList >>> is_next_guessed={}", message.is_next_guessed());
   ZZNEXTGUESSCARD next;
   if (message.has_guesstype())
-    next = {.type = message.guesstype(), .num = message.guessnum(), .guessedgames = message.guessedgames(), .totalgames = message.totalgames()};
+    next = {.type = message.guesstype(),
+            .num = message.guessnum(),
+            .guessedgames = message.guessedgames(),
+            .totalgames = message.totalgames()};
 
   std::vector<ZZGUESSCARDS> options;
   for (const GuessCardsItem& item : message.items()) {
-    options.push_back({.type = item.type(), .name = item.discribe(), .nums = listOf(message.nums()), .totallist = listOf(message.totallist()), .mul = item.mul()});
+    options.push_back({.type = item.type(),
+                       .name = item.discribe(),
+                       .nums = listOf(message.nums()),
+                       .totallist = listOf(message.totallist()),
+                       .mul = item.mul()});
     if (item.type() != next.type) continue;
     next.mul = item.mul();
     next.name = item.discribe();

@@ -1,10 +1,10 @@
 #include "Net/Socket/Channels/HornReading.h"
 
-#include "Models/SideGames/AttachedGameModel.h"
-#include "Models/AppProtection.h"
 #include "Core/Util/CharsetUtil.h"
-#include "Models/Config/PropTable.h"
+#include "Models/AppProtection.h"
 #include "Models/Config/Money.h"
+#include "Models/Config/PropTable.h"
+#include "Models/SideGames/AttachedGameModel.h"
 #include "Net/Socket/Channels/Reading.h"
 #include "Records/PropIds.h"
 
@@ -16,10 +16,14 @@ constexpr int REAL_PRIZE_MATCH = 1;
 
 /// A body that cannot be read leaves the message's fields at their defaults.
 template <class Message>
-Message parsed(const std::string& body) { return nested<Message>(body).value_or(Message()); }
+Message parsed(const std::string& body) {
+  return nested<Message>(body).value_or(Message());
+}
 
 ZZHORNINFO about(std::int64_t userId, const std::string& nick, const CommonVipInfo& vip, std::string content) {
-  return {.vipInfos = {{userOrNobody(userId), nick, vip.viptype(), vip.viplevel(), vip.yearflag(), listOf(vip.vipexp())}}, .content = std::move(content)};
+  return {
+      .vipInfos = {{userOrNobody(userId), nick, vip.viptype(), vip.viplevel(), vip.yearflag(), listOf(vip.vipexp())}},
+      .content = std::move(content)};
 }
 
 template <class Message>
@@ -43,12 +47,14 @@ Horn aboutSideGame(const Message& message, const std::string& deed) {
 
 Horn read(const PlayerHorn& message) {
   const bool readable = CharsetUtil::isValidUTF8String(message.content());
-  return withButtonOf(message, about(message.user_id(), message.from_user_nick(), message.vipinfo(), readable ? message.content() : "***"));
+  return withButtonOf(message, about(message.user_id(), message.from_user_nick(), message.vipinfo(),
+                                     readable ? message.content() : "***"));
 }
 
 Horn read(const BetAnnounce& message) {
   if (!AppProtection::getInstance()->IsShowBet()) return std::nullopt;
-  return about(0, message.nick(), message.vipinfo(), fmt::format("啪得 {}×{}", config::getPropName(message.award_id()), message.award_num()));
+  return about(0, message.nick(), message.vipinfo(),
+               fmt::format("啪得 {}×{}", config::getPropName(message.award_id()), message.award_num()));
 }
 
 Horn read(const ChestHorn& message) {
@@ -64,40 +70,57 @@ Horn read(const MatchRemindHorn& message) {
 }
 
 Horn read(const SmallGameAnnounce& message) {
-  const std::string prop = config::getPropName(message.award_id()), amount = config::getCalculateMoney(message.award_num());
+  const std::string prop = config::getPropName(message.award_id()),
+                    amount = config::getCalculateMoney(message.award_num());
   return aboutSideGame(message, "获得 " + (message.award_id() == PropId::Beans ? amount + prop : prop + "×" + amount));
 }
 
 Horn read(const SmallGameUnitRedBagHorn& message) {
-  return aboutSideGame(message, fmt::format("撒下了{}红包，快去抢红包吧！", config::getCalculateMoney(message.red_money())));
+  return aboutSideGame(message,
+                       fmt::format("撒下了{}红包，快去抢红包吧！", config::getCalculateMoney(message.red_money())));
 }
 
 // The notice bars build the text of the next three themselves, so these keep the body as their content.
 
-Horn read(const GuessCardsHorn& message, const std::string& body) { return about(0, message.nick(), message.vip(), body); }
+Horn read(const GuessCardsHorn& message, const std::string& body) {
+  return about(0, message.nick(), message.vip(), body);
+}
 
 Horn read(const MatchHorn& message, const std::string& body) {
   if (!isShownMatch(message.type())) return std::nullopt;
   return about(message.user_id(), message.nick(), message.vipinfo(), body);
 }
 
-Horn read(const ScoreUpgradeHorn& message, const std::string& body) { return about(message.user_id(), message.nick(), message.vip(), body); }
+Horn read(const ScoreUpgradeHorn& message, const std::string& body) {
+  return about(message.user_id(), message.nick(), message.vip(), body);
+}
 
 Horn readByType(ENUM_HORN_TYPE type, const std::string& body) {
   using enum ENUM_HORN_TYPE;
   switch (type) {
-    case Player: return read(parsed<PlayerHorn>(body));
+    case Player:
+      return read(parsed<PlayerHorn>(body));
     case System:
-    case SystemNotice: return ZZHORNINFO{.content = parsed<SystemHorn>(body).content()};
-    case BetWin: return read(parsed<BetAnnounce>(body));
-    case GuessCardsWin: return read(parsed<GuessCardsHorn>(body), body);
-    case Chest: return read(parsed<ChestHorn>(body));
-    case MatchRemind: return read(parsed<MatchRemindHorn>(body));
-    case MatchPlacing: return read(parsed<MatchHorn>(body), body);
-    case SideGameWin: return read(parsed<SmallGameAnnounce>(body));
-    case SideGameRedBag: return read(parsed<SmallGameUnitRedBagHorn>(body));
-    case ScoreLevel: return read(parsed<ScoreUpgradeHorn>(body), body);
-    default: return std::nullopt;
+    case SystemNotice:
+      return ZZHORNINFO{.content = parsed<SystemHorn>(body).content()};
+    case BetWin:
+      return read(parsed<BetAnnounce>(body));
+    case GuessCardsWin:
+      return read(parsed<GuessCardsHorn>(body), body);
+    case Chest:
+      return read(parsed<ChestHorn>(body));
+    case MatchRemind:
+      return read(parsed<MatchRemindHorn>(body));
+    case MatchPlacing:
+      return read(parsed<MatchHorn>(body), body);
+    case SideGameWin:
+      return read(parsed<SmallGameAnnounce>(body));
+    case SideGameRedBag:
+      return read(parsed<SmallGameUnitRedBagHorn>(body));
+    case ScoreLevel:
+      return read(parsed<ScoreUpgradeHorn>(body), body);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -106,7 +129,9 @@ Horn readByType(ENUM_HORN_TYPE type, const std::string& body) {
 std::optional<ZZHORNINFO> readHorn(ENUM_HORN_TYPE type, const std::string& body) {
   Horn horn = readByType(type, body);
   if (!horn) return std::nullopt;
-  if (horn->playerHornType == ENUM_PLAYER_HORN_TYPE::PrivyInvitation && !AppProtection::getInstance()->isShowPrivyGame()) return std::nullopt;
+  if (horn->playerHornType == ENUM_PLAYER_HORN_TYPE::PrivyInvitation &&
+      !AppProtection::getInstance()->isShowPrivyGame())
+    return std::nullopt;
   horn->type = type;
   return horn;
 }

@@ -5,10 +5,10 @@
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
-#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Channels/Reading.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Services/MatchService.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -32,16 +32,24 @@ void reportFailedJoin(int result) {
 }
 
 PKMATCHGAMEINFO standingsOf(const NTFSyncMatch& message) {
-  PKMATCHGAMEINFO standings{.out_score = message.out_score(), .cur_round = message.cur_round(), .cur_games = message.cur_games(), .match_progress = message.match_progress(), .table_num = message.table_num(), .base_score = message.base_score()};
+  PKMATCHGAMEINFO standings{.out_score = message.out_score(),
+                            .cur_round = message.cur_round(),
+                            .cur_games = message.cur_games(),
+                            .match_progress = message.match_progress(),
+                            .table_num = message.table_num(),
+                            .base_score = message.base_score()};
   for (const NTFPlayInfo& player : message.play_info())
-    standings.playInfos.push_back({userOrNobody(player.user_id()), player.nick(), player.score(), player.viplevel(), player.viptype(), player.yearflag()});
+    standings.playInfos.push_back({userOrNobody(player.user_id()), player.nick(), player.score(), player.viplevel(),
+                                   player.viptype(), player.yearflag()});
   return standings;
 }
 
 void showTableScene() {
   if (models().getSceneType() == SCENE_TYPE::Game) return;
   const RoomModel* rooms = models().getRoomModel();
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", SCENE_TYPE::Game}, {"room", rooms->getCurrentRoomInfo().roomtype}, {"roomid", rooms->getCurrentRoomId()}});
+  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", SCENE_TYPE::Game},
+                                        {"room", rooms->getCurrentRoomInfo().roomtype},
+                                        {"roomid", rooms->getCurrentRoomId()}});
 }
 
 void showPlayerState(PlayerState state, Stage stage) {
@@ -90,7 +98,8 @@ void MatchChannel::DoJoinMatch() {
 
 void MatchChannel::DoReJoinMatch() {
   engine::log("MatchChannel::DoReJoinMatch>>>");
-  app->matchService->SendRejoinMatch(myUserId(), models().getRemoteModel()->getGameSession(), models().getMatchModel()->getRoomId());
+  app->matchService->SendRejoinMatch(myUserId(), models().getRemoteModel()->getGameSession(),
+                                     models().getMatchModel()->getRoomId());
 }
 
 void MatchChannel::DoQuitMatch() {
@@ -133,7 +142,8 @@ void MatchChannel::OnNTFMatchStart(const NTFMatchStart& message) {
 
 void MatchChannel::OnNTFSyncMatch(const NTFSyncMatch& message) {
   prompts::hideWaiting();
-  engine::log("MatchChannel::OnNTFSyncMatch>>User_state: {}, match_token: {}", message.user_state(), message.match_token());
+  engine::log("MatchChannel::OnNTFSyncMatch>>User_state: {}, match_token: {}", message.user_state(),
+              message.match_token());
   MatchModel* tournament = models().getMatchModel();
   tournament->setProcess(message.match_process());
   tournament->setMatchGameInfo(standingsOf(message));
@@ -188,7 +198,8 @@ void MatchChannel::OnNTFMatchTableEvent(const NTFTableEvent& message) {
   engine::log("MatchChannel::NTFMatchTableEvent >>> event size={}", message.event_list_size());
   for (const TableEventItem& event : message.event_list()) {
     if (models().getOnlineModel()->getMatchChannel() != this) return;  // An earlier item ended the tournament.
-    engine::log("MatchChannel::NTFMatchTableEvent >>> user[{}] kick user[{}] out, seat={}, kickreason={}", event.user_id(), event.kicked_user_id(), event.seat_id(), event.kick_reason());
+    engine::log("MatchChannel::NTFMatchTableEvent >>> user[{}] kick user[{}] out, seat={}, kickreason={}",
+                event.user_id(), event.kicked_user_id(), event.seat_id(), event.kick_reason());
     if (isMe(userOrNobody(event.kicked_user_id()))) {
       onKickedOut(KickReason(event.kick_reason()));
     } else {

@@ -1,9 +1,9 @@
 // The end of a hand in a tournament, which the channel finishes itself, without the hand flow.
-#include "Models/Social/ChatModel.h"
 #include "Models/GameModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
+#include "Models/Social/ChatModel.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/Reading.h"
 #include "Net/Socket/Channels/ResultBuilder.h"
@@ -20,7 +20,9 @@ const ZZGAMERESULTITEM* myItemOf(const ZZGAMERESULT& result) {
 }
 
 ZZGAMERESULT seenFrom(int mySeat, ZZGAMERESULT result) {
-  const auto viewSeat = [mySeat](int seat) { return isSeat(seat) && isSeat(mySeat) ? (seat - mySeat + SEAT_COUNT) % SEAT_COUNT : seat; };
+  const auto viewSeat = [mySeat](int seat) {
+    return isSeat(seat) && isSeat(mySeat) ? (seat - mySeat + SEAT_COUNT) % SEAT_COUNT : seat;
+  };
   result.bankerSeat = viewSeat(result.bankerSeat);
   result.nextBankerSeat = viewSeat(result.nextBankerSeat);
   for (auto& [seat, item] : std::exchange(result.items, {})) {

@@ -1,15 +1,15 @@
 #include "Net/Socket/Channels/MatchTableChannel.h"
 
 #include "Core/App.h"
-#include "Models/Social/ChatModel.h"
 #include "Models/GameModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
-#include "Net/Socket/Prompts.h"
+#include "Models/Social/ChatModel.h"
 #include "Net/Socket/Channels/Reading.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Prompts.h"
 #include "Net/Socket/Services/MatchTableService.h"
 #include "Records/Edition.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -79,7 +79,8 @@ void refreshRoomList() {
 void explainRefusal(int result) {
   switch (Refusal(result)) {
     case Refusal::Escaped:
-      return dispatchEvent(NTF_SHOW_TABLEERROR, Value{{"code", 4}, {"reason", "你刚才有逃跑哦，等刚才的牌局打完你才能开始新的游戏"}});
+      return dispatchEvent(NTF_SHOW_TABLEERROR,
+                           Value{{"code", 4}, {"reason", "你刚才有逃跑哦，等刚才的牌局打完你才能开始新的游戏"}});
     case Refusal::TooPoor:
       models().getRemoteModel()->setTipInEnterRoom(true);
       dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
@@ -139,7 +140,8 @@ void MatchTableChannel::OnMatchTableAck(const ACKMatchTable& message) {
 }
 
 void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
-  engine::log("MatchTableChannel::OnNTFMatchTable resultid={} roomid={} tableid={} seatid={} money={}", message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());
+  engine::log("MatchTableChannel::OnNTFMatchTable resultid={} roomid={} tableid={} seatid={} money={}",
+              message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());
   RoomModel* rooms = models().getRoomModel();
   if (message.resultid() != 0) {
     if (rooms->getCurrentRoomInfo().dynamic_score) doMatchTable(rooms->getCurrentRoomId());

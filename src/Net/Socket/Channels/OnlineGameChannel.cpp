@@ -122,7 +122,9 @@ void OnlineGameChannel::OnPrivyExchangeSeatAck(const ACKPrivyExchangeSeat& messa
   tell(&OnlineHandFlow::exchangeSeat, result == RESULT_OK, result);
 }
 
-void OnlineGameChannel::OnACKLeaveGame(const ACKLeaveGame& message) { tell(&OnlineHandFlow::leave, loggedResult(message)); }
+void OnlineGameChannel::OnACKLeaveGame(const ACKLeaveGame& message) {
+  tell(&OnlineHandFlow::leave, loggedResult(message));
+}
 
 void OnlineGameChannel::OnACKEscape(const ACKEscape& message) { tell(&OnlineHandFlow::escape, loggedResult(message)); }
 

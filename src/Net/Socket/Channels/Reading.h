@@ -19,7 +19,9 @@ inline std::uint64_t userOrNobody(std::int64_t userId) { return std::max<std::in
 /// NO_SEAT for nobody, and for a user who is not seated.
 inline int realSeatOf(std::int64_t userId) { return models().getTableModel()->getUserRealSeat(userOrNobody(userId)); }
 
-inline std::vector<int> listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
+inline std::vector<int> listOf(const google::protobuf::RepeatedField<int>& field) {
+  return {field.begin(), field.end()};
+}
 
 /// The message that a bytes field holds; nothing when the bytes are not valid wire format.
 template <class Message>

@@ -7,7 +7,9 @@ namespace {
 
 template <class Message>
 ZZGAMERESULT buildResult(const char* handler, const Message& message) {
-  engine::log("{} >>> win_team={},up_a={},up_b={},face_a={},face_b={},next_banker_seat={}", handler, message.win_team(), message.upgrade_team_a(), message.upgrade_team_b(), message.face_team_a(), message.face_team_b(), message.banker_seat_id());
+  engine::log("{} >>> win_team={},up_a={},up_b={},face_a={},face_b={},next_banker_seat={}", handler, message.win_team(),
+              message.upgrade_team_a(), message.upgrade_team_b(), message.face_team_a(), message.face_team_b(),
+              message.banker_seat_id());
   for (const ResultItem& item : message.result_list())
     engine::log("{} >>> userid={},is_bust={}", handler, item.user_id(), item.is_bust() == 1);
 
@@ -40,7 +42,9 @@ ZZGAMERESULT buildResult(const char* handler, const Message& message) {
 
 ZZGAMERESULT resultOf(const NTFResult& message) { return buildResult("OnlineGameChannel::OnNTFResult", message); }
 
-ZZGAMERESULT resultOf(const NTFMatchGameResult& message) { return buildResult("MatchChannel::OnNTFMatchGameResult", message); }
+ZZGAMERESULT resultOf(const NTFMatchGameResult& message) {
+  return buildResult("MatchChannel::OnNTFMatchGameResult", message);
+}
 
 ZZGAMERESULTITEM resultItemOf(const ResultItem& item, int seat, int winningTeam) {
   const int bestStreak = models().getUserModel()->getGameInfo(item.user_id()).win_streak;

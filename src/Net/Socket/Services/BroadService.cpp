@@ -10,7 +10,8 @@ void BroadService::ConfigureMsgs(GameSocketProxy& proxy) {
   route(proxy, MsgId::NTFisPaySucceed, &BroadChannel::OnNTFisPaySucceed);
 }
 
-void BroadService::SendHorn(int hornType, const std::string& content, int playerHornType, const std::string& playerHornContent) {
+void BroadService::SendHorn(int hornType, const std::string& content, int playerHornType,
+                            const std::string& playerHornContent) {
   REQUseHorn request;
   request.set_horn_type(hornType);
   request.set_horn_content(content);

@@ -121,15 +121,21 @@ void OnlineGameService::SendPrivyExchangeSeat(int toSeatId) {
   SendMsg(request, MsgId::REQPrivyExchangeSeat);
 }
 
-void OnlineGameService::SendShowMain(const CardIds& cards) { SendMsg(withCards<REQShowMain>(cards), MsgId::REQShowMain); }
+void OnlineGameService::SendShowMain(const CardIds& cards) {
+  SendMsg(withCards<REQShowMain>(cards), MsgId::REQShowMain);
+}
 
 void OnlineGameService::SendShowMainEnd() { SendMsg(REQShowMainEnd(), MsgId::REQShowMainEnd); }
 
 void OnlineGameService::SendCover(const CardIds& cards) { SendMsg(withCards<REQCover>(cards), MsgId::REQCover); }
 
-void OnlineGameService::SendButtomUp(const CardIds& cards) { SendMsg(withCards<REQButtomUp>(cards), MsgId::REQButtomUp); }
+void OnlineGameService::SendButtomUp(const CardIds& cards) {
+  SendMsg(withCards<REQButtomUp>(cards), MsgId::REQButtomUp);
+}
 
-void OnlineGameService::SendBottonUpCover(const CardIds& cards) { SendMsg(withCards<REQButtomUpCover>(cards), MsgId::REQButtomUpCover); }
+void OnlineGameService::SendBottonUpCover(const CardIds& cards) {
+  SendMsg(withCards<REQButtomUpCover>(cards), MsgId::REQButtomUpCover);
+}
 
 void OnlineGameService::SendMain5River(int opt, const CardIds& cards) {
   REQMain5River request;
@@ -138,9 +144,13 @@ void OnlineGameService::SendMain5River(int opt, const CardIds& cards) {
   SendMsg(request, MsgId::REQMain5River);
 }
 
-void OnlineGameService::SendPlayCards(const CardIds& cards) { SendMsg(withCards<REQPlayCards>(cards), MsgId::REQPlayCards); }
+void OnlineGameService::SendPlayCards(const CardIds& cards) {
+  SendMsg(withCards<REQPlayCards>(cards), MsgId::REQPlayCards);
+}
 
-void OnlineGameService::SendFollowCards(const CardIds& cards) { SendMsg(withCards<REQFollowCards>(cards), MsgId::REQFollowCards); }
+void OnlineGameService::SendFollowCards(const CardIds& cards) {
+  SendMsg(withCards<REQFollowCards>(cards), MsgId::REQFollowCards);
+}
 
 void OnlineGameService::SendTrusteeship(int code) {
   REQTrusteeship request;

@@ -8,7 +8,6 @@ class OnlineGameChannel;
 
 class OnlineGameService : public ChannelService<OnlineGameChannel> {
  public:
-
   void SendJoinGame(std::uint64_t userId, const std::string& session, int tableId, int seatId);
   void SendRejoinGame(std::uint64_t userId, const std::string& session, int tableId, int seatId);
   void SendReady();
