@@ -63,4 +63,4 @@ struct RechargeAwardConfigResult : WebResult {
   std::vector<RECHARGEAWARDCONFIG> awards;
 };
 
-struct GetRechargeAwardResult : WebResult {};
+using GetRechargeAwardResult = WebResult;

@@ -1,0 +1,155 @@
+// The player's membership, its configuration and the trial privileges.
+#include "Net/Web/Api/Operation.h"
+#include "Net/Web/Api/Readers.h"
+#include "Records/PropIds.h"
+
+namespace {
+
+ZZPRIVILEGEINFO readPrivilege(JsonObject json) {
+  const int id = json.int32("privilegeid");
+  return {
+      .privilegeid = id,
+      .money = json.int32("money"),
+      .times = json.int32("times"),
+      .per = json.int32("per"),
+      .pausetime = json.int32("pausetime"),
+      .discount = id == PrivilegeId::RoomFeeDiscount ? json.int32("discount") : 0,
+      .maxnum = id == PrivilegeId::MoreReplays ? json.int32("maxnum") : 0,
+      .rate = id == PrivilegeId::SuperExpression ? json.int32("rate") : 0,
+  };
+}
+
+void readLevel(JsonObject privileges, int level, ZZVIPCONFIGINFO& out) {
+  auto& listed = out.detail[level];
+  for (const JsonObject json : privileges.elements()) {
+    if (json.int32("privilegeid") == PrivilegeId::GiftBag) {
+      out.giftbags.emplace(level,
+                           ZZVIPGIFTBAG{json.int64("money"), readCounts<ZZPROPINFO>(json["props"], "id", "num")});
+    } else {
+      listed.push_back(readPrivilege(json));
+    }
+  }
+}
+
+std::map<std::string, std::vector<ZZPROPINFO>> readPropsByProduct(JsonObject json) {
+  std::map<std::string, std::vector<ZZPROPINFO>> props;
+  for (const char* product : {"pm_vip_year", "pm_vip_halfyear", "pm_vip_mon"})
+    if (json[product].value().isList()) props[product] = readCounts<ZZPROPINFO>(json[product], "propid", "propnum");
+  return props;
+}
+
+ZZVIPCONFIGINFO readConfig(JsonObject json) {
+  ZZVIPCONFIGINFO config{
+      .datepoint = json.int32("datepoint"),
+      .yearpoint = json.int32("yearpoint"),
+      .lesspoint = json.int32("lesspoint"),
+      .haveaward = json.isTrue("haveaward"),
+      .isindays = json.isTrue("isindays"),
+      .isdiscday = json.isTrue("isdiscday"),
+      .isfirstbuy = json.isTrue("isfirstbuy"),
+      .isweekexper = json.isTrue("isweekexper"),
+      .firstbuyreward = readPropsByProduct(json["firstbuyreward"]),
+      .vippoint = json["vippoint"].ints(),
+      .renewalfee = readPropsByProduct(json["renewalfee"]),
+  };
+  int level = 0;
+  for (const JsonObject privileges : json["detail"].elements()) {
+    ++level;
+    if (privileges.value().isList()) readLevel(privileges, level, config);
+  }
+  return config;
+}
+
+ZZVIPEXPERIENCEITEM readTrialOption(JsonObject json) {
+  return {
+      .privilegeid = json.int32("privilegeid"),
+      .name = json.text("name"),
+      .desc = json.text("desc"),
+      .canget = json.int32("canget"),
+      .status = json.int32("status"),
+  };
+}
+
+ZAWARDPROPINFO readTimedPrivilege(JsonObject json) {
+  return {
+      .id = json.int32("id"),
+      .type = json.int32("type"),
+      .timeleft = json.int32("timeleft"),
+  };
+}
+
+struct VIPInfoCommand {
+  static constexpr Endpoint endpoint{Get, "/vip/info", CodeOptional};
+  static void parseResult(JsonObject json, VIPInfoResult& out) { out.vipinfo = readVipInfo(json); }
+};
+
+struct VIPConfigCommand {
+  static constexpr Endpoint endpoint{Get, "/vip/config", CodeOptional};
+  static void parseResult(JsonObject json, VIPConfigResult& out) {
+    if (out.succeeded()) out.config = readConfig(json);
+  }
+};
+
+struct VIPAwardCommand {
+  static constexpr Endpoint endpoint{Post, "/vip/award", CodeOptional};
+  static void parseResult(JsonObject json, VIPAwardResult& out) { out.money = json.int64("money"); }
+};
+
+struct VIPExperienceCommand {
+  static constexpr Endpoint endpoint{Post, "/reward/weekvip", CodeOptional};
+  static void parseResult(JsonObject json, VIPExperienceResult& out) {
+    if (json["vipinfo"].value().isNull()) return;
+    out.vipinfo = readVipInfo(json["vipinfo"]);
+    // These two stand beside "vipinfo" in this reply.
+    out.vipinfo.yearflag = json.int32("yearflag");
+    out.vipinfo.pausetime = json["privilege"].int32("pausetime");
+  }
+};
+
+struct GetVipExpOptionsCommand {
+  static constexpr Endpoint endpoint{Get, "/vip/exper/info", CodeOptional};
+  static void parseResult(JsonObject json, GetVipExpOptionsResult& out) {
+    out.info.options = json["content"].list(readTrialOption);
+    out.info.status = json.int32("status");
+    out.info.canget = json.int32("canget");
+    out.info.lefttime = json.int32("lefttime");
+  }
+};
+
+struct VipExpConfirmOptionsCommand {
+  static constexpr Endpoint endpoint{Post, "/vip/exper/reward", CodeOptional};
+  static void parseResult(JsonObject json, VipExpConfirmOptionResult& out) {
+    out.privileges = {json.int32("priv_1"), json.int32("priv_2")};
+  }
+};
+
+struct VIPPrivilegeInfoCommand {
+  static constexpr Endpoint endpoint{Get, "/vip/get/privilegeinfo", CodeOptional};
+  static void parseResult(JsonObject json, VIPPrivilegeInfoResult& out) {
+    out.privileges = json["exp"].list(readTimedPrivilege);
+  }
+};
+
+}  // namespace
+
+bool WebManager::doGetVIPInfo(WebCallback<VIPInfoResult> done) { return send<VIPInfoCommand>({}, done); }
+
+bool WebManager::doGetVIPConfig(WebCallback<VIPConfigResult> done) { return send<VIPConfigCommand>({}, done); }
+
+bool WebManager::doGetVIPAwardInfo(WebCallback<VIPAwardResult> done) { return send<VIPAwardCommand>({}, done); }
+
+bool WebManager::doGetVIPExperience(WebCallback<VIPExperienceResult> done) {
+  return send<VIPExperienceCommand>({}, done);
+}
+
+bool WebManager::doGetVipExpOptions(WebCallback<GetVipExpOptionsResult> done) {
+  return send<GetVipExpOptionsCommand>({}, done);
+}
+
+bool WebManager::doVipExpConfirmOptions(const std::vector<int>& ids, WebCallback<VipExpConfirmOptionResult> done) {
+  return send<VipExpConfirmOptionsCommand>(WebVariables::repeated("id", ids), done);
+}
+
+bool WebManager::doGetMyPrivilegesInfo(WebCallback<VIPPrivilegeInfoResult> done) {
+  return send<VIPPrivilegeInfoCommand>({}, done);
+}

@@ -1,0 +1,69 @@
+// The daily sign-in.
+#include "Net/Web/Api/Operation.h"
+#include "Net/Web/Api/Readers.h"
+#include "Records/Web/SignIn.h"
+
+namespace {
+
+ZZSIGNSTEPAWARDDATA readStepAward(JsonObject json) {
+  return {
+      .prop = readCounts<ZZPROPINFO>(json["prop"], "prop_id", "prop_num"),
+      .step = json.int32("step"),
+      .status = json.int32("status"),
+  };
+}
+
+ZZSIGNDATA parseSignDataInfo(JsonObject reply) {
+  const JsonObject json = reply["signinfo"];
+  return {
+      .money = json.int64("money"),
+      .runningdays = json.int32("runningdays"),
+      .tovipday = json.int32("tovipday"),
+      .date = json.text("date"),
+      .resigncard_week = json.int32("resigncard_week"),
+      .current_resign_max = json.int32("current_resign_max"),
+      .resigncard_used = json.int32("resigncard_used"),
+      .resigncard_day_used = json.int32("resigncard_day_used"),
+      .tmoney = json.int32("tmoney"),
+      .signdays_week = json.int32("signdays_week"),
+      .signdays = json.int32("signdays"),
+      .signdetail_week = json["signdetail_week"].ints(),
+      .time = json.int32("time"),
+      .limitReason = reply["signlimit"].text("resaon"),
+      .limitEnable = reply["signlimit"].nonZero("enable"),
+      .stepsign_award = json["stepsign_award"].list(readStepAward),
+  };
+}
+
+struct SignInfoCommand {
+  static constexpr Endpoint endpoint{Post, "/signinfo/v1"};
+  static void parseResult(JsonObject json, SignInfoResult& out) { out.data = parseSignDataInfo(json); }
+};
+
+struct SignCommand : SignInfoCommand {
+  static constexpr Endpoint endpoint{Post, "/sign/v1"};
+};
+
+struct ResignCommand : SignInfoCommand {
+  static constexpr Endpoint endpoint{Post, "/retroactive/v1"};
+};
+
+struct SignStepAwardCommand {
+  static constexpr Endpoint endpoint{Post, "/GetStepSignAward"};
+  static void parseResult(JsonObject json, SignStepAwardResult& out) {
+    out.stepsign_award = json["stepsign_award"].list(readStepAward);
+    out.awardlist = readCounts<ZZPROPINFO>(json["awardlist"], "prop_id", "prop_num");
+  }
+};
+
+}  // namespace
+
+bool WebManager::doGetSignInfo(WebCallback<SignInfoResult> done) { return send<SignInfoCommand>({}, done); }
+
+bool WebManager::doSign(WebCallback<SignInfoResult> done) { return send<SignCommand>({}, done); }
+
+bool WebManager::doResign(WebCallback<SignInfoResult> done) { return send<ResignCommand>({}, done); }
+
+bool WebManager::doSignStepAward(int step, WebCallback<SignStepAwardResult> done) {
+  return send<SignStepAwardCommand>({{"step", step}}, done);
+}

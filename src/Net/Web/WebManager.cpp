@@ -1,0 +1,18 @@
+#include "Net/Web/WebManager.h"
+
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Http/HttpClient.h"
+
+void WebManager::initialize() {
+  if (!proxy_) initializeByNewNet();
+}
+
+void WebManager::initializeByNewNet() {
+  using namespace std::chrono_literals;
+  engine::http().setTimeouts({.connect = 5s, .transfer = 20s, .dnsCache = 24h});
+  proxy_.emplace(models().getRemoteModel()->getWebServerHost());
+}
+
+WebManager& webManager() { return engine::shared<WebManager>(); }

@@ -1,0 +1,41 @@
+#include "Platform/Engine/Http/HttpClient.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Http/HttpWorker.h"
+
+namespace engine {
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, Handler handler) { start(std::move(request), std::move(handler), true); }
+
+void HttpClient::sendImmediate(HttpRequest request, Handler handler) {
+  start(std::move(request), std::move(handler), false);
+}
+
+void HttpClient::start(HttpRequest request, Handler handler, bool queued) {
+  // The handler stays on this thread, since it may hold objects; the worker only knows its id.
+  const int id = ++lastId_;
+  handlers_->emplace(id, std::move(handler));
+  auto report = [mailbox = scheduler().mailbox(), watch = std::weak_ptr(handlers_), id](HttpResponse response) {
+    mailbox->post([watch, id, response = std::move(response)] {
+      const auto handlers = watch.lock();
+      if (!handlers) return;
+      if (const Handler handler = std::move(handlers->extract(id).mapped())) handler(response);
+    });
+  };
+
+  HttpOptions options = options_;
+  options.timeouts.connect = std::min(options.timeouts.connect, timeoutLimit_);
+  options.timeouts.transfer = std::min(options.timeouts.transfer, timeoutLimit_);
+  if (!worker_) worker_ = std::make_unique<HttpWorker>();
+  worker_->submit({std::move(request), std::move(options), queued, std::move(report)});
+}
+
+HttpClient& http() { return shared<HttpClient>(); }
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "Platform/Engine/Http/HttpWorker.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+constexpr char spokenProtocols[] = "http,https";
+constexpr long mostRedirects = 5;
+constexpr int idlePollMilliseconds = 60'000;
+
+std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(bytes, size * count);
+  return size * count;
+}
+
+/// A proxy cannot reach this computer's own servers.
+std::string hostsWithoutProxy() {
+  const char* own = std::getenv("no_proxy");
+  if (!own) own = std::getenv("NO_PROXY");
+  const std::string listed = own ? own : "";
+  return listed == "*" ? listed : "localhost,127.0.0.1," + listed;
+}
+
+}  // namespace
+
+class HttpWorker::Transfer {
+ public:
+  Transfer(HttpJob job, CURLSH* cookieJar) : job_(std::move(job)) {
+    set(CURLOPT_SHARE, cookieJar);
+    set(CURLOPT_COOKIEFILE, "");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // Stopping does not wait for a name lookup.
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_WRITEFUNCTION, appendToBody);
+    set(CURLOPT_WRITEDATA, &response_.body);
+    applyRequest();
+    applyOptions();
+  }
+  ~Transfer() {
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(resolveList_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  CURL* handle() const { return handle_; }
+  bool queued() const { return job_.queued; }
+
+  void report(CURLcode outcome) {
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response_.status);
+    response_.succeeded = outcome == CURLE_OK && response_.status >= 200 && response_.status <= 299;
+    if (outcome != CURLE_OK) {
+      response_.error = curl_easy_strerror(outcome);
+    } else if (!response_.succeeded) {
+      response_.error = "HTTP status " + std::to_string(response_.status);
+    }
+    job_.report(std::move(response_));
+  }
+
+ private:
+  template <class T>
+  void set(CURLoption option, T value) {
+    curl_easy_setopt(handle_, option, value);
+  }
+
+  void applyRequest() {
+    const HttpRequest& request = job_.request;
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_DEFAULT_PROTOCOL, "http");
+    set(CURLOPT_PROTOCOLS_STR, spokenProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, spokenProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, mostRedirects);
+    set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+    if (request.method == HttpMethod::Post) {
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+  }
+
+  void applyOptions() {
+    const HttpOptions& options = job_.options;
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.timeouts.connect.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeouts.transfer.count()));
+    set(CURLOPT_DNS_CACHE_TIMEOUT, static_cast<long>(options.timeouts.dnsCache.count()));
+    for (const std::string& entry : options.resolveList) resolveList_ = curl_slist_append(resolveList_, entry.c_str());
+    set(CURLOPT_RESOLVE, resolveList_);
+    if (!options.trustedCertificates.empty()) set(CURLOPT_CAINFO, options.trustedCertificates.c_str());
+  }
+
+  HttpJob job_;
+  HttpResponse response_;
+  CURL* handle_ = curl_easy_init();
+  curl_slist* resolveList_ = nullptr;
+};
+
+HttpWorker::HttpWorker() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  cookieJar_ = curl_share_init();
+  curl_share_setopt(cookieJar_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  thread_ = std::thread(&HttpWorker::run, this);
+}
+
+HttpWorker::~HttpWorker() {
+  stopping_ = true;
+  curl_multi_wakeup(multi_);
+  thread_.join();
+  for (const auto& [handle, transfer] : transfers_) curl_multi_remove_handle(multi_, handle);
+  transfers_.clear();
+  curl_multi_cleanup(multi_);
+  curl_share_cleanup(cookieJar_);
+  curl_global_cleanup();
+}
+
+void HttpWorker::submit(HttpJob job) {
+  std::lock_guard guard(lock_);
+  submitted_.push_back(std::move(job));
+  curl_multi_wakeup(multi_);
+}
+
+void HttpWorker::run() {
+  while (!stopping_) {
+    startDueJobs();
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    if (!reportEndedTransfers()) curl_multi_poll(multi_, nullptr, 0, idlePollMilliseconds, nullptr);
+  }
+}
+
+void HttpWorker::startDueJobs() {
+  std::vector<HttpJob> jobs;
+  {
+    std::lock_guard guard(lock_);
+    jobs.swap(submitted_);
+  }
+  for (HttpJob& job : jobs) {
+    if (job.queued) {
+      queue_.push_back(std::move(job));
+    } else {
+      start(std::move(job));
+    }
+  }
+  if (queuedJobRuns_ || queue_.empty()) return;
+  queuedJobRuns_ = true;
+  start(std::move(queue_.front()));
+  queue_.pop_front();
+}
+
+void HttpWorker::start(HttpJob job) {
+  auto transfer = std::make_unique<Transfer>(std::move(job), cookieJar_);
+  CURL* handle = transfer->handle();
+  transfers_[handle] = std::move(transfer);
+  curl_multi_add_handle(multi_, handle);
+}
+
+bool HttpWorker::reportEndedTransfers() {
+  bool any = false;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    const CURLcode outcome = message->data.result;
+    const auto transfer = std::move(transfers_.extract(message->easy_handle).mapped());
+    curl_multi_remove_handle(multi_, transfer->handle());
+    if (transfer->queued()) queuedJobRuns_ = false;
+    transfer->report(outcome);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The thread on which the HTTP client runs all its transfers.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "Platform/Engine/Http/HttpClient.h"
+
+namespace engine {
+
+struct HttpJob {
+  HttpRequest request;
+  HttpOptions options;
+  bool queued = false;
+  /// Called on the worker's thread.
+  std::function<void(HttpResponse)> report;
+};
+
+class HttpWorker {
+ public:
+  HttpWorker();
+  /// Abandons what is under way.
+  ~HttpWorker();
+
+  void submit(HttpJob job);
+
+ private:
+  class Transfer;
+
+  void run();
+  void startDueJobs();
+  void start(HttpJob job);
+  /// Returns whether any transfer had ended.
+  bool reportEndedTransfers();
+
+  CURLM* multi_ = nullptr;
+  CURLSH* cookieJar_ = nullptr;
+  std::atomic<bool> stopping_ = false;
+  std::mutex lock_;
+  std::vector<HttpJob> submitted_;
+
+  // The thread's own.
+  std::deque<HttpJob> queue_;
+  bool queuedJobRuns_ = false;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+
+  std::thread thread_;
+};
+
+}  // namespace engine
