@@ -2,26 +2,14 @@
 #pragma once
 
 #include <ctime>
-#include <map>
 #include <string>
+
+#include "Models/AppOnlineVarsDelegate.h"
 
 namespace engine {
 struct HttpResponse;
 }
 class JsonObject;
-
-using OnlineVars = std::map<std::string, std::string>;
-
-/// Hears exactly one of these for each check.
-class AppOnlineVarsDelegate {
- public:
-  virtual ~AppOnlineVarsDelegate() = default;
-  /// No answer could be read.
-  virtual void onCheckVarsError(const std::string& /*why*/) {}
-  /// The server refused.
-  virtual void onCheckVarsFailed(int /*code*/) {}
-  virtual void onCheckVarsFinish(bool /*changed*/, const OnlineVars& /*variables*/) {}
-};
 
 class AppOnlineVars {
  public:
@@ -45,7 +33,7 @@ class AppOnlineVars {
   AppOnlineVarsDelegate nobody_;
   AppOnlineVarsDelegate* delegate_ = &nobody_;
   int version_ = 0;
-  OnlineVars variables_;
+  AppOnlineVarsDelegate::Vars variables_;
   bool pending_ = false;
   std::time_t lastCheck_ = 0;
 };
