@@ -1,8 +1,7 @@
 // The HTTP client against a real server on loopback.
-#include "Platform/Engine/Http/HttpClient.h"
-
 #include <gmock/gmock.h>
 
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 
@@ -26,7 +25,9 @@ class HttpClientTest : public RunTest {
 };
 
 TEST_F(HttpClientTest, TheQueueKeepsItsOrderWhileImmediateTransfersPassIt) {
-  server.follow([](const SeenRequest& request) { return ScriptedReply{.body = request.target, .held = request.target == "/slow"}; });
+  server.follow([](const SeenRequest& request) {
+    return ScriptedReply{.body = request.target, .held = request.target == "/slow"};
+  });
   std::vector<std::string> ended;
   const auto note = [&](const HttpResponse& response) { ended.push_back(response.body); };
   http().send({.url = server.host() + "/slow"}, note);

@@ -34,17 +34,20 @@ void write(const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   if (!reply.cut) return response.set_content(reply.body, "application/octet-stream");
-  response.set_content_provider(reply.body.size(), "application/octet-stream", [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-    sink.write(body.data(), body.size() / 2);
-    return false;
-  });
+  response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                  sink.write(body.data(), body.size() / 2);
+                                  return false;
+                                });
 }
 
 }  // namespace
 
 ScriptedWebServer::ScriptedWebServer() { listen(std::make_unique<httplib::Server>()); }
 
-ScriptedWebServer::ScriptedWebServer(const std::filesystem::path& certificateFile) { listen(makeSecureServer(certificateFile)); }
+ScriptedWebServer::ScriptedWebServer(const std::filesystem::path& certificateFile) {
+  listen(makeSecureServer(certificateFile));
+}
 
 ScriptedWebServer::~ScriptedWebServer() {
   release();

@@ -58,8 +58,9 @@ void AppOnlineVars::doReloadVars(int version, const std::string& listText) {
 
 void AppOnlineVars::doSendCheckRequest() {
   const WebVariables query{{"gameid", gameId_}, {"channel", channel_}, {"version", version_}};
-  engine::http().sendImmediate({.url = settings().onlineVarsAddress + "/onlinevars/check?" + query.toURLEncodedString()},
-                               [this](const engine::HttpResponse& response) { onHttpResponse(response); });
+  engine::http().sendImmediate(
+      {.url = settings().onlineVarsAddress + "/onlinevars/check?" + query.toURLEncodedString()},
+      [this](const engine::HttpResponse& response) { onHttpResponse(response); });
 }
 
 void AppOnlineVars::onHttpResponse(const engine::HttpResponse& response) {

@@ -33,7 +33,7 @@ class AppOnlineVars {
   AppOnlineVarsDelegate nobody_;
   AppOnlineVarsDelegate* delegate_ = &nobody_;
   int version_ = 0;
-  AppOnlineVarsDelegate::Vars variables_;
+  OnlineVars variables_;
   bool pending_ = false;
   std::time_t lastCheck_ = 0;
 };

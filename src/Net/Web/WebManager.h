@@ -32,7 +32,8 @@ class WebManager {
 
   // Login and registration: Records/Web/Login.h
   bool doGuestLogin(WebCallback<struct LoginResult> done);
-  bool doKavrelLogin(Text appid, Text cpid, Text playerid, Text playerlevel, Text playerssign, Text ts, WebCallback<LoginResult> done);
+  bool doKavrelLogin(Text appid, Text cpid, Text playerid, Text playerlevel, Text playerssign, Text ts,
+                     WebCallback<LoginResult> done);
   bool doWeChatLogin(Text refreshtoken, Text openid, WebCallback<LoginResult> done);
   bool doCheckVersion(WebCallback<struct CheckVersionResult> done);
   bool doRegister(Text user, Text password, WebCallback<WebResult> done);
@@ -51,9 +52,11 @@ class WebManager {
   bool doAccountModifyPassword(Text password, Text safetytoken, WebCallback<WebResult> done);
   bool doAccountSetupRefId(Text refid, Text password, Text safetytoken, WebCallback<WebResult> done);
   bool doGetMobileBindVerifyCode(Text mobile, Text safetytoken, WebCallback<WebResult> done);
-  bool doGetMobileBindValidate(Text mobile, Text verifycode, Text safetytoken, WebCallback<struct MobileBoxBindValidateResult> done);
+  bool doGetMobileBindValidate(Text mobile, Text verifycode, Text safetytoken,
+                               WebCallback<struct MobileBoxBindValidateResult> done);
   bool doGetEmailBindVerifyCode(Text email, Text safetytoken, WebCallback<struct EmailBoxBindVerifyCodeResult> done);
-  bool doGetEmailBindValidate(Text email, Text verifycode, Text safetytoken, WebCallback<struct EmailBoxBindValidateResult> done);
+  bool doGetEmailBindValidate(Text email, Text verifycode, Text safetytoken,
+                              WebCallback<struct EmailBoxBindValidateResult> done);
   bool doGetEmailUnBindValidate(Text safetytoken, WebCallback<struct EmailUnbindValidateResult> done);
   bool doGetMobileFindPWDVerifyCode(Text telnum, WebCallback<WebResult> done);
   bool doGetMobilePWDValidate(Text telnum, Text verifycode, WebCallback<struct MobileBoxPWDValidateResult> done);

@@ -19,7 +19,8 @@ constexpr Event<ZZIMGUPLOAD> uploaded{"uploaded"};
 std::string deflated(const std::string& bytes) {
   uLongf length = compressBound(bytes.size());
   std::string packed(length, '\0');
-  compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+           bytes.size());
   return packed.substr(0, length);
 }
 

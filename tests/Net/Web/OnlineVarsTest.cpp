@@ -35,7 +35,7 @@ class OnlineVarsTest : public WebTest, AppOnlineVarsDelegate {
  private:
   void onCheckVarsError(const std::string& why) override { heard_ += why; }
   void onCheckVarsFailed(int code) override { heard_ += fmt::format("failed {}", code); }
-  void onCheckVarsFinish(bool changed, const Vars& all) override {
+  void onCheckVarsFinish(bool changed, const OnlineVars& all) override {
     heard_ += fmt::format("{} {}", changed ? "new" : "current", all.size());
   }
 

@@ -32,7 +32,9 @@ namespace {
 using WebReadersTest = WebTest;
 
 /// The reply with "code":0 that holds `json` under `key`.
-std::string under(std::string_view key, std::string_view json) { return fmt::format(R"({{"code":0,"{}":{}}})", key, json); }
+std::string under(std::string_view key, std::string_view json) {
+  return fmt::format(R"({{"code":0,"{}":{}}})", key, json);
+}
 std::string listed(std::string_view key, std::string_view json) { return under(key, fmt::format("[{}]", json)); }
 
 TEST_F(WebReadersTest, Login) {
@@ -84,7 +86,8 @@ TEST_F(WebReadersTest, ARefusalHidesSomeFields) {
 
 TEST_F(WebReadersTest, PlayerCounts) {
   const auto players = read(&W::doGetRoomPlayerNum, listed("listonline", R"({"type":3,"online_count":120},
-      {"type":1,"online_count":9,"numbers":[{"roomid":101,"num":4}]})")).players;
+      {"type":1,"online_count":9,"numbers":[{"roomid":101,"num":4}]})"))
+                           .players;
   EXPECT_THAT(players.at(0).rooms, ElementsAre(FieldsAre(0, 120)));
   EXPECT_THAT(players.at(1).rooms, ElementsAre(FieldsAre(101, 4)));
 }
@@ -110,7 +113,8 @@ TEST_F(WebReadersTest, NoviceDealAndRewards) {
   EXPECT_THAT(deal.cardinfo, ElementsAre(ElementsAre(1, 2), ElementsAre(3), IsEmpty()));
 
   const auto present = [&](int type, std::string_view reward) {
-    return read(&W::doGetGreenHandPresent, fmt::format(R"({{"type":{},"reward":[{}],"show_prop":[{{}}]}})", type, reward));
+    return read(&W::doGetGreenHandPresent,
+                fmt::format(R"({{"type":{},"reward":[{}],"show_prop":[{{}}]}})", type, reward));
   };
   EXPECT_EQ(present(1, R"({"iconurl":"u"})").rewards.at(0).iconeurl, "u");
   EXPECT_EQ(present(2, R"({"propid":4})").chest.propid, 4);
@@ -123,7 +127,8 @@ TEST_F(WebReadersTest, PrivateRooms) {
   const auto joined = read(&W::doJoinTablePrivy, replies::privateRoom);
   EXPECT_THAT(joined.table, FieldsAre(201, 6, 0));
   EXPECT_EQ(joined.money, 5000000000);
-  EXPECT_THAT((std::array{joined.room.roomid, joined.room.main_type, joined.room.game_levels, joined.room.costmode}), ElementsAre(0, 0, 8, 1));
+  EXPECT_THAT((std::array{joined.room.roomid, joined.room.main_type, joined.room.game_levels, joined.room.costmode}),
+              ElementsAre(0, 0, 8, 1));
   EXPECT_THAT(joined.room.faces_must_done, ElementsAre(3));
   EXPECT_EQ(read(&W::doCreatePrivy, replies::privateRoom).money, 0);
 
@@ -133,7 +138,8 @@ TEST_F(WebReadersTest, PrivateRooms) {
   EXPECT_EQ(read(&W::doGetPrivyRoomInfo, under("roomid", "88")).room.roomid, 0);
 
   EXPECT_THAT(read(&W::doGetPrivyConfig, replies::privateChoices).config.rule,
-              ElementsAre(FieldsAre(2, ElementsAre(1, 2), IsEmpty(), ElementsAre(0)), FieldsAre(3, IsEmpty(), IsEmpty(), IsEmpty())));
+              ElementsAre(FieldsAre(2, ElementsAre(1, 2), IsEmpty(), ElementsAre(0)),
+                          FieldsAre(3, IsEmpty(), IsEmpty(), IsEmpty())));
 }
 
 TEST_F(WebReadersTest, TheReplayListAndTheAbstractDiffer) {
@@ -157,21 +163,25 @@ TEST_F(WebReadersTest, RankingsKeepLargeUserIds) {
   EXPECT_EQ(ranking.myinfo.gapscore20, 7);
   EXPECT_EQ(ranking.users.at(0).userid, 5000000002u);
   EXPECT_EQ(ranking.users.at(0).viplevel, 4);
-  EXPECT_EQ(read(&W::doGetTarentoRank, listed("achievementlist", R"({"userid":3000000000})")).achievements.at(0).userid, 3000000000u);
-  EXPECT_THAT(read(&W::doRechargeAwardConfig, replies::rankingPrizes).awards, ElementsAre(FieldsAre("1", 0, 3, 4), FieldsAre("4-10", 0, 0, 0)));
+  EXPECT_EQ(read(&W::doGetTarentoRank, listed("achievementlist", R"({"userid":3000000000})")).achievements.at(0).userid,
+            3000000000u);
+  EXPECT_THAT(read(&W::doRechargeAwardConfig, replies::rankingPrizes).awards,
+              ElementsAre(FieldsAre("1", 0, 3, 4), FieldsAre("4-10", 0, 0, 0)));
 }
 
 TEST_F(WebReadersTest, APurchaseSetsTheCoinsOnlyWhenItNamesThem) {
   UserModel* users = models().getUserModel();
   users->setMyUserId(1);
   const ZZBUYRESULT bought = read(&W::doShopbuyItem, replies::purchase).purchase;
-  EXPECT_THAT(bought.props, ElementsAre(FieldsAre(1, 5, 1, 0, false), FieldsAre(2, 1, 2, 9, false), FieldsAre(3, 0, 3, 0, false)));
+  EXPECT_THAT(bought.props,
+              ElementsAre(FieldsAre(1, 5, 1, 0, false), FieldsAre(2, 1, 2, 9, false), FieldsAre(3, 0, 3, 0, false)));
   EXPECT_EQ(bought.vipinfo.viptype, ZZBUYRESULT::MembershipUnchanged);
   EXPECT_TRUE(bought.hasCfg);
   EXPECT_EQ(bought.cfg.content.at(0).firstdesc, "");
   EXPECT_EQ(std::pair(bought.vippackage.at(0).num, bought.xufei_reward.at(0).num), std::pair(6, 7));
 
-  for (const char* reply : {R"({"code":0,"cfg":null})", R"({"code":0,"totalcoin":"5"})", R"({"code":3,"totalcoin":5,"cfg":{}})"})
+  for (const char* reply :
+       {R"({"code":0,"cfg":null})", R"({"code":0,"totalcoin":"5"})", R"({"code":3,"totalcoin":5,"cfg":{}})"})
     EXPECT_FALSE(read(&W::doShopbuyItem, reply).purchase.hasCfg) << reply;
   EXPECT_EQ(users->getMyUserInfo().coin, 70u);
 }
@@ -183,7 +193,9 @@ TEST_F(WebReadersTest, Membership) {
   EXPECT_THAT(config.firstbuyreward, ElementsAre(Pair("pm_vip_mon", ElementsAre(FieldsAre(1012, 3, 0, 0, false)))));
 
   const auto trial = [&](std::string_view vipinfo) {
-    return read(&W::doGetVIPExperience, fmt::format(R"({{"vipinfo":{},"yearflag":1,"privilege":{{"pausetime":2}}}})", vipinfo)).vipinfo;
+    return read(&W::doGetVIPExperience,
+                fmt::format(R"({{"vipinfo":{},"yearflag":1,"privilege":{{"pausetime":2}}}})", vipinfo))
+        .vipinfo;
   };
   EXPECT_THAT(trial(R"({"viplevel":4,"yearflag":9})"), FieldsAre(4, 0, 0, 1, "", "", 2));
   EXPECT_THAT(trial("null"), FieldsAre(0, 0, 0, 0, "", "", 0));
@@ -209,10 +221,14 @@ TEST_F(WebReadersTest, WhatAChestGivesDependsOnItsKind) {
   struct Case {
     int propid, type, readType, timeleft, countFromTask;
   };
-  for (const Case& each : {Case{800, 2, 0, 0, 5}, Case{1010, 1, 1, 0, 5}, Case{1009, 2, 2, 60, 5}, Case{7, 3, 3, 0, 0}}) {
-    const std::string json = fmt::format(R"({{"propid":{},"type":{},"propnum":5,"timeleft":60}})", each.propid, each.type);
+  for (const Case& each :
+       {Case{800, 2, 0, 0, 5}, Case{1010, 1, 1, 0, 5}, Case{1009, 2, 2, 60, 5}, Case{7, 3, 3, 0, 0}}) {
+    const std::string json =
+        fmt::format(R"({{"propid":{},"type":{},"propnum":5,"timeleft":60}})", each.propid, each.type);
     const CHESTREWARDINFO opened = read(&W::doOpenChest, listed("awardinfo", json)).awardinfo.at(0);
-    EXPECT_THAT((std::array{opened.type, opened.timeleft, opened.propnum}), ElementsAre(each.readType, each.timeleft, 5)) << json;
+    EXPECT_THAT((std::array{opened.type, opened.timeleft, opened.propnum}),
+                ElementsAre(each.readType, each.timeleft, 5))
+        << json;
     EXPECT_EQ(read(&W::doGetChestAward, under("awardinfo", json)).award.propnum, each.countFromTask) << json;
   }
   EXPECT_EQ(read(&W::doGetChestRecord, listed("record", "{}")).record.at(0).chestid, 1101);
@@ -236,26 +252,40 @@ TEST_F(WebReadersTest, Gifts) {
 TEST_F(WebReadersTest, HeldPropsAreCountedOrTimed) {
   const auto package = read(&W::doGetPropsInfo, listed("props", R"({"id":1009,"type":2,"time":7200,"num":3,"status":1},
       {"id":1010,"type":1,"num":5,"time":60,"status":2},{"id":1,"type":3,"num":5,"time":60})"));
-  EXPECT_THAT(package.props, ElementsAre(FieldsAre(1009, 0, 2, 7200, true), FieldsAre(1010, 5, 1, 0, false), FieldsAre(1, 0, 3, 0, false)));
+  EXPECT_THAT(package.props, ElementsAre(FieldsAre(1009, 0, 2, 7200, true), FieldsAre(1010, 5, 1, 0, false),
+                                         FieldsAre(1, 0, 3, 0, false)));
 }
 
 TEST_F(WebReadersTest, OfTwoEntriesWithOneKeyTheFirstStays) {
   const BetConfigResult wheel = read(&W::doGetBetConfig, replies::wheel);
   EXPECT_THAT(wheel.items, ElementsAre(Pair(7, FieldsAre(7, 900, 0))));
   EXPECT_EQ(wheel.grades.at(2).lefttime, 5000000000);
-  EXPECT_THAT(read(&W::doGetDiscounts, listed("list", R"({"method":11,"discount":1},{"method":11,"discount":0.5})")).discounts,
-              ElementsAre(Pair(PayType::Alipay, 1.0f)));
+  EXPECT_THAT(
+      read(&W::doGetDiscounts, listed("list", R"({"method":11,"discount":1},{"method":11,"discount":0.5})")).discounts,
+      ElementsAre(Pair(PayType::Alipay, 1.0f)));
 }
 
 /// Writes a reply out again with about one value in six replaced by something unfit.
 std::string mutated(const Value& value, std::mt19937& chance, bool isRoot = true) {
-  static const std::string unfit[] = {
-      "null", "true", R"("x")", "[]", "{}", R"([1,"x",null,[{}]])", "-1", "0.5", "-2147483649", "18446744073709551615",
-      "-9223372036854775808", "99999999999999999999999", "1e308", std::string(20'000, '[') + std::string(20'000, ']')};
+  static const std::string unfit[] = {"null",
+                                      "true",
+                                      R"("x")",
+                                      "[]",
+                                      "{}",
+                                      R"([1,"x",null,[{}]])",
+                                      "-1",
+                                      "0.5",
+                                      "-2147483649",
+                                      "18446744073709551615",
+                                      "-9223372036854775808",
+                                      "99999999999999999999999",
+                                      "1e308",
+                                      std::string(20'000, '[') + std::string(20'000, ']')};
   if (!isRoot && chance() % 6 == 0) return unfit[chance() % std::size(unfit)];
   std::vector<std::string> members;
   for (const Value& element : value.asList()) members.push_back(mutated(element, chance, false));
-  for (const auto& [key, member] : value.asMap()) members.push_back(fmt::format(R"("{}":{})", key, mutated(member, chance, false)));
+  for (const auto& [key, member] : value.asMap())
+    members.push_back(fmt::format(R"("{}":{})", key, mutated(member, chance, false)));
   if (value.isList()) return fmt::format("[{}]", fmt::join(members, ","));
   return value.isMap() ? fmt::format("{{{}}}", fmt::join(members, ",")) : value.toJson();
 }
@@ -264,7 +294,8 @@ TEST_F(WebReadersTest, MutatedRepliesAreStillRead) {
   std::mt19937 chance(7);
   const auto mutate = [&](auto operation, const std::string& reply) {
     const Value original = Value::parse(reply).value();
-    for (int round = 0; round < 25; ++round) EXPECT_NE(read(operation, mutated(original, chance)).code, WebResult::NoAnswer);
+    for (int round = 0; round < 25; ++round)
+      EXPECT_NE(read(operation, mutated(original, chance)).code, WebResult::NoAnswer);
   };
   mutate(&W::doGuestLogin, replies::login);
   mutate(&W::doGetRoomInfo, listed("info", replies::tournament));

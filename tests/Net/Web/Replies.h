@@ -17,7 +17,8 @@ inline constexpr char tournament[] = R"({"matchid":8,"hasrankinfo":2,"washcard":
   "cost":[{"type":1,"id":800,"num":100},{"type":4,"id":7,"name":"门票"},{"type":5,"name":"手机"},{"type":7}],
   "reward":[[{"type":1,"id":3,"num":2}],[],5],"processcfg":[{"processid":1,"processname":"预赛"}]})";
 
-inline constexpr char privateRoom[] = R"({"code":0,"roomid":88,"money":5000000000,"matchinfo":{"roomid":201,"tableid":6},
+inline constexpr char privateRoom[] =
+    R"({"code":0,"roomid":88,"money":5000000000,"matchinfo":{"roomid":201,"tableid":6},
   "roominfo":{"roomid":1,"base_point":50,"costmode":1,"main_type":1,"game_levels":2,"faces_must_done":[3]},
   "ruleinfo":{"main5river":1,"playgames":8}})";
 

@@ -21,15 +21,23 @@ TEST_F(WebRequestTest, ParametersTravelEncodedAndInOrder) {
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[&] { web.doCheckVersion({}); }, "GET /version/check "},
       {[&] { web.doQuickEnterRoom({}); }, "POST /quickenterroom "},
-      {[&] { web.doGetUserInfo({5, UINT64_MAX}, {}); }, "GET /userinfo?u=5&u=18446744073709551615 "},
+      {[&] {
+         web.doGetUserInfo({5, UINT64_MAX}, {});
+       },
+       "GET /userinfo?u=5&u=18446744073709551615 "},
       {[&] { web.doCheckExcusiveGift({}, {}); }, "GET /check/channel/reward "},
-      {[&] { web.doModifyUserInfo("a b&c=d+-._~中", -1, {}); }, "POST /modify/info nick=a%20b%26c%3Dd%2B-._~%E4%B8%AD&gender=-1"},
+      {[&] { web.doModifyUserInfo("a b&c=d+-._~中", -1, {}); },
+       "POST /modify/info nick=a%20b%26c%3Dd%2B-._~%E4%B8%AD&gender=-1"},
       {[&] { web.doGetActivityInfo(true, {}); }, "POST /get/active/info/v2 ispopup=1"},
       {[&] { web.doGetGreenHandPresent(2, 1, {}); }, "POST /rookie/reward num=1&type=2"},
       {[&] { web.doGuestLogin({}); }, "POST /guestlogin/v2 deviceid=device-1&ver=2.5.3&channelid=kavrel&regenerate=0"},
-      {[&] { web.doRegister("me", "pw", {}); }, "POST /register user=me&passwd=pw&idtype=12&deviceid=device-1&passtype=0&clientip=0"},
-      {[&] { web.doCreatePrivy({"A", 1, 2, 3, 4, 5, 6, 7}, {}); },
-       "POST /privy/createtable createnick=A&continuetype=3&playtype=1&maintype=2&btmoney=4&main5river=5&playgames=6&costmode=7"},
+      {[&] { web.doRegister("me", "pw", {}); },
+       "POST /register user=me&passwd=pw&idtype=12&deviceid=device-1&passtype=0&clientip=0"},
+      {[&] {
+         web.doCreatePrivy({"A", 1, 2, 3, 4, 5, 6, 7}, {});
+       },
+       "POST /privy/createtable "
+       "createnick=A&continuetype=3&playtype=1&maintype=2&btmoney=4&main5river=5&playgames=6&costmode=7"},
   };
   server.answer({.body = "{}"});
   for (const auto& [send, expected] : cases) {
@@ -74,7 +82,9 @@ TEST_F(WebRequestTest, AStallEndsInNoAnswer) {
 }
 
 TEST_F(WebRequestTest, TheThirdTryMaySucceedWithTheSameForm) {
-  server.follow([tries = 0](const SeenRequest&) mutable { return ScriptedReply{R"({"code":0})", ++tries < 3 ? 503 : 200}; });
+  server.follow([tries = 0](const SeenRequest&) mutable {
+    return ScriptedReply{R"({"code":0})", ++tries < 3 ? 503 : 200};
+  });
   const auto result = await<GetMailAttachResult>([&](auto done) { web.doGetMailAttach("m 7", done); });
   EXPECT_TRUE(result.succeeded());
   EXPECT_EQ(result.mailid, "m 7");
@@ -86,7 +96,8 @@ TEST_F(WebRequestTest, TheCommonFieldsFollowTheirOperation) {
     EXPECT_EQ(read(&WebManager::doCheckVersion, reply).code, -1) << reply;
     EXPECT_EQ(read(&WebManager::doGetMoreGame, reply).code, 0) << reply;
   }
-  const std::string refusal = R"({"code":7,"reason":"no","contacturl":"u","erroptions":{"a":"first","n":1,"a":"second"}})";
+  const std::string refusal =
+      R"({"code":7,"reason":"no","contacturl":"u","erroptions":{"a":"first","n":1,"a":"second"}})";
   const WebResult offered = read(&WebManager::doAccountPrecheck, refusal);
   EXPECT_EQ(offered.contacturl, "u");
   EXPECT_EQ(offered.erroptions, (engine::ValueMap{{"a", "first"}}));

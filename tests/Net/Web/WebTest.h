@@ -43,9 +43,8 @@ class WebTest : public support::RunTest {
   auto read(bool (WebManager::*operation)(Parameters...), std::string reply) {
     server.answer({.body = std::move(reply)});
     std::tuple<std::decay_t<Parameters>...> arguments;
-    return withCallback(std::get<sizeof...(Parameters) - 1>(arguments), [&] {
-      std::apply([&](auto&... each) { (web.*operation)(each...); }, arguments);
-    });
+    return withCallback(std::get<sizeof...(Parameters) - 1>(arguments),
+                        [&] { std::apply([&](auto&... each) { (web.*operation)(each...); }, arguments); });
   }
 
   support::ScriptedWebServer server;

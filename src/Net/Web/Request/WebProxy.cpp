@@ -49,8 +49,9 @@ void WebProxy::send(WebCommand command) const { transmit({std::move(command)}, "
 void WebProxy::transmit(const WebRequestCounter& request, std::string_view step) const {
   const WebCommand& command = request.command;
   logRequest(step, host_, command);
-  engine::http().send(configureRequest(host_, command.endpoint, command.variables),
-                      [proxy = *this, request](const engine::HttpResponse& response) { proxy.onHttpResponse(request, response); });
+  engine::http().send(
+      configureRequest(host_, command.endpoint, command.variables),
+      [proxy = *this, request](const engine::HttpResponse& response) { proxy.onHttpResponse(request, response); });
 }
 
 void WebProxy::onHttpResponse(WebRequestCounter request, const engine::HttpResponse& response) const {

@@ -15,7 +15,8 @@ struct WebVariable {
   template <std::integral Number>
   WebVariable(std::string_view name, Number value) : name(name), value(std::to_string(value)) {}
   template <class Enum>
-  requires std::is_enum_v<Enum> WebVariable(std::string_view name, Enum value) : WebVariable(name, static_cast<std::int64_t>(value)) {}
+  requires std::is_enum_v<Enum> WebVariable(std::string_view name, Enum value)
+      : WebVariable(name, static_cast<std::int64_t>(value)) {}
 
   std::string name;
   std::string value;

@@ -63,7 +63,8 @@ std::string FileLoader::getFileDataFromPath(const std::string& url, std::size_t 
   const std::string packed = engine::readFile(getSavePath(url)).value_or("");
   std::string inflated(capacity, '\0');
   uLongf length = capacity;
-  const int outcome = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length, reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+  const int outcome = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                                 reinterpret_cast<const Bytef*>(packed.data()), packed.size());
   if (outcome == Z_DATA_ERROR) forget(url);
   inflated.resize(outcome == Z_OK ? length : 0);
   return inflated;

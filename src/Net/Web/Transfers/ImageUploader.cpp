@@ -12,7 +12,8 @@ ZZIMGUPLOAD readAnswer(const engine::HttpResponse& response) {
   if (!response.succeeded) return {};
   const auto reply = parseReply(response.body);
   if (!reply) {
-    engine::logLine(response.body.empty() ? "ImageUploader::onUploadComplete >>> 响应数据为空" : "WebCommand::onRespond >>> JSON解析错误");
+    engine::logLine(response.body.empty() ? "ImageUploader::onUploadComplete >>> 响应数据为空"
+                                          : "WebCommand::onRespond >>> JSON解析错误");
     return {};
   }
   const JsonObject json = *reply;
@@ -30,8 +31,9 @@ ImageUploader* ImageUploader::getInstance() { return &engine::shared<ImageUpload
 
 void ImageUploader::upload(std::string bytes, const std::string& url, Event<ZZIMGUPLOAD> event) const {
   engine::log("ImageUploader::upload >>> len={}", bytes.size());
-  engine::http().sendImmediate({url, engine::HttpMethod::Post, std::move(bytes)}, [=](const engine::HttpResponse& response) {
-    logTransferEnd("ImageUploader::onUploadComplete", url, response);
-    dispatchEvent(event, readAnswer(response));
-  });
+  engine::http().sendImmediate({url, engine::HttpMethod::Post, std::move(bytes)},
+                               [=](const engine::HttpResponse& response) {
+                                 logTransferEnd("ImageUploader::onUploadComplete", url, response);
+                                 dispatchEvent(event, readAnswer(response));
+                               });
 }

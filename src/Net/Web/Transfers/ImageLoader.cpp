@@ -1,0 +1,127 @@
+#include "Net/Web/Transfers/ImageLoader.h"
+
+#include "Core/EventWrapper.h"
+#include "Net/Web/Transfers/CacheFile.h"
+#include "Net/Web/Transfers/TransferLog.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Graphics/Assets.h"
+#include "Platform/Engine/Scene/Sprite.h"
+#include "Records/Events/CoreEvents.h"
+
+using engine::Picture;
+
+namespace {
+
+constexpr int mostParallelDownloads = 5;
+constexpr char emptyUrlError[] = "ImageLoader::loadImage >>> error: image url is empty";
+
+CacheFile cacheFileOf(const std::string& url) { return {"cache", url}; }
+
+Picture decode(std::string_view bytes, const CacheFile& file) {
+  auto image = engine::Image::decode(bytes);
+  return image ? Picture(std::move(*image), file.path().string()) : Picture();
+}
+
+/// A file that no longer decodes is deleted, so that it is fetched again.
+Picture readCached(const std::string& url) {
+  const CacheFile file = cacheFileOf(url);
+  if (!file.exists()) return {};
+  Picture picture = decode(engine::readFile(file.path()).value_or(""), file);
+  if (picture) {
+    engine::log("ImageLoader::loadImage >>> image exists[path={}]", file.path().string());
+  } else {
+    file.remove();
+  }
+  return picture;
+}
+
+/// Empty unless the body is a picture and has been written.
+Picture keep(const std::string& url, const engine::HttpResponse& response) {
+  logTransferEnd("ImageLoader::onLoadComplete", url, response);
+  const CacheFile file = cacheFileOf(url);
+  Picture picture = response.succeeded ? decode(response.body, file) : Picture();
+  if (!picture) return {};
+  engine::log("ImageLoader::onLoadComplete >>> [file path={}]", file.path().string());
+  return file.write(response.body) ? picture : Picture();
+}
+
+void dispatchEventOnFinish(std::string_view name) {
+  if (!name.empty()) dispatchEvent(Event<>{name});
+}
+
+}  // namespace
+
+ImageLoader* ImageLoader::getInstance() { return &engine::shared<ImageLoader>(); }
+WebImageDownloader* WebImageDownloader::getInstance() { return &engine::shared<WebImageDownloader>(); }
+
+void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Point anchor,
+                            std::string_view placeholder, Event<> finishEvent, engine::Size size) {
+  if (!container) return engine::logLine("ImageLoader::loadImage >>> error: container is nullptr");
+  const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size};
+  if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
+  if (url.empty()) return engine::logLine(emptyUrlError);
+  if (const Picture cached = readCached(url)) {
+    info.attachImageToContainer(cached);
+    return dispatchEventOnFinish(info.finishEvent);
+  }
+
+  engine::log("ImageLoader::loadImage >>> image url={}", url);
+  if (!downloads_.contains(url)) queue_.push_back(url);
+  downloads_[url].waiting.push_back(info);
+  loadNext();
+}
+
+void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finishEvent) {
+  if (url.empty()) return engine::logLine(emptyUrlError);
+  if (readCached(url)) return dispatchEventOnFinish(finishEvent.name);
+  if (waiting) dispatchEvent(NTF_WAITING, true);
+  engine::http().sendImmediate(
+      {.url = url}, [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
+        if (waiting) dispatchEvent(NTF_WAITING, false);
+        if (keep(url, response)) dispatchEventOnFinish(name);
+      });
+}
+
+std::string ImageLoader::getLocalImagePath(const std::string& url) const { return cacheFileOf(url).path().string(); }
+
+void ImageLoader::clear() {
+  downloads_.clear();
+  queue_.clear();
+}
+
+void ImageLoader::loadNext() {
+  if (queue_.empty() || loadingCount_ >= mostParallelDownloads) return;
+  engine::log("ImageLoader::loadNext >>> loading count={}", ++loadingCount_);
+  const std::string url = queue_.front();
+  queue_.pop_front();
+  engine::http().sendImmediate({.url = url},
+                               [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
+}
+
+void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpResponse& response) {
+  engine::log("ImageLoader::onLoadComplete >>> loading count={}", --loadingCount_);
+  // It is taken out first, since the listeners of a finish event may ask for more pictures.
+  if (auto entry = downloads_.extract(url); !entry) {
+    engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", url);
+  } else if (const Picture picture = keep(url, response)) {
+    for (const ImageLoadInfo& info : entry.mapped().waiting) {
+      info.attachImageToContainer(picture);
+      dispatchEventOnFinish(info.finishEvent);
+    }
+  } else if (int& retries = entry.mapped().retries; retries > 0) {
+    engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, url);
+    downloads_.insert(std::move(entry));
+    queue_.push_back(url);
+  }
+  loadNext();
+}
+
+void ImageLoader::ImageLoadInfo::attachImageToContainer(Picture picture) const {
+  const auto sprite = create<engine::Sprite>(std::move(picture));
+  if (size.width > 0 && size.height > 0 && sprite->size().width > 0)
+    sprite->setScale(size.width / sprite->size().width);
+  sprite->setAnchor(anchor);
+  container->removeChildren();
+  container->add(sprite);
+}

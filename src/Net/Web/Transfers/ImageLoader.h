@@ -1,0 +1,70 @@
+// Shows pictures from the web in the views' containers, and fetches each only once per installation.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Base/Geometry.h"
+#include "Platform/Engine/Base/Object.h"
+#include "Records/Event.h"
+
+namespace engine {
+class Node;
+struct HttpResponse;
+struct Picture;
+}  // namespace engine
+
+class ImageLoader {
+ public:
+  static ImageLoader* getInstance();
+
+  /// Makes the picture the container's only child, with `anchor` at the container's origin. Until it
+  /// arrives, and if it never does, the `placeholder` of the package stands there. With a `size`,
+  /// both are scaled to its width. `finishEvent` comes when the picture is in place.
+  void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
+                 std::string_view placeholder = "", Event<> finishEvent = {}, engine::Size size = {});
+  /// Only fetches into the cache, in one try; `waiting` shows the waiting overlay meanwhile.
+  /// `finishEvent` comes when the file is there.
+  void loadImage(const std::string& url, bool waiting, Event<> finishEvent = {});
+  /// Where the picture is cached, if it is.
+  std::string getLocalImagePath(const std::string& url) const;
+
+ protected:
+  /// Lets go of every waiting container.
+  void clear();
+
+ private:
+  struct ImageLoadInfo {
+    RefPtr<engine::Node> container;
+    engine::Point anchor;
+    std::string finishEvent;
+    engine::Size size;
+
+    void attachImageToContainer(engine::Picture picture) const;
+  };
+  struct Download {
+    std::vector<ImageLoadInfo> waiting;
+    int retries = 2;
+  };
+
+  void loadNext();
+  void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
+
+  std::map<std::string, Download> downloads_;
+  std::deque<std::string> queue_;
+  int loadingCount_ = 0;
+};
+
+/// The loader of the attached games: the same cache, but downloads of its own that can be dropped.
+class WebImageDownloader : private ImageLoader {
+ public:
+  static WebImageDownloader* getInstance();
+
+  void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
+                 std::string_view placeholder = "", engine::Size size = {}, Event<> finishEvent = {}) {
+    ImageLoader::loadImage(container, url, anchor, placeholder, finishEvent, size);
+  }
+  using ImageLoader::clear;
+};

@@ -1,0 +1,124 @@
+// Pictures from the web: sharing, limits, retries and the cache.
+#include "Core/EventWrapper.h"
+#include "Net/Web/Transfers/ImageLoader.h"
+#include "Net/Web/WebTest.h"
+#include "Platform/Engine/Scene/Sprite.h"
+#include "Records/Events/CoreEvents.h"
+
+using namespace support;
+using engine::Node;
+
+namespace {
+
+constexpr Event<> shown{"shown"};
+
+class ImageLoaderTest : public WebTest {
+ protected:
+  ImageLoaderTest() {
+    engine::Image(10, 10).save(placeholder);
+    listener.addEventListener(shown, [this] { ++announced; });
+  }
+
+  RefPtr<Node> show(const std::string& address, engine::Size size = {}) {
+    auto container = create<Node>();
+    loader.loadImage(container, address, {}, placeholder, shown, size);
+    return container;
+  }
+  /// The placeholder is 10 wide, the picture 50.
+  static float shownWidth(const Node* container) {
+    EXPECT_EQ(container->children().size(), 1u);
+    return container->children().at(0)->box().width;
+  }
+
+  ImageLoader& loader = *ImageLoader::getInstance();
+  const std::string placeholder = data.path() / "placeholder.png";
+  const std::string picture = engine::Image(50, 20).toPng();
+  const std::string url = server.host() + "/banner.png";
+  EventWrapper listener;
+  int announced = 0;
+};
+
+TEST_F(ImageLoaderTest, OneDownloadServesEveryContainerAndThenTheCache) {
+  server.answer({picture});
+  const auto plain = show(url), scaled = show(url, {100, 1}), without = show("");
+  EXPECT_EQ(shownWidth(plain), 10);
+  finishTransfers();
+  EXPECT_EQ(shownWidth(plain), 50);
+  EXPECT_EQ(shownWidth(scaled), 100);
+  EXPECT_EQ(shownWidth(without), 10);
+  EXPECT_EQ(shownWidth(show(url)), 50);
+  EXPECT_EQ(announced, 3);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {
+  server.follow([this, tries = 0](const SeenRequest&) mutable {
+    ++tries;
+    return tries == 6 ? ScriptedReply{picture} : tries % 2 ? ScriptedReply{picture, 500} : ScriptedReply{"<html>"};
+  });
+  for (const float expected : {10, 50}) {
+    const auto container = show(url);
+    finishTransfers();
+    EXPECT_EQ(shownWidth(container), expected);
+  }
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(server.requests().size(), 6u);
+}
+
+TEST_F(ImageLoaderTest, TheSixthPictureWaitsForOneOfFive) {
+  server.answer({.body = picture, .held = true});
+  for (int number = 0; number < 5; ++number) show(url + std::to_string(number));
+  ScriptedWebServer other;
+  other.answer({picture});
+  show(other.host() + "/sixth.png");
+  stepUntil([&] { return server.requests().size() == 5; });
+  EXPECT_TRUE(other.requests().empty());
+  server.release();
+  finishTransfers();
+  EXPECT_EQ(announced, 6);
+}
+
+TEST_F(ImageLoaderTest, ADamagedCacheFileIsFetchedAgain) {
+  server.answer({picture});
+  engine::makeFolder(data.path() / "cache");
+  engine::writeFile(loader.getLocalImagePath(url), picture.substr(0, picture.size() / 2));
+  const auto container = show(url);
+  finishTransfers();
+  EXPECT_EQ(shownWidth(container), 50);
+  EXPECT_EQ(engine::readFile(loader.getLocalImagePath(url)), picture);
+}
+
+TEST_F(ImageLoaderTest, FetchingAloneAnnouncesOnlyAFileThatIsThere) {
+  std::vector<bool> overlay;
+  listener.addEventListener(NTF_WAITING, [&](bool visible) { overlay.push_back(visible); });
+  for (const std::string& body : {std::string("<html>"), picture}) {
+    server.answer({body});
+    loader.loadImage(url, true, shown);
+    finishTransfers();
+    EXPECT_EQ(announced, body == picture ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(loader.getLocalImagePath(url)), body == picture);
+  }
+  EXPECT_THAT(overlay, testing::ElementsAre(true, false, true, false));
+}
+
+TEST_F(ImageLoaderTest, AViewMayGoWhileItsPictureIsUnderWay) {
+  server.answer({picture});
+  engine::Object::freeUnreferenced();
+  const std::size_t before = engine::Object::liveCount();
+  create<Node>()->add(show(url));
+  engine::Object::freeUnreferenced();
+  finishTransfers();
+  EXPECT_EQ(engine::Object::liveCount(), before);
+}
+
+TEST_F(ImageLoaderTest, ClearedDownloadsReachNobody) {
+  server.answer({picture});
+  const auto container = create<Node>();
+  WebImageDownloader::getInstance()->loadImage(container, url, {}, placeholder, {}, shown);
+  WebImageDownloader::getInstance()->clear();
+  finishTransfers();
+  EXPECT_EQ(shownWidth(container), 10);
+  EXPECT_EQ(announced, 0);
+}
+
+}  // namespace
