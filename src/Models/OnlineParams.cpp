@@ -4,12 +4,14 @@
 #include <netdb.h>
 
 #include "Core/Util/TimeUtil.h"
+#include "Core/Util/WebVariables.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/Lookup.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Edition.h"
 
@@ -33,6 +35,8 @@ void OnlineParams::initialize() {
 
 void OnlineParams::onCheckVarsFinish(bool, const OnlineVars& vars) {
   vars_ = vars;
+  const std::string resolve = readParamString("server_host_resolve");
+  if (!resolve.empty() && !isIPv6Enabled()) engine::http().setResolveList({resolve});
   if (inReview_ && !readParamBool(review, fmt::format("{}_{}", CHANNEL_TYPE, CLIENT_VERSION))) setReviewFalse();
   if (!inReview_) notice_ = readParamString(notice);
 }
@@ -59,6 +63,17 @@ std::string OnlineParams::getTemplateRedirectLink() const {
   const auto links = readParamListString("template_redirect_link");
   const std::string drawn = links.empty() ? "" : links[engine::random().between(0, static_cast<int>(links.size()) - 1)];
   return drawn.empty() ? settings().redirectLinkTemplate : drawn;
+}
+
+std::string OnlineParams::getDynamicRedirectLink(const std::string& action, const std::string& data) const {
+  const WebVariables query{{"channel", CHANNEL_TYPE},
+                           {"action", action},
+                           {"userid", models().getUserModel()->getMyUserId()},
+                           {"timestamp", util::TimeUtil::GetBeiJingTimeFromLocal()},
+                           {"data", data}};
+  std::string link = getTemplateRedirectLink();
+  if (const auto place = link.find("%s"); place != link.npos) link.replace(place, 2, query.toURLEncodedString());
+  return link;
 }
 
 bool OnlineParams::isIPv6Enabled() {

@@ -66,4 +66,11 @@ TEST_F(OnlineParamsTest, UnusableLinkTemplatesLeaveThatOfTheSettings) {
   }
 }
 
+TEST_F(OnlineParamsTest, ALinksQueryTakesThePlaceOfTheFirstMarkOnly) {
+  models().getUserModel()->setMyUserId(7);
+  publish({{"template_redirect_link", R"(["http://127.0.0.1/%n?%s#%s"])"}});
+  EXPECT_EQ(onlineParams().getDynamicRedirectLink("join", "a&b"),
+            "http://127.0.0.1/%n?channel=kavrel&action=join&userid=7&timestamp=1717387200&data=a%26b#%s");
+}
+
 }  // namespace

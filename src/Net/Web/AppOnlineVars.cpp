@@ -1,9 +1,9 @@
 #include "Net/Web/AppOnlineVars.h"
 
+#include "Core/Util/WebVariables.h"
 #include "LocalStorage/Base64.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Net/Web/Request/Json.h"
-#include "Net/Web/Request/WebVariables.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Http/HttpClient.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "Core/Util/WebVariables.h"
 #include "Net/Web/Request/Json.h"
-#include "Net/Web/Request/WebVariables.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Web/WebResult.h"
 

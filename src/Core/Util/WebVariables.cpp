@@ -1,4 +1,4 @@
-#include "Net/Web/Request/WebVariables.h"
+#include "Core/Util/WebVariables.h"
 
 #include <fmt/format.h>
 
