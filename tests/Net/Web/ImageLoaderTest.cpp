@@ -111,6 +111,18 @@ TEST_F(ImageLoaderTest, AViewMayGoWhileItsPictureIsUnderWay) {
   EXPECT_EQ(engine::Object::liveCount(), before);
 }
 
+TEST_F(ImageLoaderTest, ASlowPictureDoesNotReplaceALaterOne) {
+  server.follow([this](const SeenRequest& request) {
+    return request.target == "/slow.png" ? ScriptedReply{.body = engine::Image(30, 30).toPng(), .held = true} : ScriptedReply{picture};
+  });
+  const auto container = show(server.host() + "/slow.png");
+  loader.loadImage(container, url, {}, "", shown);
+  stepUntil([&] { return announced == 1; });
+  server.release();
+  finishTransfers();
+  EXPECT_EQ(shownWidth(container), 50);
+}
+
 TEST_F(ImageLoaderTest, ClearedDownloadsReachNobody) {
   server.answer({picture});
   const auto container = create<Node>();

@@ -58,6 +58,7 @@ WebImageDownloader* WebImageDownloader::getInstance() { return &engine::shared<W
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Point anchor,
                             std::string_view placeholder, Event<> finishEvent, engine::Size size) {
   if (!container) return engine::logLine("ImageLoader::loadImage >>> error: container is nullptr");
+  stopWaitingForOthers(container, url);
   const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size};
   if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
   if (url.empty()) return engine::logLine(emptyUrlError);
@@ -88,6 +89,13 @@ std::string ImageLoader::getLocalImagePath(const std::string& url) const { retur
 void ImageLoader::clear() {
   downloads_.clear();
   queue_.clear();
+}
+
+// Otherwise a slow download would replace the picture that the container was given after it.
+void ImageLoader::stopWaitingForOthers(const engine::Node* container, const std::string& url) {
+  const auto isItsWait = [container](const ImageLoadInfo& info) { return info.container.get() == container; };
+  for (auto& [other, download] : downloads_)
+    if (other != url) std::erase_if(download.waiting, isItsWait);
 }
 
 void ImageLoader::loadNext() {

@@ -49,6 +49,7 @@ class ImageLoader {
     int retries = 2;
   };
 
+  void stopWaitingForOthers(const engine::Node* container, const std::string& url);
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
 
