@@ -22,7 +22,11 @@ endfunction()
 
 # Optimises a target in every kind of build.
 function(pelmar_optimise target)
-  target_compile_options(${target} PRIVATE $<IF:$<BOOL:${PELMAR_SANITIZE}>,-O1,-O2>)
+  if(PELMAR_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  else()
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
 endfunction()
 
 # The library of a folder. It USES other libraries; PRIVATE ones stay out of its headers.

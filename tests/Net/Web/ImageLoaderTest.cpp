@@ -113,7 +113,8 @@ TEST_F(ImageLoaderTest, AViewMayGoWhileItsPictureIsUnderWay) {
 
 TEST_F(ImageLoaderTest, ASlowPictureDoesNotReplaceALaterOne) {
   server.follow([this](const SeenRequest& request) {
-    return request.target == "/slow.png" ? ScriptedReply{.body = engine::Image(30, 30).toPng(), .held = true} : ScriptedReply{picture};
+    return request.target == "/slow.png" ? ScriptedReply{.body = engine::Image(30, 30).toPng(), .held = true}
+                                         : ScriptedReply{picture};
   });
   const auto container = show(server.host() + "/slow.png");
   loader.loadImage(container, url, {}, "", shown);

@@ -279,7 +279,8 @@ std::string mutated(const Value& value, std::mt19937& chance, bool isRoot = true
                                       "18446744073709551615",
                                       "-9223372036854775808",
                                       "99999999999999999999999",
-                                      "1e308", "0.001e-2147483647",
+                                      "1e308",
+                                      "0.001e-2147483647",
                                       std::string(20'000, '[') + std::string(20'000, ']')};
   if (!isRoot && chance() % 6 == 0) return unfit[chance() % std::size(unfit)];
   std::vector<std::string> members;
