@@ -2,11 +2,37 @@
 
 #include <fmt/format.h>
 
+#include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Records/Names.h"
 
 namespace game {
+
+void GameConfig::initialize() {
+  const util::WindowUtil& screen = device();
+  const auto fromLeft = [&](float x) { return screen.zeroXAdp + screen.scaleXAdp * x; };
+  const auto fromRight = [&](float x) { return screen.deviceWAdp - screen.scaleXAdp * x; };
+  const auto up = [&](float y) { return screen.scaleY * y; };
+  const auto down = [&](float y) { return screen.height - up(y); };
+  const float middle = screen.width / 2;
+  const float fit = screen.scaleFit;
+
+  GameConfig& table = engine::shared<GameConfig>();
+  table.posRoleSeats = {{{middle, up(112)}, {fromRight(60), up(457)}, {middle, down(94)}, {fromLeft(60), up(457)}}};
+  table.posRoleGames = {
+      {{fromLeft(50), fit * 42}, {fromRight(60), up(457)}, {fromRight(310), down(68)}, {fromLeft(60), up(457)}}};
+  table.posClockGames = {
+      {{middle, up(308)}, {fromRight(193), up(430)}, {fromRight(452), down(162)}, {fromLeft(193), up(430)}}};
+  table.posMain5RiverCards = {{{middle - fit * 65, fit * 308},
+                               {screen.width - fit * 433, up(472)},
+                               {middle - fit * 65, screen.height - fit * 100},
+                               {fit * 303, up(472)}}};
+  table.posLocalInGame = table.posRoleGames[0];
+  table.posLocalMain = {fromLeft(328), up(291)};
+  table.posLocalCommon = {middle, up(350)};
+  table.posLocalStart = {screen.scaleX * 500, up(345)};
+}
 
 const GameConfig& GameConfig::get() { return engine::shared<GameConfig>(); }
 
