@@ -1,0 +1,33 @@
+// The play hints and the table's tips. The button events say "disabled", but carry whether the button may be pressed.
+#pragma once
+
+#include "Records/Event.h"
+#include "Records/Hand.h"
+
+/// A lower value has the higher priority.
+enum TipValue { TIP_MUST_FOLLOW = 0, TIP_SELECT_BIGGEST = 1, TIP_NOT_TRACTOR = 2, TIP_GAME_RULE = 3 };
+
+inline constexpr Event<> EVT_CUE_PLAY{"EVT_CUE_PLAY"};
+inline constexpr Event<> EVT_CUE_FOLLOW{"EVT_CUE_FOLLOW"};
+inline constexpr Event<> EVT_MAIN_5_RIVER_CUE{"EVT_MAIN_5_RIVER_CUE"};
+inline constexpr Event<ZZHANDSEQS> NTF_CUE_CARD{"NTF_CUE_CARD"};
+inline constexpr Event<ZZHANDSEQS> NTF_CUE_ONLY_FOLLOW{"NTF_CUE_ONLY_FOLLOW"};
+inline constexpr Event<ZZHANDSEQS> NTF_CUE_MUST_FOLLOW{"NTF_CUE_MUST_FOLLOW"};
+inline constexpr Event<ZZHANDSEQS> NTF_CUE_DISABLED{"NTF_CUE_DISABLED"};
+
+inline constexpr Event<> EVT_PLAY_BTN_DISABLED{"EVT_PLAY_BTN_DISABLED"};
+inline constexpr Event<> EVT_COVER_BTN_DISABLED{"EVT_COVER_BTN_DISABLED"};
+inline constexpr Event<bool> NTF_CUE_BTN_DISABLED{"NTF_CUE_BTN_DISABLED"};
+inline constexpr Event<bool> NTF_PLAY_BTN_DISABLED{"NTF_PLAY_BTN_DISABLED"};
+inline constexpr Event<bool> NTF_COVER_BTN_DISABLED{"NTF_COVER_BTN_DISABLED"};
+inline constexpr Event<bool> NTF_MAIN_5_RIVER_BTN_DISABLE{"NTF_MAIN_5_RIVER_BTN_DISABLE"};
+inline constexpr Event<bool> NTF_MAIN_5_YES_BTN_DISABLE{"NTF_MAIN_5_YES_BTN_DISABLE"};
+
+inline constexpr Event<Value> NTF_CHANGE_TIP{"NTF_CHANGE_TIP"};  // "tiptype": a TipValue, "showtype": wanted or not
+inline constexpr Event<> NTF_TIP_MUST_FOLLOW{"NTF_TIP_MUST_FOLLOW "};
+inline constexpr Event<> NTF_CUR_SELECT_CARDS_BIGGEST{"NTF_CUR_SELECT_CARDS_BIGGEST"};
+inline constexpr Event<> NTF_CUR_SELECT_NOT_TRACTOR{"NTF_CUR_SELECT_NOT_TRACTOR"};
+inline constexpr Event<Value> NTF_TIP_GAME_RULE_SHOW{"NTF_TIP_GAME_RULE_SHOW"};  // "rule", "tip"
+inline constexpr Event<> NTF_CLEAR_TIP_MUST_FOLLOW{"NTF_CLEAR_TIP_MUST_FOLLOW"};
+inline constexpr Event<> NTF_CLEAR_SELECT_CARDS_BIGGEST{"NTF_CLEAR_SELECT_CARDS_BIGGEST"};
+inline constexpr Event<> NTF_CLEAR_TIP_NOT_TRACTOR{"NTF_CLEAR_TIP_NOT_TRACTOR"};

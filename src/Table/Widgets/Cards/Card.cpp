@@ -1,0 +1,153 @@
+#include "Table/Widgets/Cards/Card.h"
+
+#include <fmt/format.h>
+
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/CueEvents.h"
+#include "Records/Events/TableWidgetEvents.h"
+
+using namespace engine;
+
+namespace {
+
+/// Where a part of the picture lies. A size without that part gives it no scale.
+struct Spot {
+  Point at;
+  float scale = 0;
+};
+
+struct CardLayout {
+  int blankClass;
+  float blankScale;
+  Spot face;
+  Spot tinySuit;
+  Spot bigSuit;
+  /// Its height is counted from the middle of the card.
+  Spot jokerFace;
+  Spot trumpMark;
+  float secondTrumpMarkY = 0;
+
+  bool isSmall() const { return bigSuit.scale == 0; }
+};
+
+const CardLayout& layoutOf(Card::SIZETYPE sizeType) {
+  static constexpr CardLayout LAYOUTS[] = {
+      {0, 1, {{22, 125}, 1}, {{22, 85}, 1}, {{78, 41}, 1}, {{17, 0}, 1}, {{22, 22}, 1}, 49},
+      {1, 1, {{17, 84}, .74f}, {{17, 56}, .74f}, {{52, 32}, .65f}, {{14, 0}, .7f}, {{17, 17}, .74f}, 36},
+      {1, .8f, {{12, 67}, .6f}, {{12, 44}, .6f}, {{42, 26}, .53f}, {{10, 0}, .55f}, {{12, 13}, .6f}, 27},
+      {2, 1, {{11, 38}, .44f}, {{11, 20}, .43f}, {}, {{10, 0}, 1}, {}},
+      {2, .87f, {{13, 30}, .5f}, {{13, 11}, .5f}, {}, {{11, 0}, .9f}, {}},
+  };
+  return LAYOUTS[static_cast<int>(sizeType)];
+}
+
+void addPart(Node* card, std::string_view frame, Spot spot) {
+  if (spot.scale > 0) place(sprite(frame)).at(spot.at).scale(spot.scale).in(card);
+}
+
+GameModel& hand() { return *models().getGameModel(); }
+
+Value locationIn(const Node* parent, const Touch& touch) {
+  Point point = parent->toLocal(touch.location);
+  return {{"x", point.x}, {"y", point.y}};
+}
+
+}  // namespace
+
+Card::Card(int seq, SIZETYPE sizeType, bool touchable, CARD_CONTAINER_TYPE containerType)
+    : seq_(seq), sizeType_(sizeType), touchable_(touchable) {
+  initView(containerType);
+  if (sizeType != SIZETYPE::Large) return;
+  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                   .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                   .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+}
+
+void Card::initView(CARD_CONTAINER_TYPE containerType) {
+  const CardLayout& layout = layoutOf(sizeType_);
+  setCascades(true);
+  auto blank = sprite(fmt::format("card_blank_{}_{}.png", layout.blankClass, containerType));
+  setSize(blank->size() * layout.blankScale);
+  place(blank).scale(layout.blankScale).centeredIn(this);
+  if (!layout.isSmall()) {
+    auto mark = sprite(fmt::format("card_bottom_{}.png", layout.blankClass));
+    bottomMark_ = place(mark).scale(layout.blankScale).hidden().centeredIn(this);
+  }
+  if (card::isJoker(seq_))
+    addJoker();
+  else if (card::isPlainSuit(card::suit(seq_)) && card::face(seq_) <= FACE_A)
+    addSuitAndFace();
+}
+
+void Card::addSuitAndFace() {
+  const CardLayout& layout = layoutOf(sizeType_);
+  const CARD_SUIT suit = card::suit(seq_);
+  addPart(this, fmt::format("card_suit_{}_big.png", suit), layout.bigSuit);
+  addPart(this, fmt::format("card_suit_{}_tiny.png", suit), layout.tinySuit);
+  addPart(this, fmt::format("card_face_{}_{}.png", card::face(seq_), suit % 2), layout.face);
+  if (card::isTrump(seq_)) addTrumpMarks();
+}
+
+void Card::addJoker() {
+  const CardLayout& layout = layoutOf(sizeType_);
+  const CARD_SUIT suit = card::suit(seq_);
+  addPart(this, fmt::format("card_suit_{}.png", suit), {size().center(), layout.bigSuit.scale});
+  addPart(this, fmt::format("card_face_{}_{}{}.png", card::face(seq_), suit % 2, layout.isSmall() ? "_tiny" : ""),
+          {{layout.jokerFace.at.x, height() / 2}, layout.jokerFace.scale});
+}
+
+/// One star for a trump, two for the level card of the trump suit.
+void Card::addTrumpMarks() {
+  const CardLayout& layout = layoutOf(sizeType_);
+  addPart(this, "card_icon_main.png", layout.trumpMark);
+  if (card::face(seq_) == hand().getMainFace() && card::suit(seq_) == hand().getMainSuit())
+    addPart(this, "card_icon_main.png", {{layout.trumpMark.at.x, layout.secondTrumpMarkY}, layout.trumpMark.scale});
+}
+
+void Card::setTouchable(bool touchable) {
+  if (sizeType_ == SIZETYPE::Large) touchable_ = touchable;
+}
+
+void Card::setBottom() {
+  if (bottomMark_) bottomMark_->setVisible(true);
+}
+
+void Card::obtainBottomAnimation(float x, float y, float rise, float delay) {
+  setPosition(x, y + rise);
+  run(act::after(delay, act::moveTo(0.1, {x, y})));
+}
+
+void Card::showTractor(int width, int right) {
+  if (tractorMark_) return;
+  auto band = nineSlice("common/bg_tractor_show.png", {width - 6, 28}, {10, 10, 1, 1});
+  tractorMark_ = place(band).anchor(Anchor::BottomRight).at(right, 2).in(this);
+  place(sprite("txt/txt_tractor_show.png")).centeredIn(band);
+}
+
+void Card::clearTractorShow() {
+  if (tractorMark_) tractorMark_->remove();
+  tractorMark_.reset();
+}
+
+bool Card::isHeldUp() const { return mustPlay_ && hand().getMustFollow(); }
+
+bool Card::onTouchBegan(const Touch& touch) {
+  if (hand().getOnlyFollow() || !touchable_ || !covers(touch.location)) return false;
+  if (isHeldUp()) {
+    dispatchEvent(NTF_CHANGE_TIP, {{"tiptype", TIP_MUST_FOLLOW}, {"showtype", true}});
+    return false;
+  }
+  dispatchEvent(NTF_CARD_SELECT_START, locationIn(parent(), touch).set("initY", initY_));
+  return true;
+}
+
+void Card::onTouchMoved(const Touch& touch) {
+  if (!hand().getOnlyFollow() && !isHeldUp()) dispatchEvent(NTF_CARD_SELECT_UPDATE, locationIn(parent(), touch));
+}
+
+void Card::onTouchEnded(const Touch& touch) {
+  if (!hand().getOnlyFollow() && !isHeldUp()) dispatchEvent(NTF_CARD_SELECT_END, locationIn(parent(), touch));
+}

@@ -1,0 +1,67 @@
+// The picture of one card. The large size is a card of the own hand, and reports its touches.
+#pragma once
+
+#include "Platform/Engine/Scene/Node.h"
+#include "Records/Cards.h"
+
+/// Selects the paper on which a card is printed.
+using CARD_CONTAINER_TYPE = int;
+
+/// Anchored at its bottom left. It takes a seq, or a card id where the trump marks are not wanted.
+class Card : public engine::Node {
+ public:
+  enum class SIZETYPE { Large = 0, Middle = 1, MiddleShrunk = 2, Small = 3, SmallShrunk = 4 };
+
+  Card(int seq, SIZETYPE sizeType, bool touchable = false, CARD_CONTAINER_TYPE containerType = 0);
+
+  int getSeqId() const { return seq_; }
+  bool getTouchable() const { return touchable_; }
+  void setTouchable(bool touchable);
+
+  // Its place in the own hand.
+
+  /// The width of the strip that the next card leaves in sight.
+  int getDis() const { return dis_; }
+  void setDis(int dis) { dis_ = dis; }
+  /// Where it comes to rest.
+  engine::Point getTarget() const { return target_; }
+  void setTagetX(int x) { target_.x = x; }
+  void setTagetY(int y) { target_.y = y; }
+  /// The height of its row, at which it rests unless it is raised.
+  int getInitY() const { return initY_; }
+  void setInitY(int y) { initY_ = y; }
+  bool getIsMustplayCard() const { return mustPlay_; }
+  void setIsMustplayCard(bool mustPlay) { mustPlay_ = mustPlay; }
+
+  // Marks.
+
+  /// Tints it as a card that came from the bottom.
+  void setBottom();
+  void setMustPlayColor() { setBottom(); }
+  /// Holds it `rise` above (x, y), and drops it there after `delay` seconds.
+  void obtainBottomAnimation(float x, float y, float rise, float delay);
+  /// Lays a band of `width` over this card and those to its left, ending at `right`.
+  void showTractor(int width, int right);
+  void clearTractorShow();
+
+ private:
+  void initView(CARD_CONTAINER_TYPE containerType);
+  void addSuitAndFace();
+  void addJoker();
+  void addTrumpMarks();
+
+  bool onTouchBegan(const engine::Touch& touch);
+  void onTouchMoved(const engine::Touch& touch);
+  void onTouchEnded(const engine::Touch& touch);
+  bool isHeldUp() const;
+
+  int seq_;
+  SIZETYPE sizeType_;
+  bool touchable_;
+  bool mustPlay_ = false;
+  int dis_ = 0;
+  int initY_ = 0;
+  engine::Point target_;
+  engine::Node* bottomMark_ = nullptr;
+  RefPtr<engine::Node> tractorMark_;
+};

@@ -1,0 +1,109 @@
+#include "Table/Widgets/Cards/CardSet.h"
+
+#include <fmt/format.h>
+
+#include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Views.h"
+
+using namespace engine;
+using SIZETYPE = Card::SIZETYPE;
+
+bool game::suitCompareDESC(int lhs, int rhs) {
+  auto rank = [](int seq) {
+    if (card::isTrump(seq)) return std::tuple(true, card::order(seq), card::suit(seq), card::face(seq));
+    return std::tuple(false, card::suit(seq), card::order(seq), card::face(seq));
+  };
+  return rank(lhs) > rank(rhs);
+}
+
+CardSet::CardSet(SIZETYPE sizeType, DIRECTION direction, ZZCARDSETPARAM param)
+    : initialSize_(sizeType), sizeType_(sizeType), bigMark_(sprite("card_icon_big.png")) {
+  setCascadesColor(true);
+  setLayout(direction, param);
+  clear();
+}
+
+void CardSet::setLayout(DIRECTION direction, ZZCARDSETPARAM param, float rowStep, int cardsPerLine) {
+  direction_ = direction;
+  maxWidth_ = device().scaleX * param.width / device().scaleFit;
+  rowStep_ = rowStep == 0 ? 50 : rowStep;
+  cardsPerLine_ = cardsPerLine;
+}
+
+void CardSet::clear() {
+  cards_.clear();
+  secondLineShort_ = false;
+  removeChildren();
+  container_ = place(group()).in(this);
+  container_->setCascadesColor(true);
+}
+
+void CardSet::updateSeqs(Seqs seqs, bool shrink, float yOffset) {
+  clear();
+  std::ranges::sort(seqs, game::suitCompareDESC);
+  sizeType_ = initialSize_ == SIZETYPE::Middle && shrink && seqs.size() > 10 ? SIZETYPE::MiddleShrunk : initialSize_;
+  yOffset_ = sizeType_ == SIZETYPE::Middle ? yOffset : 0;
+  for (int seq : seqs) cards_.push_back(place(create<Card>(seq, sizeType_, false, containerType_)).in(container_));
+  if (cards_.empty())
+    setSize({});
+  else
+    layOutCards();
+}
+
+int CardSet::cardStep() const {
+  static constexpr int STEPS[] = {36, 36, 27, 17, 20};
+  return STEPS[static_cast<int>(sizeType_)];
+}
+
+void CardSet::layOutCards() {
+  const int count = std::ssize(cards_);
+  const int step = cardStep();
+  const Size cardSize = cards_.front()->size();
+  const bool wraps = sizeType_ == SIZETYPE::MiddleShrunk && count * step + cardSize.width > maxWidth_;
+  const int half = (count + 1) / 2;
+  const int lineLength = wraps ? std::clamp(cardsPerLine_, half, count) : count;
+  const bool twoLines = lineLength < count;
+  const int missing = twoLines ? 2 * lineLength - count : 0;
+  const int indent = direction_ == DIRECTION::Right ? missing : 0;
+
+  for (int i = 0; i < count; ++i) {
+    if (i < lineLength)
+      cards_[i]->setPosition(i * step, (twoLines ? rowStep_ : 0) + yOffset_);
+    else
+      cards_[i]->setPosition((indent + i - lineLength) * step, yOffset_);
+  }
+  secondLineShort_ = missing > 0;
+  setSize(cardSize.width + (lineLength - 1) * step, cardSize.height + (twoLines ? rowStep_ : 0));
+}
+
+void CardSet::setBigger(bool bigger) {
+  bigMark_->remove();
+  if (!bigger || cards_.empty()) return;
+  place(bigMark_)
+      .anchor(Anchor::TopRight)
+      .scale(sizeType_ == SIZETYPE::MiddleShrunk ? 0.8f : 1)
+      .at(container_->x() + width(), height() + yOffset_)
+      .in(this);
+}
+
+void CardSet::showCardsNum() {
+  if (cards_.size() < 4) return;
+  auto count = label(fmt::format("{}张", cards_.size()), 20);
+  auto ground =
+      nineSlice("bg/bg_cardnum_des.png", {count->width() + 24, std::max(count->height() + 4, 30.f)}, {24, 10, 1, 1});
+  const bool endsEarly = direction_ == DIRECTION::Left && secondLineShort_;
+  place(ground)
+      .anchor(Anchor::BottomRight)
+      .at(endsEarly ? Point(width() - cardStep(), yOffset_) : Point(width(), yOffset_ + 2))
+      .in(container_);
+  place(count).centeredIn(ground);
+}
+
+void CardSet::setWidth(int width) {
+  if (initialSize_ != SIZETYPE::Small || cards_.empty()) return;
+  const int count = std::ssize(cards_);
+  const Card* first = cards_.front();
+  const int step = std::min(width / count, static_cast<int>(first->width() + 5));
+  for (int i = 1; i < count; ++i) cards_[i]->setX(first->x() + i * step);
+  setSize(first->width() + step * (count - 1), height());
+}

@@ -1,0 +1,17 @@
+// The bar that covers the own hand while the computer plays for the player, with the button that ends this.
+#pragma once
+
+#include "Platform/Engine/Widgets/Menu.h"
+
+class OptionTrusteeship : public engine::Node {
+ public:
+  explicit OptionTrusteeship(engine::TapHandler onCancel);
+
+  /// Grows to cover a hand of two rows.
+  void updateHeight(engine::Size handSize);
+
+ private:
+  void addWarning();
+
+  engine::Node* shade_;
+};
