@@ -64,8 +64,10 @@ uint32_t pixel(const Canvas& canvas, int x, int y) { return canvas.pixels()[y * 
 TEST(PackagerFormula, FollowsPrecedenceAndResolvesNames) {
   const std::map<std::string, std::string> values{{"w", "10"}, {"half", "w / 2"}, {"none", ""}, {"word", "开始"}};
   const Names names = [&](const std::string& name) { return values.at(name); };
-  EXPECT_EQ(substitute("${w - 2 - 3 * -(1 + 1)} ${min(half, 7) / max(1, 2)} ${word} ${has(none) + has(word)}", names), "14 2.5 开始 1");
-  for (const char* bad : {"${}", "${1 +}", "${(1}", "${1 2}", "${sin(1)}", "${w"}) EXPECT_THROW(substitute(bad, names), Error) << bad;
+  EXPECT_EQ(substitute("${w - 2 - 3 * -(1 + 1)} ${min(half, 7) / max(1, 2)} ${word} ${has(none) + has(word)}", names),
+            "14 2.5 开始 1");
+  for (const char* bad : {"${}", "${1 +}", "${(1}", "${1 2}", "${sin(1)}", "${w"})
+    EXPECT_THROW(substitute(bad, names), Error) << bad;
 }
 
 TEST_F(Packager, ABadLineFailsWithItsPlaceAndReason) {
@@ -84,7 +86,8 @@ TEST_F(Packager, ABadLineFailsWithItsPlaceAndReason) {
       {R"("../b.png" = { size = [9, 9] })", "leaves the package"},
       {R"("b.gif" = { size = [9, 9] })", "'.gif'"},
       {R"("b.mp3" = { voice = "bell", notes = "H4" })", "'H4' is not a note"},
-      {R"("b.json" = { size = [9, 9], bones = [], movements = [{ name = "m", length = 1, tracks = { arm = "pop" } }] })", "no bone is named 'arm'"},
+      {R"("b.json" = { size = [9, 9], bones = [], movements = [{ name = "m", length = 1, tracks = { arm = "pop" } }] })",
+       "no bone is named 'arm'"},
       {R"("b.png" = { size = })", ""},
   };
   for (const auto& [line, reason] : cases) {
@@ -94,11 +97,14 @@ TEST_F(Packager, ABadLineFailsWithItsPlaceAndReason) {
 
 TEST_F(Packager, APathDefinedTwiceFailsWithBothPlaces) {
   write("catalogue/x/b.toml", "\n\n\"n{}.png\" = { each = \"1..3\", size = [1, 1] }");
-  EXPECT_THAT(faultOf(R"("n2.png" = { size = [1, 1] })"), AllOf(HasSubstr("a.toml:1"), HasSubstr("b.toml:3"), HasSubstr("x/n2.png")));
+  EXPECT_THAT(faultOf(R"("n2.png" = { size = [1, 1] })"),
+              AllOf(HasSubstr("a.toml:1"), HasSubstr("b.toml:3"), HasSubstr("x/n2.png")));
 }
 
 TEST_F(Packager, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
-  const auto style = [&](const std::string& colour) { write("styles/own.toml", "[own]\nsvg = '<rect width=\"9\" height=\"9\" fill=\"" + colour + "\"/>'"); };
+  const auto style = [&](const std::string& colour) {
+    write("styles/own.toml", "[own]\nsvg = '<rect width=\"9\" height=\"9\" fill=\"" + colour + "\"/>'");
+  };
   const std::string lines = R"("a.png" = { style = "own", size = [4, 4] }
                                "b.png" = { picture = "x/a.png", size = [4, 4] })";
   style("#f00");
@@ -112,7 +118,8 @@ TEST_F(Packager, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
 
   fs::remove(output() / "x/a.png");
   EXPECT_EQ(build(lines), 1);
-  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THAT(faultOf(R"("a.png" = { size = [4] })"), HasSubstr("expected 2"));
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THAT(faultOf(R"("a.png" = { size = [4] })"), HasSubstr("expected 2"));
 }
 
 TEST_F(Packager, TheSameSourcesGiveTheSameFiles) {
@@ -135,6 +142,13 @@ TEST_F(Packager, ALongCaptionShrinksIntoItsBoxWhole) {
   EXPECT_NEAR(ink.height, 10, 2);
 }
 
+TEST_F(Packager, TheTailOfAQStaysInsideItsBox) {
+  build(R"("q.png" = { size = [60, 80], layers = [{ style = "digit", size = [60, 40], text = "q" }] })");
+  const Box ink = picture("x/q.png").ink();
+  EXPECT_GE(ink.y, 20);
+  EXPECT_LE(ink.y + ink.height, 60);
+}
+
 TEST_F(Packager, ASheetListsWhereEachFrameLies) {
   build(R"(["s.plist".frames]
            "f{0}" = { style = "fill", size = [600, "{1}"], tone = "{2}", each = [[1, 5, "#f00"], [2, 9, "#0f0"]] })");
@@ -155,8 +169,8 @@ TEST_F(Packager, AnimationKeysBecomeAbsolute) {
            bones = [{ name = "arm", x = 10, scale = 2, hidden = true, picture = { size = [3, 3] } }]
            movements = [{ name = "m", length = 4, tracks = { arm = { from = 0.5, motion = [{ t = 0, opacity = 0 }, { t = 0.5, x = 5, scaleX = 3 }] } } }])");
   const auto animation = json("x/a.xml");
-  EXPECT_EQ(animation["name"], "a");
-  EXPECT_EQ(animation["bones"][0]["opacity"], 0);
+  EXPECT_STREQ(animation["name"].GetString(), "a");
+  EXPECT_EQ(animation["bones"][0]["opacity"].GetDouble(), 0);
   EXPECT_EQ(picture(animation["bones"][0]["picture"].GetString()).width(), 3);
   std::vector<std::vector<double>> keys;
   for (const auto& key : animation["movements"][0]["tracks"]["arm"].GetArray()) {
@@ -172,7 +186,8 @@ TEST_F(Packager, FindsThePathsThatCodeNamesAndTheCatalogueLacks) {
                             save("shots/last.png");  // not in the package
                             play("music/gone.mp3");)");
   EXPECT_THAT(missingPaths(Catalogue(assets()), assets() / "code"),
-              ElementsAre(HasSubstr("View.cpp:1: the catalogue has no x/gone.png"), HasSubstr("View.cpp:4: the catalogue has no music/gone.mp3")));
+              ElementsAre(HasSubstr("View.cpp:1: the catalogue has no x/gone.png"),
+                          HasSubstr("View.cpp:4: the catalogue has no music/gone.mp3")));
 }
 
 TEST(PackagerSounds, AllAreAudibleAndNoneClipsOrEndsInAClick) {

@@ -110,26 +110,30 @@ Lettering::Letters Lettering::trace(const Caption& caption) {
     pango_cairo_layout_line_path(scratch.get(), pango_layout_get_line_readonly(line.get(), 0));
     top += kLinePitch;
   }
-  double left = 0, right = 0;
-  cairo_path_extents(scratch.get(), &left, nullptr, &right, nullptr);
+  double left = 0, right = 0, bottom = 0;
+  cairo_path_extents(scratch.get(), &left, nullptr, &right, &bottom);
   if (right <= left) throw Error("'" + caption.text + "' has no letters (an emoji goes in 'emoji')");
-  return {Path(cairo_copy_path(scratch.get())), {left, 0, right - left, top - kLinePitch + kEm}};
+  return {Path(cairo_copy_path(scratch.get())), {left, 0, right - left, top - kLinePitch + kEm}, bottom};
 }
 
 void Lettering::draw(cairo_t* context, Size box, const Caption& caption) {
   if (caption.text.empty()) return;
-  const auto [path, letters] = trace(caption);
+  const auto [path, letters, inkBottom] = trace(caption);
   const double rim = (caption.outline ? caption.outlineWidth * kEm : 0) + kTitleStroke;
   const double depth = caption.outline ? caption.depth * kEm : 0;
   const double width = letters.width + 2 * rim;
-  // Digits and capitals, which alone are squeezed, leave a fifth of the line empty.
-  const double height = letters.height * (caption.squeeze ? 0.8 : 1) + 2 * rim + depth;
+  // Digits and capitals, which alone are squeezed, leave the top and the bottom of the line empty.
+  const double blank = caption.squeeze ? kEm / 10 : 0;
+  const double height = std::max(letters.height - blank, inkBottom) - blank + 2 * rim + depth;
   const double upright = std::min(caption.fontSize / kEm, box.height / height);
   const double across = std::min(upright, box.width / width);
+  const double down = caption.squeeze ? upright : across;
+  // A tail such as the Q's lifts the caption rather than be cut off.
+  const double lift = std::max(0.0, (inkBottom + rim + (depth - letters.height) / 2) * down - box.height / 2);
 
   cairo_save(context);
-  cairo_translate(context, (box.width - width * across) * caption.align, box.height / 2);
-  cairo_scale(context, across, caption.squeeze ? upright : across);
+  cairo_translate(context, (box.width - width * across) * caption.align, box.height / 2 - lift);
+  cairo_scale(context, across, down);
   cairo_translate(context, rim - letters.x, -(letters.height + depth) / 2);
   cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
   if (caption.outline) strokeOutline(context, path.get(), caption);

@@ -44,6 +44,7 @@ class Lettering {
   struct Letters {
     Path path;
     Box box;  // as wide as the ink, as high as the lines
+    double inkBottom = 0;
   };
 
   Layout layout(const char* family, bool bold, double size);
