@@ -11,6 +11,7 @@
 #include "Models/Match/TicketModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OfflineModel.h"
+#include "Models/PreloadModel.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -40,6 +41,7 @@
 #include "Models/UserShowInfoModel.h"
 
 void AppModel::initialize() {
+  add<PreloadModel>();
   add<LocalStorageModel>();
   add<OfflineModel>();
   add<GameModel>();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/CommonWindowMediator.h"
+#include "Core/ScreenRequests.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/BridgeEvents.h"
@@ -17,12 +18,12 @@ void AppUpdate::doAutoCheckUpdate() {
 
 void AppUpdate::doManualCheckUpdate() {
   manual_ = true;
-  dispatchEvent(NTF_WAITING, true);
+  showWaiting();
   doAutoCheckUpdate();
 }
 
 void AppUpdate::onCheckUpdateBegan() {
-  if (manual_) dispatchEvent(NTF_WAITING, true);
+  if (manual_) showWaiting();
 }
 
 void AppUpdate::onCheckUpdateResultWithoutUpdate() {
@@ -42,5 +43,5 @@ void AppUpdate::onCheckUpdateResultWithUpdate(std::string content, std::string v
 
 void AppUpdate::endCheck() {
   checking_ = manual_ = false;
-  dispatchEvent(NTF_WAITING, false);
+  hideWaiting();
 }

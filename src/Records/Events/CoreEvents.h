@@ -24,3 +24,8 @@ inline constexpr Event<int> EVT_REPORT_ACTION{"EVT_REPORT_ACTION"};
 inline constexpr Event<CommonTipInfo> NTF_TIP_COMMON{"NTF_TIP_COMMON"};
 /// Shows or hides the waiting overlay for code that cannot include it.
 inline constexpr Event<bool> NTF_WAITING{"NTF_WAITING"};
+/// {"code", "reason"}
+inline constexpr Event<Value> EVT_COMMON_ERROR{"EVT_COMMON_ERROR"};
+inline constexpr Event<int> EVT_COMMON_ERROR_CODE{"EVT_COMMON_ERROR_CODE"};
+inline constexpr Event<> EVT_CHECK_LOGIN{"EVT_CHECK_LOGIN"};
+inline constexpr Event<int> EVT_GET_EXCHANG_FEE_INFO{"EVT_GET_EXCHANG_FEE_INFO"};

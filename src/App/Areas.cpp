@@ -1,0 +1,20 @@
+#include "App/Areas.h"
+
+#include "App/ReportActionController.h"
+#include "App/Scenes/PreloadController.h"
+#include "App/Scenes/SplashLayer.h"
+#include "Core/Registry.h"
+
+// Each is defined in its area's Install.cpp.
+
+namespace {
+
+void installApp(Registry& registry) {
+  registry.controller<PreloadController>();
+  registry.controller<ReportActionController>();
+  registry.mediator<SplashMediator>("SplashMediator");
+}
+
+}  // namespace
+
+void installAreas(Registry& registry) { installApp(registry); }

@@ -1,0 +1,110 @@
+// The desktop program: reads the command line and the settings, then runs the game in a window.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "App/AppDelegate.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Host/Desktop.h"
+#include "Platform/Settings/Settings.h"
+#include "Records/Edition.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Failure = std::optional<std::string>;
+
+constexpr int USAGE_ERROR = 2;
+
+struct Options {
+  engine::WindowOptions window{.title = "星柚升级"};
+  fs::path settingsFile;
+  fs::path dataFolder;
+  bool verbose = false;
+};
+
+/// The game's folder below the one that an XDG variable names.
+fs::path userFolder(const char* variable, const char* belowHome) {
+  const char* named = std::getenv(variable);
+  const char* home = std::getenv("HOME");
+  return (named && *named ? fs::path(named) : fs::path(home ? home : ".") / belowHome) / "pelmar";
+}
+
+engine::Size parseSize(const std::string& text) {
+  int width = 0, height = 0;
+  char more = 0;
+  const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &more) == 2;
+  if (!read || std::min(width, height) < 240 || std::max(width, height) > 8192) {
+    throw CLI::ValidationError("--size", "expected WxH, each from 240 to 8192, such as 1280x720");
+  }
+  return {width, height};
+}
+
+void describe(CLI::App& commandLine, Options& options) {
+  commandLine.set_version_flag("--version", fmt::format("pelmar {}", CLIENT_VERSION));
+  auto setSize = [&options](const std::string& text) { options.window.size = parseSize(text); };
+  commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->type_name("WxH");
+  commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+  commandLine.add_option("--settings", options.settingsFile, "Settings ($XDG_CONFIG_HOME/pelmar/settings.toml)")
+      ->type_name("FILE");
+  commandLine.add_option("--data", options.dataFolder, "Saved data and the log ($XDG_DATA_HOME/pelmar)")
+      ->type_name("DIR");
+  commandLine.add_flag("--verbose", options.verbose, "Write the log to the terminal as well");
+}
+
+Failure loadSettings(const fs::path& named) {
+  if (!named.empty()) return settings().load(named);
+  const fs::path usual = userFolder("XDG_CONFIG_HOME", ".config") / "settings.toml";
+  return access(usual.c_str(), F_OK) == 0 ? settings().load(usual) : std::nullopt;
+}
+
+Failure openDataFolder(const fs::path& named) {
+  const fs::path folder = fs::absolute(named.empty() ? userFolder("XDG_DATA_HOME", ".local/share") : named);
+  if (!engine::makeFolder(folder) || access(folder.c_str(), W_OK) != 0 || !engine::logToFile(folder / "pelmar.log")) {
+    return fmt::format("cannot write to the data folder {}", folder.string());
+  }
+  engine::files().setDataFolder(folder);
+  return std::nullopt;
+}
+
+Failure findPackage() {
+  std::error_code error;
+  const fs::path package = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "package";
+  engine::files().addSearchPath(package);
+  if (engine::files().exists("card/card.plist")) return std::nullopt;
+  return fmt::format("the game's pictures and sounds are missing from {} (./play builds them)", package.string());
+}
+
+Failure run(const Options& options) {
+  engine::logToTerminal(options.verbose);
+  if (Failure failure = loadSettings(options.settingsFile)) return failure;
+  if (Failure failure = findPackage()) return failure;
+  if (Failure failure = openDataFolder(options.dataFolder)) return failure;
+  AppDelegate application;
+  return engine::runOnDesktop(application, options.window);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  Options options;
+  CLI::App commandLine("星柚升级, a trick-taking card game for four. The mouse is the finger and Esc is Back.",
+                       "pelmar");
+  describe(commandLine, options);
+  try {
+    commandLine.parse(count, arguments);
+  } catch (const CLI::Success& helpOrVersion) {
+    return commandLine.exit(helpOrVersion);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "pelmar: {} (see --help)\n", error.what());
+    return USAGE_ERROR;
+  }
+
+  const Failure failure = run(options);
+  engine::endRun();
+  if (failure) fmt::print(stderr, "pelmar: {}\n", *failure);
+  return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+}

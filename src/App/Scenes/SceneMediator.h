@@ -1,0 +1,29 @@
+// The root mediator. What the player sees as a scene is a set of mediators, which this one exchanges.
+#pragma once
+
+#include "App/Scenes/BackgroundLayer.h"
+#include "Core/Mediator.h"
+
+class SceneMediator : public Mediator {
+  /// Where the horn notice stands; it is the argument of the add-on "ScrollNotice".
+  enum class HornPosition { Home = 0, Room = 1, Table = 2 };
+
+  void addObserver() override;
+  void onRegister() override;
+
+  void setScene(const Value& request);
+  void changeScene();
+  void clearCurrentScene();
+
+  void registerSceneHome();
+  void registerSceneRoom();
+  void registerSceneGame();
+  void registerNavigate();
+  void registerHornNotice(HornPosition position);
+
+  SCENE_TYPE scene_ = SCENE_TYPE::Logo;
+  ROOMTYPE roomType_ = ROOMTYPE::Offline;
+  int roomId_ = -1;
+  WindowSlot<BackgroundLayer> background_{this, LAYER_BACKGROUND};
+  WindowSlot<> hornNotice_{this, LAYER_NOTICE};
+};

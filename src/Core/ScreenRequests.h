@@ -1,0 +1,15 @@
+// What any code may ask of the screen without knowing the views that do it.
+#pragma once
+
+#include <string>
+
+#include "Records/Places.h"
+
+void changeScene(SCENE_TYPE scene, ROOMTYPE room = ROOMTYPE::Offline, int roomId = -1);
+
+/// The standard toast: centred, a little below the middle of the screen.
+void showToast(const std::string& text, int seconds = 3);
+
+/// The waiting overlay, with its spinner and without a time-out.
+void showWaiting();
+void hideWaiting();

@@ -1,0 +1,100 @@
+#include "Core/View/NodeFactories.h"
+
+#include <fmt/format.h>
+
+#include <numbers>
+
+#include "Core/Util/CharsetUtil.h"
+#include "Core/Util/QREncode.h"
+#include "Core/View/WindowUtil.h"
+
+using namespace engine;
+
+namespace util {
+namespace {
+
+constexpr int QR_MODULE = 5;
+
+/// The symbol on a white ground, with a quiet zone of one module.
+RefPtr<DrawNode> drawSymbol(const CQR_Encode& symbol) {
+  const int side = QR_MODULE * (symbol.size() + 2);
+  auto drawing = create<DrawNode>();
+  drawing->setSize(side, side);
+  drawing->fillRect({0, 0, side, side}, Color::White);
+  for (int y = 0; y < symbol.size(); ++y) {
+    for (int x = 0; x < symbol.size(); ++x) {
+      const Rect module(QR_MODULE * (x + 1), QR_MODULE * (symbol.size() - y), QR_MODULE, QR_MODULE);
+      if (symbol.isDark(x, y)) drawing->fillRect(module, Color::Black);
+    }
+  }
+  return drawing;
+}
+
+}  // namespace
+
+RefPtr<Label> GetLabel(float fontSize, std::string text) {
+  auto made = label(std::move(text), fontSize);
+  made->setAlignment(Align::Center);
+  return made;
+}
+
+RefPtr<DrawNode> GetRoundRect(float width, float height, float radius, Color color) {
+  constexpr int STEPS_PER_CORNER = 20;
+  const Point middle(width / 2, height / 2);
+  radius = std::min({radius, std::abs(middle.x), std::abs(middle.y)});
+  const Point reach(std::abs(middle.x) - radius, std::abs(middle.y) - radius);
+  const Point corners[] = {reach, {-reach.x, reach.y}, -reach, {reach.x, -reach.y}};
+
+  std::vector<Point> outline;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int step = 0; step <= STEPS_PER_CORNER; ++step) {
+      const double angle = (corner + 1.0 * step / STEPS_PER_CORNER) * std::numbers::pi / 2;
+      outline.push_back(middle + corners[corner] + Point(std::cos(angle), std::sin(angle)) * radius);
+    }
+  }
+  auto drawing = create<DrawNode>();
+  drawing->fillPolygon(outline, color);
+  return drawing;
+}
+
+Action GetAnimationFromFile(std::string_view prefix, int count, float delay, int first) {
+  std::vector<std::string> pictures;
+  for (int i = first; i < first + count; ++i) pictures.push_back(fmt::format("{}{}.png", prefix, i));
+  return act::frames(std::move(pictures), delay);
+}
+
+RefPtr<Sprite> fullScreenSprite(std::string_view picture) {
+  return place(sprite(picture)).anchor(Anchor::BottomLeft).scale(device().scaleX, device().scaleY).get();
+}
+
+std::vector<std::string> getCertainWidthTexts(const std::string& text, int width, float fontSize) {
+  if (fontSize <= 0) return {text};
+  std::vector<std::string> lines(1);
+  for (const std::string& character : CharsetUtil::getUTF8CharVector(text)) {
+    if (Label::measure(lines.back(), fontSize) > width) lines.emplace_back();
+    lines.back() += character;
+  }
+  return lines;
+}
+
+std::string getMaxLengthString(const std::string& text, float maxWidth, float currentWidth, float fontSize) {
+  if (currentWidth <= maxWidth) return text;
+  const std::string line = getCertainWidthTexts(text, static_cast<int>(maxWidth), fontSize).front();
+  return line == text ? text : line + "..";
+}
+
+RefPtr<Node> GetQRNodeWithIcon(std::string_view text) {
+  // Only the highest level of error correction survives the plate.
+  CQR_Encode symbol;
+  if (!symbol.EncodeData(CQR_Encode::Level::H, CQR_Encode::SMALLEST_VERSION, true, CQR_Encode::BEST_MASK, text)) {
+    return nullptr;
+  }
+  auto code = drawSymbol(symbol);
+  const float plate = 0.28f * code->width();
+  place(GetRoundRect(plate, plate, 20, Color::White)).centeredIn(code, {-plate / 2, -plate / 2});
+  auto icon = sprite("help/icon_pelmar.png");
+  place(icon).scale(0.23f * code->width() / std::max(icon->width(), 1.0f)).centeredIn(code);
+  return code;
+}
+
+}  // namespace util

@@ -1,0 +1,26 @@
+// Nodes that many views make, beyond the engine's own `sprite`, `label` and `nineSlice`.
+#pragma once
+
+#include "Platform/Engine/Scene/DrawNode.h"
+#include "Platform/Engine/Views.h"
+
+namespace util {
+
+/// White, with its lines centred.
+RefPtr<engine::Label> GetLabel(float fontSize, std::string text);
+/// Filled, from the node's origin; a negative width or height goes the other way.
+RefPtr<engine::DrawNode> GetRoundRect(float width, float height, float radius, engine::Color color);
+/// Plays "<prefix><first>.png" and the following pictures once, and stays on the last.
+engine::Action GetAnimationFromFile(std::string_view prefix, int count, float delay, int first = 0);
+/// A picture stretched over the whole screen.
+RefPtr<engine::Sprite> fullScreenSprite(std::string_view picture);
+
+/// A line is closed only once it is wider than `width`, so it may be one character too wide.
+std::vector<std::string> getCertainWidthTexts(const std::string& text, int width, float fontSize);
+/// When the text, now `currentWidth` wide, exceeds `maxWidth`: its first line and "..".
+std::string getMaxLengthString(const std::string& text, float maxWidth, float currentWidth, float fontSize);
+
+/// The QR code of `text` with the game's icon in its middle; null when the text is empty or too long.
+RefPtr<engine::Node> GetQRNodeWithIcon(std::string_view text);
+
+}  // namespace util
