@@ -1,0 +1,4 @@
+#include "Core/Registry.h"
+#include "Game/Cue/CueController.h"
+
+void installCue(Registry& registry) { registry.controller<CueController>(); }

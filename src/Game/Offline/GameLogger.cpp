@@ -1,0 +1,57 @@
+#include "Game/Offline/GameLogger.h"
+
+#include <fmt/format.h>
+
+#include "LocalStorage/ReaderWriter.h"
+#include "Models/Config/Names.h"
+#include "Net/Web/Request/WebVariables.h"
+#include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Settings/Settings.h"
+#include "Rules/Cards/RuleDeck.h"
+
+namespace GameLogger {
+namespace {
+
+constexpr int kDeviceIdPrefix = 8;
+
+std::string cardName(int id) { return fmt::format("{}{}", SUITNAME(card::suit(id)), FACENAME(card::face(id))); }
+
+std::string cardIdsTransformString(const std::vector<int>& cards) {
+  std::string text;
+  for (int each : cards) text += fmt::format("{}, ", card::id(each));
+  return text;
+}
+
+std::string cardIdsTransformVisibleString(const CardIds& ids) {
+  std::string text;
+  for (int id : ids) text += cardName(id) + ' ';
+  return text;
+}
+
+std::string deckTransformVisibleString(const ZZHANDDECK& deck) {
+  std::string text;
+  for (const auto& [suit, counts] : deck.groups) {
+    for (const auto& [seq, copies] : counts) text += fmt::format("{}[{}] ", cardName(seq), copies);
+    text += '\n';
+  }
+  return text;
+}
+
+void writeGamelog(const std::string& text) {
+  const std::string device = util::ReaderWriter::LoadStringFromXML("DeviceID").substr(0, kDeviceIdPrefix);
+  engine::http().send({settings().burialLogAddress + "/gamelogger", engine::HttpMethod::Post,
+                       fmt::format("seq={}&content={}", URLENCODE(device), URLENCODE(text))},
+                      {});
+}
+
+}  // namespace
+
+void writeBurial(const ZZHANDDECK& hand, const CardIds& bottomBefore, const CardIds& bottomAfter) {
+  if (settings().burialLogAddress.empty()) return;
+  writeGamelog("扣底前手牌: " + cardIdsTransformString(RuleDeck::getSeqsAllFromDeck(hand)));
+  writeGamelog("扣底前手牌可视: " + deckTransformVisibleString(hand));
+  writeGamelog("扣底前底牌: " + cardIdsTransformString(bottomBefore));
+  writeGamelog("扣底后底牌: " + cardIdsTransformVisibleString(bottomAfter));
+}
+
+}  // namespace GameLogger
