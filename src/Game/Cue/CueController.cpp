@@ -24,7 +24,8 @@ std::vector<ZZCARDSET> leadHints() {
   Seqs seqs = hand().getHandSeqs(hand().getSeatCur()).seqs;
   seqs.erase(std::unique(seqs.begin(), seqs.end()), seqs.end());
   std::vector<ZZCARDSET> hints;
-  for (auto seq = seqs.rbegin(); seq != seqs.rend(); ++seq) hints.push_back(RuleCardSet::getCardSet({*seq}, hand().getMainSuit()));
+  for (auto seq = seqs.rbegin(); seq != seqs.rend(); ++seq)
+    hints.push_back(RuleCardSet::getCardSet({*seq}, hand().getMainSuit()));
   return hints;
 }
 
@@ -43,7 +44,8 @@ std::vector<ZZCARDSET> followHints() {
 }
 
 void onCueDisabled() {
-  dispatchEvent(NTF_CUE_DISABLED, {.seqs = RuleCardSet::getDisabledCardSeqs(hand().getMySeqs(), hand().getSetMax(), hand().getMainSuit())});
+  dispatchEvent(NTF_CUE_DISABLED, {.seqs = RuleCardSet::getDisabledCardSeqs(hand().getMySeqs(), hand().getSetMax(),
+                                                                            hand().getMainSuit())});
 }
 
 void onCoverBtnDisabled() {
@@ -76,7 +78,9 @@ CueController::CueController() : Controller("CueController") {
   route(EVT_MAIN_5_RIVER_BTN_DISABLE, onMain5RiverDisabled);
   route(EVT_MAIN_5_YES_BTN_DISABLE, onMain5RiverYesDisabled);
   route(EVT_MAIN_5_RIVER_CUE, &CueController::onCueCardsBack);
-  route(NTF_CHANGE_TIP, [this](const Value& change) { tips_.changeCurrentTip(change["tiptype"].asInt(), change["showtype"].asBool()); });
+  route(NTF_CHANGE_TIP, [this](const Value& change) {
+    tips_.changeCurrentTip(change["tiptype"].asInt(), change["showtype"].asBool());
+  });
   route(NTF_CLEAR_ALL_TIP, [this] { tips_.clearAllTip(); });
 }
 

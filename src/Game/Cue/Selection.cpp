@@ -32,7 +32,8 @@ bool getPlayBtnEnable() {
 
 bool checkSelectIsBiggest() {
   if (iLead()) return false;
-  return RulePlay::getPlayType(hand().getSetMax(), hand().getMaxPlayType(), asFollow(), hand().getMainSuit()) >= PLAY_BIGGER;
+  return RulePlay::getPlayType(hand().getSetMax(), hand().getMaxPlayType(), asFollow(), hand().getMainSuit()) >=
+         PLAY_BIGGER;
 }
 
 bool checkSelectNotTractor() {

@@ -42,7 +42,8 @@ const char* adviceFor(const GameModel& game, int me) {
   if (best == previousSeat(me)) return best == leader ? "" : "上家最大，不要贴分";
   if (best == nextSeat(me)) return "下家最大，不要贴分";
   if (best != partnerSeat(me)) return "";
-  const bool unbeatable = std::ranges::all_of(game.getCurrPlaySeqs(best).seqs, [](int seq) { return card::id(seq) == CARD_BIG_JOKER; });
+  const bool unbeatable =
+      std::ranges::all_of(game.getCurrPlaySeqs(best).seqs, [](int seq) { return card::id(seq) == CARD_BIG_JOKER; });
   return unbeatable || leader == nextSeat(me) ? "对家最大，可以贴分" : "对家最大，贴分要小心";
 }
 

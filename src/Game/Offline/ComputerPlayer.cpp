@@ -59,13 +59,13 @@ ZZHANDDECK ComputerPlayer::dealtDeck(int seat) const {
 
 AIOpt::DeclareSituation ComputerPlayer::declareSituation(int seat) const {
   AIOpt::DeclareSituation situation{.seat = seat,
-          .banker = game_.getBankerCurr(),
-          .declarer = game_.getSeatMain(),
-          .mainSuit = game_.getMainSuit(),
-          .mainFace = game_.getMainFace(),
-          .status = game_.getMainStatus(),
-          .bottomFrying = bottomFrying_,
-          .shownCount = static_cast<int>(game_.getMainCardIds().size())};
+                                    .banker = game_.getBankerCurr(),
+                                    .declarer = game_.getSeatMain(),
+                                    .mainSuit = game_.getMainSuit(),
+                                    .mainFace = game_.getMainFace(),
+                                    .status = game_.getMainStatus(),
+                                    .bottomFrying = bottomFrying_,
+                                    .shownCount = static_cast<int>(game_.getMainCardIds().size())};
   for (const ZZMULTIPLEINFO& declaration : game_.getMultipleInfo()) {
     if (!declaration.cardIds.empty()) situation.shownSuits.push_back(card::suit(declaration.cardIds.front()));
   }

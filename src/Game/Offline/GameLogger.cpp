@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "LocalStorage/ReaderWriter.h"
-#include "Models/Config/Names.h"
 #include "Net/Web/Request/WebVariables.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Settings/Settings.h"
+#include "Records/Names.h"
 #include "Rules/Cards/RuleDeck.h"
 
 namespace GameLogger {
@@ -14,7 +14,10 @@ namespace {
 
 constexpr int kDeviceIdPrefix = 8;
 
-std::string cardName(int id) { return fmt::format("{}{}", SUITNAME(card::suit(id)), FACENAME(card::face(id))); }
+std::string cardName(int id) {
+  return fmt::format("{}{}", game::nameAt(game::SUIT_NAMES, card::suit(id)),
+                     game::nameAt(game::FACE_NAMES, card::face(id)));
+}
 
 std::string cardIdsTransformString(const std::vector<int>& cards) {
   std::string text;
@@ -40,7 +43,7 @@ std::string deckTransformVisibleString(const ZZHANDDECK& deck) {
 void writeGamelog(const std::string& text) {
   const std::string device = util::ReaderWriter::LoadStringFromXML("DeviceID").substr(0, kDeviceIdPrefix);
   engine::http().send({settings().burialLogAddress + "/gamelogger", engine::HttpMethod::Post,
-                       fmt::format("seq={}&content={}", URLENCODE(device), URLENCODE(text))},
+                       WebVariables{{"seq", device}, {"content", text}}.toURLEncodedString()},
                       {});
 }
 

@@ -18,13 +18,6 @@
 
 using namespace game::CardUtil;
 
-namespace {
-
-/// Lets the model work out the multiple: each declaration doubles the one before.
-constexpr int kNextMultiple = -1;
-
-}  // namespace
-
 LocalSteps::LocalSteps(int winningPoints) : game_(*models().getGameModel()), winningPoints_(winningPoints) {}
 
 void LocalSteps::begin(const ZZFACES& faces, CARD_FACE mainFace) {
@@ -81,14 +74,15 @@ void LocalSteps::declare(int seat, CARD_SUIT suit) {
   if (suit == SUIT_NONE) return;
   const MAIN_STATUS status = RuleMain::grabMain(game_.getMainStatus(), game_.getMainSuit(), game_.getSeatMain(),
                                                 game_.getMainCount(seat), seat, suit);
-  if (status == MAIN_NONE) return engine::log("LocalSteps::declare >>> error invalid grab! seat={}, suit={}", seat, suit);
+  if (status == MAIN_NONE)
+    return engine::log("LocalSteps::declare >>> error invalid grab! seat={}, suit={}", seat, suit);
   // Only the big jokers beat the small ones, whatever suit was asked for.
   if (status == MAIN_BIG_JOKERS) suit = SUIT_BIG_JOKER;
 
   const ZZMAINSTATUS declaration{suit, status, seat, RuleMain::getMainCardIds(suit, status, game_.getMainFace())};
   game_.setSeatMain(seat);
   changeMain(suit);
-  game_.updateMainStatus(status, kNextMultiple);
+  game_.updateMainStatus(status);
   game_.updateMainCount(seat, status, suit);
   game_.setMainCardIds(declaration.cardIds);
   dispatchEvent(NTF_MAIN_STATUS, declaration);
@@ -100,7 +94,7 @@ void LocalSteps::declare(int seat, CARD_SUIT suit) {
 
 void LocalSteps::imposeMain(CARD_SUIT suit, MAIN_STATUS kept, MAIN_STATUS shown) {
   changeMain(suit);
-  game_.updateMainStatus(kept, kNextMultiple);
+  game_.updateMainStatus(kept);
   const bool ownBank = game_.getBankTeam() == teamOf(LOCAL_SEAT);
   if (ownBank) dispatchEvent(NTF_HIDE_BOTTOM_CARD);
   dispatchEvent(NTF_MAIN_STATUS, {suit, shown, ownBank ? LOCAL_SEAT : game_.getBankerCurr()});
@@ -108,7 +102,8 @@ void LocalSteps::imposeMain(CARD_SUIT suit, MAIN_STATUS kept, MAIN_STATUS shown)
 }
 
 void LocalSteps::fry(int seat, CARD_SUIT suit) {
-  const ZZMAINSTATUS fry{suit, MAIN_BOTTOM_UP, seat, RuleMain::getMainCardIds(suit, MAIN_BOTTOM_UP, game_.getMainFace())};
+  const ZZMAINSTATUS fry{suit, MAIN_BOTTOM_UP, seat,
+                         RuleMain::getMainCardIds(suit, MAIN_BOTTOM_UP, game_.getMainFace())};
   const int multiple = 2 * game_.getMultipleMain();
   game_.setSeatMain(seat);
   changeMain(suit);
@@ -138,8 +133,6 @@ bool LocalSteps::canBury(int seat, const std::vector<int>& cards) const {
 }
 
 void LocalSteps::bury(int seat, const std::vector<int>& cards) {
-  // The bottom of an earlier burial lies as seqs, and the hand takes card ids.
-  game_.setBottomCard(getCardIdsFromSeqs(game_.getEight()));
   game_.replaceEight(seat, getCardIdsFromSeqs(cards));
   game_.setBottomCard(bottomSeqs());
   game_.setSeatFst(game_.getBankerCurr());
@@ -203,7 +196,8 @@ std::optional<ZZCARDSET> LocalSteps::judgeFollow(int seat, const Seqs& seqs) con
 }
 
 void LocalSteps::follow(int seat, const Seqs& seqs, const ZZCARDSET& judged) {
-  const PLAY_TYPE relation = RulePlay::getPlayType(game_.getSetMax(), game_.getMaxPlayType(), judged, game_.getMainSuit());
+  const PLAY_TYPE relation =
+      RulePlay::getPlayType(game_.getSetMax(), game_.getMaxPlayType(), judged, game_.getMainSuit());
   if (relation >= PLAY_BIGGER) {
     game_.setSetMax(judged);
     game_.setPreSeatMax(game_.getSeatMax());

@@ -2,13 +2,13 @@
 
 #include "Game/Offline/OfflineSeats.h"
 #include "Models/AppModel.h"
-#include "Models/Config/Names.h"
 #include "Models/GameModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/OfflineModel.h"
 #include "Models/RemoteModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Names.h"
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleShuffle.h"
 
@@ -47,14 +47,14 @@ void announceFrying(const Turn& turn) {
 
 }  // namespace
 
-OfflineGame::OfflineGame(PLAYTYPE type) : OfflineGame(type, std::make_unique<ComputerPlayer>(type == PLAYTYPE::BottomUp)) {}
+OfflineGame::OfflineGame(PLAYTYPE type)
+    : OfflineGame(type, std::make_unique<ComputerPlayer>(type == PLAYTYPE::BottomUp)) {}
 
 OfflineGame::OfflineGame(PLAYTYPE type, std::unique_ptr<ComputerPlayer> computer)
     : computer_(std::move(computer)), hand_(LocalHand::forPlayType(type, *this, *computer_)) {
-  GameModel* game = models().getGameModel();
-  game->setConfig({.mustFaces = {FACE_2, FACE_A}});
-  game->setPokerSet(type == PLAYTYPE::OneSet ? 1 : 2);
-  OfflineSeats::updateSeats({SEATNAME(0), SEATNAME(1), SEATNAME(2), SEATNAME(3)});
+  models().getGameModel()->setConfig({.mustFaces = {FACE_2, FACE_A}});
+  models().getGameModel()->setPokerSet(type == PLAYTYPE::OneSet ? 1 : 2);
+  OfflineSeats::updateSeats(game::VIEW_SEAT_NAMES);
 }
 
 void OfflineGame::start() {
@@ -88,12 +88,15 @@ std::optional<float> OfflineGame::announce(const Turn& turn) {
   announceFrying(turn);
   if (isComputer(turn.seat)) return thinkingSeconds(turn.type);
   if (turn.lastCards) return kLastCardsSeconds;
-  if (turn.type == TOKEN_TYPE::Lead || turn.type == TOKEN_TYPE::Follow) dispatchEvent(NTF_TOKEN, {turn.type, turn.seat});
+  if (turn.type == TOKEN_TYPE::Lead || turn.type == TOKEN_TYPE::Follow)
+    dispatchEvent(NTF_TOKEN, {turn.type, turn.seat});
   if (turn.type == TOKEN_TYPE::Follow) dispatchEvent(EVT_CUE_MYFOLLOW);
   return std::nullopt;
 }
 
-int OfflineGame::bankerFor(int declarer) const { return teamOf(declarer) == teamOf(LOCAL_SEAT) ? LOCAL_SEAT : declarer; }
+int OfflineGame::bankerFor(int declarer) const {
+  return teamOf(declarer) == teamOf(LOCAL_SEAT) ? LOCAL_SEAT : declarer;
+}
 
 void OfflineGame::onAbandoned() { tickOnce(&OfflineGame::start, this, kRedealSeconds); }
 

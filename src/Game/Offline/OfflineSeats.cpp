@@ -12,27 +12,25 @@
 namespace OfflineSeats {
 namespace {
 
-constexpr int kFirstComputerFace = 301;
-
 std::uint64_t userAt(int seat) { return seat == LOCAL_SEAT ? kLocalUser : seat; }
 
 ZZUSERINFO profileAt(int seat, const std::string& nickname) {
   ZZUSERINFO info;
-  info.userId = userAt(seat);
+  info.id = userAt(seat);
   info.gender = 1;
   info.nick = nickname;
   if (seat == LOCAL_SEAT) {
-    info.faceId = kLocalUser;
+    info.face = kLocalUser;
     info.user = models().getUserModel()->getMyUserName();
   } else {
-    info.faceId = kFirstComputerFace + util::RandomUtil::RandomNumber(0, 100) % config::getTotalFaces();
+    info.face = config::FIRST_FACE_ID + util::RandomUtil::RandomNumber(0, 100) % config::getTotalFaces();
   }
   return info;
 }
 
 }  // namespace
 
-void updateSeats(const std::array<std::string, SEAT_COUNT>& nicknames) {
+void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames) {
   TableModel* table = models().getTableModel();
   UserModel* users = models().getUserModel();
   table->setMyTableUserId(kLocalUser);

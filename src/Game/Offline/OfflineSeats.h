@@ -2,8 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Records/Seats.h"
 
@@ -12,7 +10,7 @@ namespace OfflineSeats {
 /// The local player's user id and face. A computer player's user id is its seat.
 inline constexpr int kLocalUser = 999999;
 
-void updateSeats(const std::array<std::string, SEAT_COUNT>& nicknames);
+void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames);
 void clearSeats();
 
 }  // namespace OfflineSeats

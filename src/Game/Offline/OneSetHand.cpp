@@ -20,7 +20,8 @@ void OneSetHand::afterDeclaring() {
 }
 
 void OneSetHand::onShowBottomCardBeforeCover() {
-  if (game_.getSeatMain() == NO_SEAT) steps_.imposeMain(card::suit(game_.getBasedCardId()), MAIN_SINGLE, MAIN_TURNED_UP);
+  if (game_.getSeatMain() == NO_SEAT)
+    steps_.imposeMain(card::suit(game_.getBasedCardId()), MAIN_SINGLE, MAIN_TURNED_UP);
   if (game_.getBankerCurr() == LOCAL_SEAT) {
     dispatchEvent(NTF_HIDE_SIX_BOTTOM_CARD);
   } else {
