@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Core/Util/WebVariables.h"
 #include "LocalStorage/ReaderWriter.h"
-#include "Net/Web/Request/WebVariables.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Names.h"
