@@ -2,6 +2,8 @@
 #include "Models/Config/PropTable.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/Match/MatchModel.h"
+#include "Models/OnlineParams.h"
+#include "Models/SideGames/AttachedGameModel.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/MatchTableChannel.h"
 #include "Net/Socket/GameServerTest.h"
@@ -163,8 +165,26 @@ TEST_F(ChannelsTest, HornsAreReadByTheirType) {
             " " + config::getPropName(800) + "×5 " + config::getPropName(1002) + "×1");
   EXPECT_EQ(hear(11, field(1, "周赛") + field(4, 2)).value().content, "周赛");
   EXPECT_EQ(hear(15, field(3, 7)).value().content, field(3, 7));
-  EXPECT_FALSE(hear(13, field(4, 99))) << "a game without a name";
   EXPECT_FALSE(hear(10, ""));
+}
+
+TEST_F(ChannelsTest, HornsAboutAFeatureFollowItsSwitch) {
+  const std::string bomb = config::getPropName(1002), ranking = field(1, 10) + field(7, 1);
+  const std::tuple<int, std::string, std::string> horns[] = {
+      {1, field(2, "来玩") + field(5, 1), "来玩"},
+      {4, field(2, 1002) + field(3, 2), "啪得 " + bomb + "×2"},
+      {12, ranking, ranking},
+      {13, field(2, 800) + field(3, 50) + field(4, 3), "在捕鱼中获得 50" + config::getPropName(800)},
+      {13, field(2, 1002) + field(3, 2) + field(4, 3), "在捕鱼中获得 " + bomb + "×2"},
+      {14, field(2, 3) + field(3, 80), "在捕鱼中撒下了80红包，快去抢红包吧！"},
+  };
+  models().getAttachedGameModel()->setAttachedGameConfig({{.id = 3, .name = "捕鱼"}});
+  for (const auto& [type, body, content] : horns) EXPECT_FALSE(hear(type, body)) << type;
+
+  users().setMyCardAge(100);
+  onlineParams().onCheckVarsFinish(true, {{"privy_game", "1"}, {"show_bet", "1"}, {"show_small_game", "1"}});
+  for (const auto& [type, body, content] : horns) EXPECT_EQ(hear(type, body).value_or(ZZHORNINFO()).content, content);
+  EXPECT_FALSE(hear(13, field(4, 99))) << "a game without a name";
 }
 
 TEST_F(ChannelsTest, OnlyThePlayersOwnPossessionsChange) {
