@@ -6,6 +6,8 @@
 #include "Core/Registry.h"
 
 // Each is defined in its area's Install.cpp.
+void installCue(Registry& registry);
+void installOffline(Registry& registry);
 
 namespace {
 
