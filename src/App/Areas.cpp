@@ -19,4 +19,8 @@ void installApp(Registry& registry) {
 
 }  // namespace
 
-void installAreas(Registry& registry) { installApp(registry); }
+void installAreas(Registry& registry) {
+  installApp(registry);
+  installCue(registry);
+  installOffline(registry);
+}
