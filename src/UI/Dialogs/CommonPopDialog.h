@@ -1,0 +1,25 @@
+// The base of the content windows: the standard frame at any size, with a close button.
+//
+//   RulesDialog::RulesDialog() : CommonPopDialog(POPTYPE::Small, {724, 494}, "规 则") {
+//     place(label("两副牌", 28, DialogInk::Blue)).centeredIn(container());
+//   }
+#pragma once
+
+#include "UI/Dialogs/BoxDialog.h"
+
+class CommonPopDialog : public BoxDialog {
+ public:
+  using POPTYPE = Skin;
+
+  CommonPopDialog(POPTYPE type, engine::Size size, std::string title = "") : BoxDialog(size, {0, 0, 0, 204}) {
+    addFrame(type, std::move(title));
+    addCloseButton();
+  }
+
+ protected:
+  /// Every way of closing ends here, after the click.
+  virtual void menuCloseCallBack() { remove(); }
+
+ private:
+  void onClose() final { menuCloseCallBack(); }
+};

@@ -1,0 +1,82 @@
+#include "UI/Messages/PromptText.h"
+
+#include <climits>
+
+#include "Core/Util/MusicUtil.h"
+#include "Core/Util/WindowUtil.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Views.h"
+#include "UI/Widgets/SharedNode.h"
+
+using namespace engine;
+
+namespace {
+
+class PromptTextSprite : public Node {
+ public:
+  static constexpr int TAG = 3003;
+
+  PromptTextSprite() {
+    place(this).tag(TAG).z(INT_MAX).scale(FIT).cascading();
+    background_ = place(create<NineSlice>("bg/bg_prompt.png", Rect(11, 11, 1, 1))).in(this);
+    label_ = place(label("", 30)).in(this);
+  }
+
+  void Prompt(std::string_view text, int seconds) {
+    constexpr float PADDING = 32, WIDEST = 1100;
+    place(label_).wrapped(Label::measure(text, 30) > WIDEST ? WIDEST : 0, Align::Center);
+    label_->setText(std::string(text));
+    background_->setSize(std::max(label_->width() + 1.5f * PADDING, background_->picture().size().width),
+                         label_->height() + PADDING);
+    stopActions();
+    place(this).visible(true).opacity(255).run(act::sequence(act::delay(seconds), act::fadeOut(0.5), act::hide()));
+  }
+
+  void Hide() {
+    stopActions();
+    setVisible(false);
+  }
+
+ private:
+  NineSlice* background_;
+  Label* label_;
+};
+
+}  // namespace
+
+void toast(std::string_view text, int seconds, float designY) {
+  if (!text.empty()) PromptText(director().scene(), designY * SCALEY, text, seconds, director().surfaceSize().width / 2);
+}
+
+void PromptText(Node* parent, float y, std::optional<std::string_view> text, int seconds, float x) {
+  if (!parent) return;
+  auto* prompt = parent->childWithTag<PromptTextSprite>(PromptTextSprite::TAG);
+  if (!prompt) prompt = place(create<PromptTextSprite>()).at(x, y).in(parent);
+  if (!text) return prompt->Hide();
+  prompt->setY(y);
+  prompt->Prompt(*text, seconds);
+}
+
+PromptTextLayer* PromptTextLayer::getInstance() { return sharedNode<PromptTextLayer>(); }
+
+void PromptTextLayer::show(Node* parent, std::string text, int seconds, TIP_TYPE type) {
+  hide();
+  util::MusicUtil::PlayEffectMusic("music/sfx_money.mp3");
+  if (!parent) return;
+  place(this).scale(FIT).in(parent);
+
+  auto words = label(std::move(text), 36);
+  place(words).wrapped(800, Align::Center);
+  auto band = type == TIP_TYPE::Vip
+                  ? nineSlice("common/bg_text_tip_vip.png", {1200, words->height() + 179}, {599, 42, 1, 1})
+                  : nineSlice("common/bg_text_tip.png", {1200, words->height() + 110}, {599, 5, 1, 1});
+  place(words).centeredIn(band);
+  place(band).scale(0.5).cascading().centeredIn(this, {0, 100});
+  band->run(act::sequence(act::spawn(act::moveBy(0.2, {0, -100}), act::eased(ease::out(10), act::scaleTo(0.2, 1))),
+                          act::delay(seconds), act::fadeOut(0.2), [this] { hide(); }));
+}
+
+void PromptTextLayer::hide() {
+  removeChildren();
+  remove();
+}
