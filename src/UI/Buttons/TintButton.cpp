@@ -1,12 +1,9 @@
 #include "UI/Buttons/TintButton.h"
 
-#include "Core/Util/EffectUtil.h"
-#include "Core/Util/MusicUtil.h"
+#include "Core/View/EffectUtil.h"
 #include "Platform/Engine/Views.h"
 
 using namespace engine;
-
-void playClick() { util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3"); }
 
 TintButton::TintButton(Node* face, TapHandler onTap, Size margin)
     : MenuItem({face->box().width + margin.width, face->box().height + margin.height}, std::move(onTap)),

@@ -1,10 +1,8 @@
-// The button that all the game's buttons are made of, and the click that they share.
+// The button that all the game's buttons are made of.
 #pragma once
 
+#include "Core/Preferences/MusicUtil.h"
 #include "Platform/Engine/Widgets/Menu.h"
-
-/// Sounds once however often one tap asks for it.
-void playClick();
 
 /// Shows one face: tinted while pressed, grey while disabled. It clicks by itself when tapped.
 /// Like every item it is anchored at its centre and works in a menu: `place(button).at(x, y).inMenuOf(this)`.

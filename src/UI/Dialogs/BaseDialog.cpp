@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "Core/Util/MusicUtil.h"
-#include "Core/Util/TextLines.h"
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Platform/Engine/Views.h"
 #include "UI/Buttons/LabelButton.h"
 

@@ -1,7 +1,7 @@
 #include "UI/Dialogs/BoxDialog.h"
 
-#include "Core/Util/EffectUtil.h"
-#include "Core/Util/WindowUtil.h"
+#include "Core/View/EffectUtil.h"
+#include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Views.h"
 #include "UI/Buttons/LabelButton.h"
@@ -18,7 +18,7 @@ constexpr int DIM_AFTER_ENTRANCE = 147;
 
 BoxDialog::BoxDialog(Size boxSize, Color dim)
     : ModalLayer(dim),
-      container_(place(group(boxSize)).anchor(Anchor::Center).scale(FIT).cascading().centeredIn(this)) {
+      container_(place(group(boxSize)).anchor(Anchor::Center).scale(fitScale()).cascading().centeredIn(this)) {
   listenToBack([this] {
     onPressKeyBack();
     return true;

@@ -2,7 +2,7 @@
 // the entrance, the Back key and the tap outside. A dialog with a look of its own derives from this:
 //
 //   GiftDialog::GiftDialog() : BoxDialog({600, 400}) {
-//     place(sprite("bg/bg_gift.png")).centeredIn(container());  // not in the package
+//     place(sprite(background)).centeredIn(container());
 //     addCloseButton();
 //   }
 #pragma once

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "Core/Util/MusicUtil.h"
-#include "Core/Util/WindowUtil.h"
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Views.h"
 #include "UI/Widgets/SharedNode.h"
@@ -17,7 +17,7 @@ class PromptTextSprite : public Node {
   static constexpr int TAG = 3003;
 
   PromptTextSprite() {
-    place(this).tag(TAG).z(INT_MAX).scale(FIT).cascading();
+    place(this).tag(TAG).z(INT_MAX).scale(fitScale()).cascading();
     background_ = place(create<NineSlice>("bg/bg_prompt.png", Rect(11, 11, 1, 1))).in(this);
     label_ = place(label("", 30)).in(this);
   }
@@ -45,7 +45,7 @@ class PromptTextSprite : public Node {
 }  // namespace
 
 void toast(std::string_view text, int seconds, float designY) {
-  if (!text.empty()) PromptText(director().scene(), designY * SCALEY, text, seconds, director().surfaceSize().width / 2);
+  if (!text.empty()) PromptText(director().scene(), designY * device().scaleY, text, seconds, device().center.x);
 }
 
 void PromptText(Node* parent, float y, std::optional<std::string_view> text, int seconds, float x) {
@@ -63,7 +63,7 @@ void PromptTextLayer::show(Node* parent, std::string text, int seconds, TIP_TYPE
   hide();
   util::MusicUtil::PlayEffectMusic("music/sfx_money.mp3");
   if (!parent) return;
-  place(this).scale(FIT).in(parent);
+  place(this).scale(fitScale()).in(parent);
 
   auto words = label(std::move(text), 36);
   place(words).wrapped(800, Align::Center);

@@ -1,16 +1,16 @@
 #include "UI/Messages/WaitingLayer.h"
 
 #include "Core/AppView.h"
-#include "Core/Util/WindowUtil.h"
+#include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Views.h"
 #include "UI/Widgets/SharedNode.h"
 
 using namespace engine;
 
 WaitingLayer::WaitingLayer() {
-  textBox_ = place(nineSlice("bg/bg_prompt.png", {484, 197})).scale(FIT).centeredIn(this, {0, -25 * FIT});
+  textBox_ = place(nineSlice("bg/bg_prompt.png", {484, 197})).scale(fitScale()).centeredIn(this, {0, -25 * fitScale()});
   text_ = place(label("", 26)).at(textBox_->width() / 2, 45).in(textBox_);
-  spinner_ = place(sprite("bg/bg_loading.png")).scale(FIT).centeredIn(this);
+  spinner_ = place(sprite("bg/bg_loading.png")).scale(fitScale()).centeredIn(this);
   listenToTouches({});
   listenToBack([] { return true; });
 }

@@ -56,7 +56,6 @@ class CurrencyPanel : public engine::Node, public EventWrapper {
   RefPtr<Node> createIcon() const;
   void addChargeButton();
   std::uint64_t ownAmount() const;
-  std::string amountText(std::optional<std::uint64_t> amount) const;
   void layOut();
 
   Options options_;

@@ -1,7 +1,7 @@
 #include "UI/Players/Avatar.h"
 
 #include "Models/Config/Faces.h"
-#include "Net/Web/ImageLoader.h"
+#include "Net/Web/Transfers/ImageLoader.h"
 #include "Platform/Engine/Views.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ void Avatar::updateName(const std::string& faceName) {
 }
 
 void Avatar::updateImgUrl(const std::string& address) {
-  if (!address.empty()) ImageLoader::getInstance()->loadImage(replaceFace(), address, Anchor::Center, "", "", size());
+  if (!address.empty()) ImageLoader::getInstance()->loadImage(replaceFace(), address, Anchor::Center, "", {}, size());
 }
 
 /// Each face has a holder of its own, so that a late download cannot cover a newer face.

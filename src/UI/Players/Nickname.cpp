@@ -1,6 +1,6 @@
 #include "UI/Players/Nickname.h"
 
-#include "Core/Util/TextLines.h"
+#include "Core/View/NodeFactories.h"
 #include "Models/Config/Decorations.h"
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Views.h"
