@@ -1,0 +1,33 @@
+// Names the mediators of the system dialogs.
+#include "Core/Registry.h"
+#include "Platform/Engine/Host/Director.h"
+#include "UI/Messages/PromptText.h"
+#include "UI/Messages/WaitingLayer.h"
+#include "UI/System/CommonErrorMediator.h"
+#include "UI/System/ConnectBadMediator.h"
+#include "UI/System/ExitAppMediator.h"
+#include "UI/System/SwitchNetMediator.h"
+#include "UI/System/UpdateMediator.h"
+
+namespace {
+
+/// Shows the toast and the waiting overlay for code that cannot include them.
+class CommonTipMediator : public Mediator {
+  void addObserver() override {
+    addEventListener(NTF_TIP_COMMON, [](const CommonTipInfo& tip) {
+      PromptText(engine::director().scene(), tip.y, tip.text, static_cast<int>(tip.seconds), tip.x);
+    });
+    addEventListener(NTF_WAITING, [](bool waiting) { waiting ? showWaiting() : hideWaiting(); });
+  }
+};
+
+}  // namespace
+
+void installUI(Registry& registry) {
+  registry.globalMediator<CommonTipMediator>("CommonTipMediator");
+  registry.globalMediator<CommonErrorMediator>("CommonErrorMediator");
+  registry.globalMediator<SwitchNetMediator>("SwitchNetMediator");
+  registry.mediator<ExitAppMediator>("ExitAppMediator");
+  registry.mediator<ConnectBadMediator>("ConnectBadMediator");
+  registry.mediator<UpdateMediator>("UpdateMediator");
+}
