@@ -8,6 +8,7 @@
 // Each is defined in its area's Install.cpp.
 void installCue(Registry& registry);
 void installOffline(Registry& registry);
+void installUI(Registry& registry);
 
 namespace {
 
@@ -23,4 +24,6 @@ void installAreas(Registry& registry) {
   installApp(registry);
   installCue(registry);
   installOffline(registry);
+  installUI(registry);
+  installApp(registry);
 }

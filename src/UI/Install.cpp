@@ -17,7 +17,9 @@ class CommonTipMediator : public Mediator {
     addEventListener(NTF_TIP_COMMON, [](const CommonTipInfo& tip) {
       PromptText(engine::director().scene(), tip.y, tip.text, static_cast<int>(tip.seconds), tip.x);
     });
-    addEventListener(NTF_WAITING, [](bool waiting) { waiting ? showWaiting() : hideWaiting(); });
+    addEventListener(NTF_WAITING, [](bool waiting) {
+ WaitingLayer* overlay = WaitingLayer::sharedInstance();
+ waiting ? overlay->show({}) : overlay->hide(); });
   }
 };
 

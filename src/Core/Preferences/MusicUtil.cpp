@@ -2,6 +2,7 @@
 
 #include "LocalStorage/ReaderWriter.h"
 #include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 
 using engine::audio;
@@ -102,3 +103,13 @@ float effect_volume() { return audio().effectsVolume(); }
 void SetEffectVolume(float volume) { audio().setEffectsVolume(volume); }
 
 }  // namespace util::MusicUtil
+
+void playClick() {
+  struct LastClick {
+    double at = -1;
+  };
+  constexpr double WITHIN_A_FRAME = 0.015;
+  const double now = engine::clock().steadySeconds();
+  if (now - std::exchange(engine::shared<LastClick>().at, now) > WITHIN_A_FRAME)
+    util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+}

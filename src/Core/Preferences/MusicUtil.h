@@ -40,5 +40,5 @@ void SetEffectVolume(float volume);
 
 }  // namespace util::MusicUtil
 
-/// The sound of every button.
-inline void playClick() { util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3"); }
+/// The sound of every button. It sounds once however often one tap asks for it.
+void playClick();

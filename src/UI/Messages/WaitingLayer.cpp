@@ -29,7 +29,3 @@ void WaitingLayer::show(Options options) {
 }
 
 void WaitingLayer::hide() { remove(); }
-
-void showWaiting(std::string text) { WaitingLayer::sharedInstance()->show({.text = std::move(text)}); }
-
-void hideWaiting() { WaitingLayer::sharedInstance()->hide(); }

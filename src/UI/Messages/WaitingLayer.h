@@ -1,9 +1,11 @@
 // The one overlay that blocks touches and the Back key while the game waits for an answer.
+// `showWaiting()` and `hideWaiting()` serve the usual case.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "Core/ScreenRequests.h"
 #include "Platform/Engine/Scene/Node.h"
 
 namespace engine {
@@ -37,6 +39,3 @@ class WaitingLayer : public engine::Layer {
   engine::Label* text_;
   Node* spinner_;
 };
-
-void showWaiting(std::string text = "");
-void hideWaiting();

@@ -26,7 +26,7 @@ void logInAgain() {
 
 void goHomeOffline() {
   models().getRemoteModel()->setOnline(false);
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", SCENE_TYPE::Home}, {"room", ROOMTYPE::Offline}, {"roomid", -1}});
+  changeScene(SCENE_TYPE::Home);
 }
 
 }  // namespace
