@@ -18,8 +18,9 @@ class CommonTipMediator : public Mediator {
       PromptText(engine::director().scene(), tip.y, tip.text, static_cast<int>(tip.seconds), tip.x);
     });
     addEventListener(NTF_WAITING, [](bool waiting) {
- WaitingLayer* overlay = WaitingLayer::sharedInstance();
- waiting ? overlay->show({}) : overlay->hide(); });
+      WaitingLayer* overlay = WaitingLayer::sharedInstance();
+      waiting ? overlay->show({}) : overlay->hide();
+    });
   }
 };
 

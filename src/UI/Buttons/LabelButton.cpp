@@ -149,8 +149,8 @@ RefPtr<TintButton> LabelButton::createCoinPriceButton(std::string_view image, Re
   skin->setSize(width, skin->height());
   const float middle = skin->height() * 0.53f;
   Sprite* coin = place(sprite("icon/icon_coin_new.png")).anchor(Anchor::Left).at(16, middle).in(skin);
-  auto amount = styledLabel(price > LARGEST_PLAIN_PRICE ? config::getCalculateMoney(price) : std::to_string(price),
-                            fontFile);
+  auto amount =
+      styledLabel(price > LARGEST_PLAIN_PRICE ? config::getCalculateMoney(price) : std::to_string(price), fontFile);
   amount->setKerning(1);
   const float left = coin->box().right(), room = width - left - 22;
   place(amount).scale(std::min(labelScale, room / amount->width())).at(left + 2 + room / 2, middle).in(skin);

@@ -16,7 +16,9 @@ Size grown(Size size, float by) { return {size.width + by, size.height + by}; }
 
 float getFitScale(Size face, Size area) { return std::max(area.width / face.width, area.height / face.height); }
 
-float frameRoom(HEAD_STYLE style) { return style == HEAD_STYLE::Framed ? 14 : style == HEAD_STYLE::WhiteRound ? 18 : 0; }
+float frameRoom(HEAD_STYLE style) {
+  return style == HEAD_STYLE::Framed ? 14 : style == HEAD_STYLE::WhiteRound ? 18 : 0;
+}
 
 RefPtr<Node> maskOf(HEAD_STYLE style, Size size) {
   if (style == HEAD_STYLE::Round) return nineSlice("common/bg_head_gray_round.png", size, {11, 11, 1, 1});
@@ -75,7 +77,8 @@ void Head::updateAvatar(const std::string& faceName, const std::string& address)
 }
 
 void Head::addFace(Node* face) {
-  if (face && face->width() > 0 && face->height() > 0) place(face).scale(getFitScale(face->size(), headSize_)).in(faces_);
+  if (face && face->width() > 0 && face->height() > 0)
+    place(face).scale(getFitScale(face->size(), headSize_)).in(faces_);
 }
 
 void Head::clear() {

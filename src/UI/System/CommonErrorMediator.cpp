@@ -23,8 +23,17 @@ struct COMMONERRORINFO {
 
 COMMONERRORINFO getDialogInfoByID(int id) {
   static const COMMONERRORINFO errors[] = {
-      {LOGIN_EXPIRED, "您离开的太久啦，重新登录一下吧！", {{"重新登录"}}, "提 示", "", [] { dispatchEvent(EVT_AUTO_LOGIN); }},
-      {ACCOUNT_FROZEN, "您的账号存在作弊等违规操作已被冻结！", {{"切换账号"}}, "提 示", "commontip/icon_freeze.png",
+      {LOGIN_EXPIRED,
+       "您离开的太久啦，重新登录一下吧！",
+       {{"重新登录"}},
+       "提 示",
+       "",
+       [] { dispatchEvent(EVT_AUTO_LOGIN); }},
+      {ACCOUNT_FROZEN,
+       "您的账号存在作弊等违规操作已被冻结！",
+       {{"切换账号"}},
+       "提 示",
+       "commontip/icon_freeze.png",
        [] { dispatchEvent(NTF_LOGIN_DIALOG, SWITCH_ACCOUNT_DIALOG); }},
       {WebResult::NoAnswer, "哎呀，网络实在太差啦，多试几次吧！", {{"确 定"}}, "提 示"},
   };

@@ -11,7 +11,9 @@ LabelBar::LabelBar(int minWidth, Align alignment, std::string_view background, s
       margin_(margin),
       minWidth_(std::max<float>(minWidth, background_->width())) {
   setCascadesOpacity(true);
-  label_->setAnchor(alignment == Align::Left ? Anchor::Left : alignment == Align::Right ? Anchor::Right : Anchor::Center);
+  label_->setAnchor(alignment == Align::Left    ? Anchor::Left
+                    : alignment == Align::Right ? Anchor::Right
+                                                : Anchor::Center);
   label_->setBold(outline);
   updateText(std::move(text));
 }
