@@ -9,6 +9,7 @@
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Host/Input.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Widgets/EditBox.h"
@@ -79,7 +80,17 @@ std::string Screen::describe() const {
   return "the screen says:" + texts;
 }
 
-void Screen::awaitWebReplies() {}
+void Screen::awaitWebReplies() {
+  auto* web = sharedIfAny<HttpClient>();
+  if (!web || director().isInBackground()) return;
+  // A server that keeps silent on purpose must not hold up every frame.
+  const auto deadline = std::chrono::steady_clock::now() + (webIsStalled_ ? 500us : 3s);
+  while (web->busy() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(100us);
+    scheduler().mailbox()->runAll();
+  }
+  webIsStalled_ = web->busy();
+}
 
 void Screen::step() {
   for (const auto& hook : hooks_) hook(FRAME);
