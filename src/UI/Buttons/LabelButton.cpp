@@ -11,9 +11,12 @@ constexpr Color HALF_DARK{127, 127, 127};
 constexpr std::uint64_t LARGEST_PLAIN_PRICE = 1'000'000;
 
 RefPtr<Label> captionLabel(const ButtonCaption& caption) {
-  if (caption.font == LabelButtonBMFontColor::None)
-    return place(label("", caption.fontSize)).outline(Color::Black.withAlpha(90), 1.5).get();
-  return place(styledLabel("", config::getBMFontPath(caption.font))).kerning(1).scale(caption.bitmapScale).get();
+  if (caption.font != LabelButtonBMFontColor::None)
+    return place(styledLabel("", config::getBMFontPath(caption.font))).kerning(1).scale(caption.bitmapScale).get();
+  auto plain = label("", caption.fontSize);
+  plain->setBold(true);
+  plain->setOutline(Color::Black.withAlpha(110), 2);
+  return plain;
 }
 
 ButtonCaption captionOf(LabelButtonStyle style, LabelButtonFontType fontType) {

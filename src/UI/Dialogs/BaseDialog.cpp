@@ -67,7 +67,7 @@ float BaseDialog::addIcon() {
 }
 
 void BaseDialog::addLabels(float iconOffset) {
-  const TextBlock block = fitText(message_, {message_.icon.empty() ? 670 : 420, 222});
+  const TextBlock block = fitText(message_, {message_.icon.empty() ? 670 : 420, 208});
   const float middle = message_.buttons.empty() ? boxHeight() / 2 - 10 : boxHeight() - 189;
   float widest = 0;
   for (const std::string& line : block.lines) widest = std::max(widest, Label::measure(line, block.fontSize));

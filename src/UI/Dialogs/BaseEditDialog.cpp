@@ -33,7 +33,7 @@ RefPtr<Node> BaseEditDialog::createEditArea(const EditArea& area) {
   EditBox* box =
       place(create<EditBox>(boxSize, nullptr, 28)).anchor(Anchor::Left).at(textStart, middle).tag(area.tag).in(field);
   box->setTextColor(DialogInk::Blue);
-  box->setPlaceholder(area.placeholder, {112, 168, 208});
+  box->setPlaceholder(area.placeholder, {92, 146, 188});
   box->setMaxLength(area.maxLength);
   box->setNumeric(area.input == EditArea::Input::Number);
   box->setMasked(area.input == EditArea::Input::Password);

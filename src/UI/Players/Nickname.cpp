@@ -66,7 +66,7 @@ void VIPNameplateNode::setNameplateView(std::string nickname, int fontSize, int 
 }
 
 void VIPNameplateNode::lineUp() {
-  const float middle = nick_->height() / 2;
+  const float middle = std::max(nick_->height(), nick_->fontSize()) / 2;
   frame_->setPosition(nick_->width() + GAP, middle);
   identity_->setPosition(nick_->width() + frameWidth(), middle);
 }

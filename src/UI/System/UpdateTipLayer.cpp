@@ -51,6 +51,7 @@ void UpdateTipLayer::createUpDateContent() {
                      .anchor(Anchor::BottomLeft)
                      .at(3, 0)
                      .in(view->content());
+  notes->setLineHeight(38);
   view->setInnerSize({view->width(), notes->height()});
   view->jumpToTop();
   // The game is paused under this dialog, so the notes could neither glide nor spring back.

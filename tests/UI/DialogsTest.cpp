@@ -1,0 +1,173 @@
+#include "Core/Preferences/MusicUtil.h"
+#include "UI/Dialogs/BaseDialog.h"
+#include "UI/Dialogs/BaseEditDialog.h"
+#include "UI/Dialogs/CommonPopDialog.h"
+#include "UI/Messages/WaitingLayer.h"
+#include "UI/ToolkitTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Dialogs = ToolkitTest;
+
+class SignUpDialog : public BaseEditDialog {
+ public:
+  SignUpDialog() : BaseEditDialog({720, 550}, "注册账号") {
+    place(createEditArea({{576, 75}, "6~16位账户名，以字母+数字形式", 1, 6})).at(72, 320).in(container());
+    place(createEditArea({.size = {576, 75},
+                          .placeholder = "密码",
+                          .tag = 2,
+                          .icon = "icon/icon_coin_new.png",
+                          .input = EditArea::Input::Password,
+                          .text = "secret",
+                          .whiteBottom = true}))
+        .at(72, 210)
+        .in(container());
+  }
+};
+
+TEST_F(Dialogs, AMessageBoxReportsEveryAnswerWithOneClickAndStaysOpen) {
+  std::vector<BTN_TYPE> answers;
+  const DialogMessage message{"选一个吧",
+                              {{"甲", LabelButtonStyle::BlueMNew}, {"乙", LabelButtonStyle::GreenMNew}, {"丙"}, {"丁"}}};
+  scene->add(create<BaseDialog>(message, [&](BTN_TYPE answer) {
+    playClick();
+    answers.push_back(answer);
+  }));
+  gallery("toolkit_message_three_buttons");
+  EXPECT_FALSE(shows("丁"));
+  for (const char* target : {"甲", "乙", "丙", "button/btn_close_yellow.png"}) tap(target);
+  drag(MIDDLE, OUTSIDE);
+  drag(OUTSIDE, MIDDLE);
+  tap(OUTSIDE);
+  back();
+  using enum BTN_TYPE;
+  EXPECT_EQ(answers, (std::vector{First, Second, Third, Close, Outside, Back}));
+  EXPECT_EQ(clicks, 6);
+  EXPECT_EQ(reachedBelow, 0);
+}
+
+TEST_F(Dialogs, ALongMessageStaysBetweenTheTitleAndTheButtons) {
+  std::string text = "服务器公告：\n";
+  for (int i = 0; i < 9; ++i) text += "今晚十点停机维护，请提前结束牌局。";
+  auto* dialog = place(create<MessageDialog>(DialogMessage{text, {{"知道了"}}, "公 告", "commontip/icon_warning.png"})).in(scene);
+  gallery("toolkit_message_long");
+  const Rect room{206, 173, 547, 249};
+  for (Node* child : dialog->container()->children())
+    if (dynamic_cast<Label*>(child)) {
+ EXPECT_TRUE(room.contains(child->box().origin()) && room.contains({child->box().right(), child->box().top()}));
+}
+  tap("知道了");
+  EXPECT_FALSE(top<BaseDialog>());
+}
+
+TEST_F(Dialogs, AWindowClosesByItsButtonByBackAndByATapOutside) {
+  const std::function<void()> ways[] = {[&] { tap("button/btn_close_yellow.png"); }, [&] { back(); }, [&] { tap(OUTSIDE); }};
+  for (const auto& close : ways) {
+    scene->add(create<CommonPopDialog>(BoxDialog::Skin::Big, Size(1000, 620), "每日任务"));
+    wait(0.4);
+    gallery("toolkit_window");
+    tap(MIDDLE);
+    ASSERT_TRUE(top<CommonPopDialog>());
+    close();
+    EXPECT_FALSE(top<CommonPopDialog>());
+  }
+  EXPECT_EQ(reachedBelow, 0);
+}
+
+TEST_F(Dialogs, AnInputDialogKeepsWhatWasTypedThroughSlips) {
+  auto* dialog = place(create<SignUpDialog>()).in(scene);
+  wait(0.4);
+  gallery("toolkit_input");
+  tap(dialog->getEditBox(1));
+  type("pomelo99");
+  tap(OUTSIDE);
+  back();
+  EXPECT_TRUE(dialog->isRunning());
+  EXPECT_EQ(dialog->getEditText(1), "pomelo");
+  EXPECT_FALSE(shows("secret"));
+}
+
+TEST_F(Dialogs, ValidatorsNameTheFirstFault) {
+  using D = BaseEditDialog;
+  const auto strict = [](std::string_view text) { return D::validateStrictUserName(text); };
+  const struct {
+    bool (*validate)(std::string_view);
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {D::validateTelNum, "13800138000", nullptr},
+      {D::validateTelNum, "23800138000", "手机号格式不正确"},
+      {D::validateTelNum, "1380013800", "手机号为11位纯数字"},
+      {D::validateVerifyCode, "12 4", "验证码不能包含空格或特殊字符"},
+      {D::validatePassword, "abc123", nullptr},
+      {D::validatePassword, "abc 123", "密码不能包含空格或特殊字符"},
+      {D::validatePassword, "一二三四五六", "密码长度不能大于16位"},
+      {D::validatePassword, "一二", "密码须为6-16位字符，区分大小写"},
+      {strict, "pomelo1", nullptr},
+      {strict, "", "账号不能为空"},
+      {strict, "1pomelo", "账号必须以字母开头"},
+      {D::validateEmailAccount, "ab@c.cn", nullptr},
+      {D::validateEmailAccount, "a@c.cn", "邮箱格式不正确"},
+  };
+  for (const auto& [validate, text, message] : cases) {
+    EXPECT_EQ(validate(text), !message) << text;
+    EXPECT_TRUE(!message || shows(message)) << text;
+  }
+}
+
+TEST_F(Dialogs, AShieldBlocksOnlyItsOwnBoxAndOnlyWhileVisible) {
+  auto* shield = place(create<ShieldLayer>(100, 100)).in(scene);
+  tap(OUTSIDE);
+  EXPECT_EQ(reachedBelow, 0);
+  tap(MIDDLE);
+  shield->setVisible(false);
+  tap(OUTSIDE);
+  EXPECT_EQ(reachedBelow, 2);
+}
+
+TEST_F(Dialogs, TheWaitingOverlayForgetsItsTimeOutWithItsSceneAndComesBack) {
+  WaitingLayer* overlay = WaitingLayer::sharedInstance();
+  int timeouts = 0;
+  const WaitingLayer::Options check{.text = "正在进行账号安全检查", .timeoutSeconds = 2, .onTimeout = [&] { ++timeouts; }};
+  overlay->show(check);
+  wait(1);
+  gallery("toolkit_waiting");
+  AppView::getInstance()->clear();
+  EXPECT_FALSE(overlay->isShowing());
+  showWaiting();
+  wait(3);
+  EXPECT_EQ(timeouts, 0);
+  overlay->show(check);
+  wait(5);
+  EXPECT_EQ(timeouts, 1);
+  tap(MIDDLE);
+  EXPECT_EQ(reachedBelow, 0);
+}
+
+TEST_F(Dialogs, ANewToastOrBannerReplacesTheOldForItsFullTime) {
+  toast("第一条");
+  wait(2);
+  showToast("扣底总分不能超过25分，请重新扣底");
+  gallery("toolkit_toast");
+  EXPECT_FALSE(shows("第一条"));
+  wait(2.9);
+  EXPECT_TRUE(shows("扣底总分"));
+  wait(0.7);
+  EXPECT_FALSE(shows("扣底总分"));
+
+  PromptTextLayer* banner = PromptTextLayer::getInstance();
+  banner->show(AppView::getInstance()->getLayer(LAYER_TIP), "获得 500 豆", 2);
+  wait(1);
+  gallery("toolkit_banner");
+  banner->show(scene, "会员奖励 2000 豆", 2, TIP_TYPE::Vip);
+  wait(2);
+  gallery("toolkit_banner_vip");
+  EXPECT_FALSE(shows("500"));
+  EXPECT_TRUE(shows("会员奖励"));
+  wait(0.6);
+  EXPECT_FALSE(banner->parent());
+}
+
+}  // namespace
