@@ -61,7 +61,10 @@ TEST_F(Buttons, AHoldButtonReleasesOnceForEachPressAndNeverActsUnseen) {
 
 TEST_F(Buttons, ACountDownButtonWorksOnlyAfterItsSeconds) {
   int taps = 0;
-  place(create<TickDownButton>(YellowMNew, "出牌", 190, [&] { ++taps; }, LabelButton::Bitmap, 3)).at(MIDDLE).inMenuOf(scene);
+  place(create<TickDownButton>(
+            YellowMNew, "出牌", 190, [&] { ++taps; }, LabelButton::Bitmap, 3))
+      .at(MIDDLE)
+      .inMenuOf(scene);
   EXPECT_TRUE(shows("3"));
   wait(2.5);
   gallery("toolkit_count_down");
@@ -76,8 +79,11 @@ TEST_F(Buttons, ALeftMenuReportsOnlyAChangeOfPage) {
   std::vector<ZZLEFTNAVIGATEMENU> entries;
   for (int id : {1, 2}) {
     const std::string name = std::to_string(id);
-    entries.push_back({label("page" + name, 30), label("open" + name, 30), [this, name] { heard.push_back(name); },
-                       {200, 100 * id}, id});
+    entries.push_back({label("page" + name, 30),
+                       label("open" + name, 30),
+                       [this, name] { heard.push_back(name); },
+                       {200, 100 * id},
+                       id});
   }
   scene->add(create<LeftNavigateMenu>(entries, 2));
   for (const char* target : {"open2", "page1", "open1", "page2"}) tap(target);

@@ -29,8 +29,8 @@ class SignUpDialog : public BaseEditDialog {
 
 TEST_F(Dialogs, AMessageBoxReportsEveryAnswerWithOneClickAndStaysOpen) {
   std::vector<BTN_TYPE> answers;
-  const DialogMessage message{"选一个吧",
-                              {{"甲", LabelButtonStyle::BlueMNew}, {"乙", LabelButtonStyle::GreenMNew}, {"丙"}, {"丁"}}};
+  const DialogMessage message{
+      "选一个吧", {{"甲", LabelButtonStyle::BlueMNew}, {"乙", LabelButtonStyle::GreenMNew}, {"丙"}, {"丁"}}};
   scene->add(create<BaseDialog>(message, [&](BTN_TYPE answer) {
     playClick();
     answers.push_back(answer);
@@ -51,19 +51,21 @@ TEST_F(Dialogs, AMessageBoxReportsEveryAnswerWithOneClickAndStaysOpen) {
 TEST_F(Dialogs, ALongMessageStaysBetweenTheTitleAndTheButtons) {
   std::string text = "服务器公告：\n";
   for (int i = 0; i < 9; ++i) text += "今晚十点停机维护，请提前结束牌局。";
-  auto* dialog = place(create<MessageDialog>(DialogMessage{text, {{"知道了"}}, "公 告", "commontip/icon_warning.png"})).in(scene);
+  auto* dialog =
+      place(create<MessageDialog>(DialogMessage{text, {{"知道了"}}, "公 告", "commontip/icon_warning.png"})).in(scene);
   gallery("toolkit_message_long");
   const Rect room{206, 173, 547, 249};
   for (Node* child : dialog->container()->children())
     if (dynamic_cast<Label*>(child)) {
- EXPECT_TRUE(room.contains(child->box().origin()) && room.contains({child->box().right(), child->box().top()}));
-}
+      EXPECT_TRUE(room.contains(child->box().origin()) && room.contains({child->box().right(), child->box().top()}));
+    }
   tap("知道了");
   EXPECT_FALSE(top<BaseDialog>());
 }
 
 TEST_F(Dialogs, AWindowClosesByItsButtonByBackAndByATapOutside) {
-  const std::function<void()> ways[] = {[&] { tap("button/btn_close_yellow.png"); }, [&] { back(); }, [&] { tap(OUTSIDE); }};
+  const std::function<void()> ways[] = {[&] { tap("button/btn_close_yellow.png"); }, [&] { back(); },
+                                        [&] { tap(OUTSIDE); }};
   for (const auto& close : ways) {
     scene->add(create<CommonPopDialog>(BoxDialog::Skin::Big, Size(1000, 620), "每日任务"));
     wait(0.4);
@@ -130,7 +132,8 @@ TEST_F(Dialogs, AShieldBlocksOnlyItsOwnBoxAndOnlyWhileVisible) {
 TEST_F(Dialogs, TheWaitingOverlayForgetsItsTimeOutWithItsSceneAndComesBack) {
   WaitingLayer* overlay = WaitingLayer::sharedInstance();
   int timeouts = 0;
-  const WaitingLayer::Options check{.text = "正在进行账号安全检查", .timeoutSeconds = 2, .onTimeout = [&] { ++timeouts; }};
+  const WaitingLayer::Options check{
+      .text = "正在进行账号安全检查", .timeoutSeconds = 2, .onTimeout = [&] { ++timeouts; }};
   overlay->show(check);
   wait(1);
   gallery("toolkit_waiting");

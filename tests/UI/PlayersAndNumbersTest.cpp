@@ -67,7 +67,8 @@ TEST_F(Widgets, AHeadAsksToBeEnlargedAndTheLargeViewGoesWithATap) {
 
 TEST_F(Widgets, AnyNameStaysOnOneLineWithinItsWidth) {
   float y = 660;
-  for (const char* name : {"游客1024", "", "一个特别特别特别长的昵称啊啊啊", "WWWWWWWWWWWWWWWWWWWWWWWW", "坏\xE4\xB8名\xFF字\xF0", "两\n行"}) {
+  for (const char* name : {"游客1024", "", "一个特别特别特别长的昵称啊啊啊", "WWWWWWWWWWWWWWWWWWWWWWWW",
+                           "坏\xE4\xB8名\xFF字\xF0", "两\n行"}) {
     auto* nick = place(create<Nickname>(name, Nickname::Type::White, 26)).anchor(Anchor::Left).at(40, y).in(scene);
     nick->setNameLength(150);
     EXPECT_LE(nick->width(), 150 + 26 + Label::measure("..", 26)) << name;
@@ -79,7 +80,8 @@ TEST_F(Widgets, AnyNameStaysOnOneLineWithinItsWidth) {
     EXPECT_LE(plate->getNodeLength(), 260 + 26) << name;
     y -= 50;
   }
-  auto* bar = place(create<LabelBar>(160, Align::Right, "common/bg_money_rect_blue.png", "短", 24, 20)).at(700, 620).in(scene);
+  auto* bar =
+      place(create<LabelBar>(160, Align::Right, "common/bg_money_rect_blue.png", "短", 24, 20)).at(700, 620).in(scene);
   EXPECT_EQ(bar->width(), 160);
   bar->updateText("长得多的一段文字");
   EXPECT_EQ(bar->getTextLabel()->box().x, 20);

@@ -16,7 +16,8 @@ class ToolkitTest : public support::ScreenTest {
     scene->listenToTouches({.ended = [this](const engine::Touch&) { ++reachedBelow; }});
     scene->listenToBack([this] { return ++reachedBelow; });
     AppView::getInstance()->initialize(scene);
-    engine::place(engine::sprite("game/bg_game_common.jpg")).centeredIn(AppView::getInstance()->getLayer(LAYER_BACKGROUND));
+    engine::place(engine::sprite("game/bg_game_common.jpg"))
+        .centeredIn(AppView::getInstance()->getLayer(LAYER_BACKGROUND));
     installUI(registry());
     for (const std::string& name : registry().globalMediators()) AppView::getInstance()->registerMediator(name);
     engine::audio().observeEffects([this](std::string_view path) { clicks += path == "music/sfx_click.mp3"; });
