@@ -14,6 +14,7 @@ class RichText : public Node {
   void addText(std::string_view text, float fontSize, Color color = Color::White);
   void addNode(Node* node);
   void addLineBreak();
+  float wrapWidth() const { return wrapWidth_; }
 
   std::string shownText() const override { return text_; }
 

@@ -1,0 +1,31 @@
+// A prop's icon, and the one bubble that describes a prop.
+#pragma once
+
+#include <optional>
+
+#include "Platform/Engine/Scene/Node.h"
+
+/// Any touch on a screen with a prop icon closes an open bubble when it ends.
+class PropIcon : public engine::Node {
+ public:
+  /// An `iconId` other than -1 chooses the picture in the prop's place.
+  explicit PropIcon(int propId, int iconId = -1);
+
+  void showTip();
+
+ private:
+  int propId_;
+};
+
+/// Moves to whichever icon asks for it, and closes itself after 3 s.
+class PropTipDec : public engine::Node {
+ public:
+  static PropTipDec* getInstance();
+
+  /// Asking again for the prop that is shown closes the bubble.
+  void setDecTip(int propId, Node* parent, float x);
+  void hideTip();
+
+ private:
+  std::optional<int> shownProp_;
+};

@@ -1,0 +1,148 @@
+// Tabs, pages, buttons in lists, horns and the prop bubble.
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/PropIds.h"
+#include "Support/Harness/ScreenTest.h"
+#include "UI/Horn/RichTextScrollPanel.h"
+#include "UI/Horn/ScrollNotice.h"
+#include "UI/Lists/PageScrollView.h"
+#include "UI/Lists/ScrollViewMenu.h"
+#include "UI/Lists/TitleBtns.h"
+#include "UI/Widgets/PropIcon.h"
+
+namespace {
+using namespace engine;
+
+struct Lists : support::ScreenTest {
+  Lists() {
+    models().initialize();
+    scene->setColor({40, 110, 180});
+  }
+  static ZZHORNINFO notice(std::string text) { return {.type = ENUM_HORN_TYPE::System, .content = std::move(text)}; }
+};
+
+TEST_F(Lists, TabsReportOtherTabsOnlyAndTheHighlightFinishesItsWay) {
+  std::vector<int> taps;
+  TitleBtns* row = nullptr;
+  row = place(create<TitleBtns>(std::vector<std::string>{"活动", "公告", "记录"}, [&](int tab) {
+          taps.push_back(tab);
+          row->setCurNum(tab);
+        })).at(640, 620).in(scene);
+  row->setIsFirstShow(true);
+  row->setCurNum(0);
+  row->setRedPointVisible(1, true);
+  row->setRedPointVisible(3, true);
+  auto record = [&](int id) { taps.push_back(id); };
+  place(create<TitleBtnsVertical>(std::vector<std::string>{"经典场", "炒底场"}, record, std::vector{7, 9})).at(300, 200).in(scene)->setCurNum(7);
+  place(create<TitleBtnsVerticalYellow>(std::vector<std::string>{"基本规则", "升级计分"}, record)).at(700, 200).in(scene)->setCurNum(1);
+  gallery("toolkit-tabs");
+
+  for (const char* title : {"活动", "记录", "公告", "经典场", "炒底场", "基本规则"}) tap(title);
+  wait(0.3);
+  tap("公告");
+  EXPECT_EQ(taps, (std::vector{2, 9, 0, 1}));
+}
+
+TEST_F(Lists, AFlickTurnsAPageAndASlowShortDragSnapsBack) {
+  PageScrollViewDataSource source{[] { return 21; }, [](int index) -> RefPtr<Node> { return label(fmt::format("<{}>", index), 40); }};
+  PageScrollView* pages = place(create<PageScrollView>(source, Size(900, 300), false)).at(190, 200).in(scene);
+  pages->setRowsAndColumns(2, 5);
+  pages->setPageIntervalWidth(50);
+  pages->loadPageNode();
+  gallery("toolkit-pages");
+
+  const std::tuple<int, float, int> swipes[] = {{-40, 0.1, 1}, {-200, 1, 1}, {-400, 1, 2}, {-40, 0.1, 2}, {40, 0.6, 1}};
+  for (auto [distance, seconds, page] : swipes) {
+    drag({640, 350}, {640 + distance, 350}, seconds);
+    wait(0.9);
+    EXPECT_EQ(pages->currentPage(), page);
+    EXPECT_NEAR(find(fmt::format("<{}>", page * 10)).value().box.center().x, 280, 0.01);
+  }
+}
+
+TEST_F(Lists, DraggingAListDoesNotPressTheButtonUnderTheFinger) {
+  int presses = 0;
+  ScrollView* list = place(create<ScrollView>(Size(200, 200))).in(scene);
+  list->setInnerSize({200, 600});
+  Menu* buttons = place(create<ScrollViewMenu>(list)).in(list->content());
+  place(create<MenuItem>(Size(200, 600), [&] { ++presses; })).anchor(Anchor::BottomLeft).in(buttons);
+
+  tap(Point(100, 300));
+  drag({100, 150}, {100, 139});
+  EXPECT_EQ(presses, 0);
+  EXPECT_LT(list->offset().y, 0);
+  tap(Point(100, 100));
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Lists, HornsPassInOrderAndOneWithoutTextHoldsNothingUp) {
+  ScrollNotice* bar = place(create<ScrollNotice>(SCROLLNOTICEPOSITION::Table)).in(scene);
+  EXPECT_FALSE(bar->isVisible());
+  for (const ZZHORNINFO& horn : {notice("第一条"), ZZHORNINFO{}, notice("第二条")}) dispatchEvent(NTF_NEW_HORN, horn);
+  wait(2);
+  EXPECT_TRUE(shows("第一条") && !shows("第二条"));
+  gallery("toolkit-horn-bar");
+  wait(4);
+  EXPECT_TRUE(shows("第二条") && !shows("第一条"));
+  wait(2.2);
+  EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(Lists, TheShopTickerGoesRound) {
+  place(create<SingleScrollNotice>()).at(640, 360).in(scene)->onHorn({notice("甲"), notice("乙")});
+  wait(3);
+  for (const char* expected : {"甲", "乙", "甲"}) {
+    EXPECT_TRUE(shows(expected));
+    wait(7);
+  }
+}
+
+TEST_F(Lists, AReaderScrolledBackKeepsThePlaceAndCanTapWhatIsInSight) {
+  RichTextScrollPanel* panel = place(create<RichTextScrollPanel>(Size(880, 436), 30)).at(640, 140).in(scene);
+  place(create<NewMessage>()).at(1080, 220).in(scene);
+  auto append = [&](int number) {
+    panel->append({{.color = Color::Yellow, .text = fmt::format(" 玩家{}：", number), .isNick = true, .userId = (1ULL << 40) + number},
+                   {.text = "三缺一，快来"},
+                   {.type = ZZRICHTEXT::Kind::Link, .addInfo = {ENUM_PLAYER_HORN_TYPE::PrivyInvitation, "4321"}}});
+  };
+  for (int number = 1; number <= 31; ++number) append(number);
+  EXPECT_EQ(all<MultipleLine>().size(), 30u);
+  drag({900, 500}, {900, 200}, 3);
+  wait(3);
+  const Rect before = find("玩家22：").value().box;
+  append(32);
+  EXPECT_NEAR(find("玩家22：").value().box.y, before.y, 0.01);
+  gallery("toolkit-horn-panel");
+
+  EventWrapper listener;
+  std::string asked;
+  listener.addEventListener(EVT_GET_PERSONAL_INFO, [&](std::uint64_t id) { asked += fmt::format("{:x} ", id); });
+  listener.addEventListener(EVT_GET_PRIVY_ROOMINFO, [&](int room) { asked += std::to_string(room); });
+  tap("icon/icon_tip_news.png");
+  EXPECT_FALSE(shows("icon/icon_tip_bottom.png"));
+  tap("玩家32：");
+  tap("notice/btn_txt_join.png");
+  EXPECT_EQ(asked, "10000000020 4321");
+}
+
+TEST_F(Lists, ThePropBubbleTogglesMovesAndClosesItself) {
+  constexpr char BUBBLE[] = "bg/bg_prop_white_scale9.png";
+  PropIcon* first = place(create<PropIcon>(PropId::Horn)).at(400, 400).in(scene);
+  PropIcon* second = place(create<PropIcon>(PropId::Horn)).at(700, 400).in(scene);
+  first->showTip();
+  gallery("toolkit-prop-tip");
+  first->showTip();
+  EXPECT_FALSE(shows(BUBBLE));
+  first->showTip();
+  first->remove();
+  wait(1);
+  second->showTip();
+  wait(2.9);
+  EXPECT_TRUE(shows(BUBBLE));
+  wait(0.2);
+  EXPECT_FALSE(shows(BUBBLE));
+}
+
+}  // namespace
