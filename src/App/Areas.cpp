@@ -21,7 +21,6 @@ void installApp(Registry& registry) {
 }  // namespace
 
 void installAreas(Registry& registry) {
-  installApp(registry);
   installCue(registry);
   installOffline(registry);
   installUI(registry);

@@ -1,6 +1,7 @@
 // Names the mediators of the system dialogs.
 #include "Core/Registry.h"
 #include "Platform/Engine/Host/Director.h"
+#include "UI/Horn/ScrollNotice.h"
 #include "UI/Messages/PromptText.h"
 #include "UI/Messages/WaitingLayer.h"
 #include "UI/System/CommonErrorMediator.h"
@@ -33,4 +34,7 @@ void installUI(Registry& registry) {
   registry.mediator<ExitAppMediator>("ExitAppMediator");
   registry.mediator<ConnectBadMediator>("ConnectBadMediator");
   registry.mediator<UpdateMediator>("UpdateMediator");
+  registry.addOn("ScrollNotice", [](const Value& position) {
+    return create<ScrollNotice>(static_cast<SCROLLNOTICEPOSITION>(position.asInt()));
+  });
 }

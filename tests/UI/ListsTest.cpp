@@ -26,17 +26,26 @@ struct Lists : support::ScreenTest {
 TEST_F(Lists, TabsReportOtherTabsOnlyAndTheHighlightFinishesItsWay) {
   std::vector<int> taps;
   TitleBtns* row = nullptr;
-  row = place(create<TitleBtns>(std::vector<std::string>{"活动", "公告", "记录"}, [&](int tab) {
-          taps.push_back(tab);
-          row->setCurNum(tab);
-        })).at(640, 620).in(scene);
+  row = place(create<TitleBtns>(std::vector<std::string>{"活动", "公告", "记录"},
+                                [&](int tab) {
+                                  taps.push_back(tab);
+                                  row->setCurNum(tab);
+                                }))
+            .at(640, 620)
+            .in(scene);
   row->setIsFirstShow(true);
   row->setCurNum(0);
   row->setRedPointVisible(1, true);
   row->setRedPointVisible(3, true);
   auto record = [&](int id) { taps.push_back(id); };
-  place(create<TitleBtnsVertical>(std::vector<std::string>{"经典场", "炒底场"}, record, std::vector{7, 9})).at(300, 200).in(scene)->setCurNum(7);
-  place(create<TitleBtnsVerticalYellow>(std::vector<std::string>{"基本规则", "升级计分"}, record)).at(700, 200).in(scene)->setCurNum(1);
+  place(create<TitleBtnsVertical>(std::vector<std::string>{"经典场", "炒底场"}, record, std::vector{7, 9}))
+      .at(300, 200)
+      .in(scene)
+      ->setCurNum(7);
+  place(create<TitleBtnsVerticalYellow>(std::vector<std::string>{"基本规则", "升级计分"}, record))
+      .at(700, 200)
+      .in(scene)
+      ->setCurNum(1);
   gallery("toolkit-tabs");
 
   for (const char* title : {"活动", "记录", "公告", "经典场", "炒底场", "基本规则"}) tap(title);
@@ -46,7 +55,8 @@ TEST_F(Lists, TabsReportOtherTabsOnlyAndTheHighlightFinishesItsWay) {
 }
 
 TEST_F(Lists, AFlickTurnsAPageAndASlowShortDragSnapsBack) {
-  PageScrollViewDataSource source{[] { return 21; }, [](int index) -> RefPtr<Node> { return label(fmt::format("<{}>", index), 40); }};
+  PageScrollViewDataSource source{[] { return 21; },
+                                  [](int index) -> RefPtr<Node> { return label(fmt::format("<{}>", index), 40); }};
   PageScrollView* pages = place(create<PageScrollView>(source, Size(900, 300), false)).at(190, 200).in(scene);
   pages->setRowsAndColumns(2, 5);
   pages->setPageIntervalWidth(50);
@@ -103,7 +113,10 @@ TEST_F(Lists, AReaderScrolledBackKeepsThePlaceAndCanTapWhatIsInSight) {
   RichTextScrollPanel* panel = place(create<RichTextScrollPanel>(Size(880, 436), 30)).at(640, 140).in(scene);
   place(create<NewMessage>()).at(1080, 220).in(scene);
   auto append = [&](int number) {
-    panel->append({{.color = Color::Yellow, .text = fmt::format(" 玩家{}：", number), .isNick = true, .userId = (1ULL << 40) + number},
+    panel->append({{.color = Color::Yellow,
+                    .text = fmt::format(" 玩家{}：", number),
+                    .isNick = true,
+                    .userId = (1ULL << 40) + number},
                    {.text = "三缺一，快来"},
                    {.type = ZZRICHTEXT::Kind::Link, .addInfo = {ENUM_PLAYER_HORN_TYPE::PrivyInvitation, "4321"}}});
   };

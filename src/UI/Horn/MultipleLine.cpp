@@ -61,14 +61,21 @@ RefPtr<Node> createUnderLineNode(int fontSize, const std::string& text, Color co
 void followLink(const ZZRICHTEXTADDINFO& link) {
   if (models().getRemoteModel()->getOnlineState() != ONLINE_STATE::None) return toast("请退回到大厅后再加入吧");
   switch (link.type) {
-    case Link::PrivyInvitation: dispatchEvent(EVT_GET_PRIVY_ROOMINFO, Value(link.content).asInt()); break;
-    case Link::MatchInvitation: dispatchEvent(EVT_JOIN_MATCH, Value(link.content).asInt()); break;
-    case Link::BetWheel: dispatchEvent(EVT_GET_BET_CONFIG); break;
+    case Link::PrivyInvitation:
+      dispatchEvent(EVT_GET_PRIVY_ROOMINFO, Value(link.content).asInt());
+      break;
+    case Link::MatchInvitation:
+      dispatchEvent(EVT_JOIN_MATCH, Value(link.content).asInt());
+      break;
+    case Link::BetWheel:
+      dispatchEvent(EVT_GET_BET_CONFIG);
+      break;
     case Link::Chest:
       dispatchEvent(EVT_GET_BTN_CONFIG);
       dispatchEvent(EVT_GET_CHEST_RECORD);
       break;
-    default: return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+    default:
+      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
   }
   dispatchEvent(NTF_REMOVE_PRIVY_NOTICE_DIALOG);
 }
@@ -82,19 +89,22 @@ bool isInSight(const Node* node, Point location) {
 
 }  // namespace
 
-MultipleLine::MultipleLine(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType, bool withBackground) {
+MultipleLine::MultipleLine(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType,
+                           bool withBackground) {
   setAnchor(Anchor::Center);
   updateInfo(width, fontSize, segments, showType, withBackground);
   listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); },
                    .moved = [this](const Touch& touch) { touchMoved(touch); },
-                   .ended = [this](const Touch&) {
-                     if (auto tapped = release()) tapped->action();
-                   },
+                   .ended =
+                       [this](const Touch&) {
+                         if (auto tapped = release()) tapped->action();
+                       },
                    .cancelled = [this](const Touch&) { release(); },
                    .swallows = false});
 }
 
-void MultipleLine::updateInfo(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType, bool withBackground) {
+void MultipleLine::updateInfo(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType,
+                              bool withBackground) {
   release();
   tappables_.clear();
   removeChildren();
@@ -105,12 +115,16 @@ void MultipleLine::updateInfo(int width, int fontSize, const Segments& segments,
   if (withBackground) {
     float used = 0;
     for (const Node* piece : text->children()) used = std::max(used, piece->box().right());
-    place(nineSlice("bg/bg_horn_barrage.png", {used + 30, height() + 10})).anchor(Anchor::BottomLeft).opacity(125).in(this);
+    place(nineSlice("bg/bg_horn_barrage.png", {used + 30, height() + 10}))
+        .anchor(Anchor::BottomLeft)
+        .opacity(125)
+        .in(this);
   }
   place(text).centeredIn(this, withBackground ? Point(10, 6) : Point());
 }
 
-void MultipleLine::addSegment(RichText& text, const ZZRICHTEXT& segment, int fontSize, ENUM_SHOW_TYPE_MULTIPLE showType) {
+void MultipleLine::addSegment(RichText& text, const ZZRICHTEXT& segment, int fontSize,
+                              ENUM_SHOW_TYPE_MULTIPLE showType) {
   auto addTappable = [&](Tappable tappable) {
     if (!tappable.node) return;
     text.addNode(tappable.node);
@@ -135,7 +149,8 @@ void MultipleLine::addSegment(RichText& text, const ZZRICHTEXT& segment, int fon
 }
 
 bool MultipleLine::touchBegan(const Touch& touch) {
-  auto hit = std::ranges::find_if(tappables_, [&](const Tappable& tappable) { return isInSight(tappable.node, touch.location); });
+  auto hit = std::ranges::find_if(tappables_,
+                                  [&](const Tappable& tappable) { return isInSight(tappable.node, touch.location); });
   if (hit == tappables_.end()) return false;
   pressed_ = *hit;
   if (hit->isButton) hit->node->setColor(Color::Grey);

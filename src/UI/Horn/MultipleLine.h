@@ -14,9 +14,11 @@ class MultipleLine : public engine::Node {
  public:
   using Segments = std::vector<ZZRICHTEXT>;
 
-  MultipleLine(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType, bool withBackground = false);
+  MultipleLine(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType,
+               bool withBackground = false);
 
-  void updateInfo(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType, bool withBackground = false);
+  void updateInfo(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType,
+                  bool withBackground = false);
   bool isEmpty() const { return height() == 0; }
 
  private:

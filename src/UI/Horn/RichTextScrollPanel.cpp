@@ -11,9 +11,11 @@ constexpr float GAP = 20;
 }
 
 RichTextScrollPanel::RichTextScrollPanel(Size size, int maxLines)
-    : maxLines_(maxLines), scrollView_(place(create<ScrollView>(size)).at(-size.width / 2, 10).in(this)),
+    : maxLines_(maxLines),
+      scrollView_(place(create<ScrollView>(size)).at(-size.width / 2, 10).in(this)),
       slider_(place(create<SlideModule>("", "common/icon_scroll_bar.png", size.height, scrollView_))
-                  .at(size.width / 2 + 5, size.height / 2 + 10).in(this)) {
+                  .at(size.width / 2 + 5, size.height / 2 + 10)
+                  .in(this)) {
   scrollView_->setTouchEnabled(false);
   scrollView_->setOnScroll([this] { onScroll(); });
 }
@@ -27,7 +29,8 @@ void RichTextScrollPanel::onEnter() {
 
 void RichTextScrollPanel::append(const MultipleLine::Segments& segments) {
   if (std::ranges::all_of(segments, &std::string::empty, &ZZRICHTEXT::text)) return;
-  auto block = create<MultipleLine>(static_cast<int>(scrollView_->width()), 28, segments, ENUM_SHOW_TYPE_MULTIPLE::WithButtons);
+  auto block =
+      create<MultipleLine>(static_cast<int>(scrollView_->width()), 28, segments, ENUM_SHOW_TYPE_MULTIPLE::WithButtons);
   if (block->isEmpty()) return;
   blocks_.push_back(place(block).anchor(Anchor::BottomLeft).in(scrollView_->content()));
   for (; maxLines_ > 0 && std::ssize(blocks_) > maxLines_; blocks_.pop_front()) blocks_.front()->remove();
@@ -56,7 +59,8 @@ void RichTextScrollPanel::onScroll() {
   if (offset <= 0) dispatchEvent(NTF_SHOW_SCROLL_BOTTOM_BTN, offset < 0);
 }
 
-NewMessage::NewMessage() : news_(addButton("icon/icon_tip_news.png", 0)), toNewest_(addButton("icon/icon_tip_bottom.png", -46)) {}
+NewMessage::NewMessage()
+    : news_(addButton("icon/icon_tip_news.png", 0)), toNewest_(addButton("icon/icon_tip_bottom.png", -46)) {}
 
 Node* NewMessage::addButton(const char* image, float y) {
   auto button = create<ImageButton>(image, [this] {

@@ -52,11 +52,14 @@ SingleLine::SingleLine(int width, int fontSize)
 
 void SingleLine::showText(const MultipleLine::Segments& segments) {
   clear();
-  auto block = create<MultipleLine>(static_cast<int>(window_->width()), fontSize_, segments, ENUM_SHOW_TYPE_MULTIPLE::Marquee);
-  const int lines = block->isEmpty() ? 0 : std::max(1, static_cast<int>(std::lround(block->height() / window_->height())));
+  auto block =
+      create<MultipleLine>(static_cast<int>(window_->width()), fontSize_, segments, ENUM_SHOW_TYPE_MULTIPLE::Marquee);
+  const int lines =
+      block->isEmpty() ? 0 : std::max(1, static_cast<int>(std::lround(block->height() / window_->height())));
   std::vector<Action> steps;
   if (lines > 0) {
-    const Action climb = act::sequence(act::moveBy(1, {0, block->height() / lines}), [] { models().getHornModel()->updateHornTime(); });
+    const Action climb =
+        act::sequence(act::moveBy(1, {0, block->height() / lines}), [] { models().getHornModel()->updateHornTime(); });
     steps = {climb, act::repeat(lines, act::after(interval_, climb))};
     block->setY((window_->height() - block->height() / lines) / 2);
   }
@@ -89,15 +92,18 @@ void HornMarquee::showNext() {
 ScrollNotice::ScrollNotice(SCROLLNOTICEPOSITION position) : position_(position) {
   const BarLayout& layout = BAR_LAYOUTS[static_cast<int>(position)];
   const float scaleY = position == SCROLLNOTICEPOSITION::Room ? fitScale() : device().scaleY;
-  Node* root = place(group()).scale(fitScale())
-                   .at(device().center.x + layout.offsetX * fitScale(), device().height - layout.fromTop * scaleY).in(this);
+  Node* root = place(group())
+                   .scale(fitScale())
+                   .at(device().center.x + layout.offsetX * fitScale(), device().height - layout.fromTop * scaleY)
+                   .in(this);
   Node* background = place(sprite(layout.background)).scale(1, layout.stretch).in(root);
   const Size area{background->width() - layout.inset, background->box().height};
 
   // A tap just beside the bar must not reach the hall's entries under it.
   Node* margin = place(group({area.width, area.height + 50})).anchor(Anchor::Center).in(root);
-  margin->listenToTouches({.began = [margin](const Touch& touch) { return margin->isShown() && margin->covers(touch.location); },
-                           .swallows = position != SCROLLNOTICEPOSITION::Table});
+  margin->listenToTouches(
+      {.began = [margin](const Touch& touch) { return margin->isShown() && margin->covers(touch.location); },
+       .swallows = position != SCROLLNOTICEPOSITION::Table});
   place(create<TintButton>(group({area.width, area.height + 20}), openHornWindow)).inMenuOf(root);
   place(sprite("icon/icon_horn.png")).anchor(Anchor::Left).at(layout.iconX - area.width / 2, 0).in(root);
   line_ = place(create<SingleLine>(layout.textWidth + 50, layout.fontSize)).at(25, 0).in(root);

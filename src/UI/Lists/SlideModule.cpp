@@ -5,8 +5,10 @@
 using namespace engine;
 
 SlideModule::SlideModule(std::string_view barImage, std::string_view thumbImage, float length, ScrollView* scrollView)
-    : scrollView_(scrollView), bar_(place(create<NineSlice>(barImage)).in(this)),
-      thumb_(place(create<NineSlice>(thumbImage)).anchor(Anchor::Bottom).hidden().in(bar_)), lastOffset_(scrollView->offset().y) {
+    : scrollView_(scrollView),
+      bar_(place(create<NineSlice>(barImage)).in(this)),
+      thumb_(place(create<NineSlice>(thumbImage)).anchor(Anchor::Bottom).hidden().in(bar_)),
+      lastOffset_(scrollView->offset().y) {
   bar_->setSize(std::max(bar_->width(), 1.f), length);
 }
 

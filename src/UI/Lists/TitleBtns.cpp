@@ -24,11 +24,13 @@ TitleBtns::TitleBtns(std::vector<std::string> titles, TabHandler onClick) : titl
       if (onClick) onClick(index);
     });
     tabs_.push_back(place(tab).at(tabX(index), 0).in(menu_));
-    redDots_.push_back(place(sprite("common/icon_red_dot_new.png")).at(TAB_WIDTH - 25, BAR_HEIGHT - 6).hidden().in(tab));
+    redDots_.push_back(
+        place(sprite("common/icon_red_dot_new.png")).at(TAB_WIDTH - 25, BAR_HEIGHT - 6).hidden().in(tab));
   }
   highlight_ = place(nineSlice("common/btn_yellow_title1.png", {TAB_WIDTH, 75}, {132, 0, 1, 75})).in(this);
   // Neighbouring tabs reach under the highlight.
-  highlight_->listenToTouches({.began = [this](const Touch& touch) { return highlight_->isShown() && highlight_->covers(touch.location); }});
+  highlight_->listenToTouches(
+      {.began = [this](const Touch& touch) { return highlight_->isShown() && highlight_->covers(touch.location); }});
   currentTitle_ = place(styledLabel("", CURRENT_FONT)).in(this);
 }
 
@@ -49,7 +51,8 @@ void TitleBtns::setRedPointVisible(int index, bool visible) {
   if (index >= 0 && index < std::ssize(redDots_)) redDots_[index]->setVisible(visible);
 }
 
-VerticalTabs::VerticalTabs(const Style& style, const std::vector<std::string>& titles, TabHandler onClick, const std::vector<int>& ids)
+VerticalTabs::VerticalTabs(const Style& style, const std::vector<std::string>& titles, TabHandler onClick,
+                           const std::vector<int>& ids)
     : style_(style) {
   if (titles.empty() || (!ids.empty() && ids.size() != titles.size())) return;
   const float pitch = style.cell.height + style.gap;
@@ -79,10 +82,16 @@ void VerticalTabs::setCurNum(int id) {
   }
 }
 
-TitleBtnsVertical::TitleBtnsVertical(const std::vector<std::string>& titles, TabHandler onClick, const std::vector<int>& ids)
-    : VerticalTabs({{179, 114}, 0, "button/btn_room_menu_normal.png", "txt/fnt_white_3.fnt", "button/btn_room_menu_select.png"},
-                   titles, std::move(onClick), ids) {}
+TitleBtnsVertical::TitleBtnsVertical(const std::vector<std::string>& titles, TabHandler onClick,
+                                     const std::vector<int>& ids)
+    : VerticalTabs(
+          {{179, 114}, 0, "button/btn_room_menu_normal.png", "txt/fnt_white_3.fnt", "button/btn_room_menu_select.png"},
+          titles, std::move(onClick), ids) {}
 
 TitleBtnsVerticalYellow::TitleBtnsVerticalYellow(const std::vector<std::string>& titles, TabHandler onClick)
-    : VerticalTabs({{223, 79}, 20, "common/btn_navigation_normal.png", "txt/fnt_yellow_32.fnt", "common/btn_navigation_select.png"},
+    : VerticalTabs({{223, 79},
+                    20,
+                    "common/btn_navigation_normal.png",
+                    "txt/fnt_yellow_32.fnt",
+                    "common/btn_navigation_select.png"},
                    titles, std::move(onClick), {}) {}

@@ -42,7 +42,8 @@ class VerticalTabs : public engine::Node {
     const char* currentImage;
   };
 
-  VerticalTabs(const Style& style, const std::vector<std::string>& titles, TabHandler onClick, const std::vector<int>& ids);
+  VerticalTabs(const Style& style, const std::vector<std::string>& titles, TabHandler onClick,
+               const std::vector<int>& ids);
 
  private:
   struct Tab {

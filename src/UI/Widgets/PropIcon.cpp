@@ -27,9 +27,11 @@ void PropTipDec::setDecTip(int propId, Node* parent, float x) {
   shownProp_ = propId;
 
   const std::string description = config::getPorpDecTip(propId);
-  const auto lines = util::getCertainWidthTexts(description, static_cast<int>(Label::measure("正正正正正正正正正正", FONT_SIZE)), FONT_SIZE);
+  const auto lines = util::getCertainWidthTexts(
+      description, static_cast<int>(Label::measure("正正正正正正正正正正", FONT_SIZE)), FONT_SIZE);
   const Size size{WIDTH, description.empty() ? 84 : LINE_PITCH * lines.size() + 24};
-  Node* bubble = place(nineSlice("bg/bg_prop_white_scale9.png", size, {243, 24, 0, 1})).anchor(Anchor::Top).at(x, 34).in(this);
+  Node* bubble =
+      place(nineSlice("bg/bg_prop_white_scale9.png", size, {243, 24, 0, 1})).anchor(Anchor::Top).at(x, 34).in(this);
   Point corner{(WIDTH - Label::measure(lines.front(), FONT_SIZE)) / 2, size.height - 18};
   for (const std::string& line : lines) {
     place(label(line, FONT_SIZE, {140, 60, 33})).anchor(Anchor::TopLeft).at(corner).in(bubble);
