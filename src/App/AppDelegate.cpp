@@ -106,6 +106,8 @@ void AppDelegate::onEnterBackground() {
 }
 
 void AppDelegate::onEnterForeground() {
+  // What the Java side reported meanwhile, such as the link that brought the player back, comes first.
+  engine::scheduler().mailbox()->runAll();
   util::MusicUtil::ResumeBackgroundMusic();
   util::MusicUtil::ResumeEffect();
   dispatchEvent(EVT_CHECK_SCHEMES);

@@ -7,6 +7,8 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Java/Desktop/WebPanel.h"
 #include "Platform/Settings/Settings.h"
 
 namespace java {
@@ -67,6 +69,7 @@ std::string newestInGallery() {
 DesktopSide::DesktopSide(const Natives& natives) : natives_(natives) {
   addDeviceServices();
   addPictureServices();
+  addWebView();
   if (!settings().kitAccount.empty()) addLoginKit();
   if (settings().kitsAnswer) addAnsweringKits();
 }
@@ -107,6 +110,26 @@ void DesktopSide::addPictureServices() {
     const std::string picture = newestInGallery();
     natives_.onImagePicked(picture, !picture.empty());
   });
+}
+
+void DesktopSide::addWebView() {
+  auto close = [this] {
+    if (webView_) webView_->remove();
+  };
+  auto showing = [this](bool shown) {
+    return [this, shown](Arguments) {
+      if (webView_) webView_->setVisible(shown);
+    };
+  };
+  provideLater("X5WebViewUtil.openWebView", [this, close](Arguments page) {
+    close();
+    auto panel = create<WebPanel>(page.at(0).asString(), engine::director().surfaceSize(), close);
+    if (engine::Node* scene = engine::director().scene()) scene->add(panel, std::numeric_limits<int>::max());
+    webView_ = panel;
+  });
+  provideLater("X5WebViewUtil.closeWebView", [close](Arguments) { close(); });
+  provideLater("X5WebViewUtil.openCoinShop", showing(false));
+  provideLater("X5WebViewUtil.showWebView", showing(true));
 }
 
 void DesktopSide::addLoginKit() {

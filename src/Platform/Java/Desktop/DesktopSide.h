@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Platform/Engine/Scene/Node.h"
 #include "Platform/Java/JavaSide.h"
 
 namespace java {
@@ -38,6 +39,7 @@ class DesktopSide : public Side {
 
   void addDeviceServices();
   void addPictureServices();
+  void addWebView();
   void addLoginKit();
   void addAnsweringKits();
   /// `name` is "Class.method", without the package.
@@ -46,6 +48,7 @@ class DesktopSide : public Side {
   void provideLater(const char* name, std::function<void(Arguments)> work);
 
   Natives natives_;
+  WeakRef<engine::Node> webView_;
   std::map<std::string, Body> methods_;
 };
 

@@ -1,0 +1,107 @@
+// The two ways the game is shipped, each as a process of its own: the desktop program and the native library.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Support/Paths.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+  };
+
+  /// Runs a shell script in an empty home folder, with $BUILD set.
+  Outcome run(std::string_view script) {
+    engine::writeFile(home_.path() / "script", script);
+    const int status = std::system(fmt::format("cd '{}' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u JAVA_TOOL_OPTIONS HOME=\"$PWD\" "
+                                               "BUILD='{}' SDL_AUDIODRIVER=dummy timeout 120 bash script >output 2>&1",
+                                               home_.path().string(), support::buildRoot().string()).c_str());
+    return {WEXITSTATUS(status), *engine::readFile(home_.path() / "output")};
+  }
+
+  support::TempFolder home_;
+};
+
+TEST_F(Programs, EachFaultAtTheStartGetsOneLineAndAStatus) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"$BUILD/bin/pelmar --loud", "--loud"},
+      {"$BUILD/bin/pelmar --size 1280x", "expected WxH"},
+      {"$BUILD/bin/pelmar --settings absent.toml", "absent.toml: cannot be read"},
+      {"printf '[web]\\nhost = 1' >bad.toml; $BUILD/bin/pelmar --settings bad.toml", "bad.toml:2: web.host must be"},
+      {"$BUILD/bin/pelmar --data /dev/null/data", "cannot write to the data folder /dev/null/data"},
+      {"mkdir bin; cp $BUILD/bin/pelmar bin; bin/pelmar", "pictures and sounds are missing"},
+  };
+  for (auto [script, message] : cases) {
+    const Outcome outcome = run(script);
+    EXPECT_NE(outcome.status, 0) << script;
+    EXPECT_THAT(outcome.output, HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
+  EXPECT_EQ(run("$BUILD/bin/pelmar --version").output, "pelmar 2.5.3\n");
+}
+
+TEST_F(Programs, TheGameRunsQuietlyInAWindowAndEndsCleanly) {
+  engine::writeFile(home_.path() / "session", R"(
+    SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
+    logged() { for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }
+    logged onPreloadEnd
+    window=$(xdotool search --pid $game)
+    xdotool getwindowname $window
+    xdotool getwindowgeometry $window | grep -o 960x540
+    kill $game; wait $game)");
+  const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1280x720x24' bash session");
+  EXPECT_EQ(outcome.output, "星柚升级\n960x540\n");
+  EXPECT_EQ(outcome.status, 0);
+}
+
+// A virtual machine cannot load a library that needs the sanitizers' run-time.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+TEST_F(Programs, AVirtualMachineAndTheNativeLibraryCallEachOther) {
+  EXPECT_EQ(run("java -Xcheck:jni -cp $BUILD/java Probe $BUILD").output, R"(native null clipboard 0
+native 升级😀true 0.5 true true
+native throws false
+java openURL url
+java openApplication package
+java openAppInAppMarket package market
+java onShowComment market
+java text title -5 key
+java removeAllLocalNotification
+java 3 2 text title url
+native finished true
+native finished false
+native finished true
+native refresh open true
+native /room 房间🀄 device true
+native {"appid":"1","cpid":"2","playerid":"3","playerlevel":"4","playerssign":"5","ts":""}
+native app pay
+java a b c d e f g h 9 j k l m n o
+native paid 0
+java a b c d 5 f
+native paid 13
+java order sign
+native paid 11
+java 6.5 30 豆 1 0.25
+native 新玩法🎉 3.0
+java 2.5.3 kavrel kavrel
+java secret true
+java unset 0
+)");
+}
+
+TEST_F(Programs, AGameStartedFromJavaTellsItOfACrash) {
+  const Outcome outcome = run("ulimit -c 0; SDL_VIDEODRIVER=offscreen java -Xint -cp $BUILD/java Probe $BUILD $PWD; exit $?");
+  EXPECT_THAT(outcome.output, HasSubstr("java start kavrel\nandroid_sigaction:06\njava nativeCrashed\n"));
+  EXPECT_EQ(outcome.status, 128 + SIGABRT);
+}
+
+#endif
+
+}  // namespace

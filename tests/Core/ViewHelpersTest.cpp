@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "Core/Bridge/DesktopBridge.h"
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/QRReader.h"
+#include "Core/View/EffectUtil.h"
+#include "Core/View/NodeFactories.h"
+#include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Scene/Capture.h"
+#include "Platform/Java/JavaSide.h"
+#include "Support/Harness/ScreenTest.h"
+
+namespace {
+
+using namespace engine;
+using ViewHelpers = support::ScreenTest;
+using Sound = support::RunTest;
+
+TEST_F(ViewHelpers, TheQRPictureIsReadInSpiteOfItsPlate) {
+  for (const std::string& link : {std::string("http://a.test/1"), std::string("https://pelmar.test/invite?user=1234567"),
+                                  "https://pelmar.test/game?data=" + std::string(300, 'Q')}) {
+    scene->removeChildren();
+    place(util::GetQRNodeWithIcon(link)).anchor(Anchor::Center).centeredIn(place(create<ColorLayer>(Color::White)).in(scene));
+    const Image picture = captureScene();
+    std::vector<std::uint8_t> grey;
+    for (Color pixel : picture.pixels) grey.push_back((pixel.r + pixel.g + pixel.b) / 3);
+    EXPECT_EQ(readQR(grey, picture.width), link);
+  }
+  gallery("qr-code");
+  EXPECT_FALSE(util::GetQRNodeWithIcon(""));
+}
+
+TEST_F(ViewHelpers, AVeryWideScreenIsUsedOnlyInItsMiddle) {
+  const util::WindowUtil wide({2340, 1080}), usual({1920, 1080});
+  EXPECT_EQ(wide.scaleFit, 1.5);
+  EXPECT_NEAR(wide.zeroXAdp, 116.3, 0.1);
+  EXPECT_NEAR(wide.scaleXAdp * 1280, 2107.3, 0.1);
+  EXPECT_EQ(usual.zeroXAdp, 0);
+  EXPECT_EQ(usual.deviceWAdp, 1920);
+}
+
+TEST_F(ViewHelpers, ALineIsClosedOnlyOnceItIsTooWide) {
+  EXPECT_THAT(util::getCertainWidthTexts("一二三四五六七", 50, 20), testing::ElementsAre("一二三", "四五六", "七"));
+  EXPECT_EQ(util::getMaxLengthString("一二三四", 50, 80, 20), "一二三..");
+  EXPECT_EQ(util::getMaxLengthString("一二三", 50, 60, 20), "一二三");
+}
+
+TEST_F(ViewHelpers, ANodeFadesInUpToWhereItStood) {
+  Node* node = place(group()).at(0, 100).hidden().in(scene);
+  bool done = false;
+  EffectUtil::doFadeInAndMoveAction(node, 0.5, 200, 30, [&] { done = true; });
+  EXPECT_EQ(node->y(), 70);
+  until([&] { return done; });
+  EXPECT_NEAR(node->y(), 100, 0.01);
+  EXPECT_EQ(node->opacity(), 200);
+}
+
+TEST_F(ViewHelpers, TheDesktopsWebViewShowsItsAddressAndCloses) {
+  useDesktopJavaSide();
+  java::Class{"com/v9v9/sdk/x5/X5WebViewUtil"}.call("openWebView", "(Ljava/lang/String;I)V", "http://a.test/game?s=key", 0);
+  until("http://a.test/game");
+  gallery("web-view");
+  EXPECT_FALSE(shows("key"));
+  tap("关闭");
+  EXPECT_FALSE(shows("http://a.test/game"));
+}
+
+TEST_F(Sound, SwitchesSurviveARestartAndTheScenesMusicWaitsForItsSwitch) {
+  using namespace util::MusicUtil;
+  set_is_background_music_on(false);
+  set_is_effect_music_on(false);
+  SetMusicVolume(0.42);
+  SaveSettings();
+  restart();
+  initialize();
+  EXPECT_FLOAT_EQ(audio().musicVolume(), 0.4);
+  EXPECT_EQ(PlayEffectMusic("music/sfx_click.mp3"), 0);
+
+  PlayBackgroundMusic("music/bgm_game.mp3");
+  EXPECT_FALSE(audio().isMusicPlaying());
+  set_is_background_music_on(true);
+  EXPECT_EQ(audio().music(), "music/bgm_game.mp3");
+}
+
+}  // namespace
