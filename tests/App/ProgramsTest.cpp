@@ -20,9 +20,11 @@ class Programs : public testing::Test {
   /// Runs a shell script in an empty home folder, with $BUILD set.
   Outcome run(std::string_view script) {
     engine::writeFile(home_.path() / "script", script);
-    const int status = std::system(fmt::format("cd '{}' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u JAVA_TOOL_OPTIONS HOME=\"$PWD\" "
-                                               "BUILD='{}' SDL_AUDIODRIVER=dummy timeout 120 bash script >output 2>&1",
-                                               home_.path().string(), support::buildRoot().string()).c_str());
+    const int status =
+        std::system(fmt::format("cd '{}' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u JAVA_TOOL_OPTIONS HOME=\"$PWD\" "
+                                "BUILD='{}' SDL_AUDIODRIVER=dummy timeout 120 bash script >output 2>&1",
+                                home_.path().string(), support::buildRoot().string())
+                        .c_str());
     return {WEXITSTATUS(status), *engine::readFile(home_.path() / "output")};
   }
 
@@ -97,7 +99,8 @@ java unset 0
 }
 
 TEST_F(Programs, AGameStartedFromJavaTellsItOfACrash) {
-  const Outcome outcome = run("ulimit -c 0; SDL_VIDEODRIVER=offscreen java -Xint -cp $BUILD/java Probe $BUILD $PWD; exit $?");
+  const Outcome outcome =
+      run("ulimit -c 0; SDL_VIDEODRIVER=offscreen java -Xint -cp $BUILD/java Probe $BUILD $PWD; exit $?");
   EXPECT_THAT(outcome.output, HasSubstr("java start kavrel\nandroid_sigaction:06\njava nativeCrashed\n"));
   EXPECT_EQ(outcome.status, 128 + SIGABRT);
 }

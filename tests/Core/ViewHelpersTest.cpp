@@ -18,10 +18,13 @@ using ViewHelpers = support::ScreenTest;
 using Sound = support::RunTest;
 
 TEST_F(ViewHelpers, TheQRPictureIsReadInSpiteOfItsPlate) {
-  for (const std::string& link : {std::string("http://a.test/1"), std::string("https://pelmar.test/invite?user=1234567"),
-                                  "https://pelmar.test/game?data=" + std::string(300, 'Q')}) {
+  for (const std::string& link :
+       {std::string("http://a.test/1"), std::string("https://pelmar.test/invite?user=1234567"),
+        "https://pelmar.test/game?data=" + std::string(300, 'Q')}) {
     scene->removeChildren();
-    place(util::GetQRNodeWithIcon(link)).anchor(Anchor::Center).centeredIn(place(create<ColorLayer>(Color::White)).in(scene));
+    place(util::GetQRNodeWithIcon(link))
+        .anchor(Anchor::Center)
+        .centeredIn(place(create<ColorLayer>(Color::White)).in(scene));
     const Image picture = captureScene();
     std::vector<std::uint8_t> grey;
     for (Color pixel : picture.pixels) grey.push_back((pixel.r + pixel.g + pixel.b) / 3);
@@ -58,7 +61,8 @@ TEST_F(ViewHelpers, ANodeFadesInUpToWhereItStood) {
 
 TEST_F(ViewHelpers, TheDesktopsWebViewShowsItsAddressAndCloses) {
   useDesktopJavaSide();
-  java::Class{"com/v9v9/sdk/x5/X5WebViewUtil"}.call("openWebView", "(Ljava/lang/String;I)V", "http://a.test/game?s=key", 0);
+  java::Class{"com/v9v9/sdk/x5/X5WebViewUtil"}.call("openWebView", "(Ljava/lang/String;I)V", "http://a.test/game?s=key",
+                                                    0);
   until("http://a.test/game");
   gallery("web-view");
   EXPECT_FALSE(shows("key"));

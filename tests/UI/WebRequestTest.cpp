@@ -1,10 +1,9 @@
-#include "UI/WebRequest.h"
-
 #include <gmock/gmock.h>
 
 #include "Core/EventWrapper.h"
 #include "Records/Events/CoreEvents.h"
 #include "Support/RunTest.h"
+#include "UI/WebRequest.h"
 
 namespace {
 
@@ -14,10 +13,12 @@ TEST_F(WebRequest, EachKindOfReplyIsHandledAsTheOptionsSay) {
   constexpr Event<> BEGIN{"begin"}, FAILED{"failed"};
   std::string trace;
   EventWrapper ears;
-  for (auto event : {BEGIN, FAILED}) ears.addEventListener(event, [&, event] { trace += fmt::format("{} ", event.name); });
+  for (auto event : {BEGIN, FAILED})
+    ears.addEventListener(event, [&, event] { trace += fmt::format("{} ", event.name); });
   ears.addEventListener(NTF_WAITING, [&](bool shown) { trace += shown ? "show " : "hide "; });
   ears.addEventListener(NTF_TIP_COMMON, [&](const CommonTipInfo& tip) { trace += "toast:" + tip.text + " "; });
-  ears.addEventListener(EVT_COMMON_ERROR, [&](const Value& error) { trace += "error:" + error["reason"].asString() + " "; });
+  ears.addEventListener(EVT_COMMON_ERROR,
+                        [&](const Value& error) { trace += "error:" + error["reason"].asString() + " "; });
   ears.addEventListener(EVT_COMMON_ERROR_CODE, [&](int code) { trace += fmt::format("code:{} ", code); });
 
   const std::tuple<RequestOptions, int, const char*> cases[] = {

@@ -49,9 +49,11 @@ jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 /// Runs the game on the calling thread until it ends. Returns why it could not start, or null.
-jstring Java_com_v9v9_jniutil_Engine_run(JNIEnv* env, jclass, jstring package, jstring dataFolder, jstring settingsFile) {
+jstring Java_com_v9v9_jniutil_Engine_run(JNIEnv* env, jclass, jstring package, jstring dataFolder,
+                                         jstring settingsFile) {
   engine::log("Engine::run");
-  if (auto fault = settingsFile ? settings().load(fromJava(env, settingsFile)) : std::nullopt) return toJava(env, *fault);
+  if (auto fault = settingsFile ? settings().load(fromJava(env, settingsFile)) : std::nullopt)
+    return toJava(env, *fault);
   engine::files().addSearchPath(fromJava(env, package));
   engine::files().setDataFolder(fromJava(env, dataFolder));
   gameThread = engine::scheduler().mailbox().get();
@@ -60,28 +62,45 @@ jstring Java_com_v9v9_jniutil_Engine_run(JNIEnv* env, jclass, jstring package, j
   return failure ? toJava(env, *failure) : nullptr;
 }
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getFeedbackUserId(JNIEnv* env, jclass) { return toJava(env, feedbackUserId()); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getFeedbackUserId(JNIEnv* env, jclass) {
+  return toJava(env, feedbackUserId());
+}
 
 jstring Java_com_v9v9_jniutil_PlatformFunction_getChannelType(JNIEnv* env, jclass) { return toJava(env, CHANNEL_TYPE); }
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getUmengAppKey(JNIEnv* env, jclass) { return toJava(env, settings().umengAppKey); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getUmengAppKey(JNIEnv* env, jclass) {
+  return toJava(env, settings().umengAppKey);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getUmengChannelId(JNIEnv* env, jclass) { return toJava(env, UMENG_CHANNEL_ID); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getUmengChannelId(JNIEnv* env, jclass) {
+  return toJava(env, UMENG_CHANNEL_ID);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getWXAppId(JNIEnv* env, jclass) { return toJava(env, settings().wxAppId); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getWXAppId(JNIEnv* env, jclass) {
+  return toJava(env, settings().wxAppId);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getWXAppSecret(JNIEnv* env, jclass) { return toJava(env, settings().wxAppSecret); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getWXAppSecret(JNIEnv* env, jclass) {
+  return toJava(env, settings().wxAppSecret);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getQQZoneAppId(JNIEnv* env, jclass) { return toJava(env, settings().qqZoneAppId); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getQQZoneAppId(JNIEnv* env, jclass) {
+  return toJava(env, settings().qqZoneAppId);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getQQZoneAppKey(JNIEnv* env, jclass) { return toJava(env, settings().qqZoneAppKey); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getQQZoneAppKey(JNIEnv* env, jclass) {
+  return toJava(env, settings().qqZoneAppKey);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getSinaAppKey(JNIEnv* env, jclass) { return toJava(env, settings().sinaAppKey); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getSinaAppKey(JNIEnv* env, jclass) {
+  return toJava(env, settings().sinaAppKey);
+}
 
-jstring Java_com_v9v9_jniutil_PlatformFunction_getSinaAppSecret(JNIEnv* env, jclass) { return toJava(env, settings().sinaAppSecret); }
+jstring Java_com_v9v9_jniutil_PlatformFunction_getSinaAppSecret(JNIEnv* env, jclass) {
+  return toJava(env, settings().sinaAppSecret);
+}
 
 jstring Java_com_v9v9_jniutil_CheckUpdate_getClientVersion(JNIEnv* env, jclass) { return toJava(env, CLIENT_VERSION); }
-
 
 void Java_com_v9v9_jniutil_PlatformFunction_onShareFinish(JNIEnv*, jclass, jboolean success) {
   deliver(PlatformFunction::onShareFinish, success);
@@ -95,16 +114,21 @@ void Java_com_v9v9_jniutil_PlatformFunction_onImagePicked(JNIEnv* env, jclass, j
   deliver(PlatformFunction::onImagePicked, fromJava(env, path), success);
 }
 
-void Java_com_v9v9_jniutil_PlatformFunction_onAuthFinish(JNIEnv* env, jclass, jstring accessToken, jstring refreshToken, jstring openId, jboolean failed) {
-  deliver(PlatformFunction::onAuthFinish, fromJava(env, accessToken), fromJava(env, refreshToken), fromJava(env, openId), failed);
+void Java_com_v9v9_jniutil_PlatformFunction_onAuthFinish(JNIEnv* env, jclass, jstring accessToken, jstring refreshToken,
+                                                         jstring openId, jboolean failed) {
+  deliver(PlatformFunction::onAuthFinish, fromJava(env, accessToken), fromJava(env, refreshToken),
+          fromJava(env, openId), failed);
 }
 
 void Java_com_v9v9_jniutil_PlatformFunction_onSaveSchemesData(JNIEnv* env, jclass, jstring path, jstring data) {
   deliver(PlatformFunction::onSaveSchemesData, fromJava(env, path), fromJava(env, data));
 }
 
-void Java_com_v9v9_sdk_kv_KvSdkUtil_onLoginComplete(JNIEnv* env, jclass, jstring appId, jstring cpId, jstring playerId, jstring playerLevel, jstring signature, jstring time) {
-  deliver(KvSdkUtil::onLoginComplete, std::array{fromJava(env, appId), fromJava(env, cpId), fromJava(env, playerId), fromJava(env, playerLevel), fromJava(env, signature), fromJava(env, time)});
+void Java_com_v9v9_sdk_kv_KvSdkUtil_onLoginComplete(JNIEnv* env, jclass, jstring appId, jstring cpId, jstring playerId,
+                                                    jstring playerLevel, jstring signature, jstring time) {
+  deliver(KvSdkUtil::onLoginComplete,
+          std::array{fromJava(env, appId), fromJava(env, cpId), fromJava(env, playerId), fromJava(env, playerLevel),
+                     fromJava(env, signature), fromJava(env, time)});
 }
 
 void Java_com_v9v9_sdk_kv_KvSdkUtil_onPayComplete(JNIEnv*, jclass) { deliver(KvSdkUtil::onPayComplete); }
@@ -121,7 +145,8 @@ void Java_com_v9v9_update_AppUpdateUtil_onNativeCheckUpdateResultWithoutUpdate(J
   deliver([] { AppUpdate::getInstance()->onCheckUpdateResultWithoutUpdate(); });
 }
 
-void Java_com_v9v9_update_AppUpdateUtil_onNativeCheckUpdateResultWithUpdate(JNIEnv* env, jclass, jstring content, jstring versionName, jstring link) {
+void Java_com_v9v9_update_AppUpdateUtil_onNativeCheckUpdateResultWithUpdate(JNIEnv* env, jclass, jstring content,
+                                                                            jstring versionName, jstring link) {
   auto announce = [](auto... texts) { AppUpdate::getInstance()->onCheckUpdateResultWithUpdate(texts...); };
   deliver(announce, fromJava(env, content), fromJava(env, versionName), fromJava(env, link));
 }
