@@ -32,6 +32,16 @@ struct ZZDISPLAYEDINFO : ZZGAMEINFO {
   std::int64_t scoreMissing = 0;
 };
 
+/// A request for the pop-up about a player at the table.
+struct ZZDETAILINFO {
+  static constexpr int Unseated = 4;
+
+  ZZDISPLAYEDINFO info;
+  int seatId = 0;        ///< A view seat, or `Unseated`.
+  bool waiting = false;  ///< The seat stands at its place before the hand.
+  bool noInteraction = false;
+};
+
 /// What is drawn round a user at a table.
 struct ZZUSERSHOWINFO {
   std::uint64_t showInfoHead = 0;  ///< The user id.

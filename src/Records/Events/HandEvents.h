@@ -96,7 +96,7 @@ inline constexpr Event<> NTF_GAME_JOIN_FAILED{"NTF_GAME_JOIN_FAILED"};
 inline constexpr Event<> NTF_GAME_LOW_VERSION{"NTF_GAME_LOW_VERSION"};
 inline constexpr Event<> NTF_GAME_FROZEN_ID{"NTF_GAME_FROZEN_ID"};
 inline constexpr Event<> NTF_MULTIPLE_LOGIN{"NTF_MULTIPLE_LOGIN"};
-inline constexpr Event<> NTF_GAME_MONEY_NOT_ENOUGH{"NTF_GAME_MONEY_NOT_ENOUGH"};
+inline constexpr Event<Value> NTF_GAME_MONEY_NOT_ENOUGH{"NTF_GAME_MONEY_NOT_ENOUGH"};  // "type", "title", "tip"
 inline constexpr Event<> NTF_GAME_MONEY_TOO_MUCH{"NTF_GAME_MONEY_TOO_MUCH"};
 inline constexpr Event<> NTF_GAME_NO_MATCHINFO{"NTF_GAME_NO_MATCHINFO"};
 inline constexpr Event<> NTF_SERVER_CLOSE{"NTF_SERVER_CLOSE"};
