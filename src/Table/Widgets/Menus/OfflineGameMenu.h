@@ -1,0 +1,22 @@
+// The menu layer of the offline table and of the guide. It also takes the Back key there.
+#pragma once
+
+#include "Core/EventWrapper.h"
+#include "Platform/Engine/Scene/Node.h"
+
+class GroupMenu;
+
+class OfflineGameMenu : public engine::Layer, public EventWrapper {
+ public:
+  OfflineGameMenu();
+
+ protected:
+  void onEnter() override;
+  void onExit() override { removeAllEventListeners(); }
+
+ private:
+  void initGoOnlineMenu();
+
+  GroupMenu* groupMenu_;
+  Node* goOnline_ = nullptr;
+};

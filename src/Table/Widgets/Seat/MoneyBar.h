@@ -1,0 +1,25 @@
+// A seat's beans, or its points in a tournament, beside their icon.
+#pragma once
+
+#include <cstdint>
+
+#include "Platform/Engine/Scene/Node.h"
+
+class MoneyCom;
+
+class MoneyBar : public engine::Node {
+ public:
+  MoneyBar(int fontSize, float iconScale);
+
+  /// Whether this table plays for tournament points.
+  static bool countsPoints();
+
+  void updateMoney(std::uint64_t amount, bool oneDecimal);
+  void updateScore(std::int64_t score);
+
+ private:
+  void fitText();
+
+  MoneyCom* amountText_;
+  float margin_;
+};

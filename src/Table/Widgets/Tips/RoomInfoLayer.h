@@ -1,0 +1,34 @@
+// What is printed on the cloth: the room's title and stake and, until the player is ready, its rules.
+#pragma once
+
+#include "Core/EventWrapper.h"
+#include "Platform/Engine/Text/Label.h"
+
+struct PKROOM;
+struct ZZVIDEOROOMINFO;
+
+class RoomInfoLayer : public engine::Layer, public EventWrapper {
+ public:
+  RoomInfoLayer();
+
+  void setRoomInfo(const PKROOM& room);
+  void updateIntro(const PKROOM& room);
+  void updateDetail(const PKROOM& room);
+  void updateVideoRoomInfo(const ZZVIDEOROOMINFO& room);
+  /// Writes the stake that the server has settled on.
+  void scoreChange();
+  void clearIntro();
+  void clearDetail() { detailNode_->removeChildren(); }
+
+ protected:
+  void onEnter() override;
+  void onExit() override { removeAllEventListeners(); }
+
+ private:
+  void addTitle(const std::string& picture, const char* badge);
+  void addCaption(std::string text, engine::Color color);
+
+  Node* introNode_;
+  Node* detailNode_;
+  engine::Label* captionLabel_ = nullptr;
+};
