@@ -7,6 +7,7 @@
 
 // Each is defined in its area's Install.cpp.
 void installCue(Registry& registry);
+void installHall(Registry& registry);
 void installOffline(Registry& registry);
 void installUI(Registry& registry);
 
@@ -22,6 +23,7 @@ void installApp(Registry& registry) {
 
 void installAreas(Registry& registry) {
   installCue(registry);
+  installHall(registry);
   installOffline(registry);
   installUI(registry);
   installApp(registry);

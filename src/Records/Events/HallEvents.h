@@ -5,4 +5,5 @@
 #include "Records/HallCells.h"
 
 inline constexpr Event<Value> NTF_UPDATE_NAVIGATE_MODULE_REDDOT{
-    "NTF_UPDATE_NAVIGATE_MODULE_REDDOT"};  // "type": a NavigateCellType, "bView"
+    "NTF_UPDATE_NAVIGATE_MODULE_REDDOT"};                                    // "type": a NavigateCellType, "bView"
+inline constexpr Event<Value> NTF_OPEN_SHOP_WINDOW{"NTF_OPEN_SHOP_WINDOW"};  // "E_S_SHOP_TYPE", "E_S_SHOP_BAG_VISIBLE"

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "Records/Event.h"
+#include "Records/Events/AccountEvents.h"
 
 /// Names no sender: it ends the line of every marquee.
 inline constexpr Event<> SINGLELINE_DISPLAYED{"SINGLELINE_DISPLAYED"};
 inline constexpr Event<bool> VIEW_NOTICE_SHOW{"VIEW_NOTICE_SHOW"};
 inline constexpr Event<> NTF_SHOW_NOTICE_DIALOG{"NTF_SHOW_NOTICE_DIALOG"};
-inline constexpr Event<int> NTF_SHOW_FEEDBACK_DIALOG{"NTF_SHOW_FEEDBACK_DIALOG"};
 inline constexpr Event<bool> NTF_SHOW_NEW_MESSAGE{"NTF_SHOW_NEW_MESSAGE"};
 inline constexpr Event<bool> NTF_SHOW_SCROLL_BOTTOM_BTN{"NTF_SHOW_SCROLL_BOTTOM_BTN"};
 inline constexpr Event<> EVT_UPDATE_MESSAGE{"EVT_UPDATE_MESSAGE"};

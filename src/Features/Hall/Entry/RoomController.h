@@ -1,0 +1,31 @@
+// Asks the web server for a place in a room and for the lists of rooms, and acts on its answers.
+#pragma once
+
+#include <functional>
+
+#include "Core/Controller.h"
+#include "Records/Web/Rooms.h"
+
+class RoomController : public Controller {
+ public:
+  RoomController();
+
+ private:
+  /// A quick entry lets the server choose the room.
+  enum class Entry { Common, Quick };
+
+  void doCommonEnterRoom(int roomId);
+  void doQuickEnterRoom(int playType);
+  /// The hall's quick start, which goes by the room last entered and by where the player is.
+  void doQuickEnterRoom();
+  void doChestQuickEnterRoom(int chestId);
+  void doGetRoomListInfo(const std::string& version);
+  void doGetRoomInfo();
+
+  /// False while another entry is under way.
+  bool beginEntry();
+  std::function<void(const EnterRoomResult&)> answerTo(Entry entry);
+  void onEnterRoomComplete(const EnterRoomResult& result, Entry entry);
+
+  bool entering_ = false;
+};

@@ -1,0 +1,13 @@
+// The hall's controllers and mediators.
+#include "Core/Registry.h"
+#include "Features/Hall/Entry/HomeController.h"
+#include "Features/Hall/Entry/RoomController.h"
+#include "Features/Hall/Refresh/OnlineCountController.h"
+#include "Features/Hall/Refresh/RefreshDataController.h"
+
+void installHall(Registry& registry) {
+  registry.controller<HomeController>();
+  registry.controller<RoomController>();
+  registry.controller<OnlineCountController>();
+  registry.controller<RefreshDataController>();
+}

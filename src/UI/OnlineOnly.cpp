@@ -1,0 +1,17 @@
+#include "UI/OnlineOnly.h"
+
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/AccountEvents.h"
+#include "Records/Events/HallEvents.h"
+
+bool requireLogin() {
+  if (models().getRemoteModel()->isOnline()) return true;
+  dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, 0);
+  return false;
+}
+
+void openShop(SHOP_TYPE tab) {
+  dispatchEvent(NTF_OPEN_SHOP_WINDOW, Value{{"E_S_SHOP_TYPE", tab}, {"E_S_SHOP_BAG_VISIBLE", true}});
+}
