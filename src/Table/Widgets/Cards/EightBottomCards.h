@@ -58,7 +58,7 @@ class EightBottomCards : public engine::Node, public EventWrapper {
   void flyToPlayer(engine::Point seat);
   void flyFromPlayer(engine::Point seat);
 
-  void showSixFront(const CardIds& ids, int markedId);
+  void showSixFront(CardIds ids, int markedId);
   void delayShowToBottom();
   void delayShowCardToBottom();
 

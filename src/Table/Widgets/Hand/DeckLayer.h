@@ -38,7 +38,7 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   void setMustPlayCard(const Seqs& seqs);
   /// Raises the only legal follow, and greys the rest.
   void setOnlyPlayCard(const Seqs& seqs);
-  void unSelectAll();
+  void unSelectAll() { setSelectedCards({}); }
   /// After a play each tractor may complete itself once more.
   void clearTractorMessage() { completedTractors_.clear(); }
 
@@ -84,7 +84,7 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   void addSameSeqToSelecte(const Card* tapped);
   bool isSelected(const Card* card) const;
   void select(Card* card);
-  void publishSelection();
+  void cancelSelected();
   void showSelection();
 
   engine::Node* backLayer_;

@@ -5,7 +5,7 @@
 
 class RolePop : public engine::Node {
  public:
-  /// Where its tail points.
+  /// Whether it stands above or below its tail.
   enum class Type { Up = 0, Down = 1 };
 
   RolePop(Type type, int viewSeat);

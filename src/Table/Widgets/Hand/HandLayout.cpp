@@ -1,0 +1,52 @@
+#include "Table/Widgets/Hand/HandLayout.h"
+
+#include "Core/View/WindowUtil.h"
+
+namespace {
+
+constexpr int ROW_STEP = 169;
+constexpr int LONG_ROW = 17;
+constexpr float WIDE_SPACING = HandLayout::CARD_WIDTH / 2.f;
+constexpr float NARROW_SPACING = HandLayout::CARD_WIDTH / 4.f;
+
+}  // namespace
+
+HandLayout::HandLayout(Mode mode, int count, bool oneDeck) : mode(mode), count(count) {
+  if (count < 1) return;
+  const int usableWidth = (device().deviceWAdp - device().zeroXAdp) / fitScale() - CARD_WIDTH;
+  if (mode == Mode::Playing) {
+    perRow = count;
+    spacing = std::min<int>(usableWidth / count, WIDE_SPACING);
+    firstRowY = 66;
+  } else {
+    perRow = oneDeck ? count : LONG_ROW;
+    spacing = usableWidth / perRow;
+    firstRowY = oneDeck ? 108 : 108 + ROW_STEP;
+  }
+  const int centreX = device().center.x / fitScale();
+  startX = centreX - spacing * perRow / 2 - (CARD_WIDTH - spacing) / 2;
+}
+
+engine::Point HandLayout::position(int index) const {
+  return {startX + index % perRow * spacing, firstRowY - index / perRow * ROW_STEP};
+}
+
+int HandLayout::strip(int index) const {
+  const bool endsRow = index + 1 == count || (index + 1) % perRow == 0;
+  return endsRow ? CARD_WIDTH : spacing;
+}
+
+engine::Size HandLayout::size() const {
+  if (mode == Mode::Burying) return {spacing * (LONG_ROW - 1) + CARD_WIDTH, 2 * CARD_HEIGHT};
+  return {spacing * std::max(0, count - 1) + CARD_WIDTH, CARD_HEIGHT};
+}
+
+bool HandLayout::isCrowded() const { return mode == Mode::Playing && spacing > 0 && spacing < WIDE_SPACING; }
+
+HandLayout::Spread HandLayout::spread(int groupSize) const {
+  const int others = count - groupSize;
+  const int wanted = (WIDE_SPACING - spacing) * groupSize;
+  const int spare = (spacing - NARROW_SPACING) * others;
+  const int gain = std::max(0, std::min(wanted, spare));
+  return {spacing + gain / groupSize, spacing - gain / others};
+}
