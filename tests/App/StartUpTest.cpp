@@ -54,6 +54,7 @@ TEST_F(StartUp, TheDeviceIdIsFetchedOnceAndKept) {
 
   launch({.prepare = countFetches});
   EXPECT_EQ(util::ReaderWriter::LoadStringFromXML("DeviceID"), id);
+  close();
   EXPECT_EQ(fetched, 1);
 }
 
