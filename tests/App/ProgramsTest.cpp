@@ -49,14 +49,19 @@ TEST_F(Programs, EachFaultAtTheStartGetsOneLineAndAStatus) {
   EXPECT_EQ(run("$BUILD/bin/pelmar --version").output, "pelmar 2.5.3\n");
 }
 
-TEST_F(Programs, TheGameRunsQuietlyInAWindowAndEndsCleanly) {
+TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndEndsCleanly) {
   engine::writeFile(home_.path() / "session", R"(
-    SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
+    # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.
+    ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
     logged() { for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }
-    logged onPreloadEnd
+    logged EVT_ENTER_HOME
     window=$(xdotool search --pid $game)
     xdotool getwindowname $window
     xdotool getwindowgeometry $window | grep -o 960x540
+    # The horn bar of the home scene reports its tap.
+    : >.local/share/pelmar/pelmar.log
+    xdotool mousemove --window $window 645 104 click 1
+    logged EVT_REPORT_ACTION
     kill $game; wait $game)");
   const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1280x720x24' bash session");
   EXPECT_EQ(outcome.output, "星柚升级\n960x540\n");
