@@ -2,12 +2,18 @@
 #include "Core/Registry.h"
 #include "Features/Hall/Entry/HomeController.h"
 #include "Features/Hall/Entry/RoomController.h"
+#include "Features/Hall/Home/RoomSelectMediator.h"
+#include "Features/Hall/Refresh/AutoStartController.h"
 #include "Features/Hall/Refresh/OnlineCountController.h"
 #include "Features/Hall/Refresh/RefreshDataController.h"
+#include "Features/Hall/Rooms/RoomLevelMediator.h"
 
 void installHall(Registry& registry) {
   registry.controller<HomeController>();
   registry.controller<RoomController>();
   registry.controller<OnlineCountController>();
   registry.controller<RefreshDataController>();
+  registry.controller<AutoStartController>();
+  registry.mediator<RoomSelectMediator>("RoomSelectMediator");
+  registry.mediator<RoomLevelMediator>("RoomLevelMediator");
 }

@@ -36,7 +36,7 @@ std::vector<ZZATTACHEDH5DATA> AttachedGameModel::getExchangeBtnInfo() const {
   std::vector<ZZATTACHEDH5DATA> buttons;
   if (AppProtection::getInstance()->isShowH5GameInHall())
     buttons.push_back(
-        {.isH5 = true, .h5Id = attachedH5List_.front().id, .animation = "Ani_hall_webgame", .animationLow = "Ani_low"});
+        {.isH5 = true, .h5Id = attachedH5List_.front().id, .animation = "Ani_trevalo", .animationLow = "Ani_low"});
   if (AppProtection::getInstance()->isShowAttached())
     buttons.push_back({.gameId = attachedGameList_.front().id, .iconPath = "home/btn_hall_attached.png"});
   return buttons;

@@ -1,0 +1,54 @@
+#include "Features/Hall/Entry/PlayEntries.h"
+
+#include "Core/Bridge/Analytics.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "UI/OnlineOnly.h"
+
+std::span<const PlayEntry> playEntries() {
+  static constexpr PlayEntry entries[] = {
+      {PLAYERTYPE::Classic, "经典场", ROOMTYPE::Online, 2, PLAYTYPE::Classic, 2101, "hall_classic_game"},
+      {PLAYERTYPE::BottomUp, "炒底场", ROOMTYPE::Online, 2, PLAYTYPE::BottomUp, 2102, "hall_bottom_game"},
+      {PLAYERTYPE::OneSet, "一副牌", ROOMTYPE::Online, 1, PLAYTYPE::OneSet, 2105, "hall_one_deck_game"},
+      {PLAYERTYPE::Match, "比赛场", ROOMTYPE::Match, 2, PLAYTYPE::None, 2106, "hall_match_game"},
+      {PLAYERTYPE::Single, "单机场", ROOMTYPE::Offline, 0, PLAYTYPE::None, 2107, "hall_bot_game"},
+      {PLAYERTYPE::Privy, "私人场", ROOMTYPE::Privy, 2, PLAYTYPE::Classic, 2103, "hall_privy_game"},
+  };
+  return entries;
+}
+
+bool mayChoose(PLAYERTYPE entry) { return entry == PLAYERTYPE::Single || requireLogin(); }
+
+void choosePlayEntry(const PlayEntry& entry, Event<ROOMTYPE> select) {
+  if (entry.decks) models().getGameModel()->setPokerSet(entry.decks);
+  if (entry.playType != PLAYTYPE::None) models().setPlayType(entry.playType);
+  if (entry.room != ROOMTYPE::Match) return dispatchEvent(select, entry.room);
+  models().getRemoteModel()->setInMatchRoom(true);
+  dispatchEvent(EVT_GET_ROOMINFO);
+}
+
+void reportEntryTap(std::string_view page, PLAYERTYPE entry) {
+  dispatchEvent(VIEW_CLICK_BUTTON, Value{{"name", page}, {"type", entry}});
+}
+
+void PlayEntryMediator::addCommonObservers() {
+  addEventListener(VIEW_CLICK_BUTTON, &PlayEntryMediator::onButtonClick);
+  addEventListener(VIEW_ROOM_LIST, [](ROOMTYPE room) { dispatchEvent(EVT_SELECT_ROOMTYPE, room); });
+}
+
+void PlayEntryMediator::onButtonClick(const Value& tap) {
+  if (tap["name"].asString() != page_) return;
+  const auto id = static_cast<PLAYERTYPE>(tap["type"].asInt());
+  models().getRemoteModel()->saveHomeClickCount(RemoteModel::getHomeClickDefineKey(id));
+  if (!mayChoose(id)) return;
+
+  const auto entries = playEntries();
+  const auto entry = std::ranges::find(entries, id, &PlayEntry::id);
+  if (entry == entries.end()) return;
+  reportAction(entry->report);
+  umeng::MobClickCpp::event(entry->analytics);
+  choosePlayEntry(*entry, VIEW_ROOM_LIST);
+}

@@ -1,0 +1,11 @@
+// The card of one of the further ways to play.
+#pragma once
+
+#include "Models/Config/RoomCells.h"
+#include "UI/Buttons/TintButton.h"
+
+/// That of the tournaments is locked.
+class MorePlaysCard : public TintButton {
+ public:
+  MorePlaysCard(const RoomSelectCellInfoBig& info, engine::TapHandler onTap);
+};

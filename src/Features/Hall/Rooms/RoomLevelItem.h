@@ -1,0 +1,12 @@
+// The card of one online room: its name, stakes, limits and special rules.
+#pragma once
+
+#include "UI/Buttons/TintButton.h"
+
+struct PKROOM;
+
+class RoomLevelItem : public TintButton {
+ public:
+  /// Its `position` among `count` cards decides its colours and when the light passes over it.
+  RoomLevelItem(const PKROOM& room, int position, int count);
+};
