@@ -1,0 +1,133 @@
+#include "Models/RemoteModel.h"
+#include "Records/Events/SeatEvents.h"
+#include "Table/Widgets/Cards/CardSet.h"
+#include "Table/Widgets/Cards/EightBottomCards.h"
+#include "Table/Widgets/ClothTest.h"
+
+namespace {
+
+using support::cardIds;
+using support::cardSeqs;
+using SIZETYPE = Card::SIZETYPE;
+
+constexpr const char* BACK = "card_back_1.png";
+
+using CardSetTest = ClothTest;
+
+TEST_F(CardSetTest, ShowsTrumpsFirstAndThenTheSuitsFromSpadesDown) {
+  float y = 20;
+  for (SIZETYPE size : {SIZETYPE::SmallShrunk, SIZETYPE::Small, SIZETYPE::MiddleShrunk, SIZETYPE::Middle}) {
+    CardSet* row = place(show<CardSet>(size)).at(100, std::exchange(y, y + 130));
+    row->updateSeqs(cardSeqs("D2T C3 S2K H2A x X"));
+    Seqs shown;
+    for (const Card* card : row->getCards()) shown.push_back(card->getSeqId());
+    EXPECT_EQ(support::cardText(shown), "Xx H2 S2 D2 HA SK C3 DT") << static_cast<int>(size);
+    if (size != SIZETYPE::Middle) continue;
+    row->setBigger(true);
+    row->showCardsNum();
+    EXPECT_TRUE(shows("9张"));
+  }
+  EXPECT_EQ(countShown("card_icon_main.png"), 2 * 5) << "a star a trump, two on the heart 2, none on jokers or small cards";
+  gallery("card_rows");
+}
+
+TEST_F(CardSetTest, ALongRowShrinksAndWrapsOnlyWhenAllowed) {
+  const Seqs cards = cardSeqs("SAKQJT9876543 DAKQJT9876543 C3");
+  CardSet* row = show<CardSet>(SIZETYPE::Middle);
+  row->setLayout(CardSet::DIRECTION::Right, {650, 325}, 50, 24);
+  row->updateSeqs(cards, false);
+  EXPECT_EQ(row->size(), engine::Size(78 + 24 * 36, 104));
+
+  row->updateSeqs(cards, true);
+  EXPECT_EQ(row->getCards()[24]->position(), row->getCards()[23]->position() - engine::Point(0, 50));
+
+  row->updateSeqs({});
+  row->setBigger(true);
+  row->showCardsNum();
+  EXPECT_EQ(list().size(), 1u) << "only the cloth";
+}
+
+class BottomTest : public ClothTest {
+ protected:
+  static void fly(int realSeat, bool toPlayer) { dispatchEvent(NTF_BOTTOM_ANIMATION, {{"pos", realSeat}, {"dir", toPlayer}}); }
+  bool inMiddle() const { return models().getRemoteModel()->getCenter(); }
+
+  EightBottomCards* bottom = show<EightBottomCards>();
+};
+
+TEST_F(BottomTest, FlightsWaitForTheFanAndForEachOther) {
+  dispatchEvent(NTF_SHOW_BOTTOM_CARD);
+  fly(2, true);
+  fly(2, false);
+  wait(0.8);
+  EXPECT_TRUE(inMiddle());
+  EXPECT_EQ(countShown(BACK), 8);
+  const engine::Rect last = find(BACK)->box;
+  gallery("bottom_backs");
+
+  until([&] { return !inMiddle(); }, "the first flight", 1);
+  until([&] { return inMiddle(); }, "the flight back", 2);
+  EXPECT_NEAR(find(BACK)->box.center().x, game::GameConfig::get().posRoleGames[1].x, 2);
+  wait(2);
+  EXPECT_EQ(find(BACK)->box, last);
+
+  dispatchEvent(NTF_HIDE_BOTTOM_CARD);
+  EXPECT_FALSE(shows(BACK));
+}
+
+TEST_F(BottomTest, ANewHandCallsOffWhatTheLastWasStillDoing) {
+  dispatchEvent(NTF_SHOW_BOTTOM_CARD);
+  fly(2, true);
+  wait(0.3);
+  bottom->onStart();
+  dispatchEvent(NTF_SHOW_BOTTOM_CARD);
+  wait(4);
+  EXPECT_EQ(countShown(BACK), 8);
+}
+
+TEST_F(BottomTest, IsLookedAtAndPutAway) {
+  bottom->toggleEight(cardIds("H9 ST4 D653 CA9"), 15);
+  EXPECT_TRUE(shows("底牌 15 分"));
+  gallery("bottom_face_up");
+  bottom->toggleEight(cardIds("H9 ST4 D653 CA9"), 15);
+  EXPECT_TRUE(all<Card>().empty());
+}
+
+TEST_F(BottomTest, TheVerdictIsGivenFromThePlayersSide) {
+  const struct {
+    int banker, multiple;
+    const char* verdict;
+  } cases[] = {{ME, 0, "game/icon_banker_succ.png"},
+               {partnerSeat(ME), 2, "game/icon_banker_failer.png"},
+               {nextSeat(ME), 0, "game/icon_grab_failer.png"},
+               {previousSeat(ME), 16, "game/icon_grab_succ.png"}};
+  for (const auto& each : cases) {
+    hand().setBankerCurr(each.banker);
+    bottom->showEightWithAnimation(cardIds("H9 ST4 D653 CA9"), 15, each.multiple);
+    wait(4);
+    EXPECT_TRUE(shows(each.verdict)) << each.verdict;
+    EXPECT_EQ(shows("txt/txt_multiple.png"), each.multiple > 0);
+  }
+  for (const Card* each : all<Card>()) EXPECT_NEAR(each->y(), card::points(each->getSeqId()) > 0 ? 15 : 0, 0.01);
+  gallery("bottom_dug_out");
+}
+
+TEST_F(BottomTest, WithOneDeckItIsTurnedUpAndWhatIsBuriedShownToAll) {
+  hand().setPokerSet(1);
+  hand().setBankerCurr(2);
+  bottom->showSix(cardIds("H9 ST4 D65 CA"), cardIds("CA").front());
+  EXPECT_EQ(countShown(BACK), 6);
+  wait(3);
+  EXPECT_FALSE(shows(BACK));
+  ASSERT_EQ(all<Card>().size(), 6u);
+  EXPECT_NEAR(all<Card>().back()->y(), all<Card>().front()->y() + 15, 0.01);
+
+  events.watch(NTF_SHOW_CARD_TO_BOTTOM);
+  bottom->showCoverSix(cardIds("S987 D987"));
+  EXPECT_EQ(top<Card>()->position(), game::GameConfig::get().posRoleGames[1]);
+  wait(3.5);
+  EXPECT_TRUE(all<Card>().empty());
+  EXPECT_EQ(events.take().size(), 1u);
+}
+
+}  // namespace

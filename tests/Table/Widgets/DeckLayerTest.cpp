@@ -1,0 +1,235 @@
+#include "Table/Widgets/Hand/DeckLayer.h"
+
+#include "Table/Widgets/ClothTest.h"
+
+namespace {
+
+using engine::Point;
+using support::cardSeqs;
+using support::cardText;
+
+constexpr const char* FULL_HAND = "Xx H2 S2 HAKK5 SAAKK95 DQJT88 CK7664 C3";
+
+class DeckLayerTest : public ClothTest {
+ protected:
+  DeckLayerTest() {
+    // What the table does with the hints.
+    table.addEventListener(NTF_CUE_MUST_FOLLOW, [this](const ZZHANDSEQS& cue) { deck->setMustPlayCard(cue.seqs); });
+    table.addEventListener(NTF_CUE_ONLY_FOLLOW, [this](const ZZHANDSEQS& cue) { deck->setOnlyPlayCard(cue.seqs); });
+    table.addEventListener(NTF_CUE_DISABLED, [this](const ZZHANDSEQS& cue) { deck->setDisabed(cue.seqs); });
+    table.addEventListener(NTF_PLAY_BTN_DISABLED, [this](const bool& enabled) { playable = enabled; });
+  }
+
+  void deal(const char* cards, const char* lead = nullptr) {
+    myTurn(cards, lead);
+    deck->refreshDeck(cardSeqs(cards));
+  }
+
+  Card* cardOf(const char* name) const {
+    return *std::ranges::find(deck->getCards(), cardSeqs(name).front(), &Card::getSeqId);
+  }
+  static Point corner(const Card* card) { return card->toWorld({14, 80}); }
+  void touch(const char* name) {
+    tap(corner(cardOf(name)));
+    wait(0.2);
+  }
+  void slide(const char* from, const char* to) {
+    drag(corner(cardOf(from)), corner(cardOf(to)));
+    wait(0.2);
+  }
+
+  /// The cards that stand out on screen, which must be the ones that the model holds.
+  std::string raised() const {
+    Seqs seqs;
+    for (const Card* card : deck->getCards())
+      if (card->y() == card->getInitY() + HandLayout::RISE) seqs.push_back(card->getSeqId());
+    EXPECT_THAT(hand().getDeckModel()->getSelectSeqs(), testing::UnorderedElementsAreArray(seqs));
+    return cardText(seqs);
+  }
+
+  DeckLayer* deck = show<DeckLayer>();
+  EventWrapper table;
+  bool playable = false;
+};
+
+TEST_F(DeckLayerTest, ATapRaisesACardAndTheNextLowersIt) {
+  deal(FULL_HAND);
+  gallery("hand");
+  touch("DQ");
+  EXPECT_EQ(raised(), "DQ");
+  EXPECT_TRUE(playable);
+  touch("DQ");
+  EXPECT_EQ(raised(), "");
+  EXPECT_FALSE(playable);
+}
+
+TEST_F(DeckLayerTest, ATapOnTheEdgeBetweenTwoCardsTakesOnlyOne) {
+  deal("SAK9");
+  tap(cardOf("SK")->toWorld({0, 80}));
+  wait(0.2);
+  EXPECT_EQ(raised(), "SK");
+}
+
+TEST_F(DeckLayerTest, SlidingRaisesWhatItCrossesAndLowersOnlyWhenAllOfThatIsRaised) {
+  deal("SAKQ97 D3");
+  slide("SA", "SQ");
+  EXPECT_EQ(raised(), "SAKQ");
+  slide("S9", "SK");
+  EXPECT_EQ(raised(), "SAKQ9");
+  slide("SK", "SQ");
+  EXPECT_EQ(raised(), "SA9");
+  for (const Card* card : deck->getCards()) EXPECT_EQ(card->color(), engine::Color::White);
+}
+
+TEST_F(DeckLayerTest, TheLeadersTapCompletesAPairAndOnceATractor) {
+  deal(FULL_HAND);
+  touch("D8");
+  EXPECT_EQ(raised(), "D88");
+  deck->unSelectAll();
+
+  touch("SK");
+  EXPECT_EQ(raised(), "SAAKK");
+  gallery("hand_tractor_raised");
+  deck->unSelectAll();
+  touch("SK");
+  EXPECT_EQ(raised(), "SKK");
+  EXPECT_FALSE(shows("txt/txt_tractor_show.png")) << "it no longer lies together";
+
+  deck->unSelectAll();
+  deck->clearTractorMessage();
+  touch("SA");
+  EXPECT_EQ(raised(), "SAAKK");
+  EXPECT_TRUE(shows("txt/txt_tractor_show.png"));
+}
+
+TEST_F(DeckLayerTest, ATapSpreadsItsSuitWithinTheSameWidthAndEveryCardStaysReachable) {
+  deal(FULL_HAND);
+  const float right = deck->getCards().back()->x();
+  const int strip = cardOf("DQ")->getDis();
+  touch("DQ");
+  EXPECT_GT(cardOf("DQ")->getDis(), strip);
+  EXPECT_LT(cardOf("CK")->getDis(), strip);
+  EXPECT_NEAR(deck->getCards().back()->x(), right, 25);
+
+  for (const Card* card : deck->getCards()) {
+    deck->unSelectAll();
+    wait(0.2);
+    tap(corner(card));
+    EXPECT_EQ(deck->getSelectedCards().front(), card->getSeqId());
+  }
+}
+
+TEST_F(DeckLayerTest, WhenFollowingANewPickReplacesTheOldIfOnlyOneIsNeeded) {
+  const struct {
+    const char *cards, *lead, *first, *second, *raised;
+  } cases[] = {
+      {"SAK9 D3", "S5", "SA", "S9", "S9"},
+      {"SAA99 D3", "S5", "SA", "S9", "S9"},
+      {"SAA997 D3", "S55", "SA", "S9", "S99"},
+      {"SAK9 D3", "S55", "SA", "S9", "SA9"},
+  };
+  for (const auto& each : cases) {
+    deal(each.cards, each.lead);
+    touch(each.first);
+    touch(each.second);
+    EXPECT_EQ(raised(), each.raised) << each.cards << " after " << each.lead;
+    EXPECT_TRUE(playable);
+    EXPECT_EQ(shows("您选择的牌大过其他玩家"), std::string_view(each.raised) != "SA9");
+  }
+}
+
+TEST_F(DeckLayerTest, ForcedCardsStayUp) {
+  deal("H5 S9 D874 C3", "SAAK");
+  dispatchEvent(EVT_CUE_MYFOLLOW);
+  deck->updateSelectTip({.total = 3}, {1070, 310});
+  wait(0.2);
+  EXPECT_EQ(raised(), "S9");
+
+  touch("S9");
+  EXPECT_EQ(raised(), "S9");
+  EXPECT_TRUE(shows("本轮必出，不可放下"));
+  gallery("hand_forced");
+  untilGone("本轮必出，不可放下", 1.5);
+
+  slide("H5", "D8");
+  EXPECT_EQ(raised(), "H5 S9 D8");
+  EXPECT_TRUE(playable);
+  EXPECT_EQ(top<CardSelectTip>()->getSelectedCount(), 3);
+  slide("H5", "D8");
+  EXPECT_EQ(raised(), "S9");
+  deck->unSelectAll();
+  wait(0.2);
+  EXPECT_EQ(raised(), "S9");
+}
+
+TEST_F(DeckLayerTest, TheOnlyLegalFollowIsRaisedAndTheHandLocked) {
+  deal("H5 S997 D874 C3", "SAA");
+  touch("D8");
+  dispatchEvent(EVT_CUE_MYFOLLOW);
+  wait(0.2);
+  touch("S9");
+  touch("D7");
+  EXPECT_EQ(raised(), "S99");
+  EXPECT_TRUE(playable);
+  EXPECT_TRUE(shows("game/icon_only_choice.png"));
+  gallery("hand_only_choice");
+}
+
+TEST_F(DeckLayerTest, CardsThatCannotFollowDropOutAndIgnoreTouches) {
+  deal("H5 SK97 D87", "SA");
+  touch("D8");
+  dispatchEvent(EVT_CUE_PLAY_OVER);
+  wait(0.2);
+  EXPECT_EQ(raised(), "");
+  touch("D8");
+  touch("H5");
+  EXPECT_EQ(raised(), "");
+  slide("S7", "D7");
+  EXPECT_EQ(raised(), "S7");
+}
+
+TEST_F(DeckLayerTest, CardsCannotBePickedDuringTheDeal) {
+  deck->refreshDeal(cardSeqs("SAK9"));
+  touch("SK");
+  EXPECT_EQ(raised(), "");
+}
+
+TEST_F(DeckLayerTest, BuryingHasTwoRowsWhereCardsArePickedOneByOne) {
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  deck->setBlack(true);
+  deck->updateSelectTip({.total = 8, .textSize = 32, .numberSize = 32, .scoreLimit = 0}, {450, 534});
+  deck->showMainNum(9, {232, 485}, engine::Anchor::Left);
+  EXPECT_EQ(countShown("card_bottom_0.png"), 8);
+  wait(2);
+
+  const auto& cards = deck->getCards();
+  drag(corner(cards[0]), corner(cards[17 + 2]));
+  wait(0.2);
+  EXPECT_EQ(raised(), "Xx H2") << "a slide keeps to the row where it began";
+  touch("D8");
+  EXPECT_EQ(raised(), "Xx H2 D8");
+  EXPECT_EQ(top<CardSelectTip>()->getSelectedCount(), 4);
+  gallery("hand_burying");
+}
+
+TEST_F(DeckLayerTest, WithOneDeckBuryingKeepsOneRowAndCountsThePoints) {
+  hand().setPokerSet(1);
+  deck->refreshDeck(cardSeqs("X HAK5 SAK95 DQT8 C3"), cardSeqs("H9 ST4 D65 CA"));
+  deck->updateSelectTip({.total = 6, .textSize = 32, .numberSize = 32, .scoreLimit = 25}, {415, 400});
+  wait(2);
+  touch("SK");
+  touch("D5");
+  EXPECT_EQ(deck->getCards().back()->getInitY(), deck->getCards().front()->getInitY());
+  EXPECT_EQ(top<CardSelectTip>()->getScoreSelected(), 15);
+  EXPECT_TRUE(shows("最多 25 分"));
+  gallery("hand_burying_one_deck");
+}
+
+TEST_F(DeckLayerTest, RiverCardsAreMarkedWhereTheyLie) {
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("HK S9 DQ8 C3"));
+  EXPECT_EQ(deck->getCards().size(), 25u);
+  EXPECT_EQ(countShown("card_bottom_0.png"), 5);
+  EXPECT_EQ(deck->getDeckSize().height, HandLayout::CARD_HEIGHT);
+}
+
+}  // namespace
