@@ -21,13 +21,14 @@ TEST_F(CardSetTest, ShowsTrumpsFirstAndThenTheSuitsFromSpadesDown) {
     row->updateSeqs(cardSeqs("D2T C3 S2K H2A x X"));
     Seqs shown;
     for (const Card* card : row->getCards()) shown.push_back(card->getSeqId());
-    EXPECT_EQ(support::cardText(shown), "Xx H2 S2 D2 HA SK C3 DT") << static_cast<int>(size);
+    EXPECT_EQ(support::cardText(shown), "X x H2 S2 D2 HA SK C3 DT") << static_cast<int>(size);
     if (size != SIZETYPE::Middle) continue;
     row->setBigger(true);
     row->showCardsNum();
     EXPECT_TRUE(shows("9张"));
   }
-  EXPECT_EQ(countShown("card_icon_main.png"), 2 * 5) << "a star a trump, two on the heart 2, none on jokers or small cards";
+  EXPECT_EQ(countShown("card_icon_main.png"), 2 * 5)
+      << "a star a trump, two on the heart 2, none on jokers or small cards";
   gallery("card_rows");
 }
 
@@ -49,7 +50,9 @@ TEST_F(CardSetTest, ALongRowShrinksAndWrapsOnlyWhenAllowed) {
 
 class BottomTest : public ClothTest {
  protected:
-  static void fly(int realSeat, bool toPlayer) { dispatchEvent(NTF_BOTTOM_ANIMATION, {{"pos", realSeat}, {"dir", toPlayer}}); }
+  static void fly(int realSeat, bool toPlayer) {
+    dispatchEvent(NTF_BOTTOM_ANIMATION, {{"pos", realSeat}, {"dir", toPlayer}});
+  }
   bool inMiddle() const { return models().getRemoteModel()->getCenter(); }
 
   EightBottomCards* bottom = show<EightBottomCards>();

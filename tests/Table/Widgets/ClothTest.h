@@ -26,7 +26,7 @@ class ClothTest : public support::ScreenTest {
   ClothTest() {
     models().initialize();
     game::GameConfig::initialize();
-    engine::assets().loadSheet("card.plist");
+    engine::assets().loadSheet("card/card.plist");
     controllers.add(create<CueController>());
     models().getTableModel()->setMyTableUserId(7);
     models().getTableModel()->updateUserSeated(7, ME);

@@ -1,6 +1,5 @@
-#include "Table/Widgets/Hand/DeckLayer.h"
-
 #include "Table/Widgets/ClothTest.h"
+#include "Table/Widgets/Hand/DeckLayer.h"
 
 namespace {
 
@@ -205,9 +204,9 @@ TEST_F(DeckLayerTest, BuryingHasTwoRowsWhereCardsArePickedOneByOne) {
   const auto& cards = deck->getCards();
   drag(corner(cards[0]), corner(cards[17 + 2]));
   wait(0.2);
-  EXPECT_EQ(raised(), "Xx H2") << "a slide keeps to the row where it began";
+  EXPECT_EQ(raised(), "X x H2") << "a slide keeps to the row where it began";
   touch("D8");
-  EXPECT_EQ(raised(), "Xx H2 D8");
+  EXPECT_EQ(raised(), "X x H2 D8");
   EXPECT_EQ(top<CardSelectTip>()->getSelectedCount(), 4);
   gallery("hand_burying");
 }
