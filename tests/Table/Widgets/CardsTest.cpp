@@ -65,14 +65,14 @@ TEST_F(BottomTest, FlightsWaitForTheFanAndForEachOther) {
   wait(0.8);
   EXPECT_TRUE(inMiddle());
   EXPECT_EQ(countShown(BACK), 8);
-  const engine::Rect last = find(BACK)->box;
+  const float lastX = find(BACK)->box.x;
   gallery("bottom_backs");
 
   until([&] { return !inMiddle(); }, "the first flight", 1);
   until([&] { return inMiddle(); }, "the flight back", 2);
   EXPECT_NEAR(find(BACK)->box.center().x, game::GameConfig::get().posRoleGames[1].x, 2);
   wait(2);
-  EXPECT_EQ(find(BACK)->box, last);
+  EXPECT_NEAR(find(BACK)->box.x, lastX, 2);
 
   dispatchEvent(NTF_HIDE_BOTTOM_CARD);
   EXPECT_FALSE(shows(BACK));

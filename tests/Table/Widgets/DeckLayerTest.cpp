@@ -138,7 +138,7 @@ TEST_F(DeckLayerTest, WhenFollowingANewPickReplacesTheOldIfOnlyOneIsNeeded) {
 }
 
 TEST_F(DeckLayerTest, ForcedCardsStayUp) {
-  deal("H5 S9 D874 C3", "SAAK");
+  deal("D874 S9", "SAAK");
   dispatchEvent(EVT_CUE_MYFOLLOW);
   deck->updateSelectTip({.total = 3}, {1070, 310});
   wait(0.2);
@@ -150,11 +150,11 @@ TEST_F(DeckLayerTest, ForcedCardsStayUp) {
   gallery("hand_forced");
   untilGone("本轮必出，不可放下", 1.5);
 
-  slide("H5", "D8");
-  EXPECT_EQ(raised(), "H5 S9 D8");
+  slide("D7", "S9");
+  EXPECT_EQ(raised(), "D74 S9");
   EXPECT_TRUE(playable);
   EXPECT_EQ(top<CardSelectTip>()->getSelectedCount(), 3);
-  slide("H5", "D8");
+  slide("D7", "S9");
   EXPECT_EQ(raised(), "S9");
   deck->unSelectAll();
   wait(0.2);
@@ -183,8 +183,8 @@ TEST_F(DeckLayerTest, CardsThatCannotFollowDropOutAndIgnoreTouches) {
   touch("D8");
   touch("H5");
   EXPECT_EQ(raised(), "");
-  slide("S7", "D7");
-  EXPECT_EQ(raised(), "S7");
+  slide("SK", "H5");
+  EXPECT_EQ(raised(), "SK");
 }
 
 TEST_F(DeckLayerTest, CardsCannotBePickedDuringTheDeal) {

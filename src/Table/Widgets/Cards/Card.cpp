@@ -135,7 +135,7 @@ void Card::clearTractorShow() {
 bool Card::isHeldUp() const { return mustPlay_ && hand().getMustFollow(); }
 
 bool Card::onTouchBegan(const Touch& touch) {
-  if (hand().getOnlyFollow() || !touchable_ || !covers(touch.location)) return false;
+  if (hand().getOnlyFollow() || !touchable_ || !isShown() || !covers(touch.location)) return false;
   if (isHeldUp()) {
     dispatchEvent(NTF_CHANGE_TIP, {{"tiptype", TIP_MUST_FOLLOW}, {"showtype", true}});
     return false;
