@@ -9,6 +9,7 @@
 void installCue(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
+void installTableDialogs(Registry& registry);
 void installUI(Registry& registry);
 
 namespace {
@@ -25,6 +26,7 @@ void installAreas(Registry& registry) {
   installCue(registry);
   installHall(registry);
   installOffline(registry);
+  installTableDialogs(registry);
   installUI(registry);
   installApp(registry);
 }

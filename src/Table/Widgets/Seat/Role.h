@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/EventWrapper.h"
-#include "Platform/Engine/Scene/Node.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Hand.h"
 #include "Records/Profiles.h"
 
@@ -82,7 +82,7 @@ class Role : public engine::Node, public EventWrapper {
   void updateLayout();
   void moveToWaitingPlace();
   void onHideBottomHead();
-  /// The x of the window's middle, and a height of the design, in the seat's own units.
+  /// The window's middle in the seat's own units.
   float middleX() const;
   void moveOwnPlayTo(float designY);
 
@@ -95,18 +95,19 @@ class Role : public engine::Node, public EventWrapper {
   void showReadyMark();
   void showMatchOut();
   void refreshRoleSuitInfo(int seat);
-  void showLastPlayed(const Seqs& seqs, bool bigger, bool led);
+  void layLastPlayed(const Seqs& seqs, bool bigger);
   void onTouchBegan(const engine::Touch& touch);
 
   SEAT_LAYOUT seat_;
   std::uint64_t userId_ = 0;
   bool beforeGame_ = true;
   bool showsLastPlayed_ = false;
+  engine::Point bankerHome_;
 
   Node* headBg_;
   Head* head_;
   HeadFrame* headFrame_;
-  Node* nameplate_;
+  engine::Sprite* nameplate_;
   Nickname* nickname_;
   MoneyBar* money_;
   Node* banker_;

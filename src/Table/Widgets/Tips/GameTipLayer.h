@@ -41,7 +41,6 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   void updateClock(const ZZPROCESS& step);
   void updateStepTip(const ZZPROCESS& step);
   void dimClockFor(int seconds);
-  void undimClock();
   bool clockCoversHands() const;
   void onMainEnd();
   void onViewLastRound();

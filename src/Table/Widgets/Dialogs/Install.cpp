@@ -1,0 +1,103 @@
+// The mediators that open the table's message boxes and act on the answers.
+#include "Core/Bridge/Analytics.h"
+#include "Core/Registry.h"
+#include "Core/Util/TimeUtil.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/RoomModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/OfflineEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
+
+namespace {
+
+class ExitGameMediator : public CommonWindowMediator {
+  void addObserver() override { addEventListener(VIEW_EXIT_GAME, &ExitGameMediator::leave); }
+
+  void onOpen() override { (models().getRoomType() == ROOMTYPE::NewUserGuide ? aboveGuide_ : dialog_).open(); }
+
+  void leave() {
+    closeWindows();
+    if (models().getRoomType() == ROOMTYPE::NewUserGuide) return dispatchEvent(EVT_EXIT_NEWUSER_GAME);
+    if (models().getRoomType() != ROOMTYPE::Offline) return dispatchEvent(EVT_LEAVE_GAME);
+    dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+    umeng::MobClickCpp::event("game_exit");
+    models().getOfflineModel()->setExitTimeStamp(util::TimeUtil::MillisecondToNow());
+  }
+
+  WindowSlot<ExitGameDialog> dialog_{this, LAYER_DIALOG};
+  WindowSlot<ExitGameDialog> aboveGuide_{this, LAYER_TIP};
+};
+
+/// One of the two confirmations before an escape.
+template <class Dialog>
+class EscapeMediator : public CommonWindowMediator {
+ public:
+  explicit EscapeMediator(void (*onConfirmed)()) : onConfirmed_(onConfirmed) {}
+
+ private:
+  void addObserver() override {
+    addEventListener(VIEW_ESCAPE_YES, [this](const std::string& window) {
+      if (window != getName()) return;
+      dialog_.close();
+      onConfirmed_();
+    });
+  }
+  void onOpen() override { dialog_.open(models().getRoomModel()->isPractice()); }
+
+  void (*onConfirmed_)();
+  WindowSlot<Dialog> dialog_{this, LAYER_DIALOG};
+};
+
+void askAgain() { openWindow(ESCAPE_SECOND_WINDOW); }
+
+void escape() {
+  dispatchEvent(EVT_ESCAPE);
+  models().getGameModel()->setShowShuiInfoBg(false);
+}
+
+class KickDialogMediator : public CommonWindowMediator {
+  void addObserver() override {
+    addEventListener(EVT_SHOW_KICK_DIALOG, [this](const Value& notice) {
+      dialog_.open<KickDialog>(notice["desc"].asString(), notice["dialogid"].asInt());
+    });
+    addEventListener(NTF_SHOW_MATCH_KICK_DIALOG,
+                     [this](int reason) { dialog_.show(registry().createAddOn("MatchKickDialog", reason)); });
+  }
+
+  WindowSlot<> dialog_{this};
+};
+
+class TableErrorMediator : public Mediator {
+  void addObserver() override {
+    addEventListener(NTF_SHOW_TABLEERROR,
+                     [this](const Value& error) { dialog_.open(error["code"].asInt(), error["reason"].asString()); });
+    addEventListener(NTF_REMOVE_TABLEERROR, [this] { dialog_.close(); });
+  }
+
+  WindowSlot<TableErrorDialog> dialog_{this, LAYER_ERROR};
+};
+
+class GameErrorMediator : public Mediator {
+  void addObserver() override {
+    addEventListener(NTF_GAME_BUG, [this](const ZZGAMEBUG& report) {
+      dialog_.open(report, models().getSceneType() == SCENE_TYPE::Room);
+    });
+  }
+
+  WindowSlot<GameErrorDialog> dialog_{this, LAYER_UPDATE};
+};
+
+}  // namespace
+
+void installTableDialogs(Registry& registry) {
+  registry.mediator<ExitGameMediator>(EXIT_GAME_WINDOW);
+  registry.mediator<EscapeMediator<EscapeFirstDialog>>(ESCAPE_FIRST_WINDOW, &askAgain);
+  registry.mediator<EscapeMediator<EscapeSecondDialog>>(ESCAPE_SECOND_WINDOW, &escape);
+  registry.mediator<GameErrorMediator>("GameErrorMediator");
+  registry.globalMediator<KickDialogMediator>(KICK_WINDOW);
+  registry.globalMediator<TableErrorMediator>("TableErrorMediator");
+}

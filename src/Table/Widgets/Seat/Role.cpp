@@ -1,0 +1,328 @@
+// The seat's widgets, where they stand, and what they show of a hand.
+#include "Table/Widgets/Seat/Role.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Scene/Animation.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/MatchEvents.h"
+#include "Records/Events/ModelEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Names.h"
+#include "Table/Widgets/Cards/CardSet.h"
+#include "Table/Widgets/Seat/CardSetThrowIcon.h"
+#include "Table/Widgets/Seat/MoneyBar.h"
+#include "UI/Players/Head.h"
+#include "UI/Players/HeadFrame.h"
+#include "UI/Players/Nickname.h"
+
+using namespace engine;
+using game::GameConfig;
+using util::MusicUtil::PlayEffectMusic;
+
+namespace {
+
+constexpr Size HEAD_SIZE{89, 89};
+constexpr Point ANNOUNCEMENT_CENTRE{89, 50};
+constexpr char ANNOUNCEMENTS[] = "action/Ani_pm_bile.ExportJson";
+constexpr float VIEW_CARDS_SECONDS = 30;
+constexpr std::size_t SUIT_MARKS_SHOWN = 4;
+
+// The heights of the own play: in a trick, above the declaring menu, and in a replay.
+constexpr float TRICK_Y = 280, DECLARING_Y = 430, REPLAY_Y = 244;
+
+struct Spot {
+  Point anchor;
+  Point at;
+};
+
+struct SeatLayout {
+  Spot deck;
+  CardSet::DIRECTION direction;
+  ZZCARDSETPARAM deckRoom;
+  int deckCardsPerLine;
+  Spot play;
+  Spot mainCards;
+  Spot declaring;
+  Point announcement;
+  Point throwAnnouncement;
+  /// 1 where the marks hang on the head's right, -1 where they hang on its left.
+  float side;
+};
+
+bool isReplay() { return models().getGameVideoModel()->isVideoGame(); }
+bool isOffline() { return models().getRoomType() == ROOMTYPE::Offline; }
+float ownY(float designY) { return designY * device().scaleY / fitScale(); }
+
+SeatLayout layoutOf(SEAT_LAYOUT seat, float middle) {
+  using namespace Anchor;
+  constexpr auto FromLeft = CardSet::DIRECTION::Left, FromRight = CardSet::DIRECTION::Right;
+  const float deckY = isReplay() ? -98 : -78;
+  // clang-format off
+  const SeatLayout layouts[] = {
+      {{Bottom, {middle, -39}}, FromLeft, {1280, 640}, -1, {Center, {middle, ownY(TRICK_Y)}},
+       {BottomRight, {39, -40}}, {Center, {middle + 90, ownY(400)}}, {middle, ownY(250)}, {middle, ownY(216)}, 1},
+      {{TopRight, {38, deckY}}, FromRight, {342, 171}, -1, {Right, {-95, -20}},
+       {BottomLeft, {-55, -47.5}}, {TopRight, {-267, -17}}, {-135, -42}, {-135, -42}, -1},
+      {{TopRight, {-65, 42}}, FromRight, {650, 325}, 24, {Center, {middle, -100}},
+       {BottomLeft, {-55, -47.5}}, {TopLeft, {middle + 40, -106}}, {middle, -123}, {middle, -123}, -1},
+      {{TopLeft, {-38, deckY}}, FromLeft, {342, 171}, -1, {Left, {95, -20}},
+       {BottomRight, {55, -47.5}}, {TopLeft, {200, -17}}, {135, -42}, {135, -42}, 1}};
+  // clang-format on
+  return layouts[seat];
+}
+
+void put(Node* node, const Spot& spot) { place(node).anchor(spot.anchor).at(spot.at); }
+
+/// Plays a movement once, in place of whatever the holder shows.
+void announce(Node* holder, std::string_view file, std::string_view movement, Point at = ANNOUNCEMENT_CENTRE) {
+  holder->removeChildren();
+  Animation* animation = place(create<Animation>(file)).at(at).in(holder);
+  animation->onComplete([animation] { animation->remove(); });
+  animation->play(movement, Animation::Looping::Once);
+}
+
+}  // namespace
+
+Role::Role(SEAT_LAYOUT seat) : seat_(seat) {
+  addPlayer();
+  addCardRows();
+  addHolders();
+  updateLayout();
+  moveToWaitingPlace();
+  if (models().getRoomType() != ROOMTYPE::Privy) onHideBottomHead();
+  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch), true; }, .swallows = false});
+}
+
+void Role::addPlayer() {
+  headBg_ = place(nineSlice("common/bg_head_gray_round.png", {110, 155}, {11, 11, 1, 1}))
+                .anchor(Anchor::Top)
+                .at(0, 54)
+                .in(this);
+  head_ = place(create<Head>(HEAD_SIZE, HEAD_STYLE::Round)).in(this);
+  headFrame_ = place(create<HeadFrame>(ZZDISPLAYEDINFO::NoFrame, HEAD_SIZE)).scale(0.94).centeredIn(head_, {0, 10});
+  nameplate_ = place(create<Sprite>()).scale(0.83).in(head_);
+  suitMarks_ = place(group()).z(-1).hidden().in(this);
+  sitDownNode_ = place(group()).in(this);
+  nickname_ = place(create<Nickname>(game::VIEW_SEAT_NAMES[seat_], Nickname::Type::Colored, 19))
+                  .anchor(Anchor::Top)
+                  .at(0, -48)
+                  .in(this);
+  money_ = place(create<MoneyBar>(18, 0.48f)).anchor(Anchor::Top).at(0, -73.5).in(this);
+  banker_ = place(sprite("game/icon_banker.png")).hidden().in(this);
+}
+
+void Role::addCardRows() {
+  using enum Card::SIZETYPE;
+  main_ = place(create<CardSet>(SmallShrunk)).in(this);
+  deck_ = create<CardSet>(seat_ == 0 ? Middle : MiddleShrunk);
+  deck_->setVisible(false);
+  if (isReplay() || isOffline()) add(deck_);
+  currPlayed_ = place(create<CardSet>(Middle)).in(this);
+  lastPlayed_ = place(create<CardSet>(Middle)).in(this);
+  firstPlayTag_ = place(sprite("txt/txt_first_play.png")).hidden().in(this);
+  lastPlayTag_ = place(sprite("txt/txt_last_play.png")).hidden().in(this);
+}
+
+void Role::addHolders() {
+  mainNode_ = place(group({106, 60})).in(this);
+  playNode_ = place(group({178, 100})).anchor(Anchor::Center).in(this);
+  throwPlayNode_ = place(group({178, 100})).anchor(Anchor::Center).in(this);
+  matchOutNode_ = place(group()).in(this);
+  userStatusNode_ = place(group({83, 42})).anchor(Anchor::Center).in(this);
+}
+
+void Role::updateLayout() {
+  setPosition(GameConfig::get().posRoleGames[seat_]);
+  const SeatLayout layout = layoutOf(seat_, middleX());
+  put(deck_, layout.deck);
+  deck_->setLayout(layout.direction, layout.deckRoom, 50, layout.deckCardsPerLine);
+  for (CardSet* row : {currPlayed_, lastPlayed_}) {
+    put(row, layout.play);
+    row->setLayout(seat_ == 1 ? CardSet::DIRECTION::Right : CardSet::DIRECTION::Left,
+                   GameConfig::get().paramHandPlay[seat_]);
+  }
+  put(main_, layout.mainCards);
+  put(mainNode_, layout.declaring);
+  playNode_->setPosition(layout.announcement);
+  throwPlayNode_->setPosition(layout.throwAnnouncement);
+
+  bankerHome_ = seat_ == 0 ? Point(40, 35) : Point(46 * layout.side, 45);
+  place(banker_).at(bankerHome_).scale(seat_ == 0 ? 0.87 : 1);
+  suitMarks_->setPosition(71 * layout.side, -89);
+  const float top = head_->height() + 2;
+  put(nameplate_,
+      layout.side > 0 ? Spot{Anchor::TopLeft, {-2, top}} : Spot{Anchor::TopRight, {head_->width() + 2, top}});
+  if (seat_ == 3) head_->oppsiteRoleLevelBg();
+}
+
+float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
+
+void Role::moveOwnPlayTo(float designY) {
+  if (seat_ != 0) return;
+  currPlayed_->setPosition((device().center.x - GameConfig::get().posRoleGames[0].x) / fitScale(), ownY(designY));
+}
+
+void Role::moveToWaitingPlace() {
+  const GameConfig& table = GameConfig::get();
+  setPosition((models().getRoomType() == ROOMTYPE::Privy ? table.posRoleSeats : table.posRoleGames)[seat_]);
+  beforeGame_ = true;
+}
+
+// The own head is on the bar at the bottom of the table.
+void Role::onHideBottomHead() {
+  if (seat_ != 0) return;
+  for (Node* part : std::initializer_list<Node*>{head_, headBg_, nickname_}) part->setVisible(false);
+}
+
+void Role::onEnter() {
+  addEventListener(NTF_INFO_UPDATE, [this](std::uint64_t userId) {
+    if (userId == userId_) setUserId(userId);
+  });
+  addEventListener(NTF_MY_INFO_UPDATE, [this] {
+    if (userId_ && userId_ == models().getUserModel()->getMyUserId()) setUserId(userId_);
+  });
+  addEventListener(NTF_ENABLE_SITDOWN, [this](bool enable) { enable && !userId_ ? showSitDown() : clearSitDown(); });
+  addEventListener(NTF_REFRESH_ROLE_SUITINFO, &Role::refreshRoleSuitInfo);
+  addEventListener(NTF_SHOW_ROLE_OUT, [this](std::uint64_t userId) {
+    if (userId == userId_) showMatchOut();
+  });
+  addEventListener(NTF_MATCH_SYNC, &Role::showMatchScore);
+  addEventListener(NTF_VIDEO_ROLE_CARD_VISIBLE, [this](bool visible) {
+    if (seat_ != 0) deck_->setVisible(visible);
+  });
+}
+
+void Role::reset() {
+  setUserId(0);
+  moveToWaitingPlace();
+  for (Node* part : std::initializer_list<Node*>{head_, headBg_, nickname_}) part->setVisible(true);
+}
+
+void Role::start() {
+  beforeGame_ = false;
+  clear(false);
+  setPosition(GameConfig::get().posRoleGames[seat_]);
+  onHideBottomHead();
+}
+
+void Role::clear(bool keepSeatStatus) {
+  RemoteModel* remote = models().getRemoteModel();
+  for (Node* holder : {matchOutNode_, mainNode_, userStatusNode_, suitMarks_, sitDownNode_}) holder->removeChildren();
+  if (!(remote->getInViewCard() && isOffline())) deck_->setVisible(false);
+  deck_->clear();
+  for (CardSet* row : {currPlayed_, lastPlayed_, main_}) {
+    row->clear();
+    row->setVisible(false);
+  }
+  for (Node* mark : {firstPlayTag_, lastPlayTag_, banker_}) mark->setVisible(false);
+  showsLastPlayed_ = false;
+  remote->setClickedSuitInfos({});
+  if (!keepSeatStatus) updateSeatStatus();
+  moveOwnPlayTo(isReplay() ? REPLAY_Y : DECLARING_Y);
+}
+
+void Role::setMainStatus(MAIN_STATUS status) {
+  constexpr std::array movements{"Ani_liangzhu", "Ani_liangzhu", "Ani_zibao", "Ani_fanzhu", "Ani_wuzhu", "Ani_wuzhu"};
+  const std::string_view movement = game::nameAt(movements, status);
+  currPlayed_->setVisible(!movement.empty());
+  if (movement.empty()) return;
+  moveOwnPlayTo(DECLARING_Y);
+  PlayEffectMusic(GameConfig::getMainMusicEffect(status, 1));
+  announce(mainNode_, ANNOUNCEMENTS, movement);
+}
+
+void Role::updateMainStatusEnd() {
+  currPlayed_->setVisible(true);
+  currPlayed_->clear();
+  moveOwnPlayTo(TRICK_Y);
+}
+
+void Role::setNotShowMainStatus() {
+  place(sprite("txt/txt_suit_not_show_main.png"))
+      .scale(1.5)
+      .run(act::sequence(act::scaleTo(0.2, 1), act::delay(3), act::removeSelf()))
+      .centeredIn(playNode_);
+}
+
+void Role::setBottomUpStatus(const BOTTOMUP_STATUS& status) {
+  const bool fried = status.status == BOTTOMUP_STATUS::Decision::Fried;
+  PlayEffectMusic(fried ? "music/sfx_bottom_up.mp3" : "music/sfx_no_bottom_up.mp3");
+  announce(mainNode_, ANNOUNCEMENTS, fried ? "Ani_chaodi" : "Ani_buchaodi", mainNode_->size().center());
+}
+
+void Role::updatePlayStatus(PLAY_TYPE type, bool beaten) {
+  if (type != PLAY_SHOOT && type != PLAY_COVER_SHOOT) return playNode_->removeChildren();
+  announce(playNode_, ANNOUNCEMENTS, beaten ? "Ani_feibiao" : type == PLAY_SHOOT ? "Ani_bile" : "Ani_gaibi");
+}
+
+void Role::updateThrowPlayType() { announce(throwPlayNode_, "action/Ani_pm_shuipai.ExportJson", "Animation1"); }
+
+void Role::updateCardSetDesIcon(const ZZCARDSET& cardSet) {
+  if (throwIcon_) throwIcon_->remove();
+  Node* cards = currPlayed_->getCardSetContainer();
+  if (!cards) return;
+  const float x = seat_ == 1 && currPlayed_->isSecondLineShort() ? 27 : 0;
+  throwIcon_ = place(create<CardSetThrowIcon>(cardSet)).at(x, currPlayed_->getCardSetOffsetY()).in(cards);
+}
+
+void Role::toggleLastPlayed(const Seqs& seqs, bool bigger, bool led) {
+  showsLastPlayed_ = !showsLastPlayed_;
+  if (showsLastPlayed_) layLastPlayed(seqs, bigger);
+  currPlayed_->setVisible(!showsLastPlayed_);
+  lastPlayed_->setVisible(showsLastPlayed_);
+  for (Node* tag : {firstPlayTag_, lastPlayTag_}) tag->setVisible(showsLastPlayed_ && led);
+  models().getGameModel()->setViewLastRound(showsLastPlayed_);
+  dispatchEvent(NTF_OPTION_BUTTON_VISBLE, showsLastPlayed_);
+}
+
+void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
+  const float offsetY = GameConfig::get().posCardSetOffsets[seat_].y;
+  lastPlayed_->updateSeqs(seqs, true, offsetY);
+  lastPlayed_->setBigger(bigger);
+  const Rect row = lastPlayed_->box();
+  firstPlayTag_->setPosition(row.center().x, row.y - 15 + offsetY);
+  lastPlayTag_->setPosition(middleX(), (429 * device().scaleY - y()) / fitScale());
+}
+
+void Role::toggleRemainCard() {
+  deck_->stopActions();
+  deck_->run(act::sequence(act::show(), act::delay(VIEW_CARDS_SECONDS), act::hide()));
+}
+
+void Role::zoomBank() {
+  unZoomBank();
+  banker_->run(act::forever(act::eased(ease::expoInOut, act::jumpTo(1.5, bankerHome_, 10, 1))));
+}
+
+void Role::unZoomBank() {
+  banker_->stopActions();
+  banker_->setPosition(bankerHome_);
+}
+
+// The suits that the player has noted beside another seat.
+void Role::refreshRoleSuitInfo(int seat) {
+  if (seat != seat_ || seat == 0) return;
+  const auto noted = models().getRemoteModel()->getClickedSuitInfos();
+  const std::vector<int> suits = seat <= std::ssize(noted) ? noted[seat - 1] : std::vector<int>();
+  suitMarks_->removeChildren();
+  suitMarks_->setVisible(!suits.empty());
+  suitMarks_->add(sprite("game/bg_rolesuit.png"));
+  float y = 0;
+  for (int suit : std::span(suits).last(std::min(suits.size(), SUIT_MARKS_SHOWN)))
+    place(sprite(fmt::format("game/bg_small_suit_{}.png", suit + 1))).at(0, y += 25).in(suitMarks_);
+}
+
+void Role::showMatchOut() { place(sprite("game/icon_out.png")).scale(2).run(act::scaleTo(0.2, 1)).in(matchOutNode_); }

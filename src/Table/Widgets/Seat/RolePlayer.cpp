@@ -1,0 +1,183 @@
+// What a seat shows of whoever sits there, and what a tap on the head does.
+#include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
+#include "Models/Config/Decorations.h"
+#include "Models/Config/Faces.h"
+#include "Models/Config/GameConfig.h"
+#include "Models/GameModel.h"
+#include "Models/Match/MatchModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Models/RoomModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Models/UserShowInfoModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Names.h"
+#include "Records/PropIds.h"
+#include "Table/Widgets/Seat/MoneyBar.h"
+#include "Table/Widgets/Seat/Role.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Players/Head.h"
+#include "UI/Players/HeadFrame.h"
+#include "UI/Players/Nickname.h"
+
+using namespace engine;
+
+namespace {
+
+/// The id under which the local player sits at a table without a server.
+constexpr std::uint64_t LOCAL_PLAYER = 999999;
+constexpr int NAME_WIDTH = 76;
+
+/// In another user's replay nobody can be recognised.
+bool isAnonymous() {
+  const GameVideoModel* video = models().getGameVideoModel();
+  return video->isVideoGame() && video->getOtherVideo();
+}
+
+ZZDISPLAYEDINFO guideOpponent(int face) {
+  ZZDISPLAYEDINFO profile;
+  profile.userid = 37661;
+  profile.name = "韩明策";
+  profile.face = face;
+  profile.money = 204500;
+  profile.game = 320;
+  profile.win = 177;
+  profile.lose = 123;
+  profile.escape = 3;
+  profile.charm = 10;
+  profile.degreeLevel = 4;
+  profile.degreeName = "高级业务员";
+  return profile;
+}
+
+}  // namespace
+
+void Role::setUserId(std::uint64_t userId) {
+  userId_ = userId;
+  userId ? updateView(lookUpProfile()) : showEmptySeat();
+}
+
+ZZDISPLAYEDINFO Role::lookUpProfile() const {
+  const GameVideoModel* video = models().getGameVideoModel();
+  if (!video->isVideoGame()) return models().getUserModel()->getDisplayedInfo(userId_);
+  ZZDISPLAYEDINFO profile = video->getDisplayedInfo(userId_);
+  if (isAnonymous()) {
+    profile.name = game::SEAT_NUMBERS[seat_];
+    profile.avatar = config::getRandomAvatarName();
+    profile.avatarurl.clear();
+  }
+  return profile;
+}
+
+void Role::showEmptySeat() {
+  head_->clear();
+  headFrame_->setVisible(false);
+  nameplate_->setVisible(false);
+  nickname_->updateAll(game::VIEW_SEAT_NAMES[seat_], Nickname::Type::Colored, Color::White);
+  money_->updateMoney(0, true);
+  money_->setVisible(false);
+  clear(false);
+}
+
+void Role::updateView(const ZZDISPLAYEDINFO& profile) {
+  UserShowInfoModel* decorations = models().getUserShowInfoModel();
+  decorations->updateMyUserShowInfo();
+  if (profile.userid == 0) return showEmptySeat();
+
+  showAvatar(profile);
+  headFrame_->updateHeadFrame(profile.frame);
+  headFrame_->setVisible(true);
+  nickname_->updateAll(profile.name, Nickname::Type::Colored,
+                       isAnonymous() ? Color::White : decorations->getUserNickColor(profile.userid));
+  nickname_->setNameLength(NAME_WIDTH);
+  showMoney(profile);
+  showNameplate(profile.userid);
+  if (models().getRoomType() != ROOMTYPE::Offline) {
+    head_->setRoleLevelVisible(true);
+    head_->updateRoleLevel(profile.degreeLevel);
+  }
+}
+
+void Role::showAvatar(const ZZDISPLAYEDINFO& profile) {
+  const ROOMTYPE room = models().getRoomType();
+  const bool isComputer = (room == ROOMTYPE::Offline || room == ROOMTYPE::NewUserGuide) &&
+                          profile.userid != models().getTableModel()->getMyTableUserId() &&
+                          !models().getGameVideoModel()->isVideoGame();
+  if (isComputer) return head_->updateAvatar(config::getFaceAvatarName(profile.face));
+  const bool isMe = profile.userid == LOCAL_PLAYER && room != ROOMTYPE::GreenHand;
+  const ZZDISPLAYEDINFO owner = isMe ? models().getUserModel()->getMyDisplayedInfo() : profile;
+  head_->updateAvatar(owner.avatar, owner.avatarurl);
+}
+
+void Role::showMoney(const ZZDISPLAYEDINFO& profile) {
+  MoneyBar::countsPoints() ? showMatchScore() : money_->updateMoney(std::max<std::int64_t>(profile.money, 0), true);
+  if (isAnonymous()) money_->setVisible(false);
+}
+
+void Role::showMatchScore() {
+  if (models().getRoomModel()->isMatch())
+    money_->updateScore(models().getMatchModel()->getUserDataByUserID(userId_).score);
+}
+
+void Role::showNameplate(std::uint64_t userId) {
+  const UserShowInfoModel* decorations = models().getUserShowInfoModel();
+  const ZZUSERSHOWINFO info = decorations->findUserShowInfo(userId);
+  const bool privileged = VIPModel::privilegeValid(PrivilegeId::Nameplate, info.privileges);
+  const std::string picture = config::getVIPNameplate(info.vipType, info.vipLevel, info.yearVipStatus, privileged);
+  const bool shown = (decorations->getUserVIPValid(userId) || privileged) && !isAnonymous() && !picture.empty();
+  nameplate_->setVisible(shown);
+  if (shown) nameplate_->setPicture(picture);
+}
+
+void Role::updateSeatStatus() {
+  clearReadyState();
+  sitDownNode_->removeChildren();
+  if (!userId_) return showSitDown();
+  if (models().getTableModel()->getUserState(userId_) == USER_STATE::Ready) showReadyMark();
+}
+
+void Role::showReadyMark() {
+  const game::GameConfig& table = game::GameConfig::get();
+  Point at = table.posReadyGames[seat_];
+  if (seat_ % 2 == 0) at.x = middleX();
+  const bool atWaitingPlace = beforeGame_ && models().getRoomType() == ROOMTYPE::Privy;
+  userStatusNode_->setPosition(atWaitingPlace ? table.posReadySeats[seat_] : at);
+  place(sprite("txt/txt_ready.png")).centeredIn(userStatusNode_);
+}
+
+void Role::showSitDown() {
+  clearSitDown();
+  if (userId_ || models().getRoomType() != ROOMTYPE::Privy || models().getTableModel()->isMeReady()) return;
+  nickname_->setVisible(false);
+  auto sitDown = [seat = seat_] {
+    models().getRemoteModel()->setMoveToSeatId(seat);
+    dispatchEvent(VIEW_SIT_DOWN, seat);
+  };
+  place(LabelButton::createClickedGrayButton("game/btn_head_sitdown.png", sitDown)).inMenuOf(sitDownNode_);
+}
+
+void Role::clearSitDown() {
+  sitDownNode_->removeChildren();
+  nickname_->setVisible(head_->isVisible());
+}
+
+void Role::onTouchBegan(const Touch& touch) {
+  if (!isVisible() || !head_->covers(touch.location)) return;
+  const bool guided = models().getRoomType() == ROOMTYPE::NewUserGuide;
+  if (guided ? !models().getRemoteModel()->getNewUserClick() : !userId_) return;
+
+  const ZZDISPLAYEDINFO profile = models().getUserModel()->getDisplayedInfo(userId_);
+  playClick();
+  if (guided) {
+    dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
+    dispatchEvent(VIEW_USERINFO, {guideOpponent(profile.face), seat_, true});
+    dispatchEvent(EVT_ADD_NEW_USER_EMOTION);
+  } else {
+    dispatchEvent(VIEW_USERINFO, {profile, seat_, beforeGame_});
+  }
+  models().getGameModel()->setShowUserInfo(true);
+}

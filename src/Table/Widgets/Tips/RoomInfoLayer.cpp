@@ -1,0 +1,161 @@
+#include "Table/Widgets/Tips/RoomInfoLayer.h"
+
+#include <fmt/format.h>
+
+#include "Core/CommonWindowMediator.h"
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
+#include "Models/OfflineModel.h"
+#include "Models/Privy/PrivyModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Models/RoomModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Names.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int PRACTICE = 1;
+
+// A room of the list and the room of a replay name these fields alike.
+
+template <class Room>
+std::string titlePicture(const Room& room, OFFLINEPLAYTYPE offlinePlayType) {
+  return config::getSceneNameFile(static_cast<ROOMTYPE>(room.roomtype), static_cast<PLAYTYPE>(room.playtype),
+                                  room.onebyone, offlinePlayType, room.costmode == PRACTICE, room.main5_river,
+                                  room.double_type != 0);
+}
+
+template <class Room>
+std::string stakeCaption(const Room& room, int privyId) {
+  const auto type = static_cast<ROOMTYPE>(room.roomtype);
+  if (type == ROOMTYPE::Privy) return fmt::format("房间号 {}    底分 {}", privyId, room.base_point);
+  const bool staked = type == ROOMTYPE::Online && models().getRoomType() != ROOMTYPE::GreenHand;
+  return staked ? fmt::format("底分 {}", room.base_point) : "";
+}
+
+const char* levelBadge(const PKROOM& room) {
+  constexpr std::pair<std::string_view, const char*> levels[] = {
+      {"新手场", "scenename/icon_scene_room_name_new.png"},
+      {"高手场", "scenename/icon_scene_room_name_hight.png"},
+      {"大师场", "scenename/icon_scene_room_name_master.png"}};
+  const auto type = static_cast<ROOMTYPE>(room.roomtype);
+  if (type == ROOMTYPE::Offline || (type == ROOMTYPE::Privy && room.onebyone))
+    return "scenename/icon_scene_room_name_single.png";
+  for (const auto& [name, badge] : levels) {
+    if (type == ROOMTYPE::Online && room.roomname == name) return badge;
+  }
+  return nullptr;
+}
+
+std::string_view faceName(int face) { return game::nameAt(game::FACE_NAMES, face); }
+
+std::string requiredLevels(const PKROOM& room) {
+  if (room.onebyone) return fmt::format("，需连打{}局", room.game_levels);
+  if (room.main_type == 1) return "（5、10、K连打、不跳级）";
+  std::vector<std::string_view> names;
+  for (int face : room.faces_must_done) {
+    if (!faceName(face).empty()) names.push_back(faceName(face));
+  }
+  return names.empty() ? "" : fmt::format("（{}必打）", fmt::join(names, "、"));
+}
+
+std::string rulesLine(const PKROOM& room) {
+  std::string line = "本场";
+  if (static_cast<PLAYTYPE>(room.playtype) == PLAYTYPE::OneSet) {
+    line += game::getPlayTypeName(PLAYTYPE::OneSet, false);
+  } else {
+    line += room.bottomup ? "炒底" : "不炒底";
+  }
+  if (room.main5_river) line += "，五主过河";
+  const std::string_view first = faceName(room.face_begin), last = faceName(room.face_end);
+  if (room.random_main) {
+    line += "，首局主牌随机";
+  } else if (!first.empty() && !last.empty() && !room.onebyone) {
+    line += fmt::format("，主牌从 {} 打到 {}", first, last);
+  }
+  return line + requiredLevels(room);
+}
+
+std::string costLine(const PKROOM& room) {
+  if (room.costmode == PRACTICE) return fmt::format("局数{}局，练习场免房费", room.game_levels);
+  const VIPModel* vip = models().getVIPModel();
+  const std::string stake = fmt::format("每局底分{}豆", room.base_point);
+  if (vip->getInVIPDay() && vip->getMyVIPValid()) return stake + "，会员日免房费";
+  return fmt::format("{}，房间费{}豆{}", stake, room.cost, vip->getInVIPDay() ? "，会员免房费" : "");
+}
+
+void onHelp() {
+  playClick();
+  openWindow("PlayIntroductionMediator");
+}
+
+}  // namespace
+
+RoomInfoLayer::RoomInfoLayer()
+    : introNode_(place(group()).scale(fitScale()).at(device().center.x, 447 * device().scaleY).in(this)),
+      detailNode_(place(group()).scale(fitScale()).at(device().center.x, 220 * device().scaleY).in(this)) {}
+
+void RoomInfoLayer::onEnter() { addEventListener(NTF_CLEAR_ROOMINFO_DETAIL, &RoomInfoLayer::clearDetail); }
+
+void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
+  updateIntro(room);
+  room.dynamic_score ? clearDetail() : updateDetail(room);
+}
+
+void RoomInfoLayer::clearIntro() {
+  introNode_->removeChildren();
+  captionLabel_ = nullptr;
+}
+
+void RoomInfoLayer::updateIntro(const PKROOM& room) {
+  clearIntro();
+  addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
+  addCaption(room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId()),
+             Color::Black.withAlpha(76));
+}
+
+void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
+  clearIntro();
+  addTitle(titlePicture(room, PLAYTYPE::None), nullptr);
+  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid), {71, 158, 200});
+}
+
+void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
+  if (picture.empty()) return;
+  const Node* title = place(sprite(picture)).in(introNode_);
+  if (badge) place(sprite(badge)).anchor(Anchor::Right).at(title->box().x - 8, 0).in(introNode_);
+}
+
+void RoomInfoLayer::addCaption(std::string text, Color color) {
+  if (!text.empty())
+    captionLabel_ = place(label(std::move(text), 26, color)).opacity(color.a).at(0, -40).in(introNode_);
+}
+
+void RoomInfoLayer::scoreChange() {
+  if (captionLabel_)
+    captionLabel_->setText(fmt::format("底分 {}", models().getRoomModel()->getTempRoomInfo().base_point));
+}
+
+void RoomInfoLayer::updateDetail(const PKROOM& room) {
+  clearDetail();
+  const USER_STATE state = models().getTableModel()->getUserState(models().getUserModel()->getMyUserId());
+  const auto type = static_cast<ROOMTYPE>(room.roomtype);
+  if (state == USER_STATE::Ready || state == USER_STATE::Playing) return;
+  if (type == ROOMTYPE::Offline || type == ROOMTYPE::NewUserGuide) return;
+
+  constexpr Size SIZE{815, 91};
+  constexpr Color INK{255, 239, 211};
+  Node* banner = place(create<MenuItem>(SIZE, onHelp)).inMenuOf(detailNode_);
+  place(nineSlice("bg/bg_privy_scrollnotice.png", SIZE)).opacity(102).centeredIn(banner);
+  place(label(rulesLine(room), 22, INK)).centeredIn(banner, {0, 16});
+  place(label(costLine(room), 22, INK)).centeredIn(banner, {0, -17});
+  place(sprite("game/btn_game_help.png")).centeredIn(banner, {350, 0});
+}
