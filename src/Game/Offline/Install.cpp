@@ -1,4 +1,10 @@
 #include "Core/Registry.h"
 #include "Game/Offline/OfflineController.h"
+#include "Game/Offline/Room/OfflineRoomMediator.h"
+#include "Game/Offline/Room/OfflineUserInfoLayer.h"
 
-void installOffline(Registry& registry) { registry.controller<OfflineController>(); }
+void installOffline(Registry& registry) {
+  registry.controller<OfflineController>();
+  registry.mediator<OfflineRoomMediator>("OfflineRoomMediator");
+  registry.window<OfflineUserInfoLayer>(OfflineUserInfoLayer::MEDIATOR);
+}
