@@ -14,6 +14,7 @@ class OnlineResultLayer : public ResultLayer {
   void onExit() override;
   void onWinLoseEnd() override;
 
+  void showStreakAndBald();
   void addWinnings();
   void addTeams();
   void addButtons();
@@ -27,6 +28,7 @@ class OnlineResultLayer : public ResultLayer {
   /// Continue and change table, as far as this hand offers them.
   std::vector<Node*> nextHandButtons() const;
   void setBtnVisible(bool visible);
+  void slideInShowOff(float seconds);
   void showOff();
 
   Node* content_;

@@ -1,0 +1,229 @@
+#include "Table/Results/OnlineResultLayer.h"
+
+#include "Core/Bridge/Analytics.h"
+#include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
+#include "Models/AppProtection.h"
+#include "Models/GameModel.h"
+#include "Models/RoomModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Models/UserShowInfoModel.h"
+#include "Platform/Engine/Scene/Animation.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/ResultEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/PropIds.h"
+#include "Table/Results/DegreeBar.h"
+#include "Table/Results/ResultDetailPage.h"
+#include "Table/Results/ResultPieces.h"
+#include "Table/Results/ResultTeams.h"
+#include "Table/Results/ResultTips.h"
+#include "Table/Results/ShowOffNode.h"
+#include "UI/Buttons/ImageButton.h"
+#include "UI/Buttons/LabelButton.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int WECHAT_FRIEND = 0;
+constexpr int QQ_FRIEND = 2;
+
+RoomModel& rooms() { return *models().getRoomModel(); }
+bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
+bool isDynamicRoom() { return rooms().getCurrentRoomInfo().dynamic_score; }
+
+/// The pages make room for the mascot, who stays away in the middle of a run.
+Point pageCenter(const HandOutcome& outcome) {
+  return device().center + Point(outcome.isTemporary() ? 0 : 187 * fitScale(), 0);
+}
+
+/// The winners' names are yellow, unless a membership gives them a colour.
+Color nameColor(const HandOutcome& outcome, int seat) {
+  const ZZUSERSHOWINFO user = models().getUserShowInfoModel()->findUserShowInfo(outcome.item(seat).userId);
+  const bool myTeam = teamOf(seat) == teamOf(0);
+  const bool coloured =
+      user.vipType != VipType::None || (myTeam && VIPModel::privilegeValid(PrivilegeId::ColouredNick, user.privileges));
+  return myTeam == outcome.isLocalWin() && !coloured ? ResultTeams::WINNER_INK : UserShowInfoModel::selectNickColor(user);
+}
+
+void changeTable() {
+  if (!isDynamicRoom()) dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 1);
+  dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
+}
+
+bool offersAttachedGames() {
+  const AppProtection* switches = AppProtection::getInstance();
+  return models().getRoomType() == ROOMTYPE::Online && !rooms().isOneByOne() &&
+         (switches->isShowAttached() || switches->isShowH5Game());
+}
+
+void leaveForAttachedGames() {
+  models().getGameModel()->setLeaveTable(true);
+  dispatchEvent(EVT_LEAVE_GAME);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+}
+
+}  // namespace
+
+OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType)
+    : ResultLayer(result, showType, 204), content_(addPage(pageCenter(outcome_))), panel_(addPage(pageCenter(outcome_))) {
+  addBanner(content_, {310, isLocalWin() ? 357 : 307});
+  addMascot();
+  mascot_->setVisible(!outcome_.isTemporary());
+  if (isLocalWin() && !rooms().isPractice()) showStreakAndBald();
+  addWinnings();
+  addTeams();
+  showExperienceInfo();
+  addBackButton();
+  addButtons();
+  addLeftEdge();
+  initDetailInfo();
+  if (inPrivyRoom()) {
+    place(createPrivyCard()).anchor(Anchor::BottomLeft).at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale()).scale(fitScale()).in(this);
+  }
+  if (rooms().isOneByOne()) {
+    place(sprite("game/icon_result_onebyone.png")).at(505, 558).in(content_);
+    showOneByOneTips();
+  }
+}
+
+void OnlineResultLayer::onEnter() {
+  addEventListener(VIEW_SHOW_RESULT_MENU, [this] { setBtnVisible(true); });
+  dispatchEvent(NTF_VIEW_CHAT_BUTTON_VISIBLE, false);
+  mascot_->play(isLocalWin() ? "idle" : "cry");
+  if (showType_ == SHOWTYPE::Live && !outcome_.completesRound()) return showAnimation(nextHandButtons());
+
+  showFinalState();
+  teams_->addBust(false);
+  slideInShowOff(0);
+  for (Node* button : nextHandButtons()) button->setVisible(true);
+  onVipDiscount();
+}
+
+void OnlineResultLayer::onExit() {
+  dispatchEvent(NTF_VIEW_CHAT_BUTTON_VISIBLE, true);
+  removeAllEventListeners();
+}
+
+void OnlineResultLayer::onWinLoseEnd() {
+  ResultLayer::onWinLoseEnd();
+  teams_->addBust(true);
+  if (!outcome_.isGameRound()) teams_->onLevelAnimation();
+  slideInShowOff(0.5);
+  onVipDiscount();
+}
+
+void OnlineResultLayer::showStreakAndBald() {
+  const RefPtr<Node> bubble = createStreakBubble(outcome_);
+  if (!bubble) return;
+  place(bubble).scale(0.9).centeredIn(mascot_, {-80, 400});
+  if (showType_ == SHOWTYPE::Live) place(bubble).scale(0.01).run(act::scaleTo(0.5, 0.9));
+}
+
+void OnlineResultLayer::addWinnings() {
+  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !(inPrivyRoom() && rooms().isPractice())));
+  banner_->moveBone("text_pt", {-40, 0});
+  if (rooms().isPractice()) return;
+  const int roomCost = (isDynamicRoom() ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
+  place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(310, 420).in(content_);
+}
+
+void OnlineResultLayer::addTeams() {
+  teams_ = place(create<ResultTeams>(outcome_)).in(panel_);
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) teams_->addName(seat, outcome_.item(seat).userName, nameColor(outcome_, seat));
+}
+
+void OnlineResultLayer::showExperienceInfo() {
+  const DegreeBar::Fill fill{"icon/icon_result_yellow_bar.png", {25, 19}};
+  DegreeBar* bar = place(create<DegreeBar>("积分", outcome_.mine().scoreChange, isLocalWin(), fill)).at(310, 390).in(content_);
+  const std::int64_t score = models().getUserModel()->getMyDisplayedInfo().score;
+  // After a rise in degree the tip waits for the medal to go.
+  if (!bar->raisesDegree(score)) showGameRoundTip();
+
+  if (rooms().isPractice()) return;
+  if (showType_ == SHOWTYPE::Reopened) return bar->showAtOnce(score);
+  bar->advanceTo(score, [this](int level) { showLevelUpAnimation(level, true, [this] { showGameRoundTip(); }); });
+}
+
+void OnlineResultLayer::showGameRoundTip() {
+  if (outcome_.isGameRound() && !rooms().isOneByOne() && showType_ == SHOWTYPE::Live) sendGameRoundMessage();
+}
+
+void OnlineResultLayer::showOneByOneTips() {
+  const ZZGAMERESULTITEM mine = outcome_.mine();
+  if (showType_ == SHOWTYPE::Reopened || outcome_.isTemporary() || mine.isBust || mine.escapeChange > 0) return;
+  add(create<OneByOneStatus>(outcome_.record(), height() / 2 + 52 * device().scaleY));
+}
+
+void OnlineResultLayer::addButtons() {
+  using enum LabelButtonStyle;
+  continueButton_ = place(LabelButton::createDisabledButton(YellowLNew, "继 续", 206, [] { continuePlaying(); }))
+                        .at(inPrivyRoom() ? 310 : 440, 160)
+                        .hidden()
+                        .inMenuOf(panel_);
+  changeTableButton_ =
+      place(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206, [] { changeTable(); }))
+          .at(180, 160)
+          .hidden()
+          .inMenuOf(panel_);
+}
+
+std::vector<Node*> OnlineResultLayer::nextHandButtons() const {
+  if (outcome_.isTemporary()) return {};
+  if (inPrivyRoom()) return {continueButton_};
+  return {continueButton_, changeTableButton_};
+}
+
+void OnlineResultLayer::addLeftEdge() {
+  const float f = fitScale();
+  const Point corner{device().zeroXAdp, height() / 2 - 360 * f};
+  Node* edge = place(group()).at(corner).scale(f).in(this);
+  showOff_ = place(create<ShowOffNode>([this] { showOff(); })).anchor(Anchor::Right).at(0, 276).hidden().in(edge);
+  if (!offersAttachedGames()) return;
+  place(create<Animation>("action/zcj_shayu.json")).at(127, 95).scale(0.65).in(edge)->play("idle");
+  place(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); })).at(127, 151).scale(0.65).inMenuOf(edge);
+}
+
+void OnlineResultLayer::slideInShowOff(float seconds) {
+  showOff_->setVisible(isLocalWin() && AppProtection::getInstance()->isShowShare() && !outcome_.isTemporary());
+  showOff_->run(act::eased(ease::expoOut, act::moveBy(seconds, {showOff_->width(), 0})));
+}
+
+void OnlineResultLayer::showOff() {
+  umeng::MobClickCpp::event("share_result_showoff");
+  setBtnVisible(false);
+  dispatchEvent(VIEW_SCREENSHOT_SHARE, {.platforms = {WECHAT_FRIEND, QQ_FRIEND},
+                                        .doneEvent = std::string(NTF_GET_SHAREREWARD_MONEY.name),
+                                        .showOff = true});
+  setBtnVisible(true);
+}
+
+void OnlineResultLayer::setBtnVisible(bool visible) {
+  backButton_->setVisible(visible);
+  continueButton_->setVisible(visible);
+  showOff_->setVisible(visible);
+  changeTableButton_->setVisible(visible && !inPrivyRoom());
+  if (!visible) dispatchEvent(VIEW_NOTICE_SHOW, false);
+  dispatchEvent(NTF_CHAT_VISIBLE, visible);
+}
+
+void OnlineResultLayer::initDetailInfo() {
+  ResultDetailPage::Content content{.basePoint = rooms().getCurrentRoomInfo().base_point,
+                                    .summary = panel_,
+                                    .buttons = {continueButton_, changeTableButton_}};
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) content.names[seat] = outcome_.item(seat).userName;
+  content_->add(create<ResultDetailPage>(outcome_, std::move(content)), -1);
+}
+
+void OnlineResultLayer::onVipDiscount() {
+  const VIPModel* membership = models().getVIPModel();
+  if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || rooms().isPractice()) return;
+  if (!membership->getInVIPDay() && !membership->getInDiscountsDay()) return;
+  const char* picture = membership->getInVIPDay() ? "vip/icon_dredge_vip_horizontal.png" : "vip/icon_disconts_vip.png";
+  const auto buy = [] { dispatchEvent(NTF_SHOW_BUY_VIP, Value{{"propid", PropId::MonthVip}, {"num", 1}}); };
+  place(create<ImageButton>(picture, buy, 30, 30)).at(505, 418).inMenuOf(content_);
+}

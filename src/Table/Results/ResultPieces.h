@@ -1,0 +1,14 @@
+// The still parts of a result with stakes. All but the bubble are anchored at their centres.
+#pragma once
+
+#include "Platform/Engine/Scene/Node.h"
+#include "Table/Results/HandOutcome.h"
+
+/// The player's picture, the defenders' points and, unless nothing was at stake, the beans won or lost.
+RefPtr<engine::Node> createMoneyLine(const HandOutcome& outcome, bool withBeans);
+/// What the room cost, or would have cost a member.
+RefPtr<engine::Node> createRoomRateNode(int feeCharged, int roomCost);
+/// The private room's number, base point and multiple.
+RefPtr<engine::Node> createPrivyCard();
+/// The winner's streak and count of bald wins, anchored at its tail; null when there is neither.
+RefPtr<engine::Node> createStreakBubble(const HandOutcome& outcome);

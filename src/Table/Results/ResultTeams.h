@@ -1,0 +1,41 @@
+// The two partnerships of a result: their names, level faces and marks, and who banks next.
+#pragma once
+
+#include <array>
+
+#include "Platform/Engine/Text/Label.h"
+#include "Table/Results/HandOutcome.h"
+
+/// It belongs at the origin of a result's page. Seats are view seats.
+class ResultTeams : public engine::Node {
+ public:
+  /// The outcome must outlive it. The faces start as those of the hand just played.
+  explicit ResultTeams(const HandOutcome& outcome, float faceScale = 1);
+
+  /// Cut short, to leave room for the marks.
+  void addName(int seat, const std::string& name, engine::Color color);
+  /// Whole, for a table that has no marks.
+  void addWideName(int seat, const std::string& name, engine::Color color);
+  /// The props that took effect, and who went bust.
+  void addBust(bool pop);
+
+  /// The side that banks next counts up to its new face.
+  void onLevelAnimation();
+  /// To the next banker: at once, or after a while and in sight.
+  void placeBankerMark();
+  void moveBankerMark();
+
+  static constexpr engine::Color WINNER_INK{255, 228, 0};
+
+ private:
+  Node* boxOf(int seat) const { return boxes_[teamOf(seat)]; }
+  void addTeam(BANK_TEAM team, float faceScale);
+  void addMarks(int seat, bool pop);
+
+  const HandOutcome& outcome_;
+  // By team
+  std::array<Node*, 2> boxes_{};
+  std::array<engine::Label*, 2> faceLabels_{};
+  std::array<CARD_FACE, 2> faces_{};
+  Node* bankerMark_ = nullptr;
+};
