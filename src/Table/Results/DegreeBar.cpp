@@ -28,10 +28,11 @@ DegreeBar::DegreeBar(std::string_view caption, std::int64_t change, bool won, co
   auto text = styledLabel(fmt::format("{}{}{}", caption, change > 0 ? "+" : "", change), "txt/fnt_yellow_16.fnt");
   place(this).anchor(Anchor::Center).size(text->width() + 10 + TRACK.width, text->height());
   place(text).anchor(Anchor::BottomLeft).in(this);
-  Node* track = place(nineSlice(won ? "game/icon_progress_dark_red.png" : "game/icon_progress_gray.png", TRACK, {14.5, 12, 1, 1}))
-                    .anchor(Anchor::Right)
-                    .at(width(), height() / 2)
-                    .in(this);
+  Node* track =
+      place(nineSlice(won ? "game/icon_progress_dark_red.png" : "game/icon_progress_gray.png", TRACK, {14.5, 12, 1, 1}))
+          .anchor(Anchor::Right)
+          .at(width(), height() / 2)
+          .in(this);
   fill_ = place(nineSlice(fill.picture, least_, {12, 9, 1, 1})).anchor(Anchor::Left).at(0, TRACK.height / 2).in(track);
 }
 
@@ -52,7 +53,8 @@ void DegreeBar::advanceTo(std::int64_t total, std::function<void(int level)> onL
   const float to = positionOf(total);
   setFillWidth(from);
   if (oldLevel < level) {
-    run(act::sequence(sweep(0.8, from, TRACK.width), [onLevelUp, level] { onLevelUp(level); }, sweep(0.5, least_.width, to)));
+    run(act::sequence(
+        sweep(0.8, from, TRACK.width), [onLevelUp, level] { onLevelUp(level); }, sweep(0.5, least_.width, to)));
   } else if (oldLevel > level) {
     run(act::sequence(sweep(0.8, from, least_.width), sweep(0.8, TRACK.width, to)));
   } else {

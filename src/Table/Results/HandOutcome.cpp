@@ -17,7 +17,9 @@ ZZGAMERESULTITEM HandOutcome::item(int seat) const {
   return found == record_.items.end() ? ZZGAMERESULTITEM() : found->second;
 }
 
-bool HandOutcome::isSeatWin(int seat) const { return record_.bankerLost == (isBankerSide(seat) ? BANKER_WON : BANKER_LOST); }
+bool HandOutcome::isSeatWin(int seat) const {
+  return record_.bankerLost == (isBankerSide(seat) ? BANKER_WON : BANKER_LOST);
+}
 
 bool HandOutcome::isGameRound() const {
   return models().getGameModel()->getBankFace() == FACE_A && record_.bankerLost == BANKER_WON;

@@ -53,7 +53,8 @@ void OfflineResultLayer::onWinLoseEnd() {
 void OfflineResultLayer::addTeams() {
   teams_ = place(create<ResultTeams>(outcome_, 0.9f)).at(0, -20).in(content_);
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-    teams_->addWideName(seat, getNickNameBySeat(seat), outcome_.isSeatWin(seat) ? ResultTeams::WINNER_INK : Color::White);
+    teams_->addWideName(seat, getNickNameBySeat(seat),
+                        outcome_.isSeatWin(seat) ? ResultTeams::WINNER_INK : Color::White);
   }
 }
 
@@ -92,11 +93,14 @@ void OfflineResultLayer::onTouchEnded(const Touch& touch) {
 }
 
 void OfflineResultLayer::addButtons() {
-  continueButton_ = place(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206, [] { continuePlaying(); }))
-                        .at(310, 150)
-                        .inMenuOf(content_);
+  continueButton_ =
+      place(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206, [] { continuePlaying(); }))
+          .at(310, 150)
+          .inMenuOf(content_);
   const auto goOnline = [] { dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::GoOnline); };
-  place(LabelButton::createClickedGrayButton("button/btn_go_online_game.png", goOnline)).at(497, 150).inMenuOf(content_);
+  place(LabelButton::createClickedGrayButton("button/btn_go_online_game.png", goOnline))
+      .at(497, 150)
+      .inMenuOf(content_);
 }
 
 void OfflineResultLayer::showExperienceInfo() {

@@ -47,7 +47,8 @@ Color nameColor(const HandOutcome& outcome, int seat) {
   const bool myTeam = teamOf(seat) == teamOf(0);
   const bool coloured =
       user.vipType != VipType::None || (myTeam && VIPModel::privilegeValid(PrivilegeId::ColouredNick, user.privileges));
-  return myTeam == outcome.isLocalWin() && !coloured ? ResultTeams::WINNER_INK : UserShowInfoModel::selectNickColor(user);
+  return myTeam == outcome.isLocalWin() && !coloured ? ResultTeams::WINNER_INK
+                                                     : UserShowInfoModel::selectNickColor(user);
 }
 
 void changeTable() {
@@ -70,7 +71,9 @@ void leaveForAttachedGames() {
 }  // namespace
 
 OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType)
-    : ResultLayer(result, showType, 204), content_(addPage(pageCenter(outcome_))), panel_(addPage(pageCenter(outcome_))) {
+    : ResultLayer(result, showType, 204),
+      content_(addPage(pageCenter(outcome_))),
+      panel_(addPage(pageCenter(outcome_))) {
   addBanner(content_, {310, isLocalWin() ? 357 : 307});
   addMascot();
   mascot_->setVisible(!outcome_.isTemporary());
@@ -83,7 +86,11 @@ OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showTy
   addLeftEdge();
   initDetailInfo();
   if (inPrivyRoom()) {
-    place(createPrivyCard()).anchor(Anchor::BottomLeft).at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale()).scale(fitScale()).in(this);
+    place(createPrivyCard())
+        .anchor(Anchor::BottomLeft)
+        .at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale())
+        .scale(fitScale())
+        .in(this);
   }
   if (rooms().isOneByOne()) {
     place(sprite("game/icon_result_onebyone.png")).at(505, 558).in(content_);
@@ -134,12 +141,14 @@ void OnlineResultLayer::addWinnings() {
 
 void OnlineResultLayer::addTeams() {
   teams_ = place(create<ResultTeams>(outcome_)).in(panel_);
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) teams_->addName(seat, outcome_.item(seat).userName, nameColor(outcome_, seat));
+  for (int seat = 0; seat < SEAT_COUNT; ++seat)
+    teams_->addName(seat, outcome_.item(seat).userName, nameColor(outcome_, seat));
 }
 
 void OnlineResultLayer::showExperienceInfo() {
   const DegreeBar::Fill fill{"icon/icon_result_yellow_bar.png", {25, 19}};
-  DegreeBar* bar = place(create<DegreeBar>("积分", outcome_.mine().scoreChange, isLocalWin(), fill)).at(310, 390).in(content_);
+  DegreeBar* bar =
+      place(create<DegreeBar>("积分", outcome_.mine().scoreChange, isLocalWin(), fill)).at(310, 390).in(content_);
   const std::int64_t score = models().getUserModel()->getMyDisplayedInfo().score;
   // After a rise in degree the tip waits for the medal to go.
   if (!bar->raisesDegree(score)) showGameRoundTip();
@@ -165,11 +174,11 @@ void OnlineResultLayer::addButtons() {
                         .at(inPrivyRoom() ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
-  changeTableButton_ =
-      place(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206, [] { changeTable(); }))
-          .at(180, 160)
-          .hidden()
-          .inMenuOf(panel_);
+  changeTableButton_ = place(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206,
+                                                               [] { changeTable(); }))
+                           .at(180, 160)
+                           .hidden()
+                           .inMenuOf(panel_);
 }
 
 std::vector<Node*> OnlineResultLayer::nextHandButtons() const {

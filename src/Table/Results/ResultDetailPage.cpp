@@ -24,7 +24,10 @@ constexpr int WIN_CUT = 2;
 
 ResultDetailPage::ResultDetailPage(const HandOutcome& outcome, Content content) : content_(std::move(content)) {
   const bool won = outcome.isLocalWin();
-  place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png")).anchor(Anchor::Top).at(310, 453).in(this);
+  place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png"))
+      .anchor(Anchor::Top)
+      .at(310, 453)
+      .in(this);
   detailBackground_ = place(sprite(won ? "bg/bg_result_detail_red.png" : "bg/bg_result_detail_blue.png"))
                           .anchor(Anchor::Top)
                           .at(310, 453)
@@ -36,7 +39,10 @@ ResultDetailPage::ResultDetailPage(const HandOutcome& outcome, Content content) 
 
   const char* line = won ? "icon/icon_result_separation_line_yellow.png" : "icon/icon_result_separation_line_black.png";
   separator_ = place(sprite(line)).at(310, SEPARATOR_Y).in(this);
-  arrow_ = place(create<ImageButton>("icon/icon_yellow_arrow_detail.png", [this] { toggle(); }, 30, 30)).at(310, 0).inMenuOf(this);
+  arrow_ = place(create<ImageButton>(
+                     "icon/icon_yellow_arrow_detail.png", [this] { toggle(); }, 30, 30))
+               .at(310, 0)
+               .inMenuOf(this);
   unfoldTo(0);
 }
 

@@ -38,7 +38,8 @@ Node* ResultLayer::addPage(Point center) {
 
 void ResultLayer::addBanner(Node* page, Point position) {
   const bool won = isLocalWin();
-  banner_ = place(create<Animation>(won ? "action/Ani_win.ExportJson" : "action/Ani_lose.ExportJson")).at(position).in(page);
+  banner_ =
+      place(create<Animation>(won ? "action/Ani_win.ExportJson" : "action/Ani_lose.ExportJson")).at(position).in(page);
   if (const auto bald = outcome_.bald(); bald != HandOutcome::Bald::None) {
     banner_->setBoneContent(won ? "shengli_pt" : "shibai_pt", sprite(baldPicture(bald, won)));
   }
@@ -92,7 +93,9 @@ void ResultLayer::showLevelUpAnimation(int level, bool dim, std::function<void()
   util::MusicUtil::PlayEffectMusic("music/sfx_level_up.mp3");
   Node* veil = place(create<ColorLayer>(Color::Black.withAlpha(dim ? 147 : 0))).z(LEVEL_UP_Z).in(this);
   Node* medal = place(sprite("game/icon_level_up.png")).scale(0.01).centeredIn(veil);
-  place(create<Num>(std::to_string(level), "num/num_level_up_%c.png")).anchor(Anchor::Center).centeredIn(medal, {0, -36});
+  place(create<Num>(std::to_string(level), "num/num_level_up_%c.png"))
+      .anchor(Anchor::Center)
+      .centeredIn(medal, {0, -36});
   const Action grow = act::eased(ease::elasticOut(0.5), act::scaleTo(0.4, fitScale()));
   medal->run(grow);
   veil->run(act::after(grow.duration() + 3, act::sequence(act::removeSelf(), act::call(std::move(done)))));

@@ -26,7 +26,11 @@ void addBeans(Node* line, std::int64_t change, bool won) {
                          .in(line);
   auto amount = won ? styledLabel(fmt::format("{:+}", change), "txt/fnt_white_15.fnt")
                     : styledLabel(std::to_string(change), "txt/fnt_white_18.fnt");
-  place(amount).anchor(Anchor::Left).at(icon->box().right() + 6, 19).scale(std::min(1.f, room / amount->width())).in(line);
+  place(amount)
+      .anchor(Anchor::Left)
+      .at(icon->box().right() + 6, 19)
+      .scale(std::min(1.f, room / amount->width()))
+      .in(line);
 }
 
 std::vector<std::string> boasts(const HandOutcome& outcome) {
@@ -45,7 +49,10 @@ RefPtr<Node> createMoneyLine(const HandOutcome& outcome, bool withBeans) {
   line->setAnchor(Anchor::Center);
 
   const ZZDISPLAYEDINFO me = models().getUserModel()->getMyDisplayedInfo();
-  place(create<Head>(Size(70, 70), HEAD_STYLE::WithoutFrame)).at(44, 38).in(line)->updateAvatar(me.avatar, me.avatarurl);
+  place(create<Head>(Size(70, 70), HEAD_STYLE::WithoutFrame))
+      .at(44, 38)
+      .in(line)
+      ->updateAvatar(me.avatar, me.avatarurl);
   place(nineSlice("bg/bg_result_head.png", {76, 76})).at(44, 38).in(line);
 
   const bool won = outcome.isLocalWin();

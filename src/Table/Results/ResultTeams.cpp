@@ -32,7 +32,9 @@ constexpr SeatLayout SEATS[SEAT_COUNT] = {
 /// A count-up runs through the jokers' places, where it goes on showing the ace, and then wraps.
 constexpr int FACE_WRAP = game::FACE_NAMES.size();
 
-const char* countedFaceName(int count) { return game::nameAt(game::FACE_NAMES, std::min<int>(count % FACE_WRAP, FACE_A)); }
+const char* countedFaceName(int count) {
+  return game::nameAt(game::FACE_NAMES, std::min<int>(count % FACE_WRAP, FACE_A));
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ ResultTeams::ResultTeams(const HandOutcome& outcome, float faceScale) : outcome_
 
   const ZZGAMERESULT& record = outcome.record();
   if (isSeat(record.bankerSeat) && isSeat(record.nextBankerSeat)) {
-    bankerMark_ = place(sprite("game/icon_banker.png")).at(SEATS[record.bankerSeat].banker).scale(BANKER_SCALE).in(this);
+    bankerMark_ =
+        place(sprite("game/icon_banker.png")).at(SEATS[record.bankerSeat].banker).scale(BANKER_SCALE).in(this);
   }
 }
 
@@ -67,7 +70,8 @@ void ResultTeams::addName(int seat, const std::string& name, Color color) {
 
 void ResultTeams::addWideName(int seat, const std::string& name, Color color) {
   constexpr float room = 140;
-  Label* text = place(label(name, NAME_SIZE, color)).at(teamOf(seat) == MY_TEAM ? 80 : 148, SEATS[seat].name.y).in(boxOf(seat));
+  Label* text =
+      place(label(name, NAME_SIZE, color)).at(teamOf(seat) == MY_TEAM ? 80 : 148, SEATS[seat].name.y).in(boxOf(seat));
   if (text->width() > room) text->setScale(room / text->width());
 }
 

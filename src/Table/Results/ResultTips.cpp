@@ -39,13 +39,17 @@ void ResultTip::unfold() {
 GameRoundLayer::GameRoundLayer(const ZZROUNDRECORD& round, bool animate)
     : ResultTip("game/bg_red_scale9.png", 170, 355 * device().scaleY), animate_(animate) {
   Point edge{870, 116};
-  const auto prepend = [&](Node* piece) { edge.x = place(piece).anchor(Anchor::Right).at(edge).in(band_)->box().x - 10; };
+  const auto prepend = [&](Node* piece) {
+    edge.x = place(piece).anchor(Anchor::Right).at(edge).in(band_)->box().x - 10;
+  };
   prepend(label("次打完一轮", 40));
   prepend(place(create<Num>(std::to_string(round.roundComplete), "num/num_score_yellow_%c.png")).scale(1.5));
   prepend(label("恭喜你第", 40));
 
   const int games = round.roundWin + round.roundLose;
-  place(label(fmt::format("这次共玩了{}局（{}胜{}负）", games, round.roundWin, round.roundLose), 40)).at(677, 54).in(band_);
+  place(label(fmt::format("这次共玩了{}局（{}胜{}负）", games, round.roundWin, round.roundLose), 40))
+      .at(677, 54)
+      .in(band_);
   if (round.isNewBest) fastest_ = place(sprite("game/icon_fastest.png")).at(1030, 83).visible(!animate).in(band_);
 }
 
@@ -53,7 +57,8 @@ void GameRoundLayer::onEnter() {
   if (!animate_) return;
   util::MusicUtil::PlayEffectMusic("music/sfx_game_round.mp3");
   unfold();
-  if (fastest_) place(fastest_).scale(3).run(act::sequence(act::delay(UNFOLD_SECONDS), act::show(), act::scaleTo(0.5, 1)));
+  if (fastest_)
+    place(fastest_).scale(3).run(act::sequence(act::delay(UNFOLD_SECONDS), act::show(), act::scaleTo(0.5, 1)));
 }
 
 OneByOneStatus::OneByOneStatus(const ZZGAMERESULT& result, float y) : ResultTip("common/bg_tip_purple.png", 115, y) {

@@ -47,7 +47,8 @@ Node* OfflineRoomMenu::addPanel(std::string title, float panelWidth, float share
                     .scale(fitScale())
                     .in(this);
   place(nineSlice("bg/bg_white_transparent.png", {panelWidth, 152})).anchor(Anchor::BottomLeft).at(0, -10).in(panel);
-  Node* tab = place(sprite("bg/bg_white_transparent_top.png")).anchor(Anchor::Top).at(panelWidth / 2, PANEL_HEIGHT).in(panel);
+  Node* tab =
+      place(sprite("bg/bg_white_transparent_top.png")).anchor(Anchor::Top).at(panelWidth / 2, PANEL_HEIGHT).in(panel);
   place(styledLabel(std::move(title), "txt/fnt_blue_4.fnt")).centeredIn(tab);
   return panel;
 }

@@ -83,8 +83,10 @@ void OfflineUserInfoLayer::initUserInfo(const ZZOFFLINERECORD& record) {
 
 Point OfflineUserInfoLayer::addHeading(Point iconPosition, std::string_view icon, std::string title) {
   place(sprite(icon)).at(iconPosition).in(summary_);
-  const Node* heading =
-      place(label(std::move(title), 30, DialogInk::Blue)).anchor(Anchor::Left).at(iconPosition + Point(50, 0)).in(summary_);
+  const Node* heading = place(label(std::move(title), 30, DialogInk::Blue))
+                            .anchor(Anchor::Left)
+                            .at(iconPosition + Point(50, 0))
+                            .in(summary_);
   return {heading->box().right(), iconPosition.y};
 }
 
@@ -110,7 +112,11 @@ void OfflineUserInfoLayer::initDetailedInfo() {
 }
 
 void OfflineUserInfoLayer::initStrip() {
-  strip_ = place(nineSlice("common/bg_detailed_info.png", STRIP)).anchor(Anchor::BottomLeft).at(14, STRIP_BOTTOM).z(10).in(container());
+  strip_ = place(nineSlice("common/bg_detailed_info.png", STRIP))
+               .anchor(Anchor::BottomLeft)
+               .at(14, STRIP_BOTTOM)
+               .z(10)
+               .in(container());
 
   auto face = group({STRIP.width, 76});
   place(label("详细说明", 24, DialogInk::Blue)).centeredIn(face, {0, 18});

@@ -25,7 +25,8 @@ constexpr float BAR_GAP = 12;
 constexpr float BAR_TUCK = 20;
 
 RefPtr<Head> myHead(bool inTable) {
-  auto head = inTable ? create<Head>(Size(50, 50), HEAD_STYLE::Round) : create<Head>(Size(76, 76), HEAD_STYLE::HallRound);
+  auto head =
+      inTable ? create<Head>(Size(50, 50), HEAD_STYLE::Round) : create<Head>(Size(76, 76), HEAD_STYLE::HallRound);
   const ZZDISPLAYEDINFO me = models().getUserModel()->getMyDisplayedInfo();
   head->updateAvatar(me.avatar, me.avatarurl);
   return head;
