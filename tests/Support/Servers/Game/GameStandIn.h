@@ -1,0 +1,102 @@
+// Stands in for the game server, on 127.0.0.1: logs the player in, finds a table with three bots and referees
+// its hands. It has no thread and no clock of its own: nothing happens between calls.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Records/MessageIds.h"
+#include "Support/Servers/Game/HandState.h"
+#include "Support/Servers/Game/Line.h"
+#include "Support/Servers/Game/TableOptions.h"
+#include "Support/Servers/People.h"
+
+namespace support {
+
+enum class GameFault {
+  None,
+  Refuse,  ///< hangs up, now and on every new connection
+  Stall,   ///< hears nothing and says nothing, while the hand goes on
+  Garble,  ///< every body that it sends is no valid message
+};
+
+class GameStandIn {
+ public:
+  /// Port 0 is any free one.
+  explicit GameStandIn(Account& account, int port = 0);
+  ~GameStandIn();
+
+  int port() const { return line_.port(); }
+  const Line& line() const { return line_; }
+  /// Takes what has arrived and answers it.
+  void serve();
+  /// Lets time pass for the bots and the time limits.
+  void advance(float seconds);
+
+  /// The seed, the player's seat, fixed deals and the bots' pace.
+  TableOptions options;
+
+  // What a test may look at
+
+  bool isLoggedIn() const { return loggedIn_; }
+  bool isSeated() const { return table_ != nullptr; }
+  /// The hand under way or last played; empty when there is no table.
+  const HandState& hand() const;
+  /// Whether the server waits for the player to take a turn of this kind.
+  bool awaitsPlayer(TOKEN_TYPE turn) const;
+  bool isInTrusteeship() const;
+  /// What a bot would declare, fry, bury, hand over, lead or follow with in the player's place now.
+  CardIds advice() const;
+  /// Hands played to their result, at all tables.
+  int handsFinished() const { return log_.handsFinished; }
+  /// A line for each play of the player that broke the rules.
+  const std::vector<std::string>& fouls() const { return log_.fouls; }
+  /// The bodies of the requests of one kind, oldest first.
+  std::vector<std::string> requests(MsgId id) const;
+
+  // What a test may make happen
+
+  /// Sends any message of the protocol.
+  void send(MsgId id, const google::protobuf::MessageLite& message);
+  /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
+  void kickPlayer(int reason);
+  void logInElsewhere();
+  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape) are only answered
+  /// with this result.
+  void refuse(MsgId request, int result, int times = 1);
+  /// Ends the connection once. The table keeps the seat, and the hand goes on.
+  void cut();
+  void misbehave(GameFault fault);
+
+ private:
+  struct Refusal {
+    int result;
+    int times;
+  };
+
+  void receive(const Frame& frame);
+  bool refused(MsgId request);
+  void dispatch(const Frame& frame);
+  void onLogin(const Frame& frame);
+  void onMatchTable(const Frame& frame);
+  void onJoin(const Frame& frame);
+  void onRejoin(const Frame& frame);
+  void seatPlayer(int roomId);
+  void answer(MsgId request, int result);
+
+  Account& account_;
+  Line line_;
+  GameFault fault_ = GameFault::None;
+  bool loggedIn_ = false;
+  int connection_ = 0;
+  std::uint32_t lastSeqId_ = 0;
+  /// The client sends what it asked for while connecting ahead of its login.
+  std::vector<Frame> beforeLogin_;
+  std::vector<Frame> heard_;
+  std::map<MsgId, Refusal> refusals_;
+  TableLog log_;
+  std::unique_ptr<class BotTable> table_;
+};
+
+}  // namespace support

@@ -1,0 +1,30 @@
+// What a test decides about the stand-in's tables, and what they write down for it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "Support/Servers/Game/HandState.h"
+
+namespace support {
+
+struct TableOptions {
+  /// Of the shuffles. Each deal moves it on by one.
+  std::uint64_t seed = 1;
+  /// Not 0, so that code which takes a real seat for a view seat is found out.
+  int playerSeat = 1;
+  /// Used up, one a hand, before anything is shuffled.
+  std::deque<Deal> deals;
+  /// Without it the bots neither declare nor fry, so that the player's declaration stands.
+  bool botsDeclare = true;
+  /// How long a bot, or the server for a player in trusteeship, thinks about a turn.
+  float thinkingSeconds = 0.8f;
+};
+
+struct TableLog {
+  int handsFinished = 0;
+  std::vector<std::string> fouls;
+};
+
+}  // namespace support

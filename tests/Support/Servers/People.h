@@ -1,0 +1,59 @@
+// The one player whom the stand-in servers know, and the three bots who keep that player company.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace support {
+
+struct Person {
+  std::uint64_t id = 0;
+  std::string nick;
+  int gender = 0;
+  /// Which of the built-in portraits.
+  int portrait = 0;
+  std::int64_t beans = 0;
+  std::int64_t coins = 0;
+  std::int64_t score = 0;
+  int wins = 0;
+  int losses = 0;
+  int escapes = 0;
+
+  int games() const { return wins + losses + escapes; }
+};
+
+/// The id does not fit into 32 bits, so that code which cuts it short is found out.
+inline const Person PLAYER{5'000'000'001, "柚子同学", 1, 3, 20'000, 600, 1'260, 96, 71, 1};
+inline const std::array<Person, 3> BOTS{{
+    {7'000'101, "江南烟雨", 0, 8, 48'600, 0, 3'420, 412, 365, 2},
+    {7'000'102, "老王爱甩牌", 1, 1, 35'200, 0, 860, 133, 120, 0},
+    {7'000'103, "一对小王", 0, 12, 61'750, 0, 7'915, 820, 702, 5},
+}};
+
+/// The web server hands it out and the game server asks for it.
+inline constexpr char SESSION_KEY[] = "stand-in-session-key";
+
+/// What the two servers both read and change, from any thread.
+class Account {
+ public:
+  Person player() const {
+    std::lock_guard guard(lock_);
+    return player_;
+  }
+  void change(const std::function<void(Person&)>& change) {
+    std::lock_guard guard(lock_);
+    change(player_);
+  }
+  void setBeans(std::int64_t beans) {
+    change([=](Person& player) { player.beans = beans; });
+  }
+
+ private:
+  mutable std::mutex lock_;
+  Person player_ = PLAYER;
+};
+
+}  // namespace support

@@ -1,0 +1,38 @@
+// Both stand-in servers, round one account.
+#pragma once
+
+#include "Support/Servers/Game/GameStandIn.h"
+#include "Support/Servers/Web/WebStandIn.h"
+
+namespace support {
+
+class Screen;
+
+/// The rooms of Web/Replies/shared/rooms.json that journeys sit down in. The player starts with beans for each.
+namespace room {
+inline constexpr int Classic = 101;
+inline constexpr int River = 104;
+inline constexpr int Frying = 201;
+inline constexpr int OneDeck = 301;
+}  // namespace room
+
+struct StandIns {
+  /// Port 0 is any free one.
+  explicit StandIns(int webPort = 0, int gamePort = 0)
+      : gameServer(account, gamePort), webServer(account, gameServer.port(), webPort) {}
+
+  /// Points `settings()` at the servers, gives the login kit an account and makes the other kits answer.
+  void applySettings() const;
+  /// The same, as the text of a settings file.
+  std::string settingsFile() const;
+
+  /// Runs the game server on the game's time. No frame begins before all that either side has sent has arrived,
+  /// so a journey takes the same course however busy the computer is.
+  void keepTimeWith(Screen& screen);
+
+  Account account;
+  GameStandIn gameServer;
+  WebStandIn webServer;
+};
+
+}  // namespace support

@@ -1,0 +1,159 @@
+#include "Support/Servers/Web/Backend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Models/Config/Faces.h"
+#include "Models/Config/ShopTables.h"
+#include "Records/PropIds.h"
+#include "Support/Servers/Web/Replies.h"
+
+namespace support {
+using namespace engine;
+namespace {
+
+constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402;
+constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
+constexpr int DELIVERED_NOW = 5;
+
+ValueMap variablesOf(const Person& person) {
+  return {{"$id", person.id},
+          {"$nick", person.nick},
+          {"$gender", person.gender},
+          {"$face", config::FIRST_FACE_ID + person.portrait},
+          {"$avatar", config::getCommonAvatarName(person.portrait)},
+          {"$beans", person.beans},
+          {"$coins", person.coins},
+          {"$score", person.score},
+          {"$games", person.games()},
+          {"$wins", person.wins},
+          {"$losses", person.losses},
+          {"$escapes", person.escapes}};
+}
+
+int numberIn(const WebCall& call, const std::string& name) { return Value(call[name]).asInt(); }
+
+}  // namespace
+
+Value Backend::perform(const Value& operation, const WebCall& call) {
+  static const std::map<std::string, void (Backend::*)(Work&)> steps{
+      {"/userinfo", &Backend::describeUsers},
+      {"/gameinfo", &Backend::describeUsers},
+      {"/get/user/info", &Backend::describeUser},
+      {"/modify/nick", &Backend::changeProfile},
+      {"/modify/gender", &Backend::changeProfile},
+      {"/modify/info", &Backend::changeProfile},
+      {"/modify/avatar/internal", &Backend::changeProfile},
+      {"/quickenterroom", &Backend::pickRoom},
+      {"/chest/quickenterroom", &Backend::pickRoom},
+      {"/enterroom", &Backend::enterRoom},
+      {"/start", &Backend::enterRoom},
+      {"/kavrel/getorder/v3", &Backend::takeOrder},
+      {"/alipay/getorder", &Backend::takeOrder},
+      {"/wechat/getorder", &Backend::takeOrder},
+      {"/pp/getorder", &Backend::takeOrder},
+      {"/purchase/deliver", &Backend::deliver},
+  };
+  Work work{call, constants_};
+  for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
+  if (const auto step = steps.find(call.path); step != steps.end()) (this->*step->second)(work);
+
+  account_.change([&](Person& player) {
+    const std::int64_t beans = player.beans + operation["credit"]["beans"].asInt64();
+    const std::int64_t coins = player.coins + operation["credit"]["coins"].asInt64();
+    if (beans < 0 || coins < 0) return work.refuse(NOT_AFFORDABLE, "余额不足");
+    player.beans = beans;
+    player.coins = coins;
+  });
+  if (work.keys.contains("code")) return work.keys;
+
+  work.variables.merge(variablesOf(account_.player()));
+  work.keys.merge(ValueMap(fillIn(operation["reply"], work.variables).asMap()));
+  return work.keys;
+}
+
+/// Whoever is not known looks like the first bot.
+Person Backend::personWithId(const std::string& text) const {
+  const std::uint64_t id = Value(text).asUint64();
+  if (id == PLAYER.id) return account_.player();
+  const auto bot = std::ranges::find(BOTS, id, &Person::id);
+  Person person = bot == BOTS.end() ? BOTS.front() : *bot;
+  person.id = id;
+  return person;
+}
+
+void Backend::describeUsers(Work& work) {
+  const Value& pattern = webOperations().at(work.call.path)["reply"]["users"].asList().front();
+  ValueList users;
+  for (const auto& [name, id] : work.call.parameters)
+    if (name == "u") users.push_back(fillIn(pattern, variablesOf(personWithId(id))));
+  work.keys["users"] = users;
+}
+
+void Backend::describeUser(Work& work) { work.variables.merge(variablesOf(personWithId(work.call["userid"]))); }
+
+void Backend::changeProfile(Work& work) {
+  const WebCall& call = work.call;
+  account_.change([&](Person& player) {
+    if (call.parameters.contains("nick")) player.nick = call["nick"];
+    if (call.parameters.contains("gender")) player.gender = numberIn(call, "gender");
+    if (config::isHaveAvatarName(call["avatar"])) player.portrait = config::getFaceIdByAvatarName(call["avatar"]);
+  });
+}
+
+/// The room asked for if the player's beans fit it, else the first of the play type that they do fit.
+void Backend::pickRoom(Work& work) {
+  const std::int64_t beans = account_.player().beans;
+  const int playType = numberIn(work.call, "playtype");
+  ValueList candidates = sharedReply("rooms").asList();
+  if (const Value& asked = roomWithId(numberIn(work.call, "roomid")); !asked.isNull())
+    candidates.insert(candidates.begin(), asked);
+  for (const Value& room : candidates) {
+    if (playType > 0 && room["playtype"].asInt() != playType) continue;
+    if (judgePurse(beans, room) != Purse::Fits) continue;
+    work.variables["$room"] = room["roomid"];
+    return;
+  }
+  work.refuse(TOO_POOR_TO_ENTER, "您的豆不足，无法进入房间");
+}
+
+void Backend::enterRoom(Work& work) {
+  const Value& room = roomWithId(numberIn(work.call, "roomid"));
+  if (room.isNull()) return work.refuse(UNKNOWN_ROOM, "房间不存在");
+  const bool starting = work.call.path == "/start";
+  switch (judgePurse(account_.player().beans, room)) {
+    case Purse::TooSmall:
+      return work.refuse(starting ? TOO_POOR_TO_START : TOO_POOR_TO_ENTER, "您的豆不足，无法进入房间");
+    case Purse::TooLarge:
+      return work.refuse(starting ? TOO_RICH_TO_START : TOO_RICH_TO_ENTER, "您的豆太多了，请去更高的场次");
+    case Purse::Fits:
+      work.variables["$room"] = room["roomid"];
+  }
+}
+
+void Backend::takeOrder(Work& work) {
+  const std::string productId = work.call["productid"];
+  const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(productId).goods);
+  if (item.goods == GoodsName::None) return work.refuse(UNKNOWN_PRODUCT, "商品不存在");
+  undelivered_.push_back({fmt::format("order-{}", ++ordersTaken_), productId});
+  work.variables.merge(ValueMap{{"$order", undelivered_.back().id},
+                                {"$product_name", item.name},
+                                {"$yuan", fmt::format("{}.00", item.cost)},
+                                {"$fen", item.cost * 100}});
+}
+
+void Backend::deliver(Work& work) {
+  ValueList orders, goods;
+  for (const Order& order : std::exchange(undelivered_, {})) {
+    const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goods);
+    const bool coins = item.goods >= GoodsName::Coins1K;
+    account_.change([&](Person& player) { (coins ? player.coins : player.beans) += item.amount; });
+    orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
+    goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", item.amount}});
+  }
+  work.variables["$delivered_orders"] = orders;
+  work.variables["$delivered_goods"] = goods;
+}
+
+}  // namespace support

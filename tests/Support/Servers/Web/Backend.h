@@ -1,0 +1,45 @@
+// What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries.
+#pragma once
+
+#include "Support/Servers/Web/WebStandIn.h"
+
+namespace support {
+
+class Backend {
+ public:
+  /// `variables` are those that never change.
+  Backend(Account& account, engine::ValueMap variables) : account_(account), constants_(std::move(variables)) {}
+
+  engine::Value perform(const engine::Value& operation, const WebCall& call);
+
+ private:
+  /// One call being worked on. What is put into `keys` takes the place of the reply's own.
+  struct Work {
+    const WebCall& call;
+    engine::ValueMap variables;
+    engine::ValueMap keys;
+
+    void refuse(int code, const char* reason) { keys = {{"code", code}, {"reason", reason}}; }
+  };
+  struct Order {
+    std::string id;
+    std::string productId;
+  };
+
+  void describeUsers(Work& work);
+  void describeUser(Work& work);
+  void changeProfile(Work& work);
+  void pickRoom(Work& work);
+  void enterRoom(Work& work);
+  void takeOrder(Work& work);
+  void deliver(Work& work);
+  Person personWithId(const std::string& id) const;
+
+  Account& account_;
+  engine::ValueMap constants_;
+  int ordersTaken_ = 0;
+  /// Every order counts as paid by the time its delivery is asked for.
+  std::vector<Order> undelivered_;
+};
+
+}  // namespace support

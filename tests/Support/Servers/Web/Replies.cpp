@@ -1,0 +1,85 @@
+#include "Support/Servers/Web/Replies.h"
+
+#include <stdexcept>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Support/Paths.h"
+
+namespace support {
+using namespace engine;
+namespace {
+
+struct Files {
+  ValueMap operations;
+  Value shared;
+};
+
+Files load() {
+  Files files;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(sourceRoot() / "tests/Support/Servers/Web/Replies")) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() != ".json") continue;
+    const auto content = Value::parse(readFile(file).value_or(""));
+    if (!content) throw std::runtime_error(file.string() + " is not JSON");
+    if (file.parent_path().filename() == "shared") {
+      files.shared.set(file.stem(), *content);
+    } else {
+      files.operations[(*content)["path"].asString()] = *content;
+    }
+  }
+  return files;
+}
+
+const Files& replyFiles() {
+  static const Files files = load();
+  return files;
+}
+
+Value fillInText(const std::string& text, const ValueMap& variables) {
+  const auto variable = [&](const std::string& name) {
+    const auto found = variables.find(name);
+    return found == variables.end() ? Value() : found->second;
+  };
+  if (text.starts_with('@')) return variable(text).asString();
+  if (text.starts_with('#')) return variable('@' + text.substr(1)).asInt64();
+  if (!text.starts_with('$')) return text;
+  if (const auto slash = text.find('/'); slash != text.npos)
+    return variable(text.substr(0, slash)).asString() + text.substr(slash);
+  return variables.contains(text) ? variable(text) : fillIn(sharedReply(text.substr(1)), variables);
+}
+
+}  // namespace
+
+const ValueMap& webOperations() { return replyFiles().operations; }
+
+const Value& sharedReply(std::string_view name) { return replyFiles().shared[name]; }
+
+const Value& roomWithId(int roomId) {
+  static const Value none;
+  for (const Value& room : sharedReply("rooms").asList())
+    if (room["roomid"].asInt() == roomId) return room;
+  return none;
+}
+
+Purse judgePurse(std::int64_t beans, const Value& room) {
+  if (beans < room["money_min"].asInt64()) return Purse::TooSmall;
+  const std::int64_t most = room["money_max"].asInt64();
+  return most >= 0 && beans > most ? Purse::TooLarge : Purse::Fits;
+}
+
+Value fillIn(const Value& pattern, const ValueMap& variables) {
+  if (pattern.isString()) return fillInText(pattern.asString(), variables);
+  if (pattern.isList()) {
+    ValueList elements;
+    for (const Value& element : pattern.asList()) elements.push_back(fillIn(element, variables));
+    return elements;
+  }
+  if (!pattern.isMap()) return pattern;
+  ValueMap members = fillIn(pattern["..."], variables).asMap();
+  for (const auto& [key, member] : pattern.asMap())
+    if (key != "...") members[key] = fillIn(member, variables);
+  return members;
+}
+
+}  // namespace support

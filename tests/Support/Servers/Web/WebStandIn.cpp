@@ -1,0 +1,171 @@
+#include "Support/Servers/Web/WebStandIn.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "Support/Paths.h"
+#include "Support/Servers/Web/Backend.h"
+#include "Support/Servers/Web/Replies.h"
+
+namespace support {
+using namespace engine;
+using namespace std::chrono_literals;
+namespace {
+
+constexpr char LOOPBACK[] = "127.0.0.1";
+constexpr char JSON[] = "application/json";
+constexpr char LOGIN_LOST[] = R"({"code":-101,"reason":"您离开太久了，请重新登录"})";
+
+struct Complaint {
+  int status;
+  std::string why;
+};
+
+const Value& operationFor(const WebCall& call, const std::string& method) {
+  const auto found = webOperations().find(call.path);
+  if (found == webOperations().end()) throw Complaint{404, "no such path"};
+  const Value& operation = found->second;
+  if (operation["method"].asString() != method) throw Complaint{405, "wrong method"};
+  for (const Value& name : operation["parameters"].asList())
+    if (!call.parameters.contains(name.asString())) throw Complaint{400, name.asString() + " is missing"};
+  return operation;
+}
+
+std::string cookieOf(int number) { return fmt::format("session={}", number); }
+
+void sendHalf(const std::string& body, httplib::Response& response) {
+  response.set_content_provider(body.size(), JSON, [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+    sink.write(body.data(), body.size() / 2);
+    return false;
+  });
+}
+
+}  // namespace
+
+std::string WebCall::operator[](const std::string& name) const {
+  const auto found = parameters.lower_bound(name);
+  return found != parameters.end() && found->first == name ? found->second : "";
+}
+
+WebStandIn::WebStandIn(Account& account, int gamePort, int port) : server_(std::make_unique<httplib::Server>()) {
+  const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    serve(request, response);
+  };
+  server_->Get(".*", handler).Post(".*", handler);
+  server_->set_mount_point("/pictures", buildRoot() / "package");
+  server_->set_keep_alive_max_count(1);  // An idle connection would hold up stopping.
+  server_->set_tcp_nodelay(true);
+  // The library's own choice would let two servers share one port.
+  server_->set_socket_options([](int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
+  port_ = port == 0 ? server_->bind_to_any_port(LOOPBACK) : server_->bind_to_port(LOOPBACK, port) ? port : -1;
+  if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+
+  backend_ = std::make_unique<Backend>(account, ValueMap{{"$host", "http://" + host()},
+                                                         {"$pictures", "http://" + host() + "/pictures"},
+                                                         {"$game_port", gamePort},
+                                                         {"$session_key", SESSION_KEY}});
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Stopping a server that does not run yet has no effect.
+  for (int tries = 0; tries < 200'000 && !server_->is_running(); ++tries) std::this_thread::sleep_for(100us);
+}
+
+WebStandIn::~WebStandIn() {
+  behave();
+  server_->stop();
+  thread_.join();
+}
+
+std::string WebStandIn::host() const { return fmt::format("{}:{}", LOOPBACK, port_); }
+
+void WebStandIn::serve(const httplib::Request& request, httplib::Response& response) {
+  const WebCall call{request.path, request.params};
+  std::unique_lock guard(lock_);
+  calls_.push_back(call);
+  ++stalled_;
+  faultsChanged_.wait(guard, [&] { return faultOf(call.path) != WebFault::Stall; });
+  --stalled_;
+
+  const WebFault fault = faultOf(call.path);
+  if (fault == WebFault::Refuse) {
+    response.status = 500;
+    return;
+  }
+  if (fault == WebFault::Garble) return response.set_content("<html><body>请先登录热点</body></html>", "text/html");
+  try {
+    const std::string body = replyTo(call, request, response);
+    fault == WebFault::Cut ? sendHalf(body, response) : response.set_content(body, JSON);
+  } catch (const Complaint& complaint) {
+    response.status = complaint.status;
+    complaints_.push_back(fmt::format("{} {}: {}", request.method, call.path, complaint.why));
+  }
+}
+
+std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response) {
+  if (answers_.contains(call.path)) return answers_[call.path];
+  const Value& operation = operationFor(call, request.method);
+  if (!operation["public"].asBool() && request.get_header_value("Cookie") != cookieOf(cookieNumber_)) return LOGIN_LOST;
+
+  const Value& amendment = amendments_[call.path];
+  if (amendment["code"].asInt() != 0) return amendment.toJson();
+  Value reply = backend_->perform(operation, call);
+  for (const auto& [key, value] : amendment.asMap()) reply.set(key, value);
+  if (reply.has("session_key")) response.set_header("Set-Cookie", cookieOf(cookieNumber_) + "; Path=/");
+  return reply.toJson();
+}
+
+WebFault WebStandIn::faultOf(const std::string& path) const {
+  for (const std::string& key : {path, std::string(EVERY_PATH)})
+    if (const auto found = faults_.find(key); found != faults_.end()) return found->second;
+  return WebFault::None;
+}
+
+void WebStandIn::amend(const std::string& path, Value keys) {
+  std::lock_guard guard(lock_);
+  amendments_[path] = std::move(keys);
+}
+
+void WebStandIn::answer(const std::string& path, std::string body) {
+  std::lock_guard guard(lock_);
+  answers_[path] = std::move(body);
+}
+
+void WebStandIn::misbehave(WebFault fault, const std::string& path) {
+  std::lock_guard guard(lock_);
+  faults_[path] = fault;
+  faultsChanged_.notify_all();
+}
+
+void WebStandIn::behave() {
+  std::lock_guard guard(lock_);
+  faults_.clear();
+  amendments_.clear();
+  answers_.clear();
+  faultsChanged_.notify_all();
+}
+
+void WebStandIn::expireLogin() {
+  std::lock_guard guard(lock_);
+  ++cookieNumber_;
+}
+
+std::vector<WebCall> WebStandIn::calls(const std::string& path) const {
+  std::lock_guard guard(lock_);
+  std::vector<WebCall> found = calls_;
+  if (path != EVERY_PATH) std::erase_if(found, [&](const WebCall& call) { return call.path != path; });
+  return found;
+}
+
+std::vector<std::string> WebStandIn::complaints() const {
+  std::lock_guard guard(lock_);
+  return complaints_;
+}
+
+bool WebStandIn::isStalling() const {
+  std::lock_guard guard(lock_);
+  return stalled_ > 0 && std::ranges::any_of(faults_, [](const auto& entry) { return entry.second == WebFault::Stall; });
+}
+
+}  // namespace support

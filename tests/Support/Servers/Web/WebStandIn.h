@@ -1,0 +1,87 @@
+// Stands in for the web server, on 127.0.0.1. It refuses an unknown path (404), a wrong method (405), a missing
+// parameter (400) and a request without the login's cookie (code -101).
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Platform/Engine/Base/Value.h"
+#include "Support/Servers/People.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace support {
+
+enum class WebFault {
+  None,
+  Refuse,  ///< status 500
+  Stall,   ///< no answer until the fault is lifted
+  Cut,     ///< the connection ends in the middle of the body
+  Garble,  ///< a page that is no JSON
+};
+
+struct WebCall {
+  std::string path;
+  std::multimap<std::string, std::string> parameters;
+
+  /// Empty when it is absent.
+  std::string operator[](const std::string& name) const;
+};
+
+/// Any thread may use it.
+class WebStandIn {
+ public:
+  static constexpr char EVERY_PATH[] = "";
+
+  /// Its logins send the client to `gamePort`. Port 0 is any free one.
+  WebStandIn(Account& account, int gamePort, int port = 0);
+  ~WebStandIn();
+
+  /// "127.0.0.1:port", without a scheme.
+  std::string host() const;
+
+  /// From now on these keys take the place of the reply's own: `amend("/sign/v1", {{"code", 3}})`.
+  /// An amended "code" other than 0 also leaves the account as it is.
+  void amend(const std::string& path, engine::Value keys);
+  /// From now on the path, known or not, answers with exactly these bytes.
+  void answer(const std::string& path, std::string body);
+  void misbehave(WebFault fault, const std::string& path = EVERY_PATH);
+  /// Forgets all amendments, answers and faults.
+  void behave();
+  /// The cookie stops counting, as after a long absence.
+  void expireLogin();
+
+  /// Oldest first.
+  std::vector<WebCall> calls(const std::string& path = EVERY_PATH) const;
+  /// A line for each request that got a 400, 404 or 405.
+  std::vector<std::string> complaints() const;
+  bool isStalling() const;
+
+ private:
+  void serve(const httplib::Request& request, httplib::Response& response);
+  std::string replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response);
+  WebFault faultOf(const std::string& path) const;
+
+  std::unique_ptr<httplib::Server> server_;
+  int port_ = 0;
+  std::unique_ptr<class Backend> backend_;
+  mutable std::mutex lock_;
+  std::condition_variable faultsChanged_;
+  std::map<std::string, WebFault> faults_;
+  std::map<std::string, engine::Value> amendments_;
+  std::map<std::string, std::string> answers_;
+  std::vector<WebCall> calls_;
+  std::vector<std::string> complaints_;
+  int cookieNumber_ = 0;
+  int stalled_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace support
