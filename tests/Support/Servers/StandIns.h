@@ -1,12 +1,9 @@
 // Both stand-in servers, round one account.
 #pragma once
 
-#include "Support/Servers/Game/GameStandIn.h"
 #include "Support/Servers/Web/WebStandIn.h"
 
 namespace support {
-
-class Screen;
 
 /// The rooms of Web/Replies/shared/rooms.json that journeys sit down in. The player starts with beans for each.
 namespace room {
@@ -18,20 +15,14 @@ inline constexpr int OneDeck = 301;
 
 struct StandIns {
   /// Port 0 is any free one.
-  explicit StandIns(int webPort = 0, int gamePort = 0)
-      : gameServer(account, gamePort), webServer(account, gameServer.port(), webPort) {}
+  explicit StandIns(int webPort = 0);
 
   /// Points `settings()` at the servers, gives the login kit an account and makes the other kits answer.
   void applySettings() const;
   /// The same, as the text of a settings file.
   std::string settingsFile() const;
 
-  /// Runs the game server on the game's time. No frame begins before all that either side has sent has arrived,
-  /// so a journey takes the same course however busy the computer is.
-  void keepTimeWith(Screen& screen);
-
   Account account;
-  GameStandIn gameServer;
   WebStandIn webServer;
 };
 

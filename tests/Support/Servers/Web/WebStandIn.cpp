@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "Platform/Engine/Base/Random.h"
 #include "Support/Paths.h"
 #include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Replies.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr char LOOPBACK[] = "127.0.0.1";
 constexpr char JSON[] = "application/json";
 constexpr char LOGIN_LOST[] = R"({"code":-101,"reason":"您离开太久了，请重新登录"})";
+/// A little longer than the client waits.
+constexpr auto LONGEST_STALL = 21s;
 
 struct Complaint {
   int status;
@@ -84,15 +87,17 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
   const WebCall call{request.path, request.params};
   std::unique_lock guard(lock_);
   calls_.push_back(call);
+  const int turn = turns_[call.path]++;
   ++stalled_;
-  faultsChanged_.wait(guard, [&] { return faultOf(call.path) != WebFault::Stall; });
+  faultsChanged_.wait_for(guard, LONGEST_STALL, [&] { return faultOf(call.path, turn) != WebFault::Stall; });
   --stalled_;
 
-  const WebFault fault = faultOf(call.path);
-  if (fault == WebFault::Refuse) {
+  const WebFault fault = faultOf(call.path, turn);
+  if (fault == WebFault::Refuse || fault == WebFault::Stall) {
     response.status = 500;
     return;
   }
+  if (fault == WebFault::Empty) return response.set_content("", JSON);
   if (fault == WebFault::Garble) return response.set_content("<html><body>请先登录热点</body></html>", "text/html");
   try {
     const std::string body = replyTo(call, request, response);
@@ -116,10 +121,13 @@ std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& req
   return reply.toJson();
 }
 
-WebFault WebStandIn::faultOf(const std::string& path) const {
+WebFault WebStandIn::faultOf(const std::string& path, int turn) const {
   for (const std::string& key : {path, std::string(EVERY_PATH)})
     if (const auto found = faults_.find(key); found != faults_.end()) return found->second;
-  return WebFault::None;
+  if (mischief_.faults.empty()) return WebFault::None;
+  Random chance(std::hash<std::string>()(fmt::format("{} {} {}", mischief_.seed, path, turn)));
+  if (chance.between(1, 100) > mischief_.percent) return WebFault::None;
+  return mischief_.faults[chance.between(0, std::ssize(mischief_.faults) - 1)];
 }
 
 void WebStandIn::amend(const std::string& path, Value keys) {
@@ -138,9 +146,16 @@ void WebStandIn::misbehave(WebFault fault, const std::string& path) {
   faultsChanged_.notify_all();
 }
 
+void WebStandIn::misbehave(WebMischief mischief) {
+  std::lock_guard guard(lock_);
+  mischief_ = std::move(mischief);
+  faultsChanged_.notify_all();
+}
+
 void WebStandIn::behave() {
   std::lock_guard guard(lock_);
   faults_.clear();
+  mischief_ = {};
   amendments_.clear();
   answers_.clear();
   faultsChanged_.notify_all();
@@ -165,7 +180,7 @@ std::vector<std::string> WebStandIn::complaints() const {
 
 bool WebStandIn::isStalling() const {
   std::lock_guard guard(lock_);
-  return stalled_ > 0 && std::ranges::any_of(faults_, [](const auto& entry) { return entry.second == WebFault::Stall; });
+  return stalled_ > 0;
 }
 
 }  // namespace support

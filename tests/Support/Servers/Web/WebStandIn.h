@@ -22,9 +22,18 @@ namespace support {
 enum class WebFault {
   None,
   Refuse,  ///< status 500
-  Stall,   ///< no answer until the fault is lifted
+  Stall,   ///< no answer until the fault is lifted or the client has given up
   Cut,     ///< the connection ends in the middle of the body
   Garble,  ///< a page that is no JSON
+  Empty,   ///< status 200 and no body
+};
+
+/// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
+struct WebMischief {
+  std::vector<WebFault> faults;
+  /// Of the requests.
+  int percent = 10;
+  std::uint64_t seed = 1;
 };
 
 struct WebCall {
@@ -53,6 +62,7 @@ class WebStandIn {
   /// From now on the path, known or not, answers with exactly these bytes.
   void answer(const std::string& path, std::string body);
   void misbehave(WebFault fault, const std::string& path = EVERY_PATH);
+  void misbehave(WebMischief mischief);
   /// Forgets all amendments, answers and faults.
   void behave();
   /// The cookie stops counting, as after a long absence.
@@ -67,7 +77,8 @@ class WebStandIn {
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
   std::string replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response);
-  WebFault faultOf(const std::string& path) const;
+  /// `turn` counts the earlier calls of the path.
+  WebFault faultOf(const std::string& path, int turn) const;
 
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
@@ -75,6 +86,8 @@ class WebStandIn {
   mutable std::mutex lock_;
   std::condition_variable faultsChanged_;
   std::map<std::string, WebFault> faults_;
+  WebMischief mischief_;
+  std::map<std::string, int> turns_;
   std::map<std::string, engine::Value> amendments_;
   std::map<std::string, std::string> answers_;
   std::vector<WebCall> calls_;

@@ -1,0 +1,132 @@
+// The stand-in servers on the real clock, for playing online by hand and for runs against servers that misbehave.
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Support/Paths.h"
+#include "Support/Servers/StandIns.h"
+
+namespace {
+
+using namespace support;
+using namespace std::chrono_literals;
+using Command = std::vector<std::string>;
+
+/// Where a game without settings looks for the web server.
+constexpr int USUAL_WEB_PORT = 8750;
+/// A shell reports a program that a signal ended as this plus the signal.
+constexpr int SIGNALLED = 128;
+
+const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse},
+                                                 {"stall", WebFault::Stall},
+                                                 {"cut", WebFault::Cut},
+                                                 {"garble", WebFault::Garble},
+                                                 {"empty", WebFault::Empty}};
+
+struct Options {
+  int webPort = 0;
+  std::filesystem::path settingsFile;
+  std::int64_t beans = PLAYER.beans;
+  std::uint64_t seed = 1;
+  std::vector<std::string> webFaults;
+  int faultPercent = 10;
+  Command program;
+};
+
+std::atomic<int> stopSignal = 0;
+
+void describe(CLI::App& commandLine, Options& options) {
+  commandLine.add_option("--web-port", options.webPort, "0 is any free one (8750; any with --run)")
+      ->check(CLI::Range(0, 65535));
+  commandLine.add_option("--write-settings", options.settingsFile, "Write the settings that lead to the servers")
+      ->type_name("FILE");
+  commandLine.add_option("--beans", options.beans, "The player's beans at the start");
+  commandLine.add_option("--seed", options.seed, "The seed of all chance");
+  commandLine.add_option("--web-faults", options.webFaults, "What may happen to a request, separated by commas")
+      ->delimiter(',')
+      ->check(CLI::IsMember(WEB_FAULTS));
+  commandLine.add_option("--fault-percent", options.faultPercent, "How many of the requests are struck (10)")
+      ->check(CLI::Range(0, 100));
+  commandLine.footer("--run PROGRAM ARGS... comes last: it runs the program with --settings added, and ends with it.");
+}
+
+void prepare(StandIns& servers, const Options& options) {
+  servers.account.setBeans(options.beans);
+  WebMischief mischief{.percent = options.faultPercent, .seed = options.seed};
+  for (const std::string& name : options.webFaults) mischief.faults.push_back(WEB_FAULTS.at(name));
+  servers.webServer.misbehave(mischief);
+}
+
+void writeSettings(const StandIns& servers, const std::filesystem::path& file) {
+  if (!engine::writeFile(std::filesystem::absolute(file), servers.settingsFile()))
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+void serveUntil(StandIns& servers, const std::function<bool()>& done) {
+  while (!done()) std::this_thread::sleep_for(5ms);
+  for (const std::string& complaint : servers.webServer.complaints()) fmt::print(stderr, "servers: {}\n", complaint);
+}
+
+pid_t start(Command command) {
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, words.front(), nullptr, nullptr, words.data(), environ))
+    throw std::runtime_error(fmt::format("cannot run {}: {}", command.front(), std::strerror(error)));
+  return child;
+}
+
+/// Returns the program's exit status.
+int serveProgram(StandIns& servers, Command command) {
+  const TempFolder folder;
+  const auto settingsFile = folder.path() / "settings.toml";
+  writeSettings(servers, settingsFile);
+  command.insert(command.end(), {"--settings", settingsFile.string()});
+  const pid_t child = start(std::move(command));
+  int status = 0;
+  serveUntil(servers, [&] {
+    if (const int signal = stopSignal.exchange(0)) kill(child, signal);
+    return waitpid(child, &status, WNOHANG) != 0;
+  });
+  return WIFEXITED(status) ? WEXITSTATUS(status) : SIGNALLED + WTERMSIG(status);
+}
+
+int run(const Options& options) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int number) { stopSignal = number; });
+  StandIns servers(options.webPort);
+  prepare(servers, options);
+  if (!options.settingsFile.empty()) writeSettings(servers, options.settingsFile);
+  if (!options.program.empty()) return serveProgram(servers, options.program);
+
+  fmt::print("The web server is at {}. Ctrl-C stops the servers.\n", servers.webServer.host());
+  std::fflush(stdout);
+  serveUntil(servers, [] { return stopSignal != 0; });
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  char** const end = arguments + count;
+  char** const runWord = std::find(arguments, end, std::string_view("--run"));
+  Options options{.webPort = runWord == end ? USUAL_WEB_PORT : 0};
+  CLI::App commandLine("Stands in for the game's servers, on 127.0.0.1.", "servers");
+  describe(commandLine, options);
+  CLI11_PARSE(commandLine, static_cast<int>(runWord - arguments), arguments);
+  try {
+    if (runWord != end) options.program.assign(runWord + 1, end);
+    if (runWord != end && options.program.empty()) throw std::runtime_error("--run needs a program");
+    return run(options);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "servers: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,45 @@
+#include "Support/Servers/StandIns.h"
+
+#include <fmt/format.h>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Settings/Settings.h"
+#include "Support/Paths.h"
+
+namespace support {
+namespace {
+
+/// Nothing listens there.
+constexpr int NO_GAME_SERVER = 1;
+
+constexpr char SETTINGS[] = R"([web]
+host = "{host}"
+online_variables = "http://{host}"
+
+[links]
+redirect_template = "http://{host}/game?%s"
+contract = "http://{host}/contract"
+
+[keys]
+kavrel_app_id = "stand-in-app"
+kavrel_pay_id = "stand-in-merchant"
+
+[kits]
+answer = true
+account = "stand-in-player"
+)";
+
+}  // namespace
+
+StandIns::StandIns(int webPort) : webServer(account, NO_GAME_SERVER, webPort) {}
+
+std::string StandIns::settingsFile() const { return fmt::format(SETTINGS, fmt::arg("host", webServer.host())); }
+
+void StandIns::applySettings() const {
+  const TempFolder folder;
+  const auto file = folder.path() / "settings.toml";
+  engine::writeFile(file, settingsFile());
+  if (const auto fault = settings().load(file)) throw std::runtime_error(*fault);
+}
+
+}  // namespace support
