@@ -22,10 +22,14 @@ class WebTest : public support::RunTest {
     web.initializeByNewNet();
   }
 
-  /// Calls an operation and returns the one result that it must deliver.
-  template <class Result>
-  Result call(bool (WebManager::*operation)(WebCallback<Result>)) {
-    return await<Result>([&](auto done) { (web.*operation)(done); });
+  /// Calls an operation and returns the one result that it must deliver. Arguments not given are 0 or empty.
+  template <class... Parameters, class... Given>
+  auto call(bool (WebManager::*operation)(Parameters...), Given... given) {
+    std::tuple<std::decay_t<Parameters>...> arguments;
+    [&]<std::size_t... I>(std::index_sequence<I...>) { ((std::get<I>(arguments) = given), ...); }
+    (std::index_sequence_for<Given...>());
+    return withCallback(std::get<sizeof...(Parameters) - 1>(arguments),
+                        [&] { std::apply([&](auto&... each) { (web.*operation)(each...); }, arguments); });
   }
 
   template <class Result, class Send>
@@ -42,9 +46,7 @@ class WebTest : public support::RunTest {
   template <class... Parameters>
   auto read(bool (WebManager::*operation)(Parameters...), std::string reply) {
     server.answer({.body = std::move(reply)});
-    std::tuple<std::decay_t<Parameters>...> arguments;
-    return withCallback(std::get<sizeof...(Parameters) - 1>(arguments),
-                        [&] { std::apply([&](auto&... each) { (web.*operation)(each...); }, arguments); });
+    return call(operation);
   }
 
   support::ScriptedWebServer server;

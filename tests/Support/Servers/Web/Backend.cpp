@@ -134,7 +134,7 @@ void Backend::enterRoom(Work& work) {
 
 void Backend::takeOrder(Work& work) {
   const std::string productId = work.call["productid"];
-  const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(productId).goods);
+  const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(productId).goodsName);
   if (item.goods == GoodsName::None) return work.refuse(UNKNOWN_PRODUCT, "商品不存在");
   undelivered_.push_back({fmt::format("order-{}", ++ordersTaken_), productId});
   work.variables.merge(ValueMap{{"$order", undelivered_.back().id},
@@ -146,7 +146,7 @@ void Backend::takeOrder(Work& work) {
 void Backend::deliver(Work& work) {
   ValueList orders, goods;
   for (const Order& order : std::exchange(undelivered_, {})) {
-    const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goods);
+    const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
     account_.change([&](Person& player) { (coins ? player.coins : player.beans) += item.amount; });
     orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
