@@ -1,0 +1,105 @@
+#include "Game/Offline/OfflineGameMediator.h"
+
+#include "Core/Bridge/Analytics.h"
+#include "Core/CommonWindowMediator.h"
+#include "Game/Offline/Views/GuideToOnlineLayer.h"
+#include "Game/Offline/Views/OfflinePropShowDialog.h"
+#include "Game/Offline/Views/ViewCardGuideLayer.h"
+#include "Models/AppModel.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/OfflineEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "Table/Layers/GameLayer.h"
+
+namespace {
+
+constexpr int VIEW_CARDS_SECONDS = 30;
+/// With this many counted, no further invitation comes.
+constexpr int ALL_INVITATIONS = 2;
+
+}  // namespace
+
+void OfflineGameMediator::addObserver() {
+  addEventListener(NTF_SHOW_OFFLINE_TO_ONLINE, [this] { invitation_.open<GuideToOnlineLayer>(); });
+  addEventListener(NTF_CLOSE_OFFLINE_TO_ONLINE, [this] { invitation_.close(); });
+  addEventListener(VIEW_CLICK_BUTTON, &OfflineGameMediator::onButtonClick);
+  addEventListener(EVT_OFFLINE_VIEW_CARDS, &OfflineGameMediator::onViewCards);
+  addEventListener(NTF_OFFLINE_PROP_INFO_CLOSE, [this] { propDialog_.close(); });
+  addEventListener(NTF_VIEW_CARDS_GUID_SHOW, &OfflineGameMediator::onIsViewCardGuidShow);
+  addEventListener(NTF_VIEW_CARDS_GUID_CLOSE, [this] { viewCardGuide_.close(); });
+}
+
+void OfflineGameMediator::onRegister() {
+  layer_ = openTable<GameLayer>();
+  registerCompanions({"SettingMediator", "ExitGameMediator"});
+}
+
+void OfflineGameMediator::onOption(OPTION_TYPE option) {
+  if (option != OPTION_TYPE::Start && option != OPTION_TYPE::DealAgain) return TableMediator::onOption(option);
+  if (option == OPTION_TYPE::DealAgain) umeng::MobClickCpp::event("offline_userinfo");
+  dispatchEvent(EVT_GAME_RESTART_OFFLINE);
+}
+
+void OfflineGameMediator::onMenuClick(BUTTON_TYPE button) {
+  switch (button) {
+    case BUTTON_TYPE::Leave:
+      return openWindow("ExitGameMediator");
+    case BUTTON_TYPE::PlayAgain:
+      return dispatchEvent(EVT_GAME_RESTART_OFFLINE);
+    case BUTTON_TYPE::CloseResult:
+      return layer_->updateResultExit();
+    case BUTTON_TYPE::OfflineUserInfo:
+      umeng::MobClickCpp::event("offline_userinfo");
+      return openWindow("OfflineUserInfoMediator");
+    case BUTTON_TYPE::GoOnline:
+      return goOnline();
+    default:
+      return TableMediator::onMenuClick(button);
+  }
+}
+
+void OfflineGameMediator::onButtonClick(const Value& click) {
+  if (click["name"].asString() != GuideToOnlineLayer::NAME) return;
+  invitation_.close();
+  if (click["type"].asInt() != GuideToOnlineLayer::ACCEPTED) return;
+  models().getLocalStorageModel()->setOfflineToOnlineNum(ALL_INVITATIONS);
+  goOnline();
+}
+
+void OfflineGameMediator::goOnline() {
+  if (!models().getRemoteModel()->isOnline()) return dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, 0);
+  models().getLocalStorageModel()->setOfflineToOnlineNum(ALL_INVITATIONS);
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE, true);
+  dispatchEvent(EVT_QUICK_ENTER);
+}
+
+void OfflineGameMediator::onViewCards() {
+  viewCardGuide_.close();
+  OfflineModel* offline = models().getOfflineModel();
+  if (offline->getProp(ZZOFFLINEPROP::ViewCards).count < 1) {
+    propDialog_.open<OfflinePropShowDialog>(ZZOFFLINEPROP::ViewCards, 1);
+    return;
+  }
+  offline->delProp(ZZOFFLINEPROP::ViewCards, 1);
+  dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
+  dispatchEvent(NTF_VIEW_CARDS_COUNT_DOWN, VIEW_CARDS_SECONDS);
+  layer_->showRemainCards();
+  models().getRemoteModel()->setInViewCard(true);
+  unTick(&OfflineGameMediator::showViewCards, this);
+  tickOnce(&OfflineGameMediator::showViewCards, this, VIEW_CARDS_SECONDS);
+}
+
+void OfflineGameMediator::showViewCards() { models().getRemoteModel()->setInViewCard(false); }
+
+void OfflineGameMediator::onIsViewCardGuidShow() {
+  LocalStorageModel* storage = models().getLocalStorageModel();
+  if (storage->getViewCardGuidNum() > 0) return;
+  viewCardGuide_.open<ViewCardGuideLayer>();
+  storage->setViewCardGuidNum(1);
+}

@@ -1,0 +1,27 @@
+// Binds the offline table to its hand, and runs its extras: the invitation to play online and the view-cards prop.
+#pragma once
+
+#include "Game/TableMediator.h"
+
+class GameLayer;
+
+class OfflineGameMediator : public TableMediator {
+ private:
+  void addObserver() override;
+  void onRegister() override;
+  void onRemove() override { showViewCards(); }
+  void onOption(OPTION_TYPE option) override;
+  void onMenuClick(BUTTON_TYPE button) override;
+
+  void onButtonClick(const Value& click);
+  void goOnline();
+  void onViewCards();
+  /// Ends the view.
+  void showViewCards();
+  void onIsViewCardGuidShow();
+
+  GameLayer* layer_ = nullptr;
+  WindowSlot<> invitation_{this, LAYER_SCENE};
+  WindowSlot<> propDialog_{this, LAYER_TIP};
+  WindowSlot<> viewCardGuide_{this, LAYER_TIP};
+};

@@ -1,0 +1,32 @@
+// What the mediators of all tables do alike: hold the table, and turn the player's presses into requests.
+#pragma once
+
+#include "Core/Mediator.h"
+#include "Records/HandSteps.h"
+#include "Records/TableMenu.h"
+#include "Table/Layers/TableLayer.h"
+
+/// A mode opens its table in `onRegister`. Its overrides deal with their own cases and pass the others on.
+class TableMediator : public Mediator {
+ protected:
+  /// The pointer is good for as long as the mediator is live.
+  template <class Table>
+  Table* openTable() {
+    return table_.open<Table>();
+  }
+  TableLayer* table() const { return table_.get(); }
+
+  /// Burying, playing, hints, passing on frying, and looking at the bottom, the last trick, the points or the result.
+  virtual void onOption(OPTION_TYPE option);
+  /// The settings.
+  virtual void onMenuClick(BUTTON_TYPE button);
+  virtual void onGrabMain(const ZZMAINSTATUS& declaration);
+  /// Marks the own seat, then `declineMain`.
+  virtual void onNotShowMain();
+  void declineMain();
+
+ private:
+  void addCommonObservers() final;
+
+  WindowSlot<TableLayer> table_{this, LAYER_SCENE};
+};

@@ -1,0 +1,25 @@
+// The table of the online rooms, also of those in which the game server finds the other players after one has entered.
+#pragma once
+
+#include "Table/Layers/RoomTableLayer.h"
+
+class OnlineGameLayer : public RoomTableLayer {
+ public:
+  OnlineGameLayer();
+
+  void ready() override;
+  void changeTable() override;
+
+ private:
+  void onEnter() override;
+  void onGameStart() override;
+
+  bool isMatchTable() const { return currentRoom().dynamic_score; }
+  void seatMyself();
+  void onClearOther();
+  void onMatchTableBegin();
+  void onReadyFaild();
+  void onUpdateWaitReadyLeftTime(int seconds);
+  void countTimeClock();
+  void delayShowHightRoomTip();
+};
