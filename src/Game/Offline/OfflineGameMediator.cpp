@@ -11,7 +11,7 @@
 #include "Models/RemoteModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
-#include "Records/Events/HornEvents.h"
+#include "Records/Events/AccountEvents.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/WidgetEvents.h"

@@ -7,6 +7,7 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/RoomEvents.h"
 #include "Table/Layers/Widgets.h"
 
 namespace {

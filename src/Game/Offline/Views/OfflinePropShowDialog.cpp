@@ -16,7 +16,7 @@
 #include "Platform/Engine/Text/RichText.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/OfflineEvents.h"
-#include "Records/Events/StoreEvents.h"
+#include "Records/Events/PurchaseEvents.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Messages/PromptText.h"
 
@@ -43,7 +43,7 @@ std::string refusal(int propId) {
 }
 
 bool offersOtherPayType() {
-  return models().getAppProtection()->isShowMorePayType() && models().getLocalStorageModel()->getPayType() != PayType{};
+  return AppProtection::getInstance()->isShowMorePayType() && models().getLocalStorageModel()->getPayType() != PayType{};
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// Whole offline hands from launch to result, by taps alone.
+#include <set>
+
+#include "Journeys/OfflineJourney.h"
+#include "Models/OfflineModel.h"
+#include "Records/Events/HandEvents.h"
+#include "Table/Results/OfflineResultLayer.h"
+#include "Table/Widgets/Seat/Role.h"
+#include "Table/Layers/GameLayer.h"
+
+using namespace support;
+
+namespace {
+
+/// Puts each stage of a hand into the gallery, the first time that it comes.
+class Photographer : public EventWrapper {
+ public:
+  Photographer(Screen& screen, std::string album) : screen_(screen), album_(std::move(album)) {
+    after(NTF_DEAL_BEGIN, 2, "deal");
+    after(NTF_DEAL_END, 2, "last-call");
+    after(NTF_MAIN_STATUS, 0.6, "declared");
+    after(NTF_MAIN_CARDS_COUNT, 1, "other-buries");
+    after(NTF_SHOW_SIX_BOTTOM_CARD, 2.5, "open-bottom");
+    after(NTF_SHOW_SIX_COVER_CARD, 2, "open-burial");
+    after(NTF_SHOW_BOTTOM_STATUS, 0.6, "frying");
+    after(NTF_SCORE_BREAK, 0.7, "break");
+    after(NTF_DIGOUT, 2.6, "dig-out");
+    addEventListener(NTF_THROW_CARDS, [this](const ZZTHROWCARDS& thrown) {
+      if (thrown.seatId == 0 && !thrown.success) take("failed-throw", 0.6);
+    });
+    addEventListener(NTF_FOLLOW, [this](const ZZPLAYSEQS& play) {
+      if (play.playType == PLAY_SHOOT) take("ruff", 0.4);
+      if (play.seqs.size() >= 4 && models().getGameModel()->isLastSeatId(play.seatId)) take("long-trick", 0.3);
+    });
+    addEventListener(NTF_SCORE_CHANGE, [this](const ZZSCORECHANGE& score) {
+      if (score.grabbedAfter > score.grabbedBefore) take("points", 0.4);
+    });
+  }
+
+  void take(std::string_view stage, float delay = 0) {
+    if (!taken_.emplace(stage).second) return;
+    if (delay == 0) return screen_.gallery(album_ + std::string(stage));
+    waiting_.emplace_back(stage, delay);
+  }
+
+  void advance(float seconds) {
+    for (auto& [stage, left] : waiting_) {
+      if ((left -= seconds) <= 0) screen_.gallery(album_ + stage);
+    }
+    std::erase_if(waiting_, [](const auto& each) { return each.second <= 0; });
+  }
+
+ private:
+  template <class T>
+  void after(Event<T> event, float delay, const char* stage) {
+    addEventListener(event, [=, this] { take(stage, delay); });
+  }
+
+  Screen& screen_;
+  std::string album_;
+  std::set<std::string> taken_;
+  std::vector<std::pair<std::string, float>> waiting_;
+};
+
+class OfflineHands : public OfflineJourney, public testing::WithParamInterface<engine::Size> {
+ protected:
+  static constexpr int MOST_HANDS = 12;
+
+  /// Plays on until the player has been on both sides and has done all that the variant offers.
+  void playThrough(const char* variant, const std::string& name) {
+    launchToHome({.size = GetParam()});
+    goToRoom();
+    sitDown(variant);
+    photographer_.emplace(*this, "offline-" + name + "-");
+    everyFrame([this](float seconds) {
+      if (photographer_) photographer_->advance(seconds);
+    });
+    photographer_->take("start");
+    player->habits.throwsRashly = true;
+    player->before = [this](std::string_view deed) { photographer_->take(deed); };
+
+    tap("开始游戏");
+    for (finishHand(); !hasSeenAll(variant == std::string_view(FRYING)); finishHand()) {
+      ASSERT_LT(player->tally.hands, MOST_HANDS);
+      expectStoredHandAfter("继 续");
+    }
+    photographer_.reset();
+    player.reset();
+
+    const ZZFACES faces = stored().getDataFaces();
+    const int banker = stored().getBankerCurr();
+    restart();
+    goToRoom();
+    sitDown(variant);
+    EXPECT_EQ(stored().getDataFaces().faceTeamA, faces.faceTeamA);
+    EXPECT_EQ(stored().getDataFaces().faceTeamB, faces.faceTeamB);
+    EXPECT_EQ(stored().getBankerCurr(), banker);
+    expectStoredHandAfter("开始游戏");
+  }
+
+ private:
+  static const OfflineModel& stored() { return *models().getOfflineModel(); }
+
+  void finishHand() {
+    player->playHand();
+    EXPECT_TRUE(player->cards().empty());
+    until("继 续");
+    wait(5);
+    const bool won = top<OfflineResultLayer>()->isLocalWin();
+    photographer_->take(won ? "won" : "lost");
+    outcomes_.insert(won);
+    bankingTeams_.insert(teamOf(hand().getGameResult().bankerSeat));
+  }
+
+  bool hasSeenAll(bool frying) const {
+    const TapPlayer::Tally& done = player->tally;
+    return bankingTeams_.size() == 2 && outcomes_.size() == 2 && done.declarations && done.burials && done.hints &&
+           done.failedThrows && (done.fries || !frying);
+  }
+
+  void expectStoredHandAfter(const char* button) {
+    const ZZFACES faces = stored().getDataFaces();
+    const int banker = stored().getBankerCurr();
+    // A finished climb to A is announced over the result, and takes a tap of its own.
+    for (int taps = 0; taps < 2 && shows(button); ++taps) tap(button);
+    ASSERT_FALSE(top<OfflineResultLayer>());
+    ASSERT_EQ(hand().getProcess(), PROCESS::Main);
+    if (!isSeat(banker)) return;
+    EXPECT_EQ(hand().getMainFace(), teamOf(banker) == 0 ? faces.faceTeamA : faces.faceTeamB);
+    EXPECT_TRUE(top<GameLayer>()->roleAt(banker)->getBanker()->isVisible());
+  }
+
+  std::optional<Photographer> photographer_;
+  std::set<BANK_TEAM> bankingTeams_;
+  std::set<bool> outcomes_;
+};
+
+TEST_P(OfflineHands, Classic) { playThrough(CLASSIC, "classic"); }
+
+TEST_P(OfflineHands, Frying) { playThrough(FRYING, "frying"); }
+
+TEST_P(OfflineHands, OneDeck) { playThrough(ONE_DECK, "onedeck"); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, OfflineHands, testing::ValuesIn(SCREEN_SIZES));
+
+}  // namespace
