@@ -15,6 +15,5 @@ inline constexpr Event<> NTF_REMOVE_READY{"NTF_REMOVE_READY"};
 inline constexpr Event<> NTF_START_BEGIN{"NTF_START_BEGIN"};
 inline constexpr Event<> VIEW_CHATLL_CLOSE{"VIEW_CHATLL_CLOSE"};
 inline constexpr Event<> VIEW_USERINFO_CLOSE{"VIEW_USERINFO_CLOSE"};
-inline constexpr Event<bool> NTF_CHAT_VISIBLE{"NTF_CHAT_VISIBLE"};
 inline constexpr Event<bool> NTF_UPDATE_TOP_BAR{"NTF_UPDATE_TOP_BAR"};
 inline constexpr Event<ZZHANDSEQS> NTF_CARD_GRAY{"NTF_CARD_GRAY"};

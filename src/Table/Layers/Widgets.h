@@ -22,6 +22,7 @@
 #include "Table/Widgets/Tips/RoomInfoLayer.h"
 #include "Table/Widgets/Tips/GameActionLayer.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/ResultEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TableWidgetEvents.h"
 #include "Records/Events/TableEvents.h"
