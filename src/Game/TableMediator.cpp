@@ -10,8 +10,9 @@
 namespace {
 
 void count(OPTION_TYPE option) {
-  static constexpr std::pair<OPTION_TYPE, const char*> COUNTED[] = {
-      {OPTION_TYPE::LeadHint, "click_cue"}, {OPTION_TYPE::ViewBottom, "look_eight"}, {OPTION_TYPE::LastRound, "look_last"}};
+  static constexpr std::pair<OPTION_TYPE, const char*> COUNTED[] = {{OPTION_TYPE::LeadHint, "click_cue"},
+                                                                    {OPTION_TYPE::ViewBottom, "look_eight"},
+                                                                    {OPTION_TYPE::LastRound, "look_last"}};
   for (const auto& [counted, name] : COUNTED) {
     if (counted == option) umeng::MobClickCpp::event(name);
   }

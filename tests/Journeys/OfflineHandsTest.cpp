@@ -4,9 +4,9 @@
 #include "Journeys/OfflineJourney.h"
 #include "Models/OfflineModel.h"
 #include "Records/Events/HandEvents.h"
+#include "Table/Layers/GameLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Widgets/Seat/Role.h"
-#include "Table/Layers/GameLayer.h"
 
 using namespace support;
 

@@ -11,8 +11,8 @@
 class OfflineJourney : public support::GameTest {
  protected:
   static constexpr char CLASSIC[] = "button/btn_classic_start.png";
-  static constexpr char FRYING[] = "button/btn_bottom_start.png";
-  static constexpr char ONE_DECK[] = "button/btn_oneset_start.png";
+  static constexpr char FRYING[] = "button/btn_bottomup_start.png";
+  static constexpr char ONE_DECK[] = "button/btn_one_set_start.png";
 
   static GameModel& hand() { return *models().getGameModel(); }
 

@@ -29,7 +29,8 @@ int mySeat() { return models().getTableModel()->getMyRealSeat(); }
 /// Empty when no side suit has two different cards.
 Seqs rashThrow() {
   for (const auto& [suit, counts] : hand().getHandDeck(mySeat()).groups) {
-    if (suit != hand().getMainSuit() && counts.size() >= 2) return {counts.begin()->first, std::next(counts.begin())->first};
+    if (suit != hand().getMainSuit() && counts.size() >= 2)
+      return {counts.begin()->first, std::next(counts.begin())->first};
   }
   return {};
 }

@@ -22,10 +22,23 @@ void GameCommonLayer::addCloth() {
   const util::WindowUtil& screen = device();
   const float middle = screen.center.x, fit = screen.scaleFit;
   roomInfo_ = place(create<RoomInfoLayer>()).in(this);
-  topBar_ = place(create<TopBar>()).anchor({1, 0.5}).at(screen.deviceWAdp - 87 * fit, screen.height - 30 * fit).scale(fit).in(this);
-  scoreScroller_ = place(create<NumberScroller>(3, 31, 50)).anchor(Anchor::Center).at(middle, 458 * screen.scaleY).scale(fit).in(this);
+  topBar_ = place(create<TopBar>())
+                .anchor({1, 0.5})
+                .at(screen.deviceWAdp - 87 * fit, screen.height - 30 * fit)
+                .scale(fit)
+                .in(this);
+  scoreScroller_ = place(create<NumberScroller>(3, 31, 50))
+                       .anchor(Anchor::Center)
+                       .at(middle, 458 * screen.scaleY)
+                       .scale(fit)
+                       .in(this);
   scoreScroller_->resetNum();
-  main5RiverIndicator_ = place(create<Main5RiverIndicator>()).anchor(Anchor::Center).at(middle, 472 * screen.scaleY).scale(fit).hidden().in(this);
+  main5RiverIndicator_ = place(create<Main5RiverIndicator>())
+                             .anchor(Anchor::Center)
+                             .at(middle, 472 * screen.scaleY)
+                             .scale(fit)
+                             .hidden()
+                             .in(this);
   eightBottom_ = place(create<EightBottomCards>()).in(this);
   statusLabel_ = place(util::GetLabel(26, "")).at(middle, 350 * screen.scaleY).scale(fit).in(this);
 }

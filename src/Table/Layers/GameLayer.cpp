@@ -28,7 +28,8 @@ void GameLayer::showStoredGame() {
 void GameLayer::prepareGuide() {
   option_->clearStart();
   option_->clearAuto();
-  listenToTouches({.ended = [](const engine::Touch&) { dispatchEvent(EVT_SET_NEWUSERGUIDE_AIQUICK); }, .swallows = false});
+  listenToTouches(
+      {.ended = [](const engine::Touch&) { dispatchEvent(EVT_SET_NEWUSERGUIDE_AIQUICK); }, .swallows = false});
 }
 
 void GameLayer::onEnter() {

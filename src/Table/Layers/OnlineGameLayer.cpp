@@ -97,7 +97,8 @@ void OnlineGameLayer::onMatchTableBegin() {
 void OnlineGameLayer::onReadyFaild() {
   using enum OPTION_TYPE;
   gameTip_->clearWaitMatch();
-  dispatchEvent(NTF_OPTIONS, {WAITING_FOR_READY, isMatchTable() ? std::vector{Start} : std::vector{ChangeTable, Ready}});
+  dispatchEvent(NTF_OPTIONS,
+                {WAITING_FOR_READY, isMatchTable() ? std::vector{Start} : std::vector{ChangeTable, Ready}});
 }
 
 void OnlineGameLayer::onUpdateWaitReadyLeftTime(int seconds) {

@@ -189,8 +189,9 @@ void TableLayer::showScore(int change, int total) {
 void TableLayer::onDigOut(int multiple) {
   scoreScroller_->setVisible(false);
   option_->updateBottom();
-  tickOnce("dig out", DIG_OUT_SECONDS,
-           [this, multiple] { eightBottom_->showEightWithAnimation(game_.getEight(), game_.getScoreEight(), multiple); });
+  tickOnce("dig out", DIG_OUT_SECONDS, [this, multiple] {
+    eightBottom_->showEightWithAnimation(game_.getEight(), game_.getScoreEight(), multiple);
+  });
 }
 
 void TableLayer::onShowMultipleInfo() {

@@ -43,7 +43,8 @@ std::string refusal(int propId) {
 }
 
 bool offersOtherPayType() {
-  return AppProtection::getInstance()->isShowMorePayType() && models().getLocalStorageModel()->getPayType() != PayType{};
+  return AppProtection::getInstance()->isShowMorePayType() &&
+         models().getLocalStorageModel()->getPayType() != PayType{};
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void OfflinePropShowDialog::addProp() {
 }
 
 void OfflinePropShowDialog::addQuantity() {
-  Node* box = place(nineSlice("shop/bg_deep_blue_scale9.png", {220, 48})).anchor({0, 0.5}).at(TEXT_X, 228).in(container());
+  Node* box =
+      place(nineSlice("shop/bg_deep_blue_scale9.png", {220, 48})).anchor({0, 0.5}).at(TEXT_X, 228).in(container());
   countLabel_ = place(label("", 24)).centeredIn(box);
   addStepButton(box, "common/icon_sub.png", 24, -1);
   addStepButton(box, "common/icon_add.png", box->width() - 24, 1);
@@ -100,7 +102,8 @@ void OfflinePropShowDialog::updateView() {
   if (coins_ >= price()) return;
   addRecommendation();
   if (!offersOtherPayType()) return;
-  place(LabelButton::createLabelButton("切换支付方式", [this] { switchPayType(); }, GREEN, 26))
+  place(LabelButton::createLabelButton(
+            "切换支付方式", [this] { switchPayType(); }, GREEN, 26))
       .at(boxWidth() / 2 + 220, 100)
       .inMenuOf(offer_);
 }
