@@ -6,6 +6,7 @@
 #include "Core/Registry.h"
 
 // Each is defined in its area's Install.cpp.
+void installAccount(Registry& registry);
 void installCue(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
@@ -23,6 +24,7 @@ void installApp(Registry& registry) {
 }  // namespace
 
 void installAreas(Registry& registry) {
+  installAccount(registry);
   installCue(registry);
   installHall(registry);
   installOffline(registry);

@@ -17,6 +17,8 @@ struct LifeCycleObserver {
   std::function<void()> onForeground;
   /// The mediators are gone, the services still exist.
   std::function<void()> onExit;
+  /// The web server has accepted a login, and the models hold its answer.
+  std::function<void()> onLogin;
 };
 
 class Registry {

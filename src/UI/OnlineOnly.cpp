@@ -8,7 +8,7 @@
 
 bool requireLogin() {
   if (models().getRemoteModel()->isOnline()) return true;
-  dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, 0);
+  dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::NOLOGIN);
   return false;
 }
 

@@ -15,4 +15,10 @@ void WebManager::initializeByNewNet() {
   proxy_.emplace(models().getRemoteModel()->getWebServerHost());
 }
 
+void WebManager::changeHost(Text host) {
+  models().getRemoteModel()->setWebServerHost(host);
+  models().getRemoteModel()->saveNewNet(host);
+  initializeByNewNet();
+}
+
 WebManager& webManager() { return engine::shared<WebManager>(); }

@@ -28,6 +28,8 @@ class WebManager {
   void initialize();
   /// Turns to the host now in force. Requests under way are finished with the old one.
   void initializeByNewNet();
+  /// Stores a host that the player has chosen, and turns to it. No host means that of the settings.
+  void changeHost(Text host);
   bool getHasInit() const { return proxy_.has_value(); }
 
   // Login and registration: Records/Web/Login.h

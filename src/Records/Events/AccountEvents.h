@@ -2,11 +2,40 @@
 #pragma once
 
 #include "Records/Event.h"
+#include "Records/Web/Users.h"
+
+namespace LoginDialogId {
+/// The login by name and password, which this edition lacks.
+inline constexpr int Account = 1;
+inline constexpr int Register = 2;
+inline constexpr int Upgrade = 3;
+inline constexpr int Agreement = 4;
+inline constexpr int UpgradePrompt = 5;
+inline constexpr int LeaveGuest = 6;
+inline constexpr int SwitchAccount = 7;
+}  // namespace LoginDialogId
+
+namespace LoginFeedbackId {
+inline constexpr int NOLOGIN = 0;
+inline constexpr int LOGINFAILD = 1;
+inline constexpr int RELOGIN = 2;
+inline constexpr int REMAINDUPGRADE = 4;
+}  // namespace LoginFeedbackId
 
 inline constexpr Event<> EVT_AUTO_LOGIN{"EVT_AUTO_LOGIN"};
-/// Carries the number of the dialog to open.
+inline constexpr Event<> NTF_LOGIN_FINISH{"NTF_LOGIN_FINISH"};
+inline constexpr Event<> NTF_SELECTLOGIN_PANEL{"NTF_SELECTLOGIN_PANEL"};
+inline constexpr Event<> NTF_CHANGE_SERVER{"NTF_CHANGE_SERVER"};
+/// Carries the LoginDialogId to open.
 inline constexpr Event<int> NTF_LOGIN_DIALOG{"NTF_LOGIN_DIALOG"};
 inline constexpr Event<bool> NTF_REMOVE_USERCENTER{"NTF_REMOVE_USERCENTER"};  // True on the way back to the shop.
 inline constexpr Event<> NTF_SHOW_USERCENTER{"NTF_SHOW_USERCENTER"};
 inline constexpr Event<double> NTF_MY_MONEY_CHANGE_CLIENT{"NTF_MY_MONEY_CHANGE_CLIENT"};  // The beans to show.
-inline constexpr Event<int> NTF_SHOW_FEEDBACK_DIALOG{"NTF_SHOW_FEEDBACK_DIALOG"};  // 0: the player is not logged in.
+inline constexpr Event<int> NTF_SHOW_FEEDBACK_DIALOG{"NTF_SHOW_FEEDBACK_DIALOG"};         // A LoginFeedbackId.
+
+// Profiles
+inline constexpr Event<std::uint64_t> EVT_NEW_USER{"EVT_NEW_USER"};
+inline constexpr Event<Value> EVT_UPDATE_USER{"EVT_UPDATE_USER"};  // "userid", "isbuyprop"
+inline constexpr Event<ZZIMGUPLOAD> EVT_AVATAR_RESULT{"EVT_AVATAR_RESULT"};
+inline constexpr Event<> NTF_GET_PERSONAL_INFO_FINISH{"NTF_GET_PERSONAL_INFO_FINISH"};
+inline constexpr Event<> NTF_OPEN_REAL_NAME_DIALOG{"NTF_OPEN_REAL_NAME_DIALOG"};

@@ -5,3 +5,4 @@
 
 inline constexpr Event<> NTF_MATCH_SYNC{"NTF_MATCH_SYNC"};
 inline constexpr Event<> UPDATE_TICKETS_DATA{"UPDATE_TICKETS_DATA"};
+inline constexpr Event<> EVT_MATCH_RANK_ENTER_VISIBLE{"EVT_MATCH_RANK_ENTER_VISIBLE"};

@@ -22,3 +22,4 @@ inline constexpr Event<> EVT_GET_PLAYERS_NUM{"EVT_GET_PLAYERS_NUM"};
 inline constexpr Event<> NTF_REFRESH_ROOM_PLAYERS{"NTF_REFRESH_ROOM_PLAYERS"};
 inline constexpr Event<> NTF_ROOM_SELECT_LAYER_CLOSE{"NTF_ROOM_SELECT_LAYER_CLOSE"};
 inline constexpr Event<ZZENTERFREECHARGE> NTF_FREE_CHARGE{"NTF_FREE_CHARGE"};
+inline constexpr Event<int> EVT_PRIVY_JOINTABLE{"EVT_PRIVY_JOINTABLE"};  // The room number.

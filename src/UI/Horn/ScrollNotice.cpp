@@ -40,7 +40,7 @@ void openHornWindow() {
   if (models().getRemoteModel()->isOnline()) {
     dispatchEvent(NTF_SHOW_NOTICE_DIALOG);
   } else {
-    dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, 0);
+    dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::NOLOGIN);
   }
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int ACCOUNT_FROZEN = -100, LOGIN_EXPIRED = -101;
-constexpr int SWITCH_ACCOUNT_DIALOG = 7;
 
 struct COMMONERRORINFO {
   int id = 0;
@@ -34,7 +33,7 @@ COMMONERRORINFO getDialogInfoByID(int id) {
        {{"切换账号"}},
        "提 示",
        "commontip/icon_freeze.png",
-       [] { dispatchEvent(NTF_LOGIN_DIALOG, SWITCH_ACCOUNT_DIALOG); }},
+       [] { dispatchEvent(NTF_LOGIN_DIALOG, LoginDialogId::SwitchAccount); }},
       {WebResult::NoAnswer, "哎呀，网络实在太差啦，多试几次吧！", {{"确 定"}}, "提 示"},
   };
   const auto* found = std::ranges::find(errors, id, &COMMONERRORINFO::id);

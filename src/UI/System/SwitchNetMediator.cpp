@@ -28,8 +28,6 @@ void SwitchNetMediator::onClickButton(const Value& click) {
 }
 
 void SwitchNetMediator::LoginByNewNet(const std::string& host) {
-  models().getRemoteModel()->setWebServerHost(host);
-  models().getRemoteModel()->saveNewNet(host);
-  webManager().initializeByNewNet();
+  webManager().changeHost(host);
   app->workQueue->PushItem([] { dispatchEvent(EVT_AUTO_LOGIN); });
 }

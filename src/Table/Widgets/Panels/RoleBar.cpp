@@ -164,5 +164,5 @@ void RoleBar::onBuy() {
   if (models().getRemoteModel()->isOnline())
     dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
   else
-    dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, 0);
+    dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::NOLOGIN);
 }

@@ -1,0 +1,86 @@
+#include "Features/Account/Profiles/UserController.h"
+
+#include "Core/ScreenRequests.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
+#include "Net/Web/WebManager.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "UI/WebRequest.h"
+
+namespace {
+
+void onGetGameInfoComplete(const GetGameInfoResult& result) {
+  UserModel* users = models().getUserModel();
+  for (const ZZGAMEINFO& record : result.users) {
+    users->updateGameInfo(record);
+    if (record.userid == users->getMyUserId()) dispatchEvent(NTF_MY_INFO_UPDATE);
+  }
+}
+
+void onModifyFace(const ZZIMGUPLOAD& upload) {
+  if (upload.code == WebResult::NoAnswer) return dispatchEvent(EVT_COMMON_ERROR_CODE, upload.code);
+  if (!upload.reason.empty()) return showToast(upload.reason);
+  if (upload.code != WebResult::Success) return showToast("上传头像失败！");
+  models().getUserModel()->updateMyAvatar(upload.avatar);
+  models().getUserModel()->updateMyAvatarUrl(upload.avatarurl);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+void onGetPersonalInfo(std::uint64_t userId) {
+  const RequestOptions options{.overlay = models().getSceneType() != SCENE_TYPE::Game,
+                               .onRefusal = [](const WebResult&) { showToast("获取玩家数据失败"); }};
+  webManager().doGetPersonalInfo(userId, request(options, [](const PERSONALINFO& profile) {
+                                   models().getRemoteModel()->setPersonalInfo(profile);
+                                   dispatchEvent(NTF_GET_PERSONAL_INFO_FINISH);
+                                 }));
+}
+
+}  // namespace
+
+UserController::UserController()
+    : Controller("UserController"),
+      userInfoQueue_(create<UserQueue>(std::bind_front(&UserController::getUserInfo, this))),
+      gameInfoQueue_(create<UserQueue>(std::bind_front(&UserController::getGameInfo, this))) {
+  route(EVT_NEW_USER, &UserController::doNewUser);
+  route(EVT_UPDATE_USER, &UserController::doUpdateUser);
+  route(EVT_AVATAR_RESULT, onModifyFace);
+  route(EVT_GET_PERSONAL_INFO, onGetPersonalInfo);
+}
+
+void UserController::doNewUser(std::uint64_t userId) {
+  userInfoQueue_->push(userId);
+  gameInfoQueue_->push(userId);
+}
+
+void UserController::doUpdateUser(const Value& request) {
+  autoBuy_ = request["isbuyprop"].asBool();
+  doNewUser(request["userid"].asUint64());
+}
+
+void UserController::getUserInfo(const UserQueue::UserIds& userIds) {
+  webManager().doGetUserInfo(userIds, whileAlive(this, [this, autoBuy = autoBuy_](const GetUserInfoResult& result) {
+                               if (result.succeeded()) onGetUserInfoComplete(result, autoBuy);
+                               userInfoQueue_->finish(result.succeeded());
+                             }));
+}
+
+void UserController::getGameInfo(const UserQueue::UserIds& userIds) {
+  webManager().doGetGameInfo(userIds, whileAlive(this, [this](const GetGameInfoResult& result) {
+                               if (result.succeeded()) onGetGameInfoComplete(result);
+                               gameInfoQueue_->finish(result.succeeded());
+                             }));
+}
+
+void UserController::onGetUserInfoComplete(const GetUserInfoResult& result, bool autoBuy) {
+  UserModel* users = models().getUserModel();
+  for (const ZZUSERINFO& user : result.users) {
+    user.id == users->getMyUserId() ? users->updateMyCoin(user.coin) : users->updateUserInfo(user);
+  }
+  if (!autoBuy || result.users.empty()) return;
+  autoBuy_ = false;
+  dispatchEvent(EVT_GET_AUTOBUY_PROP_INFO);
+}
