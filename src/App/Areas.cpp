@@ -10,7 +10,9 @@ void installAccount(Registry& registry);
 void installCue(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
+void installOnlineTable(Registry& registry);
 void installTableDialogs(Registry& registry);
+void installTableWidgets(Registry& registry);
 void installUI(Registry& registry);
 
 namespace {
@@ -28,7 +30,9 @@ void installAreas(Registry& registry) {
   installCue(registry);
   installHall(registry);
   installOffline(registry);
+  installOnlineTable(registry);
   installTableDialogs(registry);
+  installTableWidgets(registry);
   installUI(registry);
   installApp(registry);
 }

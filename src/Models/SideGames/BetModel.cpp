@@ -118,3 +118,5 @@ void BetModel::startWait(ZZBETTYPEINFO& stake, std::int64_t seconds) {
   stake.duetime = engine::clock().seconds() + seconds;
   if (stake.type == BetType::Free) freeBetDueTime_ = stake.duetime;
 }
+
+bool BetModel::isFreeBetDue() const { return freeBetDueTime_ != 0 && engine::clock().seconds() >= freeBetDueTime_; }

@@ -64,6 +64,7 @@ class BetModel : public Model {
   /// In seconds since 1970; 0 while unknown.
   std::int64_t getFreeBetDueTime() const { return freeBetDueTime_; }
   void setFreeBetDueTime(std::int64_t value) { freeBetDueTime_ = value; }
+  bool isFreeBetDue() const;
   int getFreeBetLeftTime() const { return freeBetLeftTime_; }
   void setFreeBetLeftTime(int value) { freeBetLeftTime_ = value; }
 

@@ -12,6 +12,8 @@ inline constexpr Event<int> EVT_COMMON_ENTER{"EVT_COMMON_ENTER"};            // 
 inline constexpr Event<int> EVT_CHEST_QUICK_ENTER{"EVT_CHEST_QUICK_ENTER"};  // The chest id.
 inline constexpr Event<> EVT_GET_ROOMINFO{"EVT_GET_ROOMINFO"};
 inline constexpr Event<> EVT_GET_ROOMINFO_FINISH{"EVT_GET_ROOMINFO_FINISH"};
+inline constexpr Event<> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};
+inline constexpr Event<> EVT_GO_HIGHER{"EVT_GO_HIGHER"};
 inline constexpr Event<> EVT_AUTO_START{"EVT_AUTO_START"};
 inline constexpr Event<> NTF_ENTER_BEGIN{"NTF_ENTER_BEGIN"};
 inline constexpr Event<> NTF_ENTER_FAILED{"NTF_ENTER_FAILED"};

@@ -7,6 +7,7 @@
 #include "Models/GameModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Table/Layers/Widgets.h"
+#include "Table/Widgets/PlayerCard/UserInfoLayer.h"
 #include "UI/Messages/PromptText.h"
 
 using namespace engine;
@@ -101,6 +102,14 @@ void GameCommonLayer::onEnter() {
 void GameCommonLayer::onExit() { removeAllEventListeners(); }
 
 void GameCommonLayer::notShowMainAction() { roles_[OWN_SEAT]->setNotShowMainStatus(); }
+
+void GameCommonLayer::showUserInfo(const ZZDETAILINFO& player) {
+  constexpr int CARD_TAG = 111;
+  const auto* open = userInfoLayer_->childWithTag<UserInfoLayer>(CARD_TAG);
+  const bool wasOpen = open && open->getUserId() == player.info.userid;
+  removeUserInfo();
+  if (!wasOpen) place(create<UserInfoLayer>(player)).tag(CARD_TAG).in(userInfoLayer_);
+}
 
 void GameCommonLayer::addOneByOneWaitTip(int seconds) {
   clearOneByOneWaitTip();

@@ -24,6 +24,7 @@ class RoleBar;
 class RoleLayer;
 class RoomInfoLayer;
 class TipGameRuleLayer;
+struct ZZDETAILINFO;
 
 class GameCommonLayer : public engine::Layer, public EventWrapper {
  public:
@@ -47,6 +48,8 @@ class GameCommonLayer : public engine::Layer, public EventWrapper {
 
   /// Marks the own seat as not declaring.
   void notShowMainAction();
+  /// Opens a player's card in place of any other, or closes it if it is open already.
+  void showUserInfo(const ZZDETAILINFO& player);
   void removeUserInfo() { userInfoLayer_->removeChildren(); }
 
  protected:

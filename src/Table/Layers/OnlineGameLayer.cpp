@@ -9,6 +9,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Table/Layers/Widgets.h"
+#include "Table/Widgets/Menus/OnlineGameMenu.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int LAST_READY_SECONDS = 3;
 }  // namespace
 
 OnlineGameLayer::OnlineGameLayer() {
+  menuLayer_->add(create<OnlineGameMenu>());
   const OnlineModel* online = models().getOnlineModel();
   roomInfo_->setRoomInfo(currentRoom());
   if (online->getGameAutoReady()) roomInfo_->clearDetail();

@@ -1,0 +1,194 @@
+#include "Game/Online/Table/OnlineGameMediator.h"
+
+#include "Core/Registry.h"
+#include "Models/AppModel.h"
+#include "Models/AppProtection.h"
+#include "Models/GameModel.h"
+#include "Models/Rewards/ChestModel.h"
+#include "Models/Rewards/RewardPurchaseModel.h"
+#include "Models/Rewards/TaskModel.h"
+#include "Models/RoomModel.h"
+#include "Models/Social/ChatModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/CueEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/TableEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
+#include "Table/Layers/OnlineGameLayer.h"
+#include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
+#include "Table/Widgets/Tips/GameTipLayer.h"
+
+namespace {
+
+/// Once the river cards have reached the partner, the own hand is drawn without them.
+constexpr int PARTNER_SEAT = 2;
+
+GameModel& hand() { return *models().getGameModel(); }
+
+void sendRiver(RIVER_CHOICE choice) {
+  const Seqs cards = choice == RIVER_CHOICE::Decline ? Seqs() : hand().getDeckModel()->getSelectSeqs();
+  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
+}
+
+void leaveForAttachedGames() {
+  hand().setLeaveTable(true);
+  dispatchEvent(EVT_LEAVE_GAME);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+}
+
+void openChest() {
+  if (models().getTaskModel()->judgeChestCanGet(TaskType::Chest, false) == ChestState::Claimable)
+    return dispatchEvent(NTF_OPEN_CHEST_SCENE, {{"bInBag", false}, {"id", PropId::Chest}});
+  models().getChestModel()->setRecordType(ChestRecord::Ordinary);
+  dispatchEvent(EVT_GET_BTN_CONFIG);
+  dispatchEvent(EVT_GET_CHEST_RECORD);
+}
+
+/// Asks about the one of the table's two offers that ends later.
+void checkOffer() {
+  if (models().getRoomType() == ROOMTYPE::Match || models().getRoomType() == ROOMTYPE::Privy) return;
+  const auto streak = models().getRewardPurchaseModel()->getRewardPurchase(REWARDPURCHASE_TYPE::WinStreak);
+  const auto levelUp = models().getRewardPurchaseModel()->getRewardPurchase(REWARDPURCHASE_TYPE::LevelUp);
+  if (!streak || !levelUp || streak->dueTime == levelUp->dueTime) return;
+  const ZZREWARDPURCHASEINFO& later = streak->dueTime > levelUp->dueTime ? *streak : *levelUp;
+  if (later.dueTime > 0) dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(later.type));
+}
+
+/// Asks a player who is about to play, tries to keep one who is between hands, and lets any other go.
+void gameExit() {
+  const bool connected = models().getOnlineModel()->getGameConnected();
+  if (connected ? models().getTableModel()->isMeReady() : hand().getProcess() == PROCESS::Ready)
+    return openWindow(EXIT_GAME_WINDOW);
+
+  const AppProtection* features = AppProtection::getInstance();
+  const bool hasOtherGames = features->isShowH5Game() || features->isShowAttached();
+  const bool showsResult = models().getUserModel()->getIsResult();
+  if (!connected) return dispatchEvent(showsResult || hasOtherGames ? NTF_SHOW_EXITGAME_TIP : EVT_EXIT_GAME_ONLINE);
+
+  const bool worthKeeping = showsResult || (hasOtherGames && hand().getProcess() <= PROCESS::Ready);
+  dispatchEvent(worthKeeping && !hand().getGameResult().temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
+}
+
+}  // namespace
+
+void OnlineGameMediator::addObserver() {
+  addEventListener(VIEW_USERINFO, [this](const ZZDETAILINFO& player) {
+    layer_->showUserInfo({player.info, player.seatId, player.waiting});
+  });
+  addEventListener(VIEW_USERINFO_CLOSE, [this] {
+    layer_->removeUserInfo();
+    hand().setShowUserInfo(false);
+  });
+  addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
+  addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
+  addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, [](int seat) {
+    if (seat == PARTNER_SEAT) dispatchEvent(NTF_DECK_REFRESH, {TableLayer::OWN_SEAT, hand().getMySeqs()});
+  });
+}
+
+void OnlineGameMediator::onRegister() {
+  layer_ = openTable<OnlineGameLayer>();
+  guessCards_.show(registry().createAddOn("GuessCardsLayer"));
+  registerCompanions({"SettingMediator", "GuessMediator", EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW,
+                      "PlayIntroductionMediator", "ChatMediator", "OpenVipMediator", "GameServerMediator",
+                      "MoneyNotEnoughMediator"});
+}
+
+void OnlineGameMediator::onOption(OPTION_TYPE option) {
+  switch (option) {
+    case OPTION_TYPE::Start:
+      return playAgain();
+    case OPTION_TYPE::Ready:
+      models().getChatModel()->setInTable(true);
+      return gameReady();
+    case OPTION_TYPE::ChangeTable:
+      return changeTable();
+    case OPTION_TYPE::CancelTrusteeship:
+      return dispatchEvent(EVT_TRUSTEESHIP_CANCEL);
+    case OPTION_TYPE::AttachedGame:
+      return leaveForAttachedGames();
+    case OPTION_TYPE::River:
+      return sendRiver(RIVER_CHOICE::Give);
+    case OPTION_TYPE::NoRiver:
+      return sendRiver(RIVER_CHOICE::Decline);
+    case OPTION_TYPE::RiverConfirm:
+      return sendRiver(RIVER_CHOICE::GiveBack);
+    case OPTION_TYPE::RiverHint:
+      return dispatchEvent(EVT_MAIN_5_RIVER_CUE);
+    default:
+      return TableMediator::onOption(option);
+  }
+}
+
+void OnlineGameMediator::onMenuClick(BUTTON_TYPE button) {
+  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {{BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
+                                                                 {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
+                                                                 {BUTTON_TYPE::HigherRoom, EVT_GO_HIGHER},
+                                                                 {BUTTON_TYPE::Chat, VIEW_OPEN_CHATALL},
+                                                                 {BUTTON_TYPE::NewUserBox, NTF_NEWUSER_BOX_INFO_FINISH},
+                                                                 {BUTTON_TYPE::GuessCards, NTF_GUESS_CARDS_BEGIN},
+                                                                 {BUTTON_TYPE::Task, NTF_SHOW_TASKLAYER}};
+  for (const auto& [pressed, request] : REQUESTS) {
+    if (pressed == button) return dispatchEvent(request);
+  }
+  switch (button) {
+    case BUTTON_TYPE::Leave:
+      return gameExit();
+    case BUTTON_TYPE::PlayAgain:
+      return playAgain();
+    case BUTTON_TYPE::CloseResult:
+      return closeResult();
+    case BUTTON_TYPE::ChangeTable:
+      return dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
+    case BUTTON_TYPE::OnlineChest:
+      return openChest();
+    case BUTTON_TYPE::RewardPurchase:
+      return checkOffer();
+    default:
+      return TableMediator::onMenuClick(button);
+  }
+}
+
+void OnlineGameMediator::onNotShowMain() {
+  declineMain();
+  layer_->getGameTip()->waitOthersMain();
+}
+
+void OnlineGameMediator::gameReady() {
+  layer_->ready();
+  OnlineModel* online = models().getOnlineModel();
+  online->setGameAutoReady(true);
+  dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
+}
+
+void OnlineGameMediator::playAgain() {
+  models().getChatModel()->setInTable(false);
+  hand().setProcess(PROCESS::None);
+  layer_->restart();
+  gameReady();
+}
+
+void OnlineGameMediator::changeTable() {
+  constexpr int NOT_READY = 1, WAITING_FOR_HAND = 2;
+  layer_->changeTable();
+  const bool matchTable = models().getRoomModel()->getCurrentRoomInfo().dynamic_score;
+  matchTable ? dispatchEvent(NTF_CLEAR_OTHER) : models().getChatModel()->setInTable(true);
+  dispatchEvent(EVT_CHANGE_TABLE);
+  const bool waiting = matchTable || hand().getProcess() == PROCESS::Ready;
+  dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, waiting ? WAITING_FOR_HAND : NOT_READY);
+}
+
+void OnlineGameMediator::closeResult() {
+  layer_->removeResult();
+  const bool runGoesOn = models().getRoomModel()->isOneByOne() && hand().getGameResult().temporary;
+  if (!runGoesOn) layer_->updateResultExit();
+}

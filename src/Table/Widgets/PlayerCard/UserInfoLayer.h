@@ -1,0 +1,42 @@
+// The card that opens beside a seat when its head is tapped: the player's profile, and for another player the kick
+// button, the props to throw and the suits that the seat is out of.
+#pragma once
+
+#include "Core/EventWrapper.h"
+#include "Platform/Engine/Text/Label.h"
+#include "Records/Profiles.h"
+
+class Head;
+
+/// It takes every touch, and asks to be closed (VIEW_USERINFO_CLOSE) after one that none of its buttons wanted.
+class UserInfoLayer : public engine::Layer, public EventWrapper {
+ public:
+  explicit UserInfoLayer(const ZZDETAILINFO& player);
+
+  std::uint64_t getUserId() const { return info_.userid; }
+
+ private:
+  void onEnter() override;
+  void onExit() override { removeAllEventListeners(); }
+
+  // These fill the profile, the upper part of the panel.
+  void addHead(Node* profile);
+  void addName(Node* profile);
+  void addFigures(Node* profile);
+  void addKickButton(Node* profile);
+
+  void addLackSuitColumn();
+  void setLayerPosition(bool waiting);
+
+  void removeLayer();
+  void onCopyUserId();
+  void onSendInteraction(const Value& prop);
+  void onUpdataCharmInfo();
+  void onEnlargeRoleAvatar();
+
+  ZZDISPLAYEDINFO info_;
+  int seat_;
+  Node* panel_;
+  Head* head_;
+  engine::Label* charm_;
+};
