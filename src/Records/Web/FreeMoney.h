@@ -7,7 +7,7 @@
 #include "Records/Web/WebResult.h"
 
 /// A way to earn free beans.
-struct ZZGETMONETITENINFO {
+struct ZZGETMONEYINFO {
   static constexpr int Share = 1005;
 
   int id = 0;
@@ -37,7 +37,7 @@ struct ZZCHARGEINFO {
 };
 
 struct GetMoneyResult : WebResult {
-  std::vector<ZZGETMONETITENINFO> frees;
+  std::vector<ZZGETMONEYINFO> frees;
 };
 
 struct CommentAppResult : WebResult {

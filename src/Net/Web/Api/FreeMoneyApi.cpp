@@ -4,7 +4,7 @@
 
 namespace {
 
-ZZGETMONETITENINFO readWayToEarn(JsonObject json) {
+ZZGETMONEYINFO readWayToEarn(JsonObject json) {
   return {
       .id = json.int32("id"),
       .status = json.int32("status"),
