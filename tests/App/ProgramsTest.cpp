@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
 
@@ -47,6 +49,16 @@ TEST_F(Programs, EachFaultAtTheStartGetsOneLineAndAStatus) {
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
   EXPECT_EQ(run("$BUILD/bin/pelmar --version").output, "pelmar 2.5.3\n");
+}
+
+TEST_F(Programs, TheServersLeadAProgramToThemAndEndWithIt) {
+  const Outcome played = run("echo 'wait 5' | $BUILD/bin/servers --run $BUILD/bin/drive --verbose");
+  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_THAT(played.output, HasSubstr("StatusCode=200"));
+
+  EXPECT_EQ(run("$BUILD/bin/servers --write-settings kept.toml --run sh -c 'cmp kept.toml $1 && exit 7'").status, 7);
+  EXPECT_EQ(run("$BUILD/bin/servers --run sh -c 'kill $PPID; exec sleep 100'").status, 128 + SIGTERM);
+  EXPECT_THAT(run("$BUILD/bin/servers --run absent").output, HasSubstr("cannot run absent"));
 }
 
 TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndEndsCleanly) {

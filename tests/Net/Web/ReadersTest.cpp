@@ -1,6 +1,4 @@
 // The readers that do more than copy a key into the field of its name.
-#include <random>
-
 #include "Models/AppProtection.h"
 #include "Models/UserModel.h"
 #include "Net/Web/Replies.h"
@@ -17,6 +15,7 @@
 #include "Records/Web/Shop.h"
 #include "Records/Web/SideGames.h"
 #include "Records/Web/Tournaments.h"
+#include "Support/Servers/Web/Mutation.h"
 
 using engine::Value;
 using testing::_;
@@ -265,38 +264,12 @@ TEST_F(WebReadersTest, OfTwoEntriesWithOneKeyTheFirstStays) {
       ElementsAre(Pair(PayType::Alipay, 1.0f)));
 }
 
-/// Writes a reply out again with about one value in six replaced by something unfit.
-std::string mutated(const Value& value, std::mt19937& chance, bool isRoot = true) {
-  static const std::string unfit[] = {"null",
-                                      "true",
-                                      R"("x")",
-                                      "[]",
-                                      "{}",
-                                      R"([1,"x",null,[{}]])",
-                                      "-1",
-                                      "0.5",
-                                      "-2147483649",
-                                      "18446744073709551615",
-                                      "-9223372036854775808",
-                                      "99999999999999999999999",
-                                      "1e308",
-                                      "0.001e-2147483647",
-                                      std::string(20'000, '[') + std::string(20'000, ']')};
-  if (!isRoot && chance() % 6 == 0) return unfit[chance() % std::size(unfit)];
-  std::vector<std::string> members;
-  for (const Value& element : value.asList()) members.push_back(mutated(element, chance, false));
-  for (const auto& [key, member] : value.asMap())
-    members.push_back(fmt::format(R"("{}":{})", key, mutated(member, chance, false)));
-  if (value.isList()) return fmt::format("[{}]", fmt::join(members, ","));
-  return value.isMap() ? fmt::format("{{{}}}", fmt::join(members, ",")) : value.toJson();
-}
-
 TEST_F(WebReadersTest, MutatedRepliesAreStillRead) {
-  std::mt19937 chance(7);
+  engine::Random chance(7);
   const auto mutate = [&](auto operation, const std::string& reply) {
     const Value original = Value::parse(reply).value();
     for (int round = 0; round < 25; ++round)
-      EXPECT_NE(read(operation, mutated(original, chance)).code, WebResult::NoAnswer);
+      EXPECT_NE(read(operation, support::mutated(original, chance)).code, WebResult::NoAnswer);
   };
   mutate(&W::doGuestLogin, replies::login);
   mutate(&W::doGetRoomInfo, listed("info", replies::tournament));

@@ -184,6 +184,9 @@ TEST_F(WebRequestTest, TheLogHoldsNoCredentialAndNoPersonalData) {
   web.doKavrelGetOrder("beans", "app", "pay", {});
   web.doAliGetOrder("beans", {});
   web.doWeChatGetOrder("beans", "app", {});
+  web.doPpGetOrder("beans", {});
+  web.doExchangeTicketFee("credit", secret, "", {});
+  web.doGetUserInfo({5}, {});
   web.doGetAttachedGameAccess(1, {});
   finishTransfers();
   engine::observeLog(nullptr);

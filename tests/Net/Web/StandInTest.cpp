@@ -1,10 +1,15 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
 #include "Net/Web/EveryOperation.h"
 #include "Net/Web/WebTest.h"
+#include "Platform/Engine/Http/HttpClient.h"
+#include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 
 using namespace support;
+using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using W = WebManager;
 
 namespace {
@@ -14,6 +19,14 @@ class WebStandInTest : public WebTest, public StandIns {
   WebStandInTest() { turnTo(webServer.host()); }
 
   std::string lastPath() const { return webServer.calls().back().path; }
+
+  long statusOf(engine::HttpMethod method, const std::string& target, const std::string& form = "") const {
+    long status = 0;
+    engine::http().send({webServer.host() + target, method, form},
+                        [&](const engine::HttpResponse& response) { status = response.status; });
+    finishTransfers();
+    return status;
+  }
 };
 
 TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
@@ -26,7 +39,125 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
     unvisited.erase(lastPath());
   });
   EXPECT_THAT(webServer.complaints(), IsEmpty());
-  EXPECT_THAT(unvisited, testing::ElementsAre("/onlinevars/check"));
+  EXPECT_THAT(unvisited, ElementsAre("/onlinevars/check"));
+}
+
+TEST_F(WebStandInTest, ItRefusesWhatItDoesNotUnderstand) {
+  using enum engine::HttpMethod;
+  EXPECT_EQ(statusOf(Get, "/achievement/list"), 404);
+  EXPECT_EQ(statusOf(Get, "/shop/buy?productid=a&product_num=1"), 405);
+  EXPECT_EQ(statusOf(Post, "/shop/buy", "productid=a&productnum=1"), 400);
+  EXPECT_EQ(statusOf(Post, "/shop/buy", "productid=a&product_num=1"), 200);
+  EXPECT_THAT(webServer.complaints(), SizeIs(3));
+}
+
+TEST_F(WebStandInTest, TheLoginsCookieIsTheSession) {
+  EXPECT_TRUE(call(&W::doGetPropsInfo).loginLost());
+  call(&W::doGuestLogin);
+  EXPECT_TRUE(call(&W::doGetPropsInfo).succeeded());
+  webServer.expireLogin();
+  EXPECT_TRUE(call(&W::doGetPropsInfo).loginLost());
+  call(&W::doKavrelLogin);
+  EXPECT_TRUE(call(&W::doGetPropsInfo).succeeded());
+}
+
+TEST_F(WebStandInTest, TheWayToATableReadsBelievably) {
+  const LoginResult login = call(&W::doGuestLogin);
+  EXPECT_EQ(login.session_key, SESSION_KEY);
+  EXPECT_EQ(std::pair(login.userinfo.id, login.gameinfo.money), std::pair(PLAYER.id, PLAYER.beans));
+  for (const PKROOM& each : login.rooms)
+    EXPECT_TRUE(!each.roomname.empty() && each.base_point > 0 && each.play_time > 0) << each.roomid;
+  for (const int id : {room::Classic, room::River, room::Frying, room::OneDeck}) {
+    EXPECT_EQ(std::ranges::count(login.rooms, id, &PKROOM::roomid), 1);
+    EXPECT_EQ(call(&W::doCommonEnterRoom, id).roomid, id);
+    EXPECT_EQ(call(&W::doStart, id).table.roomid, id);
+  }
+  const auto company = call(&W::doGetUserInfo, std::vector{BOTS[2].id, BOTS[0].id}).users;
+  ASSERT_THAT(company, SizeIs(2));
+  EXPECT_EQ(std::pair(company[0].nick, company[1].nick), std::pair(BOTS[2].nick, BOTS[0].nick));
+
+  account.setBeans(1);
+  EXPECT_EQ(call(&W::doCommonEnterRoom, room::Classic).code, 1102);
+  EXPECT_EQ(call(&W::doStart, room::Classic).code, 1111);
+}
+
+TEST_F(WebStandInTest, AnOrderIsDeliveredOnce) {
+  call(&W::doGuestLogin);
+  const KavrelGetOrderResult order = call(&W::doKavrelGetOrder, "pelmarhd_dou5");
+  EXPECT_EQ(order.amount, "5.00");
+  const DeliverResult delivery = call(&W::doPurchaseDeliver);
+  EXPECT_THAT(delivery.orders, ElementsAre(FieldsAre(order.requestid, ZZPAYMENTORDER::DeliveredNow, 0)));
+  const ZAWARDPROPINFO goods = delivery.award.reward.at(0);
+  EXPECT_EQ(goods.id, PropId::Beans);
+  EXPECT_GT(goods.num, 0);
+  EXPECT_EQ(call(&W::doGetPersonalInfo, PLAYER.id).money, PLAYER.beans + goods.num);
+  EXPECT_THAT(call(&W::doPurchaseDeliver).orders, IsEmpty());
+}
+
+TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
+  call(&W::doGuestLogin);
+  EXPECT_GT(call(&W::doGetRoomPlayerNum).players.at(0).rooms.at(0).num, 0);
+  EXPECT_GT(call(&W::doGetRoomInfo).rooms.at(0).matchinfo.reward.at(0).props.at(0).num, 0);
+  EXPECT_NE(call(&W::doGetMatchRankInfo).configs.at(0).rewddesc.at(0).desclist.at(0), "");
+  EXPECT_THAT(call(&W::doGetGreenHandGameInfo).info.cardinfo,
+              ElementsAre(SizeIs(25), SizeIs(25), SizeIs(25), SizeIs(25)));
+  EXPECT_GT(call(&W::doGetPrivyConfig).config.btmoneys.at(0).moneymin, 0);
+  EXPECT_THAT(call(&W::doGetPrivyHistoryConfig).history.at(0).users, SizeIs(4));
+  EXPECT_EQ(call(&W::doGetGameVideoList).configs.at(0).users.at(PLAYER.id).nick, PLAYER.nick);
+  EXPECT_EQ(call(&W::doGetRankList).users.at(0).rank, 1);
+  EXPECT_GT(call(&W::doRechargeAwardConfig).awards.at(1).prop_num, 0);
+  EXPECT_EQ(call(&W::doGetMailDetail).mail.attach.at(0).id, PropId::Beans);
+  EXPECT_GT(call(&W::doGetRecommendInfo).invitelist.at(0).totalgames, 0);
+  EXPECT_GT(call(&W::doGetShopInfo).config.content.at(0).zhekou, 0);
+  EXPECT_GT(call(&W::doCheckFirstCharge).offer.reward.at(0).num, 0);
+  EXPECT_GT(call(&W::doGetVIPConfig).config.giftbags.at(1).money, 0);
+  EXPECT_GT(call(&W::doGetTaskList).tasks.at(0).rewardlist.at(0).roomlist.at(0), 0);
+  EXPECT_GT(call(&W::doGetSignInfo).data.stepsign_award.at(0).prop.at(0).num, 0);
+  EXPECT_GT(call(&W::doGetShopConfig).content.at(0).cost, 0);
+  EXPECT_GT(call(&W::doGetFreeMoney).frees.at(0).money, 0);
+  EXPECT_GT(call(&W::doGetUserComebackInfo).info.second.tasks.at(0).total, 0);
+  EXPECT_NE(call(&W::doGetActivityInfo).activityinfo.at(0).url, "");
+  EXPECT_NE(call(&W::doGetRewardPurchaseConfig).offers.at(0).productid1.at(0).productid, "");
+  EXPECT_GT(call(&W::doGetPropsInfo).tickets.at(0).timeleft, 0);
+  EXPECT_NE(call(&W::doGetExchangeFeeInfo).tickettimelist.at(0), "");
+  const BetConfigResult wheel = call(&W::doGetBetConfig);
+  EXPECT_GT(wheel.items.at(wheel.grades.at(1).awards.at(0)).num, 0);
+}
+
+TEST_F(WebStandInTest, EachFaultLeavesTheClientWithoutAnAnswer) {
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  for (const WebFault fault : {WebFault::Refuse, WebFault::Stall, WebFault::Cut, WebFault::Garble, WebFault::Empty}) {
+    webServer.misbehave(fault);
+    EXPECT_EQ(call(&W::doGetMoreGame).code, WebResult::NoAnswer) << static_cast<int>(fault);
+  }
+}
+
+TEST_F(WebStandInTest, FaultsByChanceFollowTheSeed) {
+  const auto outcomes = [&](std::uint64_t seed) {
+    WebStandIn fresh(account, 0);
+    fresh.misbehave({.faults = {WebFault::Garble, WebFault::Empty}, .percent = 50, .seed = seed});
+    turnTo(fresh.host());
+    std::vector<int> codes;
+    while (codes.size() < 20) codes.push_back(call(&W::doGetMoreGame).code);
+    return codes;
+  };
+  EXPECT_EQ(outcomes(1), outcomes(1));
+  EXPECT_NE(outcomes(1), outcomes(2));
+}
+
+TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.coins = 100'000; });
+  webServer.misbehave(WebFault::Mutate);
+  int unfitCodes = 0;
+  forEveryOperation([&](auto operation, auto... arguments) {
+    for (int round = 0; round < 4; ++round) {
+      const WebResult result = call(operation, arguments...);
+      EXPECT_NE(result.code, WebResult::NoAnswer) << lastPath();
+      unfitCodes += !result.succeeded();
+    }
+  });
+  EXPECT_GT(unfitCodes, 0);
 }
 
 }  // namespace

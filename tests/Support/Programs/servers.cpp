@@ -24,11 +24,9 @@ constexpr int USUAL_WEB_PORT = 8750;
 /// A shell reports a program that a signal ended as this plus the signal.
 constexpr int SIGNALLED = 128;
 
-const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse},
-                                                 {"stall", WebFault::Stall},
-                                                 {"cut", WebFault::Cut},
-                                                 {"garble", WebFault::Garble},
-                                                 {"empty", WebFault::Empty}};
+const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse}, {"stall", WebFault::Stall},
+                                                 {"cut", WebFault::Cut},       {"garble", WebFault::Garble},
+                                                 {"empty", WebFault::Empty},   {"mutate", WebFault::Mutate}};
 
 struct Options {
   int webPort = 0;

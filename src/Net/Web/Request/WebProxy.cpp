@@ -62,6 +62,7 @@ void WebProxy::onHttpResponse(WebRequestCounter request, const engine::HttpRespo
     engine::log("WebProxy::onHttpResponse >>> Retry={}", --request.retryCount);
     transmit(request, "resend");
   } else {
+    engine::log(R"(WebProxy::onHttpResponse >>> Data={{"code":{}}})", WebResult::NoAnswer);
     request.command.onNoAnswer();
   }
 }

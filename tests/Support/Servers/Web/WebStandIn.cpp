@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "Platform/Engine/Base/Random.h"
 #include "Support/Paths.h"
 #include "Support/Servers/Web/Backend.h"
+#include "Support/Servers/Web/Mutation.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace support {
@@ -41,6 +41,21 @@ void sendHalf(const std::string& body, httplib::Response& response) {
     sink.write(body.data(), body.size() / 2);
     return false;
   });
+}
+
+void sendReply(const std::string& body, WebFault fault, Random chance, httplib::Response& response) {
+  switch (fault) {
+    case WebFault::Cut:
+      return sendHalf(body, response);
+    case WebFault::Garble:
+      return response.set_content("<html><body>请先登录热点</body></html>", "text/html");
+    case WebFault::Empty:
+      return response.set_content("", JSON);
+    case WebFault::Mutate:
+      return response.set_content(mutated(Value::parse(body).value_or(Value()), chance), JSON);
+    default:
+      return response.set_content(body, JSON);
+  }
 }
 
 }  // namespace
@@ -97,11 +112,8 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
     response.status = 500;
     return;
   }
-  if (fault == WebFault::Empty) return response.set_content("", JSON);
-  if (fault == WebFault::Garble) return response.set_content("<html><body>请先登录热点</body></html>", "text/html");
   try {
-    const std::string body = replyTo(call, request, response);
-    fault == WebFault::Cut ? sendHalf(body, response) : response.set_content(body, JSON);
+    sendReply(replyTo(call, request, response), fault, chanceOf(call.path, turn), response);
   } catch (const Complaint& complaint) {
     response.status = complaint.status;
     complaints_.push_back(fmt::format("{} {}: {}", request.method, call.path, complaint.why));
@@ -121,11 +133,15 @@ std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& req
   return reply.toJson();
 }
 
+Random WebStandIn::chanceOf(const std::string& path, int turn) const {
+  return Random(std::hash<std::string>()(fmt::format("{} {} {}", mischief_.seed, path, turn)));
+}
+
 WebFault WebStandIn::faultOf(const std::string& path, int turn) const {
   for (const std::string& key : {path, std::string(EVERY_PATH)})
     if (const auto found = faults_.find(key); found != faults_.end()) return found->second;
   if (mischief_.faults.empty()) return WebFault::None;
-  Random chance(std::hash<std::string>()(fmt::format("{} {} {}", mischief_.seed, path, turn)));
+  Random chance = chanceOf(path, turn);
   if (chance.between(1, 100) > mischief_.percent) return WebFault::None;
   return mischief_.faults[chance.between(0, std::ssize(mischief_.faults) - 1)];
 }

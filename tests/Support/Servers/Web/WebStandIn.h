@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Value.h"
 #include "Support/Servers/People.h"
 
@@ -19,6 +20,7 @@ struct Response;
 
 namespace support {
 
+/// Unless it refuses or stalls, the server does what was asked and only its reply comes to harm.
 enum class WebFault {
   None,
   Refuse,  ///< status 500
@@ -26,6 +28,7 @@ enum class WebFault {
   Cut,     ///< the connection ends in the middle of the body
   Garble,  ///< a page that is no JSON
   Empty,   ///< status 200 and no body
+  Mutate,  ///< valid JSON with unfit values in it
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
@@ -78,6 +81,7 @@ class WebStandIn {
   void serve(const httplib::Request& request, httplib::Response& response);
   std::string replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response);
   /// `turn` counts the earlier calls of the path.
+  engine::Random chanceOf(const std::string& path, int turn) const;
   WebFault faultOf(const std::string& path, int turn) const;
 
   std::unique_ptr<httplib::Server> server_;
