@@ -14,6 +14,7 @@
 #include "Table/Results/DegreeBar.h"
 #include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultTips.h"
+#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -77,7 +78,7 @@ void OfflineResultLayer::addPointDetails() {
     place(label(caption, 20)).anchor(Anchor::Left).at(at).in(detailBox_);
     place(label(value, 20, ResultTeams::WINNER_INK)).anchor(Anchor::Left).at(valueX, at.y).in(detailBox_);
   }
-  place(LabelButton::createClickedGrayButton("game/btn_yellow_arrow.png", [this] { showDetail(); }))
+  placeButton(LabelButton::createClickedGrayButton("game/btn_yellow_arrow.png", [this] { showDetail(); }))
       .anchor(Anchor::Top)
       .at(detailBox_->width() / 2, 2)
       .inMenuOf(detailBox_);
@@ -94,11 +95,11 @@ void OfflineResultLayer::onTouchEnded(const Touch& touch) {
 
 void OfflineResultLayer::addButtons() {
   continueButton_ =
-      place(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206, [] { continuePlaying(); }))
+      placeButton(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206, [] { continuePlaying(); }))
           .at(310, 150)
           .inMenuOf(content_);
   const auto goOnline = [] { dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::GoOnline); };
-  place(LabelButton::createClickedGrayButton("button/btn_go_online_game.png", goOnline))
+  placeButton(LabelButton::createClickedGrayButton("button/btn_go_online_game.png", goOnline))
       .at(497, 150)
       .inMenuOf(content_);
 }

@@ -22,6 +22,7 @@
 #include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultTips.h"
 #include "Table/Results/ShowOffNode.h"
+#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/LabelButton.h"
 
@@ -170,11 +171,11 @@ void OnlineResultLayer::showOneByOneTips() {
 
 void OnlineResultLayer::addButtons() {
   using enum LabelButtonStyle;
-  continueButton_ = place(LabelButton::createDisabledButton(YellowLNew, "继 续", 206, [] { continuePlaying(); }))
+  continueButton_ = placeButton(LabelButton::createDisabledButton(YellowLNew, "继 续", 206, [] { continuePlaying(); }))
                         .at(inPrivyRoom() ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
-  changeTableButton_ = place(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206,
+  changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206,
                                                                [] { changeTable(); }))
                            .at(180, 160)
                            .hidden()
@@ -194,7 +195,7 @@ void OnlineResultLayer::addLeftEdge() {
   showOff_ = place(create<ShowOffNode>([this] { showOff(); })).anchor(Anchor::Right).at(0, 276).hidden().in(edge);
   if (!offersAttachedGames()) return;
   place(create<Animation>("action/zcj_shayu.json")).at(127, 95).scale(0.65).in(edge)->play("idle");
-  place(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); })).at(127, 151).scale(0.65).inMenuOf(edge);
+  placeButton(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); })).at(127, 151).scale(0.65).inMenuOf(edge);
 }
 
 void OnlineResultLayer::slideInShowOff(float seconds) {
@@ -234,5 +235,5 @@ void OnlineResultLayer::onVipDiscount() {
   if (!membership->getInVIPDay() && !membership->getInDiscountsDay()) return;
   const char* picture = membership->getInVIPDay() ? "vip/icon_dredge_vip_horizontal.png" : "vip/icon_disconts_vip.png";
   const auto buy = [] { dispatchEvent(NTF_SHOW_BUY_VIP, Value{{"propid", PropId::MonthVip}, {"num", 1}}); };
-  place(create<ImageButton>(picture, buy, 30, 30)).at(505, 418).inMenuOf(content_);
+  placeButton(create<ImageButton>(picture, buy, 30, 30)).at(505, 418).inMenuOf(content_);
 }

@@ -7,6 +7,7 @@
 #include "Models/GameModel.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
+#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/ImageButton.h"
 
 using namespace engine;
@@ -39,7 +40,7 @@ ResultDetailPage::ResultDetailPage(const HandOutcome& outcome, Content content) 
 
   const char* line = won ? "icon/icon_result_separation_line_yellow.png" : "icon/icon_result_separation_line_black.png";
   separator_ = place(sprite(line)).at(310, SEPARATOR_Y).in(this);
-  arrow_ = place(create<ImageButton>(
+  arrow_ = placeButton(create<ImageButton>(
                      "icon/icon_yellow_arrow_detail.png", [this] { toggle(); }, 30, 30))
                .at(310, 0)
                .inMenuOf(this);
@@ -94,7 +95,7 @@ void ResultDetailPage::addShortfallTip() {
     button->setEnabled(false);
     EffectUtil::doFadeInAndMoveAction(tip, 0.3, 255, 10);
   };
-  place(create<ImageButton>("icon/icon_sigh.png", showTip, 30, 30)).at(x, 156).inMenuOf(table_);
+  placeButton(create<ImageButton>("icon/icon_sigh.png", showTip, 30, 30)).at(x, 156).inMenuOf(table_);
   listenToTouches({.ended = [tip](const Touch&) { tip->setVisible(false); }, .swallows = false});
 }
 

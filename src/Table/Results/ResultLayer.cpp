@@ -6,6 +6,7 @@
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SeatEvents.h"
 #include "Table/Results/ResultTeams.h"
+#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Numbers/Num.h"
 
@@ -54,7 +55,7 @@ void ResultLayer::addMascot() {
 }
 
 void ResultLayer::addBackButton() {
-  backButton_ = place(LabelButton::createClickedGrayButton("button/btn_arrow_back_yellow.png", [] { closeResult(); }))
+  backButton_ = placeButton(LabelButton::createClickedGrayButton("button/btn_arrow_back_yellow.png", [] { closeResult(); }))
                     .anchor(Anchor::TopRight)
                     .at(device().deviceWAdp - 14 * device().scaleXAdp, height() - 14 * device().scaleY)
                     .scale(fitScale())

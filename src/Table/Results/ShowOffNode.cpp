@@ -6,6 +6,7 @@
 #include "Models/Rewards/FreeMoneyModel.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/ResultEvents.h"
+#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ using namespace engine;
 ShowOffNode::ShowOffNode(TapHandler onTap) : Sprite("bg/bg_result_show_off.png") {
   const ZZGETMONEYINFO offer = models().getFreeMoneyModel()->getFreeMoneyDataById(ZZGETMONEYINFO::Share);
   reward_ = place(label(fmt::format("分享得{}豆", offer.money), 24)).at(width() / 2, 84).in(this);
-  button_ = place(LabelButton::createClickedGrayButton("game/btn_show_off.png", std::move(onTap), true))
+  button_ = placeButton(LabelButton::createClickedGrayButton("game/btn_show_off.png", std::move(onTap), true))
                 .at(width() / 2, 37)
                 .inMenuOf(this);
   const bool taken = offer.status != 0;

@@ -20,7 +20,9 @@ void TintButton::setDisabledLook(Look look) {
 }
 
 void TintButton::activate() {
-  if (isEnabled() && !silent_) playClick();
+  if (isEnabled() && !silent_) {
+    clickSound_ ? void(util::MusicUtil::PlayEffectMusic(clickSound_)) : playClick();
+  }
   MenuItem::activate();
 }
 

@@ -16,6 +16,8 @@ class TintButton : public engine::MenuItem {
   void setDisabledLook(engine::Look look);
   void setPressedTint(engine::Color tint) { pressedTint_ = tint; }
   void setSilent() { silent_ = true; }
+  /// In place of the usual click.
+  void setClickSound(const char* file) { clickSound_ = file; }
   void activate() override;
 
  protected:
@@ -27,4 +29,5 @@ class TintButton : public engine::MenuItem {
   engine::Color pressedTint_ = engine::Color::Grey;
   engine::Look disabledLook_ = engine::Look::Grey;
   bool silent_ = false;
+  const char* clickSound_ = nullptr;
 };

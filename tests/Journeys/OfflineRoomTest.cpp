@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "Core/CommonWindowMediator.h"
+#include "Core/ScreenRequests.h"
+#include "Game/Offline/Room/OfflineUserInfoLayer.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/OfflineModel.h"
+#include "Records/Events/OfflineEvents.h"
+#include "Records/Events/OfflineRoomEvents.h"
+#include "Support/CardNotation.h"
+#include "Support/EventLog.h"
+#include "Support/Harness/GameTest.h"
+#include "UI/Players/Head.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char CLASSIC[] = "button/btn_classic_start.png", SINGLE_CARD[] = "home/btn_room_single_big.png";
+
+class OfflineRoom : public support::GameTest {
+ protected:
+  void enterRoom() {
+    changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+    until(CLASSIC);
+    wait(0.8);
+  }
+
+  static void record(ZZGAMERESULT result, int experience, const char* dugOutWith = "") {
+    bool roundDone = false;
+    ZZROUNDRECORD round;
+    result.items[0].scoreChange = experience;
+    models().getOfflineModel()->updateResult(result, roundDone, round, support::cardIds(dugOutWith), {}, *dugOutWith, 2);
+  }
+
+  /// A lost hand, a won one with a tractor in the last trick, and the ace passed.
+  static void playARound() {
+    record({.bankerLost = 1, .scoreTotal = 90}, -4);
+    record({.otherFace = FACE_A, .bankerLost = 1, .bankerSeat = 1, .scoreTotal = 215, .multipleDigOut = 16}, 120,
+           "S5566");
+    record({.bankerLost = 0, .scoreTotal = 0}, 12);
+  }
+};
+
+TEST_F(OfflineRoom, EachStartButtonStartsItsOwnGameOnce) {
+  launchToHome();
+  support::EventLog events;
+  events.watch(EVT_ENTER_GAME_OFFLINE, EVT_ENTER_GAME_BOTTOM, EVT_ENTER_GAME_ONESET);
+  const std::tuple<const char*, const char*, int> buttons[] = {
+      {"button/btn_one_set_start.png", "EVT_ENTER_GAME_ONESET", 1},
+      {"button/btn_bottomup_start.png", "EVT_ENTER_GAME_BOTTOM", 2},
+      {CLASSIC, "EVT_ENTER_GAME_OFFLINE", 2}};
+  for (const auto& [picture, request, decks] : buttons) {
+    enterRoom();
+    const engine::Point other = find(CLASSIC)->box.center();
+    tap(picture);
+    tap(other);
+    EXPECT_THAT(events.take(), ElementsAre(request));
+    EXPECT_EQ(models().getGameModel()->getPokerSet(), decks);
+    until([] { return models().getSceneType() == SCENE_TYPE::Game; });
+    EXPECT_FALSE(shows(CLASSIC));
+
+    openWindow(OfflineUserInfoLayer::MEDIATOR);  // It outlives the room, for the table.
+    EXPECT_TRUE(top<OfflineUserInfoLayer>());
+    closeWindow(OfflineUserInfoLayer::MEDIATOR);
+    dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+  }
+}
+
+TEST_F(OfflineRoom, ItIsReachedFromTheHomeAndBackLeadsToTheOtherPlays) {
+  launchToHome();
+  wait(1);
+  tap("home/btn_more_plays.png");
+  until(SINGLE_CARD);
+  wait(1);
+  tap(SINGLE_CARD);
+  wait(1.5);
+  EXPECT_TRUE(shows(CLASSIC) && shows("经验：0"));
+  EXPECT_FALSE(shows("完成"));
+  back();
+  until(SINGLE_CARD);
+  EXPECT_FALSE(shows(CLASSIC) || shows("经验：0"));
+}
+
+TEST_F(OfflineRoom, AResetRecordHasNoWinRateAndNoBestDigOut) {
+  launchToHome();
+  playARound();
+  enterRoom();
+  dispatchEvent(VIEW_ROOM_MENU, RoomMenuId::ResetRecord);
+  for (int times = 0; times < 2; ++times) dispatchEvent(VIEW_ROOM_MENU, RoomMenuId::UserInfo);
+  wait(0.4);
+  EXPECT_EQ(all<OfflineUserInfoLayer>().size(), 1u);
+  EXPECT_TRUE(shows("0.0% (0胜/0负)"));
+  EXPECT_FALSE(shows("倍)"));
+}
+
+struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size> {};
+
+TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
+  launchToHome({.size = GetParam()});
+  playARound();
+  enterRoom();
+  gallery("offline_room");
+  EXPECT_TRUE(shows("经验：128") && shows("高级业务员(4级)") && shows("完成 1 轮"));
+
+  tap(top<Head>());
+  wait(0.4);
+  gallery("offline_statistics");
+  EXPECT_TRUE(shows("66.7% (2胜/1负)") && shows("215分") && shows("(拖拉机16倍)"));
+  EXPECT_FALSE(shows("点这里看战绩") || shows("战绩只保存在本设备"));
+
+  tap("详细说明");
+  tap("详细说明");  // Ignored while it unfolds.
+  wait(0.7);
+  gallery("offline_statistics_explained");
+  EXPECT_TRUE(shows("战绩只保存在本设备"));
+  EXPECT_FALSE(shows("215分"));
+  tap("详细说明");
+  wait(0.7);
+  EXPECT_TRUE(shows("215分"));
+
+  back();
+  wait(1);
+  EXPECT_FALSE(shows("我的战绩"));
+  EXPECT_TRUE(shows(CLASSIC));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OfflineRoomLooks, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace
