@@ -31,7 +31,8 @@ class OfflineRoom : public support::GameTest {
     bool roundDone = false;
     ZZROUNDRECORD round;
     result.items[0].scoreChange = experience;
-    models().getOfflineModel()->updateResult(result, roundDone, round, support::cardIds(dugOutWith), {}, *dugOutWith, 2);
+    models().getOfflineModel()->updateResult(result, roundDone, round, support::cardIds(dugOutWith), {}, *dugOutWith,
+                                             2);
   }
 
   /// A lost hand, a won one with a tractor in the last trick, and the ace passed.

@@ -30,6 +30,11 @@ bool tableStartsMusic() {
   return models().getRoomType() != ROOMTYPE::Online || models().getRoomModel()->getHallMatchTable();
 }
 
+/// Cropped rather than stretched, so that the moon stays round.
+RefPtr<Sprite> hallScenery() {
+  return place(sprite("home/bg_hall.jpg")).at(device().center).scale(std::max(device().scaleX, device().scaleY)).get();
+}
+
 }  // namespace
 
 BackgroundLayer::BackgroundLayer(SCENE_TYPE scene) : scene_(scene) {
@@ -53,7 +58,7 @@ void BackgroundLayer::onEnter() {
 
 void BackgroundLayer::initHome() {
   const float f = fitScale();
-  add(util::fullScreenSprite("home/bg_hall.jpg"));
+  add(hallScenery());
   place(sprite("home/bg_hall_title.png"))
       .anchor(Anchor::Top)
       .scale(f)
@@ -69,7 +74,7 @@ void BackgroundLayer::initHome() {
 void BackgroundLayer::initRoom() {
   const ROOMTYPE room = models().getRoomType();
   const bool inHall = room == ROOMTYPE::Offline || room == ROOMTYPE::Privy || room == ROOMTYPE::Match;
-  add(util::fullScreenSprite(inHall ? "home/bg_hall.jpg" : "bg/bg_room_bottom.jpg"));
+  add(inHall ? hallScenery() : util::fullScreenSprite("bg/bg_room_bottom.jpg"));
   if (room == ROOMTYPE::Match) initTitle();
 }
 

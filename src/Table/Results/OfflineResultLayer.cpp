@@ -12,9 +12,9 @@
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SeatEvents.h"
 #include "Table/Results/DegreeBar.h"
+#include "Table/Results/ResultButton.h"
 #include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultTips.h"
-#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -30,7 +30,7 @@ std::string getNickNameBySeat(int viewSeat) {
 OfflineResultLayer::OfflineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType)
     : ResultLayer(result, showType, 160), content_(addPage(device().center + Point(0, 30 * device().scaleY))) {
   const bool won = isLocalWin();
-  place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png")).at(310, 275).in(content_);
+  place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png")).at(310, 250).in(content_);
   addTeams();
   addPointDetails();
   addBanner(content_, {310, won ? 315 : 262});
@@ -52,7 +52,7 @@ void OfflineResultLayer::onWinLoseEnd() {
 }
 
 void OfflineResultLayer::addTeams() {
-  teams_ = place(create<ResultTeams>(outcome_, 0.9f)).at(0, -20).in(content_);
+  teams_ = place(create<ResultTeams>(outcome_, 0.9f)).at(0, -38).in(content_);
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     teams_->addWideName(seat, getNickNameBySeat(seat),
                         outcome_.isSeatWin(seat) ? ResultTeams::WINNER_INK : Color::White);
@@ -94,13 +94,13 @@ void OfflineResultLayer::onTouchEnded(const Touch& touch) {
 }
 
 void OfflineResultLayer::addButtons() {
-  continueButton_ =
-      placeButton(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206, [] { continuePlaying(); }))
-          .at(310, 150)
-          .inMenuOf(content_);
+  continueButton_ = placeButton(LabelButton::createDisabledButton(LabelButtonStyle::YellowLNew, "继 续", 206,
+                                                                  [] { continuePlaying(); }))
+                        .at(310, 128)
+                        .inMenuOf(content_);
   const auto goOnline = [] { dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::GoOnline); };
   placeButton(LabelButton::createClickedGrayButton("button/btn_go_online_game.png", goOnline))
-      .at(497, 150)
+      .at(493, 128)
       .inMenuOf(content_);
 }
 

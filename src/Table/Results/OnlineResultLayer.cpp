@@ -17,12 +17,12 @@
 #include "Records/Events/SeatEvents.h"
 #include "Records/PropIds.h"
 #include "Table/Results/DegreeBar.h"
+#include "Table/Results/ResultButton.h"
 #include "Table/Results/ResultDetailPage.h"
 #include "Table/Results/ResultPieces.h"
 #include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultTips.h"
 #include "Table/Results/ShowOffNode.h"
-#include "Table/Results/ResultButton.h"
 #include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/LabelButton.h"
 
@@ -94,7 +94,7 @@ OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showTy
         .in(this);
   }
   if (rooms().isOneByOne()) {
-    place(sprite("game/icon_result_onebyone.png")).at(505, 558).in(content_);
+    place(sprite("game/icon_result_onebyone.png")).at(548, 524).in(content_);
     showOneByOneTips();
   }
 }
@@ -175,8 +175,8 @@ void OnlineResultLayer::addButtons() {
                         .at(inPrivyRoom() ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
-  changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌", 206,
-                                                               [] { changeTable(); }))
+  changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌",
+                                                                     206, [] { changeTable(); }))
                            .at(180, 160)
                            .hidden()
                            .inMenuOf(panel_);
@@ -195,7 +195,10 @@ void OnlineResultLayer::addLeftEdge() {
   showOff_ = place(create<ShowOffNode>([this] { showOff(); })).anchor(Anchor::Right).at(0, 276).hidden().in(edge);
   if (!offersAttachedGames()) return;
   place(create<Animation>("action/zcj_shayu.json")).at(127, 95).scale(0.65).in(edge)->play("idle");
-  placeButton(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); })).at(127, 151).scale(0.65).inMenuOf(edge);
+  placeButton(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); }))
+      .at(127, 151)
+      .scale(0.65)
+      .inMenuOf(edge);
 }
 
 void OnlineResultLayer::slideInShowOff(float seconds) {

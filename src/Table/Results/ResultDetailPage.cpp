@@ -41,7 +41,7 @@ ResultDetailPage::ResultDetailPage(const HandOutcome& outcome, Content content) 
   const char* line = won ? "icon/icon_result_separation_line_yellow.png" : "icon/icon_result_separation_line_black.png";
   separator_ = place(sprite(line)).at(310, SEPARATOR_Y).in(this);
   arrow_ = placeButton(create<ImageButton>(
-                     "icon/icon_yellow_arrow_detail.png", [this] { toggle(); }, 30, 30))
+                           "icon/icon_yellow_arrow_detail.png", [this] { toggle(); }, 30, 30))
                .at(310, 0)
                .inMenuOf(this);
   unfoldTo(0);

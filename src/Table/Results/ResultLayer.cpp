@@ -5,8 +5,8 @@
 #include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SeatEvents.h"
-#include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultButton.h"
+#include "Table/Results/ResultTeams.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Numbers/Num.h"
 
@@ -55,11 +55,12 @@ void ResultLayer::addMascot() {
 }
 
 void ResultLayer::addBackButton() {
-  backButton_ = placeButton(LabelButton::createClickedGrayButton("button/btn_arrow_back_yellow.png", [] { closeResult(); }))
-                    .anchor(Anchor::TopRight)
-                    .at(device().deviceWAdp - 14 * device().scaleXAdp, height() - 14 * device().scaleY)
-                    .scale(fitScale())
-                    .inMenuOf(this);
+  backButton_ =
+      placeButton(LabelButton::createClickedGrayButton("button/btn_arrow_back_yellow.png", [] { closeResult(); }))
+          .anchor(Anchor::TopRight)
+          .at(device().deviceWAdp - 14 * device().scaleXAdp, height() - 14 * device().scaleY)
+          .scale(fitScale())
+          .inMenuOf(this);
 }
 
 void ResultLayer::continuePlaying() {

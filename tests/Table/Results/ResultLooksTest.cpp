@@ -2,6 +2,8 @@
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/OnlineParams.h"
+#include "Models/Privy/PrivyModel.h"
+#include "Models/Rewards/FreeMoneyModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Host/Director.h"
@@ -73,7 +75,8 @@ TEST_P(ResultLooks, Online) {
   ZZGAMERESULT won = sample::result(true);
   models().getUserModel()->setMyCardAge(9);
   models().getUserModel()->updateGameInfo({.userid = sample::MY_ID, .score = 360, .lessscore_win = 12});
-  won.scoreTotal = 25;
+  models().getFreeMoneyModel()->setFreeMoneyInfo({{.id = ZZGETMONEYINFO::Share, .money = 500}});
+  models().getGameModel()->setTotalScore(won.scoreTotal = 25);
   won.items[0].curWinStreak = 4;
   won.items[0].newBestStreak = true;
   won.items[0].moneyStatus = 2;
@@ -91,6 +94,8 @@ TEST_P(ResultLooks, Online) {
 
   models().getVIPModel()->setVIPConfigInfo({});
   sample::enterRoom({}, ROOMTYPE::Privy);
+  models().getPrivyModel()->setPrivyId(880214);
+  models().getGameModel()->setMultipleMain(2);
   open<OnlineResultLayer>(sample::result(false), 4.5);
   look("result_online_lost", {"继续", "-2400", "game/bg_privy_result.png"});
 

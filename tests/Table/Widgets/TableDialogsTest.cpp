@@ -1,5 +1,3 @@
-#include "Table/Widgets/Dialogs/TableDialogs.h"
-
 #include "Core/Registry.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/OfflineModel.h"
@@ -13,6 +11,7 @@
 #include "Records/PropIds.h"
 #include "Table/Widgets/ClothTest.h"
 #include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 void installTableDialogs(Registry& registry);
 
@@ -58,7 +57,7 @@ TEST_F(TableDialogs, LeavingIsWordedAndCarriedOutByTheKindOfRoom) {
     EXPECT_THAT(events.take(), ElementsAre(request));
     EXPECT_EQ(dialogs(), 0u);
   }
-  EXPECT_GT(models().getOfflineModel()->getExitTimeStamp(), 0);
+  EXPECT_NE(models().getOfflineModel()->getExitTimeStamp(), 0);
 }
 
 TEST_F(TableDialogs, AnEscapeTakesTwoConfirmations) {

@@ -2,7 +2,7 @@
 #include "Models/RoomModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
-#include "Platform/Engine/Audio/Audio.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/SeatEvents.h"
@@ -155,6 +155,7 @@ TEST_F(TipsTest, AfterATournamentsBannerThePlayerWaitsOrIsOut) {
   const std::tuple<int, int, const char*, const char*> cases[] = {
       {1, 1, "txt/txt_win.png", "EVT_OPEN_MATCH_WAITING_LAYER"},
       {-1, 0, "txt/txt_lose.png", "EVT_CREATE_USERS_RANK_RESULT_LAYER"}};
+  models().add<OnlineModel>();
   models().getMatchModel()->setInMatch(true);
   for (const auto& [bankerLost, isOut, banner, next] : cases) {
     hand().setGameResult({.items = {{0, {.isOut = isOut}}}, .bankerLost = bankerLost, .bankerSeat = 3});

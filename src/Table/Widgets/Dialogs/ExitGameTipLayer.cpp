@@ -123,9 +123,10 @@ void ExitGameTipLayer::showNormalView() {
 }
 
 void ExitGameTipLayer::addChangeColumn(float x, std::string_view icon, const char* title, std::int64_t amount) {
-  constexpr float COLUMN_WIDTH = 196;
+  constexpr float COLUMN_WIDTH = 196, ICON_HEIGHT = 44;
   const char* trend = amount > 0 ? "rank/rank_up.png" : amount < 0 ? "rank/rank_down.png" : "rank/rank_none.png";
-  place(sprite(icon)).at(x, 365).in(container());
+  const auto picture = sprite(icon);
+  place(picture).scale(std::min(1.f, ICON_HEIGHT / picture->height())).at(x, 365).in(container());
   place(sprite(trend)).at(x + 45, 365).in(container());
   const std::string change = (amount < 0 ? "-" : "+") + config::getCalculateMoney(std::abs(amount));
   const auto caption = inRow({label(title, 29, DialogInk::Blue), label(change, 29, DialogInk::Orange)});

@@ -119,7 +119,7 @@ void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
   addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
   addCaption(room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId()),
-             Color::Black.withAlpha(76));
+             Color::Black.withAlpha(128));
 }
 
 void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
@@ -136,7 +136,7 @@ void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
 
 void RoomInfoLayer::addCaption(std::string text, Color color) {
   if (!text.empty())
-    captionLabel_ = place(label(std::move(text), 26, color)).opacity(color.a).at(0, -40).in(introNode_);
+    captionLabel_ = place(label(std::move(text), 26, color)).opacity(color.a).at(0, -52).in(introNode_);
 }
 
 void RoomInfoLayer::scoreChange() {
