@@ -31,8 +31,9 @@ configure() {
   output=$(cmake -S . -B "$folder" -G Ninja "${@/#/-D}" 2>&1) || { echo "$output" >&2; exit 1; }
 }
 
-# One job a core, but no more than the memory holds.
+# One job a core, but no more than the memory holds; PELMAR_JOBS sets the number outright.
 job_count() {
+  if [ -n "${PELMAR_JOBS:-}" ]; then echo "$PELMAR_JOBS"; return; fi
   awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1000000); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo
 }
 
