@@ -4,6 +4,7 @@
 #include "Journeys/OfflineJourney.h"
 #include "Models/OfflineModel.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/OfflineEvents.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -144,3 +145,35 @@ TEST_P(OfflineHands, OneDeck) { playThrough(ONE_DECK, "onedeck"); }
 INSTANTIATE_TEST_SUITE_P(Screens, OfflineHands, testing::ValuesIn(SCREEN_SIZES));
 
 }  // namespace
+
+class OfflineGuide : public OfflineJourney {
+ protected:
+  static constexpr char GUIDE[] = "bg/bg_view_card_guid.png";
+
+  /// Waits for the end of the declaring, and tells whether the guide came before it.
+  bool guideWhileDeclaring() {
+    bool called = false, shown = false;
+    EventWrapper ears;
+    ears.addEventListener(NTF_MAIN_END, [&] { called = true; });
+    until(
+        [&] {
+          shown = shown || (!called && shows(GUIDE));
+          return called;
+        },
+        "the end of the declaring");
+    return shown;
+  }
+};
+
+TEST_F(OfflineGuide, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
+  startHand(CLASSIC);
+  EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
+  until(GUIDE, 0.5);
+  tap(GUIDE);
+  untilGone(GUIDE);
+
+  dispatchEvent(EVT_GAME_RESTART_OFFLINE);
+  EXPECT_FALSE(guideWhileDeclaring());
+  wait(1);
+  EXPECT_FALSE(shows(GUIDE));
+}

@@ -32,6 +32,7 @@ void OfflineGameMediator::addObserver() {
   addEventListener(EVT_OFFLINE_VIEW_CARDS, &OfflineGameMediator::onViewCards);
   addEventListener(NTF_OFFLINE_PROP_INFO_CLOSE, [this] { propDialog_.close(); });
   addEventListener(NTF_VIEW_CARDS_GUID_SHOW, &OfflineGameMediator::onIsViewCardGuidShow);
+  addEventListener(NTF_MAIN_END, &OfflineGameMediator::showDueGuide);
   addEventListener(NTF_VIEW_CARDS_GUID_CLOSE, [this] { viewCardGuide_.close(); });
 }
 
@@ -98,8 +99,13 @@ void OfflineGameMediator::onViewCards() {
 void OfflineGameMediator::showViewCards() { models().getRemoteModel()->setInViewCard(false); }
 
 void OfflineGameMediator::onIsViewCardGuidShow() {
-  LocalStorageModel* storage = models().getLocalStorageModel();
-  if (storage->getViewCardGuidNum() > 0) return;
+  guideDue_ = models().getLocalStorageModel()->getViewCardGuidNum() < 1;
+}
+
+/// The guide waits until the trump is called: over the deal it would hide the hand and take the tap that declares.
+void OfflineGameMediator::showDueGuide() {
+  if (!guideDue_) return;
+  guideDue_ = false;
   viewCardGuide_.open<ViewCardGuideLayer>();
-  storage->setViewCardGuidNum(1);
+  models().getLocalStorageModel()->setViewCardGuidNum(1);
 }

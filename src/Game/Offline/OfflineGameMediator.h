@@ -19,8 +19,10 @@ class OfflineGameMediator : public TableMediator {
   /// Ends the view.
   void showViewCards();
   void onIsViewCardGuidShow();
+  void showDueGuide();
 
   GameLayer* layer_ = nullptr;
+  bool guideDue_ = false;
   WindowSlot<> invitation_{this, LAYER_SCENE};
   WindowSlot<> propDialog_{this, LAYER_TIP};
   WindowSlot<> viewCardGuide_{this, LAYER_TIP};
