@@ -11,6 +11,7 @@ void installCue(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
+void installStore(Registry& registry);
 void installTableDialogs(Registry& registry);
 void installTableWidgets(Registry& registry);
 void installUI(Registry& registry);
@@ -31,6 +32,7 @@ void installAreas(Registry& registry) {
   installHall(registry);
   installOffline(registry);
   installOnlineTable(registry);
+  installStore(registry);
   installTableDialogs(registry);
   installTableWidgets(registry);
   installUI(registry);

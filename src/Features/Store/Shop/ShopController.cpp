@@ -1,0 +1,197 @@
+#include "Features/Store/Shop/ShopController.h"
+
+#include <fmt/format.h>
+
+#include "Core/ScreenRequests.h"
+#include "Features/Store/Payment/Payment.h"
+#include "Models/AppModel.h"
+#include "Models/Config/Money.h"
+#include "Models/Config/PropTable.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/Store/ShopModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Net/Web/WebManager.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Edition.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Records/Offline.h"
+#include "Records/PropIds.h"
+#include "Records/Web/Shop.h"
+#include "UI/WebRequest.h"
+
+namespace {
+
+constexpr float PACKAGE_DELAY = 3.0f;
+
+std::uint64_t myCoins() { return models().getUserModel()->getMyUserInfo().coin; }
+
+void addBeans(int count) {
+  UserModel* users = models().getUserModel();
+  users->updateMyMoney(users->getMyGameInfo().money + count);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+/// Applies a prop bought without a membership, and returns its part of the message.
+std::string applyProp(const ZZPROPINFO& prop) {
+  std::string said;
+  PropsModel* props = models().getPropsModel();
+  if (prop.type == prop_kind::Counted) {
+    if (prop.num > 0) props->increasePropNum(prop.id, prop.num);
+    if (prop.num < 0) props->decreasePropNum(prop.id, -prop.num);
+    said = fmt::format("{}x{} ", config::getPropName(prop.id), prop.num);
+  } else if (prop.type == prop_kind::Timed) {
+    if (models().getSceneType() != SCENE_TYPE::Game) dispatchEvent(NTF_OPEN_BUY_SUCCESS_WINDOW, prop);
+    said = config::getPropName(prop.id) + " ";
+    props->syncPropTimeLeft(prop.id, prop.time);
+  }
+  if (prop.id == PropId::Horn) dispatchEvent(NTF_UPDATE_HORN_COUNT);
+  if (prop.id == ZZOFFLINEPROP::ViewCards) {
+    OfflineModel* offline = models().getOfflineModel();
+    offline->setCurrentBuyProductId(offline->getProp(ZZOFFLINEPROP::ViewCards).productId);
+    offline->buySuccess(true, prop.num);
+  }
+  dispatchEvent(NTF_BUY_PROP_FINISH, prop.id);
+  return said;
+}
+
+int viewsBought(int count) {
+  const OfflineModel* offline = models().getOfflineModel();
+  const ZZOFFLINEBUY buy = offline->getBuy(offline->getProp(ZZOFFLINEPROP::ViewCards).productId);
+  const auto views = buy.props.find(ZZOFFLINEPROP::ViewCards);
+  return (views == buy.props.end() ? 0 : views->second) * count;
+}
+
+}  // namespace
+
+ShopController::ShopController() : Controller("ShopController") {
+  route(EVT_GET_SHOP_CONFIG_INFO, &ShopController::doGetShopConfig);
+  route(EVT_BUY_PROPS, [this](const Value& order) { doBuyProp(order["itemid"].asString(), order["num"].asInt()); });
+  route(EVT_AUTO_BUY_PROP,
+        [this](const Value& order) { doAutoBuyProp(order["itemid"].asString(), order["num"].asInt()); });
+  route(EVT_GET_AUTOBUY_PROP_INFO, &ShopController::doGetAutoBuyPropInfo);
+}
+
+void ShopController::doGetShopConfig(SHOP_TYPE type) {
+  const RequestOptions options{.hide = HideOverlay::Always,
+                               .onRefusal = [](const WebResult&) { showToast("获取商城配置信息失败"); }};
+  webManager().doGetShopInfo(type, request(options, [](const ShopInfoResult& result) {
+                               models().getShopModel()->setShopInfo(result.config);
+                             }));
+}
+
+void ShopController::doBuyProp(const std::string& itemId, int num) {
+  if (itemId.empty()) {
+    return dispatchEvent(NTF_OPEN_SHOP_WINDOW,
+                         Value{{"E_S_SHOP_TYPE", static_cast<int>(SHOP_TYPE::Props)}, {"E_S_SHOP_BAG_VISIBLE", true}});
+  }
+  webManager().doShopbuyItem(itemId, num,
+                             request({.overlay = true}, whileAlive(this, [this](const ShopBuyItemResult& result) {
+                                       onBuyProp(result.purchase);
+                                     })));
+}
+
+void ShopController::onBuyProp(const ZZBUYRESULT& purchase) {
+  const bool withMembership = purchase.vipinfo.viptype != ZZBUYRESULT::MembershipUnchanged;
+  std::string message;
+  if (withMembership) {
+    VIPModel* vip = models().getVIPModel();
+    vip->setVIPInfo(purchase.vipinfo);
+    vip->setIsFirstBuy(false);
+    dispatchEvent(NTF_GET_FIRSTVIP_CONFIG_COMPLETE);
+    dispatchEvent(EVT_GET_TASK_LIST);
+    dispatchEvent(EVT_GET_ROOM_LIST_INFO, std::string(LOGIC_VERSION));
+    dispatchEvent(NTF_BUY_VIP_FINISH);
+    message += "购买会员成功，";
+    dispatchEvent(EVT_UPDATE_VIDEO_ABSTRACT);
+  }
+  if (!purchase.props.empty()) message += "购买成功";
+  int viewCardsBought = 0;
+  if (!withMembership) {
+    for (const ZZPROPINFO& prop : purchase.props) {
+      message += applyProp(prop);
+      if (prop.id == ZZOFFLINEPROP::ViewCards) viewCardsBought += prop.num;
+    }
+  }
+  const std::string coins = config::getCalculateMoney(myCoins());
+  if (!message.empty()) message += fmt::format("剩余{}星柚币", coins);
+  if (viewCardsBought) {
+    message = fmt::format("购买成功!看牌x{} 剩余{}星柚币", viewsBought(viewCardsBought), coins);
+    dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
+  }
+  if (!message.empty()) showToast(message);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+
+  std::vector<ZAWARDPROPINFO> props;
+  if (withMembership) {
+    for (const ZZPROPINFO& prop : purchase.props) props.push_back({.id = prop.id, .num = prop.num, .type = prop.type});
+  }
+  const bool anyProp = award(props, false) | award(purchase.xufei_reward, false) | award(purchase.vippackage, true);
+  if (anyProp) dispatchEvent(EVT_GET_PROPS_INFO, true);
+}
+
+bool ShopController::award(const std::vector<ZAWARDPROPINFO>& list, bool deferred) {
+  KAWARDINFO shown;
+  for (const ZAWARDPROPINFO& entry : list) {
+    if (entry.id == PropId::Beans) {
+      addBeans(entry.num);
+      shown.money = entry.num;
+    } else {
+      shown.awardList.push_back(entry);
+    }
+  }
+  if (list.empty()) return false;
+  if (!deferred) {
+    dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, shown);
+  } else {
+    membershipPackage_ = shown;
+    unTick(&ShopController::showMembershipPackage, this);
+    tickOnce(&ShopController::showMembershipPackage, this, PACKAGE_DELAY);
+  }
+  return !shown.awardList.empty();
+}
+
+void ShopController::showMembershipPackage() {
+  if (!membershipPackage_.awardList.empty()) dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, membershipPackage_);
+}
+
+void ShopController::doAutoBuyProp(const std::string& itemId, int num) {
+  engine::log("ShopController::doAutoBuyProp 自动购买道具 >>> sItemID={} nNum={}", itemId, num);
+  const bool paysAfterwards = !itemId.empty() || num != 0;
+  const RequestOptions options{.overlay = paysAfterwards};
+  webManager().doAutoBuyProp(itemId, num, request(options, [paysAfterwards](const WebResult&) {
+                               ShopModel* shop = models().getShopModel();
+                               if (paysAfterwards) {
+                                 const GoodsName goods = shop->getChargeCoinInfo().goods;
+                                 const PayType stored = models().getLocalStorageModel()->getPayType();
+                                 stored != PayType::Kavrel ? Payment::getInstance()->quickPay(goods, stored)
+                                                           : Payment::getInstance()->pay(goods);
+                               }
+                               shop->setChargeCoinInfo({});
+                             }));
+}
+
+void ShopController::doGetAutoBuyPropInfo() {
+  engine::log("ShopController::doGetAutoBuyPropInfo 购买星柚币成功后，获取要购买的道具的信息 >>>");
+  webManager().doGetAutoBuyPropInfo(request({}, [](const GetAutoBuyPropInfoResult& result) {
+    const ZZSHOPITEMINFO& wanted = result.item;
+    if (wanted.id.empty() && wanted.amount == 0) {
+      return dispatchEvent(EVT_SHOW_AWARD_ACTION, Value{{"message", "您的充值已经到账，感谢购买。"}, {"type", 0}});
+    }
+    const ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsBySID(wanted.id);
+    const std::int64_t cost = static_cast<std::int64_t>(item.cost) * wanted.amount;
+    if (cost <= static_cast<std::int64_t>(myCoins())) {
+      dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", wanted.id}, {"num", wanted.amount}});
+    } else {
+      dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, Value{{"propid", item.buypropid}, {"num", wanted.amount}});
+    }
+  }));
+}
