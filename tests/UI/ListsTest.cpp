@@ -1,6 +1,8 @@
 // Tabs, pages, buttons in lists, horns and the prop bubble.
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
+#include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Host/Input.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/PropIds.h"
@@ -9,6 +11,7 @@
 #include "UI/Horn/ScrollNotice.h"
 #include "UI/Lists/PageScrollView.h"
 #include "UI/Lists/ScrollViewMenu.h"
+#include "UI/Lists/SlideModule.h"
 #include "UI/Lists/TitleBtns.h"
 #include "UI/Widgets/PropIcon.h"
 
@@ -69,6 +72,55 @@ TEST_F(Lists, AFlickTurnsAPageAndASlowShortDragSnapsBack) {
     wait(0.9);
     EXPECT_EQ(pages->currentPage(), page);
     EXPECT_NEAR(find(fmt::format("<{}>", page * 10)).value().box.center().x, 280, 0.01);
+  }
+}
+
+TEST_F(Lists, AFlickThatCrossesASecondOfTheClockStillTurnsThePage) {
+  PageScrollViewDataSource source{[] { return 20; }, [](int) -> RefPtr<Node> { return label("格", 40); }};
+  PageScrollView* pages = place(create<PageScrollView>(source, Size(900, 300), true)).at(190, 200).in(scene);
+  pages->setRowsAndColumns(2, 5);
+  pages->loadPageNode();
+  const double now = engine::clock().steadySeconds();
+  wait(static_cast<float>(std::ceil(now) - now + 0.9));
+  drag({640, 350}, {600, 350}, 0.2f);
+  wait(0.9);
+  EXPECT_EQ(pages->currentPage(), 1);
+}
+
+TEST_F(Lists, TheSliderShowsWhileAListMovesAndNeverLeavesItsBar) {
+  auto addList = [&](float x, float contentHeight) {
+    ScrollView* list = place(create<ScrollView>(Size(300, 400))).at(x, 160).in(scene);
+    list->setInnerSize({300, contentHeight});
+    for (float y = 30; y < contentHeight; y += 60)
+      place(label(fmt::format("第{}行", static_cast<int>(y / 60) + 1), 28)).at(150, y).in(list->content());
+    auto* slider = place(create<SlideModule>("", "common/icon_scroll_bar.png", 400, list)).at(x + 310, 360).in(scene);
+    slider->setSlideView(-list->minOffset().y, 60, 400, 150);
+    return list;
+  };
+  constexpr char THUMB[] = "common/icon_scroll_bar.png";
+  const auto thumbIsInItsBar = [&] {
+    const std::optional<support::Sight> thumb = find(THUMB);
+    return thumb && std::isfinite(thumb->box.y) && thumb->box.y >= 159 && thumb->box.top() <= 561;
+  };
+  ScrollView* longList = addList(200, 1800);
+  // As high as its window: the content can only be pulled, and springs back.
+  ScrollView* shortList = addList(700, 400);
+  for (ScrollView* list : {longList, shortList}) {
+    const Point finger = list->worldBox().center();
+    const float pull = list == longList ? -12 : 12;
+    input().touchDown(finger);
+    for (int step = 1; step <= 10; ++step) {
+      input().touchMove(finger + Point(0, step * pull));
+      wait(0.05);
+      EXPECT_TRUE(thumbIsInItsBar());
+    }
+    if (list == longList) gallery("toolkit-list-slider");
+    input().touchUp(finger + Point(0, 10 * pull));
+    until([&] { return list->offset().y == 0 || list == longList; }, "the list's spring");
+    step();
+    EXPECT_TRUE(thumbIsInItsBar());
+    wait(1);
+    EXPECT_FALSE(shows(THUMB));
   }
 }
 
