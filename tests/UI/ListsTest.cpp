@@ -1,6 +1,8 @@
 // Tabs, pages, buttons in lists, horns and the prop bubble.
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Host/Input.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -190,6 +192,47 @@ TEST_F(Lists, AReaderScrolledBackKeepsThePlaceAndCanTapWhatIsInSight) {
   tap("玩家32：");
   tap("notice/btn_txt_join.png");
   EXPECT_EQ(asked, "10000000020 4321");
+}
+
+TEST_F(Lists, AHornLineActsOnlyOnWhatItShows) {
+  models().setSceneType(SCENE_TYPE::Home);
+  models().getUserModel()->setMyUserId(77);
+  std::string sent;
+  EventWrapper listener;
+  listener.addEventListener(NTF_SET_CHAT_WORDS, [&](const std::string& words) { sent += words + "|"; });
+  listener.addEventListener(EVT_GET_BTN_CONFIG, [&] { sent += "chest|"; });
+  const auto own = [](std::string words) { return ZZRICHTEXT{.color = Color::Yellow, .text = words, .userId = 77}; };
+  const ZZRICHTEXT chest{.type = ZZRICHTEXT::Kind::Link, .addInfo = {ENUM_PLAYER_HORN_TYPE::Chest, ""}};
+  const ZZRICHTEXT others{.text = "宝箱开出了好东西", .userId = 5};
+
+  MultipleLine* barrage = place(create<MultipleLine>(700, 28, MultipleLine::Segments{own(" 大家好"), chest},
+                                                     ENUM_SHOW_TYPE_MULTIPLE::WithButtons, true))
+                              .at(640, 500)
+                              .in(scene);
+  gallery("toolkit-horn-barrage");
+  tap("大家好");
+  barrage->updateInfo(700, 28, {own(" 再见"), others, chest}, ENUM_SHOW_TYPE_MULTIPLE::WithButtons, true);
+  tap("再见");
+  const Point button = find("notice/btn_get_box.png").value().box.center();
+  drag(button, button + Point(0, 80));
+  models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+  tap(button);
+  EXPECT_TRUE(shows("请退回到大厅后再加入吧"));
+  models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+  tap(button);
+  EXPECT_EQ(sent, " 大家好| 再见|chest|");
+
+  const float plain =
+      create<MultipleLine>(700, 28, MultipleLine::Segments{others}, ENUM_SHOW_TYPE_MULTIPLE::Marquee)->width();
+  EXPECT_EQ(
+      create<MultipleLine>(700, 28, MultipleLine::Segments{others, chest}, ENUM_SHOW_TYPE_MULTIPLE::Marquee)->width(),
+      plain);
+  models().setSceneType(SCENE_TYPE::Game);
+  barrage->updateInfo(700, 28, {others, chest}, ENUM_SHOW_TYPE_MULTIPLE::WithButtons, true);
+  EXPECT_FALSE(shows("notice/btn_get_box.png"));
+  EXPECT_TRUE(create<MultipleLine>(700, 28, MultipleLine::Segments{{.type = ZZRICHTEXT::Kind::Image}, {.text = ""}},
+                                   ENUM_SHOW_TYPE_MULTIPLE::WithButtons)
+                  ->isEmpty());
 }
 
 TEST_F(Lists, ThePropBubbleTogglesMovesAndClosesItself) {
