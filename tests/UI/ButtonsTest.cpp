@@ -49,6 +49,7 @@ TEST_F(Buttons, AHoldButtonReleasesOnceForEachPressAndNeverActsUnseen) {
   drag(MIDDLE, OUTSIDE);
   EXPECT_EQ(log, "()");
   input().touchDown(MIDDLE);
+  gallery("toolkit_hold_button");
   button->setEnabled(false);
   EXPECT_EQ(log, "()()");
   button->setEnabled(true);
@@ -77,15 +78,21 @@ TEST_F(Buttons, ACountDownButtonWorksOnlyAfterItsSeconds) {
 
 TEST_F(Buttons, ALeftMenuReportsOnlyAChangeOfPage) {
   std::vector<ZZLEFTNAVIGATEMENU> entries;
+  const auto face = [](const char* picture, const std::string& title, const char* font) {
+    auto ground = sprite(picture);
+    place(styledLabel(title, font)).centeredIn(ground);
+    return ground;
+  };
   for (int id : {1, 2}) {
     const std::string name = std::to_string(id);
-    entries.push_back({label("page" + name, 30),
-                       label("open" + name, 30),
+    entries.push_back({face("common/btn_navigation_normal.png", "page" + name, "txt/fnt_yellow_32.fnt"),
+                       face("common/btn_navigation_select.png", "open" + name, "txt/fnt_yellow_2.fnt"),
                        [this, name] { heard.push_back(name); },
-                       {200, 100 * id},
+                       {200, 600 - 100 * id},
                        id});
   }
   scene->add(create<LeftNavigateMenu>(entries, 2));
+  gallery("toolkit_left_menu");
   for (const char* target : {"open2", "page1", "open1", "page2"}) tap(target);
   EXPECT_EQ(heard, (Names{"1", "2"}));
 }

@@ -67,9 +67,11 @@ TEST_F(Dialogs, AWindowClosesByItsButtonByBackAndByATapOutside) {
   const std::function<void()> ways[] = {[&] { tap("button/btn_close_yellow.png"); }, [&] { back(); },
                                         [&] { tap(OUTSIDE); }};
   for (const auto& close : ways) {
-    scene->add(create<CommonPopDialog>(BoxDialog::Skin::Big, Size(1000, 620), "每日任务"));
+    const bool small = &close == &ways[1];
+    scene->add(create<CommonPopDialog>(small ? BoxDialog::Skin::Small : BoxDialog::Skin::Big,
+                                       small ? Size(724, 494) : Size(1000, 620), small ? "规 则" : "每日任务"));
     wait(0.4);
-    gallery("toolkit_window");
+    gallery(small ? "toolkit_window_small" : "toolkit_window");
     tap(MIDDLE);
     ASSERT_TRUE(top<CommonPopDialog>());
     close();

@@ -157,6 +157,7 @@ TEST_F(Lists, HornsPassInOrderAndOneWithoutTextHoldsNothingUp) {
 TEST_F(Lists, TheShopTickerGoesRound) {
   place(create<SingleScrollNotice>()).at(640, 360).in(scene)->onHorn({notice("甲"), notice("乙")});
   wait(3);
+  gallery("toolkit-shop-ticker");
   for (const char* expected : {"甲", "乙", "甲"}) {
     EXPECT_TRUE(shows(expected));
     wait(7);

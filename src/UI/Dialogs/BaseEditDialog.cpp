@@ -60,7 +60,8 @@ std::string BaseEditDialog::getEditText(int tag) const {
 bool BaseEditDialog::validateTelNum(std::string_view text) {
   return passes({{text.empty(), "手机号不能为空"},
                  {text.size() != 11, "手机号为11位纯数字"},
-                 {!IsValidMobile(text), "手机号格式不正确"}});
+                 {!IsValidMobile(text), "手机号格式不正确"},
+                 {HasSpecialChars(text), "手机号不能包含空格或特殊字符"}});
 }
 
 bool BaseEditDialog::validateVerifyCode(std::string_view text) {
