@@ -1,6 +1,8 @@
 // The functions that the hall offers in its row of cells.
 #pragma once
 
+#include <string>
+
 enum class NavigateCellType {
   Shop = 0,
   Exchange = 1,
@@ -16,4 +18,11 @@ enum class NavigateCellType {
   JoinGroup = 11,
   Replays = 12,
   ShareForMoney = 13,
+};
+
+/// One cell of the hall's row of functions.
+struct NavigateCellInfo {
+  NavigateCellType type = NavigateCellType::NoAction;
+  std::string image;
+  bool redDot = false;
 };

@@ -3,6 +3,7 @@
 #include "Features/Hall/Entry/HomeController.h"
 #include "Features/Hall/Entry/RoomController.h"
 #include "Features/Hall/Home/RoomSelectMediator.h"
+#include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Features/Hall/Refresh/AutoStartController.h"
 #include "Features/Hall/Refresh/OnlineCountController.h"
 #include "Features/Hall/Refresh/RefreshDataController.h"
@@ -16,4 +17,5 @@ void installHall(Registry& registry) {
   registry.controller<AutoStartController>();
   registry.mediator<RoomSelectMediator>("RoomSelectMediator");
   registry.mediator<RoomLevelMediator>("RoomLevelMediator");
+  registry.mediator<NavigateMediator>(NavigateMediator::NAME);
 }

@@ -1,6 +1,10 @@
 #include "Models/Config/RoomCells.h"
 
+#include <algorithm>
+
+#include "Models/AppModel.h"
 #include "Models/AppProtection.h"
+#include "Models/RemoteModel.h"
 
 namespace config {
 
@@ -68,6 +72,18 @@ std::vector<RoomSelectCellInfoBig> getTotalRoomSelectCellInfoBig() {
   };
   if (!AppProtection::getInstance()->isShowPrivyGame())
     std::erase_if(cells, [](const auto& cell) { return cell.playerType == PLAYERTYPE::Privy; });
+  return cells;
+}
+
+std::vector<RoomSelectCellInfo> getSortRoomSelectCellBySortTypeAndClickCount() {
+  const RemoteModel* remote = models().getRemoteModel();
+  auto cells = getTotalRoomSelectCellInfo();
+  for (RoomSelectCellInfo& cell : cells)
+    cell.clickCount = remote->getHomeClickCount(RemoteModel::getHomeClickDefineKey(cell.playerType));
+  std::ranges::stable_sort(cells, [](const RoomSelectCellInfo& a, const RoomSelectCellInfo& b) {
+    const bool aFirst = a.sortType == 0, bFirst = b.sortType == 0;
+    return aFirst != bFirst ? aFirst : a.clickCount > b.clickCount;
+  });
   return cells;
 }
 

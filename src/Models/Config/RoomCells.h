@@ -39,5 +39,7 @@ namespace config {
 std::vector<RoomSelectCellInfo> getTotalRoomSelectCellInfo();
 /// Without the private rooms while they are switched off.
 std::vector<RoomSelectCellInfoBig> getTotalRoomSelectCellInfoBig();
+/// Those of sort type 0 first; in each group the most used first, ties in table order.
+std::vector<RoomSelectCellInfo> getSortRoomSelectCellBySortTypeAndClickCount();
 
 }  // namespace config

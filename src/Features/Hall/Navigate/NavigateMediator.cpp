@@ -1,0 +1,267 @@
+#include "Features/Hall/Navigate/NavigateMediator.h"
+
+#include "Core/Bridge/Analytics.h"
+#include "Core/Bridge/PlatformFunction.h"
+#include "Core/CommonWindowMediator.h"
+#include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
+#include "Features/Hall/Navigate/HallButtons.h"
+#include "Features/Hall/Navigate/HomeMoreFunctionPanel.h"
+#include "Features/Hall/Navigate/NavigateBanner.h"
+#include "Features/Hall/Navigate/NavigateModule.h"
+#include "Features/Hall/Rooms/RoomSelectPanel.h"
+#include "Models/AppModel.h"
+#include "Models/Config/HallCells.h"
+#include "Models/RemoteModel.h"
+#include "Models/Rewards/FreeMoneyModel.h"
+#include "Records/Events/AccountEvents.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/PopUpEvents.h"
+#include "Records/Events/RewardEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SceneEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "Records/TableMenu.h"
+#include "UI/OnlineOnly.h"
+
+namespace {
+
+using enum NavigateCellType;
+
+constexpr const char* WINDOWS[] = {
+    "SettingMediator",      "FAQMediator",          "SignMediator",       "UserCenterMediator",
+    "GetMoneyMeditor",      "ExitAppMediator",      "MoreGameMediator",   "RankMediator",
+    "RecommendMediator",    "NewUserStartMediator", "ActivityMediator",   "ExcusiveGiftMediator",
+    "SetFaceLayerMediator", "MeetingGiftMediator",  "VideoLayerMediator", "VIPExpLayerMediator"};
+constexpr char HELP[] = "HelpMediator";
+constexpr char QR_CODE[] = "ShowQRCodeMediator";
+
+namespace Id {
+constexpr int Settings = 0, Help = 1, SignIn = 2, Feedback = 3, Back = 4, FirstCharge = 13, OfflineRecord = 14,
+              QuickEnter = 17, LogIn = 19, MoreGames = 23, Shop = 24, AttachedRedDot = 28, Bag = 29, ExclusiveGift = 30,
+              WelcomeGift = 31, AttachedGame = 32, VipTrial = 37, Comeback = 38, QrCode = 42, FreeMoney = 43,
+              FirstPurchase = 45;
+}
+
+void count(int action, const char* event) {
+  if (action) reportAction(action);
+  if (event) umeng::MobClickCpp::event(event);
+}
+
+void openShopPage() {
+  dispatchEvent(NTF_OPEN_SHOP_WINDOW, Value{{"E_S_SHOP_TYPE", 0}, {"E_S_SHOP_BAG_VISIBLE", true}});
+}
+
+}  // namespace
+
+void NavigateMediator::addObserver() {
+  addEventListener(NOTIFY_CLICK_BUTTON, &NavigateMediator::onClickButton);
+  addEventListener(VIEW_CLICK_BUTTON, [this](const Value& click) {
+    if (click["name"].asString() == NavigateModuleCell::NAME) onButtonClick(click);
+  });
+  addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [this](const Value& notice) {
+    const auto type = static_cast<NavigateCellType>(notice["type"].asInt());
+    config::updateCellInfoRedDotByType(type, notice["bView"].asBool());
+    if (view_) view_->module()->updateModuleCellRedDot(notice);
+  });
+  for (auto event : {NTF_SIGN_FAILED, NTF_SIGN_FINISH, NTF_NOTICE_OPENED, NTF_UPGRADE_UPDATE_REDDOT,
+                     NTF_NEW_USER_GUIDE_RED_DOT_VISIBLE, NTF_SHOW_USERCOMEBACK, NTF_UPDATE_USERCOMEBACK,
+                     EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH}) {
+    addEventListener(event, &NavigateMediator::updateRedDots);
+  }
+  addEventListener(NTF_LOGIN_FINISH, &NavigateMediator::updateRedDots);
+  addEventListener(NTF_MY_INFO_UPDATE, &NavigateMediator::updateRedDots);
+  addEventListener(NTF_CHANGE_SCENE, [this] {
+    if (view_) view_->exitSceneAnimation();
+  });
+  addEventListener(NTF_UPDATE_NAVIGATE_TTEM, &NavigateMediator::onUpdateNavigateItem);
+  addEventListener(NTF_UPDATE_QUICKENTER_TIP, [this](bool visible) {
+    if (view_) view_->module()->updateQuickEnterTipVisible(visible);
+  });
+  addEventListener(VIEW_MORE_FUNCTION_STATUS_CHANGE, [this](bool open) {
+    if (view_) view_->module()->onUpdateMoreFunctionTipStatus(open);
+  });
+  addEventListener(VIEW_HALLFACTORY_CLICK, [this] {
+    if (view_ && view_->module()->morePanel()) view_->module()->morePanel()->shrinkBgPanel();
+  });
+  addEventListener(VIEW_GAME_MENU, [](BUTTON_TYPE button) {
+    if (button != BUTTON_TYPE::BackToHall) return;
+    dispatchEvent(EVT_AUTO_LOGIN);
+    dispatchEvent(EVT_ENTER_HOME);
+  });
+  addEventListener(NTF_ROOM_SELECT_LAYER, &NavigateMediator::onRoomSelectLayerOpen);
+  addEventListener(NTF_ROOM_SELECT_LAYER_CLOSE, &NavigateMediator::onRoomSelectLayerClose);
+  addEventListener(NTF_NAVIGATE_VISIBLE, [this](bool visible) {
+    if (view_) view_->setVisible(visible);
+  });
+  addEventListener(NTF_SHOW_NEWUSER_AWARD, [this] { newUserAward_.show(registry().createAddOn("NewUserAwardLayer")); });
+  addEventListener(NTF_REMOVE_NEWUSER_AWARD, [this] { newUserAward_.close(); });
+}
+
+void NavigateMediator::onRegister() {
+  view_.open();
+  std::vector<std::string_view> windows(std::begin(WINDOWS), std::end(WINDOWS));
+  if (models().getSceneType() != SCENE_TYPE::Room) windows.push_back(QR_CODE);
+  registerCompanions(windows);
+  // Help is asked for from the table too, so it stays once it is there.
+  AppView::getInstance()->registerMediator(HELP);
+}
+
+void NavigateMediator::onRemove() { roomSelect_.close(); }
+
+void NavigateMediator::updateRedDots() {
+  if (view_) view_->banner()->updateRedDot();
+}
+
+void NavigateMediator::onUpdateNavigateItem() {
+  if (!view_) return;
+  view_->updateItemVisible();
+  view_->module()->updateNewUserGuideQuickEnter(models().getRemoteModel()->getHallQuickEnterNewUserGuide());
+}
+
+void NavigateMediator::onRoomSelectLayerOpen(PLAYERTYPE current) {
+  roomSelect_.open<RoomSelectPanel>()->setTableInfo(current);
+}
+
+void NavigateMediator::onClickButton(int id) {
+  constexpr int anyState[] = {Id::Settings, Id::Help, Id::Back, Id::LogIn, Id::MoreGames};
+  if (std::ranges::find(anyState, id) == std::end(anyState) && !requireLogin()) return;
+  switch (id) {
+    case Id::Settings:
+      count(2008, "hall_setting");
+      return openWindow("SettingMediator");
+    case Id::Help:
+      count(0, "hall_help");
+      return openWindow(HELP);
+    case Id::SignIn:
+      count(2007, "hall_sign");
+      return dispatchEvent(NTF_SHOW_SIGN);
+    case Id::Feedback:
+      return PlatformFunction::showFeedback();
+    case Id::Back:
+      return onClickBack();
+    case Id::FirstCharge:
+      return dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE);
+    case Id::OfflineRecord:
+      return openWindow("OfflineUserInfoMediator");
+    case Id::QuickEnter: {
+      count(2211, "hall_quick_enter");
+      RemoteModel* remote = models().getRemoteModel();
+      if (remote->getHallQuickEnterNewUserGuide()) {
+        remote->setHallQuickEnterNewUserGuide(false);
+        if (view_) view_->module()->updateNewUserGuideQuickEnter(false);
+      }
+      return dispatchEvent(EVT_QUICK_ENTER);
+    }
+    case Id::LogIn:
+      return dispatchEvent(EVT_AUTO_LOGIN);
+    case Id::MoreGames:
+      return dispatchEvent(EVT_GET_MORE_GAME);
+    case Id::Shop:
+      count(2200, "hall_shop");
+      return openShopPage();
+    case Id::AttachedRedDot:
+      models().getRemoteModel()->setAttachedRedDot(false);
+      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+    case Id::Bag:
+      count(0, "hall_bag");
+      return dispatchEvent(EVT_SHOW_USERCENTER_BAG);
+    case Id::ExclusiveGift:
+      return dispatchEvent(EVT_CHECK_EXCUSIVE_GIFT);
+    case Id::WelcomeGift:
+      count(2004, nullptr);
+      return dispatchEvent(NTF_MEETING_GIFT_INFO_FINISH, true);
+    case Id::AttachedGame:
+      count(0, "hall_attached_game");
+      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+    case Id::VipTrial:
+      count(2005, nullptr);
+      return dispatchEvent(EVT_GET_VIP_EXP_OPTONS, 1);
+    case Id::Comeback:
+      count(2212, nullptr);
+      return dispatchEvent(EVT_GET_USERCOMEBACK_INFO, 1);
+    case Id::QrCode:
+      return openWindow(QR_CODE);
+    case Id::FreeMoney:
+      return onCellClick(FreeMoney);
+    case Id::FirstPurchase:
+      count(2214, "hall_first_charge");
+      return dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, std::string("ConfirmPurchaseMediator"));
+    default:
+      return;
+  }
+}
+
+void NavigateMediator::onButtonClick(const Value& click) {
+  const auto type = static_cast<NavigateCellType>(click["type"].asInt());
+  if (type != MoreGames && type != Service && !requireLogin()) return;
+  onCellClick(type);
+}
+
+void NavigateMediator::onCellClick(NavigateCellType type) {
+  switch (type) {
+    case Shop:
+      reportAction(2200);
+      return openShopPage();
+    case Exchange:
+      count(2201, "hall_exchange");
+      return dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
+    case FreeMoney:
+      count(2202, "hall_free_money");
+      dispatchEvent(NTF_GET_FREE_MONEY, 1);
+      models().getFreeMoneyModel()->setButtonBeenClicked(true);
+      return dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
+                           Value{{"type", static_cast<int>(FreeMoney)}, {"bView", config::isShowFreeMoneyDot()}});
+    case Rankings:
+      count(2203, "hall_rank");
+      return dispatchEvent(NTF_OPEN_RANK_WINDOW, 6);
+    case Tasks:
+      count(2208, "hall_task");
+      models().getRemoteModel()->setNeedOpenTaskLayer(true);
+      showWaiting();
+      return dispatchEvent(EVT_GET_TASK_LIST);
+    case Recommend:
+      count(2206, "hall_red_bag");
+      return dispatchEvent(EVT_RECOMMEND_STATUS);
+    case Mail:
+      count(2209, "hall_mail");
+      return dispatchEvent(EVT_MAIL_UPDATE_LIST);
+    case Activities:
+      count(2204, "hall_activity_button");
+      return dispatchEvent(EVT_GET_ACTIVITY_INFO, 0);
+    case MoreGames:
+      count(2207, "hall_more_game");
+      return dispatchEvent(EVT_GET_MORE_GAME);
+    case Service:
+      count(2205, "hall_people_serve");
+      return PlatformFunction::showFeedback();
+    case JoinGroup:
+      return dispatchEvent(EVT_JOIN_QQGROUP);
+    case Replays:
+      count(2210, "hall_video");
+      return dispatchEvent(EVT_GET_GAME_VIDEO_LIST);
+    case ShareForMoney:
+      count(0, "share_getmoney");
+      return dispatchEvent(NTF_SHARE_GETMONEY_DIALOG);
+    case NoAction:
+      return;
+  }
+}
+
+void NavigateMediator::onClickBack() {
+  reportAction(2213);
+  switch (models().getSceneType()) {
+    case SCENE_TYPE::Home:
+      return openWindow("ExitAppMediator");
+    case SCENE_TYPE::Room:
+    case SCENE_TYPE::AttachedRoom:
+      return changeScene(SCENE_TYPE::Home, ROOMTYPE::Offline, -1);
+    default:
+      return;
+  }
+}

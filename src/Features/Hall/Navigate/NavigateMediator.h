@@ -1,0 +1,34 @@
+// Turns every button of the hall's frame into a request, keeps the frame's red dots, and owns the hall's windows.
+#pragma once
+
+#include "Core/Mediator.h"
+#include "Core/WindowSlot.h"
+#include "Features/Hall/Navigate/NavigateLayer.h"
+#include "Records/HallCells.h"
+#include "Records/Places.h"
+
+class NavigateMediator : public Mediator {
+ public:
+  static constexpr char NAME[] = "NavigateMediator";
+
+  NavigateLayer* view() const { return view_.get(); }
+
+  void onClickButton(int id);
+  void onButtonClick(const Value& click);
+  void onClickBack();
+  void onRoomSelectLayerOpen(PLAYERTYPE current);
+  void onRoomSelectLayerClose() { roomSelect_.close(); }
+
+ private:
+  void addObserver() override;
+  void onRegister() override;
+  void onRemove() override;
+
+  void onCellClick(NavigateCellType type);
+  void updateRedDots();
+  void onUpdateNavigateItem();
+
+  WindowSlot<NavigateLayer> view_{this, LAYER_NAVIGATE};
+  WindowSlot<> newUserAward_{this, LAYER_DIALOG};
+  WindowSlot<> roomSelect_{this, LAYER_NOTICE};
+};
