@@ -17,8 +17,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -f
 if(NOT CMAKE_BUILD_TYPE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
-# GCC 12 reports overlaps that cannot happen in optimised std::string code.
+# GCC 12 reports overlaps and overflows that cannot happen in optimised std::string code.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+endif()
 
 if(PELMAR_SANITIZE)
   add_compile_options(-fsanitize=${PELMAR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
