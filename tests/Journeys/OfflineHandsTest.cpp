@@ -129,6 +129,14 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     if (!isSeat(banker)) return;
     EXPECT_EQ(hand().getMainFace(), teamOf(banker) == 0 ? faces.faceTeamA : faces.faceTeamB);
     EXPECT_TRUE(top<GameLayer>()->roleAt(banker)->getBanker()->isVisible());
+    if (banker == GameLayer::OWN_SEAT) {
+      wait(1);  // The experience slides in.
+      const std::vector<Sight> sights = list();
+      const auto experience = std::ranges::find_if(
+          sights, [](const Sight& sight) { return sight.isText && sight.name.starts_with("经验"); });
+      ASSERT_NE(experience, sights.end());
+      EXPECT_FALSE(find("game/icon_banker.png")->box.intersects(experience->box)) << "the own mark covers the text";
+    }
   }
 
   std::optional<Photographer> photographer_;

@@ -159,7 +159,7 @@ void Role::updateLayout() {
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
-  bankerHome_ = seat_ == 0 ? Point(40, 35) : Point(46 * layout.side, 45);
+  bankerHome_ = seat_ != 0 ? Point(46 * layout.side, 45) : ownBankerHome();
   place(banker_).at(bankerHome_).scale(seat_ == 0 ? 0.87 : 1);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
@@ -167,6 +167,10 @@ void Role::updateLayout() {
       layout.side > 0 ? Spot{Anchor::TopLeft, {-2, top}} : Spot{Anchor::TopRight, {head_->width() + 2, top}});
   if (seat_ == 3) head_->oppsiteRoleLevelBg();
 }
+
+/// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
+/// there, and the corner of the large one would cover its text.
+Point Role::ownBankerHome() { return isOffline() ? Point(-1, -8) : Point(40, 35); }
 
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 
