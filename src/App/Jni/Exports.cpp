@@ -8,6 +8,7 @@
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
+#include "Net/Web/X5/X5WebViewUtil.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Host/Desktop.h"
@@ -136,6 +137,10 @@ void Java_com_v9v9_sdk_kv_KvSdkUtil_onPayComplete(JNIEnv*, jclass) { deliver(KvS
 void Java_com_v9v9_sdk_wechat_WeChatSdkUtil_onPayComplete(JNIEnv*, jclass) { deliver(WeChatSdkUtil::onPayComplete); }
 
 void Java_com_v9v9_sdk_ali_AliSdkUtil_onPayComplete(JNIEnv*, jclass) { deliver(AliSdkUtil::onPayComplete); }
+
+void Java_com_v9v9_sdk_x5_X5WebViewUtil_onCallVanto(JNIEnv* env, jclass, jstring name, jstring params, jstring callId) {
+  deliver(onX5CallVanto, fromJava(env, name), fromJava(env, params), fromJava(env, callId));
+}
 
 void Java_com_v9v9_update_AppUpdateUtil_onNativeCheckUpdateBegan(JNIEnv*, jclass) {
   deliver([] { AppUpdate::getInstance()->onCheckUpdateBegan(); });

@@ -9,6 +9,7 @@
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/MatchTableService.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Net/Web/X5/X5WebViewUtil.h"
 
 template <class Service>
 Service* GameServerLink::add() {
@@ -25,6 +26,7 @@ GameServerLink::GameServerLink() : connection_(create<ConnectProxy>()) {
   app->matchService = add<MatchService>();
   app->attachedService = add<AttachedService>();
   app->matchTableService = add<MatchTableService>();
+  connection_->setWebViewCloser([] { X5WebViewUtil::getInstance()->closeWebView(); });
   connection_->Configure();
 }
 
