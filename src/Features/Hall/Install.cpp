@@ -3,6 +3,7 @@
 #include "Features/Hall/Entry/HomeController.h"
 #include "Features/Hall/Entry/RoomController.h"
 #include "Features/Hall/Home/RoomSelectMediator.h"
+#include "Features/Hall/Links/InnerLinkController.h"
 #include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Features/Hall/Refresh/AutoStartController.h"
 #include "Features/Hall/Refresh/OnlineCountController.h"
@@ -15,6 +16,7 @@ void installHall(Registry& registry) {
   registry.controller<OnlineCountController>();
   registry.controller<RefreshDataController>();
   registry.controller<AutoStartController>();
+  registry.controller<InnerLinkController>();
   registry.mediator<RoomSelectMediator>("RoomSelectMediator");
   registry.mediator<RoomLevelMediator>("RoomLevelMediator");
   registry.mediator<NavigateMediator>(NavigateMediator::NAME);

@@ -29,7 +29,7 @@ inline constexpr Event<> NTF_CHANGE_SERVER{"NTF_CHANGE_SERVER"};
 /// Carries the LoginDialogId to open.
 inline constexpr Event<int> NTF_LOGIN_DIALOG{"NTF_LOGIN_DIALOG"};
 inline constexpr Event<bool> NTF_REMOVE_USERCENTER{"NTF_REMOVE_USERCENTER"};  // True on the way back to the shop.
-inline constexpr Event<> NTF_SHOW_USERCENTER{"NTF_SHOW_USERCENTER"};
+inline constexpr Event<int> NTF_SHOW_USERCENTER{"NTF_SHOW_USERCENTER"};       // the tab, if one is asked for
 inline constexpr Event<double> NTF_MY_MONEY_CHANGE_CLIENT{"NTF_MY_MONEY_CHANGE_CLIENT"};  // The beans to show.
 inline constexpr Event<int> NTF_SHOW_FEEDBACK_DIALOG{"NTF_SHOW_FEEDBACK_DIALOG"};         // A LoginFeedbackId.
 

@@ -11,7 +11,8 @@ inline constexpr Event<> EVT_USERCOMEBACK_STARTED{"EVT_USERCOMEBACK_STARTED"};
 inline constexpr Event<> EVT_ADVENTURE_GITF_STARTED{"EVT_ADVENTURE_GITF_STARTED"};
 inline constexpr Event<> EVT_ACTIVITY_VIEW_ONSCREEN{"EVT_ACTIVITY_VIEW_ONSCREEN"};
 inline constexpr Event<> EVT_NEW_USER_GUIDE_STARTED{"EVT_NEW_USER_GUIDE_STARTED"};
-inline constexpr Event<> NTF_SHOW_VIP_PACKET_DIALOG{"NTF_SHOW_VIP_PACKET_DIALOG"};
+/// The membership level when a link asks for it, -65535 for none.
+inline constexpr Event<int> NTF_SHOW_VIP_PACKET_DIALOG{"NTF_SHOW_VIP_PACKET_DIALOG"};
 inline constexpr Event<> EVT_GET_SIGNINFO{"EVT_GET_SIGNINFO"};
 inline constexpr Event<int> EVT_GET_MEETINTGIFT_CFG{"EVT_GET_MEETINTGIFT_CFG"};
 inline constexpr Event<int> EVT_GET_VIP_EXP_OPTONS{"EVT_GET_VIP_EXP_OPTONS"};
