@@ -7,6 +7,7 @@
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/CoreEvents.h"
+#include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/LinkEvents.h"
 #include "Records/Events/PopUpEvents.h"
