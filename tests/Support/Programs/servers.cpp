@@ -68,8 +68,15 @@ void writeSettings(const StandIns& servers, const std::filesystem::path& file) {
 }
 
 void serveUntil(StandIns& servers, const std::function<bool()>& done) {
-  while (!done()) std::this_thread::sleep_for(5ms);
+  using Clock = std::chrono::steady_clock;
+  for (auto before = Clock::now(); !done();) {
+    std::this_thread::sleep_for(5ms);
+    const auto now = Clock::now();
+    servers.serve(std::chrono::duration<float>(now - before).count());
+    before = now;
+  }
   for (const std::string& complaint : servers.webServer.complaints()) fmt::print(stderr, "servers: {}\n", complaint);
+  for (const std::string& foul : servers.gameServer.fouls()) fmt::print(stderr, "servers: {}\n", foul);
 }
 
 pid_t start(Command command) {
@@ -104,7 +111,8 @@ int run(const Options& options) {
   if (!options.settingsFile.empty()) writeSettings(servers, options.settingsFile);
   if (!options.program.empty()) return serveProgram(servers, options.program);
 
-  fmt::print("The web server is at {}. Ctrl-C stops the servers.\n", servers.webServer.host());
+  fmt::print("The web server is at {}, the game server at port {}. Ctrl-C stops the servers.\n",
+             servers.webServer.host(), servers.gameServer.port());
   std::fflush(stdout);
   serveUntil(servers, [] { return stopSignal != 0; });
   return EXIT_SUCCESS;

@@ -5,6 +5,10 @@
 
 namespace support {
 
+OnlineTest::OnlineTest() {
+  everyFrame([this](float seconds) { serve(seconds); });
+}
+
 LaunchOptions OnlineTest::withServers(LaunchOptions options) const {
   options.prepare = [this, prepare = std::move(options.prepare)] {
     applySettings();
@@ -22,6 +26,7 @@ void OnlineTest::launchLoggedIn(LaunchOptions options) {
 void OnlineTest::TearDown() {
   GameTest::TearDown();
   EXPECT_EQ(webServer.complaints(), std::vector<std::string>()) << "the web server did not understand these";
+  EXPECT_EQ(gameServer.fouls(), std::vector<std::string>()) << "the game server refused these plays";
 }
 
 }  // namespace support

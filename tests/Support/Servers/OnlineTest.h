@@ -9,6 +9,8 @@ namespace support {
 
 class OnlineTest : public GameTest, public StandIns {
  protected:
+  OnlineTest();
+
   /// `options` for `launch` or `launchToHome`, with the settings that lead to the servers.
   LaunchOptions withServers(LaunchOptions options = {}) const;
   /// Launches, and steps until the game has logged itself in to both servers and the hall is at rest.

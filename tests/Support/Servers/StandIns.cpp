@@ -9,9 +9,6 @@
 namespace support {
 namespace {
 
-/// Nothing listens there.
-constexpr int NO_GAME_SERVER = 1;
-
 constexpr char SETTINGS[] = R"([web]
 host = "{host}"
 online_variables = "http://{host}"
@@ -31,7 +28,12 @@ account = "stand-in-player"
 
 }  // namespace
 
-StandIns::StandIns(int webPort) : webServer(account, NO_GAME_SERVER, webPort) {}
+StandIns::StandIns(int webPort) : gameServer(account), webServer(account, gameServer.port(), webPort) {}
+
+void StandIns::serve(float seconds) {
+  gameServer.serve();
+  gameServer.advance(seconds);
+}
 
 std::string StandIns::settingsFile() const { return fmt::format(SETTINGS, fmt::arg("host", webServer.host())); }
 

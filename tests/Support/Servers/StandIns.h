@@ -1,6 +1,7 @@
 // Both stand-in servers, round one account.
 #pragma once
 
+#include "Support/Servers/Game/GameStandIn.h"
 #include "Support/Servers/Web/WebStandIn.h"
 
 namespace support {
@@ -22,7 +23,11 @@ struct StandIns {
   /// The same, as the text of a settings file.
   std::string settingsFile() const;
 
+  /// Lets the game server hear and answer, and its time pass.
+  void serve(float seconds);
+
   Account account;
+  GameStandIn gameServer;
   WebStandIn webServer;
 };
 

@@ -51,11 +51,13 @@ struct HandState {
   int throwPoints = 0;
   /// 0 unless the defenders have won the last trick.
   int digOutMultiple = 0;
+  /// Five-card exchanges between partners; each doubles the stakes.
+  int rivers = 0;
 
   int grabbedPoints() const { return card::points(grabbedCards); }
   int totalPoints() const { return grabbedPoints() + throwPoints + digOutMultiple * card::points(bottom); }
-  /// Each declaration after the first doubles the stakes.
-  int multiple() const { return declarations.empty() ? 1 : 1 << (declarations.size() - 1); }
+  /// Each declaration after the first, and each river, doubles the stakes.
+  int multiple() const { return (declarations.empty() ? 1 : 1 << (declarations.size() - 1)) << rivers; }
 };
 
 }  // namespace support

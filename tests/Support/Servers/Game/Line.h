@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Records/MessageIds.h"
 
@@ -32,6 +33,8 @@ class Line {
   std::optional<Frame> nextFrame();
   /// Dropped when there is no connection.
   void send(const Frame& frame, std::uint32_t seqId);
+  /// Whatever a test wants on the wire.
+  void sendBytes(std::string_view bytes);
   void hangUp();
 
   bool isConnected() const { return peer_ >= 0; }

@@ -1,0 +1,313 @@
+// The stand-in game server, driven over a real socket by a client that takes the bots' advice. Its frames are
+// written with the hand-made framing, so that the stand-in and the game share no code on the wire.
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Net/Socket/ScriptedPeer.h"
+#include "Records/Seats.h"
+#include "Support/Servers/Game/GameStandIn.h"
+
+using namespace support;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int CLASSIC = 101, RIVER = 104, FRYING = 201, ONE_DECK = 301;
+
+struct Received {
+  MsgId id;
+  std::string body;
+
+  template <class Message>
+  Message as() const {
+    Message message;
+    EXPECT_TRUE(message.ParseFromString(body)) << std::hex << static_cast<std::uint32_t>(id);
+    return message;
+  }
+};
+
+class Client {
+ public:
+  explicit Client(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("no game server");
+  }
+  ~Client() { close(socket_); }
+
+  void send(MsgId id, const google::protobuf::MessageLite& message = REQReady()) {
+    const std::string bytes = wire::frame(static_cast<std::uint32_t>(id), message.SerializeAsString());
+    ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  }
+  std::vector<Received> take() {
+    std::array<char, 65536> buffer;
+    for (ssize_t count; (count = recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;)
+      incoming_.append(buffer.data(), count);
+    std::vector<Received> frames;
+    auto word = [&](std::size_t at) {
+      std::uint32_t value = 0;
+      for (int i = 0; i < 4; ++i) value |= std::uint32_t{std::uint8_t(incoming_[at + i])} << 8 * i;
+      return value;
+    };
+    while (incoming_.size() >= 12 && incoming_.size() >= 12 + word(4)) {
+      const std::uint32_t length = word(4);
+      frames.push_back({MsgId{word(0)}, incoming_.substr(12, length)});
+      lastSeq = word(8);
+      incoming_.erase(0, 12 + length);
+    }
+    return frames;
+  }
+
+  std::uint32_t lastSeq = 0;
+
+ private:
+  int socket_;
+  std::string incoming_;
+};
+
+class GameStandInTest : public testing::Test {
+ protected:
+  GameStandInTest() { server.options.thinkingSeconds = 0.1f; }
+
+  /// Lets the server hear the client and time pass, and keeps what the client receives.
+  std::vector<Received> pump(float seconds = 0) {
+    server.serve();
+    server.advance(seconds);
+    std::vector<Received> frames = client->take();
+    seen.insert(seen.end(), frames.begin(), frames.end());
+    return frames;
+  }
+  void connect() {
+    client.emplace(server.port());
+    REQUserLogin login;
+    login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+    login.set_session_key(SESSION_KEY);
+    login.set_client_version(0);
+    client->send(MsgId::REQUserLogin, login);
+    pump();
+    ASSERT_TRUE(server.isLoggedIn());
+  }
+  void sitDown(int room) {
+    connect();
+    REQMatchTable match;
+    match.set_roomid(room);
+    client->send(MsgId::REQMatchTable, match);
+    pump();
+    const auto found = last(MsgId::NTFMatchTable).as<NTFMatchTable>();
+    ASSERT_EQ(found.resultid(), 0);
+    REQJoinGame join;
+    join.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+    join.set_session_key(SESSION_KEY);
+    join.set_client_version(0);
+    join.set_table_id(found.tableid());
+    join.set_seat_id(found.seatid());
+    client->send(MsgId::REQJoinGame, join);
+    pump();
+    ASSERT_EQ(last(MsgId::ACKJoinGame).as<ACKJoinGame>().result_id(), 0);
+    tableId = found.tableid();
+  }
+  Received last(MsgId id) const {
+    for (auto frame = seen.rbegin(); frame != seen.rend(); ++frame)
+      if (frame->id == id) return *frame;
+    ADD_FAILURE() << "never received " << std::hex << static_cast<std::uint32_t>(id);
+    return {};
+  }
+  int count(MsgId id) const {
+    return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Received& r) { return r.id == id; }));
+  }
+
+  /// Takes the player's turn as a bot would.
+  void act() {
+    const TOKEN_TYPE turn = server.hand().turn;
+    if (!server.awaitsPlayer(turn)) return;
+    const CardIds cards = server.advice();
+    auto withCards = [&](auto message) {
+      for (const int card : cards) message.add_card_id(card);
+      return message;
+    };
+    switch (turn) {
+      case TOKEN_TYPE::Deal:
+      case TOKEN_TYPE::Main:
+        return client->send(MsgId::REQShowMainEnd, REQShowMainEnd());
+      case TOKEN_TYPE::Cover:
+        return client->send(MsgId::REQCover, withCards(REQCover()));
+      case TOKEN_TYPE::BottomUp:
+        return client->send(MsgId::REQButtomUp, withCards(REQButtomUp()));
+      case TOKEN_TYPE::BottomUpCover:
+        return client->send(MsgId::REQButtomUpCover, withCards(REQButtomUpCover()));
+      case TOKEN_TYPE::River:
+      case TOKEN_TYPE::RiverBack: {
+        REQMain5River river;
+        river.set_opt(turn == TOKEN_TYPE::RiverBack ? 2 : cards.size() == 5 ? 1 : 0);
+        for (const int card : cards) river.add_cards(card);
+        return client->send(MsgId::REQMain5River, river);
+      }
+      case TOKEN_TYPE::Lead:
+        return client->send(MsgId::REQPlayCards, withCards(REQPlayCards()));
+      case TOKEN_TYPE::Follow:
+        return client->send(MsgId::REQFollowCards, withCards(REQFollowCards()));
+      default:
+        return;
+    }
+  }
+  /// Plays until `hands` more have ended. The player acts unless `idle`.
+  void play(int hands, bool idle = false) {
+    const int goal = server.handsFinished() + hands;
+    for (int step = 0; step < 100'000 && server.handsFinished() < goal; ++step) {
+      if (!server.isSeated()) return;
+      if (server.hand().turn == TOKEN_TYPE::None && server.handsFinished() < goal) client->send(MsgId::REQReady);
+      if (!idle) act();
+      pump(0.25f);
+    }
+    ASSERT_EQ(server.handsFinished(), goal) << "the hands did not end";
+  }
+
+  /// What the player was told of the defenders' points, the bottom included.
+  int toldPoints() const {
+    int points = 0;
+    for (const Received& frame : seen)
+      if (frame.id == MsgId::NTFScoreChange) points = frame.as<NTFScoreChange>().score_total();
+    const auto digOut = last(MsgId::NTFDigOut).as<NTFDigOut>();
+    return points + digOut.multiple() * card::points(CardIds(digOut.card_id().begin(), digOut.card_id().end()));
+  }
+
+  Account account;
+  GameStandIn server{account};
+  std::optional<Client> client;
+  std::vector<Received> seen;
+  int tableId = 0;
+};
+
+TEST_F(GameStandInTest, WholeHandsOfEachVariantEndInAResult) {
+  for (const auto& [room, cards] : {std::pair{CLASSIC, 25}, {FRYING, 25}, {ONE_DECK, 12}}) {
+    SCOPED_TRACE(room);
+    seen.clear();
+    sitDown(room);
+    play(1);
+    ASSERT_EQ(last(MsgId::NTFDealCards).as<NTFDealCards>().card_id_size(), cards);
+    EXPECT_EQ(count(MsgId::NTFResult), 1);
+    EXPECT_FALSE(server.isInTrusteeship()) << "the player took every turn in time";
+    EXPECT_EQ(toldPoints(), server.hand().totalPoints());
+    // Each seat played all that it held.
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) EXPECT_THAT(server.hand().cards[seat], IsEmpty());
+  }
+  EXPECT_THAT(server.fouls(), IsEmpty());
+  EXPECT_EQ(account.player().games(), PLAYER.games() + 3);
+}
+
+TEST_F(GameStandInTest, AFryingHandOffersEverySeatTheBottom) {
+  sitDown(FRYING);
+  play(2);
+  EXPECT_GE(count(MsgId::NTFButtomUp), 3 * 2) << "each hand goes round the table at least once";
+  EXPECT_THAT(server.fouls(), IsEmpty());
+}
+
+TEST_F(GameStandInTest, PartnersPassCardsAcrossTheRiver) {
+  sitDown(RIVER);
+  for (int hand = 0; hand < 12 && count(MsgId::NTFMain5River) == 0; ++hand) play(1);
+  ASSERT_GT(count(MsgId::NTFMain5River), 0) << "no river in twelve hands";
+  EXPECT_THAT(server.fouls(), IsEmpty());
+}
+
+TEST_F(GameStandInTest, ATurnThatRunsOutIsPlayedInTrusteeship) {
+  sitDown(CLASSIC);
+  play(1, /*idle=*/true);
+  ASSERT_GT(count(MsgId::NTFTrusteeship), 0);
+  EXPECT_EQ(last(MsgId::NTFTrusteeship).as<NTFTrusteeship>().code(), 0);
+  EXPECT_TRUE(server.isInTrusteeship());
+
+  REQTrusteeship back;
+  back.set_code(1);
+  client->send(MsgId::REQTrusteeship, back);
+  pump();
+  EXPECT_FALSE(server.isInTrusteeship());
+  EXPECT_EQ(last(MsgId::NTFTrusteeship).as<NTFTrusteeship>().code(), 1);
+}
+
+TEST_F(GameStandInTest, ARejoinSeesTheHandAsItStands) {
+  sitDown(CLASSIC);
+  client->send(MsgId::REQReady);
+  for (int step = 0; step < 10'000 && server.hand().tricksPlayed < 3; ++step) {
+    act();
+    pump(0.25f);
+  }
+  ASSERT_EQ(server.hand().tricksPlayed, 3);
+  const std::uint32_t lastSeq = client->lastSeq;
+  server.cut();
+  pump(3);  // the hand goes on without the player for a while
+  connect();
+  REQRejoinGame rejoin;
+  rejoin.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+  rejoin.set_session_key(SESSION_KEY);
+  rejoin.set_client_version(0);
+  rejoin.set_table_id(tableId);
+  rejoin.set_seat_id(server.options.playerSeat);
+  rejoin.set_seq_id(static_cast<std::int32_t>(lastSeq));
+  client->send(MsgId::REQRejoinGame, rejoin);
+  pump();
+  EXPECT_EQ(last(MsgId::ACKRejoinGame).as<ACKRejoinGame>().result_id(), 7);
+
+  const auto board = last(MsgId::NTFBoardInfo).as<NTFBoardInfo>();
+  const HandState& hand = server.hand();
+  EXPECT_EQ(board.curr_token_type(), static_cast<int>(hand.turn));
+  EXPECT_EQ(CardIds(board.remain_card_id().begin(), board.remain_card_id().end()),
+            hand.cards[server.options.playerSeat]);
+  EXPECT_EQ(board.main_suit(), hand.main.suit);
+  EXPECT_EQ(board.score_total(), hand.grabbedPoints() + hand.throwPoints);
+  // In the order of the seats.
+  ASSERT_EQ(board.info_item_size(), SEAT_COUNT);
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    const BoardInfoItem& item = board.info_item(seat);
+    EXPECT_EQ(CardIds(item.curr_card_id().begin(), item.curr_card_id().end()), hand.trick[seat]);
+    EXPECT_EQ(CardIds(item.last_card_id().begin(), item.last_card_id().end()), hand.lastTrick[seat]);
+  }
+  play(1);
+  EXPECT_THAT(server.fouls(), IsEmpty());
+}
+
+TEST_F(GameStandInTest, PlaysAgainstTheRulesAreNotedAndChangeNothing) {
+  sitDown(CLASSIC);
+  REQPlayCards outOfTurn;
+  outOfTurn.add_card_id(0x10c);
+  client->send(MsgId::REQPlayCards, outOfTurn);
+  pump();
+  EXPECT_EQ(server.fouls().size(), 1u);
+  EXPECT_EQ(count(MsgId::NTFPlayCards), 0);
+}
+
+TEST_F(GameStandInTest, RequestsBeforeTheLoginWaitForIt) {
+  client.emplace(server.port());
+  REQMatchTable match;
+  match.set_roomid(CLASSIC);
+  client->send(MsgId::REQMatchTable, match);
+  pump();
+  EXPECT_EQ(count(MsgId::ACKMatchTable), 0);
+  REQUserLogin login;
+  login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+  login.set_session_key(SESSION_KEY);
+  login.set_client_version(0);
+  client->send(MsgId::REQUserLogin, login);
+  pump();
+  EXPECT_EQ(count(MsgId::ACKMatchTable), 1);
+  EXPECT_LT(std::find_if(seen.begin(), seen.end(), [](const Received& r) { return r.id == MsgId::ACKUserLogin; }),
+            std::find_if(seen.begin(), seen.end(), [](const Received& r) { return r.id == MsgId::ACKMatchTable; }));
+}
+
+TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {
+  client.emplace(server.port());
+  REQUserLogin login;
+  login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+  login.set_session_key("guessed");
+  login.set_client_version(0);
+  client->send(MsgId::REQUserLogin, login);
+  pump();
+  EXPECT_FALSE(server.isLoggedIn());
+  EXPECT_NE(last(MsgId::ACKUserLogin).as<ACKUserLogin>().result_id(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// A table of the stand-in game server: the player and three bots, and the hands that they play. The table referees
+// every play with the card rules, and a bot, or the server for a player in trusteeship, chooses with the computer
+// player's heuristics.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Records/MessageIds.h"
+#include "Rules/Computer/PlayMemory.h"
+#include "Support/Servers/Game/HandState.h"
+#include "Support/Servers/Game/Line.h"
+#include "Support/Servers/Game/TableOptions.h"
+#include "Support/Servers/People.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace support {
+
+/// What a room of the web server's list decides about its tables.
+struct RoomRules {
+  int roomId = 0;
+  int roomType = 1;
+  int playType = 1;
+  bool river = false;
+  int basePoint = 100;
+  // Seconds
+  int dealTime = 8;
+  int mainMakeTime = 14;
+  int coverTime = 40;
+  int bottomUpTime = 10;
+  int coverBottomUpTime = 40;
+  int playTime = 20;
+  int followTime = 15;
+  int resultTime = 15;
+
+  /// From the web stand-in's room list; nothing for an unknown room.
+  static std::optional<RoomRules> of(int roomId);
+  int deckCount() const { return playType == 3 ? 1 : 2; }
+};
+
+class BotTable {
+ public:
+  using Send = std::function<void(MsgId, const google::protobuf::MessageLite&)>;
+
+  BotTable(const RoomRules& room, int tableId, TableOptions& options, TableLog& log, Account& account, Send send);
+
+  int tableId() const { return tableId_; }
+  const RoomRules& room() const { return room_; }
+  const HandState& hand() const { return hand_; }
+  bool isPlaying() const { return stage_ != Stage::Waiting; }
+  bool isInTrusteeship() const { return trusteeship_; }
+  bool awaitsPlayer(TOKEN_TYPE turn) const;
+  CardIds advice() const;
+
+  /// Tells the player who is at the table.
+  void describeTable();
+  /// What a rejoin sees: the table, and the hand as it stands.
+  void describeBoard();
+  /// 0, or the refusal.
+  int ready();
+  void trusteeship(bool on);
+  /// The player's requests about the hand. A play out of turn or against the rules is noted as a foul.
+  void request(const Frame& frame);
+  void advance(float seconds);
+  /// The player has escaped or been thrown off: a hand under way is given up.
+  void abandonHand();
+
+ private:
+  enum class Stage { Waiting, Dealing, Declaring, Burying, Frying, FryBurying, River, RiverBack, Tricks };
+
+  // The hand's course
+  void startHand();
+  void revealUpTo(int count);
+  void endDeclaring();
+  void turnUpBottom();
+  void offerBottom(int seat, TOKEN_TYPE turn);
+  void startFrying(int seat);
+  void startRiver();
+  void offerRiver(int fromSeat);
+  void startTricks(int leader);
+  void finishHand();
+
+  // Moves, for any seat; false when the rules refuse them
+  bool declare(int seat, const CardIds& cards);
+  /// With what the seat holds, or has been dealt so far.
+  bool declareSuit(int seat, CARD_SUIT suit, const CardIds& holding);
+  bool bury(int seat, const CardIds& cards);
+  bool fry(int seat, const CardIds& cards);
+  bool river(int seat, int option, const CardIds& cards);
+  bool lead(int seat, const CardIds& cards);
+  bool follow(int seat, const CardIds& cards);
+
+  // The turns
+  void hand(TOKEN_TYPE turn, int seat, int seconds);
+  void actForTurn();
+  CardIds choose(int seat) const;
+  bool isPlayerAt(int seat) const { return seat == options_.playerSeat; }
+  bool botPlays(int seat) const { return !isPlayerAt(seat) || trusteeship_; }
+  void foul(const std::string& what);
+
+  // What the seats know
+  Seqs seqsOf(const CardIds& ids) const;
+  ZZHANDDECK deckOf(int seat) const;
+  std::vector<ZZHANDDECK> allDecks() const;
+  int trumpCount(int seat) const;
+  std::uint64_t userAt(int seat) const;
+  Person personAt(int seat) const;
+  std::vector<std::int64_t> everybody() const;
+  CARD_FACE faceOf(int seat) const { return hand_.faces[seat % 2]; }
+  void sendTableInfo(const std::vector<int>& types);
+
+  RoomRules room_;
+  int tableId_;
+  TableOptions& options_;
+  TableLog& log_;
+  Account& account_;
+  Send send_;
+  std::uint64_t shuffles_;
+
+  Stage stage_ = Stage::Waiting;
+  HandState hand_;
+  std::array<CARD_FACE, 2> faces_{FACE_2, FACE_2};
+  int nextBanker_ = -1;
+  bool trusteeship_ = false;
+  bool playerReady_ = false;
+  /// Of the turn under way: how long until its seat acts by itself.
+  float wait_ = 0;
+  int turnSeconds_ = 0;
+  float dealt_ = 0;
+  int revealed_ = 0;
+  CardsBySeat dealtCards_;
+  bool playerEndedDeclaring_ = false;
+  int passesSinceFry_ = 0;
+  /// Seats that have been offered the river.
+  std::vector<bool> riverOffered_;
+  int riverFrom_ = -1;
+  CardIds riverCards_;
+  ZZCARDSET largest_;
+  PLAY_TYPE largestType_ = PLAY_BIGGER;
+  Seqs played_;
+  AIOpt::PlayMemory memory_;
+};
+
+}  // namespace support

@@ -1,0 +1,238 @@
+#include "Support/Servers/Game/GameStandIn.h"
+
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Support/Servers/Game/BotTable.h"
+
+namespace support {
+namespace {
+
+enum Result {
+  OK = 0,
+  REFUSED = 1,
+  JOIN_FAILED = 4,
+  LEAVE_DURING_HAND = 5,
+  REJOINED = 7,
+  STILL_PLAYING = 2,
+  UNKNOWN_ROOM = 12
+};
+constexpr int KICKED_EVENT = 9;
+
+/// Its kind byte says answer; service and code are the request's.
+MsgId answerTo(MsgId request) { return MsgId{(static_cast<std::uint32_t>(request) & 0x00FFFFFF) | 0x02000000}; }
+
+/// Bytes that no parser takes for a message: a number whose last byte never comes.
+constexpr char GARBLED_BODY[] = "\xff\xff\xff\xff";
+
+}  // namespace
+
+GameStandIn::GameStandIn(Account& account, int port) : account_(account), line_(port) {}
+
+GameStandIn::~GameStandIn() = default;
+
+void GameStandIn::serve() {
+  line_.pump();
+  if (fault_ == GameFault::Refuse && line_.isConnected()) line_.hangUp();
+  if (line_.connections() != connection_) {
+    // Whoever connects anew has to log in again.
+    connection_ = line_.connections();
+    loggedIn_ = false;
+    beforeLogin_.clear();
+  }
+  while (const std::optional<Frame> frame = line_.nextFrame()) receive(*frame);
+  line_.pump();
+}
+
+void GameStandIn::advance(float seconds) {
+  if (table_) table_->advance(seconds);
+  line_.pump();
+}
+
+void GameStandIn::receive(const Frame& frame) {
+  heard_.push_back(frame);
+  if (fault_ == GameFault::Stall) return;
+  const bool loggingIn = frame.id == MsgId::REQUserLogin;
+  if (!loggedIn_ && !loggingIn && frame.id != MsgId::KeepAlive) return beforeLogin_.push_back(frame);
+  dispatch(frame);
+  if (loggingIn && loggedIn_) {
+    for (const Frame& early : std::exchange(beforeLogin_, {})) dispatch(early);
+  }
+}
+
+void GameStandIn::dispatch(const Frame& frame) {
+  switch (frame.id) {
+    case MsgId::KeepAlive: {
+      ACKIsTimeout alive;
+      alive.set_result_id(OK);
+      return send(MsgId::ACKIsTimeout, alive);
+    }
+    case MsgId::REQUserLogin:
+      return onLogin(frame);
+    case MsgId::REQMatchTable:
+      return onMatchTable(frame);
+    case MsgId::REQJoinGame:
+      return onJoin(frame);
+    case MsgId::REQRejoinGame:
+      return onRejoin(frame);
+    case MsgId::REQReady:
+      if (refused(frame.id)) return;
+      if (!table_) return answer(frame.id, JOIN_FAILED);
+      table_->ready();
+      return;
+    case MsgId::REQLeaveGame:
+      if (refused(frame.id)) return;
+      if (table_ && table_->isPlaying()) return answer(frame.id, LEAVE_DURING_HAND);
+      answer(frame.id, OK);
+      table_.reset();
+      return;
+    case MsgId::REQEscape:
+      if (refused(frame.id)) return;
+      answer(frame.id, OK);
+      if (table_ && table_->isPlaying()) account_.change([](Person& player) { ++player.escapes; });
+      table_.reset();
+      return;
+    case MsgId::REQTrusteeship: {
+      REQTrusteeship message;
+      message.ParseFromString(frame.body);
+      if (table_) table_->trusteeship(message.code() == 0);
+      return;
+    }
+    default:
+      if (table_) table_->request(frame);
+      return;
+  }
+}
+
+bool GameStandIn::refused(MsgId request) {
+  const auto refusal = refusals_.find(request);
+  if (refusal == refusals_.end()) return false;
+  const int result = refusal->second.result;
+  if (--refusal->second.times <= 0) refusals_.erase(refusal);
+  answer(request, result);
+  return true;
+}
+
+void GameStandIn::answer(MsgId request, int result) {
+  // Every answer that this server gives carries its result as the first field.
+  ACKUserLogin answer;
+  answer.set_result_id(result);
+  send(answerTo(request), answer);
+}
+
+void GameStandIn::onLogin(const Frame& frame) {
+  REQUserLogin message;
+  message.ParseFromString(frame.body);
+  if (refused(frame.id)) return;
+  loggedIn_ =
+      static_cast<std::uint64_t>(message.user_id()) == account_.player().id && message.session_key() == SESSION_KEY;
+  answer(frame.id, loggedIn_ ? OK : REFUSED);
+}
+
+void GameStandIn::onMatchTable(const Frame& frame) {
+  REQMatchTable message;
+  message.ParseFromString(frame.body);
+  if (refused(frame.id)) return;
+  const std::optional<RoomRules> rules = RoomRules::of(message.roomid());
+  if (!rules) return answer(frame.id, UNKNOWN_ROOM);
+  if (table_ && table_->isPlaying()) return answer(frame.id, STILL_PLAYING);
+
+  RoomInfo room;
+  room.set_roomid(rules->roomId);
+  room.set_roomtype(rules->roomType);
+  room.set_playtype(rules->playType);
+  ACKMatchTable accepted;
+  accepted.set_resultid(OK);
+  *accepted.mutable_ri() = room;
+  send(MsgId::ACKMatchTable, accepted);
+
+  seatPlayer(rules->roomId);
+  NTFMatchTable found;
+  found.set_resultid(OK);
+  found.set_roomid(rules->roomId);
+  found.set_tableid(table_->tableId());
+  found.set_seatid(options.playerSeat);
+  found.set_money(account_.player().beans);
+  *found.mutable_ri() = room;
+  send(MsgId::NTFMatchTable, found);
+}
+
+void GameStandIn::seatPlayer(int roomId) {
+  static int tables = 0;
+  table_ =
+      std::make_unique<BotTable>(*RoomRules::of(roomId), 100 + ++tables, options, log_, account_,
+                                 [this](MsgId id, const google::protobuf::MessageLite& message) { send(id, message); });
+}
+
+void GameStandIn::onJoin(const Frame& frame) {
+  REQJoinGame message;
+  message.ParseFromString(frame.body);
+  if (refused(frame.id)) return;
+  const bool expected = table_ && message.table_id() == table_->tableId() && message.seat_id() == options.playerSeat &&
+                        message.session_key() == SESSION_KEY;
+  if (!expected) return answer(frame.id, JOIN_FAILED);
+  answer(frame.id, OK);
+  table_->describeTable();
+}
+
+void GameStandIn::onRejoin(const Frame& frame) {
+  REQRejoinGame message;
+  message.ParseFromString(frame.body);
+  if (refused(frame.id)) return;
+  const bool expected = table_ && message.table_id() == table_->tableId() && message.session_key() == SESSION_KEY;
+  if (!expected) return answer(frame.id, JOIN_FAILED);
+  answer(frame.id, REJOINED);
+  table_->describeTable();
+  table_->describeBoard();
+}
+
+void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
+  line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
+}
+
+const HandState& GameStandIn::hand() const {
+  static const HandState none;
+  return table_ ? table_->hand() : none;
+}
+
+bool GameStandIn::awaitsPlayer(TOKEN_TYPE turn) const { return table_ && table_->awaitsPlayer(turn); }
+
+bool GameStandIn::isInTrusteeship() const { return table_ && table_->isInTrusteeship(); }
+
+CardIds GameStandIn::advice() const { return table_ ? table_->advice() : CardIds(); }
+
+std::vector<std::string> GameStandIn::requests(MsgId id) const {
+  std::vector<std::string> bodies;
+  for (const Frame& frame : heard_)
+    if (frame.id == id) bodies.push_back(frame.body);
+  return bodies;
+}
+
+void GameStandIn::kickPlayer(int reason) {
+  NTFTableEvent event;
+  TableEventItem* item = event.add_event_list();
+  item->set_event_type(KICKED_EVENT);
+  item->set_user_id(static_cast<std::int64_t>(BOTS[0].id));
+  item->set_kicked_user_id(static_cast<std::int64_t>(account_.player().id));
+  item->set_kick_reason(reason);
+  item->set_seat_id(options.playerSeat);
+  send(MsgId::NTFTableEvent, event);
+  table_.reset();
+}
+
+void GameStandIn::logInElsewhere() {
+  send(MsgId::NTFMultipleLogin, NTFMultipleLogin());
+  loggedIn_ = false;
+}
+
+void GameStandIn::refuse(MsgId request, int result, int times) { refusals_[request] = {result, times}; }
+
+void GameStandIn::cut() {
+  line_.hangUp();
+  loggedIn_ = false;
+}
+
+void GameStandIn::misbehave(GameFault fault) {
+  fault_ = fault;
+  if (fault == GameFault::Refuse) line_.hangUp();
+}
+
+}  // namespace support
