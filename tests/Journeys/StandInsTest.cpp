@@ -16,4 +16,13 @@ TEST_F(StandInsTest, TheirSettingsLeadTheGameToThem) {
   until([&] { return nick == support::PLAYER.nick; }, "the login's reply");
 }
 
+TEST_F(StandInsTest, TheGameLogsInToTheGameServerAndStaysThere) {
+  launchLoggedIn();
+  until([&] { return gameServer.isLoggedIn(); }, "the game server's login");
+  wait(35);
+  EXPECT_TRUE(gameServer.isLoggedIn());
+  EXPECT_EQ(gameServer.line().connections(), 1) << "the keep-alive was answered, so nothing reconnected";
+  EXPECT_GE(gameServer.requests(MsgId::KeepAlive).size(), 3u);
+}
+
 }  // namespace
