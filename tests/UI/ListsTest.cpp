@@ -5,6 +5,7 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Host/Input.h"
+#include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/PropIds.h"
@@ -152,6 +153,27 @@ TEST_F(Lists, HornsPassInOrderAndOneWithoutTextHoldsNothingUp) {
   EXPECT_TRUE(shows("第二条") && !shows("第一条"));
   wait(2.2);
   EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(Lists, ANewPlayerSeesNoHornAtTheTableAndATapOfflineAsksForALogin) {
+  ZZNEWUSERINFO newcomers;
+  newcomers.close_horn = 5;
+  models().getRemoteModel()->setNewUserInfo(newcomers);
+  ScrollNotice* table = place(create<ScrollNotice>(SCROLLNOTICEPOSITION::Table)).in(scene);
+  dispatchEvent(NTF_NEW_HORN, notice("欢迎新人"));
+  wait(1);
+  EXPECT_FALSE(table->isVisible() || shows("欢迎新人"));
+  table->remove();
+
+  std::vector<std::string> asked;
+  EventWrapper listener;
+  listener.addEventListener(NTF_SHOW_FEEDBACK_DIALOG, [&] { asked.emplace_back("login"); });
+  listener.addEventListener(NTF_SHOW_NOTICE_DIALOG, [&] { asked.emplace_back("horns"); });
+  place(create<ScrollNotice>(SCROLLNOTICEPOSITION::Home)).in(scene);
+  tap("icon/icon_horn.png");
+  models().getRemoteModel()->setOnline(true);
+  tap("icon/icon_horn.png");
+  EXPECT_EQ(asked, (std::vector<std::string>{"login", "horns"}));
 }
 
 TEST_F(Lists, TheShopTickerGoesRound) {
