@@ -1,6 +1,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "UI/Dialogs/BaseDialog.h"
 #include "UI/Dialogs/BaseEditDialog.h"
+#include "UI/Dialogs/CommonBaseDialog.h"
 #include "UI/Dialogs/CommonPopDialog.h"
 #include "UI/Messages/WaitingLayer.h"
 #include "UI/ToolkitTest.h"
@@ -76,6 +77,28 @@ TEST_F(Dialogs, AWindowClosesByItsButtonByBackAndByATapOutside) {
     ASSERT_TRUE(top<CommonPopDialog>());
     close();
     EXPECT_FALSE(top<CommonPopDialog>());
+  }
+  EXPECT_EQ(reachedBelow, 0);
+}
+
+class GuestTipDialog : public CommonBaseDialog {
+ public:
+  explicit GuestTipDialog(bool backCloses) : CommonBaseDialog(Bare{}, {600, 400}) {
+    addBackground(Skin::Small);
+    addSheet(Skin::Small);
+    addTitle(Skin::Small, "游客登录");
+    if (backCloses) initKey();
+  }
+};
+
+TEST_F(Dialogs, ADialogBuiltStepByStepAnswersBackOnlyWithItsKeyStep) {
+  for (bool backCloses : {false, true}) {
+    auto* dialog = place(create<GuestTipDialog>(backCloses)).in(scene);
+    back();
+    EXPECT_EQ(dialog->isRunning(), !backCloses);
+    EXPECT_FALSE(shows("button/btn_close_yellow.png"));
+    if (dialog->isRunning()) tap(OUTSIDE);
+    EXPECT_FALSE(dialog->isRunning());
   }
   EXPECT_EQ(reachedBelow, 0);
 }

@@ -1,5 +1,5 @@
 // The base of the account dialogs, which close themselves. One that builds its own frame step by
-// step passes `Bare` and calls the `add...` steps of BoxDialog.
+// step passes `Bare` and calls the `add...` steps of BoxDialog, and `initKey` if Back is to close it.
 #pragma once
 
 #include "UI/Dialogs/BoxDialog.h"
@@ -17,7 +17,18 @@ class CommonBaseDialog : public BoxDialog {
     addTitle(skin, std::move(title));
     addCloseButton();
   }
-  CommonBaseDialog(Bare, engine::Size size) : BoxDialog(size) {}
+  /// Neither a close button nor an answer to the Back key, until the steps add them.
+  CommonBaseDialog(Bare, engine::Size size) : BoxDialog(size), backCloses_(false) {}
 
   static void tip(std::string_view text) { toast(text); }
+
+ protected:
+  /// The step that lets the Back key close a dialog that is built step by step.
+  void initKey() { backCloses_ = true; }
+  void onPressKeyBack() override {
+    if (backCloses_) BoxDialog::onPressKeyBack();
+  }
+
+ private:
+  bool backCloses_ = true;
 };
