@@ -93,7 +93,8 @@ class GuestTipDialog : public CommonBaseDialog {
 
 TEST_F(Dialogs, ADialogBuiltStepByStepAnswersBackOnlyWithItsKeyStep) {
   for (bool backCloses : {false, true}) {
-    auto* dialog = place(create<GuestTipDialog>(backCloses)).in(scene);
+    RefPtr<GuestTipDialog> dialog = create<GuestTipDialog>(backCloses);
+    scene->add(dialog);
     back();
     EXPECT_EQ(dialog->isRunning(), !backCloses);
     EXPECT_FALSE(shows("button/btn_close_yellow.png"));
