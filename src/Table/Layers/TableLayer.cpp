@@ -50,15 +50,18 @@ void TableLayer::hearHand() {
 }
 
 void TableLayer::hearHints() {
-  const auto toOwnHand = [this](void (DeckLayer::*apply)(const Seqs&)) {
-    return [this, apply](const ZZHANDSEQS& hint) {
-      if (hint.seatId == OWN_SEAT) (deck_->*apply)(hint.seqs);
-    };
-  };
-  addEventListener(NTF_CUE_CARD, toOwnHand(&DeckLayer::setSelectedCards));
-  addEventListener(NTF_CUE_MUST_FOLLOW, toOwnHand(&DeckLayer::setMustPlayCard));
-  addEventListener(NTF_CUE_ONLY_FOLLOW, toOwnHand(&DeckLayer::setOnlyPlayCard));
-  addEventListener(NTF_CUE_DISABLED, toOwnHand(&DeckLayer::setDisabed));
+  addEventListener(NTF_CUE_CARD, [this](const ZZHANDSEQS& hint) {
+    if (hint.seatId == OWN_SEAT) deck_->setSelectedCards(hint.seqs);
+  });
+  addEventListener(NTF_CUE_MUST_FOLLOW, [this](const ZZHANDSEQS& hint) {
+    if (hint.seatId == OWN_SEAT) deck_->setMustPlayCard(hint.seqs);
+  });
+  addEventListener(NTF_CUE_ONLY_FOLLOW, [this](const ZZHANDSEQS& hint) {
+    if (hint.seatId == OWN_SEAT) deck_->setOnlyPlayCard(hint.seqs);
+  });
+  addEventListener(NTF_CUE_DISABLED, [this](const ZZHANDSEQS& hint) {
+    if (hint.seatId == OWN_SEAT) deck_->setDisabed(hint.seqs);
+  });
   addEventListener(NTF_THROW_CARDS, [this](const ZZTHROWCARDS& thrown) {
     if (thrown.seatId == OWN_SEAT && !thrown.success) gameTip_->updateThrowFail();
   });

@@ -64,6 +64,7 @@ TEST_F(Scene, TimersAndActionsWaitForTheSceneRunWhileHiddenAndEndWithRemoval) {
   tap(Point(1, 1));
   EXPECT_EQ(log, "enter tick exit enter touch+ ");
   EXPECT_NEAR(probe->x(), 100, 0.01);
+  probe->remove();  // before the log goes
 }
 
 TEST_F(Scene, TouchesGoTopmostFirstToAllWhoClaimUntilOneSwallows) {

@@ -45,6 +45,16 @@ void readLoosely(const Value& value, const F& use) {
   }
 }
 
+/// Hands the data to a callback that takes it by reference or by pointer.
+template <class T, class F>
+void deliver(F& callback, const T& data) {
+  if constexpr (std::is_invocable_v<F&, const T&>) {
+    callback(data);
+  } else {
+    callback(&data);
+  }
+}
+
 }  // namespace detail
 
 /// Fits a typed callback to the bus. It may take nothing (always called), `const T&` (not called
@@ -56,20 +66,14 @@ EventCallback typedCallback(F callback) {
   } else {
     static_assert(!std::is_void_v<T>, "this event carries no data");
     return [callback](const Payload& payload) mutable {
-      constexpr bool byReference = std::is_invocable_v<F&, const T&>;
-      auto deliver = [&](const T& data) {
-        if constexpr (byReference) {
-          callback(data);
-        } else {
-          callback(&data);
-        }
-      };
       if (!payload.data) {
-        if constexpr (!byReference) callback(static_cast<const T*>(nullptr));
+        if constexpr (!std::is_invocable_v<F&, const T&>) callback(static_cast<const T*>(nullptr));
       } else if (*payload.type == typeid(T)) {
-        deliver(*static_cast<const T*>(payload.data));
+        detail::deliver<T>(callback, *static_cast<const T*>(payload.data));
       } else if (payload.loose) {
-        detail::readLoosely<T>(*static_cast<const Value*>(payload.data), deliver);
+        F& target = callback;
+        detail::readLoosely<T>(*static_cast<const Value*>(payload.data),
+                               [&target](const T& data) { detail::deliver<T>(target, data); });
       }
     };
   }

@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+// Under the leak check the GL driver stays loaded for the whole run, since the memory of an unloaded
+// driver cannot be told from a leak. SDL drops its record of that load, which the check passes over.
+[[gnu::noinline]] void keepDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)loaded;
+#endif
+}
+
 enum Attribute { POSITION, UV, COLOR };
 
 constexpr char VERTEX_SHADER[] = R"(
@@ -128,6 +137,7 @@ bool Renderer::startHidden() {
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
+  keepDriverLoaded();
   const std::pair<SDL_GLattr, int> attributes[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
                                                    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
                                                    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
