@@ -42,6 +42,8 @@ constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 
 // The heights of the own play: in a trick, above the declaring menu, and in a replay.
 constexpr float TRICK_Y = 280, DECLARING_Y = 430, REPLAY_Y = 244;
+/// Within the experience panel's picture, clear of its text.
+constexpr Point OFFLINE_OWN_MAIN_CARDS{11, -40};
 
 struct Spot {
   Point anchor;
@@ -155,12 +157,13 @@ void Role::updateLayout() {
                    GameConfig::get().paramHandPlay[seat_]);
   }
   put(main_, layout.mainCards);
+  if (seat_ == 0 && isOffline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
   put(mainNode_, layout.declaring);
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
   bankerHome_ = seat_ != 0 ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ == 0 ? 0.87 : 1);
+  place(banker_).at(bankerHome_).scale(seat_ != 0 ? 1 : isOffline() ? 0.7 : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
@@ -169,8 +172,9 @@ void Role::updateLayout() {
 }
 
 /// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
-/// there, and the corner of the large one would cover its text.
-Point Role::ownBankerHome() { return isOffline() ? Point(-1, -8) : Point(40, 35); }
+/// there, between the hand and the panel's text: the mark takes its top left corner, and the declared cards its
+/// lower part.
+Point Role::ownBankerHome() { return isOffline() ? Point(-34, 22) : Point(40, 35); }
 
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 
