@@ -95,6 +95,8 @@ TEST_F(Dialogs, ADialogBuiltStepByStepAnswersBackOnlyWithItsKeyStep) {
   for (bool backCloses : {false, true}) {
     RefPtr<GuestTipDialog> dialog = create<GuestTipDialog>(backCloses);
     scene->add(dialog);
+    wait(0.4);
+    gallery("toolkit_dialog_steps");
     back();
     EXPECT_EQ(dialog->isRunning(), !backCloses);
     EXPECT_FALSE(shows("button/btn_close_yellow.png"));

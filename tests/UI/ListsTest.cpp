@@ -260,16 +260,21 @@ TEST_F(Lists, AHornLineActsOnlyOnWhatItShows) {
 
 TEST_F(Lists, ThePropBubbleTogglesMovesAndClosesItself) {
   constexpr char BUBBLE[] = "bg/bg_prop_white_scale9.png";
-  PropIcon* first = place(create<PropIcon>(PropId::Horn)).at(400, 400).in(scene);
-  PropIcon* second = place(create<PropIcon>(PropId::Horn)).at(700, 400).in(scene);
-  first->showTip();
+  PropIcon* described = place(create<PropIcon>(PropId::DoubleScore)).at(400, 400).in(scene);
+  PropIcon* plain = place(create<PropIcon>(PropId::Horn)).at(800, 400).in(scene);
+  described->showTip();
   gallery("toolkit-prop-tip");
-  first->showTip();
+  EXPECT_EQ(find(BUBBLE).value().box.height, 28 * 2 + 24);
+  EXPECT_TRUE(shows("时长2小时"));
+  plain->showTip();
+  EXPECT_GT(find(BUBBLE).value().box.x, 600);
+  EXPECT_EQ(find(BUBBLE).value().box.height, 84) << "an empty description";
+  plain->showTip();
   EXPECT_FALSE(shows(BUBBLE));
-  first->showTip();
-  first->remove();
+  plain->showTip();
+  plain->remove();
   wait(1);
-  second->showTip();
+  described->showTip();
   wait(2.9);
   EXPECT_TRUE(shows(BUBBLE));
   wait(0.2);
