@@ -2,10 +2,18 @@
 
 #include "Features/Store/Payment/Payment.h"
 #include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/LocalStorageModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Store/ShopModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
+#include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -72,6 +80,74 @@ TEST_F(Purchase, WithoutAKitNothingIsBoughtAndNoOverlayStays) {
   EXPECT_FALSE(waits());
   EXPECT_EQ(webServer.calls("/purchase/deliver").size(), deliveries);
   EXPECT_EQ(beans(), before);
+}
+
+TEST_F(Purchase, OnlyTheFirstOrderDeliveredNowIsAnnounced) {
+  logIn();
+  support::EventLog events;
+  events.watchData(NTF_DELIVER_SUCCESS);
+  events.watchData(EVT_SHOW_AWARD_ACTION, [](const Value& award) { return award["message"].asString(); });
+  webServer.answer("/purchase/deliver", R"({"code":0,"orders":[{"orderid":"a","status":3,"product_type":9},
+      {"orderid":"b","status":5,"product_type":0},{"orderid":"c","status":5,"product_type":1}]})");
+  const auto shopConfigs = webServer.calls("/shop/config").size();
+  Payment::getInstance()->check();
+  until([&] { return webServer.calls("/shop/config").size() > shopConfigs; }, "the refreshed shop");
+  EXPECT_THAT(events.take(),
+              ElementsAre("EVT_SHOW_AWARD_ACTION 您的充值已经到账，感谢购买。", "NTF_DELIVER_SUCCESS 0"));
+}
+
+TEST_F(Purchase, ADueFirstChargeRewardIsCreditedAndShownOnce) {
+  logIn();
+  support::EventLog events;
+  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, [](const KAWARDINFO& award) {
+    std::string text = std::to_string(award.money);
+    for (const auto& prop : award.awardList) text += fmt::format(" {}x{}", prop.id, prop.num);
+    return text;
+  });
+  events.watch(EVT_GET_VIP_INFO);
+  webServer.answer("/firstcharge/check", R"({"code":0,"status":3,"fcCfg":{"desc":"首充","productid":"pelmarhd_dou5",
+      "productid1":[{"channel":"ios","productid":"x"},{"channel":"android","productid":"pelmarhd_dou10"}],
+      "reward":[{"propid":800,"num":50000},{"propid":3001,"num":1},{"propid":1009,"num":1},{"propid":1004,"num":2}]}})");
+  const std::int64_t before = beans();
+  const int roses = models().getPropsModel()->getPropNum(PropId::Rose);
+  // Each answer credits the reward again; the window is shown once.
+  dispatchEvent(EVT_CHECK_FIRSTCHARGE);
+  wait(1);
+  dispatchEvent(EVT_CHECK_FIRSTCHARGE);
+  until([&] { return beans() == before + 100'000; }, "the credited beans");
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Rose), roses + 4);
+  EXPECT_EQ(models().getRemoteModel()->getFirstChargeReward().goods, GoodsName::Beans100K);
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_VIP_INFO", "EVT_GET_VIP_INFO"));
+  wait(3.5f);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_OPEN_CONGRADULATE_AWARD 0 800x50000 3001x1 1009x1 1004x2"));
+}
+
+TEST_F(Purchase, APropBoughtWithCoinsIsAddedAndAnnounced) {
+  logIn();
+  support::EventLog events;
+  events.watch(NTF_UPDATE_HORN_COUNT);
+  events.watchData(NTF_BUY_PROP_FINISH);
+  const int horns = models().getPropsModel()->getPropNum(PropId::Horn);
+  dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", "pm_horn"}, {"num", 1}});
+  until("购买成功喇叭x3 剩余500星柚币");
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), horns + 3);
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, 500);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_UPDATE_HORN_COUNT", "NTF_BUY_PROP_FINISH 1010"));
+  EXPECT_FALSE(waits());
+}
+
+TEST_F(Purchase, APropTooDearIsBoughtOnceItsCoinsHaveArrived) {
+  logIn();
+  webServer.amend("/shop/willbuy/getprop", {{"productid", "pm_horn"}, {"productnum", 1}});
+  models().getShopModel()->setChargeCoinInfo(config::getShopItemInfo(GoodsName::Coins1K));
+  dispatchEvent(EVT_AUTO_BUY_PROP, Value{{"itemid", "pm_horn"}, {"num", 1}});
+  until([&] { return !webServer.calls("/shop/buy").empty(); }, "the prop's purchase");
+  ASSERT_EQ(webServer.calls("/shop/willbuy/setprop").size(), 1);
+  EXPECT_EQ(webServer.calls("/shop/willbuy/setprop")[0]["productid"], "pm_horn");
+  EXPECT_EQ(webServer.calls("/kavrel/getorder/v3").at(0)["productid"], "pelmarhd_coin10");
+  EXPECT_THAT(kitCalls, ElementsAre("com/v9v9/sdk/kv/KvSdkUtil"));
+  EXPECT_EQ(models().getShopModel()->getChargeCoinInfo().goods, GoodsName::None);
+  until("购买成功喇叭x3 剩余1500星柚币");
 }
 
 }  // namespace
