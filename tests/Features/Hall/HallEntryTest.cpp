@@ -4,6 +4,7 @@
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/RoomEvents.h"
@@ -77,6 +78,15 @@ TEST_F(HallOnline, TheRoomCardsShowTheirLimitsAndCounts) {
   until("1千-10万豆");
   for (const char* text : {"1286", "742", "1万-50万豆", "10万豆以上", "5千豆以上"}) EXPECT_TRUE(shows(text)) << text;
   gallery("room_levels_classic");
+}
+
+TEST_F(HallOnline, TheBannerFollowsARename) {
+  launchLoggedIn();
+  until(support::PLAYER.nick);
+  models().getUserModel()->updateMyNickName("柚子新名");
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+  until("柚子新名");
+  EXPECT_FALSE(shows(support::PLAYER.nick));
 }
 
 TEST_F(HallOnline, AnEntryRefusedForItsMoneyIsHandled) {
