@@ -40,6 +40,12 @@ class Client {
   }
   ~Client() { close(socket_); }
 
+  /// Whether the server has hung up, once what it sent has been read.
+  bool isClosed() {
+    char byte;
+    return recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+  }
+
   void send(MsgId id, const google::protobuf::MessageLite& message = REQReady()) {
     const std::string bytes = wire::frame(static_cast<std::uint32_t>(id), message.SerializeAsString());
     ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
@@ -296,6 +302,31 @@ TEST_F(GameStandInTest, RequestsBeforeTheLoginWaitForIt) {
   EXPECT_EQ(count(MsgId::ACKMatchTable), 1);
   EXPECT_LT(std::find_if(seen.begin(), seen.end(), [](const Received& r) { return r.id == MsgId::ACKUserLogin; }),
             std::find_if(seen.begin(), seen.end(), [](const Received& r) { return r.id == MsgId::ACKMatchTable; }));
+}
+
+TEST_F(GameStandInTest, EachFaultIsWhatItSays) {
+  sitDown(CLASSIC);
+  server.misbehave(GameFault::Garble);
+  client->send(MsgId::KeepAlive);
+  pump();
+  ASSERT_EQ(seen.back().id, MsgId::ACKIsTimeout);
+  EXPECT_FALSE(ACKIsTimeout().ParseFromString(seen.back().body)) << "a garbled body is no message";
+
+  client->send(MsgId::REQReady);
+  pump();
+  server.misbehave(GameFault::Stall);
+  const std::size_t before = seen.size();
+  client->send(MsgId::KeepAlive);
+  pump(30);
+  EXPECT_EQ(seen.size(), before) << "a stalled server says nothing";
+  EXPECT_GT(server.hand().turn, TOKEN_TYPE::Main) << "but the hand goes on";
+
+  server.misbehave(GameFault::Refuse);
+  pump();
+  EXPECT_TRUE(client->isClosed());
+  client.emplace(server.port());
+  pump();
+  EXPECT_TRUE(client->isClosed()) << "every new connection is hung up as well";
 }
 
 TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {

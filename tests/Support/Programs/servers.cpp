@@ -28,6 +28,9 @@ const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse}, {
                                                  {"cut", WebFault::Cut},       {"garble", WebFault::Garble},
                                                  {"empty", WebFault::Empty},   {"mutate", WebFault::Mutate}};
 
+const std::map<std::string, GameFault> GAME_FAULTS{
+    {"refuse", GameFault::Refuse}, {"stall", GameFault::Stall}, {"garble", GameFault::Garble}};
+
 struct Options {
   int webPort = 0;
   std::filesystem::path settingsFile;
@@ -35,6 +38,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::vector<std::string> webFaults;
   int faultPercent = 10;
+  std::string gameFault;
   Command program;
 };
 
@@ -52,6 +56,8 @@ void describe(CLI::App& commandLine, Options& options) {
       ->check(CLI::IsMember(WEB_FAULTS));
   commandLine.add_option("--fault-percent", options.faultPercent, "How many of the requests are struck (10)")
       ->check(CLI::Range(0, 100));
+  commandLine.add_option("--game-fault", options.gameFault, "What the game server does wrong from the start")
+      ->check(CLI::IsMember(GAME_FAULTS));
   commandLine.footer("--run PROGRAM ARGS... comes last: it runs the program with --settings added, and ends with it.");
 }
 
@@ -60,6 +66,8 @@ void prepare(StandIns& servers, const Options& options) {
   WebMischief mischief{.percent = options.faultPercent, .seed = options.seed};
   for (const std::string& name : options.webFaults) mischief.faults.push_back(WEB_FAULTS.at(name));
   servers.webServer.misbehave(mischief);
+  servers.gameServer.options.seed = options.seed;
+  if (!options.gameFault.empty()) servers.gameServer.misbehave(GAME_FAULTS.at(options.gameFault));
 }
 
 void writeSettings(const StandIns& servers, const std::filesystem::path& file) {

@@ -260,8 +260,12 @@ void BotTable::advance(float seconds) {
     revealUpTo(std::min(perSeat, static_cast<int>(share * perSeat)));
   }
   wait_ -= seconds;
-  // Each turn takes time, so this ends; a long step plays several turns.
-  while (wait_ <= 0 && stage_ != Stage::Waiting) actForTurn();
+  // A long step plays several turns, each as late as the step left it. Each turn takes time, so this ends.
+  while (wait_ <= 0 && stage_ != Stage::Waiting) {
+    const float late = wait_;
+    actForTurn();
+    wait_ += late;
+  }
 }
 
 void BotTable::hand(TOKEN_TYPE turn, int seat, int seconds) {

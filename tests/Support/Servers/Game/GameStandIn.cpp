@@ -16,6 +16,8 @@ enum Result {
   UNKNOWN_ROOM = 12
 };
 constexpr int KICKED_EVENT = 9;
+/// Table numbers start here, so that a table id is never taken for a seat or a result.
+constexpr int FIRST_TABLE = 101;
 
 /// Its kind byte says answer; service and code are the request's.
 MsgId answerTo(MsgId request) { return MsgId{(static_cast<std::uint32_t>(request) & 0x00FFFFFF) | 0x02000000}; }
@@ -185,6 +187,7 @@ void GameStandIn::onRejoin(const Frame& frame) {
 }
 
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
+  if (fault_ == GameFault::Stall) return;
   line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
 }
 

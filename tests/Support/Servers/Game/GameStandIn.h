@@ -91,6 +91,7 @@ class GameStandIn {
   bool loggedIn_ = false;
   int connection_ = 0;
   std::uint32_t lastSeqId_ = 0;
+  int tablesOpened_ = 0;
   /// The client sends what it asked for while connecting ahead of its login.
   std::vector<Frame> beforeLogin_;
   std::vector<Frame> heard_;
