@@ -92,7 +92,8 @@ std::optional<RoomRules> RoomRules::of(int roomId) {
                      .coverBottomUpTime = room["cover_bottomup_time"].asInt(),
                      .playTime = room["play_time"].asInt(),
                      .followTime = room["follow_time"].asInt(),
-                     .resultTime = room["result_time"].asInt()};
+                     .resultTime = room["result_time"].asInt(),
+                     .listing = room};
   }
   return std::nullopt;
 }

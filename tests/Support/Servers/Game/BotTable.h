@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "Platform/Engine/Base/Value.h"
 #include "Records/MessageIds.h"
 #include "Rules/Computer/PlayMemory.h"
 #include "Support/Servers/Game/HandState.h"
@@ -35,6 +36,8 @@ struct RoomRules {
   int playTime = 20;
   int followTime = 15;
   int resultTime = 15;
+  /// The room as the web server lists it.
+  engine::Value listing;
 
   /// From the web stand-in's room list; nothing for an unknown room.
   static std::optional<RoomRules> of(int roomId);

@@ -25,6 +25,28 @@ MsgId answerTo(MsgId request) { return MsgId{(static_cast<std::uint32_t>(request
 /// Bytes that no parser takes for a message: a number whose last byte never comes.
 constexpr char GARBLED_BODY[] = "\xff\xff\xff\xff";
 
+/// What a table's answers say about its room.
+RoomInfo roomInfoOf(const RoomRules& rules) {
+  const engine::Value& room = rules.listing;
+  RoomInfo info;
+  info.set_roomid(rules.roomId);
+  info.set_roomtype(rules.roomType);
+  info.set_playtype(rules.playType);
+  info.set_cost(room["cost"].asInt());
+  info.set_base_point(rules.basePoint);
+  info.set_money_min(room["money_min"].asInt());
+  info.set_money_max(room["money_max"].asInt());
+  info.set_onebyone(room["onebyone"].asInt());
+  info.set_riselevels(room["rise_levels"].asInt());
+  info.set_gamelevels(room["game_levels"].asInt());
+  info.set_randommain(room["random_main"].asInt());
+  info.set_maintype(room["main_type"].asInt());
+  info.set_doubletype(room["double_type"].asInt());
+  info.set_main5river(rules.river ? 1 : 0);
+  info.set_roomname(room["roomname"].asString());
+  return info;
+}
+
 }  // namespace
 
 GameStandIn::GameStandIn(Account& account, int port) : account_(account), line_(port) {}
@@ -137,10 +159,7 @@ void GameStandIn::onMatchTable(const Frame& frame) {
   if (!rules) return answer(frame.id, UNKNOWN_ROOM);
   if (table_ && table_->isPlaying()) return answer(frame.id, STILL_PLAYING);
 
-  RoomInfo room;
-  room.set_roomid(rules->roomId);
-  room.set_roomtype(rules->roomType);
-  room.set_playtype(rules->playType);
+  const RoomInfo room = roomInfoOf(*rules);
   ACKMatchTable accepted;
   accepted.set_resultid(OK);
   *accepted.mutable_ri() = room;
