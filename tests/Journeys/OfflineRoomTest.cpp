@@ -101,7 +101,15 @@ struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size>
 TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   launchToHome({.size = GetParam()});
   playARound();
-  enterRoom();
+  wait(1.5);
+  gallery("home");
+  tap("home/btn_more_plays.png");
+  until(SINGLE_CARD);
+  wait(1);
+  gallery("home_more_plays");
+  tap(SINGLE_CARD);
+  until(CLASSIC);
+  wait(1);
   gallery("offline_room");
   EXPECT_TRUE(shows("经验：128") && shows("高级业务员(4级)") && shows("完成 1 轮"));
 
