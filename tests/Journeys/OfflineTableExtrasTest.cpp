@@ -1,0 +1,158 @@
+// The offline table's extras: the view-cards prop with its guide and its shop, and the invitation to play online.
+#include <gmock/gmock.h>
+
+#include "Core/AppView.h"
+#include "Game/Offline/Views/GuideToOnlineLayer.h"
+#include "Game/Offline/Views/OfflinePropShowDialog.h"
+#include "Journeys/OfflineJourney.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/AccountEvents.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/OfflineEvents.h"
+#include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Support/EventLog.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char GUIDE[] = "bg/bg_view_card_guid.png", VIEW_CARDS[] = "game/btn_see_deck.png";
+constexpr int VIEW_CARDS_PROP = ZZOFFLINEPROP::ViewCards;
+
+class OfflineTableExtras : public OfflineJourney {
+ protected:
+  static OfflineModel& offline() { return *models().getOfflineModel(); }
+  static bool viewing() { return models().getRemoteModel()->getInViewCard(); }
+  static int viewCardsLeft() { return offline().getProp(VIEW_CARDS_PROP).count; }
+  static void setViewCards(int count) { offline().addProp(VIEW_CARDS_PROP, count - viewCardsLeft()); }
+
+  /// At the table, with the deal running and the guide that comes with it tapped away.
+  void startWithoutGuide() {
+    startHand(CLASSIC);
+    until(GUIDE);
+    tap(engine::Point(100, 400));
+    wait(0.2);
+    ASSERT_FALSE(shows(GUIDE));
+  }
+
+  void acceptInvitation() {
+    dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
+    until("新的征程");
+    tap("新的征程");
+  }
+
+  support::EventLog events;
+};
+
+TEST_F(OfflineTableExtras, TheViewLastsThirtySecondsAndWithoutPropsTheShopOpensInstead) {
+  startWithoutGuide();
+  EXPECT_EQ(models().getLocalStorageModel()->getViewCardGuidNum(), 1);
+  setViewCards(2);
+  tap(VIEW_CARDS);
+  EXPECT_TRUE(viewing());
+  EXPECT_EQ(viewCardsLeft(), 1);
+  wait(29.5);
+  EXPECT_TRUE(viewing());
+  wait(1);
+  EXPECT_FALSE(viewing());
+
+  setViewCards(0);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  EXPECT_TRUE(top<OfflinePropShowDialog>());
+  EXPECT_FALSE(viewing());
+  EXPECT_EQ(viewCardsLeft(), 0);
+
+  // The guide comes once for good.
+  dispatchEvent(NTF_VIEW_CARDS_GUID_SHOW);
+  wait(0.2);
+  EXPECT_FALSE(shows(GUIDE));
+}
+
+TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {
+  events.watchData(EVT_AUTO_BUY_PROP, [](const Value& order) { return order["num"].asInt(); });
+  events.watchData(EVT_BUY_PROPS, [](const Value& order) { return order["num"].asInt(); });
+  startWithoutGuide();
+  setViewCards(0);
+
+  tap(VIEW_CARDS);
+  wait(0.5);
+  const engine::Point plus = find("common/icon_add.png")->box.center();
+  drag(plus, plus, 0.7);
+  EXPECT_TRUE(shows("12"));
+  EXPECT_TRUE(shows("星柚币不足，需要补充") || shows("星柚币不足，推荐购买"));
+  tap("common/btn_blue_m_new.png");
+  wait(0.5);
+  EXPECT_FALSE(top<OfflinePropShowDialog>());
+
+  const ZZOFFLINEBUY price = offline().getBuy(offline().getProp(VIEW_CARDS_PROP).productId);
+  UserModel* users = models().getUserModel();
+  users->addUser(users->getMyUserId());
+  users->updateMyCoin(static_cast<std::uint64_t>(price.costCount));
+  tap(VIEW_CARDS);
+  wait(0.5);
+  EXPECT_FALSE(shows("星柚币不足，需要补充") || shows("星柚币不足，推荐购买") || shows("切换支付方式"));
+  tap("common/btn_blue_m_new.png");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_BUY_PROP 12", "EVT_BUY_PROPS 1"));
+}
+
+TEST_F(OfflineTableExtras, LeavingEndsTheViewAndClosesItsWindowsAndItsTimerSparesTheNextTable) {
+  startWithoutGuide();
+  setViewCards(5);
+  tap(VIEW_CARDS);
+  wait(10);
+  setViewCards(0);
+  dispatchEvent(EVT_OFFLINE_VIEW_CARDS);  // The button cools down while the view lasts.
+  dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
+  models().getLocalStorageModel()->setViewCardGuidNum(0);
+  dispatchEvent(NTF_VIEW_CARDS_GUID_SHOW);
+  wait(0.5);
+  ASSERT_TRUE(top<OfflinePropShowDialog>() && top<GuideToOnlineLayer>() && shows(GUIDE));
+
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+  player.reset();
+  until(CLASSIC);
+  EXPECT_FALSE(viewing());
+  EXPECT_FALSE(top<OfflinePropShowDialog>() || top<GuideToOnlineLayer>() || shows(GUIDE));
+
+  // The view that starts at the next table lasts its own thirty seconds.
+  wait(1);
+  sitDown(CLASSIC);
+  tap("开始游戏");
+  setViewCards(5);
+  until(VIEW_CARDS);
+  tap(VIEW_CARDS);
+  wait(25);
+  EXPECT_TRUE(viewing());
+  wait(6);
+  EXPECT_FALSE(viewing());
+}
+
+TEST_F(OfflineTableExtras, AcceptingTheInvitationLeavesTheOfflineHandBeforeLookingForARoom) {
+  startWithoutGuide();
+  events.watch(EVT_EXIT_GAME_OFFLINE, EVT_QUICK_ENTER);
+  events.watchData(NTF_SHOW_FEEDBACK_DIALOG);
+
+  // Offline there is no room to go to: the player is told so, and the hand goes on.
+  acceptInvitation();
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_FEEDBACK_DIALOG 0"));
+  EXPECT_EQ(models().getLocalStorageModel()->getOfflineToOnlineNum(), 2);
+  EXPECT_FALSE(top<GuideToOnlineLayer>());
+  EXPECT_TRUE(AppView::getInstance()->getMediator("OfflineGameMediator"));
+  tap("暂时不");
+
+  models().getRemoteModel()->setOnline(true);
+  acceptInvitation();
+  EXPECT_THAT(events.take(), ElementsAre("EVT_EXIT_GAME_OFFLINE", "EVT_QUICK_ENTER"));
+  events.watch(NTF_DEAL_BEGIN, NTF_MAIN_END, NTF_COVER_END, NTF_PLAY, NTF_FOLLOW);
+  wait(30);
+  EXPECT_THAT(events.take(), IsEmpty()) << "the offline hand went on";
+}
+
+}  // namespace
