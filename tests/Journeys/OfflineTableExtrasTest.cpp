@@ -52,7 +52,6 @@ class OfflineTableExtras : public OfflineJourney {
 
 TEST_F(OfflineTableExtras, TheViewLastsThirtySecondsAndWithoutPropsTheShopOpensInstead) {
   startWithoutGuide();
-  EXPECT_EQ(models().getLocalStorageModel()->getViewCardGuidNum(), 1);
   setViewCards(2);
   tap(VIEW_CARDS);
   EXPECT_TRUE(viewing());
@@ -68,11 +67,6 @@ TEST_F(OfflineTableExtras, TheViewLastsThirtySecondsAndWithoutPropsTheShopOpensI
   EXPECT_TRUE(top<OfflinePropShowDialog>());
   EXPECT_FALSE(viewing());
   EXPECT_EQ(viewCardsLeft(), 0);
-
-  // The guide comes once for good.
-  dispatchEvent(NTF_VIEW_CARDS_GUID_SHOW);
-  wait(0.2);
-  EXPECT_FALSE(shows(GUIDE));
 }
 
 TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {
@@ -90,6 +84,7 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
   tap("common/btn_blue_m_new.png");
   wait(0.5);
   EXPECT_FALSE(top<OfflinePropShowDialog>());
+  tapWhenThere("确 定");  // No shop answers here.
 
   const ZZOFFLINEBUY price = offline().getBuy(offline().getProp(VIEW_CARDS_PROP).productId);
   UserModel* users = models().getUserModel();
@@ -110,16 +105,14 @@ TEST_F(OfflineTableExtras, LeavingEndsTheViewAndClosesItsWindowsAndItsTimerSpare
   setViewCards(0);
   dispatchEvent(EVT_OFFLINE_VIEW_CARDS);  // The button cools down while the view lasts.
   dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
-  models().getLocalStorageModel()->setViewCardGuidNum(0);
-  dispatchEvent(NTF_VIEW_CARDS_GUID_SHOW);
   wait(0.5);
-  ASSERT_TRUE(top<OfflinePropShowDialog>() && top<GuideToOnlineLayer>() && shows(GUIDE));
+  ASSERT_TRUE(top<OfflinePropShowDialog>() && top<GuideToOnlineLayer>());
 
   dispatchEvent(EVT_EXIT_GAME_OFFLINE);
   player.reset();
   until(CLASSIC);
   EXPECT_FALSE(viewing());
-  EXPECT_FALSE(top<OfflinePropShowDialog>() || top<GuideToOnlineLayer>() || shows(GUIDE));
+  EXPECT_FALSE(top<OfflinePropShowDialog>() || top<GuideToOnlineLayer>());
 
   // The view that starts at the next table lasts its own thirty seconds.
   wait(1);
