@@ -7,6 +7,7 @@
 #include "Records/Events/OfflineEvents.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
+#include "Table/Widgets/Hand/DeckLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 
 using namespace support;
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OfflineHands, testing::ValuesIn(SCREEN_SIZES))
 
 }  // namespace
 
-class OfflineGuide : public OfflineJourney {
+class OfflineTable : public OfflineJourney {
  protected:
   static constexpr char GUIDE[] = "bg/bg_view_card_guid.png";
 
@@ -173,7 +174,7 @@ class OfflineGuide : public OfflineJourney {
   }
 };
 
-TEST_F(OfflineGuide, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
+TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   startHand(CLASSIC);
   EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
   until(GUIDE, 0.5);
@@ -184,4 +185,24 @@ TEST_F(OfflineGuide, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   EXPECT_FALSE(guideWhileDeclaring());
   wait(1);
   EXPECT_FALSE(shows(GUIDE));
+}
+
+TEST_F(OfflineTable, ATableLeftInMidHandIsFreedAndTheNextOneAloneAnswers) {
+  startHand(CLASSIC);
+  int follows = 0;
+  EventWrapper ears;
+  ears.addEventListener(NTF_FOLLOW, [&] { ++follows; });
+  player->playUntil([&] { return follows >= 4; }, "a whole trick and a follow");
+  const WeakRef<GameLayer> left = top<GameLayer>();
+
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+  until(CLASSIC);
+  wait(1);
+  EXPECT_TRUE(left.isFreed()) << "the table that ticked itself for the trick outlives the scene";
+
+  sitDown(CLASSIC);
+  tap("开始游戏");
+  player->playUntil([&] { return follows >= 8; }, "a trick at the next table");
+  EXPECT_EQ(all<GameLayer>().size(), 1u);
+  EXPECT_EQ(all<DeckLayer>().size(), 1u);
 }
