@@ -41,6 +41,7 @@ TEST_F(Programs, EachFaultAtTheStartGetsOneLineAndAStatus) {
       {"printf '[web]\\nhost = 1' >bad.toml; $BUILD/bin/pelmar --settings bad.toml", "bad.toml:2: web.host must be"},
       {"$BUILD/bin/pelmar --data /dev/null/data", "cannot write to the data folder /dev/null/data"},
       {"mkdir bin; cp $BUILD/bin/pelmar bin; bin/pelmar", "pictures and sounds are missing"},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $BUILD/bin/pelmar", "no display to open a window on"},
   };
   for (auto [script, message] : cases) {
     const Outcome outcome = run(script);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "Platform/Engine/Audio/Audio.h"
@@ -146,10 +148,31 @@ class MainLoop {
 
 }  // namespace
 
+namespace {
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL quietly falls back on drawing off screen, and the game would run unseen.
+std::optional<std::string> lackOfDisplay() {
+  constexpr char NONE[] = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)";
+  if (isSet("SDL_VIDEODRIVER")) return std::nullopt;
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return NONE;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") return NONE;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> runOnDesktop(Application& application, const WindowOptions& options) {
+  if (auto failure = lackOfDisplay()) return failure;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (auto failure = renderer().openWindow(options.title, options.size, options.fullscreen)) return failure;
+  if (auto failure = lackOfDisplay()) return failure;
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   audio().useSoundDevice();
