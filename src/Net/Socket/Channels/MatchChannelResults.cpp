@@ -65,6 +65,9 @@ void MatchChannel::OnNTFMatchGameResult(const NTFMatchGameResult& message) {
     item.isOut = line.is_out();
     models().getUserModel()->updateGameInfo(figuresAfter(item));
   }
+  engine::log("Items num = {}", result.items.size());
+  for (const auto& [key, item] : result.items)
+    engine::log("MatchChannel::OnNTFMatchGameResult >>> key={}, seat={}, userid={}", key, item.seatId, item.userId);
   models().getGameModel()->setGameResult(result);
   models().getChatModel()->reset();
   models().getMatchModel()->setCurrRank(message.rank());
