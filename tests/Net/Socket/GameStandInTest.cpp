@@ -329,6 +329,19 @@ TEST_F(GameStandInTest, EachFaultIsWhatItSays) {
   EXPECT_TRUE(client->isClosed()) << "every new connection is hung up as well";
 }
 
+TEST_F(GameStandInTest, ARoomTakesOnlyPlayersWithinItsBeans) {
+  connect();
+  for (const auto& [room, beans, result] :
+       {std::tuple{CLASSIC, 999, 3}, {CLASSIC, 100'001, 4}, {CLASSIC, 1000, 0}, {RIVER, 1'000'000, 0}, {7, 5000, 12}}) {
+    account.setBeans(beans);
+    REQMatchTable match;
+    match.set_roomid(room);
+    client->send(MsgId::REQMatchTable, match);
+    pump();
+    EXPECT_EQ(last(MsgId::ACKMatchTable).as<ACKMatchTable>().resultid(), result) << room << " " << beans;
+  }
+}
+
 TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {
   client.emplace(server.port());
   REQUserLogin login;

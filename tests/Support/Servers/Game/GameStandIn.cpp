@@ -13,6 +13,8 @@ enum Result {
   LEAVE_DURING_HAND = 5,
   REJOINED = 7,
   STILL_PLAYING = 2,
+  TOO_FEW_BEANS = 3,
+  TOO_MANY_BEANS = 4,
   UNKNOWN_ROOM = 12
 };
 constexpr int KICKED_EVENT = 9;
@@ -158,6 +160,10 @@ void GameStandIn::onMatchTable(const Frame& frame) {
   const std::optional<RoomRules> rules = RoomRules::of(message.roomid());
   if (!rules) return answer(frame.id, UNKNOWN_ROOM);
   if (table_ && table_->isPlaying()) return answer(frame.id, STILL_PLAYING);
+  const std::int64_t beans = account_.player().beans;
+  const int most = rules->listing["money_max"].asInt();
+  if (beans < rules->listing["money_min"].asInt()) return answer(frame.id, TOO_FEW_BEANS);
+  if (most >= 0 && beans > most) return answer(frame.id, TOO_MANY_BEANS);
 
   const RoomInfo room = roomInfoOf(*rules);
   ACKMatchTable accepted;
