@@ -9,6 +9,7 @@
 #include "Features/Hall/Refresh/OnlineCountController.h"
 #include "Features/Hall/Refresh/RefreshDataController.h"
 #include "Features/Hall/Rooms/RoomLevelMediator.h"
+#include "Features/Hall/Settings/SettingMediator.h"
 
 void installHall(Registry& registry) {
   registry.controller<HomeController>();
@@ -20,4 +21,5 @@ void installHall(Registry& registry) {
   registry.mediator<RoomSelectMediator>("RoomSelectMediator");
   registry.mediator<RoomLevelMediator>("RoomLevelMediator");
   registry.mediator<NavigateMediator>(NavigateMediator::NAME);
+  registry.mediator<SettingMediator>(SettingLayer::MEDIATOR);
 }

@@ -38,6 +38,8 @@ class BoxDialog : public util::ModalLayer, public EventWrapper {
   // These need `addTitle`.
   void setTitle(std::string text);
   void setTitleVisible(bool visible);
+  /// Null without `addTitle`.
+  engine::Label* titleLabel() const { return title_; }
 
  protected:
   virtual void onClose() { remove(); }
