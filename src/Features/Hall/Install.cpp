@@ -2,6 +2,8 @@
 #include "Core/Registry.h"
 #include "Features/Hall/Entry/HomeController.h"
 #include "Features/Hall/Entry/RoomController.h"
+#include "Features/Hall/Help/FAQLayer.h"
+#include "Features/Hall/Help/HelpMediator.h"
 #include "Features/Hall/Home/RoomSelectMediator.h"
 #include "Features/Hall/Links/InnerLinkController.h"
 #include "Features/Hall/Navigate/NavigateMediator.h"
@@ -22,4 +24,6 @@ void installHall(Registry& registry) {
   registry.mediator<RoomLevelMediator>("RoomLevelMediator");
   registry.mediator<NavigateMediator>(NavigateMediator::NAME);
   registry.mediator<SettingMediator>(SettingLayer::MEDIATOR);
+  registry.mediator<HelpMediator>(HelpLayer::MEDIATOR);
+  registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, 1080);
 }

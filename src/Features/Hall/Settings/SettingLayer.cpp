@@ -227,19 +227,19 @@ void SettingLayer::setIsNew() {
 
 void SettingLayer::listenToTitle() {
   Label* title = titleLabel();
-  listenToTouches({.began =
-                       [this, title](const Touch& touch) {
-                         if (!title->covers(touch.location)) return false;
-                         tickOnce("longPress", LONG_PRESS, [] { dispatchEvent(NTF_CHANGE_SERVER); });
-                         return true;
-                       },
-                   .ended =
-                       [this, title](const Touch& touch) {
-                         unTick("longPress");
-                         if (title->covers(touch.location)) onTitleTapped();
-                       },
-                   .cancelled = [this](const Touch&) { unTick("longPress"); },
-                   .swallows = false});
+  title->listenToTouches({.began =
+                              [this, title](const Touch& touch) {
+                                if (!title->covers(touch.location)) return false;
+                                tickOnce("longPress", LONG_PRESS, [] { dispatchEvent(NTF_CHANGE_SERVER); });
+                                return true;
+                              },
+                          .ended =
+                              [this, title](const Touch& touch) {
+                                unTick("longPress");
+                                if (title->covers(touch.location)) onTitleTapped();
+                              },
+                          .cancelled = [this](const Touch&) { unTick("longPress"); },
+                          .swallows = false});
 }
 
 void SettingLayer::onTitleTapped() {
