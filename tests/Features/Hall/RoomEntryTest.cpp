@@ -1,0 +1,63 @@
+// Choosing a room: the room-level page's tabs, and entries that the web server answers with a room we do not know.
+#include <gmock/gmock.h>
+
+#include "Core/ScreenRequests.h"
+#include "Features/Hall/Rooms/RoomLevelItem.h"
+#include "Models/AppModel.h"
+#include "Models/RoomModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using RoomLevels = support::GameTest;
+
+TEST_F(RoomLevels, ATabWithoutRoomsShowsAnEmptyPage) {
+  launchToHome();
+  RoomModel* rooms = models().getRoomModel();
+  rooms->setListRoomInfo({{.roomid = 101, .roomtype = 1, .playtype = 1, .roomname = "新手场"},
+                          {.roomid = 102, .roomtype = 1, .playtype = 1, .roomname = "初级场"}});
+  rooms->setCurSelectType(ROME_SELECT_TYPE::Classic);
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Online);
+  until("炒底玩法");
+  wait(1);
+  EXPECT_THAT(all<RoomLevelItem>(), SizeIs(2));
+
+  tap("炒底玩法");
+  wait(0.5);
+  EXPECT_THAT(all<RoomLevelItem>(), IsEmpty()) << "the classic rooms stand under the other title";
+  EXPECT_FALSE(shows("home/btn_quick_enter_new.png"));
+
+  tap("经典玩法");
+  wait(0.5);
+  EXPECT_THAT(all<RoomLevelItem>(), SizeIs(2));
+}
+
+using QuickEntry = support::OnlineTest;
+
+TEST_F(QuickEntry, ARoomThatTheListLacksIsRefusedAndLeavesTheHallFree) {
+  launchLoggedIn();
+  wait(2);  // The hall's own requests, which end by lifting any overlay, are answered.
+  support::EventLog events;
+  events.watch(EVT_MATCH_TABLE);
+  webServer.amend("/quickenterroom", {{"roomid", 999}});
+
+  dispatchEvent(EVT_QUICK_ENTER);
+  until("房间号无效，请手动选择房间！");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing()) << "the overlay holds the hall";
+  EXPECT_THAT(events.take(), IsEmpty());
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+
+  // The entry is over, so the next one goes out.
+  webServer.behave();
+  dispatchEvent(EVT_QUICK_ENTER);
+  until([this] { return webServer.calls("/quickenterroom").size() == 2; }, "a second request");
+}
+
+}  // namespace
