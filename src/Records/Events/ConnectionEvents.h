@@ -27,6 +27,8 @@ inline constexpr Event<> NTF_MATCH_BEGIN{"NTF_MATCH_BEGIN"};
 inline constexpr Event<> NTF_MATCH_TABLE_END{"NTF_MATCH_TABLE_END"};
 inline constexpr Event<Value> NTF_SHOW_TABLEERROR{"NTF_SHOW_TABLEERROR"};  // "code", "reason"
 inline constexpr Event<> EVT_ENTER_GAME_ONLINE{"EVT_ENTER_GAME_ONLINE"};
+inline constexpr Event<> NTF_PRIVY_JOIN_SUCCESS{"NTF_PRIVY_JOIN_SUCCESS"};
+inline constexpr Event<std::string> EVT_ATTACHED_H5_LAUNCH{"EVT_ATTACHED_H5_LAUNCH"};  // the game's address
 inline constexpr Event<int> EVT_QUICK_ENTER{"EVT_QUICK_ENTER"};  // the play type, if one is asked for
 inline constexpr Event<std::string> EVT_GET_ROOM_LIST_INFO{"EVT_GET_ROOM_LIST_INFO"};  // the logic version
 

@@ -1,0 +1,810 @@
+// Joining and leaving a table, seats, kicks and money.
+#include "Game/Online/Flow/OnlineGame.h"
+
+#include "Core/App.h"
+#include "Core/ScreenRequests.h"
+#include "Game/Online/Flow/OnlineBottomUpGame.h"
+#include "Game/Online/Flow/OnlineOneSetGame.h"
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/GameModel.h"
+#include "Models/Privy/PrivyModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/RoomModel.h"
+#include "Models/SideGames/GuessCardsModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Models/UserShowInfoModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Services/OnlineGameService.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Random.h"
+#include "Models/Config/Degrees.h"
+#include "Models/Config/Money.h"
+#include "Rules/Cards/RuleDeck.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/MessageIds.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
+
+namespace {
+
+bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
+bool inMatchRoom() { return models().getRoomModel()->isMatch(); }
+std::uint64_t myUserId() { return models().getUserModel()->getMyUserId(); }
+
+void tipCommon(const std::string& text) { dispatchEvent(NTF_TIP_COMMON, {.text = text}); }
+
+void gameBug(const char* action, std::uint32_t messageId, int result) {
+  dispatchEvent(NTF_GAME_BUG, {action, messageId, result});
+}
+
+std::string nickOf(std::uint64_t userId) { return models().getUserModel()->getDisplayedInfo(userId).name; }
+
+}  // namespace
+
+RefPtr<OnlineHandFlow> OnlineGame::create(PLAYTYPE type) {
+  switch (type) {
+    case PLAYTYPE::Classic:
+      return engine::create<OnlineClassicGame>();
+    case PLAYTYPE::BottomUp:
+      return engine::create<OnlineBottomUpGame>();
+    case PLAYTYPE::OneSet:
+      return engine::create<OnlineOneSetGame>();
+    default:
+      return nullptr;
+  }
+}
+
+OnlineGame::OnlineGame() { dispatchEvent(NTF_CLEAR_CLOCK); }
+
+TableModel& OnlineGame::table() { return *models().getTableModel(); }
+UserModel& OnlineGame::users() { return *models().getUserModel(); }
+
+void OnlineGame::destory() {
+  if (std::exchange(destroyed_, true)) return;
+  engine::log("OnlineGame::destory");
+  unTickAll();
+  removeAllEventListeners();
+}
+
+void OnlineGame::clear() {
+  scoreBreakShown_ = false;
+  dealCards_.clear();
+  availableMainSuits_.clear();
+  bottomCards_.clear();
+  dealIndex_ = dealCount_ = 0;
+  tokenGlobal_ = tokenMine_ = TOKEN_TYPE::None;
+  mainStatus_ = {};
+  book_.update(SUIT_NONE, FACE_NONE);
+}
+
+void OnlineGame::disconnect(float) {
+  if (destroyed_) return;
+  const RefPtr<OnlineGame> keep = this;
+  unTick(&OnlineGame::disconnect, this);
+  hideWaiting();
+  const PROCESS process = models().getGameModel()->getProcess();
+  if (process < PROCESS::Ready || process == PROCESS::Result) clearOtherSeats();
+  destory();
+  dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
+}
+
+void OnlineGame::doReady() {
+  unTick(&OnlineGame::delayCreatePrivyReadyMenu, this);
+  app->gameService->SendReady();
+}
+
+void OnlineGame::doMainEnd() { app->gameService->SendShowMainEnd(); }
+void OnlineGame::doTrusteeship(TRUSTEESHIP code) { app->gameService->SendTrusteeship(static_cast<int>(code)); }
+void OnlineGame::doLeave() { app->gameService->SendLeaveGame(); }
+void OnlineGame::doEscape() { app->gameService->SendEscape(); }
+
+void OnlineGame::leaveTable(float) {
+  models().getGameModel()->setLeaveTable(true);
+  doLeave();
+}
+
+void OnlineGame::updateWaitReadyLeftTime(int seconds) {
+  unTick(&OnlineGame::leaveTable, this);
+  if (seconds >= 1) tickOnce(&OnlineGame::leaveTable, this, static_cast<float>(seconds));
+}
+
+// Joining
+
+void OnlineGame::connect(bool ok, int result) {
+  engine::log("OnlineGame::connect >>> ok={}, result={}", ok, result);
+  joined_ = ok;
+  models().getGameModel()->clearTrusteeship();
+  dispatchEvent(NTF_CLEAR_CLOCK);
+  if (!ok) {
+    hideWaiting();
+    switch (result) {
+      case 2:
+        return dispatchEvent(NTF_GAME_LOW_VERSION);
+      case 3:
+        return dispatchEvent(NTF_GAME_FROZEN_ID);
+      case 4:
+        return dispatchEvent(NTF_GAME_JOIN_FAILED);
+      case 6:
+        return dispatchEvent(NTF_MULTIPLE_LOGIN);
+      case 13:
+        models().getRemoteModel()->setTipInEnterRoom(true);
+        return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+      case 14:
+        return dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
+      case 200:
+        return dispatchEvent(NTF_GAME_NO_MATCHINFO);
+      case -1:
+        return;
+      default:
+        return gameBug("加入游戏", static_cast<std::uint32_t>(MsgId::REQJoinGame), result);
+    }
+  }
+
+  dispatchEvent(NTF_GAME_JOIN_FINISH);
+  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+  if (result == 0) {
+    if (models().getOnlineModel()->getGameAutoReady()) {
+      if (room.dynamic_score) return;
+      dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, 0}, {}});
+      return doReady();
+    }
+    hideWaiting();
+    std::vector<OPTION_TYPE> buttons{OPTION_TYPE::ChangeTable, OPTION_TYPE::Ready};
+    if (room.dynamic_score)
+      buttons = models().getOnlineModel()->getGameConnected() ? std::vector<OPTION_TYPE>{}
+                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
+    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, buttons});
+  }
+  if (result == 7) {
+    hideWaiting();
+    dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 2);
+    dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, {}});
+    if (room.onebyone) {
+      dispatchEvent(NTF_REMOVE_CHANGETABLE_SCHEDULE);
+      ZZMENUSTATE menu;
+      menu.changeTableEnabled = ZZMENUSTATE::Switch::Off;
+      menu.changeTableShown = ZZMENUSTATE::Switch::On;
+      dispatchEvent(NTF_MENUOPT_UPDATE, menu);
+    }
+  }
+}
+
+void OnlineGame::connectPrivy(bool ok, int result) {
+  engine::log("OnlineGame::connectPrivy >>> ok={}, result={}", ok, result);
+  joined_ = ok;
+  models().getGameModel()->clearTrusteeship();
+  dispatchEvent(NTF_CLEAR_CLOCK);
+  hideWaiting();
+  if (ok) {
+    dispatchEvent(EVT_PRIVY_ENTER_GAME);
+    return dispatchEvent(NTF_GAME_JOIN_FINISH);
+  }
+  switch (result) {
+    case 2:
+      return dispatchEvent(NTF_GAME_LOW_VERSION);
+    case 3:
+      return dispatchEvent(NTF_GAME_FROZEN_ID);
+    case 4:
+      return dispatchEvent(NTF_GAME_JOIN_FAILED);
+    case 6:
+      return dispatchEvent(NTF_MULTIPLE_LOGIN);
+    case 12:
+      return tipCommon("来晚了，房间已经爆满了。");
+    case 13:
+      models().getRemoteModel()->setTipInEnterRoom(false);
+      return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+    case 14:
+      return dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
+    case 200:
+      return dispatchEvent(NTF_GAME_NO_MATCHINFO);
+    case -1:
+      return;
+    default:
+      return gameBug("加入私人场", static_cast<std::uint32_t>(MsgId::REQPrivyJoinGame), result);
+  }
+}
+
+void OnlineGame::reconnect(bool ok, int result) {
+  engine::log("OnlineGame::reconnect >>> ok={}, result={}", ok, result);
+  joined_ = ok;
+  models().getGameModel()->clearTrusteeship();
+  if (ok) {
+    models().getRemoteModel()->setJoinState(0);
+    const ZZMYOPTION option = models().getGameModel()->getMyOption();
+    if (option.type >= 0 && option.type <= 11 && option.value != -1) rejoinSend(option);
+  }
+  dispatchEvent(EVT_RLT_REJOIN_GAME, result);
+}
+
+void OnlineGame::rejoinSend(const ZZMYOPTION& option) {
+  CardIds ids;
+  for (int seq : option.cards) ids.push_back(card::id(seq));
+  OnlineGameService& service = *app->gameService;
+  switch (option.type) {
+    case 0:
+      return service.SendShowMain(ids);
+    case 1:
+      return service.SendCover(ids);
+    case 2:
+    case 3:
+      return service.SendButtomUp(ids);
+    case 4:
+      return service.SendBottonUpCover(ids);
+    case 5:
+    case 6:
+      return service.SendPlayCards(ids);
+    case 7:
+    case 8:
+      return service.SendFollowCards(ids);
+    case 9:
+      return service.SendMain5River(1, ids);
+    case 10:
+      return service.SendMain5River(0, ids);
+    case 11:
+      return service.SendMain5River(2, ids);
+    default:
+      return;
+  }
+}
+
+// Seats of a private room
+
+void OnlineGame::sitDown(bool ok, int result) {
+  hideWaiting();
+  engine::log("OnlineGame::sitDown >>> ok={}, result={}", ok, result);
+  if (ok) {
+    models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
+    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+  }
+  switch (result) {
+    case 4:
+      return tipCommon("游戏已经开始，不允许坐下！");
+    case 5:
+      return tipCommon("您当前没有加入桌子！");
+    case 6:
+      return tipCommon("不是真实玩家！");
+    case 7:
+      return tipCommon("哎呀！慢了一步，被人抢座了！");
+    default:
+      return tipCommon("坐下失败请重试！");
+  }
+}
+
+void OnlineGame::standUp(bool ok, int result) {
+  hideWaiting();
+  engine::log("OnlineGame::standUp >>> ok={}, result={}", ok, result);
+  if (ok) {
+    models().getGameModel()->setProcess(PROCESS::Joined);
+    models().getRemoteModel()->setOnlineState(ONLINE_STATE::StoodUp);
+    if (inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
+    return dispatchEvent(NTF_CLEAR_OPTION);
+  }
+  switch (result) {
+    case 2:
+      return tipCommon("您还没有坐下，无法站起！");
+    case 3:
+      return tipCommon("游戏已经开始不允许站起！");
+    default:
+      return tipCommon("站起失败请重试！");
+  }
+}
+
+void OnlineGame::exchangeSeat(bool ok, int result) {
+  hideWaiting();
+  engine::log("OnlineGame::exchangeSeat >>> ok={}, result={}", ok, result);
+  if (ok) {
+    dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+    return dispatchEvent(NTF_CHAT_POS);
+  }
+  switch (result) {
+    case 4:
+      return tipCommon("游戏已开始不允许换座！");
+    case 5:
+      return tipCommon("您当前还没有加入桌子！");
+    case 6:
+      return tipCommon("不是真实玩家！");
+    case 7:
+      return tipCommon("您当前没有坐下，不可以换座！");
+    case 8:
+      return tipCommon("哎呀！慢了一步，被人抢座了！");
+    default:
+      return tipCommon("换座失败请重试！");
+  }
+}
+
+int OnlineGame::viewSeat(int realSeat) const {
+  if (inPrivyRoom() && !isSeat(models().getPrivyModel()->getCurrRealSeat())) {
+    const int last = models().getPrivyModel()->getLastRealSeat();
+    if (!isSeat(realSeat)) return NO_SEAT;
+    return isSeat(last) ? (realSeat - last + SEAT_COUNT) % SEAT_COUNT : realSeat;
+  }
+  return table().getTopoSeat(realSeat);
+}
+
+int OnlineGame::realSeatOf(std::uint64_t userId) const { return table().getUserRealSeat(userId); }
+
+void OnlineGame::updateSeatState(int seat) {
+  const std::uint64_t user = table().getUserInRealSeat(seat);
+  dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), user});
+  PrivyModel* privy = models().getPrivyModel();
+  if (inPrivyRoom() && user != 0 && user == myUserId() &&
+      table().getUserState(user) == USER_STATE::Seated && privy->getPrivyReconnect()) {
+    privy->setPrivyReconnect(false);
+    tickOnce(&OnlineGame::delayCreatePrivyReadyMenu, this, 1.0f);
+  }
+}
+
+void OnlineGame::clearSeat(int seat) { dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), 0}); }
+
+void OnlineGame::clearOtherSeats() {
+  if (inMatchRoom()) return;
+  for (std::uint64_t user : table().getUsers()) {
+    if (user != myUserId()) clearSeat(table().getUserRealSeat(user));
+  }
+}
+
+void OnlineGame::delayCreatePrivyReadyMenu(float) {
+  unTick(&OnlineGame::delayCreatePrivyReadyMenu, this);
+  dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+}
+
+void OnlineGame::privyContinueNum(int count) {
+  models().getGameModel()->setContinueNum(count);
+  models().getPrivyModel()->setPrivyReconnect(true);
+  tickOnce(&OnlineGame::delayPrivyContinueNum, this, 0.6f);
+}
+
+void OnlineGame::delayPrivyContinueNum(float) {
+  unTick(&OnlineGame::delayPrivyContinueNum, this);
+  const bool waiting = models().getGameModel()->getContinueNum() == 0 &&
+                       table().getUserState(myUserId()) == USER_STATE::Seated;
+  const auto value = waiting ? ZZMENUSTATE::Switch::On : ZZMENUSTATE::Switch::Off;
+  ZZMENUSTATE menu;
+  menu.standUpEnabled = menu.standUpShown = value;
+  dispatchEvent(NTF_MENUOPT_UPDATE, menu);
+}
+
+// Ready, leave and escape
+
+void OnlineGame::ready(bool ok, int reason) {
+  hideWaiting();
+  engine::log("OnlineGame::ready >>> ok={}, reason={}", ok, reason);
+  unTick(&OnlineGame::disconnect, this);
+  RemoteModel* remote = models().getRemoteModel();
+  if (ok) {
+    remote->setOnlineState(ONLINE_STATE::Ready);
+    dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 2);
+    models().getGameModel()->setProcess(PROCESS::Ready);
+    unTick(&OnlineGame::leaveTable, this);
+    dispatchEvent(NTF_WAITREADY_LEFTTIME, 0);
+    return dispatchEvent(NTF_CLEAR_ROOMINFO_DETAIL);
+  }
+
+  // Every listener below may end the table, so the flow stays alive until it has left.
+  const RefPtr<OnlineGame> keep = this;
+  dispatchEvent(NTF_READY_FAILD);
+  models().getOnlineModel()->setGameAutoReady(false);
+  remote->setOnlineState(ONLINE_STATE::None);
+  if (inPrivyRoom()) {
+    const char* text = reason == 5   ? "老板，您豆不够了，去免费领豆看看吧！"
+                       : reason == 6 ? "土豪，您的豆太多了，更高场次才符合您的身份！"
+                       : reason == 8 ? "您的账号已被冻结，请联系客服。"
+                       : reason == 9 ? "服务器开小差了，重新登录试试吧。"
+                                     : "哎呀游戏出问题了，快向客服报告吧！";
+    reason == 10 ? dispatchEvent(EVT_GET_FREECHARGE_INFO) : dispatchEvent(EVT_BACK_TO_ROOM, std::string(text));
+  } else {
+    switch (reason) {
+      case 5:
+        remote->setTipInEnterRoom(true);
+        dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+        break;
+      case 6:
+        dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
+        break;
+      case 8:
+        dispatchEvent(NTF_GAME_FROZEN_ID);
+        break;
+      case 9:
+        dispatchEvent(NTF_SERVER_CLOSE);
+        break;
+      case 10:
+        dispatchEvent(EVT_GET_FREECHARGE_INFO);
+        break;
+      default:
+        gameBug("游戏准备", static_cast<std::uint32_t>(MsgId::REQReady), reason);
+    }
+  }
+  disconnect();
+}
+
+void OnlineGame::onReady() {
+  dispatchEvent(NTF_CLEAR_CLOCK);
+  if (inTrusteeship()) doTrusteeship(TRUSTEESHIP::Leave);
+  unTick(&OnlineGame::disconnect, this);
+  showWaiting();
+  doReady();
+}
+
+void OnlineGame::onLeave() { doLeave(); }
+
+void OnlineGame::leave(int result) {
+  const RefPtr<OnlineGame> keep = this;
+  hideWaiting();
+  GameModel* game = models().getGameModel();
+  if (result == 0) {
+    models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+    dispatchEvent(NTF_CLEAR_CLOCK);
+    if (game->getLeaveTable()) {
+      game->setLeaveTable(false);
+      return disconnect();
+    }
+    clearOtherSeats();
+    return dispatchEvent(NTF_LEAVE_GAME);
+  }
+  game->setLeaveTable(false);
+  if (result == 5) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ESCAPE_FIRST_WINDOW));
+  gameBug("离开游戏", static_cast<std::uint32_t>(MsgId::REQLeaveGame), result);
+  disconnect();
+}
+
+void OnlineGame::escape(int result) {
+  const RefPtr<OnlineGame> keep = this;
+  if (result == 0) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
+  gameBug("逃跑", static_cast<std::uint32_t>(MsgId::REQEscape), result);
+}
+
+// Kicks and players who went away
+
+void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, int seat) {
+  engine::log("OnlineGame::kick >>> kicker={}, kicked={}, reason={}, seat={}", kicker, kicked, reason, seat);
+  // Listeners may end the table and with it this flow, which must see its own calls through.
+  const RefPtr<OnlineGame> keep = this;
+  const std::string kickerNick = nickOf(kicker), kickedNick = nickOf(kicked);
+  const bool me = kicked == myUserId();
+  if (!me && !inMatchRoom()) {
+    clearSeat(table().getUserRealSeat(kicked));
+    table().deleteUser(kicked);
+    models().getRemoteModel()->updateResultInfo(kicked, users().getUserInfo(kicked));
+    users().removeUser(kicked);
+  }
+  if (me) {
+    if (reason == 11 && models().getGameModel()->getProcess() == PROCESS::Ready) dispatchEvent(EVT_MATCH_TABLE);
+    models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+    if (reason != 10) {
+      table().clear();
+      for (int view = 1; view < SEAT_COUNT; ++view) dispatchEvent(NTF_SEAT_STATUS, {view, 0});
+    }
+    if (models().getRoomType() == ROOMTYPE::Online && reason == 1) {
+      GuessCardsModel* guess = models().getGuessCardsModel();
+      if (guess->getGuessResult().type == NO_GUESS || !guess->showShare()) dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
+      dispatchEvent(NTF_GUESS_CARDS_END);
+      if (models().getOnlineModel()->getGameAutoReady()) dispatchEvent(EVT_MATCH_TABLE);
+    }
+    if (inPrivyRoom() && (reason == 1 || reason == 5)) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
+    switch (reason) {
+      case 6:
+        dispatchEvent(NTF_KICK_PRIVY_START);
+        break;
+      case 7:
+        dispatchEvent(EVT_EXIT_GAME_ONLINE);
+        return dispatchEvent(EVT_SHOW_KICK_DIALOG,
+                             Value{{"desc", "由于您长时间没有坐下，已被请出房间。"}, {"dialogid", 0}});
+      case 8: {
+        const VIPModel* vip = models().getVIPModel();
+        const int dialog = vip->getMyVIPLevel() > 0 && vip->getMyVIPType() > 0 ? 5 : 4;
+        dispatchEvent(EVT_EXIT_GAME_ONLINE);
+        return dispatchEvent(EVT_SHOW_KICK_DIALOG,
+                             Value{{"desc", "会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。"},
+                                   {"dialogid", dialog}});
+      }
+      case 9:
+        dispatchEvent(NTF_SERVER_CLOSE);
+        break;
+      case 12:
+        showToast("练习场结束");
+        dispatchEvent(EVT_MENUOPT_RESULT);
+        dispatchEvent(NTF_PRIVY_PRACTICE_END);
+        break;
+      case 13:
+        showToast("有玩家逃跑，游戏结束");
+        return dispatchEvent(EVT_EXIT_GAME_ONLINE);
+      default:
+        break;
+    }
+    disconnect();
+  } else {
+    if (kicker == myUserId() && reason == 8) showToast(kickedNick + "成功被您请出桌子，眼不见心不烦。");
+    if (kicker != myUserId() && reason == 8)
+      showToast(kickerNick + "不想与" + kickedNick + "同桌游戏，" + kickedNick + "被请出桌子。");
+    models().getUserShowInfoModel()->deleteUserShowInfo(kicked);
+  }
+  if (reason == 14) {
+    // The models outlive the flow, which the disconnect above may already have ended.
+    ZZGAMERESULT result = models().getGameModel()->getGameResult();
+    result.temporary = 0;
+    models().getGameModel()->setGameResult(result);
+    showToast("有玩家逃跑，连打结束");
+    dispatchEvent(NTF_CLEAR_ONEBYONE_WAIT_TIP);
+  }
+}
+
+void OnlineGame::offline(std::uint64_t userId) {
+  if (table().getUserState(userId) == USER_STATE::Playing) return;
+  const int seat = table().getUserRealSeat(userId);
+  if (models().getRoomType() == ROOMTYPE::Online) {
+    users().removeUser(userId);
+    table().deleteUser(userId);
+  } else {
+    table().updateUser(userId, USER_STATE::Offline);
+  }
+  updateSeatState(seat);
+}
+
+// Money
+
+void OnlineGame::moneyChange(std::uint64_t userId, int change, int reason, std::int64_t current) {
+  engine::log("OnlineGame::moneyChange >>> user={}, change={}, reason={}, current={}", userId, change, reason,
+              current);
+  ZZGAMEINFO info = users().getGameInfo(userId);
+  info.money = current;
+  users().updateGameInfo(info);
+  if (userId == myUserId()) dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+void OnlineGame::freeCharge(const FREECHARGEINFO& charge) {
+  engine::log("OnlineGame::freeCharge >>> user={}, change={}, {}/{} , nviplevel = {}, nExtraTimes = {}, bvip = {}",
+              charge.userId, charge.moneyChange, charge.countThis, charge.countAll, charge.vipLevel, charge.present,
+              charge.isVip);
+}
+
+void OnlineGame::throwFail(std::uint64_t from, std::uint64_t to, int punish, int makeUp) {
+  dispatchEvent(NTF_THROWFAIL_MONEY, {viewSeat(realSeatOf(from)), viewSeat(realSeatOf(to)), punish, makeUp});
+}
+
+void OnlineGame::practiceTotalResult(const ZZPRACTICETOTALRESULT& result) {
+  ZZPRACTICETOTALRESULT filled = result;
+  for (ZZPRACTICERESULTITEM& item : filled.items) {
+    const ZZUSERINFO user = users().getUserInfo(item.userId);
+    item.nick = user.nick;
+    item.avatar = user.face;
+    item.avatarUrl = user.avatarurl;
+  }
+  models().getPrivyModel()->setPracticeTotalResult(filled);
+  dispatchEvent(NTF_PRACTICE_TOTAL_RESULT);
+  users().setIsResult(false);
+}
+
+// The start of a hand
+
+void OnlineGame::initGame(CARD_FACE faceTeamA, CARD_FACE faceTeamB, int bankerSeat, int continueNum) {
+  GameModel* game = models().getGameModel();
+  clear();
+  game->clear();
+  game->setProcess(PROCESS::Start);
+  game->setContinueNum(continueNum);
+  if (inPrivyRoom() && models().getRoomModel()->isPractice()) dispatchEvent(NTF_UPDATE_PRACTICE_SCHEDULE);
+  scoreBreakShown_ = false;
+  game->setFaces({faceTeamA, faceTeamB});
+  game->setBankerCurr(bankerSeat);
+  if (isSeat(bankerSeat)) {
+    game->setBankTeam(teamOf(bankerSeat));
+    dispatchEvent(NTF_BANKER, viewSeat(bankerSeat));
+  } else {
+    game->setBankTeam(NO_TEAM);
+  }
+  game->setMainFace(isSeat(bankerSeat) && bankerSeat % 2 == 1 ? faceTeamB : faceTeamA);
+  if (continueNum == 1) dispatchEvent(NTF_UPDATE_RAND_MAIN_ANI, game->getMainFace());
+  table().setGameState(TableModel::GameState::Running);
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) updateSeatState(seat);
+  models().getPropsModel()->updatePropUnFrozen();
+  models().getGuessCardsModel()->setGuessResult({});
+  start();
+}
+
+void OnlineGame::readRoomTimes() {
+  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+  dealTime_ = room.deal_time;
+  abandonTime_ = room.abandon_time;
+  mainMakeTime_ = room.main_make_time;
+  grabTime_ = std::max(0, mainMakeTime_ - dealTime_);
+  bottomUpTime_ = room.bottomup_time;
+  digoutTime_ = room.digout_time;
+  resultTime_ = room.result_time;
+}
+
+void OnlineGame::setDealCards(const CardIds& cards) {
+  dealCards_ = cards;
+  // The cards come in the server's order; they are revealed in another.
+  const std::size_t count = dealCards_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto j = static_cast<std::size_t>(engine::random().between(0, static_cast<int>(count) - 1));
+    if (j != i) std::swap(dealCards_[i], dealCards_[j]);
+  }
+}
+
+void OnlineGame::revealRest() {
+  for (; dealIndex_ < static_cast<int>(dealCards_.size()); ++dealIndex_)
+    models().getGameModel()->addCardId(mySeat_, dealCards_[dealIndex_]);
+  dealCount_ = dealIndex_;
+}
+
+Seqs OnlineGame::dealtSeqs() const { return book_.seqs(models().getGameModel()->getDealCards(mySeat_).cardIds); }
+
+void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {0, dealtSeqs()}); }
+
+void OnlineGame::updateGrabMain(int seconds) { engine::log("OnlineGame::updateGrabMain >>> time={}", seconds); }
+
+// Turns
+
+void OnlineGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int) {
+  const int seat = realSeatOf(userId);
+  tokenGlobal_ = type;
+  tokenMine_ = userId == myUserId() ? type : TOKEN_TYPE::None;
+  models().getGameModel()->setCurrentToken({type, seat});
+  if (type == TOKEN_TYPE::Cover && userId != myUserId()) {
+    dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", true}});
+  } else if (type == TOKEN_TYPE::Lead) {
+    dispatchEvent(NTF_HIDE_BOTTOM_CARD);
+  } else if (type == TOKEN_TYPE::Deal) {
+    models().getRemoteModel()->setCenter(false);
+    dispatchEvent(NTF_HIDE_BOTTOM_CARD);
+  }
+}
+
+ZZOPTIONS OnlineGame::options(PROCESS process, int seconds, int seat, std::vector<OPTION_TYPE> buttons) const {
+  if (inTrusteeship()) buttons.clear();
+  return {{process, seconds, seat}, std::move(buttons)};
+}
+
+bool OnlineGame::inTrusteeship() const { return models().getGameModel()->getTrusteeShip(mySeat_); }
+
+void OnlineGame::trusteeship(int seat, TRUSTEESHIP code) {
+  GameModel* game = models().getGameModel();
+  game->updateTrusteeShip(seat, code == TRUSTEESHIP::Enter);
+  mySeat_ = table().getMyRealSeat();
+  if (seat != mySeat_) return;
+  dispatchEvent(NTF_TRUSTEESHIP_UPDATE);
+  const ZZTOKEN token = game->getCurrentToken();
+  if (token.seatId != mySeat_ || tokenMine_ == TOKEN_TYPE::None) return;
+  struct Offer {
+    TOKEN_TYPE token;
+    PROCESS process;
+    std::vector<OPTION_TYPE> buttons;
+  };
+  static const Offer OFFERS[] = {
+      {TOKEN_TYPE::Deal, PROCESS::Deal, {OPTION_TYPE::Main}},
+      {TOKEN_TYPE::Main, PROCESS::Main, {OPTION_TYPE::Main}},
+      {TOKEN_TYPE::Cover, PROCESS::Cover, {OPTION_TYPE::Cover}},
+      {TOKEN_TYPE::BottomUp, PROCESS::BottomUp, {OPTION_TYPE::Main}},
+      {TOKEN_TYPE::BottomUpCover, PROCESS::BottomUpCover, {OPTION_TYPE::Cover}},
+      {TOKEN_TYPE::Lead, PROCESS::Lead, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead}},
+      {TOKEN_TYPE::Follow, PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow}},
+      {TOKEN_TYPE::River, PROCESS::Follow, {OPTION_TYPE::NoRiver, OPTION_TYPE::River}},
+      {TOKEN_TYPE::RiverBack, PROCESS::Follow, {OPTION_TYPE::RiverHint, OPTION_TYPE::RiverConfirm}},
+  };
+  ZZOPTIONS offer{{PROCESS::Joined, -1, viewSeat(mySeat_)}, {}};
+  for (const Offer& each : OFFERS) {
+    if (each.token == token.tokenType) offer = {{each.process, -1, viewSeat(mySeat_)}, each.buttons};
+  }
+  if (inTrusteeship()) offer.options.clear();
+  dispatchEvent(NTF_OPTIONS_UPDATE, offer);
+}
+
+void OnlineGame::notifyInvalid(int value, PROCESS process, std::vector<OPTION_TYPE> buttons) {
+  if (process == PROCESS::Lead || process == PROCESS::Follow) dispatchEvent(NTF_PATTERN_UNKNOWN, value);
+  if (!buttons.empty()) dispatchEvent(NTF_INVALID_OPTION, {{process, -1, 0}, std::move(buttons)});
+}
+
+void OnlineGame::refreshDeck(const Seqs& hand, const Seqs& removed) {
+  Seqs rest = hand;
+  for (int seq : removed) {
+    if (auto found = std::ranges::find(rest, seq); found != rest.end()) rest.erase(found);
+  }
+  dispatchEvent(NTF_DECK_REFRESH, {0, rest});
+}
+
+void OnlineGame::initHandDeck() {
+  GameModel* game = models().getGameModel();
+  game->initHandDeck(mySeat_, RuleDeck::getHandDeck(game->getMainSuit(), dealtSeqs()));
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) game->initInferSuitOut(seat);
+  refreshDeck(game->getMySeqs(), {});
+}
+
+// Tricks
+
+void OnlineGame::updatePlayed(const CardIds& valid, const CardIds&, int seat) {
+  book_.lead(valid, seat, isMine(seat));
+  if (isMine(seat)) refreshDeck(models().getGameModel()->getMySeqs(), {});
+}
+
+void OnlineGame::updateFollowed(int seat, PLAY_TYPE playType, const CardIds& cards) {
+  ZZPLAYSEQS play = book_.follow(seat, playType, cards, isMine(seat));
+  if (isMine(seat)) refreshDeck(models().getGameModel()->getMySeqs(), {});
+  play.seatId = viewSeat(seat);
+  dispatchEvent(!isMine(seat) || inTrusteeship() ? NTF_FOLLOW : NTF_FOLLOW_REPLACE, play);
+  dispatchEvent(NTF_LACK_SUIT_FOLLOW, play);
+}
+
+void OnlineGame::notifyScoreBreak(int total, int breakPoints) {
+  if (total < breakPoints) {
+    scoreBreakShown_ = false;
+  } else if (!scoreBreakShown_) {
+    scoreBreakShown_ = true;
+    dispatchEvent(NTF_SCORE_BREAK, models().getGameModel()->getBankTeam() == teamOf(mySeat_));
+  }
+}
+
+void OnlineGame::changeScore(SCORE_TYPE type, int change, int total, const CardIds& cards, int breakPoints) {
+  GameModel* game = models().getGameModel();
+  ZZSCORECHANGE score{.grabbedBefore = game->getScoreGrabbed(), .throwBefore = game->getScoreThrow()};
+  game->updateScoreChange(type, change, total, cards);
+  notifyScoreBreak(total, breakPoints);
+  score.grabbedAfter = game->getScoreGrabbed();
+  score.throwAfter = game->getScoreThrow();
+  score.bottomAfter = game->getScoreEight() * game->getMultipleDigOut();
+  dispatchEvent(NTF_SCORE_CHANGE, score);
+}
+
+void OnlineGame::updateScoreChange(SCORE_TYPE type, int change, int total, const CardIds& cards) {
+  changeScore(type, change, total, cards, 80);
+}
+
+void OnlineGame::digOut() {
+  updateToken(TOKEN_TYPE::None, myUserId(), 0);
+  GameModel* game = models().getGameModel();
+  game->setBottomCard(book_.seqs(game->getEight()));
+  if (!models().getRoomModel()->isOneByOne()) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+}
+
+void OnlineGame::result() {
+  GameModel* game = models().getGameModel();
+  const ROOMTYPE room = models().getRoomType();
+  GuessCardsModel* guess = models().getGuessCardsModel();
+  if ((room == ROOMTYPE::Online || room == ROOMTYPE::Privy) && guess->getGuessResult().type != NO_GUESS) {
+    const ZZGUESSCARDS guessed = guess->getGuessResult();
+    const std::uint64_t win =
+        guessed.num > 0 && guessed.mul > 0 ? static_cast<std::uint64_t>(guessed.num) * guessed.mul : 0;
+    if (guess->showShare()) {
+      dispatchEvent(NTF_GUESS_CARDS_WIN);
+    } else {
+      dispatchEvent(EVT_SHOW_AWARD_ACTION,
+                    Value{{"message", std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆"}, {"type", 0}});
+    }
+  }
+  game->clearTrusteeship();
+  if (game->getGameResult().temporary == 0) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+  if (room != ROOMTYPE::Privy && room != ROOMTYPE::Match) checkRewardPurchase();
+}
+
+void OnlineGame::checkRewardPurchase() {
+  const ZZGAMERESULT result = models().getGameModel()->getGameResult();
+  const std::uint64_t me = myUserId();
+  const ZZGAMEINFO info = users().getMyGameInfo();
+  for (const auto& [seat, item] : result.items) {
+    if (item.userId != me) continue;
+    if (config::getDegreeLevel(info.score - item.scoreChange) < config::getDegreeLevel(info.score))
+      return dispatchEvent(EVT_CHECK_REWARDPURCHASE, 2);
+  }
+  if (static_cast<std::int64_t>(info.money) < models().getRoomModel()->getRoomListMinMoney()) {
+    dispatchEvent(EVT_CHECK_REWARDPURCHASE, 4);
+    dispatchEvent(EVT_CHECK_REWARDPURCHASE, 6);
+  }
+}
+
+void OnlineGame::abandon() {
+  updateToken(TOKEN_TYPE::None, myUserId(), 0);
+  models().getGuessCardsModel()->setGuessResult({});
+  clear();
+  book_.update(SUIT_NONE, models().getGameModel()->getMainFace());
+}
+
+void OnlineGame::coverEnd(const CardIds& cards) {
+  GameModel* game = models().getGameModel();
+  game->replaceEight(mySeat_, cards);
+  game->setBottomCard(book_.seqs(cards));
+  initHandDeck();
+}

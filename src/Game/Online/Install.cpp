@@ -1,0 +1,16 @@
+#include "Core/Registry.h"
+#include "Game/Online/Flow/OnlineGame.h"
+#include "Game/Online/OnlineGameController.h"
+#include "Game/Online/Table/GameServerMediator.h"
+#include "Game/Online/Table/OnlineGameMediator.h"
+#include "Game/Online/TableController.h"
+#include "Models/AppModel.h"
+#include "Net/Socket/OnlineModel.h"
+
+void installOnlineTable(Registry& registry) {
+  registry.controller<OnlineGameController>();
+  registry.controller<TableController>();
+  registry.mediator<OnlineGameMediator>("OnlineGameMediator");
+  registry.mediator<GameServerMediator>("GameServerMediator");
+  registry.observe({.onLaunch = [] { models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create); }});
+}

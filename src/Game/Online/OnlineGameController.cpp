@@ -1,0 +1,280 @@
+#include "Game/Online/OnlineGameController.h"
+
+#include "Core/App.h"
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/ScreenRequests.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/Match/MatchModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/RoomModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/TableModel.h"
+#include "Net/Socket/Channels/OnlineGameChannel.h"
+#include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/TableEvents.h"
+
+namespace {
+
+OnlineModel& online() { return *models().getOnlineModel(); }
+
+void changeScene(SCENE_TYPE scene, int room, int roomId) {
+  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", scene}, {"room", room}, {"roomid", roomId}});
+}
+
+/// The table on show is the current room's.
+bool onCurrentTable() {
+  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+  return models().getSceneType() == SCENE_TYPE::Game && static_cast<int>(models().getRoomType()) == room.roomtype &&
+         models().getRoomId() == room.roomid;
+}
+
+bool seatAtStake() {
+  const ONLINE_STATE state = models().getRemoteModel()->getOnlineState();
+  return state == ONLINE_STATE::Ready || state == ONLINE_STATE::Playing;
+}
+
+}  // namespace
+
+OnlineGameController::OnlineGameController() : Controller("OnlineGameController") {
+  route(EVT_ENTER_GAME_ONLINE, [this] {
+    models().getRoomModel()->isMatch() ? onEnterMatchGame() : onEnterGameOnline();
+  });
+  route(EVT_EXIT_GAME_ONLINE, &OnlineGameController::onExitGameOnline);
+  route(EVT_GAME_BUG_CONFIRMED, &OnlineGameController::onExitGameOnline);
+  route(EVT_DESTORY_ONLINE_CHANNEL, &OnlineGameController::onDestoryGameChannel);
+  route(EVT_CHANGE_TABLE, &OnlineGameController::onChangeTable);
+  route(EVT_CHECK_INGAME, &OnlineGameController::onConnectFailed);
+  route(NTF_CONNECT_BAD, &OnlineGameController::onConnectBad);
+  route(EVT_RLT_REJOIN_GAME, &OnlineGameController::onRejoinGameComplete);
+  route(NTF_PRIVY_JOIN_SUCCESS, &OnlineGameController::resetRejoin);
+  route(NTF_MATCH_TABLE_END, &OnlineGameController::onMatchTableEnd);
+  route(EVT_LEAVE_GAME, &OnlineGameController::onLeaveGame);
+  route(NTF_LEAVE_GAME, &OnlineGameController::onLeaveGameComplete);
+  route(EVT_ENTER_ATTACHEDH5, &OnlineGameController::doEnterAttachedH5);
+}
+
+void OnlineGameController::resetRejoin() {
+  exiting_ = false;
+  rejoinPending_ = false;
+  rejoinCount_ = 0;
+}
+
+// The channel
+
+void OnlineGameController::onDestoryGameChannel() {
+  engine::log("OnlineGameController::onDestoryGameChannel");
+  online().destoryOnlineGame();
+  models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+  models().getRoomModel()->setHallMatchTable(true);
+}
+
+void OnlineGameController::onCreateGameChannel() {
+  if (!online().getGameConnected()) {
+    onDestoryGameChannel();
+    online().createOnlineGame();
+  }
+  resetRejoin();
+}
+
+void OnlineGameController::checkRestart() {
+  engine::log("OnlineGameController::checkRestart");
+  if (online().getGameConnected() || !online().getChangeTable()) return;
+  if (!onCurrentTable()) return;
+  dispatchEvent(EVT_MATCH_TABLE);
+  engine::log("OnlineGameController::checkRestart >>> dispatch msg[EVT_MATCH_TABLE]");
+}
+
+// Entering
+
+void OnlineGameController::onEnterGameOnline() {
+  engine::log("OnlineGameController::onEnterGameOnline");
+  onCreateGameChannel();
+  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+  changeScene(SCENE_TYPE::Game, room.roomtype, room.roomid);
+  engine::log("OnlineGameController::onEnterGameOnline 切换到游戏场景");
+  models().getGameModel()->setLeaveTable(false);
+  models().getAttachedGameModel()->resetCurAttachedH5Data();
+}
+
+void OnlineGameController::onEnterMatchGame() {
+  if (onCurrentTable()) {
+    engine::log("OnlineGameController::onEnterGameOnline >>> same room");
+  } else {
+    const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+    changeScene(SCENE_TYPE::Game, room.roomtype, room.roomid);
+  }
+  models().getGameModel()->setLeaveTable(false);
+  onCreateGameChannel();
+  if (OnlineGameChannel* channel = online().getOnlineGame()) channel->DoJoinGame();
+  dispatchEvent(NTF_GAME_JOIN_BEGIN);
+  showWaiting();
+}
+
+void OnlineGameController::onMatchTableEnd() {
+  RemoteModel* remote = models().getRemoteModel();
+  remote->setJoinState(0);
+  remote->setOnlineState(ONLINE_STATE::Joined);
+  models().getGameModel()->setProcess(PROCESS::Joined);
+  if (OnlineGameChannel* channel = online().getOnlineGame()) {
+    if (const RefPtr<OnlineHandFlow> flow = channel->getOnlineGame()) flow->connect(true, 0);
+  }
+}
+
+// Changing and leaving
+
+void OnlineGameController::onChangeTable() {
+  engine::log("OnlineGameController::onChangeTable");
+  online().setChangeTable(true);
+  dispatchEvent(online().getGameConnected() ? EVT_LEAVE : EVT_MATCH_TABLE);
+}
+
+void OnlineGameController::onLeaveGame() {
+  online().setChangeTable(false);
+  if (!online().getGameConnected()) return onExitGameOnline();
+  showWaiting();
+  dispatchEvent(EVT_LEAVE);
+}
+
+void OnlineGameController::onLeaveGameComplete() {
+  if (online().getChangeTable()) return dispatchEvent(EVT_MATCH_TABLE);
+  hideWaiting();
+  models().getAttachedGameModel()->getCurAttachedH5Data().isSet ? onEnterAttachedH5() : onExitGameOnline();
+}
+
+void OnlineGameController::onExitGameOnline() {
+  RoomModel* rooms = models().getRoomModel();
+  online().setChangeTable(false);
+  online().setGameAutoReady(false);
+  models().getGameModel()->setLeaveTable(false);
+  models().getRemoteModel()->setConnectPattern(CONNECT_PATTERN::Hall);
+  rooms->setHallMatchTable(true);
+  rooms->setMatchTableResponding(false);
+
+  onDestoryGameChannel();
+  online().destoryMatchChannel();
+  models().getMatchModel()->reset();
+  models().getTableModel()->reset();
+  models().getAttachedGameModel()->resetCurAttachedH5Data();
+
+  SCENE_TYPE scene = SCENE_TYPE::Home;
+  ROOMTYPE room = ROOMTYPE::Offline;
+  switch (models().getRoomType()) {
+    case ROOMTYPE::Online: {
+      const PLAYTYPE playType = models().getPlayType();
+      const std::size_t rooms_ = rooms->getListRoomInfo(playType, ROOMTYPE::Online).size();
+      if (rooms_ == 0) break;
+      rooms->setCurSelectType(rooms_ == 1 ? ROME_SELECT_TYPE::More : rooms->getRoomSelectByPlayType(playType));
+      scene = SCENE_TYPE::Room;
+      room = ROOMTYPE::Online;
+      break;
+    }
+    case ROOMTYPE::Privy:
+      scene = SCENE_TYPE::Room;
+      room = ROOMTYPE::Privy;
+      break;
+    case ROOMTYPE::Match:
+      models().getRemoteModel()->setInMatchRoom(true);
+      if (models().getMatchModel()->getMatchRoomInfo().empty()) dispatchEvent(EVT_GET_ROOMINFO);
+      scene = SCENE_TYPE::Room;
+      room = ROOMTYPE::Match;
+      break;
+    default:
+      break;
+  }
+  exiting_ = true;
+  changeScene(scene, static_cast<int>(room), -1);
+}
+
+// Attached games
+
+void OnlineGameController::doEnterAttachedH5() {
+  online().getGameConnected() ? dispatchEvent(EVT_LEAVE_GAME) : onEnterAttachedH5();
+}
+
+void OnlineGameController::onEnterAttachedH5() {
+  AttachedGameModel* attached = models().getAttachedGameModel();
+  const ZZATTACHEDH5DATA entry = attached->getCurAttachedH5Data();
+  if (!entry.isH5) return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+  util::MusicUtil::StopBackgroundMusic();
+  dispatchEvent(EVT_ATTACHED_H5_LAUNCH, entry.h5Id);
+  attached->resetCurAttachedH5Data();
+}
+
+// A lost connection
+
+void OnlineGameController::onConnectBad() {
+  if (models().getRemoteModel()->getConnectPattern() == CONNECT_PATTERN::Hall) return;
+  showToast("当前网络不太让人省心，游戏可能会卡哦");
+}
+
+void OnlineGameController::onConnectFailed() {
+  engine::log("OnlineGameController::onConnectFailed");
+  hideWaiting();
+  rejoinPending_ = false;
+  if (exiting_ || seatAtStake()) return rejoinGame();
+  // No seat was at stake, so nobody needs to hear of it.
+  onDestoryGameChannel();
+  checkRestart();
+  models().getRemoteModel()->clearGameTableInfo();
+  models().getGameModel()->setProcess(PROCESS::None);
+  rejoinCount_ = 0;
+}
+
+void OnlineGameController::rejoinGame() {
+  if (exiting_) return models().getRemoteModel()->clearGameTableInfo();
+  if (rejoinPending_) return;
+  if (seatAtStake()) {
+    if (rejoinCount_ <= 1) {
+      app->connectProxy->ClearStandbyMsg();
+      if (OnlineGameChannel* channel = online().getOnlineGame()) channel->DoRejoinGame();
+      ++rejoinCount_;
+      rejoinPending_ = true;
+      return;
+    }
+    models().getRemoteModel()->setOnline(false);
+  }
+  giveUp();
+}
+
+void OnlineGameController::giveUp() {
+  onDestoryGameChannel();
+  checkRestart();
+  rejoinCount_ = 0;
+  models().getGameModel()->setProcess(PROCESS::None);
+  dispatchEvent(NTF_CONNECT_TIMEOUT);
+  models().getRemoteModel()->clearGameTableInfo();
+}
+
+void OnlineGameController::onRejoinGameComplete(int result) {
+  rejoinPending_ = false;
+  engine::log("onRejoinGameComplete:{}", result);
+  constexpr int REJOINED = 7;
+  switch (result) {
+    case 0:
+    case REJOINED:
+      rejoinCount_ = 0;
+      return;
+    case 1:
+    case 2:
+    case 3:
+      return rejoinGame();
+    case 4:
+      rejoinCount_ = 0;
+      if (!exiting_) {
+        models().getGameModel()->setProcess(PROCESS::None);
+        dispatchEvent(NTF_CONNECT_TIMEOUT);
+      }
+      return models().getRemoteModel()->clearGameTableInfo();
+    default:
+      return;
+  }
+}

@@ -1,0 +1,101 @@
+#include "Game/Online/TableController.h"
+
+#include "Core/ScreenRequests.h"
+#include "Models/AppModel.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/Match/MatchModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/RoomModel.h"
+#include "Models/Social/ChatModel.h"
+#include "Net/Socket/Channels/MatchChannel.h"
+#include "Net/Socket/Channels/MatchTableChannel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Net/Web/WebManager.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/MatchEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Web/Rooms.h"
+
+namespace {
+
+void tableError(int code, const std::string& reason) {
+  dispatchEvent(NTF_SHOW_TABLEERROR, Value{{"code", code}, {"reason", reason}});
+}
+
+bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
+
+}  // namespace
+
+TableController::TableController() : Controller("TableController") {
+  route(EVT_AUTO_START, [this] { doStart(models().getRoomModel()->getCurrentRoomId()); });
+  route(EVT_MATCH_TABLE, &TableController::onMatchTable);
+}
+
+void TableController::doStart(int roomId) {
+  engine::log("TableController >>> 开始配桌[roomid={}]", roomId);
+  if (starting_) return;
+  starting_ = true;
+  showWaiting();
+  webManager().doStart(roomId, [this](const StartResult& result) { onStartComplete(result); });
+}
+
+void TableController::onMatchTable() {
+  engine::log("TableController::onMatchTable >>>");
+  if (models().getRoomModel()->getCurrentRoomInfo().roomtype != static_cast<int>(ROOMTYPE::Online)) return;
+  OnlineModel* online = models().getOnlineModel();
+  // The channel is made at the game server's login; a room chosen before that, or without it, makes it here.
+  if (!online->getMatchTableChannel()) online->createMatchTableChannel();
+  showWaiting();
+  online->getMatchTableChannel()->doMatchTable(models().getRoomModel()->getCurrentRoomId());
+}
+
+void TableController::onStartComplete(const StartResult& result) {
+  engine::log("TableController >>> 配桌完成[code={}]", result.code);
+  starting_ = false;
+  RoomModel* rooms = models().getRoomModel();
+  MatchModel* match = models().getMatchModel();
+  if (result.code == WebResult::Success) {
+    models().getRemoteModel()->setGameTableInfo(result.table);
+    if (match->getInMatch()) {
+      match->setBroadGameInfo(true);
+      return dispatchEvent(EVT_MATCH_GAME_INFO_FINISH);
+    }
+    rooms->setCurrentRoomId(result.table.roomid);
+    const PKROOM room = rooms->getCurrentRoomInfo();
+    LocalStorageModel* stored = models().getLocalStorageModel();
+    stored->setRecordRoomId(room.roomid);
+    stored->setRecordRoomType(static_cast<ROOMTYPE>(room.roomtype));
+    stored->setRecordPlayType(static_cast<PLAYTYPE>(room.playtype));
+    models().setPlayType(static_cast<PLAYTYPE>(rooms->getRoomInfo(result.table.roomid).playtype));
+    dispatchEvent(EVT_ENTER_GAME_ONLINE);
+    if (models().getChatModel()->getInTable()) dispatchEvent(NTF_CHAT_POS);
+    return hideWaiting();
+  }
+  hideWaiting();
+  switch (result.code) {
+    case -10:
+    case -100:
+    case -101:
+      return dispatchEvent(EVT_COMMON_ERROR_CODE, result.code);
+    case 1111:
+      if (!atTable()) return tableError(2, result.reason);
+      models().getRemoteModel()->setTipInEnterRoom(true);
+      return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+    case 1112:
+      return atTable() ? dispatchEvent(NTF_GAME_MONEY_TOO_MUCH) : tableError(3, result.reason);
+    case 1113:
+      return tableError(4, result.reason);
+    case 1117:
+      return dispatchEvent(EVT_GET_FREECHARGE_INFO);
+    case 1110:
+      if (!match->getInMatch()) return tableError(1110, result.reason);
+      if (MatchChannel* channel = models().getOnlineModel()->getMatchChannel()) channel->DoJoinMatch();
+      return;
+    default:
+      return tableError(result.code, result.reason);
+  }
+}
