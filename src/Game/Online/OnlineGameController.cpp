@@ -45,9 +45,8 @@ bool seatAtStake() {
 }  // namespace
 
 OnlineGameController::OnlineGameController() : Controller("OnlineGameController") {
-  route(EVT_ENTER_GAME_ONLINE, [this] {
-    models().getRoomModel()->isMatch() ? onEnterMatchGame() : onEnterGameOnline();
-  });
+  route(EVT_ENTER_GAME_ONLINE,
+        [this] { models().getRoomModel()->isMatch() ? onEnterMatchGame() : onEnterGameOnline(); });
   route(EVT_EXIT_GAME_ONLINE, &OnlineGameController::onExitGameOnline);
   route(EVT_GAME_BUG_CONFIRMED, &OnlineGameController::onExitGameOnline);
   route(EVT_DESTORY_ONLINE_CHANNEL, &OnlineGameController::onDestoryGameChannel);

@@ -52,7 +52,8 @@ void OnlineBottomUpGame::bottomUp() {
   dispatchEvent(NTF_SHOW_BOTTOM_CARD_STRAIGHT);
   hand().setProcess(PROCESS::BottomUp);
   // A frying turn lasts as long as the room says, whatever the turn itself says.
-  const ZZOPTIONS offer{{PROCESS::BottomUp, bottomUpTime_, viewSeat(seat)}, {OPTION_TYPE::Main, OPTION_TYPE::NoBottomUp}};
+  const ZZOPTIONS offer{{PROCESS::BottomUp, bottomUpTime_, viewSeat(seat)},
+                        {OPTION_TYPE::Main, OPTION_TYPE::NoBottomUp}};
   if (!isMine(seat)) {
     dispatchEvent(NTF_COVER_END);
     dispatchEvent(NTF_OPTIONS, offer);
@@ -72,8 +73,8 @@ void OnlineBottomUpGame::bottomUp() {
 
 void OnlineBottomUpGame::notifyBottomUpAvailableMainSuits() {
   const ZZMAINCOUNT counts = RuleBottomUpMain::getMainCount(hand().getDealCards(mySeat_).cardIds, hand().getMainFace());
-  availableMainSuits_ = RuleBottomUpMain::getAvailableSuits(
-      mainStatus_.suit, static_cast<int>(hand().getMainCardIds().size()), counts);
+  availableMainSuits_ =
+      RuleBottomUpMain::getAvailableSuits(mainStatus_.suit, static_cast<int>(hand().getMainCardIds().size()), counts);
   dispatchEvent(NTF_MAIN_SUIT, {0, viewSeat(mainStatus_.seatId), MAIN_BOTTOM_UP, availableMainSuits_});
 }
 

@@ -313,7 +313,8 @@ void OnlineClassicGame::follow(int seconds) {
 
 void OnlineClassicGame::onPlay(const ZZHANDSEQS& selected) {
   const ZZCARDSET set = RuleCardSet::getCardSet(selected.seqs, hand().getMainSuit());
-  if (selected.seqs.empty() || set.pattern < 0) return notifyInvalid(0, PROCESS::Lead, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead});
+  if (selected.seqs.empty() || set.pattern < 0)
+    return notifyInvalid(0, PROCESS::Lead, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead});
   // The time-out stays until the cards go, so that a refused choice still ends in time.
   unTick(&OnlineClassicGame::onPlayTimeout, this);
   dispatchEvent(NTF_PLAY_PREVIEW, {PLAY_BIGGER, set.pattern, 0, selected.seqs, true});
@@ -380,7 +381,8 @@ void OnlineClassicGame::doLastFollow(float) {
 void OnlineClassicGame::onPlayTimeout(float) {
   unTick(&OnlineClassicGame::onPlayTimeout, this);
   const ZZTOKEN token = hand().getCurrentToken();
-  if (token.tokenType == TOKEN_TYPE::Lead && isMine(token.seatId)) hand().setCurrentToken({TOKEN_TYPE::None, token.seatId});
+  if (token.tokenType == TOKEN_TYPE::Lead && isMine(token.seatId))
+    hand().setCurrentToken({TOKEN_TYPE::None, token.seatId});
   dispatchEvent(NTF_CLEAR_OPTION);
   dispatchEvent(NTF_TIP_GAME_RULE_CLEAR);
   doTrusteeship(TRUSTEESHIP::Enter);
@@ -514,9 +516,7 @@ void OnlineClassicGame::offerBurial(PROCESS process, int seconds, void (OnlineCl
   dispatchEvent(NTF_OPTIONS, options(process, seconds, 0, {OPTION_TYPE::Cover}));
 }
 
-void OnlineClassicGame::cover(int seconds) {
-  offerBurial(PROCESS::Cover, seconds, &OnlineClassicGame::onCoverTimeout);
-}
+void OnlineClassicGame::cover(int seconds) { offerBurial(PROCESS::Cover, seconds, &OnlineClassicGame::onCoverTimeout); }
 
 Seqs OnlineClassicGame::burialSeqs() const {
   // The hand as it stands now: an earlier burial or fry of this seat has already changed it.

@@ -6,6 +6,8 @@
 #include "Game/Online/Flow/OnlineBottomUpGame.h"
 #include "Game/Online/Flow/OnlineOneSetGame.h"
 #include "Models/AppModel.h"
+#include "Models/Config/Degrees.h"
+#include "Models/Config/Money.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
@@ -20,13 +22,11 @@
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Random.h"
-#include "Models/Config/Degrees.h"
-#include "Models/Config/Money.h"
-#include "Rules/Cards/RuleDeck.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/MessageIds.h"
+#include "Rules/Cards/RuleDeck.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
@@ -156,7 +156,7 @@ void OnlineGame::connect(bool ok, int result) {
     std::vector<OPTION_TYPE> buttons{OPTION_TYPE::ChangeTable, OPTION_TYPE::Ready};
     if (room.dynamic_score)
       buttons = models().getOnlineModel()->getGameConnected() ? std::vector<OPTION_TYPE>{}
-                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
+                                                              : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
     return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, buttons});
   }
   if (result == 7) {
@@ -331,8 +331,8 @@ void OnlineGame::updateSeatState(int seat) {
   const std::uint64_t user = table().getUserInRealSeat(seat);
   dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), user});
   PrivyModel* privy = models().getPrivyModel();
-  if (inPrivyRoom() && user != 0 && user == myUserId() &&
-      table().getUserState(user) == USER_STATE::Seated && privy->getPrivyReconnect()) {
+  if (inPrivyRoom() && user != 0 && user == myUserId() && table().getUserState(user) == USER_STATE::Seated &&
+      privy->getPrivyReconnect()) {
     privy->setPrivyReconnect(false);
     tickOnce(&OnlineGame::delayCreatePrivyReadyMenu, this, 1.0f);
   }
@@ -360,8 +360,8 @@ void OnlineGame::privyContinueNum(int count) {
 
 void OnlineGame::delayPrivyContinueNum(float) {
   unTick(&OnlineGame::delayPrivyContinueNum, this);
-  const bool waiting = models().getGameModel()->getContinueNum() == 0 &&
-                       table().getUserState(myUserId()) == USER_STATE::Seated;
+  const bool waiting =
+      models().getGameModel()->getContinueNum() == 0 && table().getUserState(myUserId()) == USER_STATE::Seated;
   const auto value = waiting ? ZZMENUSTATE::Switch::On : ZZMENUSTATE::Switch::Off;
   ZZMENUSTATE menu;
   menu.standUpEnabled = menu.standUpShown = value;
@@ -480,7 +480,8 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
     }
     if (models().getRoomType() == ROOMTYPE::Online && reason == 1) {
       GuessCardsModel* guess = models().getGuessCardsModel();
-      if (guess->getGuessResult().type == NO_GUESS || !guess->showShare()) dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
+      if (guess->getGuessResult().type == NO_GUESS || !guess->showShare())
+        dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
       dispatchEvent(NTF_GUESS_CARDS_END);
       if (models().getOnlineModel()->getGameAutoReady()) dispatchEvent(EVT_MATCH_TABLE);
     }
@@ -497,9 +498,9 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
         const VIPModel* vip = models().getVIPModel();
         const int dialog = vip->getMyVIPLevel() > 0 && vip->getMyVIPType() > 0 ? 5 : 4;
         dispatchEvent(EVT_EXIT_GAME_ONLINE);
-        return dispatchEvent(EVT_SHOW_KICK_DIALOG,
-                             Value{{"desc", "会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。"},
-                                   {"dialogid", dialog}});
+        return dispatchEvent(
+            EVT_SHOW_KICK_DIALOG,
+            Value{{"desc", "会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。"}, {"dialogid", dialog}});
       }
       case 9:
         dispatchEvent(NTF_SERVER_CLOSE);
@@ -547,8 +548,7 @@ void OnlineGame::offline(std::uint64_t userId) {
 // Money
 
 void OnlineGame::moneyChange(std::uint64_t userId, int change, int reason, std::int64_t current) {
-  engine::log("OnlineGame::moneyChange >>> user={}, change={}, reason={}, current={}", userId, change, reason,
-              current);
+  engine::log("OnlineGame::moneyChange >>> user={}, change={}, reason={}, current={}", userId, change, reason, current);
   ZZGAMEINFO info = users().getGameInfo(userId);
   info.money = current;
   users().updateGameInfo(info);
@@ -771,8 +771,9 @@ void OnlineGame::result() {
     if (guess->showShare()) {
       dispatchEvent(NTF_GUESS_CARDS_WIN);
     } else {
-      dispatchEvent(EVT_SHOW_AWARD_ACTION,
-                    Value{{"message", std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆"}, {"type", 0}});
+      dispatchEvent(
+          EVT_SHOW_AWARD_ACTION,
+          Value{{"message", std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆"}, {"type", 0}});
     }
   }
   game->clearTrusteeship();

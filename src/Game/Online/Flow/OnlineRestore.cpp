@@ -48,9 +48,9 @@ void OnlineGame::updateBoardBottom(const CardIds& bottom, std::uint64_t turnUser
   if (turnUser == users().getMyUserId()) {
     frying ? bottomUpCover(seconds) : cover(seconds);
   } else {
-    dispatchEvent(NTF_OPTIONS, {{frying ? PROCESS::BottomUpCover : PROCESS::Cover, seconds,
-                                 viewSeat(realSeatOf(turnUser))},
-                                {OPTION_TYPE::Cover}});
+    dispatchEvent(NTF_OPTIONS,
+                  {{frying ? PROCESS::BottomUpCover : PROCESS::Cover, seconds, viewSeat(realSeatOf(turnUser))},
+                   {OPTION_TYPE::Cover}});
   }
 }
 
