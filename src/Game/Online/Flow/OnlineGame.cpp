@@ -570,7 +570,7 @@ void OnlineGame::practiceTotalResult(const ZZPRACTICETOTALRESULT& result) {
   for (ZZPRACTICERESULTITEM& item : filled.items) {
     const ZZUSERINFO user = users().getUserInfo(item.userId);
     item.nick = user.nick;
-    item.avatar = user.face;
+    item.avatar = user.avatar;
     item.avatarUrl = user.avatarurl;
   }
   models().getPrivyModel()->setPracticeTotalResult(filled);

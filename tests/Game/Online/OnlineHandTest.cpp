@@ -1,0 +1,294 @@
+// The online hand flows against a scripted game server: what the player's requests carry, and how a hand is
+// rebuilt after a rejoin.
+#include "Game/Online/Flow/OnlineGame.h"
+#include "Models/UserShowInfoModel.h"
+#include "Net/Socket/Channels/OnlineGameChannel.h"
+#include "Net/Socket/GameServerTest.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/MessageIds.h"
+#include "Support/CardNotation.h"
+
+namespace {
+
+using support::cardIds;
+using testing::Contains;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
+
+constexpr std::uint32_t TABLE_EVENT = 0x0401000b;
+constexpr std::int64_t LEFT = 10, PARTNER = 12, RIGHT = 13;
+
+std::string seated(std::int64_t user, int seat, int state) {
+  return field(1, field(1, user) + field(2, seat) + field(3, 0) + field(4, state));
+}
+
+/// The table event of a kick.
+std::string kick(std::int64_t kicker, std::int64_t kicked, int reason, int seat) {
+  return field(1, field(1, 9) + field(2, kicker) + field(3, seat) + field(4, reason) + field(5, kicked));
+}
+
+template <class Message>
+std::string withCards(const CardIds& cards) {
+  Message message;
+  for (int card : cards) message.add_card_id(card);
+  return message.SerializeAsString();
+}
+
+/// The player's 25 cards: no level card of hearts, a pair of club 2s.
+const CardIds HAND = cardIds("SAAKKQJT98 HAKQJT DAKQ9 CAKQJ C22 x");
+const CardIds BOTTOM = cardIds("S3 H3 D3 C3 S4 H4 D4 C4");
+
+/// The player sits in seat 1 of a classic table, between the three others.
+class OnlineHandTest : public GameServerTest {
+ protected:
+  OnlineHandTest() {
+    online().setHandFlowFactory(&OnlineGame::create);
+    logIn();
+    start(CLASSIC_ROOM);
+  }
+
+  void start(int room) {
+    rooms().setCurrentRoomId(room);
+    online().createOnlineGame();
+    table().setMyTableUserId(ME);
+    tell(TABLE_EVENT,
+         field(1, field(1, 16) + field(2, 0) +
+                      field(6, seated(LEFT, 0, 4) + seated(ME, 1, 4) + seated(PARTNER, 2, 4) + seated(RIGHT, 3, 4))));
+    users().updateUserInfo({.id = LEFT, .nick = "左邻"});
+    users().updateUserInfo({.id = RIGHT, .nick = "右舍"});
+  }
+
+  OnlineGame& flow() { return *dynamic_cast<OnlineGame*>(online().getOnlineGame()->getOnlineGame()); }
+
+  void beginHand(int banker = -1) {
+    NTFGameInit init;
+    init.set_face_team_a(FACE_2);
+    init.set_face_team_b(FACE_2);
+    init.set_bank_seat_id(banker);
+    tell(static_cast<std::uint32_t>(MsgId::NTFGameInit), init.SerializeAsString());
+  }
+
+  void token(TOKEN_TYPE type, std::int64_t user, int seconds) {
+    NTFToken turn;
+    turn.add_user_id(user);
+    turn.set_token_type(static_cast<int>(type));
+    turn.set_token_time(seconds);
+    tell(static_cast<std::uint32_t>(MsgId::NTFToken), turn.SerializeAsString());
+  }
+
+  void dealAll() {
+    tell(static_cast<std::uint32_t>(MsgId::NTFDealCards), withCards<NTFDealCards>(HAND));
+    wait(6);
+  }
+
+  /// The cards of the next request of this kind; requests of other kinds are passed over.
+  CardIds request(MsgId id) {
+    for (;;) {
+      const std::string next = nextFrame();
+      std::uint32_t frameId = 0;
+      for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(next[i]);
+      if (frameId != static_cast<std::uint32_t>(id)) continue;
+      REQCover cards;
+      cards.ParseFromString(next.substr(12));
+      return {cards.card_id().begin(), cards.card_id().end()};
+    }
+  }
+
+  /// Whether the client has sent a request of this kind that nobody has read.
+  bool sent(MsgId id) {
+    until([] { return true; });
+    const std::string& bytes = peer.received();
+    for (std::size_t at = 0; at + 12 <= bytes.size();) {
+      std::uint32_t frameId = 0;
+      for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(bytes[at + i]);
+      if (frameId == static_cast<std::uint32_t>(id)) return true;
+      at += 12 + std::uint8_t(bytes[at + 4]) + 256 * std::uint8_t(bytes[at + 5]);
+    }
+    return false;
+  }
+
+  void bottomToMe(int seconds) {
+    NTFBottom bottom;
+    for (int card : BOTTOM) bottom.add_card_id(card);
+    bottom.set_token_time(seconds);
+    bottom.set_user_id(ME);
+    tell(static_cast<std::uint32_t>(MsgId::NTFBottom), bottom.SerializeAsString());
+  }
+
+  Seqs seqsOf(const CardIds& ids) const {
+    return RuleSeq(hand().getMainSuit(), hand().getMainFace()).getMappedSeq(ids);
+  }
+};
+
+TEST_F(OnlineHandTest, RevealsTheDealAndBuriesWhatThePlayerChose) {
+  beginHand();
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  EXPECT_THAT(hand().getDealCards(1).cardIds, UnorderedElementsAreArray(HAND));
+  EXPECT_EQ(flow().dealIndex(), 25);
+
+  token(TOKEN_TYPE::Cover, ME, 30);
+  bottomToMe(30);
+  // Seven cards are no burial: the button comes back, and nothing goes out.
+  const Seqs chosen = seqsOf(BOTTOM);
+  dispatchEvent(EVT_COVER, {0, Seqs(chosen.begin(), chosen.end() - 1)});
+  EXPECT_FALSE(sent(MsgId::REQCover));
+  dispatchEvent(EVT_COVER, {0, chosen});
+  EXPECT_THAT(request(MsgId::REQCover), UnorderedElementsAreArray(BOTTOM));
+
+  NTFCover buried;
+  buried.set_user_id(ME);
+  for (int card : BOTTOM) buried.add_card_id(card);
+  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+  EXPECT_EQ(hand().getHandDeck(1).count, 25);
+  EXPECT_THAT(hand().getDealCards(1).cardIds, UnorderedElementsAreArray(HAND));
+  // The burial time-out is over with the burial.
+  wait(31);
+  EXPECT_FALSE(sent(MsgId::REQCover));
+}
+
+TEST_F(OnlineHandTest, ARefusedLeadKeepsItsTimeOutAndTheTimeOutAsksForTrusteeship) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  token(TOKEN_TYPE::Cover, ME, 30);
+  bottomToMe(30);
+  dispatchEvent(EVT_COVER, {0, seqsOf(BOTTOM)});
+  request(MsgId::REQCover);
+  NTFCover buried;
+  buried.set_user_id(ME);
+  for (int card : BOTTOM) buried.add_card_id(card);
+  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+
+  token(TOKEN_TYPE::Lead, ME, 5);
+  // A spade and a heart together are no lead.
+  dispatchEvent(EVT_PLAY, {0, seqsOf(cardIds("SA HA"))});
+  EXPECT_FALSE(sent(MsgId::REQPlayCards));
+  wait(6);
+  EXPECT_TRUE(sent(MsgId::REQTrusteeship));
+}
+
+TEST_F(OnlineHandTest, ARejoinDuringTheBurialShowsTheHandOnceAndBuriesOnlyHeldCards) {
+  beginHand(1);
+  // The board of a hand whose deal is over: the player buries.
+  NTFBoardInfo board;
+  board.set_face_team_a(FACE_2);
+  board.set_face_team_b(FACE_2);
+  board.set_bank_seat_id(1);
+  board.set_main_suit(SUIT_SPADE);
+  board.set_main_status(MAIN_PAIR);
+  board.set_main_user_id(ME);
+  board.set_curr_token_type(static_cast<int>(TOKEN_TYPE::Cover));
+  board.add_curr_token_user_id(ME);
+  board.set_token_time(2);
+  for (int card : HAND) board.add_remain_card_id(card);
+  for (int card : BOTTOM) board.add_bottom_card_id(card);
+  for (std::int64_t user : {LEFT, ME, PARTNER, RIGHT}) board.add_info_item()->set_user_id(user);
+  tell(static_cast<std::uint32_t>(MsgId::NTFBoardInfo), board.SerializeAsString());
+
+  EXPECT_EQ(hand().getDealCards(1).cardIds.size(), 25u);
+  EXPECT_EQ(flow().dealIndex(), 25);
+  EXPECT_EQ(flow().dealCount(), 25);
+  // The burial of the time-out takes only what the player holds.
+  wait(3);
+  CardIds held = HAND;
+  held.insert(held.end(), BOTTOM.begin(), BOTTOM.end());
+  const CardIds buried = request(MsgId::REQCover);
+  ASSERT_EQ(buried.size(), 8u);
+  for (int card : buried) EXPECT_THAT(held, Contains(card));
+  EXPECT_EQ(hand().getDealCards(1).cardIds.size(), 25u);
+}
+
+TEST_F(OnlineHandTest, KicksKeepTheNamesAndEndTheTableSafely) {
+  EXPECT_THAT(tell(TABLE_EVENT, kick(RIGHT, LEFT, 8, 0)), Contains("toast 右舍不想与左邻同桌游戏，左邻被请出桌子。"));
+  EXPECT_EQ(table().getUserRealSeat(LEFT), NO_SEAT);
+
+  // The last kick of a run of hands ends the table, and the result is still marked as the last.
+  ZZGAMERESULT result;
+  result.temporary = 1;
+  hand().setGameResult(result);
+  const Trace trace = tell(TABLE_EVENT, kick(RIGHT, ME, 14, 1));
+  EXPECT_THAT(trace, Contains("EVT_DESTORY_ONLINE_CHANNEL"));
+  EXPECT_THAT(trace, Contains("toast 有玩家逃跑，连打结束"));
+  EXPECT_EQ(hand().getGameResult().temporary, 0);
+}
+
+class FryingHandTest : public OnlineHandTest {
+ protected:
+  FryingHandTest() {
+    online().destoryOnlineGame();
+    start(FRYING_ROOM);
+  }
+};
+
+TEST_F(FryingHandTest, AFryWithoutAPairKeepsTheTurnAndTheFryingBurialTakesTheHandAsItIs) {
+  rooms().setListRoomInfo({{.roomid = FRYING_ROOM, .roomtype = 1, .playtype = 2, .bottomup_time = 5}});
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  // The player buries first as the banker, giving up eight cards of the deal.
+  const CardIds given = cardIds("SAAKKQJT9");
+  token(TOKEN_TYPE::Cover, ME, 30);
+  bottomToMe(30);
+  dispatchEvent(EVT_COVER, {0, seqsOf(given)});
+  request(MsgId::REQCover);
+  NTFCover buried;
+  buried.set_user_id(ME);
+  for (int card : given) buried.add_card_id(card);
+  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+
+  token(TOKEN_TYPE::BottomUp, ME, 5);
+  // One heart 2 does not fry: nothing goes, and the turn still ends in a pass.
+  dispatchEvent(EVT_BOTTOMUP, {.suit = SUIT_HEART, .seatId = 0});
+  EXPECT_FALSE(sent(MsgId::REQButtomUp));
+  wait(6);
+  ASSERT_TRUE(sent(MsgId::REQButtomUp));
+  EXPECT_THAT(request(MsgId::REQButtomUp), IsEmpty());
+
+  // Fried again later, the player buries from what it holds now and the new bottom.
+  const CardIds newBottom = cardIds("D5678 C5678");
+  token(TOKEN_TYPE::BottomUpCover, ME, 2);
+  NTFBottom bottom;
+  for (int card : newBottom) bottom.add_card_id(card);
+  bottom.set_token_time(2);
+  bottom.set_user_id(ME);
+  tell(static_cast<std::uint32_t>(MsgId::NTFBottom), bottom.SerializeAsString());
+  // A card raised in the hand view that the player no longer holds is not buried again.
+  hand().getDeckModel()->setSelectSeqs(seqsOf(cardIds("SA")));
+  wait(3);
+  ASSERT_TRUE(sent(MsgId::REQButtomUpCover));
+  const CardIds reburied = request(MsgId::REQButtomUpCover);
+  ASSERT_EQ(reburied.size(), 8u);
+  for (int card : reburied) EXPECT_THAT(given, Not(Contains(card))) << card;
+}
+
+class OneDeckHandTest : public OnlineHandTest {
+ protected:
+  OneDeckHandTest() {
+    online().destoryOnlineGame();
+    start(ONE_DECK_ROOM);
+  }
+};
+
+TEST_F(OneDeckHandTest, ABurialMustBeSixCardsOfAtMostTwentyFivePoints) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  token(TOKEN_TYPE::Cover, ME, 30);
+  bottomToMe(30);
+  const std::pair<const char*, bool> cases[] = {
+      {"SK ST S9 S3 H3 D3", true},   // 25 points
+      {"SK ST HK S3 H3 D3", false},  // 30 points
+      {"S9 S3 H3 D3 C3", false},     // five cards
+      {"S9 S3 H3 D3 C3 S4 H4", false},
+  };
+  for (const auto& [cards, accepted] : cases) {
+    const Trace trace = (dispatchEvent(EVT_COVER, {0, seqsOf(cardIds(cards))}), tell(frame(0x040101ff)));
+    EXPECT_EQ(sent(MsgId::REQCover), accepted) << cards;
+    EXPECT_EQ(std::ranges::count(trace, "NTF_SCORE_EXCEEDS_LIMIT") == 0, accepted) << cards;
+    if (accepted) request(MsgId::REQCover);
+  }
+}
+
+}  // namespace
