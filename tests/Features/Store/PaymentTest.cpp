@@ -9,6 +9,7 @@
 #include "Models/UserModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
+#include "Records/Events/BridgeEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/StoreEvents.h"
@@ -27,8 +28,12 @@ class Purchase : public support::OnlineTest {
   void logIn(bool kitsAnswer = true) {
     launchLoggedIn({.prepare = [this, kitsAnswer] {
       settings().kitsAnswer = kitsAnswer;
-      java::observeCalls([this](const java::Method& method, const ValueList&) {
+      java::observeCalls([this](const java::Method& method, const ValueList& arguments) {
         if (std::string_view(method.name) == "doSdkPay") kitCalls.push_back(method.classPath);
+        if (std::string_view(method.name) == "pay") {
+          payReports.push_back(
+              fmt::format("{} {} {}", arguments.at(0).asDouble(), arguments.at(1).asInt(), arguments.at(2).asString()));
+        }
       });
     }});
   }
@@ -36,6 +41,7 @@ class Purchase : public support::OnlineTest {
   bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }
 
   std::vector<std::string> kitCalls;
+  std::vector<std::string> payReports;
 };
 
 TEST_F(Purchase, AnOrderGoesToTheKitAndItsDeliveryToTheBalance) {
@@ -56,6 +62,23 @@ TEST_F(Purchase, AnOrderGoesToTheKitAndItsDeliveryToTheBalance) {
   EXPECT_FALSE(webServer.calls("/shop/config").empty());
   EXPECT_EQ(models().getLocalStorageModel()->getPayType(), PayType::Kavrel);
   EXPECT_FALSE(waits());
+}
+
+TEST_F(Purchase, AQuickPaymentWithoutAChoiceOfWaysGoesToTheKitAndOpensTheDeliveryWindow) {
+  logIn();
+  ASSERT_FALSE(models().getShopModel()->isCheckDeliver());
+  Payment::getInstance()->quickPay(GoodsName::Coins2K, PayType::WeChat);
+  EXPECT_TRUE(models().getShopModel()->isCheckDeliver());
+  until([&] { return !payReports.empty(); }, "the report of the payment");
+  EXPECT_EQ(webServer.calls("/kavrel/getorder/v3").at(0)["productid"], "pelmarhd_coin20");
+  EXPECT_TRUE(webServer.calls("/wechat/getorder").empty());
+  EXPECT_THAT(payReports, ElementsAre("20 1 2000星柚币"));
+
+  // Whichever kit reports, its way is remembered and named in the report.
+  dispatchEvent(NTF_SDK_PAY_COMPLETE, PayType::Alipay);
+  until([&] { return payReports.size() == 2; }, "the second report");
+  EXPECT_EQ(payReports.back(), "20 30 2000星柚币");
+  EXPECT_EQ(models().getLocalStorageModel()->getPayType(), PayType::Alipay);
 }
 
 TEST_F(Purchase, ARefusedOrderCallsNoKit) {
