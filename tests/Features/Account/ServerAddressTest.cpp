@@ -18,6 +18,7 @@ TEST_F(ServerAddress, ConfirmingStoresTheAddressAndResettingForgetsIt) {
   const std::string builtIn = settings().webHost;
   dispatchEvent(NTF_CHANGE_SERVER);
   until("切换服务器地址");
+  wait(1);
   gallery("server_address");
   tap("确定连接");
   until("您的地址没有发生改变");

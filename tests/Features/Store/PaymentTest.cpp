@@ -7,6 +7,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/Store/ShopModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/BridgeEvents.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class Purchase : public support::OnlineTest {
  protected:
@@ -79,6 +82,22 @@ TEST_F(Purchase, AQuickPaymentWithoutAChoiceOfWaysGoesToTheKitAndOpensTheDeliver
   until([&] { return payReports.size() == 2; }, "the second report");
   EXPECT_EQ(payReports.back(), "20 30 2000星柚币");
   EXPECT_EQ(models().getLocalStorageModel()->getPayType(), PayType::Alipay);
+}
+
+TEST_F(Purchase, TheOtherWaysToPayLogNoSignedPart) {
+  logIn();
+  std::string log;
+  engine::observeLog([&](std::string_view line) { log.append(line).append("\n"); });
+  PaymentPlatformAndroid::getInstance()->startPay(GoodsName::Beans50K, PayType::WeChat);
+  until([&] { return models().getLocalStorageModel()->getPayType() == PayType::WeChat; }, "the WeChat payment");
+  PaymentPlatformAndroid::getInstance()->startPay(GoodsName::Beans50K, PayType::Alipay);
+  until([&] { return models().getLocalStorageModel()->getPayType() == PayType::Alipay; }, "the Alipay payment");
+  engine::observeLog(nullptr);
+  EXPECT_THAT(kitCalls, ElementsAre("com/v9v9/sdk/wechat/WeChatSdkUtil", "com/v9v9/sdk/ali/AliSdkUtil"));
+  EXPECT_THAT(log, HasSubstr("PaymentPlatformAndroid::doWeChatSdkPay >>> partnerid=1900000001"));
+  EXPECT_THAT(log, Not(HasSubstr("order-nonce")));
+  EXPECT_THAT(log, Not(HasSubstr("order-signature")));
+  EXPECT_THAT(log, HasSubstr("PaymentPlatformAndroid::doAliSdkPay >>> ("));
 }
 
 TEST_F(Purchase, ARefusedOrderCallsNoKit) {
