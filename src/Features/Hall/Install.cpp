@@ -4,6 +4,7 @@
 #include "Features/Hall/Entry/RoomController.h"
 #include "Features/Hall/Help/FAQLayer.h"
 #include "Features/Hall/Help/HelpMediator.h"
+#include "Features/Hall/Help/PlayIntroductionMediator.h"
 #include "Features/Hall/Home/RoomSelectMediator.h"
 #include "Features/Hall/Links/InnerLinkController.h"
 #include "Features/Hall/Navigate/NavigateMediator.h"
@@ -26,4 +27,5 @@ void installHall(Registry& registry) {
   registry.mediator<SettingMediator>(SettingLayer::MEDIATOR);
   registry.mediator<HelpMediator>(HelpLayer::MEDIATOR);
   registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, 1080);
+  registry.mediator<PlayIntroductionMediator>(PlayIntroductionLayer::MEDIATOR);
 }
