@@ -7,6 +7,8 @@
 #include "Features/Hall/Help/PlayIntroductionMediator.h"
 #include "Features/Hall/Home/RoomSelectMediator.h"
 #include "Features/Hall/Links/InnerLinkController.h"
+#include "Features/Hall/MoreGames/MoreGameController.h"
+#include "Features/Hall/MoreGames/MoreGameMediator.h"
 #include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Features/Hall/Refresh/AutoStartController.h"
 #include "Features/Hall/Refresh/OnlineCountController.h"
@@ -20,6 +22,7 @@ void installHall(Registry& registry) {
   registry.controller<OnlineCountController>();
   registry.controller<RefreshDataController>();
   registry.controller<AutoStartController>();
+  registry.controller<MoreGameController>();
   registry.controller<InnerLinkController>();
   registry.mediator<RoomSelectMediator>("RoomSelectMediator");
   registry.mediator<RoomLevelMediator>("RoomLevelMediator");
@@ -28,4 +31,5 @@ void installHall(Registry& registry) {
   registry.mediator<HelpMediator>(HelpLayer::MEDIATOR);
   registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, 1080);
   registry.mediator<PlayIntroductionMediator>(PlayIntroductionLayer::MEDIATOR);
+  registry.mediator<MoreGameMediator>(MoreGameLayer::MEDIATOR);
 }

@@ -1,0 +1,42 @@
+#include "Features/Hall/MoreGames/MoreGameController.h"
+
+#include "Core/Bridge/PlatformFunction.h"
+#include "Core/CommonWindowMediator.h"
+#include "Core/ScreenRequests.h"
+#include "Models/AppModel.h"
+#include "Models/Hall/MoreGameModel.h"
+#include "Models/RemoteModel.h"
+#include "Net/Web/WebManager.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Events/HallEvents.h"
+#include "UI/WebRequest.h"
+
+MoreGameController::MoreGameController() : Controller("MoreGameController") {
+  route(EVT_GET_MORE_GAME, &MoreGameController::doGetMoreGameInfos);
+  route(EVT_JOIN_QQGROUP, &MoreGameController::doGetJoinQQGroupInfo);
+}
+
+void MoreGameController::doGetMoreGameInfos() {
+  engine::log("MoreGameController >>> 获取更多游戏");
+  const RequestOptions options{.overlay = true, .begin = NTF_GET_MORE_GAME_BEGIN, .onRefusal = [](const WebResult&) {
+                                 showToast("获取更多游戏信息失败", 3);
+                               }};
+  webManager().doGetMoreGame(request(options, [](const MoreGameResult& result) {
+    engine::log("MoreGameController >>> 获取更多游戏[code={}]", result.code);
+    models().getMoreGameModel()->setGameInfo(result.games);
+    openWindow("MoreGameMediator");
+  }));
+}
+
+void MoreGameController::doGetJoinQQGroupInfo() {
+  engine::log("MoreGameController >>> 获取一键加QQ群相关信息");
+  RemoteModel* remote = models().getRemoteModel();
+  if (remote->getJoinQQGroupCanTouch()) {
+    webManager().doGetJoinQQGroupInfo([](const JoinQQGroupResult& result) {
+      engine::log("MoreGameController >>> 获取一键加QQ群相关信息[code={}]", result.code);
+      models().getRemoteModel()->setJoinQQGroupCanTouch(true);
+      if (result.code == 0) PlatformFunction::openURL(result.info);
+    });
+  }
+  remote->setJoinQQGroupCanTouch(false);
+}

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "Features/Hall/MoreGames/MoreGameLayer.h"
+#include "Models/AppModel.h"
+#include "Models/Hall/MoreGameModel.h"
+#include "Platform/Java/JavaSide.h"
+#include "Records/Events/HallEvents.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Buttons/LabelButton.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using MoreGames = support::OnlineTest;
+
+TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
+  std::vector<std::string> opened;
+  launchLoggedIn({.prepare = [&] {
+    java::observeCalls([&](const java::Method& method, const engine::ValueList& arguments) {
+      if (method.name == std::string("openApplication")) opened.push_back(arguments.front().asString());
+    });
+  }});
+  gallery("home_online");
+  EXPECT_FALSE(shows("button/btn_more_game.png")) << "this edition hides the cell";
+
+  dispatchEvent(EVT_GET_MORE_GAME);
+  until("更多游戏推荐");
+  wait(0.5);
+  EXPECT_TRUE(shows("chess") && shows("敬请期待"));
+  gallery("more_games");
+  const auto& buttons = top<MoreGameLayer>()->buttons();
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_FALSE(buttons[1]->isEnabled()) << "the placeholder fetches nothing";
+  tap(buttons[0]);
+  EXPECT_THAT(opened, ElementsAre("org.example.chess"));
+
+  webServer.amend("/more/gameinfo", engine::Value{{"code", 3}});
+  back();
+  dispatchEvent(EVT_GET_MORE_GAME);
+  until("获取更多游戏信息失败");
+  EXPECT_FALSE(top<MoreGameLayer>());
+  EXPECT_EQ(models().getMoreGameModel()->getRecommendInfo().alias, "chess") << "the old list stays";
+}
+
+TEST_F(MoreGames, TwoTapsOnTheGroupSendOneRequest) {
+  launchLoggedIn();
+  dispatchEvent(EVT_JOIN_QQGROUP);
+  dispatchEvent(EVT_JOIN_QQGROUP);
+  wait(1);
+  EXPECT_EQ(webServer.calls("/one/bond/join/group").size(), 1);
+  dispatchEvent(EVT_JOIN_QQGROUP);
+  wait(1);
+  EXPECT_EQ(webServer.calls("/one/bond/join/group").size(), 2) << "the answer allows the next";
+}
+
+}  // namespace
