@@ -102,15 +102,17 @@ TEST_F(Navigate, OfflineOnlyTheOpenButtonsActAndBackAsksBeforeQuitting) {
 
   tap("button/btn_people_serve.png");
   EXPECT_EQ(feedbackKit, 1);
-  dispatchEvent(NOTIFY_CLICK_BUTTON, 23);  // more games, whose cell this edition hides
   tap("button/btn_clickMe.png");
-  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_MORE_GAME", "EVT_AUTO_LOGIN"));
+  EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_LOGIN"));
 
   back();
   until("真的要退出游戏吗？");
   tap("取 消");
   untilGone("真的要退出游戏吗？");
   gallery("home_offline");
+
+  dispatchEvent(NOTIFY_CLICK_BUTTON, 23);  // more games, whose cell this edition hides
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_MORE_GAME"));
 }
 
 TEST_F(Navigate, RedDotsFollowTheModels) {
