@@ -53,6 +53,12 @@ TEST_F(HallOffline, TheDropDownListLeadsOnlyToTheSinglePlayerRoom) {
   tap(engine::Point{60, 60});
   until([this] { return all<RoomSelectPanel>().empty(); }, "the list to close");
   EXPECT_FALSE(shows(NOT_LOGGED_IN));
+  // So does the Back key.
+  dispatchEvent(NTF_ROOM_SELECT_LAYER, PLAYERTYPE::Classic);
+  until("单机场");
+  back();
+  until([this] { return all<RoomSelectPanel>().empty(); }, "the list to close");
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
 
   dispatchEvent(NTF_ROOM_SELECT_LAYER, PLAYERTYPE::Classic);
   tap("单机场");
