@@ -6,11 +6,13 @@
 #include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Store/ShopModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/BridgeEvents.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/StoreEvents.h"
@@ -176,6 +178,30 @@ TEST_F(Purchase, APropBoughtWithCoinsIsAddedAndAnnounced) {
   EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, 500);
   EXPECT_THAT(events.take(), ElementsAre("NTF_UPDATE_HORN_COUNT", "NTF_BUY_PROP_FINISH 1010"));
   EXPECT_FALSE(waits());
+}
+
+TEST_F(Purchase, AMembershipBoughtWithCoinsCreditsItsAwards) {
+  logIn();
+  support::EventLog events;
+  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, [](const KAWARDINFO& award) {
+    std::string text = std::to_string(award.money);
+    for (const auto& prop : award.awardList) text += fmt::format(" {}x{}", prop.id, prop.num);
+    return text;
+  });
+  events.watch(NTF_BUY_VIP_FINISH, EVT_GET_PROPS_INFO);
+  webServer.answer("/shop/buy", R"({"code":0,"vipinfo":{"viptype":2,"viplevel":1},
+      "props":[{"propid":800,"type":1,"propnum":20000},{"propid":1009,"type":1,"propnum":1}],
+      "vippackage":[{"propid":1004,"propnum":3}]})");
+  const std::int64_t before = beans();
+  dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", "pm_vip_mon"}, {"num", 1}});
+  until("购买会员成功，购买成功剩余600星柚币");
+  EXPECT_EQ(beans(), before + 20'000);
+  EXPECT_EQ(models().getVIPModel()->getMyVIPLevel(), 1);
+  EXPECT_THAT(events.take(),
+              ElementsAre("NTF_BUY_VIP_FINISH", "NTF_OPEN_CONGRADULATE_AWARD 20000 1009x1", "EVT_GET_PROPS_INFO"));
+  // The membership's package follows a little later.
+  wait(3.5f);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_OPEN_CONGRADULATE_AWARD 0 1004x3"));
 }
 
 TEST_F(Purchase, APropTooDearIsBoughtOnceItsCoinsHaveArrived) {
