@@ -36,6 +36,8 @@ class OfflineTableExtras : public OfflineJourney {
   void startWithoutGuide() {
     startHand(CLASSIC);
     until(GUIDE);
+    wait(0.5);
+    gallery("offline_view_cards_guide");
     tap(engine::Point(100, 400));
     wait(0.2);
     ASSERT_FALSE(shows(GUIDE));
@@ -79,6 +81,7 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
   wait(0.5);
   const engine::Point plus = find("common/icon_add.png")->box.center();
   drag(plus, plus, 0.7);
+  gallery("offline_prop_shop");
   EXPECT_TRUE(shows("12"));
   EXPECT_TRUE(shows("星柚币不足，需要补充") || shows("星柚币不足，推荐购买"));
   tap("common/btn_blue_m_new.png");
@@ -133,7 +136,11 @@ TEST_F(OfflineTableExtras, AcceptingTheInvitationLeavesTheOfflineHandBeforeLooki
   events.watchData(NTF_SHOW_FEEDBACK_DIALOG);
 
   // Offline there is no room to go to: the player is told so, and the hand goes on.
-  acceptInvitation();
+  dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
+  until("新的征程");
+  wait(0.5);
+  gallery("offline_invitation");
+  tap("新的征程");
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_FEEDBACK_DIALOG 0"));
   EXPECT_EQ(models().getLocalStorageModel()->getOfflineToOnlineNum(), 2);
   EXPECT_FALSE(top<GuideToOnlineLayer>());

@@ -63,14 +63,14 @@ OfflinePropShowDialog::OfflinePropShowDialog(int propId, int count)
 
 void OfflinePropShowDialog::addProp() {
   place(sprite(fmt::format("props/icon_prop_offline_{}.png", prop_.propId))).at(180, 290).in(container());
-  const Node* name = place(label(prop_.name, 30, ORANGE)).anchor({0, 0}).at(TEXT_X, 342).in(container());
-  place(label("(限时出售)", 23, ORANGE)).anchor({0, 0}).at(TEXT_X + name->width() + 8, 345).in(container());
-  place(label(prop_.description, 24, BLUE)).wrapped(324).anchor({0, 1}).at(TEXT_X, 336).in(container());
+  const Node* name = place(label(prop_.name, 30, ORANGE)).anchor({0, 0}).at(TEXT_X, 376).in(container());
+  place(label("(限时出售)", 23, ORANGE)).anchor({0, 0}).at(TEXT_X + name->width() + 8, 379).in(container());
+  place(label(prop_.description, 24, BLUE)).wrapped(324).anchor({0, 1}).at(TEXT_X, 370).in(container());
 }
 
 void OfflinePropShowDialog::addQuantity() {
   Node* box =
-      place(nineSlice("shop/bg_deep_blue_scale9.png", {220, 48})).anchor({0, 0.5}).at(TEXT_X, 228).in(container());
+      place(nineSlice("shop/bg_deep_blue_scale9.png", {220, 48})).anchor({0, 0.5}).at(TEXT_X, 212).in(container());
   countLabel_ = place(label("", 24)).centeredIn(box);
   addStepButton(box, "common/icon_sub.png", 24, -1);
   addStepButton(box, "common/icon_add.png", box->width() - 24, 1);
@@ -109,7 +109,7 @@ void OfflinePropShowDialog::updateView() {
 }
 
 void OfflinePropShowDialog::addRecommendation() {
-  RichText* line = place(create<RichText>()).at(boxWidth() / 2, 172).in(offer_);
+  RichText* line = place(create<RichText>()).at(boxWidth() / 2, 162).in(offer_);
   const auto say = [line](std::string_view words, std::int64_t coins) {
     line->addText(words, 22, VIOLET);
     line->addText(std::to_string(coins), 22, ORANGE);
