@@ -123,9 +123,8 @@ void OnlineGameController::onMatchTableEnd() {
   remote->setJoinState(0);
   remote->setOnlineState(ONLINE_STATE::Joined);
   models().getGameModel()->setProcess(PROCESS::Joined);
-  if (OnlineGameChannel* channel = online().getOnlineGame()) {
-    if (const RefPtr<OnlineHandFlow> flow = channel->getOnlineGame()) flow->connect(true, 0);
-  }
+  // The server has kept the seat; joining it brings the table's players and the answer that the flow hears.
+  if (OnlineGameChannel* channel = online().getOnlineGame()) channel->DoJoinGame();
 }
 
 // Changing and leaving
