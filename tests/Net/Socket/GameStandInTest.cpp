@@ -106,6 +106,7 @@ class GameStandInTest : public testing::Test {
     pump();
     const auto found = last(MsgId::NTFMatchTable).as<NTFMatchTable>();
     ASSERT_EQ(found.resultid(), 0);
+    ASSERT_EQ(last(MsgId::NTFTableEvent).id, MsgId::NTFTableEvent) << "the assignment itself seats the player";
     REQJoinGame join;
     join.set_user_id(static_cast<std::int64_t>(PLAYER.id));
     join.set_session_key(SESSION_KEY);

@@ -180,6 +180,8 @@ void GameStandIn::onMatchTable(const Frame& frame) {
   found.set_money(account_.player().beans);
   *found.mutable_ri() = room;
   send(MsgId::NTFMatchTable, found);
+  // The assignment seats the player; a join is only needed to come back to a table.
+  table_->describeTable();
 }
 
 void GameStandIn::seatPlayer(int roomId) {
