@@ -2,8 +2,11 @@
 #include <zlib.h>
 
 #include "Core/EventWrapper.h"
+#include "Models/Protocol/PlayBack.pb.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Net/Web/Transfers/FileLoader.h"
 #include "Net/Web/Transfers/ImageUploader.h"
+#include "Net/Web/Transfers/ReplayFile.h"
 #include "Net/Web/WebTest.h"
 #include "Records/Web/Users.h"
 
@@ -70,6 +73,36 @@ TEST_F(FileTransfersTest, EveryFailedDownloadIsAnnounced) {
   engine::writeFile(data.path() / "filecache", "a file in the folder's place");
   server.answer({"bytes"});
   EXPECT_EQ(load(url), "not saved");
+}
+
+TEST_F(FileTransfersTest, AReplayPackageThatCannotBeWatchedIsAFailedDownload) {
+  PlayBackPackage package;
+  package.set_playbackid("7");
+  PlayBackAbstractItem* player = package.mutable_abs()->add_item_list();
+  player->set_userid(5'000'000'000);
+  player->set_seatid(2);
+  const std::string noFrames = package.SerializeAsString();
+  package.mutable_dat()->add_frame_list()->set_msgtype(0x0401010F);
+  const std::string whole = package.SerializeAsString();
+
+  GameVideoModel& video = *models().getGameVideoModel();
+  const auto read = [&](const std::string& stored) {
+    const fs::path path = loader.getSavePath(url);
+    EXPECT_TRUE(engine::makeFolder(path.parent_path()) && engine::writeFile(path, stored));
+    return readPlayBackPackage(url);
+  };
+  EXPECT_FALSE(readPlayBackPackage(url));
+  for (const std::string& stored :
+       {deflated(""), deflated(noFrames), deflated(whole + std::string(102'400, '\0')), whole, std::string("<html>")}) {
+    EXPECT_FALSE(read(stored));
+    EXPECT_FALSE(loader.isFileInNative(url));
+  }
+  EXPECT_TRUE(video.getPlayFrame().empty());
+
+  EXPECT_TRUE(read(deflated(whole)));
+  EXPECT_TRUE(loader.isFileInNative(url));
+  EXPECT_EQ(video.getPlayFrame().size(), 1u);
+  EXPECT_EQ(video.getRealSeatId(5'000'000'000), 2);
 }
 
 TEST_F(FileTransfersTest, AnUploadPostsTheRawBytesAndAlwaysAnswers) {
