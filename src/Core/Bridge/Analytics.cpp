@@ -19,6 +19,10 @@ void umeng::MobClickCpp::start(const std::string& appKey, const std::string& cha
 
 void umeng::MobClickCpp::event(const std::string& name) { UMENG.call("event", "(Ljava/lang/String;)V", name); }
 
+void umeng::MobClickCpp::event(const std::string& name, const std::string& label) {
+  UMENG.call("event", "(Ljava/lang/String;Ljava/lang/String;)V", name, label);
+}
+
 void umeng::MobClickCpp::pay(double cash, int source, const std::string& item, int amount, double price) {
   UMENG.call("pay", "(DILjava/lang/String;ID)V", cash, source, item, amount, price);
 }

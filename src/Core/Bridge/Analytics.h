@@ -10,6 +10,7 @@ namespace umeng::MobClickCpp {
 
 void start(const std::string& appKey, const std::string& channel);
 void event(const std::string& name);
+void event(const std::string& name, const std::string& label);
 /// `cash` and `price` are in yuan.
 void pay(double cash, int source, const std::string& item, int amount, double price);
 

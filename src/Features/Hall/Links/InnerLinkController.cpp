@@ -267,11 +267,11 @@ void InnerLinkController::onLinkToOtherApp(const ZZINNERLINK& link) {
   const std::string& package = link.text;
   if (package.empty()) return;
   if (PlatformFunction::canOpenApplication(package)) {
-    umeng::MobClickCpp::event("open_other_app");
+    umeng::MobClickCpp::event("open_other_app", package);
     return PlatformFunction::openApplication(package, "");
   }
   if (PlatformFunction::canOpenAppMarket(CHANNEL_MARKET_PACKAGE)) {
-    umeng::MobClickCpp::event("open_other_app");
+    umeng::MobClickCpp::event("open_other_app", package);
     return PlatformFunction::openAppInAppMarket(package, CHANNEL_MARKET_PACKAGE);
   }
   showToast("无法打开应用市场");
