@@ -77,7 +77,7 @@ void addShine(Node* face, std::string_view stencil, std::string_view movement, P
 
 NavigateModule::NavigateModule() : Node({device().width / fitScale(), BAR_HEIGHT}) {
   if (models().getRemoteModel()->getInMatchRoom()) return;
-  place(nineSlice("home/bg_hall_bottom_bar.png", size(), {400, 0, 1, 56})).in(this);
+  place(nineSlice("home/bg_hall_bottom_bar.png", size(), {400, 0, 1, 56})).anchor(Anchor::BottomLeft).in(this);
   menu_ = place(menu()).in(this);
   animation_ = place(group()).in(this);
   updateView();
