@@ -1,6 +1,8 @@
 // The offline table's extras: the view-cards prop with its guide and its shop, and the invitation to play online.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Core/AppView.h"
 #include "Game/Offline/Views/GuideToOnlineLayer.h"
 #include "Game/Offline/Views/OfflinePropShowDialog.h"
@@ -15,6 +17,7 @@
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/SeatEvents.h"
+#include "Records/Events/WidgetEvents.h"
 #include "Support/EventLog.h"
 
 namespace {
@@ -98,6 +101,43 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
   EXPECT_FALSE(shows("星柚币不足，需要补充") || shows("星柚币不足，推荐购买") || shows("切换支付方式"));
   tap("common/btn_blue_m_new.png");
   EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_BUY_PROP 12", "EVT_BUY_PROPS 1"));
+}
+
+TEST_F(OfflineTableExtras, TheWindowsCloseByTheirButtonsTheBackKeyOrATouchOutside) {
+  startHand(CLASSIC);
+  until(GUIDE);
+  back();
+  EXPECT_FALSE(shows(GUIDE));
+
+  events.watchData(VIEW_CLICK_BUTTON, [](const Value& click) {
+    return fmt::format("{} {}", click["name"].asString(), click["type"].asInt());
+  });
+  for (const auto& close :
+       {std::function([this] { tap("button/btn_close_yellow.png"); }), std::function([this] { back(); })}) {
+    dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
+    until("新的征程");
+    close();
+    EXPECT_FALSE(top<GuideToOnlineLayer>());
+  }
+  EXPECT_THAT(events.take(),
+              ElementsAre("VIEW_CLICK_BUTTON GuideToOnlineLayer 0", "VIEW_CLICK_BUTTON GuideToOnlineLayer 0"));
+
+  // The price, a hundred coins apiece, tells the count. Held, the minus steps by ten, never below one.
+  setViewCards(0);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  const engine::Point plus = find("common/icon_add.png")->box.center();
+  drag(plus, plus, 0.6);
+  for (int taps = 0; taps < 3; ++taps) tap(plus);
+  EXPECT_TRUE(shows("1500"));
+  const engine::Point minus = find("common/icon_sub.png")->box.center();
+  drag(minus, minus, 0.1);
+  EXPECT_TRUE(shows("1400"));
+  drag(minus, minus, 1.1);
+  EXPECT_TRUE(shows("100") && !shows("400"));
+  tap(engine::Point(20, 20));
+  wait(0.5);
+  EXPECT_FALSE(top<OfflinePropShowDialog>());
 }
 
 TEST_F(OfflineTableExtras, LeavingEndsTheViewAndClosesItsWindowsAndItsTimerSparesTheNextTable) {
