@@ -62,7 +62,7 @@ TEST_F(Programs, TheServersLeadAProgramToThemAndEndWithIt) {
   EXPECT_THAT(run("$BUILD/bin/servers --run absent").output, HasSubstr("cannot run absent"));
 }
 
-TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndEndsCleanly) {
+TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndBackAndEndsCleanly) {
   engine::writeFile(home_.path() / "session", R"(
     # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.
     ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
@@ -71,6 +71,11 @@ TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndEndsCleanly) {
     window=$(xdotool search --pid $game)
     xdotool getwindowname $window
     xdotool getwindowgeometry $window | grep -o 960x540
+    # Esc is the Back key: the hall reports it and asks whether to leave; a second Esc says no.
+    : >.local/share/pelmar/pelmar.log
+    xdotool key --window $window Escape
+    logged type=2213
+    xdotool key --window $window Escape
     # The horn bar of the home scene reports its tap.
     : >.local/share/pelmar/pelmar.log
     xdotool mousemove --window $window 645 104 click 1
