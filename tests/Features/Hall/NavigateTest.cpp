@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "Core/Bridge/AppUpdate.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Hall/Navigate/HallButtons.h"
 #include "Features/Hall/Navigate/HomeMoreFunctionPanel.h"
 #include "Features/Hall/Navigate/NavigateBanner.h"
 #include "Features/Hall/Navigate/NavigateLayer.h"
 #include "Features/Hall/Navigate/NavigateModule.h"
+#include "Features/Hall/Rooms/RoomSelectPanel.h"
 #include "Models/AppModel.h"
 #include "Models/Config/HallCells.h"
 #include "Models/Config/RoomCells.h"
@@ -16,6 +18,8 @@
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SceneEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Harness/GameTest.h"
 
@@ -149,6 +153,26 @@ TEST_F(Navigate, RedDotsFollowTheModels) {
   dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, Value{{"type", static_cast<int>(Exchange)}, {"bView", true}});
   EXPECT_TRUE((*exchange)->showsRedDot());
   EXPECT_FALSE(module()->moreRedDot()->isVisible());
+}
+
+TEST_F(Navigate, InTheTournamentRoomsTheBarIsEmptyAndBackLeadsHome) {
+  dispatchEvent(NTF_ROOM_SELECT_LAYER, PLAYERTYPE::Classic);
+  wait(0.5);
+  EXPECT_TRUE(top<RoomSelectPanel>());
+  dispatchEvent(NTF_ROOM_SELECT_LAYER_CLOSE);
+  EXPECT_FALSE(top<RoomSelectPanel>());
+
+  models().getRemoteModel()->setInMatchRoom(true);
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Match);
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
+  wait(1);
+  ASSERT_TRUE(module());
+  EXPECT_TRUE(module()->cells().empty());
+  tap("common/btn_arrow_back.png");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  wait(1);
+  EXPECT_FALSE(module()->cells().empty());
+  EXPECT_FALSE(find("common/btn_arrow_back.png")) << "no way back from the home";
 }
 
 TEST(RoomCells, TheMostUsedComeFirstWithinTheirGroup) {
