@@ -4,9 +4,14 @@
 #include "Core/ScreenRequests.h"
 #include "Features/Hall/Rooms/RoomLevelItem.h"
 #include "Models/AppModel.h"
+#include "Models/OnlineParams.h"
+#include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/UserModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
@@ -37,6 +42,30 @@ TEST_F(RoomLevels, ATabWithoutRoomsShowsAnEmptyPage) {
   tap("经典玩法");
   wait(0.5);
   EXPECT_THAT(all<RoomLevelItem>(), SizeIs(2));
+}
+
+using HomeRooms = support::GameTest;
+
+TEST_F(HomeRooms, TheShownSideGameFallsBackToTheFirstWhenTheListShrinks) {
+  launchToHome();
+  models().getRemoteModel()->setOnline(true);
+  models().getUserModel()->setMyCardAge(9);
+  onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
+  AttachedGameModel* games = models().getAttachedGameModel();
+  games->setAttachedGameConfig({{.id = 1}});
+  games->setAttachedH5Config({{.id = "h5"}});
+  games->setH5ShowInHall(true);
+  dispatchEvent(NTF_ATTACHED_GAME_STATE);
+  wait(0.5);
+  EXPECT_FALSE(shows("home/btn_hall_attached.png"));
+  tap("home/btn_hall_exchange_roomtype.png");
+  EXPECT_TRUE(shows("home/btn_hall_attached.png"));
+
+  games->setH5ShowInHall(false);
+  dispatchEvent(NTF_ATTACHED_GAME_STATE);
+  wait(0.5);
+  EXPECT_TRUE(shows("home/btn_hall_attached.png"));
+  EXPECT_FALSE(shows("home/btn_hall_exchange_roomtype.png"));
 }
 
 using QuickEntry = support::OnlineTest;
