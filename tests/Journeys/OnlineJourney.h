@@ -1,0 +1,70 @@
+// The fixture of the journeys at online tables: from the home to a seat, by taps, with the stand-ins behind.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Rules/Cards/CardUtil.h"
+#include "Support/Servers/OnlineTest.h"
+#include "Support/TapPlayer.h"
+
+struct Room {
+  const char* entry;  ///< the home's tile
+  const char* level;  ///< the room's name in its list; none when the tile leads straight to the table
+  int id;
+};
+
+inline const Room CLASSIC{"home/btn_room_classic_new.png", "新手场", support::room::Classic};
+inline const Room RIVER{"home/btn_room_classic_new.png", "过河场", support::room::River};
+inline const Room FRYING{"home/btn_room_bottom_new.png", "新手场", support::room::Frying};
+inline const Room ONE_DECK{"home/btn_oneset_blue.png", nullptr, support::room::OneDeck};
+
+class OnlineJourney : public support::OnlineTest {
+ protected:
+  /// The stand-in's seat for the player.
+  static constexpr int SEAT = 1;
+
+  void TearDown() override {
+    player.reset();
+    OnlineTest::TearDown();
+  }
+
+  static GameModel& hand() { return *models().getGameModel(); }
+
+  /// Waits for the target and for whatever moves it into place.
+  void tapWhenThere(std::string_view target) {
+    until(target);
+    wait(1);
+    tap(target);
+  }
+
+  /// From the home to a seat at the room's table, not yet ready.
+  void sitDown(const Room& room) {
+    gameServer.options.thinkingSeconds = 0.2f;
+    launchLoggedIn();
+    tapWhenThere(room.entry);
+    if (room.level) tapWhenThere(room.level);
+    until("准 备");
+    wait(0.5);
+    player.emplace(*this);
+  }
+
+  /// What the player holds, as the client and as the server see it, sorted.
+  static CardIds clientCards() {
+    CardIds ids = game::CardUtil::getCardIdsFromSeqs(hand().getHandSeqs(SEAT).seqs);
+    std::ranges::sort(ids);
+    return ids;
+  }
+  CardIds serverCards() const {
+    CardIds ids = gameServer.hand().cards[SEAT];
+    std::ranges::sort(ids);
+    return ids;
+  }
+  /// The defenders' points from tricks and failed throws.
+  static int clientPoints() { return hand().getScoreGrabbed() + hand().getScoreThrow(); }
+  int serverPoints() const { return gameServer.hand().grabbedPoints() + gameServer.hand().throwPoints; }
+
+  std::optional<support::TapPlayer> player;
+};

@@ -1,0 +1,142 @@
+// What goes wrong at an online table: a cut connection in every step of a hand, time running out, refusals,
+// kicks, a login elsewhere and leaving in mid-hand.
+#include "Journeys/OnlineJourney.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Records/MessageIds.h"
+
+namespace {
+
+using support::HandState;
+
+struct Cut {
+  const char* step;
+  Room room;
+  std::function<bool(const HandState&)> reached;
+};
+
+class CutTest : public OnlineJourney, public testing::WithParamInterface<Cut> {};
+
+TEST_P(CutTest, TheHandComesBackWholeAndIsFinished) {
+  sitDown(GetParam().room);
+  tap("准 备");
+  player->playUntil([&] { return GetParam().reached(gameServer.hand()); }, GetParam().step);
+  gameServer.cut();
+  until([&] { return gameServer.line().connections() == 2 && !gameServer.requests(MsgId::REQRejoinGame).empty(); },
+        "the rejoin");
+  int checked = 0;
+  player->before = [&](std::string_view deed) {
+    if (deed != "lead" && deed != "follow") return;
+    ++checked;
+    EXPECT_EQ(clientCards(), serverCards()) << "trick " << gameServer.hand().tricksPlayed;
+    EXPECT_EQ(clientPoints(), serverPoints()) << "trick " << gameServer.hand().tricksPlayed;
+  };
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  EXPECT_GT(checked, 0);
+  until("继 续");
+}
+
+using TroubleTest = OnlineJourney;
+
+TEST_F(TroubleTest, ACutDuringTheResultLeavesTheNextHandToBePlayed) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  gameServer.cut();
+  until([&] { return gameServer.line().connections() == 2 && gameServer.isLoggedIn(); }, "the new login");
+  until("继 续");
+  tap("继 续");
+  player->playUntil([&] { return gameServer.handsFinished() == 2; }, "the next hand's end");
+}
+
+TEST_F(TroubleTest, TwoFailedRejoinsGiveTheTimeOutDialog) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  gameServer.refuse(MsgId::REQRejoinGame, 1, 2);
+  gameServer.cut();
+  until("你目前的网络状况令人堪忧，请重新登录试试吧");
+  EXPECT_EQ(gameServer.requests(MsgId::REQRejoinGame).size(), 2u);
+  gallery("online-timeout");
+}
+
+TEST_F(TroubleTest, ATurnThatRunsOutEndsInTrusteeshipAndCancellingItGivesTheButtonsBack) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  const auto myTurn = [&] {
+    return gameServer.awaitsPlayer(TOKEN_TYPE::Lead) || gameServer.awaitsPlayer(TOKEN_TYPE::Follow);
+  };
+  player->playUntil(myTurn, "the player's turn");
+  const int tricks = gameServer.hand().tricksPlayed;
+  until([&] { return gameServer.isInTrusteeship(); }, "the trusteeship");
+  until("取消托管");
+  EXPECT_TRUE(hand().getTrusteeShip(SEAT));
+  // The server takes the turn that ran out, and the ones after it.
+  until([&] { return gameServer.hand().tricksPlayed > tricks + 1; }, "tricks played for the player");
+  tap("取消托管");
+  until([&] { return !gameServer.isInTrusteeship(); }, "the end of the trusteeship");
+  until(myTurn, "the player's next turn");
+  until("出牌");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+}
+
+TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {
+  gameServer.refuse(MsgId::REQJoinGame, 4);
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("挤破小脑瓜还是加入游戏失败啦");
+  EXPECT_TRUE(gameServer.requests(MsgId::REQReady).empty());
+  gallery("online-join-refused");
+}
+
+TEST_F(TroubleTest, AKickSendsThePlayerBackToTheRoomsWithItsDialog) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  gameServer.kickPlayer(8);
+  until("会员" + support::BOTS[0].nick + "不想和您同桌游戏，将您请出了");
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room);
+  EXPECT_FALSE(models().getOnlineModel()->getGameConnected());
+  gallery("online-kicked");
+}
+
+TEST_F(TroubleTest, ALoginElsewhereHasItsDialog) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  gameServer.logInElsewhere();
+  until("报告：你的账号刚刚在别的设备");
+  gallery("online-login-elsewhere");
+}
+
+TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  tap("common/btn_cross.png");
+  wait(1);
+  gallery("online-menu");
+  tap("common/btn_common_back_new.png");
+  until("逃 跑");
+  gallery("online-escape");
+  tap("逃 跑");
+  until("确认逃跑");
+  tap("确认逃跑");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
+  EXPECT_FALSE(gameServer.isSeated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CutTest,
+    testing::Values(Cut{"deal", CLASSIC, [](const HandState& hand) { return hand.turn == TOKEN_TYPE::Deal; }},
+                    Cut{"declaring", CLASSIC, [](const HandState& hand) { return hand.turn == TOKEN_TYPE::Main; }},
+                    Cut{"burying", CLASSIC, [](const HandState& hand) { return hand.turn == TOKEN_TYPE::Cover; }},
+                    Cut{"frying", FRYING, [](const HandState& hand) { return hand.turn == TOKEN_TYPE::BottomUp; }},
+                    Cut{"midTrick", CLASSIC,
+                        [](const HandState& hand) {
+                          return hand.turn == TOKEN_TYPE::Follow && hand.tricksPlayed == 3 &&
+                                 std::ranges::count_if(hand.trick, [](const CardIds& c) { return !c.empty(); }) == 2;
+                        }}),
+    [](const auto& info) { return std::string(info.param.step); });
+
+}  // namespace
