@@ -2,10 +2,14 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include "Core/App.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/TapPlayer.h"
@@ -23,6 +27,15 @@ inline const Room ONE_DECK{"home/btn_oneset_blue.png", nullptr, support::room::O
 
 class OnlineJourney : public support::OnlineTest {
  protected:
+  OnlineJourney() {
+    // The game's clock runs far ahead of the real one. While the player is logged out of the game server, it is
+    // held back, so that a busy machine cannot make the game give up on a login that is on its way.
+    everyFrame([this](float) {
+      if (!gameServer.isLoggedIn() || !app->connectProxy->isLogin())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  }
+
   /// The stand-in's seat for the player.
   static constexpr int SEAT = 1;
 

@@ -21,7 +21,7 @@ TEST_P(CutTest, TheHandComesBackWholeAndIsFinished) {
   tap("准 备");
   player->playUntil([&] { return GetParam().reached(gameServer.hand()); }, GetParam().step);
   gameServer.cut();
-  until([&] { return gameServer.line().connections() == 2 && !gameServer.requests(MsgId::REQRejoinGame).empty(); },
+  until([&] { return gameServer.line().connections() >= 2 && !gameServer.requests(MsgId::REQRejoinGame).empty(); },
         "the rejoin");
   int checked = 0;
   player->before = [&](std::string_view deed) {
@@ -42,7 +42,7 @@ TEST_F(TroubleTest, ACutDuringTheResultLeavesTheNextHandToBePlayed) {
   tap("准 备");
   player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
   gameServer.cut();
-  until([&] { return gameServer.line().connections() == 2 && gameServer.isLoggedIn(); }, "the new login");
+  until([&] { return gameServer.line().connections() >= 2 && gameServer.isLoggedIn(); }, "the new login");
   until("继 续");
   tap("继 续");
   player->playUntil([&] { return gameServer.handsFinished() == 2; }, "the next hand's end");
