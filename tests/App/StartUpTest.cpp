@@ -9,6 +9,7 @@
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/ScriptedWebServer.h"
 
@@ -40,6 +41,24 @@ TEST_F(StartUp, WithNoServerLogoAndLoadingBarLeadHomeInFourSeconds) {
     until([&] { return askedForHome; });
     EXPECT_NEAR(engine::clock().steadySeconds() - launched, 4, 0.1);
   }
+}
+
+TEST_F(StartUp, AStartScreenShownAgainLoadsNothingAndLeadsHomeAtOnce) {
+  launchToHome();
+  int askedForHome = 0;
+  EventWrapper ears;
+  ears.addEventListener(EVT_ENTER_HOME, [&] { ++askedForHome; });
+  ears.addEventListener(NTF_PRELOAD_PROCESS, [] { ADD_FAILURE() << "a file was loaded again"; });
+  dispatchEvent(EVT_ENTER_LOGO);
+  wait(0.6);
+  EXPECT_TRUE(shows("logo/logo_game_bg.png"));
+
+  wait(1.8);
+  EXPECT_EQ(askedForHome, 0);
+  wait(0.2);
+  EXPECT_EQ(askedForHome, 1);
+  wait(3);
+  EXPECT_EQ(askedForHome, 1);
 }
 
 TEST_F(StartUp, TheDeviceIdIsFetchedOnceAndKept) {
