@@ -65,9 +65,8 @@ void NavigateMediator::addObserver() {
     if (click["name"].asString() == NavigateModuleCell::NAME) onButtonClick(click);
   });
   addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [this](const Value& notice) {
-    const auto type = static_cast<NavigateCellType>(notice["type"].asInt());
-    config::updateCellInfoRedDotByType(type, notice["bView"].asBool());
-    if (view_) view_->module()->updateModuleCellRedDot(notice);
+    if (view_) return view_->module()->updateModuleCellRedDot(notice);
+    config::updateCellInfoRedDotByType(static_cast<NavigateCellType>(notice["type"].asInt()), notice["bView"].asBool());
   });
   for (auto event : {NTF_SIGN_FAILED, NTF_SIGN_FINISH, NTF_NOTICE_OPENED, NTF_UPGRADE_UPDATE_REDDOT,
                      NTF_NEW_USER_GUIDE_RED_DOT_VISIBLE, NTF_SHOW_USERCOMEBACK, NTF_UPDATE_USERCOMEBACK,
