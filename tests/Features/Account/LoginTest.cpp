@@ -4,6 +4,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Events/AccountEvents.h"
 #include "Support/Servers/OnlineTest.h"
 
 namespace {
@@ -15,6 +16,16 @@ TEST_F(Login, ALaunchLogsInThroughTheKit) {
   EXPECT_TRUE(shows("凯岚账号登录成功！"));
   EXPECT_EQ(models().getUserModel()->getMyUserId(), support::PLAYER.id);
   EXPECT_TRUE(models().getOnlineModel()->getMatchTableChannel());
+}
+
+TEST_F(Login, TheKitsLoginAfterAGuestsIsNoGuestsAnyMore) {
+  launchLoggedIn();
+  RemoteModel& remote = *models().getRemoteModel();
+  remote.setGuest(true);
+  const std::size_t logins = webServer.calls("/kavrel/login/v3").size();
+  dispatchEvent(EVT_AUTO_LOGIN);
+  until([&] { return webServer.calls("/kavrel/login/v3").size() > logins && remote.isOnline(); }, "the new login");
+  EXPECT_FALSE(remote.isGuest());
 }
 
 }  // namespace
