@@ -62,7 +62,7 @@ TEST_F(Programs, TheServersLeadAProgramToThemAndEndWithIt) {
   EXPECT_THAT(run("$BUILD/bin/servers --run absent").output, HasSubstr("cannot run absent"));
 }
 
-TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndBackAndEndsCleanly) {
+TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) {
   engine::writeFile(home_.path() / "session", R"(
     # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.
     ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
@@ -76,13 +76,15 @@ TEST_F(Programs, TheGameRunsInAWindowHearsAClickAndBackAndEndsCleanly) {
     xdotool key --window $window Escape
     logged type=2213
     xdotool key --window $window Escape
-    # The horn bar of the home scene reports its tap.
+    # The picture grows with the window, and the horn bar of the home scene reports its tap there.
+    xdotool windowsize --sync $window 1280 720
+    xdotool getwindowgeometry $window | grep -o 1280x720
     : >.local/share/pelmar/pelmar.log
-    xdotool mousemove --window $window 645 104 click 1
+    xdotool mousemove --window $window 860 139 click 1
     logged EVT_REPORT_ACTION
     kill $game; wait $game)");
   const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1280x720x24' bash session");
-  EXPECT_EQ(outcome.output, "星柚升级\n960x540\n");
+  EXPECT_EQ(outcome.output, "星柚升级\n960x540\n1280x720\n");
   EXPECT_EQ(outcome.status, 0);
 }
 
