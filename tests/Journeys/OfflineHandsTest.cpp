@@ -66,7 +66,8 @@ class Photographer : public EventWrapper {
 
 class OfflineHands : public OfflineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
-  static constexpr int MOST_HANDS = 12;
+  /// With the first seed frying needs eleven hands to see it all; the bound leaves room for other deals.
+  static constexpr int MOST_HANDS = 20;
 
   /// Plays on until the player has been on both sides and has done all that the variant offers.
   void playThrough(const char* variant, const std::string& name) {
