@@ -59,6 +59,28 @@ TEST_F(ViewHelpers, ANodeFadesInUpToWhereItStood) {
   EXPECT_EQ(node->opacity(), 200);
 }
 
+TEST_F(ViewHelpers, AShakeStartsAtOnceOrAfterAPauseThatRecursUnchanged) {
+  for (bool immediate : {true, false}) {
+    Node* node = place(group()).in(scene);
+    EffectUtil::doShakeAnimation(node, immediate);
+    std::vector<int> starts;
+    bool still = true;
+    for (int frame = 1; frame <= 60 * 30; ++frame) {
+      step();
+      if (still && node->rotation() != 0) starts.push_back(frame);
+      still = node->rotation() == 0;
+    }
+    node->remove();
+
+    ASSERT_GE(starts.size(), 4) << immediate;
+    EXPECT_EQ(starts[0] <= 1, immediate) << starts[0];
+    if (!immediate) {
+      EXPECT_THAT(starts[0], testing::AllOf(testing::Ge(60), testing::Le(181)));
+    }
+    for (std::size_t i = 2; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], starts[1] - starts[0], 1);
+  }
+}
+
 TEST_F(ViewHelpers, TheDesktopsWebViewShowsItsAddressAndCloses) {
   useDesktopJavaSide();
   java::Class{"com/v9v9/sdk/x5/X5WebViewUtil"}.call("openWebView", "(Ljava/lang/String;I)V", "http://a.test/game?s=key",
