@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "Core/App.h"
+#include "Game/Cue/OvertimeFollow.h"
 #include "Game/Cue/Selection.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/TableModel.h"
+#include "Net/Socket/Channels/CardReading.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Services/OnlineGameService.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleCardSet.h"
 #include "Rules/Cards/RuleDeal.h"
+#include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RulePlay.h"
 #include "Rules/Hints/FollowHints.h"
 
@@ -68,6 +75,7 @@ CueController::CueController() : Controller("CueController") {
   route(EVT_CUE_PLAY, [this] { nextHint(leadHints); });
   route(EVT_CUE_FOLLOW, [this] { nextHint(followHints); });
   route(EVT_CUE_RESET, &CueController::resetParameters);
+  route(EVT_CUE_OVERTIME, &CueController::onOvertimeCueFollow);
   route(EVT_CUE_MYFOLLOW, [this] {
     onCueAuto();
     if (TableTips::isShowTipGameRule()) tips_.changeCurrentTip(TIP_GAME_RULE, true);
@@ -126,4 +134,37 @@ void CueController::onPlayBtnDisabled() {
   if (!biggest) tips_.changeCurrentTip(TIP_SELECT_BIGGEST, false);
   if (!notTractor) tips_.changeCurrentTip(TIP_NOT_TRACTOR, false);
   dispatchEvent(NTF_PLAY_BTN_DISABLED, playable);
+}
+
+void CueController::onOvertimeCueFollow() {
+  // A hand played on the device has nobody to send a follow to.
+  const OnlineModel* online = models().getOnlineModel();
+  if (!online || !online->getOnlineGame()) return;
+  GameModel& game = hand();
+  const ZZCARDSET lead = game.getSetMax();
+  if (lead.count < 3) return;
+  const int seat = game.getSeatCur();
+  const CARD_SUIT mainSuit = game.getMainSuit();
+  const Seqs held = game.getHandSeqs(seat).seqs;
+  const ZZHANDDECK deck = game.getHandDeck(seat);
+  resetParameters();
+  hints_ = RuleCardSet::getCardSetsCue(held, lead, mainSuit);
+  hintIndex_ = 0;
+
+  const Seqs follow = OvertimeFollow::choose(lead, held, deck, Selection::seqs(), mainSuit);
+  const ZZCARDSET judged = RuleFollow::getFollowResult(lead, mainSuit, deck, follow);
+  const PLAY_TYPE relation = judged.pattern < 0 ? PLAY_INVALID
+                             : judged.pattern != lead.pattern
+                                 ? PLAY_ATTACH
+                                 : RulePlay::getPlayType(lead, game.getMaxPlayType(), judged, mainSuit);
+  dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, follow, false});
+  game.setMyOption(7, 1, follow);
+
+  const CardIds ids = game::CardUtil::getCardIdsFromSeqs(follow);
+  engine::log("CueController::doFollowStep >>> {}", game::getCardNamesByIds(ids));
+  dispatchEvent(NTF_CLEAR_OPTION);
+  dispatchEvent(NTF_CLEAR_CLOCK);
+  dispatchEvent(NTF_TIP_GAME_RULE_CLEAR);
+  dispatchEvent(NTF_DECK_REFRESH, {seat, game::CardUtil::getOtherSeqs(held, follow)});
+  app->gameService->SendFollowCards(ids);
 }

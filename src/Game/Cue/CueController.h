@@ -19,6 +19,8 @@ class CueController : public Controller {
   void onCueAuto();
   void onCueCardsBack();
   void onPlayBtnDisabled();
+  /// Follows for the player whose time ran out, when the trick was led with three cards or more.
+  void onOvertimeCueFollow();
 
   Hints hints_;
   std::size_t hintIndex_ = 0;

@@ -2,10 +2,14 @@
 
 #include "Core/ControllerManager.h"
 #include "Game/Cue/CueController.h"
+#include "Game/Online/Flow/OnlineGame.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Net/Socket/GameServerLink.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/RuleCardSet.h"
 #include "Rules/Cards/RuleDeck.h"
@@ -146,6 +150,27 @@ TEST_F(CueControllerTest, BuryingAndTheRiverNeedTheirNumberOfCards) {
               ElementsAre("NTF_CUE_CARD C6789 H3", "NTF_CUE_CARD C789 H34", "NTF_CUE_CARD C6789 H3"));
   myTurn("C6789");
   EXPECT_THAT(ask(EVT_MAIN_5_RIVER_CUE), IsEmpty());
+}
+
+TEST_F(CueControllerTest, ATimeOutFollowsForThePlayerOnlyAtAnOnlineTable) {
+  events.watchData(NTF_FOLLOW_PREVIEW, [](const ZZPLAYSEQS& follow) { return support::cardText(follow.seqs); });
+  myTurn("SQQ9 C4 D3 H6", "SKK5", 0);
+  // A hand on the device has no server to follow for it.
+  EXPECT_THAT(ask(EVT_CUE_OVERTIME), IsEmpty());
+
+  GameServerLink link;
+  models().getRoomModel()->setListRoomInfo({{.roomid = 101, .roomtype = 1, .playtype = 1}});
+  models().getRoomModel()->setCurrentRoomId(101);
+  models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create);
+  models().getOnlineModel()->createOnlineGame();
+  events.take();
+  EXPECT_THAT(ask(EVT_CUE_OVERTIME), testing::Contains("NTF_FOLLOW_PREVIEW SQQ9"));
+  EXPECT_EQ(model().getMyOption().type, 7);
+  EXPECT_EQ(model().getMyOption().value, 1);
+  // A single led card is left to the server.
+  myTurn("SQQ9 C4 D3 H6", "SK", 0);
+  EXPECT_THAT(ask(EVT_CUE_OVERTIME), IsEmpty());
+  models().getOnlineModel()->destoryOnlineGame();
 }
 
 }  // namespace
