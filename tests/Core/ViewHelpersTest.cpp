@@ -81,6 +81,26 @@ TEST_F(ViewHelpers, AShakeStartsAtOnceOrAfterAPauseThatRecursUnchanged) {
   }
 }
 
+TEST_F(ViewHelpers, ARoundedRectangleGrowsFromItsOriginEitherWay) {
+  for (float width : {60.0f, -60.0f}) {
+    Node* root = place(group()).in(scene);
+    place(util::GetRoundRect(width, 40, 10, Color::Red)).at(70, 20).in(root);
+    const Image image = capture(root, {140, 80});
+    root->remove();
+    auto red = [&](float x, float y) {
+      return image.at(static_cast<int>(70 + x), 79 - static_cast<int>(20 + y)).r > 128;
+    };
+    const float side = width > 0 ? 1 : -1;
+    EXPECT_TRUE(red(side * 30, 20)) << width;
+    EXPECT_TRUE(red(side * 1, 20)) << width;
+    EXPECT_TRUE(red(side * 30, 1)) << width;
+    EXPECT_FALSE(red(side * 1, 1)) << width;
+    EXPECT_FALSE(red(side * 59, 39)) << width;
+    EXPECT_FALSE(red(-side * 5, 20)) << width;
+    EXPECT_FALSE(red(side * 30, 41)) << width;
+  }
+}
+
 TEST_F(ViewHelpers, TheDesktopsWebViewShowsItsAddressAndCloses) {
   useDesktopJavaSide();
   java::Class{"com/v9v9/sdk/x5/X5WebViewUtil"}.call("openWebView", "(Ljava/lang/String;I)V", "http://a.test/game?s=key",
