@@ -126,6 +126,17 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   EXPECT_FALSE(gameServer.isSeated());
 }
 
+TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  // The avatar of the seat on the left.
+  tap(engine::Point{60, 457});
+  until("踢  走");
+  wait(1);
+  gallery("online-player-card");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, CutTest,
     testing::Values(Cut{"deal", CLASSIC, [](const HandState& hand) { return hand.turn == TOKEN_TYPE::Deal; }},
