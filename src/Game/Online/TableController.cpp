@@ -33,6 +33,9 @@ bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
 TableController::TableController() : Controller("TableController") {
   route(EVT_AUTO_START, [this] { doStart(models().getRoomModel()->getCurrentRoomId()); });
   route(EVT_MATCH_TABLE, &TableController::onMatchTable);
+  // Heard, and only logged: the matching channel has done what a start needs.
+  route(EVT_GOTO_OFFLINE, [] {});
+  route(NTF_ENTER_START, [] {});
 }
 
 void TableController::doStart(int roomId) {

@@ -15,6 +15,7 @@ inline constexpr Event<> EVT_GET_ROOMINFO_FINISH{"EVT_GET_ROOMINFO_FINISH"};
 inline constexpr Event<> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};
 inline constexpr Event<> EVT_GO_HIGHER{"EVT_GO_HIGHER"};
 inline constexpr Event<> EVT_AUTO_START{"EVT_AUTO_START"};
+inline constexpr Event<> EVT_GOTO_OFFLINE{"EVT_GOTO_OFFLINE"};
 inline constexpr Event<> NTF_ENTER_BEGIN{"NTF_ENTER_BEGIN"};
 inline constexpr Event<> NTF_ENTER_FAILED{"NTF_ENTER_FAILED"};
 inline constexpr Event<> NTF_ENTER_FINISH{"NTF_ENTER_FINISH"};

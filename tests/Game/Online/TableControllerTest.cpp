@@ -3,6 +3,7 @@
 #include "Models/RoomModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/RoomEvents.h"
 #include "Records/MessageIds.h"
 #include "Support/Servers/OnlineTest.h"
 
@@ -17,6 +18,17 @@ TEST_F(TableControllerTest, ARoomTapWithoutAMatchingChannelMakesOneAndAsks) {
   dispatchEvent(EVT_MATCH_TABLE);
   EXPECT_TRUE(models().getOnlineModel()->getMatchTableChannel());
   until([&] { return !gameServer.requests(MsgId::REQMatchTable).empty(); }, "the match request");
+}
+
+TEST_F(TableControllerTest, OneStartIsAskedForAtATimeAndItsTableIsEntered) {
+  launchLoggedIn();
+  models().getRoomModel()->setCurrentRoomId(support::room::Frying);
+  const std::size_t before = webServer.calls("/start").size();
+  dispatchEvent(EVT_AUTO_START);
+  dispatchEvent(EVT_AUTO_START);
+  until([] { return models().getSceneType() == SCENE_TYPE::Game; }, "the table");
+  EXPECT_EQ(webServer.calls("/start").size(), before + 1);
+  EXPECT_EQ(models().getPlayType(), PLAYTYPE::BottomUp);
 }
 
 }  // namespace
