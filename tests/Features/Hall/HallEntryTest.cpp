@@ -120,4 +120,16 @@ TEST_F(HallOnline, AnEntryRefusedForItsMoneyIsHandled) {
   until([this] { return webServer.calls("/quickenterroom").size() == 2; }, "an entry into a higher room");
 }
 
+TEST_F(HallOnline, TheTasksButtonLeavesTheHallFreeWhileNothingFetchesTheTasks) {
+  launchLoggedIn();
+  tap("button/btn_more_function.png");
+  until("button/btn_task.png");
+  wait(1);
+  tap("button/btn_task.png");
+  wait(2);
+  EXPECT_FALSE(waits());
+  tap("home/btn_room_classic_new.png");
+  until("1千-10万豆");
+}
+
 }  // namespace

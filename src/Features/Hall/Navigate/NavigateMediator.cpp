@@ -14,6 +14,7 @@
 #include "Models/Config/HallCells.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -222,7 +223,8 @@ void NavigateMediator::onCellClick(NavigateCellType type) {
     case Tasks:
       count(2208, "hall_task");
       models().getRemoteModel()->setNeedOpenTaskLayer(true);
-      showWaiting();
+      // Only the task controller's answer takes the overlay away; without it the hall would stay blocked.
+      if (engine::events().listenerCount(EVT_GET_TASK_LIST.name) > 0) showWaiting();
       return dispatchEvent(EVT_GET_TASK_LIST);
     case Recommend:
       count(2206, "hall_red_bag");
