@@ -69,6 +69,9 @@ class Screen {
   /// Into the box that is being edited.
   void type(std::string_view text);
 
+  /// The texts in sight, for a report of what went wrong.
+  std::string describe() const;
+
   void shot(const std::filesystem::path& file);
   /// Names the screen. With PELMAR_GALLERY set it is saved as build/gallery/<name>.png, with the
   /// size appended unless that is 1280 x 720.
@@ -77,7 +80,6 @@ class Screen {
  private:
   std::vector<engine::Node*> nodes() const;
   void awaitWebReplies();
-  std::string describe() const;
 
   std::vector<std::function<void(float)>> hooks_;
   bool webIsStalled_ = false;

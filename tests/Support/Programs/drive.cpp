@@ -1,14 +1,23 @@
 // The harness by hand: runs the game without a window, a command a line on standard input.
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <sstream>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Harness/Harness.h"
+#include "Support/Harness/Monkey.h"
+#include "Support/Servers/Faults.h"
 
 namespace {
 
@@ -17,7 +26,7 @@ using support::Failure;
 constexpr char COMMANDS[] = R"(Commands (TARGET is a text on screen, a picture's path or a sheet frame's name):
   wait SECONDS         until TARGET         tap TARGET | X Y     drag X1 Y1 X2 Y2
   back                 type TEXT            send EVENT [JSON]    list
-  shot FILE)";
+  shot FILE            monkey STEPS (seeded chance taps, drags, Back, waits and trips to the background))";
 
 std::pair<std::string, std::string> splitFirstWord(const std::string& line) {
   std::istringstream words(line);
@@ -53,7 +62,53 @@ void list(const support::Screen& screen) {
                box.height, name);
 }
 
-void perform(support::Harness& game, const std::string& line) {
+/// The monkey's seed and step, for a report of a crash: written before each step, read by a signal handler.
+char monkeyStep[96];
+std::atomic<std::size_t> monkeyStepLength = 0;
+
+void tellMonkeyStep() {
+  const std::size_t length = monkeyStepLength;
+  // Nothing is left to do if even that fails.
+  if (length > 0 && ::write(STDERR_FILENO, monkeyStep, length) < 0) return;
+}
+
+void onFatalSignal(int signal) {
+  tellMonkeyStep();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void reportCrashesOfTheMonkey() {
+  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onFatalSignal);
+#ifdef __SANITIZE_ADDRESS__
+  __sanitizer_set_death_callback(tellMonkeyStep);
+#endif
+}
+
+void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, std::uint64_t seed,
+               const std::string& steps) {
+  if (!monkey) {
+    monkey.emplace(game, seed);
+    reportCrashesOfTheMonkey();
+  }
+  monkey->run(static_cast<int>(requireNumbers(steps, 1)[0]), [seed](int step) {
+    monkeyStepLength = 0;
+    const auto end = fmt::format_to_n(monkeyStep, sizeof monkeyStep - 1, "monkey: seed {}, step {}\n", seed, step);
+    monkeyStepLength = end.size;
+  });
+  monkeyStepLength = 0;
+  const auto& tally = monkey->tally();
+  std::string actions;
+  for (const auto& [name, count] : tally.actions) actions += fmt::format(", {} {}", name, count);
+  std::string scenes;
+  for (const auto& [name, count] : tally.scenes) scenes += fmt::format(", {} {}", name, count);
+  fmt::print("monkey: seed {}: {} steps, home {} times, went home on purpose {} times, reopened {} times\n", seed,
+             tally.steps, tally.homecomings, tally.homings, tally.relaunches);
+  fmt::print("monkey: actions{}\nmonkey: steps ended in the scene{}\n", actions, scenes);
+}
+
+void perform(support::Harness& game, std::optional<support::Monkey>& monkey, std::uint64_t seed,
+             const std::string& line) {
   auto [command, rest] = splitFirstWord(line);
   if (command.empty() || command.starts_with('#')) return;
   if (command == "wait") return game.wait(requireNumbers(rest, 1)[0]);
@@ -63,6 +118,7 @@ void perform(support::Harness& game, const std::string& line) {
   if (command == "send") return send(rest);
   if (command == "list") return list(game);
   if (command == "shot") return game.shot(rest);
+  if (command == "monkey") return runMonkey(game, monkey, seed, rest);
   if (command == "tap") {
     auto at = numbers(rest, 2);
     return at ? game.tap(engine::Point((*at)[0], (*at)[1])) : game.tap(rest);
@@ -72,18 +128,58 @@ void perform(support::Harness& game, const std::string& line) {
   game.drag({at[0], at[1]}, {at[2], at[3]});
 }
 
-int drive(support::LaunchOptions options) {
+/// Of real time, the longest wait for a web reply against the stand-ins, whose silence would otherwise last
+/// long in a game time that runs many times faster.
+constexpr std::chrono::milliseconds STALLED_REQUEST_PATIENCE{2000};
+
+struct StandInOptions {
+  bool wanted = false;
+  support::FaultOptions faults;
+};
+
+/// The stand-ins live on the game's own clock, however fast it runs.
+std::unique_ptr<support::StandIns> startStandIns(const StandInOptions& wanted, support::LaunchOptions& options) {
+  if (!wanted.wanted) return nullptr;
+  auto servers = std::make_unique<support::StandIns>();
+  servers->gameServer.options.seed = options.seed;
+  misbehave(*servers, wanted.faults, options.seed);
+  options.prepare = [&servers = *servers, prepare = std::move(options.prepare)] {
+    servers.applySettings();
+    // A request that the server ignores gives up in the same game time as it would at a player's pace.
+    engine::http().limitTimeouts(STALLED_REQUEST_PATIENCE);
+    if (prepare) prepare();
+  };
+  return servers;
+}
+
+/// What the stand-ins did not understand or refused; each is a fault of the game.
+bool reportStandIns(const support::StandIns& servers) {
+  const auto complaints = servers.webServer.complaints();
+  const auto fouls = servers.gameServer.fouls();
+  for (const std::string& complaint : complaints)
+    fmt::print(stderr, "drive: the web server complains: {}\n", complaint);
+  for (const std::string& foul : fouls) fmt::print(stderr, "drive: the game server refused: {}\n", foul);
+  return complaints.empty() && fouls.empty();
+}
+
+int drive(support::LaunchOptions options, const StandInOptions& standIns) {
+  const std::unique_ptr<support::StandIns> servers = startStandIns(standIns, options);
   support::Harness game;
+  if (servers) game.everyFrame([&servers](float seconds) { servers->serve(seconds); });
+  std::optional<support::Monkey> monkey;
+  const std::uint64_t seed = options.seed;
   std::string line = "launch";
   try {
     game.launch(std::move(options));
-    while (std::getline(std::cin, line)) perform(game, line);
+    while (std::getline(std::cin, line)) perform(game, monkey, seed, line);
   } catch (const Failure& failure) {
     fmt::print(stderr, "drive: {}: {}\n", line, failure.what());
     return 1;
   }
+  game.close();
   for (const std::string& file : game.missingFiles()) fmt::print(stderr, "drive: the package lacks {}\n", file);
-  return game.missingFiles().empty() ? 0 : 1;
+  const bool serversContent = !servers || reportStandIns(*servers);
+  return game.missingFiles().empty() && serversContent ? 0 : 1;
 }
 
 }  // namespace
@@ -93,6 +189,7 @@ int main(int argc, char** argv) {
   std::vector<int> size{1280, 720};
   std::string settingsFile;
   bool verbose = false;
+  StandInOptions standIns;
   CLI::App arguments("Drives the game without a window.");
   arguments.footer(COMMANDS);
   arguments.add_option("--data", options.dataFolder, "The data folder (a fresh one by default)");
@@ -100,6 +197,8 @@ int main(int argc, char** argv) {
   arguments.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(100, 4096));
   arguments.add_option("--settings", settingsFile, "A settings file")->check(CLI::ExistingFile);
   arguments.add_flag("--verbose", verbose, "Print the game's log");
+  arguments.add_flag("--stand-ins", standIns.wanted, "Play against stand-in servers that keep the game's time");
+  describeFaults(arguments, standIns.faults);
   CLI11_PARSE(arguments, argc, argv);
 
   engine::logToTerminal(verbose);
@@ -111,5 +210,5 @@ int main(int argc, char** argv) {
   options.prepare = [&] {
     if (auto fault = settingsFile.empty() ? std::nullopt : settings().load(settingsFile)) throw Failure(*fault);
   };
-  return drive(std::move(options));
+  return drive(std::move(options), standIns);
 }

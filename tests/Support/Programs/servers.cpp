@@ -11,7 +11,7 @@
 
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
-#include "Support/Servers/StandIns.h"
+#include "Support/Servers/Faults.h"
 
 namespace {
 
@@ -24,21 +24,12 @@ constexpr int USUAL_WEB_PORT = 8750;
 /// A shell reports a program that a signal ended as this plus the signal.
 constexpr int SIGNALLED = 128;
 
-const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse}, {"stall", WebFault::Stall},
-                                                 {"cut", WebFault::Cut},       {"garble", WebFault::Garble},
-                                                 {"empty", WebFault::Empty},   {"mutate", WebFault::Mutate}};
-
-const std::map<std::string, GameFault> GAME_FAULTS{
-    {"refuse", GameFault::Refuse}, {"stall", GameFault::Stall}, {"garble", GameFault::Garble}};
-
 struct Options {
   int webPort = 0;
   std::filesystem::path settingsFile;
   std::int64_t beans = PLAYER.beans;
   std::uint64_t seed = 1;
-  std::vector<std::string> webFaults;
-  int faultPercent = 10;
-  std::string gameFault;
+  FaultOptions faults;
   Command program;
 };
 
@@ -51,23 +42,14 @@ void describe(CLI::App& commandLine, Options& options) {
       ->type_name("FILE");
   commandLine.add_option("--beans", options.beans, "The player's beans at the start");
   commandLine.add_option("--seed", options.seed, "The seed of all chance");
-  commandLine.add_option("--web-faults", options.webFaults, "What may happen to a request, separated by commas")
-      ->delimiter(',')
-      ->check(CLI::IsMember(WEB_FAULTS));
-  commandLine.add_option("--fault-percent", options.faultPercent, "How many of the requests are struck (10)")
-      ->check(CLI::Range(0, 100));
-  commandLine.add_option("--game-fault", options.gameFault, "What the game server does wrong from the start")
-      ->check(CLI::IsMember(GAME_FAULTS));
+  describeFaults(commandLine, options.faults);
   commandLine.footer("--run PROGRAM ARGS... comes last: it runs the program with --settings added, and ends with it.");
 }
 
 void prepare(StandIns& servers, const Options& options) {
   servers.account.setBeans(options.beans);
-  WebMischief mischief{.percent = options.faultPercent, .seed = options.seed};
-  for (const std::string& name : options.webFaults) mischief.faults.push_back(WEB_FAULTS.at(name));
-  servers.webServer.misbehave(mischief);
   servers.gameServer.options.seed = options.seed;
-  if (!options.gameFault.empty()) servers.gameServer.misbehave(GAME_FAULTS.at(options.gameFault));
+  misbehave(servers, options.faults, options.seed);
 }
 
 void writeSettings(const StandIns& servers, const std::filesystem::path& file) {

@@ -1,0 +1,186 @@
+#include "Support/Harness/Monkey.h"
+
+#include <fmt/format.h>
+
+#include "Models/AppModel.h"
+#include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Host/Input.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace support {
+using namespace engine;
+namespace {
+
+/// The buttons of the questions that stand between the player and leaving a place.
+constexpr std::string_view LEAVING_WORDS[] = {"确 定", "逃 跑", "确认逃跑", "狠心离开"};
+
+/// Of game time, how long Back may take to show where it leads.
+constexpr float BACK_PATIENCE = 5;
+
+/// What a player might type into a box, the odd things too.
+constexpr std::string_view TYPED[] = {"1",     "12345678901",          "星柚升级", "a b", "%s%n{}",
+                                      "'\"\\", "999999999999999999999"};
+
+/// Of the things in sight, the last drawn, among which half of the taps fall.
+constexpr int TOPMOST = 16;
+
+struct Choice {
+  const char* name;
+  int weight;
+  void (Monkey::*action)();
+};
+
+constexpr const char* SCENE_NAMES[] = {"start", "home", "room", "table", "attached room", "attached table", "replay"};
+
+bool atHome() { return models().getSceneType() == SCENE_TYPE::Home; }
+
+bool waiting() { return WaitingLayer::sharedInstance()->isShowing(); }
+
+}  // namespace
+
+Monkey::Monkey(Harness& game, std::uint64_t seed) : game_(game), seed_(seed), chance_(seed) {}
+
+void Monkey::run(int steps, const std::function<void(int step)>& beforeStep) {
+  lastAtHome_ = step_;
+  for (int taken = 0; taken < steps; ++taken) {
+    ++step_;
+    if (beforeStep) beforeStep(step_);
+    act();
+    watch();
+    ++tally_.steps;
+    ++tally_.scenes[SCENE_NAMES[static_cast<int>(models().getSceneType())]];
+    if (step_ - lastAtHome_ >= HOMING_AFTER) goHome();
+  }
+  if (!atHome()) goHome();
+}
+
+void Monkey::act() {
+  if (input().focus() && below(2) == 0) {
+    ++tally_.actions["type"];
+    return type();
+  }
+  static constexpr Choice CHOICES[] = {
+      {"tap", 60, &Monkey::tapSomething}, {"tap anywhere", 8, &Monkey::tapAnywhere},
+      {"drag", 8, &Monkey::drag},         {"back", 10, &Monkey::pressBack},
+      {"wait", 12, &Monkey::pause},       {"background", 2, &Monkey::visitBackground},
+  };
+  int total = 0;
+  for (const Choice& choice : CHOICES) total += choice.weight;
+  int pick = below(total);
+  const Choice* chosen = CHOICES;
+  while (pick >= chosen->weight) pick -= chosen++->weight;
+  ++tally_.actions[chosen->name];
+  (this->*chosen->action)();
+}
+
+void Monkey::tapSomething() {
+  const std::vector<Sight> sights = game_.list();
+  if (sights.empty()) return tapAnywhere();
+  // What is drawn last is mostly what takes the touch: a dialog over the hall, say.
+  const int count = static_cast<int>(sights.size());
+  const int fromTop = below(2) == 0 ? below(count) : below(std::min(count, TOPMOST));
+  const Sight& sight = sights[count - 1 - fromTop];
+  game_.tap(
+      Point(between(sight.box.x, sight.box.x + sight.box.width), between(sight.box.y, sight.box.y + sight.box.height)));
+}
+
+void Monkey::tapAnywhere() { game_.tap(anywhere()); }
+
+void Monkey::drag() {
+  const std::vector<Sight> sights = game_.list();
+  // Half of them start on something, as a swipe over the cards does.
+  const Point from =
+      sights.empty() || below(2) == 0 ? anywhere() : sights[below(static_cast<int>(sights.size()))].box.center();
+  game_.drag(from, anywhere(), between(0.05f, 1));
+}
+
+void Monkey::type() {
+  if (!input().focus()) return;
+  game_.type(TYPED[below(std::size(TYPED))]);
+}
+
+void Monkey::visitBackground() {
+  director().enterBackground();
+  game_.wait(between(0.1f, 2));
+  director().enterForeground();
+  game_.step();
+}
+
+void Monkey::pressBack() { game_.back(); }
+
+void Monkey::pause() {
+  // Mostly a breath, now and then long enough for the computer players or a timer.
+  game_.wait(below(8) == 0 ? between(3, 20) : between(0.05f, 1.5f));
+}
+
+Point Monkey::anywhere() {
+  const Size size = director().surfaceSize();
+  return {between(0, size.width), between(0, size.height)};
+}
+
+void Monkey::watch() {
+  if (director().isQuitting()) {
+    // The player left the game, and opens it again.
+    ++tally_.relaunches;
+    try {
+      game_.restart();
+    } catch (const Failure& failure) {
+      fail(fmt::format("the game opened again does not come home: {}", failure.what()));
+    }
+    waitingSince_.reset();
+  }
+  if (const auto& missing = files().missing(); missing.size() > missingSeen_) {
+    for (const std::string& file : missing)
+      fmt::print(stderr, "monkey: seed {}, step {}: the package lacks {}\n", seed_, step_, file);
+    missingSeen_ = missing.size();
+  }
+  const bool home = atHome();
+  if (home) lastAtHome_ = step_;
+  if (home && !wasAtHome_) ++tally_.homecomings;
+  wasAtHome_ = home;
+  if (!waiting()) {
+    waitingSince_.reset();
+  } else if (!waitingSince_) {
+    waitingSince_ = engine::clock().steadySeconds();
+  } else if (const double waited = engine::clock().steadySeconds() - *waitingSince_; waited > LONGEST_WAIT) {
+    fail(fmt::format("the waiting overlay has stayed up for {:.0f} s", waited));
+  }
+}
+
+void Monkey::goHome() {
+  ++tally_.homings;
+  const auto leavingWord = [this]() -> std::optional<std::string_view> {
+    for (std::string_view word : LEAVING_WORDS)
+      if (game_.shows(word)) return word;
+    return std::nullopt;
+  };
+  for (int round = 0; round < HOMING_ROUNDS; ++round) {
+    watch();
+    if (atHome()) {
+      lastAtHome_ = step_;
+      return;
+    }
+    if (const auto word = leavingWord()) {
+      game_.tap(*word);
+      game_.wait(1);
+      continue;
+    }
+    if (waiting()) {
+      game_.wait(1);
+      continue;
+    }
+    game_.back();
+    // The answer to Back may come from a server, a moment later.
+    for (float waited = 0; waited < BACK_PATIENCE && !atHome() && !leavingWord(); waited += 0.5f) game_.wait(0.5f);
+    if (!atHome() && !leavingWord() && below(3) == 0) tapSomething();
+  }
+  fail("no Back and no button leads home");
+}
+
+void Monkey::fail(const std::string& what) const {
+  throw Failure(fmt::format("seed {}, step {}: {}; {}", seed_, step_, what, game_.describe()));
+}
+
+}  // namespace support
