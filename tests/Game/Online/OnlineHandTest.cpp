@@ -263,6 +263,18 @@ TEST_F(FryingHandTest, AFryWithoutAPairKeepsTheTurnAndTheFryingBurialTakesTheHan
   for (int card : reburied) EXPECT_THAT(given, Not(Contains(card))) << card;
 }
 
+TEST_F(FryingHandTest, AFryingTurnThatMovedOnWithoutThePlayerSendsNothingWhenItsTimeRunsOut) {
+  rooms().setListRoomInfo({{.roomid = FRYING_ROOM, .roomtype = 1, .playtype = 2, .bottomup_time = 5}});
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  token(TOKEN_TYPE::BottomUp, ME, 5);
+  // The server passes for the player in trusteeship, and gives the turn to the next.
+  token(TOKEN_TYPE::BottomUp, PARTNER, 5);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQButtomUp));
+}
+
 class OneDeckHandTest : public OnlineHandTest {
  protected:
   OneDeckHandTest() {

@@ -19,6 +19,8 @@ GameModel& hand() { return *models().getGameModel(); }
 }  // namespace
 
 void OnlineBottomUpGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int seconds) {
+  // A turn that moved on without the player's fry, as in trusteeship, must not be answered later.
+  if (type != TOKEN_TYPE::BottomUp || !isMine(realSeatOf(userId))) unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
   if (type != TOKEN_TYPE::BottomUp && type != TOKEN_TYPE::BottomUpCover) {
     OnlineClassicGame::updateToken(type, userId, seconds);
     if (type == TOKEN_TYPE::Lead) dispatchEvent(NTF_UPDATE_BOTTOM_BTN);
