@@ -3,6 +3,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/MessageIds.h"
+#include "UI/Messages/WaitingLayer.h"
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST_F(TroubleTest, ATurnThatRunsOutEndsInTrusteeshipAndCancellingItGivesTheButt
   until(myTurn, "the player's next turn");
   until("出牌");
   player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+}
+
+TEST_F(TroubleTest, GoingOnlineFromTheOfflineTableWithoutAGameServerEndsInTheTimeOutDialog) {
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_single_big.png");
+  tapWhenThere("button/btn_classic_start.png");
+  until("开始游戏");
+  gameServer.misbehave(support::GameFault::Refuse);
+  tapWhenThere("button/btn_go_online_game.png");
+  until("你目前的网络状况令人堪忧，请重新登录试试吧");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  tap("重新登录");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
 }
 
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {

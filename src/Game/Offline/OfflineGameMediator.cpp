@@ -38,7 +38,8 @@ void OfflineGameMediator::addObserver() {
 
 void OfflineGameMediator::onRegister() {
   layer_ = openTable<GameLayer>();
-  registerCompanions({"SettingMediator", "ExitGameMediator"});
+  // Going online waits at this table for the game server, and must hear if it cannot be reached.
+  registerCompanions({"SettingMediator", "ExitGameMediator", "ConnectBadMediator"});
 }
 
 void OfflineGameMediator::onOption(OPTION_TYPE option) {
