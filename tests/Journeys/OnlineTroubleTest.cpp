@@ -141,6 +141,19 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   EXPECT_FALSE(gameServer.isSeated());
 }
 
+TEST_F(TroubleTest, ChangingTableLeavesThisOneAndFindsAnother) {
+  sitDown(CLASSIC);
+  const std::size_t matches = gameServer.requests(MsgId::REQMatchTable).size();
+  // The button counts down before it lets the player go.
+  wait(3);
+  tap("换 桌");
+  until([&] { return gameServer.requests(MsgId::REQMatchTable).size() > matches; }, "the new match");
+  EXPECT_EQ(gameServer.requests(MsgId::REQLeaveGame).size(), 1u);
+  until("准 备");
+  tap("准 备");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "a hand at the new table");
+}
+
 TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   sitDown(CLASSIC);
   tap("准 备");
