@@ -24,8 +24,10 @@ TEST_F(Login, TheKitsLoginAfterAGuestsIsNoGuestsAnyMore) {
   remote.setGuest(true);
   const std::size_t logins = webServer.calls("/kavrel/login/v3").size();
   dispatchEvent(EVT_AUTO_LOGIN);
-  until([&] { return webServer.calls("/kavrel/login/v3").size() > logins && remote.isOnline(); }, "the new login");
-  EXPECT_FALSE(remote.isGuest());
+  // The server has the call before the game has its answer, so wait for what the answer does.
+  until([&] { return webServer.calls("/kavrel/login/v3").size() > logins && !remote.isGuest(); },
+        "the new login to count as no guest's");
+  EXPECT_TRUE(remote.isOnline());
 }
 
 }  // namespace
