@@ -158,6 +158,11 @@ TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   sitDown(CLASSIC);
   tap("准 备");
   player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  tap("button/btn_more_btn.png");
+  wait(1);
+  gallery("online-more-menu");
+  tap("button/btn_more_btn.png");
+  wait(1);
   // The avatar of the seat on the left.
   tap(engine::Point{60, 457});
   until("踢  走");
