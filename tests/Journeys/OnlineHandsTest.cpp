@@ -22,6 +22,7 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
 
   // The next hand begins from the result.
   until("继 续");
+  wait(2);
   gallery(std::string("online-result-") + std::to_string(GetParam().id));
   tap("继 续");
   until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
