@@ -1,5 +1,9 @@
 #include "Models/RoomModel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Models/Lookup.h"
 
 namespace {
@@ -66,19 +70,29 @@ bool RoomModel::isMatch() const { return ROOMTYPE(getCurrentRoomInfo().roomtype)
 
 bool RoomModel::isPractice() const { return getCurrentRoomInfo().costmode == practiceCostMode; }
 
+namespace {
+
+/// Counts come from the server; a sum past the range stops at its end.
+int clampedCount(std::int64_t total) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int RoomModel::getTotalOnlineCount(const std::vector<PKROOM>& rooms) {
-  int total = 0;
+  std::int64_t total = 0;
   for (const PKROOM& room : rooms) total += room.online_count;
-  return total;
+  return clampedCount(total);
 }
 
 int RoomModel::getPlayersNum(PLAYERTYPE type) const {
-  int total = 0;
+  std::int64_t total = 0;
   for (const PKROOMPLAYER& entry : roomPlayers_) {
     if (PLAYERTYPE(entry.type) != type) continue;
     for (const PKONEROOMINFO& room : entry.rooms) total += room.num;
   }
-  return total;
+  return clampedCount(total);
 }
 
 std::string RoomModel::getPlayDesByPlayType(PLAYERTYPE type) const {

@@ -139,6 +139,15 @@ TEST_F(UsersAndRooms, FindsTheLowestEntryLimit) {
   EXPECT_EQ(rooms().getRoomListMinMoney(), 0);
 }
 
+TEST_F(UsersAndRooms, PlayerCountsFromTheServerAddUpWithoutOverflowing) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  rooms().setRoomPlayers({{.type = 1, .rooms = {{.roomid = 101, .num = 158}, {.roomid = 102, .num = 42}}},
+                          {.type = 2, .rooms = {{.roomid = 201, .num = MOST}, {.roomid = 202, .num = 158}}}});
+  EXPECT_EQ(rooms().getPlayersNum(PLAYERTYPE::Classic), 200);
+  EXPECT_EQ(rooms().getPlayersNum(PLAYERTYPE::BottomUp), MOST);
+  EXPECT_EQ(RoomModel::getTotalOnlineCount({{.online_count = MOST}, {.online_count = 1}}), MOST);
+}
+
 TEST_F(UsersAndRooms, TheWebHostIsChosenOnceARun) {
   EXPECT_EQ(remote().getWebServerHost(), settings().webHost);
   remote().saveNewNet("127.0.0.1:9");
