@@ -138,6 +138,15 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
           sights, [](const Sight& sight) { return sight.isText && sight.name.starts_with("经验"); });
       ASSERT_NE(experience, sights.end());
       EXPECT_FALSE(find("game/icon_banker.png")->box.intersects(experience->box)) << "the own mark covers the text";
+      bool dealt = false;
+      EventWrapper ears;
+      ears.addEventListener(NTF_DEAL_END, [&] { dealt = true; });
+      until([&] { return dealt; }, "the whole hand");
+      const engine::Rect mark = find("game/icon_banker.png")->box;
+      for (const Sight& sight : list()) {
+        if (sight.name.starts_with("card_blank_0"))
+          EXPECT_FALSE(mark.intersects(sight.box)) << "the mark touches a card";
+      }
     }
   }
 

@@ -83,6 +83,9 @@ void GameLayer::onCoverEnd() {
 
 void GameLayer::onProcess(const ZZPROCESS& step) {
   updateProcess(step);
+  if (step.process == PROCESS::Lead) {
+    for (Role* role : roles_) role->fitRemainCards();
+  }
   option_->updateBottomUpOrder();
 }
 
@@ -141,12 +144,15 @@ void GameLayer::updateResult(bool reopen) {
   option_->delayDealActionShow();
   gameTip_->clearClockAction();
   hideRemainCards();
+  // The turned-up bottom and its verdict would peek out around the result's edges.
+  eightBottom_->setVisible(false);
 }
 
 void GameLayer::updateResultExit() {
   TableLayer::updateResultExit();
   resultNode_->removeChildren();
   option_->updateAuto();
+  eightBottom_->setVisible(true);
 }
 
 void GameLayer::showRemainCards() {

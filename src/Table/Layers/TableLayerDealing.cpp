@@ -46,7 +46,10 @@ void TableLayer::onDealRefresh(const ZZHANDSEQS& dealt) {
 }
 
 void TableLayer::onDeckTest(const ZZHANDSEQS& hand) {
-  if (Role* role = roleAt(hand.seatId)) role->getDeck()->updateSeqs(hand.seqs);
+  if (Role* role = roleAt(hand.seatId)) {
+    role->getDeck()->updateSeqs(hand.seqs);
+    role->fitRemainCards();
+  }
 }
 
 void TableLayer::onDealMyCard(bool levelCard) {

@@ -44,6 +44,14 @@ constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 constexpr float TRICK_Y = 280, DECLARING_Y = 430, REPLAY_Y = 244;
 /// Within the experience panel's picture, clear of its text.
 constexpr Point OFFLINE_OWN_MAIN_CARDS{11, -40};
+constexpr Point OFFLINE_OWN_BANKER{-37, 18};
+constexpr float OFFLINE_OWN_BANKER_SCALE = 0.6f;
+/// Where the middle of a side seat's hand on view stands before the first lead: beside the head, clear of the banker's
+/// mark, over the seat's declared cards.
+constexpr Point REMAIN_BESIDE_HEAD{70, -20};
+/// How far from the middle of the table a hand on view ends: before the bottom cards, or before the play buttons;
+/// and how far from the left edge the top hand ends, after the score panel.
+constexpr float REMAIN_CLEAR_OF_BOTTOM = 192, REMAIN_CLEAR_OF_BUTTONS = 268, REMAIN_CLEAR_OF_SCORES = 237;
 
 struct Spot {
   Point anchor;
@@ -139,9 +147,10 @@ void Role::addCardRows() {
 }
 
 void Role::addHolders() {
-  mainNode_ = place(group({106, 60})).in(this);
-  playNode_ = place(group({178, 100})).anchor(Anchor::Center).in(this);
-  throwPlayNode_ = place(group({178, 100})).anchor(Anchor::Center).in(this);
+  // The announcements stay above a hand on view.
+  mainNode_ = place(group({106, 60})).z(2).in(this);
+  playNode_ = place(group({178, 100})).anchor(Anchor::Center).z(2).in(this);
+  throwPlayNode_ = place(group({178, 100})).anchor(Anchor::Center).z(2).in(this);
   matchOutNode_ = place(group()).in(this);
   userStatusNode_ = place(group({83, 42})).anchor(Anchor::Center).in(this);
 }
@@ -163,7 +172,7 @@ void Role::updateLayout() {
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
   bankerHome_ = seat_ != 0 ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ != 0 ? 1 : isOffline() ? 0.7 : 0.87);
+  place(banker_).at(bankerHome_).scale(seat_ != 0 ? 1 : isOffline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
@@ -172,9 +181,9 @@ void Role::updateLayout() {
 }
 
 /// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
-/// there, between the hand and the panel's text: the mark takes its top left corner, and the declared cards its
-/// lower part.
-Point Role::ownBankerHome() { return isOffline() ? Point(-34, 22) : Point(40, 35); }
+/// there, between the hand and the panel's text: the mark takes its top left corner, small and low enough to keep
+/// clear of the hand's first card, and the declared cards its lower part.
+Point Role::ownBankerHome() { return isOffline() ? OFFLINE_OWN_BANKER : Point(40, 35); }
 
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 
@@ -305,7 +314,28 @@ void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
   lastPlayTag_->setPosition(middleX(), (429 * device().scaleY - y()) / fitScale());
 }
 
+/// Until the first lead the hand of a side seat stands beside its head, as the spot below the head holds the
+/// declaring buttons, the own clock and the redeal button; it covers the seat's declared cards, which the small row
+/// at the head repeats. From the first lead the played cards and the clocks take the space beside the head, and the
+/// hand goes below it. Either way it shrinks to stop short of the middle, and the top hand short of the score panel.
+void Role::fitRemainCards() {
+  if (!isOffline() || isReplay() || seat_ == 0) return;
+  const Spot below = layoutOf(seat_, 0).deck;
+  float room = (x() - device().zeroXAdp) / fitScale() - REMAIN_CLEAR_OF_SCORES + below.at.x;
+  Spot spot = below;
+  bool beside = false;
+  if (seat_ != 2) {
+    const float side = seat_ == 3 ? 1 : -1;
+    beside = models().getGameModel()->getProcess() < PROCESS::Lead;
+    if (beside) spot = {seat_ == 3 ? Anchor::Left : Anchor::Right, {REMAIN_BESIDE_HEAD.x * side, REMAIN_BESIDE_HEAD.y}};
+    room = std::abs(middleX()) - (beside ? REMAIN_CLEAR_OF_BOTTOM : REMAIN_CLEAR_OF_BUTTONS) - spot.at.x * side;
+  }
+  const float width = deck_->width();
+  place(deck_).anchor(spot.anchor).at(spot.at).scale(width > room && room > 0 ? room / width : 1).z(beside ? 1 : 0);
+}
+
 void Role::toggleRemainCard() {
+  fitRemainCards();
   deck_->stopActions();
   deck_->run(act::sequence(act::show(), act::delay(VIEW_CARDS_SECONDS), act::hide()));
 }

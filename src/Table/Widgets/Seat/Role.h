@@ -54,6 +54,8 @@ class Role : public engine::Node, public EventWrapper {
   void toggleLastPlayed(const Seqs& seqs, bool bigger, bool led);
   /// Shows the seat's hand for half a minute.
   void toggleRemainCard();
+  /// Moves the hand on view at an offline table clear of the buttons and plays of the current step.
+  void fitRemainCards();
   /// The banker's mark bounces while the banker buries.
   void zoomBank();
   void unZoomBank();
