@@ -144,8 +144,9 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
       until([&] { return dealt; }, "the whole hand");
       const engine::Rect mark = find("game/icon_banker.png")->box;
       for (const Sight& sight : list()) {
-        if (sight.name.starts_with("card_blank_0"))
+        if (sight.name.starts_with("card_blank_0")) {
           EXPECT_FALSE(mark.intersects(sight.box)) << "the mark touches a card";
+        }
       }
     }
   }

@@ -19,6 +19,9 @@
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "Support/EventLog.h"
+#include "Table/Layers/GameLayer.h"
+#include "Table/Widgets/Cards/CardSet.h"
+#include "Table/Widgets/Seat/Role.h"
 
 namespace {
 
@@ -72,6 +75,38 @@ TEST_F(OfflineTableExtras, TheViewLastsThirtySecondsAndWithoutPropsTheShopOpensI
   EXPECT_TRUE(top<OfflinePropShowDialog>());
   EXPECT_FALSE(viewing());
   EXPECT_EQ(viewCardsLeft(), 0);
+}
+
+TEST_F(OfflineTableExtras, TheHandsOnViewWhileDeclaringLeaveTheButtonsAndTheClockFree) {
+  startHand(CLASSIC);
+  bool dealt = false;
+  EventWrapper ears;
+  ears.addEventListener(NTF_DEAL_END, [&] { dealt = true; });
+  until([&] { return dealt; }, "the end of the deal");
+  setViewCards(1);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  ASSERT_TRUE(viewing());
+  ASSERT_EQ(hand().getProcess(), PROCESS::Main);
+  gallery("offline_view_cards");
+
+  const GameLayer* table = top<GameLayer>();
+  const auto inHandOnView = [table](const engine::Node* node) {
+    for (; node; node = node->parent()) {
+      for (int seat = 1; seat < SEAT_COUNT; ++seat) {
+        if (node == table->roleAt(seat)->getDeck()) return true;
+      }
+    }
+    return false;
+  };
+  const std::vector<support::Sight> sights = list();
+  for (const char* free : {"不 叫", "game/icon_clock.png", "yuanjian/chongxinfapai"}) {
+    const std::optional<support::Sight> shown = find(free);
+    ASSERT_TRUE(shown) << free;
+    const auto covering = std::ranges::count_if(
+        sights, [&](const support::Sight& card) { return inHandOnView(card.node) && card.box.intersects(shown->box); });
+    EXPECT_EQ(covering, 0) << "pictures of the hands on view cover " << free;
+  }
 }
 
 TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {
