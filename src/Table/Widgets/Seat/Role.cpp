@@ -44,8 +44,8 @@ constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 constexpr float TRICK_Y = 280, DECLARING_Y = 430, REPLAY_Y = 244;
 /// Within the experience panel's picture, clear of its text.
 constexpr Point OFFLINE_OWN_MAIN_CARDS{11, -40};
-constexpr Point OFFLINE_OWN_BANKER{-37, 18};
-constexpr float OFFLINE_OWN_BANKER_SCALE = 0.6f;
+constexpr Point OFFLINE_OWN_BANKER{-36, 18};
+constexpr float OFFLINE_OWN_BANKER_SCALE = 0.55f;
 /// Where the middle of a side seat's hand on view stands before the first lead: beside the head, clear of the banker's
 /// mark, over the seat's declared cards.
 constexpr Point REMAIN_BESIDE_HEAD{70, -20};
