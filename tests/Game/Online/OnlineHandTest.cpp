@@ -214,6 +214,48 @@ TEST_F(OnlineHandTest, KicksKeepTheNamesAndEndTheTableSafely) {
   EXPECT_EQ(hand().getGameResult().temporary, 0);
 }
 
+TEST_F(OnlineHandTest, RefusedSeatsAndJoinsSayWhy) {
+  struct Case {
+    void (OnlineGame::*answer)(bool, int);
+    int result;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&OnlineGame::sitDown, 4, "toast 游戏已经开始，不允许坐下！"},
+      {&OnlineGame::sitDown, 7, "toast 哎呀！慢了一步，被人抢座了！"},
+      {&OnlineGame::sitDown, 8, "toast 坐下失败请重试！"},
+      {&OnlineGame::standUp, 3, "toast 游戏已经开始不允许站起！"},
+      {&OnlineGame::standUp, 4, "toast 站起失败请重试！"},
+      {&OnlineGame::exchangeSeat, 7, "toast 您当前没有坐下，不可以换座！"},
+      {&OnlineGame::exchangeSeat, 8, "toast 哎呀！慢了一步，被人抢座了！"},
+      {&OnlineGame::exchangeSeat, 3, "toast 换座失败请重试！"},
+      {&OnlineGame::connect, 2, "NTF_GAME_LOW_VERSION"},
+      {&OnlineGame::connect, 6, "NTF_MULTIPLE_LOGIN"},
+      {&OnlineGame::connect, 200, "NTF_GAME_NO_MATCHINFO"},
+      {&OnlineGame::connect, 12, "NTF_GAME_BUG"},
+      {&OnlineGame::connectPrivy, 4, "NTF_GAME_JOIN_FAILED"},
+      {&OnlineGame::connectPrivy, 12, "toast 来晚了，房间已经爆满了。"},
+      {&OnlineGame::connectPrivy, 14, "NTF_GAME_MONEY_TOO_MUCH"},
+      {&OnlineGame::connectPrivy, 5, "NTF_GAME_BUG"},
+  };
+  for (const Case& each : cases) {
+    happened();
+    (flow().*each.answer)(false, each.result);
+    EXPECT_THAT(happened(), Contains(each.shown)) << each.result;
+  }
+
+  // Too little money is told again in the room list only after a join from it.
+  flow().connect(false, 13);
+  EXPECT_THAT(happened(), Contains("NTF_GAME_MONEY_NOT_ENOUGH"));
+  EXPECT_TRUE(remote().getTipInEnterRoom());
+  flow().connectPrivy(false, 13);
+  EXPECT_THAT(happened(), Contains("NTF_GAME_MONEY_NOT_ENOUGH"));
+  EXPECT_FALSE(remote().getTipInEnterRoom());
+  // A join that the link itself dropped says nothing.
+  flow().connect(false, -1);
+  EXPECT_THAT(happened(), Not(Contains("NTF_GAME_BUG")));
+}
+
 class FryingHandTest : public OnlineHandTest {
  protected:
   FryingHandTest() {

@@ -43,6 +43,37 @@ void gameBug(const char* action, std::uint32_t messageId, int result) {
 
 std::string nickOf(std::uint64_t userId) { return models().getUserModel()->getDisplayedInfo(userId).name; }
 
+/// A result code of the server and the text shown for it.
+struct Refusal {
+  int result;
+  const char* text;
+};
+
+/// Shows the text of a refused seat request, or the fallback for a code that has none.
+void tipRefusal(int result, std::initializer_list<Refusal> refusals, const char* fallback) {
+  for (const Refusal& each : refusals) {
+    if (each.result == result) return tipCommon(each.text);
+  }
+  tipCommon(fallback);
+}
+
+/// What a refused join shows. After a join from the room list the lack of money is told there again.
+void joinRefused(int result, bool tipInEnterRoom, const char* action, MsgId request) {
+  static const std::pair<int, Event<>> NOTICES[] = {
+      {2, NTF_GAME_LOW_VERSION}, {3, NTF_GAME_FROZEN_ID},       {4, NTF_GAME_JOIN_FAILED},
+      {6, NTF_MULTIPLE_LOGIN},   {14, NTF_GAME_MONEY_TOO_MUCH}, {200, NTF_GAME_NO_MATCHINFO},
+  };
+  for (const auto& [code, notice] : NOTICES) {
+    if (code == result) return dispatchEvent(notice);
+  }
+  if (result == 13) {
+    models().getRemoteModel()->setTipInEnterRoom(tipInEnterRoom);
+    return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+  }
+  // A join answered with -1 shows nothing.
+  if (result != -1) gameBug(action, static_cast<std::uint32_t>(request), result);
+}
+
 }  // namespace
 
 RefPtr<OnlineHandFlow> OnlineGame::create(PLAYTYPE type) {
@@ -121,27 +152,7 @@ void OnlineGame::connect(bool ok, int result) {
   dispatchEvent(NTF_CLEAR_CLOCK);
   if (!ok) {
     hideWaiting();
-    switch (result) {
-      case 2:
-        return dispatchEvent(NTF_GAME_LOW_VERSION);
-      case 3:
-        return dispatchEvent(NTF_GAME_FROZEN_ID);
-      case 4:
-        return dispatchEvent(NTF_GAME_JOIN_FAILED);
-      case 6:
-        return dispatchEvent(NTF_MULTIPLE_LOGIN);
-      case 13:
-        models().getRemoteModel()->setTipInEnterRoom(true);
-        return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-      case 14:
-        return dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
-      case 200:
-        return dispatchEvent(NTF_GAME_NO_MATCHINFO);
-      case -1:
-        return;
-      default:
-        return gameBug("加入游戏", static_cast<std::uint32_t>(MsgId::REQJoinGame), result);
-    }
+    return joinRefused(result, true, "加入游戏", MsgId::REQJoinGame);
   }
 
   dispatchEvent(NTF_GAME_JOIN_FINISH);
@@ -183,29 +194,8 @@ void OnlineGame::connectPrivy(bool ok, int result) {
     dispatchEvent(EVT_PRIVY_ENTER_GAME);
     return dispatchEvent(NTF_GAME_JOIN_FINISH);
   }
-  switch (result) {
-    case 2:
-      return dispatchEvent(NTF_GAME_LOW_VERSION);
-    case 3:
-      return dispatchEvent(NTF_GAME_FROZEN_ID);
-    case 4:
-      return dispatchEvent(NTF_GAME_JOIN_FAILED);
-    case 6:
-      return dispatchEvent(NTF_MULTIPLE_LOGIN);
-    case 12:
-      return tipCommon("来晚了，房间已经爆满了。");
-    case 13:
-      models().getRemoteModel()->setTipInEnterRoom(false);
-      return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-    case 14:
-      return dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
-    case 200:
-      return dispatchEvent(NTF_GAME_NO_MATCHINFO);
-    case -1:
-      return;
-    default:
-      return gameBug("加入私人场", static_cast<std::uint32_t>(MsgId::REQPrivyJoinGame), result);
-  }
+  if (result == 12) return tipCommon("来晚了，房间已经爆满了。");
+  joinRefused(result, false, "加入私人场", MsgId::REQPrivyJoinGame);
 }
 
 void OnlineGame::reconnect(bool ok, int result) {
@@ -260,18 +250,12 @@ void OnlineGame::sitDown(bool ok, int result) {
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
     return dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
   }
-  switch (result) {
-    case 4:
-      return tipCommon("游戏已经开始，不允许坐下！");
-    case 5:
-      return tipCommon("您当前没有加入桌子！");
-    case 6:
-      return tipCommon("不是真实玩家！");
-    case 7:
-      return tipCommon("哎呀！慢了一步，被人抢座了！");
-    default:
-      return tipCommon("坐下失败请重试！");
-  }
+  tipRefusal(result,
+             {{4, "游戏已经开始，不允许坐下！"},
+              {5, "您当前没有加入桌子！"},
+              {6, "不是真实玩家！"},
+              {7, "哎呀！慢了一步，被人抢座了！"}},
+             "坐下失败请重试！");
 }
 
 void OnlineGame::standUp(bool ok, int result) {
@@ -283,14 +267,7 @@ void OnlineGame::standUp(bool ok, int result) {
     if (inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
     return dispatchEvent(NTF_CLEAR_OPTION);
   }
-  switch (result) {
-    case 2:
-      return tipCommon("您还没有坐下，无法站起！");
-    case 3:
-      return tipCommon("游戏已经开始不允许站起！");
-    default:
-      return tipCommon("站起失败请重试！");
-  }
+  tipRefusal(result, {{2, "您还没有坐下，无法站起！"}, {3, "游戏已经开始不允许站起！"}}, "站起失败请重试！");
 }
 
 void OnlineGame::exchangeSeat(bool ok, int result) {
@@ -300,20 +277,13 @@ void OnlineGame::exchangeSeat(bool ok, int result) {
     dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
     return dispatchEvent(NTF_CHAT_POS);
   }
-  switch (result) {
-    case 4:
-      return tipCommon("游戏已开始不允许换座！");
-    case 5:
-      return tipCommon("您当前还没有加入桌子！");
-    case 6:
-      return tipCommon("不是真实玩家！");
-    case 7:
-      return tipCommon("您当前没有坐下，不可以换座！");
-    case 8:
-      return tipCommon("哎呀！慢了一步，被人抢座了！");
-    default:
-      return tipCommon("换座失败请重试！");
-  }
+  tipRefusal(result,
+             {{4, "游戏已开始不允许换座！"},
+              {5, "您当前还没有加入桌子！"},
+              {6, "不是真实玩家！"},
+              {7, "您当前没有坐下，不可以换座！"},
+              {8, "哎呀！慢了一步，被人抢座了！"}},
+             "换座失败请重试！");
 }
 
 int OnlineGame::viewSeat(int realSeat) const {
