@@ -3,6 +3,7 @@
 
 #include "Journeys/OfflineJourney.h"
 #include "Models/OfflineModel.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Table/Layers/GameLayer.h"
@@ -216,4 +217,18 @@ TEST_F(OfflineTable, ATableLeftInMidHandIsFreedAndTheNextOneAloneAnswers) {
   player->playUntil([&] { return follows >= 8; }, "a trick at the next table");
   EXPECT_EQ(all<GameLayer>().size(), 1u);
   EXPECT_EQ(all<DeckLayer>().size(), 1u);
+}
+
+TEST_F(OfflineTable, PicturesThatOnlyTheTableShowedAreGivenUpSoonAfterItIsLeft) {
+  startHand(CLASSIC);
+  const std::vector<Sight> sights = list();
+  const auto cloth =
+      std::ranges::find_if(sights, [](const Sight& sight) { return sight.name.starts_with("game/bg_game_"); });
+  ASSERT_NE(cloth, sights.end());
+  const WeakRef<engine::Texture> picture = dynamic_cast<engine::Sprite*>(cloth->node)->picture().texture;
+
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+  until(CLASSIC);
+  wait(2);
+  EXPECT_TRUE(picture.isFreed()) << cloth->name << " stays loaded";
 }

@@ -6,12 +6,15 @@
 #include "Models/RemoteModel.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Graphics/Assets.h"
 
 namespace {
 
 /// The time that the hall's views get to slide out.
 constexpr float EXIT_SECONDS = 0.5;
 constexpr int PRACTICE_COST_MODE = 1;
+/// How long the pictures of a scene that was left stay loaded, for the effects that see it out.
+constexpr float PICTURES_KEPT_SECONDS = 1;
 
 bool leavesSlowly(SCENE_TYPE current, SCENE_TYPE next) {
   using enum SCENE_TYPE;
@@ -41,6 +44,8 @@ void SceneMediator::setScene(const Value& request) {
 
 void SceneMediator::changeScene() {
   clearCurrentScene();
+  // Once the former scene's views are freed, the pictures that only they showed go too.
+  tickOnce("dropUnusedPictures", PICTURES_KEPT_SECONDS, [] { engine::assets().dropUnusedPictures(); });
   models().setSceneType(scene_);
   models().setRoomType(roomType_);
   models().setRoomId(roomId_);
