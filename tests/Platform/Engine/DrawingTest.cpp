@@ -101,4 +101,14 @@ TEST_F(Drawing, SpritesOfOneTextureShareABatch) {
   EXPECT_EQ(list.batches().size(), 2u);
 }
 
+TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
+  Sprite* sprite = place(create<Sprite>(Picture(Image(4, 1, Color::Red)))).anchor(Anchor::BottomLeft).in(scene);
+  sprite->setScale(25);
+  Texture& texture = *sprite->picture().texture;
+  texture.patch(0, 0, Image(2, 1, Color::Green));
+  expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Red}});
+  texture.patch(2, 0, Image(2, 1, Color::Blue));
+  expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
+}
+
 }  // namespace

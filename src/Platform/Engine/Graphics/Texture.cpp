@@ -13,6 +13,15 @@ Texture::~Texture() {
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
 }
 
+void Texture::patch(int x, int row, Image part) {
+  // Until the pixels go to the graphics card, they take the part themselves, so that nothing piles up
+  // where nothing is drawn.
+  if (glName_ || image_.pixels.empty()) return patches_.push_back({x, row, std::move(part)});
+  const int width = std::min(part.width, image_.width - x);
+  for (int line = 0; line < part.height && row + line < image_.height; ++line)
+    std::copy_n(&part.at(0, line), std::max(width, 0), &image_.at(x, row + line));
+}
+
 Picture::Picture(Image image, std::string name)
     : texture(create<Texture>(std::move(image))), region({}, texture->size()), name(std::move(name)) {}
 

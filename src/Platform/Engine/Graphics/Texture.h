@@ -18,7 +18,7 @@ class Texture : public Object {
   Size size() const { return size_; }
   bool isShared() const { return referenceCount() > 1; }
   /// Replaces a part of the pixels, given from the top left.
-  void patch(int x, int row, Image part) { patches_.push_back({x, row, std::move(part)}); }
+  void patch(int x, int row, Image part);
 
  private:
   friend class Renderer;
