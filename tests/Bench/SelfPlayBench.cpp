@@ -1,20 +1,15 @@
 // How fast whole offline hands run, and how long the computer takes over one decision.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
+#include "Bench/BenchTable.h"
 #include "Models/AppModel.h"
 #include "Support/RunTest.h"
 #include "Support/SelfPlay.h"
 
 namespace {
 
-/// Milliseconds of this thread's processor time, so that a busy machine does not count.
-double threadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
+using bench::percentile;
+using bench::threadMilliseconds;
 
 struct Timings {
   std::vector<double> all;
@@ -54,11 +49,6 @@ class TimedComputer : public ComputerPlayer {
 
   Timings& timings_;
 };
-
-double percentile(std::vector<double> values, int percent) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
-}
 
 void offlineHands(benchmark::State& state, PLAYTYPE type) {
   const support::TempFolder data;

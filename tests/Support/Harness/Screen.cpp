@@ -95,6 +95,11 @@ void Screen::awaitWebReplies() {
 void Screen::step() {
   for (const auto& hook : hooks_) hook(FRAME);
   awaitWebReplies();
+  runFrame();
+}
+
+void Screen::runFrame() {
+  if (runner_) return runner_();
   director().step(FRAME);
 }
 
@@ -127,7 +132,7 @@ void Screen::tap(Point location) {
   input().touchDown(location);
   step();
   input().touchUp(location);
-  director().step(FRAME);
+  runFrame();
 }
 
 void Screen::drag(Point from, Point to, float seconds) {

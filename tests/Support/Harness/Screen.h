@@ -60,6 +60,9 @@ class Screen {
   void untilGone(std::string_view target, float seconds = PATIENCE);
   /// Runs before each frame: for stand-ins that keep the game's time.
   void everyFrame(std::function<void(float seconds)> hook) { hooks_.push_back(std::move(hook)); }
+  /// Takes the place of the director's step in each frame, to time or to draw the frames. It must step the
+  /// director by one frame.
+  void runFramesWith(std::function<void()> runner) { runner_ = std::move(runner); }
 
   void tap(std::string_view target);
   void tap(engine::Point location);
@@ -80,8 +83,10 @@ class Screen {
  private:
   std::vector<engine::Node*> nodes() const;
   void awaitWebReplies();
+  void runFrame();
 
   std::vector<std::function<void(float)>> hooks_;
+  std::function<void()> runner_;
   bool webIsStalled_ = false;
 };
 

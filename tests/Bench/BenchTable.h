@@ -1,0 +1,46 @@
+// What the benchmarks share: clocks, the offline table reached by taps, and a window that nobody sees.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Platform/Engine/Graphics/DrawList.h"
+#include "Support/Harness/Harness.h"
+#include "Support/TapPlayer.h"
+
+namespace bench {
+
+/// This thread's processor time, so that a busy machine counts less.
+double threadMilliseconds();
+double wallMilliseconds();
+/// Of `values`, which it sorts; 100 is the largest.
+double percentile(std::vector<double> values, int percent);
+
+/// The game, taken by taps from its launch to the classic offline table, with a player on the own seat.
+class OfflineTable : public support::Harness {
+ public:
+  /// Launches to the room of the offline tables.
+  void openRoom(support::LaunchOptions options = {});
+  /// From the room to the table, before its first hand.
+  void sitDown();
+  /// Deals the next hand, from the table's start or from the last result.
+  void startHand();
+  /// Plays until five or more tricks are done and the own seat is to play.
+  void playToMidHand();
+  /// Plays to the result, and waits until it has come in whole.
+  void finishHand();
+  /// Back to the room, the way the table's menu leaves.
+  void leave();
+
+  std::optional<support::TapPlayer> player;
+};
+
+/// Opens the run's window off screen, in place of one on the desktop.
+void openHiddenWindow(engine::Size size);
+/// Draws the list into the whole window, shows it, and waits until the graphics have done so.
+void present(const engine::DrawList& list);
+
+/// What a child process does instead of the benchmarks; returns its exit status.
+int runChild(std::string_view task);
+
+}  // namespace bench

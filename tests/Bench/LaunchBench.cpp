@@ -1,0 +1,147 @@
+// From a process's start to its first frame, and its peak memory: the game at the table, against an empty window.
+// Each run is a child process of its own, so that nothing of another run is counted.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Bench/BenchTable.h"
+#include "Platform/Engine/Host/Director.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace engine;
+
+constexpr Size SURFACE{1280, 720};
+/// The child tells of its first frame on this descriptor.
+constexpr int REPORT = 3;
+constexpr char EMPTY_WINDOW[] = "window";
+constexpr char FIRST_FRAME[] = "launch";
+constexpr char HAND[] = "hand";
+
+struct ChildRun {
+  double firstFrameMilliseconds = 0;
+  double peakMegabytes = 0;
+};
+
+void reportFirstFrame() {
+  const char done = '1';
+  if (write(REPORT, &done, 1) != 1) std::exit(EXIT_FAILURE);
+  close(REPORT);
+}
+
+/// Draws each frame that the harness runs into the hidden window, and reports the first one.
+void drawEveryFrame(support::Screen& screen) {
+  screen.runFramesWith([list = std::make_shared<DrawList>(), first = true]() mutable {
+    director().step(Director::FRAME_SECONDS);
+    director().buildDrawList(*list);
+    bench::present(*list);
+    if (std::exchange(first, false)) reportFirstFrame();
+  });
+}
+
+std::optional<ChildRun> runChildProcess(const char* task) {
+  int report[2];
+  if (pipe(report) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The pipe's own descriptors may be the one that the child reports on.
+  posix_spawn_file_actions_addclose(&actions, report[0]);
+  posix_spawn_file_actions_adddup2(&actions, report[1], REPORT);
+  if (report[1] != REPORT) posix_spawn_file_actions_addclose(&actions, report[1]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string self = "/proc/self/exe";
+  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
+
+  const double start = bench::wallMilliseconds();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(report[1]);
+  char done = 0;
+  const bool reported = spawned == 0 && read(report[0], &done, 1) == 1;
+  const double firstFrame = bench::wallMilliseconds() - start;
+  close(report[0]);
+  if (spawned != 0) return std::nullopt;
+
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return ChildRun{firstFrame, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+/// Launch to the first frame, of the game and of an empty window, taking turns.
+void launchToFirstFrame(benchmark::State& state) {
+  std::vector<double> game, empty;
+  for (auto _ : state) {
+    auto gameRun = runChildProcess(FIRST_FRAME);
+    auto emptyRun = runChildProcess(EMPTY_WINDOW);
+    if (!gameRun || !emptyRun) return state.SkipWithError("a child process failed");
+    game.push_back(gameRun->firstFrameMilliseconds);
+    empty.push_back(emptyRun->firstFrameMilliseconds);
+    state.SetIterationTime(gameRun->firstFrameMilliseconds / 1e3);
+  }
+  state.counters["game_ms"] = bench::percentile(game, 50);
+  state.counters["empty_window_ms"] = bench::percentile(empty, 50);
+  state.counters["times_window"] = bench::percentile(game, 50) / bench::percentile(empty, 50);
+}
+
+/// The peak memory of a whole hand at the table, every frame drawn, above that of an empty window.
+void peakMemoryAtTable(benchmark::State& state) {
+  double hand = 0, empty = 0;
+  for (auto _ : state) {
+    auto handRun = runChildProcess(HAND);
+    auto emptyRun = runChildProcess(EMPTY_WINDOW);
+    if (!handRun || !emptyRun) return state.SkipWithError("a child process failed");
+    hand = std::max(hand, handRun->peakMegabytes);
+    empty = std::max(empty, emptyRun->peakMegabytes);
+  }
+  state.counters["table_MB"] = hand;
+  state.counters["empty_window_MB"] = empty;
+  state.counters["above_window_MB"] = hand - empty;
+}
+
+BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(peakMemoryAtTable)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace bench {
+
+int runChild(std::string_view task) {
+  try {
+    if (task == EMPTY_WINDOW) {
+      openHiddenWindow(SURFACE);
+      DrawList list;
+      list.reset(SURFACE);
+      present(list);
+      reportFirstFrame();
+      return EXIT_SUCCESS;
+    }
+    OfflineTable table;
+    drawEveryFrame(table);
+    const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
+    if (task == FIRST_FRAME) {
+      table.launch(options);
+      table.step();
+      return EXIT_SUCCESS;
+    }
+    if (task != HAND) return EXIT_FAILURE;
+    table.openRoom(options);
+    table.sitDown();
+    table.startHand();
+    table.finishHand();
+    return EXIT_SUCCESS;
+  } catch (const support::Failure& failure) {
+    fmt::print(stderr, "bench --child {}: {}\n", task, failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace bench
