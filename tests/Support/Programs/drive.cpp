@@ -62,6 +62,9 @@ void list(const support::Screen& screen) {
                box.height, name);
 }
 
+/// Steps between lines of progress.
+constexpr int PROGRESS_STEPS = 1000;
+
 /// The monkey's seed and step, for a report of a crash: written before each step, read by a signal handler.
 char monkeyStep[96];
 std::atomic<std::size_t> monkeyStepLength = 0;
@@ -72,6 +75,10 @@ void tellMonkeyStep() {
   if (length > 0 && ::write(STDERR_FILENO, monkeyStep, length) < 0) return;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers catch the signals themselves, and report first.
+void reportCrashesOfTheMonkey() { __sanitizer_set_death_callback(tellMonkeyStep); }
+#else
 void onFatalSignal(int signal) {
   tellMonkeyStep();
   std::signal(signal, SIG_DFL);
@@ -80,10 +87,8 @@ void onFatalSignal(int signal) {
 
 void reportCrashesOfTheMonkey() {
   for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onFatalSignal);
-#ifdef __SANITIZE_ADDRESS__
-  __sanitizer_set_death_callback(tellMonkeyStep);
-#endif
 }
+#endif
 
 void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, std::uint64_t seed,
                const std::string& steps) {
@@ -95,6 +100,8 @@ void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, s
     monkeyStepLength = 0;
     const auto end = fmt::format_to_n(monkeyStep, sizeof monkeyStep - 1, "monkey: seed {}, step {}\n", seed, step);
     monkeyStepLength = end.size;
+    // Not every fatal report ends in a callback: the last of these lines then tells roughly where.
+    if (step % PROGRESS_STEPS == 0) tellMonkeyStep();
   });
   monkeyStepLength = 0;
   const auto& tally = monkey->tally();
