@@ -144,6 +144,7 @@ void OnlineBottomUpGame::onBottomUpCover(const ZZHANDSEQS& chosen) {
 
 void OnlineBottomUpGame::onBottomUpCoverTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
+  if (inTrusteeship()) return;
   const Seqs burial = autoBurial();
   hand().setMyOption(4, 1, burial);
   doBottomUpCover(burial);

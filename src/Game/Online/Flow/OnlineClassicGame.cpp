@@ -544,6 +544,8 @@ void OnlineClassicGame::onCover(const ZZHANDSEQS& chosen) {
 
 void OnlineClassicGame::onCoverTimeout(float) {
   unTick(&OnlineClassicGame::onCoverTimeout, this);
+  // In trusteeship the server buries for the seat; a burial of our own would come after its turn.
+  if (inTrusteeship()) return;
   const Seqs burial = autoBurial();
   hand().setMyOption(1, 1, burial);
   doCover(burial);
