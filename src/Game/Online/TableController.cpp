@@ -48,7 +48,9 @@ void TableController::doStart(int roomId) {
 
 void TableController::onMatchTable() {
   engine::log("TableController::onMatchTable >>>");
-  if (models().getRoomModel()->getCurrentRoomInfo().roomtype != static_cast<int>(ROOMTYPE::Online)) return;
+  // No table is looked for, so the wait of the entry that led here ends.
+  if (models().getRoomModel()->getCurrentRoomInfo().roomtype != static_cast<int>(ROOMTYPE::Online))
+    return hideWaiting();
   OnlineModel* online = models().getOnlineModel();
   // The channel is made at the game server's login; a room chosen before that, or without it, makes it here.
   if (!online->getMatchTableChannel()) online->createMatchTableChannel();

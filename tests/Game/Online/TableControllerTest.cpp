@@ -1,4 +1,5 @@
 // Finding a table for the player in an online room.
+#include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
 #include "Net/Socket/OnlineModel.h"
@@ -6,6 +7,7 @@
 #include "Records/Events/RoomEvents.h"
 #include "Records/MessageIds.h"
 #include "Support/Servers/OnlineTest.h"
+#include "UI/Messages/WaitingLayer.h"
 
 namespace {
 
@@ -29,6 +31,18 @@ TEST_F(TableControllerTest, OneStartIsAskedForAtATimeAndItsTableIsEntered) {
   until([] { return models().getSceneType() == SCENE_TYPE::Game; }, "the table");
   EXPECT_EQ(webServer.calls("/start").size(), before + 1);
   EXPECT_EQ(models().getPlayType(), PLAYTYPE::BottomUp);
+}
+
+TEST_F(TableControllerTest, ARoomThatIsNoOnlineRoomEndsTheWaitOfItsEntry) {
+  launchLoggedIn();
+  // A damaged room list has left the room without its type.
+  models().getRoomModel()->setListRoomInfo({{.roomid = support::room::Classic, .roomtype = 0}});
+  models().getRoomModel()->setCurrentRoomId(support::room::Classic);
+  showWaiting();
+  dispatchEvent(EVT_MATCH_TABLE);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  wait(1);
+  EXPECT_TRUE(gameServer.requests(MsgId::REQMatchTable).empty());
 }
 
 }  // namespace
