@@ -111,4 +111,31 @@ TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeSurfaceHidesIsLeftOut) {
+  scene->add(block(Color::Red, {0, 0, 100, 100}));
+  Sprite* cover = place(create<Sprite>(Picture(Image(2, 2, Color::Blue)))).anchor(Anchor::BottomLeft).in(scene);
+  cover->setScale(50);
+  RefPtr<Node> veil = block(Color::Green.withAlpha(128), {0, 0, 100, 100});
+  scene->add(veil.get());
+  auto batches = [this] {
+    DrawList list;
+    list.reset({100, 100});
+    scene->draw(list, {});
+    return list.batches().size();
+  };
+  const std::size_t before = batches();
+  draw();  // Now the cover's picture is known to be opaque.
+  EXPECT_EQ(batches(), before - 1) << "the red is drawn";
+  expectPixels({{{50, 50}, {0, 128, 127}}});
+
+  cover->setOpacity(254);
+  EXPECT_EQ(batches(), before);
+  cover->setOpacity(255);
+  cover->setScale(49);
+  EXPECT_EQ(batches(), before) << "it leaves a strip of the red showing";
+  veil->setVisible(false);
+  cover->setScale(50);
+  EXPECT_EQ(batches(), before - 2);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Graphics/DrawList.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -11,7 +13,33 @@ Color premultiplied(Color color, const Pen& pen) {
   return tinted(color, {light, light, light, pen.additive ? 0 : 255});
 }
 
+/// Whether the convex quad, its corners in turn, holds the point.
+bool holds(const std::array<Point, 4>& quad, Point point) {
+  bool left = false, right = false;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    const Point from = quad[i], to = quad[(i + 1) % quad.size()];
+    const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    left |= side > 0;
+    right |= side < 0;
+  }
+  return !(left && right);
+}
+
 }  // namespace
+
+bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const {
+  const bool plainState =
+      !state_.scissor && state_.stencilDepth == 0 && state_.stencil == Stencil::Keep && state_.alphaThreshold < 0;
+  // A picture's transparency is known once it is on the graphics card.
+  const bool opaqueTexture = !texture || (texture->glName_ && texture->opaque_ && texture->patches_.empty());
+  auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
+  if (!plainState || !opaqueTexture || pen.additive || !opaque(top) || !opaque(bottom)) return false;
+  const std::array<Point, 4> quad{pen.transform(target.origin()), pen.transform(Point(target.right(), target.y)),
+                                  pen.transform(Point(target.right(), target.top())),
+                                  pen.transform(Point(target.x, target.top()))};
+  return holds(quad, {0, 0}) && holds(quad, {surface_.width, 0}) && holds(quad, {surface_.width, surface_.height}) &&
+         holds(quad, {0, surface_.height});
+}
 
 void DrawList::reset(Size surface, float pixelsPerUnit) {
   surface_ = surface;
@@ -30,6 +58,11 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     float shrink = SMALL_SCALE / pixelsPerUnit_;
     texture->drawnSmall_ |=
         onSurface.width < std::abs(region.width) * shrink && onSurface.height < std::abs(region.height) * shrink;
+  }
+  // What an opaque quad over the whole surface covers need not be drawn at all.
+  if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
+    vertices_.clear();
+    batches_.clear();
   }
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
   const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};

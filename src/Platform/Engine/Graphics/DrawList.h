@@ -79,6 +79,7 @@ class DrawList {
   const std::vector<Batch>& batches() const { return batches_; }
 
  private:
+  bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
 
   Size surface_;
