@@ -81,7 +81,10 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     });
     photographer_->take("start");
     player->habits.throwsRashly = true;
-    player->before = [this](std::string_view deed) { photographer_->take(deed); };
+    player->before = [this](std::string_view deed) {
+      photographer_->take(deed);
+      if (deed == "lead") expectOwnMarkClearOfTheHand();
+    };
 
     tap("开始游戏");
     for (finishHand(); !hasSeenAll(variant == std::string_view(FRYING)); finishHand()) {
@@ -116,6 +119,20 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     bankingTeams_.insert(teamOf(hand().getGameResult().bankerSeat));
   }
 
+  /// A full hand stands in one line that reaches the own mark's corner.
+  void expectOwnMarkClearOfTheHand() {
+    const engine::Node* banker = top<GameLayer>()->roleAt(GameLayer::OWN_SEAT)->getBanker();
+    if (!banker->isVisible()) return;
+    const std::vector<Sight> sights = list();
+    const auto mark = std::ranges::find(sights, banker, &Sight::node);
+    ASSERT_NE(mark, sights.end());
+    for (const Sight& sight : sights) {
+      if (sight.name.starts_with("card_blank_0")) {
+        EXPECT_FALSE(mark->box.intersects(sight.box)) << "the own mark touches a card";
+      }
+    }
+  }
+
   bool hasSeenAll(bool frying) const {
     const TapPlayer::Tally& done = player->tally;
     return bankingTeams_.size() == 2 && outcomes_.size() == 2 && done.declarations && done.burials && done.hints &&
@@ -139,16 +156,6 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
           sights, [](const Sight& sight) { return sight.isText && sight.name.starts_with("经验"); });
       ASSERT_NE(experience, sights.end());
       EXPECT_FALSE(find("game/icon_banker.png")->box.intersects(experience->box)) << "the own mark covers the text";
-      bool dealt = false;
-      EventWrapper ears;
-      ears.addEventListener(NTF_DEAL_END, [&] { dealt = true; });
-      until([&] { return dealt; }, "the whole hand");
-      const engine::Rect mark = find("game/icon_banker.png")->box;
-      for (const Sight& sight : list()) {
-        if (sight.name.starts_with("card_blank_0")) {
-          EXPECT_FALSE(mark.intersects(sight.box)) << "the mark touches a card";
-        }
-      }
     }
   }
 

@@ -44,8 +44,9 @@ constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 constexpr float TRICK_Y = 280, DECLARING_Y = 430, REPLAY_Y = 244;
 /// Within the experience panel's picture, clear of its text.
 constexpr Point OFFLINE_OWN_MAIN_CARDS{11, -40};
-constexpr Point OFFLINE_OWN_BANKER{-36, 18};
-constexpr float OFFLINE_OWN_BANKER_SCALE = 0.55f;
+/// The own mark's farthest spot to the left, its scale and its radius at that scale.
+constexpr Point OFFLINE_OWN_BANKER{-44, 18};
+constexpr float OFFLINE_OWN_BANKER_SCALE = 0.55f, OFFLINE_OWN_BANKER_RADIUS = 12.1f;
 /// Where the middle of a side seat's hand on view stands before the first lead: beside the head, clear of the banker's
 /// mark, over the seat's declared cards.
 constexpr Point REMAIN_BESIDE_HEAD{70, -20};
@@ -181,9 +182,14 @@ void Role::updateLayout() {
 }
 
 /// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
-/// there, between the hand and the panel's text: the mark takes its top left corner, small and low enough to keep
-/// clear of the hand's first card, and the declared cards its lower part.
-Point Role::ownBankerHome() { return isOffline() ? OFFLINE_OWN_BANKER : Point(40, 35); }
+/// there, between the hand and the panel's text: the mark takes its top left corner and the declared cards its lower
+/// part. A full hand reaches over that corner, and the further on wide screens, so the mark stands as far left as
+/// the screen's edge allows, small and low.
+Point Role::ownBankerHome() const {
+  if (!isOffline()) return {40, 35};
+  const float onScreen = -x() / fitScale() + OFFLINE_OWN_BANKER_RADIUS + 1;
+  return {std::max(onScreen, OFFLINE_OWN_BANKER.x), OFFLINE_OWN_BANKER.y};
+}
 
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 

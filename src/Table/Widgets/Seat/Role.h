@@ -86,7 +86,7 @@ class Role : public engine::Node, public EventWrapper {
   void onHideBottomHead();
   /// The window's middle in the seat's own units.
   float middleX() const;
-  static engine::Point ownBankerHome();
+  engine::Point ownBankerHome() const;
   void moveOwnPlayTo(float designY);
 
   ZZDISPLAYEDINFO lookUpProfile() const;
