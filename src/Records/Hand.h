@@ -95,8 +95,24 @@ struct ZZINFERSUITOUT {
   std::map<CARD_SUIT, bool> suitOut;
 };
 
-/// What the local player has chosen and the server has not yet confirmed.
+/// What the local player has chosen and the server has not yet confirmed, so that it can be sent again
+/// after a rejoin. `value` is 1 where the flow chose the cards itself (a time-out or the last cards).
 struct ZZMYOPTION {
+  /// The kinds of choice; "fry" is frying the bottom, "river" the five-card exchange.
+  enum Kind : int {
+    Declare = 0,
+    Bury = 1,
+    Fry = 2,
+    FryPass = 3,
+    FryBury = 4,
+    Lead = 5,
+    LastLead = 6,
+    Follow = 7,
+    LastFollow = 8,
+    River = 9,
+    NoRiver = 10,
+    GiveBack = 11,
+  };
   int type = -1;
   int value = -1;
   std::vector<int> cards;

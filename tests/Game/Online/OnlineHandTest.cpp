@@ -214,6 +214,44 @@ TEST_F(OnlineHandTest, ARejoinDuringTheBurialShowsTheHandOnceAndBuriesOnlyHeldCa
   EXPECT_EQ(hand().getDealCards(1).cardIds.size(), 25u);
 }
 
+TEST_F(OnlineHandTest, ARejoinSendsThePendingChoiceAgain) {
+  struct Case {
+    ZZMYOPTION::Kind kind;
+    MsgId request;
+    RIVER_CHOICE river = RIVER_CHOICE::Decline;
+  };
+  const Case cases[] = {
+      {ZZMYOPTION::Declare, MsgId::REQShowMain},
+      {ZZMYOPTION::Bury, MsgId::REQCover},
+      {ZZMYOPTION::Fry, MsgId::REQButtomUp},
+      {ZZMYOPTION::FryPass, MsgId::REQButtomUp},
+      {ZZMYOPTION::FryBury, MsgId::REQButtomUpCover},
+      {ZZMYOPTION::Lead, MsgId::REQPlayCards},
+      {ZZMYOPTION::LastLead, MsgId::REQPlayCards},
+      {ZZMYOPTION::Follow, MsgId::REQFollowCards},
+      {ZZMYOPTION::LastFollow, MsgId::REQFollowCards},
+      {ZZMYOPTION::River, MsgId::REQMain5River, RIVER_CHOICE::Give},
+      {ZZMYOPTION::NoRiver, MsgId::REQMain5River, RIVER_CHOICE::Decline},
+      {ZZMYOPTION::GiveBack, MsgId::REQMain5River, RIVER_CHOICE::GiveBack},
+  };
+  for (const Case& each : cases) {
+    hand().setMyOption(each.kind, 0, {});
+    flow().reconnect(true, 0);
+    const std::string again = nextFrame();
+    std::uint32_t frameId = 0;
+    for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(again[i]);
+    EXPECT_EQ(frameId, static_cast<std::uint32_t>(each.request)) << each.kind;
+    if (each.request != MsgId::REQMain5River) continue;
+    REQMain5River river;
+    river.ParseFromString(again.substr(12));
+    EXPECT_EQ(river.opt(), static_cast<int>(each.river)) << each.kind;
+  }
+  // Nothing is pending once the choice has been confirmed.
+  hand().clearMyOption();
+  flow().reconnect(true, 0);
+  EXPECT_FALSE(sent(MsgId::REQShowMain));
+}
+
 TEST_F(OnlineHandTest, KicksKeepTheNamesAndEndTheTableSafely) {
   EXPECT_THAT(tell(TABLE_EVENT, kick(RIGHT, LEFT, 8, 0)), Contains("toast 右舍不想与左邻同桌游戏，左邻被请出桌子。"));
   EXPECT_EQ(table().getUserRealSeat(LEFT), NO_SEAT);

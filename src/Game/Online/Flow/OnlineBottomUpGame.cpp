@@ -84,7 +84,7 @@ void OnlineBottomUpGame::onBottomUp(const ZZMAINSTATUS& choice) {
   if (choice.seatId != 0) return;
   if (choice.suit == SUIT_NONE) {
     unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
-    hand().setMyOption(3, 0, {});
+    hand().setMyOption(ZZMYOPTION::FryPass, 0, {});
     return doBottomUp({});
   }
   const ZZMAINCOUNT counts = RuleBottomUpMain::getMainCount(hand().getDealCards(mySeat_).cardIds, hand().getMainFace());
@@ -96,7 +96,7 @@ void OnlineBottomUpGame::onBottomUp(const ZZMAINSTATUS& choice) {
                          : choice.suit == SUIT_BIG_JOKER ? FACE_BIG_JOKER
                                                          : hand().getMainFace();
   const CardIds cards(held->second, card::makeId(choice.suit, face));
-  hand().setMyOption(2, 0, book_.seqs(cards));
+  hand().setMyOption(ZZMYOPTION::Fry, 0, book_.seqs(cards));
   doBottomUp(cards);
 }
 
@@ -104,7 +104,7 @@ void OnlineBottomUpGame::doBottomUp(const CardIds& cards) { app->gameService->Se
 
 void OnlineBottomUpGame::onBottomUpTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
-  hand().setMyOption(3, 1, {});
+  hand().setMyOption(ZZMYOPTION::FryPass, 1, {});
   doBottomUp({});
 }
 
@@ -138,7 +138,7 @@ void OnlineBottomUpGame::bottomUpCover(int seconds) {
 void OnlineBottomUpGame::onBottomUpCover(const ZZHANDSEQS& chosen) {
   if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(0, PROCESS::Cover, {OPTION_TYPE::Cover});
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
-  hand().setMyOption(4, 0, chosen.seqs);
+  hand().setMyOption(ZZMYOPTION::FryBury, 0, chosen.seqs);
   doBottomUpCover(chosen.seqs);
 }
 
@@ -146,7 +146,7 @@ void OnlineBottomUpGame::onBottomUpCoverTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
   if (inTrusteeship()) return;
   const Seqs burial = autoBurial();
-  hand().setMyOption(4, 1, burial);
+  hand().setMyOption(ZZMYOPTION::FryBury, 1, burial);
   doBottomUpCover(burial);
 }
 

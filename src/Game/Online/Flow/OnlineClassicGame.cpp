@@ -148,7 +148,7 @@ void OnlineClassicGame::doMain(const CardIds& cards) {
   const MAIN_STATUS status = RuleMain::grabMain(mainStatus_.status, mainStatus_.suit, mainStatus_.seatId,
                                                 hand().getMainCount(mySeat_), mySeat_, suit);
   if (status != MAIN_NONE) refreshAvailableMainSuits({suit, status, mySeat_, cards});
-  hand().setMyOption(0, 0, book_.seqs(cards));
+  hand().setMyOption(ZZMYOPTION::Declare, 0, book_.seqs(cards));
   app->gameService->SendShowMain(cards);
 }
 
@@ -318,7 +318,7 @@ void OnlineClassicGame::onPlay(const ZZHANDSEQS& selected) {
   // The time-out stays until the cards go, so that a refused choice still ends in time.
   unTick(&OnlineClassicGame::onPlayTimeout, this);
   dispatchEvent(NTF_PLAY_PREVIEW, {PLAY_BIGGER, set.pattern, 0, selected.seqs, true});
-  hand().setMyOption(5, 0, selected.seqs);
+  hand().setMyOption(ZZMYOPTION::Lead, 0, selected.seqs);
   doPlay(selected.seqs);
 }
 
@@ -333,7 +333,7 @@ void OnlineClassicGame::onFollow(const ZZHANDSEQS& selected) {
                                  ? RulePlay::getPlayType(best, hand().getMaxPlayType(), judged, hand().getMainSuit())
                                  : PLAY_ATTACH;
   dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, selected.seqs, false});
-  hand().setMyOption(7, 0, selected.seqs);
+  hand().setMyOption(ZZMYOPTION::Follow, 0, selected.seqs);
   doFollow(selected.seqs);
 }
 
@@ -358,7 +358,7 @@ void OnlineClassicGame::doLastPlay(float) {
   const Seqs cards = hand().getMySeqs();
   const ZZCARDSET set = RuleCardSet::getCardSet(cards, hand().getMainSuit());
   dispatchEvent(NTF_PLAY_PREVIEW, {PLAY_BIGGER, set.pattern, 0, cards, true});
-  hand().setMyOption(6, 1, cards);
+  hand().setMyOption(ZZMYOPTION::LastLead, 1, cards);
   doPlay(cards);
 }
 
@@ -374,7 +374,7 @@ void OnlineClassicGame::doLastFollow(float) {
     dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, cards, false});
   }
   // The server judges the last cards, which are all that is left.
-  hand().setMyOption(8, 1, cards);
+  hand().setMyOption(ZZMYOPTION::LastFollow, 1, cards);
   doFollow(cards);
 }
 
@@ -538,7 +538,7 @@ Seqs OnlineClassicGame::autoBurial() const {
 void OnlineClassicGame::onCover(const ZZHANDSEQS& chosen) {
   if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(0, PROCESS::Cover, {OPTION_TYPE::Cover});
   unTick(&OnlineClassicGame::onCoverTimeout, this);
-  hand().setMyOption(1, 0, chosen.seqs);
+  hand().setMyOption(ZZMYOPTION::Bury, 0, chosen.seqs);
   doCover(chosen.seqs);
 }
 
@@ -547,7 +547,7 @@ void OnlineClassicGame::onCoverTimeout(float) {
   // In trusteeship the server buries for the seat; a burial of our own would come after its turn.
   if (inTrusteeship()) return;
   const Seqs burial = autoBurial();
-  hand().setMyOption(1, 1, burial);
+  hand().setMyOption(ZZMYOPTION::Bury, 1, burial);
   doCover(burial);
 }
 
@@ -648,7 +648,9 @@ void OnlineClassicGame::updateMain5RiverBackOptions() {
 void OnlineClassicGame::onMain5River(const ZZRIVERCHOICE& choice) {
   unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
   unTick(&OnlineClassicGame::onMain5RiverBackTimeOut, this);
-  const int type = choice.choice == RIVER_CHOICE::Decline ? 10 : choice.choice == RIVER_CHOICE::Give ? 9 : 11;
+  const ZZMYOPTION::Kind type = choice.choice == RIVER_CHOICE::Decline ? ZZMYOPTION::NoRiver
+                                : choice.choice == RIVER_CHOICE::Give  ? ZZMYOPTION::River
+                                                                       : ZZMYOPTION::GiveBack;
   hand().setMyOption(type, 0, choice.seqs);
   app->gameService->SendMain5River(static_cast<int>(choice.choice), idsOf(choice.seqs));
 }

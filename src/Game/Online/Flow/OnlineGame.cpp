@@ -205,7 +205,8 @@ void OnlineGame::reconnect(bool ok, int result) {
   if (ok) {
     models().getRemoteModel()->setJoinState(0);
     const ZZMYOPTION option = models().getGameModel()->getMyOption();
-    if (option.type >= 0 && option.type <= 11 && option.value != -1) rejoinSend(option);
+    if (option.type >= ZZMYOPTION::Declare && option.type <= ZZMYOPTION::GiveBack && option.value != -1)
+      rejoinSend(option);
   }
   dispatchEvent(EVT_RLT_REJOIN_GAME, result);
 }
@@ -215,27 +216,27 @@ void OnlineGame::rejoinSend(const ZZMYOPTION& option) {
   for (int seq : option.cards) ids.push_back(card::id(seq));
   OnlineGameService& service = *app->gameService;
   switch (option.type) {
-    case 0:
+    case ZZMYOPTION::Declare:
       return service.SendShowMain(ids);
-    case 1:
+    case ZZMYOPTION::Bury:
       return service.SendCover(ids);
-    case 2:
-    case 3:
+    case ZZMYOPTION::Fry:
+    case ZZMYOPTION::FryPass:
       return service.SendButtomUp(ids);
-    case 4:
+    case ZZMYOPTION::FryBury:
       return service.SendBottonUpCover(ids);
-    case 5:
-    case 6:
+    case ZZMYOPTION::Lead:
+    case ZZMYOPTION::LastLead:
       return service.SendPlayCards(ids);
-    case 7:
-    case 8:
+    case ZZMYOPTION::Follow:
+    case ZZMYOPTION::LastFollow:
       return service.SendFollowCards(ids);
-    case 9:
-      return service.SendMain5River(1, ids);
-    case 10:
-      return service.SendMain5River(0, ids);
-    case 11:
-      return service.SendMain5River(2, ids);
+    case ZZMYOPTION::River:
+      return service.SendMain5River(static_cast<int>(RIVER_CHOICE::Give), ids);
+    case ZZMYOPTION::NoRiver:
+      return service.SendMain5River(static_cast<int>(RIVER_CHOICE::Decline), ids);
+    case ZZMYOPTION::GiveBack:
+      return service.SendMain5River(static_cast<int>(RIVER_CHOICE::GiveBack), ids);
     default:
       return;
   }

@@ -22,7 +22,7 @@ void OnlineOneSetGame::onCover(const ZZHANDSEQS& chosen) {
   if (chosen.seqs.size() != BOTTOM_CARDS || card::points(chosen.seqs) > BURIAL_POINTS)
     return dispatchEvent(NTF_SCORE_EXCEEDS_LIMIT);
   unTick(&OnlineClassicGame::onCoverTimeout, this);
-  hand().setMyOption(1, 0, chosen.seqs);
+  hand().setMyOption(ZZMYOPTION::Bury, 0, chosen.seqs);
   doCover(chosen.seqs);
 }
 
@@ -30,7 +30,7 @@ void OnlineOneSetGame::onCoverTimeout(float) {
   unTick(&OnlineClassicGame::onCoverTimeout, this);
   const ZZHANDDECK deck = RuleDeck::getHandDeck(hand().getMainSuit(), burialSeqs());
   const Seqs burial = AIOpt::AIOneDeckCover(deck, hand().getDeckModel()->getSelectSeqs());
-  hand().setMyOption(1, 1, burial);
+  hand().setMyOption(ZZMYOPTION::Bury, 1, burial);
   doCover(burial);
 }
 
