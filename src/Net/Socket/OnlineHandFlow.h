@@ -19,6 +19,11 @@ class OnlineHandFlow : public engine::Object {
   /// The channel is ending. It may come after the flow has ended itself.
   virtual void destory() = 0;
 
+  /// The result of an answer that went through.
+  static constexpr int RESULT_OK = 0;
+  /// The result of a join when the player has a seat at this table already.
+  static constexpr int RESULT_REJOINED = 7;
+
   // Answers to the player's requests
   virtual void connect(bool ok, int result) = 0;
   virtual void reconnect(bool ok, int result) = 0;

@@ -157,7 +157,7 @@ void OnlineGame::connect(bool ok, int result) {
 
   dispatchEvent(NTF_GAME_JOIN_FINISH);
   const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-  if (result == 0) {
+  if (result == RESULT_OK) {
     if (models().getOnlineModel()->getGameAutoReady()) {
       if (room.dynamic_score) return;
       dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, 0}, {}});
@@ -170,7 +170,7 @@ void OnlineGame::connect(bool ok, int result) {
                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
     return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, buttons});
   }
-  if (result == 7) {
+  if (result == RESULT_REJOINED) {
     hideWaiting();
     dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 2);
     dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, {}});
@@ -406,7 +406,7 @@ void OnlineGame::leave(int result) {
   const RefPtr<OnlineGame> keep = this;
   hideWaiting();
   GameModel* game = models().getGameModel();
-  if (result == 0) {
+  if (result == RESULT_OK) {
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
     dispatchEvent(NTF_CLEAR_CLOCK);
     if (game->getLeaveTable()) {
@@ -424,7 +424,7 @@ void OnlineGame::leave(int result) {
 
 void OnlineGame::escape(int result) {
   const RefPtr<OnlineGame> keep = this;
-  if (result == 0) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
+  if (result == RESULT_OK) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
   gameBug("逃跑", static_cast<std::uint32_t>(MsgId::REQEscape), result);
 }
 

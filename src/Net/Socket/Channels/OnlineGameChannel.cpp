@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int RESULT_OK = 0;
-/// The player has a seat at this table already.
-constexpr int RESULT_REJOINED = 7;
+constexpr int RESULT_OK = OnlineHandFlow::RESULT_OK;
+constexpr int RESULT_REJOINED = OnlineHandFlow::RESULT_REJOINED;
 
 void forgetTable() {
   models().getUserModel()->clearUsers();
