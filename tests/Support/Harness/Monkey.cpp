@@ -131,11 +131,9 @@ void Monkey::watch() {
     }
     waitingSince_.reset();
   }
-  if (const auto& missing = files().missing(); missing.size() > missingSeen_) {
-    for (const std::string& file : missing)
+  for (const std::string& file : files().missing())
+    if (missingTold_.insert(file).second)
       fmt::print(stderr, "monkey: seed {}, step {}: the package lacks {}\n", seed_, step_, file);
-    missingSeen_ = missing.size();
-  }
   const bool home = atHome();
   if (home) lastAtHome_ = step_;
   if (home && !wasAtHome_) ++tally_.homecomings;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "Support/Harness/Harness.h"
 
@@ -50,7 +51,7 @@ class Monkey {
   void visitBackground();
   void goHome();
 
-  /// After every frame of the monkey's own.
+  /// After every step, and in the rounds of going home.
   void watch();
   [[noreturn]] void fail(const std::string& what) const;
   engine::Point anywhere();
@@ -65,7 +66,7 @@ class Monkey {
   int lastAtHome_ = 0;
   bool wasAtHome_ = false;
   std::optional<double> waitingSince_;
-  std::size_t missingSeen_ = 0;
+  std::set<std::string> missingTold_;
 };
 
 }  // namespace support
