@@ -183,6 +183,21 @@ TEST_F(OnlineHandTest, InTrusteeshipTheBurialTimeOutLeavesTheBurialToTheServer) 
   EXPECT_FALSE(sent(MsgId::REQCover));
 }
 
+TEST_F(OnlineHandTest, TheLastCardThatTheServerPlayedForThePlayerIsNotPlayedAgain) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  // The end of the hand: one card is left, which goes by itself a moment later unless the server plays it first.
+  hand().initHandDeck(1, {.count = 1});
+  token(TOKEN_TYPE::Lead, ME, 20);
+  NTFPlayCards played;
+  played.set_user_id(ME);
+  played.add_valid_card_id(HAND.front());
+  tell(static_cast<std::uint32_t>(MsgId::NTFPlayCards), played.SerializeAsString());
+  wait(2);
+  EXPECT_FALSE(sent(MsgId::REQPlayCards));
+}
+
 TEST_F(OnlineHandTest, ARejoinDuringTheBurialShowsTheHandOnceAndBuriesOnlyHeldCards) {
   beginHand(1);
   // The board of a hand whose deal is over: the player buries.

@@ -404,7 +404,11 @@ void OnlineClassicGame::onFollowTimeout(float) {
 
 void OnlineClassicGame::updatePlayed(const CardIds& valid, const CardIds& invalid, int seat) {
   OnlineGame::updatePlayed(valid, invalid, seat);
-  if (isMine(seat)) unTick(&OnlineClassicGame::onPlayTimeout, this);
+  // The turn is over, however the cards went: nothing may act for it later.
+  if (isMine(seat)) {
+    unTick(&OnlineClassicGame::onPlayTimeout, this);
+    unTick(&OnlineClassicGame::doLastPlay, this);
+  }
   const int leader = hand().getSeatFst();
   if (invalid.empty()) {
     ZZPLAYSEQS play = hand().getCurrPlaySeqs(leader);
@@ -434,7 +438,10 @@ void OnlineClassicGame::playEnd(float) {
 
 void OnlineClassicGame::updateFollowed(int seat, PLAY_TYPE playType, const CardIds& cards) {
   OnlineGame::updateFollowed(seat, playType, cards);
-  if (isMine(seat)) unTick(&OnlineClassicGame::onFollowTimeout, this);
+  if (isMine(seat)) {
+    unTick(&OnlineClassicGame::onFollowTimeout, this);
+    unTick(&OnlineClassicGame::doLastFollow, this);
+  }
 }
 
 void OnlineClassicGame::digOut() {
