@@ -323,6 +323,36 @@ TEST_F(OnlineHandTest, RefusedSeatsAndJoinsSayWhy) {
   EXPECT_THAT(happened(), Not(Contains("NTF_GAME_BUG")));
 }
 
+TEST_F(OnlineHandTest, ARefusedReadySaysWhyAndLeavesTheTable) {
+  struct Case {
+    ROOMTYPE room;
+    int reason;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ROOMTYPE::Online, 5, "NTF_GAME_MONEY_NOT_ENOUGH"},
+      {ROOMTYPE::Online, 9, "NTF_SERVER_CLOSE"},
+      {ROOMTYPE::Online, 10, "EVT_GET_FREECHARGE_INFO"},
+      {ROOMTYPE::Online, 7, "NTF_GAME_BUG"},
+      {ROOMTYPE::Privy, 6, "EVT_BACK_TO_ROOM 土豪，您的豆太多了，更高场次才符合您的身份！"},
+      {ROOMTYPE::Privy, 8, "EVT_BACK_TO_ROOM 您的账号已被冻结，请联系客服。"},
+      {ROOMTYPE::Privy, 10, "EVT_GET_FREECHARGE_INFO"},
+      {ROOMTYPE::Privy, 7, "EVT_BACK_TO_ROOM 哎呀游戏出问题了，快向客服报告吧！"},
+  };
+  for (const Case& each : cases) {
+    online().destoryOnlineGame();
+    start(CLASSIC_ROOM);
+    models().setRoomType(each.room);
+    remote().setTipInEnterRoom(false);
+    happened();
+    flow().ready(false, each.reason);
+    const Trace trace = happened();
+    EXPECT_THAT(trace, Contains(each.shown)) << each.reason;
+    EXPECT_THAT(trace, Contains("EVT_DESTORY_ONLINE_CHANNEL")) << each.reason;
+    EXPECT_EQ(remote().getTipInEnterRoom(), each.room == ROOMTYPE::Online && each.reason == 5) << each.reason;
+  }
+}
+
 class FryingHandTest : public OnlineHandTest {
  protected:
   FryingHandTest() {

@@ -74,6 +74,28 @@ void joinRefused(int result, bool tipInEnterRoom, const char* action, MsgId requ
   if (result != -1) gameBug(action, static_cast<std::uint32_t>(request), result);
 }
 
+/// A reason for a refused ready: the text that a private room goes back with, and what other rooms show.
+struct ReadyRefusal {
+  int reason;
+  const char* privyText;
+  void (*notify)();
+};
+
+const ReadyRefusal* readyRefusal(int reason) {
+  static const ReadyRefusal REFUSALS[] = {
+      {5, "老板，您豆不够了，去免费领豆看看吧！",
+       [] {
+         models().getRemoteModel()->setTipInEnterRoom(true);
+         dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
+       }},
+      {6, "土豪，您的豆太多了，更高场次才符合您的身份！", [] { dispatchEvent(NTF_GAME_MONEY_TOO_MUCH); }},
+      {8, "您的账号已被冻结，请联系客服。", [] { dispatchEvent(NTF_GAME_FROZEN_ID); }},
+      {9, "服务器开小差了，重新登录试试吧。", [] { dispatchEvent(NTF_SERVER_CLOSE); }},
+  };
+  const auto found = std::ranges::find(REFUSALS, reason, &ReadyRefusal::reason);
+  return found == std::end(REFUSALS) ? nullptr : found;
+}
+
 }  // namespace
 
 RefPtr<OnlineHandFlow> OnlineGame::create(PLAYTYPE type) {
@@ -360,34 +382,15 @@ void OnlineGame::ready(bool ok, int reason) {
   dispatchEvent(NTF_READY_FAILD);
   models().getOnlineModel()->setGameAutoReady(false);
   remote->setOnlineState(ONLINE_STATE::None);
-  if (inPrivyRoom()) {
-    const char* text = reason == 5   ? "老板，您豆不够了，去免费领豆看看吧！"
-                       : reason == 6 ? "土豪，您的豆太多了，更高场次才符合您的身份！"
-                       : reason == 8 ? "您的账号已被冻结，请联系客服。"
-                       : reason == 9 ? "服务器开小差了，重新登录试试吧。"
-                                     : "哎呀游戏出问题了，快向客服报告吧！";
-    reason == 10 ? dispatchEvent(EVT_GET_FREECHARGE_INFO) : dispatchEvent(EVT_BACK_TO_ROOM, std::string(text));
+  const ReadyRefusal* known = readyRefusal(reason);
+  if (reason == 10) {
+    dispatchEvent(EVT_GET_FREECHARGE_INFO);
+  } else if (inPrivyRoom()) {
+    dispatchEvent(EVT_BACK_TO_ROOM, std::string(known ? known->privyText : "哎呀游戏出问题了，快向客服报告吧！"));
+  } else if (known) {
+    known->notify();
   } else {
-    switch (reason) {
-      case 5:
-        remote->setTipInEnterRoom(true);
-        dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-        break;
-      case 6:
-        dispatchEvent(NTF_GAME_MONEY_TOO_MUCH);
-        break;
-      case 8:
-        dispatchEvent(NTF_GAME_FROZEN_ID);
-        break;
-      case 9:
-        dispatchEvent(NTF_SERVER_CLOSE);
-        break;
-      case 10:
-        dispatchEvent(EVT_GET_FREECHARGE_INFO);
-        break;
-      default:
-        gameBug("游戏准备", static_cast<std::uint32_t>(MsgId::REQReady), reason);
-    }
+    gameBug("游戏准备", static_cast<std::uint32_t>(MsgId::REQReady), reason);
   }
   disconnect();
 }
