@@ -263,49 +263,39 @@ void OnlineClassicGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int s
 }
 
 void OnlineClassicGame::play(int seconds) {
-  const int current = hand().getSeatCur();
   hand().setProcess(PROCESS::Lead);
-  ZZOPTIONS offer{{PROCESS::Lead, seconds, viewSeat(current)}, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead}};
-  if (isMine(current)) {
-    unTick(&OnlineClassicGame::onPlayTimeout, this);
-    if (inTrusteeship()) {
-      offer.options.clear();
-      tick(&OnlineClassicGame::onPlayTimeout, this, static_cast<float>(seconds));
-    } else if (hand().getHandDeck(mySeat_).count == 1) {
-      offer.options.clear();
-      dispatchEvent(NTF_OPTIONS, offer);
-      return tick(&OnlineClassicGame::doLastPlay, this, 1.0f);
-    } else if (seconds < 1) {
-      engine::log("OnlineClassicGame::play >>> time={} please check roominfo", seconds);
-      dispatchEvent(NTF_OPTIONS, offer);
-      return onPlayTimeout();
-    } else {
-      tick(&OnlineClassicGame::onPlayTimeout, this, static_cast<float>(seconds));
-    }
-  }
-  dispatchEvent(NTF_OPTIONS, offer);
+  offerTurn("play",
+            {{PROCESS::Lead, seconds, viewSeat(hand().getSeatCur())}, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead}},
+            hand().getHandDeck(mySeat_).count == 1, &OnlineClassicGame::onPlayTimeout, &OnlineClassicGame::doLastPlay);
 }
 
 void OnlineClassicGame::follow(int seconds) {
-  const int current = hand().getSeatCur();
   hand().setProcess(PROCESS::Follow);
   if (hand().getOnlyFollow()) seconds = 3;
-  ZZOPTIONS offer{{PROCESS::Follow, seconds, viewSeat(current)}, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow}};
-  if (isMine(current)) {
-    unTick(&OnlineClassicGame::onFollowTimeout, this);
+  offerTurn("follow",
+            {{PROCESS::Follow, seconds, viewSeat(hand().getSeatCur())}, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow}},
+            hand().getHandDeck(mySeat_).count == hand().getSetMax().count, &OnlineClassicGame::onFollowTimeout,
+            &OnlineClassicGame::doLastFollow);
+}
+
+void OnlineClassicGame::offerTurn(const char* name, ZZOPTIONS offer, bool lastCards,
+                                  void (OnlineClassicGame::*timeout)(float), void (OnlineClassicGame::*last)(float)) {
+  if (isMine(hand().getSeatCur())) {
+    const int seconds = offer.process.seconds;
+    unTick(timeout, this);
     if (inTrusteeship()) {
       offer.options.clear();
-      tick(&OnlineClassicGame::onFollowTimeout, this, static_cast<float>(seconds));
-    } else if (hand().getHandDeck(mySeat_).count == hand().getSetMax().count) {
+      tick(timeout, this, static_cast<float>(seconds));
+    } else if (lastCards) {
       offer.options.clear();
       dispatchEvent(NTF_OPTIONS, offer);
-      return tick(&OnlineClassicGame::doLastFollow, this, 1.0f);
+      return tick(last, this, 1.0f);
     } else if (seconds < 1) {
-      engine::log("OnlineClassicGame::follow >>> time={} please check roominfo", seconds);
+      engine::log("OnlineClassicGame::{} >>> time={} please check roominfo", name, seconds);
       dispatchEvent(NTF_OPTIONS, offer);
-      return onFollowTimeout();
+      return (this->*timeout)(0);
     } else {
-      tick(&OnlineClassicGame::onFollowTimeout, this, static_cast<float>(seconds));
+      tick(timeout, this, static_cast<float>(seconds));
     }
   }
   dispatchEvent(NTF_OPTIONS, offer);

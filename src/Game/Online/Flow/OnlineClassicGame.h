@@ -68,6 +68,10 @@ class OnlineClassicGame : public OnlineGame {
   void onNotGrabMainFinish();
   void stopDeclaring();
 
+  /// Offers the turn to lead or follow. In trusteeship it only runs the clock; the player's last cards go by
+  /// themselves after a second; a turn without time runs out at once.
+  void offerTurn(const char* name, ZZOPTIONS offer, bool lastCards, void (OnlineClassicGame::*timeout)(float),
+                 void (OnlineClassicGame::*last)(float));
   void onPlay(const ZZHANDSEQS& selected);
   void onFollow(const ZZHANDSEQS& selected);
   void doPlay(const Seqs& seqs);
