@@ -28,6 +28,13 @@ std::string kick(std::int64_t kicker, std::int64_t kicked, int reason, int seat)
   return field(1, field(1, 9) + field(2, kicker) + field(3, seat) + field(4, reason) + field(5, kicked));
 }
 
+/// The message id of the frame that starts at `at`.
+MsgId idAt(const std::string& bytes, std::size_t at = 0) {
+  std::uint32_t id = 0;
+  for (int i = 3; i >= 0; --i) id = id << 8 | std::uint8_t(bytes[at + i]);
+  return static_cast<MsgId>(id);
+}
+
 template <class Message>
 std::string withCards(const CardIds& cards) {
   Message message;
@@ -86,9 +93,7 @@ class OnlineHandTest : public GameServerTest {
   CardIds request(MsgId id) {
     for (;;) {
       const std::string next = nextFrame();
-      std::uint32_t frameId = 0;
-      for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(next[i]);
-      if (frameId != static_cast<std::uint32_t>(id)) continue;
+      if (idAt(next) != id) continue;
       REQCover cards;
       cards.ParseFromString(next.substr(12));
       return {cards.card_id().begin(), cards.card_id().end()};
@@ -100,9 +105,7 @@ class OnlineHandTest : public GameServerTest {
     until([] { return true; });
     const std::string& bytes = peer.received();
     for (std::size_t at = 0; at + 12 <= bytes.size();) {
-      std::uint32_t frameId = 0;
-      for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(bytes[at + i]);
-      if (frameId == static_cast<std::uint32_t>(id)) return true;
+      if (idAt(bytes, at) == id) return true;
       at += 12 + std::uint8_t(bytes[at + 4]) + 256 * std::uint8_t(bytes[at + 5]);
     }
     return false;
@@ -253,9 +256,7 @@ TEST_F(OnlineHandTest, ARejoinSendsThePendingChoiceAgain) {
     hand().setMyOption(each.kind, 0, {});
     flow().reconnect(true, 0);
     const std::string again = nextFrame();
-    std::uint32_t frameId = 0;
-    for (int i = 3; i >= 0; --i) frameId = frameId << 8 | std::uint8_t(again[i]);
-    EXPECT_EQ(frameId, static_cast<std::uint32_t>(each.request)) << each.kind;
+    EXPECT_EQ(idAt(again), each.request) << each.kind;
     if (each.request != MsgId::REQMain5River) continue;
     REQMain5River river;
     river.ParseFromString(again.substr(12));
