@@ -34,6 +34,13 @@ GameModel& hand() { return *models().getGameModel(); }
 
 CardIds idsOf(const Seqs& seqs) { return getCardIdsFromSeqs(seqs); }
 
+/// How a valid follow stands against the best play of the trick: of another pattern it only goes along.
+PLAY_TYPE followRelation(const ZZCARDSET& best, const ZZCARDSET& judged) {
+  return judged.pattern == best.pattern
+             ? RulePlay::getPlayType(best, hand().getMaxPlayType(), judged, hand().getMainSuit())
+             : PLAY_ATTACH;
+}
+
 /// `count` copies of the card that a declaration in `suit` shows.
 CardIds declarationCards(CARD_SUIT suit, int count) {
   const CARD_FACE face = suit == SUIT_SMALL_JOKER ? FACE_SMALL_JOKER
@@ -319,10 +326,7 @@ void OnlineClassicGame::onFollow(const ZZHANDSEQS& selected) {
       RuleFollow::getFollowResult(best, hand().getMainSuit(), hand().getHandDeck(mySeat_), selected.seqs);
   if (judged.pattern < 0) return notifyInvalid(0, PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
   unTick(&OnlineClassicGame::onFollowTimeout, this);
-  const PLAY_TYPE relation = judged.pattern == best.pattern
-                                 ? RulePlay::getPlayType(best, hand().getMaxPlayType(), judged, hand().getMainSuit())
-                                 : PLAY_ATTACH;
-  dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, selected.seqs, false});
+  dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(best, judged), judged.pattern, 0, selected.seqs, false});
   hand().setMyOption(ZZMYOPTION::Follow, 0, selected.seqs);
   doFollow(selected.seqs);
 }
@@ -357,12 +361,8 @@ void OnlineClassicGame::doLastFollow(float) {
   const Seqs cards = hand().getMySeqs();
   const ZZCARDSET best = hand().getSetMax();
   const ZZCARDSET judged = RuleFollow::getFollowResult(best, hand().getMainSuit(), hand().getHandDeck(mySeat_), cards);
-  if (judged.pattern >= 0) {
-    const PLAY_TYPE relation = judged.pattern == best.pattern
-                                   ? RulePlay::getPlayType(best, hand().getMaxPlayType(), judged, hand().getMainSuit())
-                                   : PLAY_ATTACH;
-    dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, cards, false});
-  }
+  if (judged.pattern >= 0)
+    dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(best, judged), judged.pattern, 0, cards, false});
   // The server judges the last cards, which are all that is left.
   hand().setMyOption(ZZMYOPTION::LastFollow, 1, cards);
   doFollow(cards);
