@@ -158,7 +158,7 @@ void CueController::onOvertimeCueFollow() {
                                  ? PLAY_ATTACH
                                  : RulePlay::getPlayType(lead, game.getMaxPlayType(), judged, mainSuit);
   dispatchEvent(NTF_FOLLOW_PREVIEW, {relation, judged.pattern, 0, follow, false});
-  game.setMyOption(7, 1, follow);
+  game.setMyOption(ZZMYOPTION::Follow, 1, follow);
 
   const CardIds ids = game::CardUtil::getCardIdsFromSeqs(follow);
   engine::log("CueController::doFollowStep >>> {}", game::getCardNamesByIds(ids));

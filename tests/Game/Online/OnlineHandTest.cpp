@@ -443,4 +443,18 @@ TEST_F(OneDeckHandTest, ABurialMustBeSixCardsOfAtMostTwentyFivePoints) {
   }
 }
 
+TEST_F(OneDeckHandTest, InTrusteeshipTheBurialTimeOutLeavesTheBurialToTheServer) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  token(TOKEN_TYPE::Cover, ME, 5);
+  bottomToMe(5);
+  NTFTrusteeship trusteeship;
+  trusteeship.set_user_id(ME);
+  trusteeship.set_code(0);
+  tell(static_cast<std::uint32_t>(MsgId::NTFTrusteeship), trusteeship.SerializeAsString());
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQCover));
+}
+
 }  // namespace
