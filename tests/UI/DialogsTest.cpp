@@ -64,6 +64,34 @@ TEST_F(Dialogs, ALongMessageStaysBetweenTheTitleAndTheButtons) {
   EXPECT_FALSE(top<BaseDialog>());
 }
 
+TEST_F(Dialogs, AMessageLineNeverStartsWithClosingPunctuation) {
+  // Each text would split right before a mark at its width.
+  struct Case {
+    const char* text;
+    const char* icon;
+    int lines;
+  };
+  for (const auto& [text, icon, count] :
+       {Case{"挤破小脑瓜还是加入游戏失败啦，稍后再试一下把。", "commontip/icon_cry.png", 2},
+        Case{"会员江南烟雨不想和您同桌游戏，将您请出了桌子。", "", 2},
+        Case{"一二三四五六七八九十一二三四五六七八九十一。", "", 1}}) {
+    SCOPED_TRACE(text);
+    auto* dialog = place(create<MessageDialog>(DialogMessage{text, {{"确定"}}, "提 示", icon})).in(scene);
+    std::string shown;
+    int lines = 0;
+    for (Node* child : dialog->container()->children())
+      if (auto* line = dynamic_cast<Label*>(child); line && line->parent() == dialog->container() &&
+                                                    std::string_view(text).find(line->text()) != std::string::npos) {
+        ++lines;
+        shown += line->text();
+        for (const char* mark : {"，", "。", "、"}) EXPECT_FALSE(line->text().starts_with(mark)) << line->text();
+      }
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(lines, count);
+    dialog->remove();
+  }
+}
+
 TEST_F(Dialogs, AWindowClosesByItsButtonByBackAndByATapOutside) {
   const std::function<void()> ways[] = {[&] { tap("button/btn_close_yellow.png"); }, [&] { back(); },
                                         [&] { tap(OUTSIDE); }};
