@@ -35,6 +35,7 @@ TEST_F(SystemDialogs, AnErrorReplacesTheWaitingOverlayAndGivesInputBack) {
   dispatchEvent(EVT_COMMON_ERROR, Value{{"code", 1057}, {"reason", "今天的兑换次数已经用完了"}});
   gallery("toolkit_error_other");
   EXPECT_EQ(all<BaseDialog>().size(), 1);
+  EXPECT_FALSE(shows("common/icon_title_leaf.png"));
   tap(OUTSIDE);
   EXPECT_EQ(clicks, 0);
   back();
@@ -47,6 +48,7 @@ TEST_F(SystemDialogs, AnErrorsButtonStartsItsRecovery) {
   for (auto [code, button] : {std::pair(-10, "确定"), {-101, "重新登录"}, {-100, "切换账号"}}) {
     dispatchEvent(EVT_COMMON_ERROR_CODE, code);
     gallery("toolkit_error" + std::to_string(code));
+    EXPECT_TRUE(shows("common/icon_title_leaf.png"));
     tap(button);
     EXPECT_FALSE(top<BaseDialog>());
   }

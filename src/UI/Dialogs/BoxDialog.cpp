@@ -81,7 +81,11 @@ void BoxDialog::setTitle(std::string text) {
   if (!title_) return;
   title_->setText(std::move(text));
   float x = -std::max(title_->width() / 2 + 50, std::min(145.f, boxWidth() / 4));
-  for (Node* ornament : ornaments_) ornament->setX(std::exchange(x, -x));
+  // The leaves frame a title; around nothing they would look like a title gone missing.
+  for (Node* ornament : ornaments_) {
+    ornament->setX(std::exchange(x, -x));
+    ornament->setVisible(!title_->text().empty());
+  }
 }
 
 void BoxDialog::setTitleVisible(bool visible) {
