@@ -27,6 +27,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// An award as its window would list it: the beans, then each prop as id x number.
+std::string awardText(const KAWARDINFO& award) {
+  std::string text = std::to_string(award.money);
+  for (const auto& prop : award.awardList) text += fmt::format(" {}x{}", prop.id, prop.num);
+  return text;
+}
+
 class Purchase : public support::OnlineTest {
  protected:
   /// Logs in with the kits answering or silent, and writes down the calls into the payment kits.
@@ -143,11 +150,7 @@ TEST_F(Purchase, OnlyTheFirstOrderDeliveredNowIsAnnounced) {
 TEST_F(Purchase, ADueFirstChargeRewardIsCreditedAndShownOnce) {
   logIn();
   support::EventLog events;
-  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, [](const KAWARDINFO& award) {
-    std::string text = std::to_string(award.money);
-    for (const auto& prop : award.awardList) text += fmt::format(" {}x{}", prop.id, prop.num);
-    return text;
-  });
+  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, awardText);
   events.watch(EVT_GET_VIP_INFO);
   webServer.answer("/firstcharge/check", R"({"code":0,"status":3,"fcCfg":{"desc":"首充","productid":"pelmarhd_dou5",
       "productid1":[{"channel":"ios","productid":"x"},{"channel":"android","productid":"pelmarhd_dou10"}],
@@ -183,11 +186,7 @@ TEST_F(Purchase, APropBoughtWithCoinsIsAddedAndAnnounced) {
 TEST_F(Purchase, AMembershipBoughtWithCoinsCreditsItsAwards) {
   logIn();
   support::EventLog events;
-  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, [](const KAWARDINFO& award) {
-    std::string text = std::to_string(award.money);
-    for (const auto& prop : award.awardList) text += fmt::format(" {}x{}", prop.id, prop.num);
-    return text;
-  });
+  events.watchData(NTF_OPEN_CONGRADULATE_AWARD, awardText);
   events.watch(NTF_BUY_VIP_FINISH, EVT_GET_PROPS_INFO);
   webServer.answer("/shop/buy", R"({"code":0,"vipinfo":{"viptype":2,"viplevel":1},
       "props":[{"propid":800,"type":1,"propnum":20000},{"propid":1009,"type":1,"propnum":1}],

@@ -119,6 +119,21 @@ class OnlineHandTest : public GameServerTest {
     tell(static_cast<std::uint32_t>(MsgId::NTFBottom), bottom.SerializeAsString());
   }
 
+  /// The player is to bury, goes into trusteeship, and the turn's time runs out: the server buries.
+  void expectTheBurialLeftToTheServerInTrusteeship() {
+    beginHand(1);
+    token(TOKEN_TYPE::Deal, 0, 10);
+    dealAll();
+    token(TOKEN_TYPE::Cover, ME, 5);
+    bottomToMe(5);
+    NTFTrusteeship trusteeship;
+    trusteeship.set_user_id(ME);
+    trusteeship.set_code(0);
+    tell(static_cast<std::uint32_t>(MsgId::NTFTrusteeship), trusteeship.SerializeAsString());
+    wait(6);
+    EXPECT_FALSE(sent(MsgId::REQCover));
+  }
+
   Seqs seqsOf(const CardIds& ids) const {
     return RuleSeq(hand().getMainSuit(), hand().getMainFace()).getMappedSeq(ids);
   }
@@ -173,17 +188,7 @@ TEST_F(OnlineHandTest, ARefusedLeadKeepsItsTimeOutAndTheTimeOutAsksForTrusteeshi
 }
 
 TEST_F(OnlineHandTest, InTrusteeshipTheBurialTimeOutLeavesTheBurialToTheServer) {
-  beginHand(1);
-  token(TOKEN_TYPE::Deal, 0, 10);
-  dealAll();
-  token(TOKEN_TYPE::Cover, ME, 5);
-  bottomToMe(5);
-  NTFTrusteeship trusteeship;
-  trusteeship.set_user_id(ME);
-  trusteeship.set_code(0);
-  tell(static_cast<std::uint32_t>(MsgId::NTFTrusteeship), trusteeship.SerializeAsString());
-  wait(6);
-  EXPECT_FALSE(sent(MsgId::REQCover));
+  expectTheBurialLeftToTheServerInTrusteeship();
 }
 
 TEST_F(OnlineHandTest, TheLastCardThatTheServerPlayedForThePlayerIsNotPlayedAgain) {
@@ -444,17 +449,7 @@ TEST_F(OneDeckHandTest, ABurialMustBeSixCardsOfAtMostTwentyFivePoints) {
 }
 
 TEST_F(OneDeckHandTest, InTrusteeshipTheBurialTimeOutLeavesTheBurialToTheServer) {
-  beginHand(1);
-  token(TOKEN_TYPE::Deal, 0, 10);
-  dealAll();
-  token(TOKEN_TYPE::Cover, ME, 5);
-  bottomToMe(5);
-  NTFTrusteeship trusteeship;
-  trusteeship.set_user_id(ME);
-  trusteeship.set_code(0);
-  tell(static_cast<std::uint32_t>(MsgId::NTFTrusteeship), trusteeship.SerializeAsString());
-  wait(6);
-  EXPECT_FALSE(sent(MsgId::REQCover));
+  expectTheBurialLeftToTheServerInTrusteeship();
 }
 
 }  // namespace

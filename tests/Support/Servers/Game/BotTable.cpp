@@ -357,19 +357,23 @@ void BotTable::startHand() {
   wait_ = static_cast<float>(room_.dealTime);
 }
 
+AIOpt::DeclareSituation BotTable::declareSituation(int seat) const {
+  return {.seat = seat,
+          .banker = hand_.banker,
+          .declarer = hand_.main.seatId,
+          .mainSuit = hand_.main.suit,
+          .mainFace = hand_.mainFace,
+          .status = hand_.main.status,
+          .bottomFrying = room_.playType == 2,
+          .shownCount = static_cast<int>(hand_.main.cardIds.size())};
+}
+
 void BotTable::revealUpTo(int count) {
   for (; revealed_ < count; ++revealed_) {
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
       if (isPlayerAt(seat) || !options_.botsDeclare) continue;
       const CardIds seen(dealtCards_[seat].begin(), dealtCards_[seat].begin() + revealed_ + 1);
-      const AIOpt::DeclareSituation situation{.seat = seat,
-                                              .banker = hand_.banker,
-                                              .declarer = hand_.main.seatId,
-                                              .mainSuit = hand_.main.suit,
-                                              .mainFace = hand_.mainFace,
-                                              .status = hand_.main.status,
-                                              .bottomFrying = room_.playType == 2,
-                                              .shownCount = static_cast<int>(hand_.main.cardIds.size())};
+      const AIOpt::DeclareSituation situation = declareSituation(seat);
       if (const auto suit = AIOpt::AIAboutMain(seen, seen.back(), situation)) declareSuit(seat, *suit, seen);
     }
   }
@@ -755,14 +759,7 @@ bool BotTable::awaitsPlayer(TOKEN_TYPE turn) const {
 CardIds BotTable::advice() const { return choose(options_.playerSeat); }
 
 CardIds BotTable::choose(int seat) const {
-  const AIOpt::DeclareSituation declaring{.seat = seat,
-                                          .banker = hand_.banker,
-                                          .declarer = hand_.main.seatId,
-                                          .mainSuit = hand_.main.suit,
-                                          .mainFace = hand_.mainFace,
-                                          .status = hand_.main.status,
-                                          .bottomFrying = room_.playType == 2,
-                                          .shownCount = static_cast<int>(hand_.main.cardIds.size())};
+  const AIOpt::DeclareSituation declaring = declareSituation(seat);
   const AIOpt::PlaySituation playing{.seat = seat,
                                      .banker = hand_.banker,
                                      .mainSuit = hand_.main.suit,

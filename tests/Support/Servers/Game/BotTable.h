@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Base/Value.h"
 #include "Records/MessageIds.h"
+#include "Rules/Computer/AIOpt.h"
 #include "Rules/Computer/PlayMemory.h"
 #include "Support/Servers/Game/HandState.h"
 #include "Support/Servers/Game/Line.h"
@@ -100,6 +101,8 @@ class BotTable {
   void hand(TOKEN_TYPE turn, int seat, int seconds);
   void actForTurn();
   CardIds choose(int seat) const;
+  /// What the computer player needs to know of the declaring so far, for one seat.
+  AIOpt::DeclareSituation declareSituation(int seat) const;
   bool isPlayerAt(int seat) const { return seat == options_.playerSeat; }
   bool botPlays(int seat) const { return !isPlayerAt(seat) || trusteeship_; }
   void foul(const std::string& what);
