@@ -1,7 +1,13 @@
 // What seats, cards and the steps of a hand are called.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
+#include <string>
+#include <vector>
+
+#include "Records/Cards.h"
 
 namespace game {
 
@@ -17,6 +23,17 @@ inline constexpr std::array TABLE_STATE_NAMES{"加入桌子", "坐下", "准备"
 template <std::size_t N>
 constexpr const char* nameAt(const std::array<const char*, N>& names, int index) {
   return index >= 0 && index < static_cast<int>(N) ? names[index] : "";
+}
+
+/// For the log. A suit or face that does not exist has an empty name.
+inline std::string getCardNameById(int id) {
+  return fmt::format("{}([{}][{}])", id, nameAt(SUIT_NAMES, card::suit(id)), nameAt(FACE_NAMES, card::face(id)));
+}
+
+inline std::string getCardNamesByIds(const std::vector<int>& ids) {
+  std::string names = fmt::format("共{}:", ids.size());
+  for (int id : ids) names += getCardNameById(id);
+  return names;
 }
 
 }  // namespace game
