@@ -21,13 +21,16 @@ void append(std::vector<int>& cards, const std::vector<int>& more) {
 
 /// Takes as many of the copies as the deck holds.
 void removeCopies(ZZHANDDECK& deck, CARD_SUIT suit, int seq, int copies) {
-  CardCounts& group = deck.groups[suit];
+  const auto found = deck.groups.find(suit);
+  if (found == deck.groups.end()) return engine::log("GameModel::deleteSeqs >>> not exist suit={}", suit);
+  CardCounts& group = found->second;
+  if (!group.contains(seq)) return engine::log("GameModel::deleteSeqs >>> not exist seq={}", seq);
   const int held = group[seq];
   if (held < copies) engine::log("GameModel::deleteSeqs >>> not enough seq={},count={},remain={}", seq, copies, held);
   deck.count -= std::min(held, copies);
   group[seq] -= copies;
   if (held <= copies) group.erase(seq);
-  if (group.empty()) deck.groups.erase(suit);
+  if (group.empty()) deck.groups.erase(found);
 }
 
 }  // namespace
@@ -153,12 +156,21 @@ void GameModel::deleteEight(int seat, const std::vector<int>& cardIds) {
 void GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
   const std::size_t bottomSize = pokerSet_ == 1 ? 6 : 8;
   if (cardIds.size() != bottomSize || !dealCards_.contains(seat)) return;
-  const CardIds& hand = dealCards_[seat].cardIds;
+  CardIds& hand = dealCards_[seat].cardIds;
+  engine::log("GameModel::replaceEight >>> before {}: {}", seat, game::getCardNamesByIds(hand));
   addEight(seat);
-  const std::size_t sizeWithBottom = hand.size();
-  deleteEight(seat, cardIds);
-  if (hand.size() + bottomSize != sizeWithBottom) engine::log("GameModel::replaceEight >>> error!!! ");
+  std::size_t erased = 0;
+  for (int cardId : cardIds) {
+    engine::log("GameModel::replaceEight >>> to del cardid={}", cardId);
+    const auto found = std::ranges::find(hand, cardId);
+    if (found == hand.end()) continue;
+    hand.erase(found);
+    engine::log("GameModel::replaceEight >>> erase cardid={} counter={} {}", cardId, ++erased,
+                game::getCardNameById(cardId));
+  }
+  if (erased != bottomSize) engine::log("GameModel::replaceEight >>> error!!! ");
   setBottomCard(cardIds);
+  engine::log("GameModel::replaceEight >>> after {}: {}", seat, game::getCardNamesByIds(hand));
 }
 
 bool GameModel::isBottomEnabled(int seat) const {

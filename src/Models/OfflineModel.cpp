@@ -255,14 +255,17 @@ void OfflineModel::countDigOut(const ZZGAMERESULT& result, const std::vector<int
   const int multiple = result.multipleDigOut;
   if (multiple <= 0) return;
   ++record_.dig_out_count;
+  // A new best without its cards keeps the cards of the old best on show.
   if (result.scoreEight * multiple > record_.dig_out_max_score) {
     record_.dig_out_max_score = result.scoreEight * multiple;
-    record_.max_score_dig_out = digOutCards;
-    record_.max_score_bottom = bottomCards;
+    if (!bottomCards.empty()) {
+      record_.max_score_dig_out = digOutCards;
+      record_.max_score_bottom = bottomCards;
+    }
   }
   if (multiple > record_.dig_out_max_mul) {
     record_.dig_out_max_mul = multiple;
-    record_.max_mul_dig_out = digOutCards;
+    if (!digOutCards.empty()) record_.max_mul_dig_out = digOutCards;
   }
 }
 

@@ -70,6 +70,7 @@ void TableModel::updateUserSeated(std::uint64_t userId, int realSeat) {
   engine::log("TableModel::updateUserSeated >>> [userid={}, realseat={}]", userId, realSeat);
   if (isSeat(realSeat) && userId != 0) {
     seatUsers_[realSeat] = userId;
+    if (!inTable(userId)) engine::log("TableModel::updateUserSeated >>> use not existed, added as seated");
     userStates_[userId] = USER_STATE::Seated;
     if (userId == myTableUserId_) myRealSeat_ = realSeat;
   }
@@ -78,11 +79,16 @@ void TableModel::updateUserSeated(std::uint64_t userId, int realSeat) {
 
 void TableModel::deleteUser(std::uint64_t userId) {
   engine::log("TableModel::deleteUser >>> [userid={}]", userId);
-  if (userId != myTableUserId_) freeSeat(userId);
-  userStates_.erase(userId);
+  if (userId != myTableUserId_) {
+    if (const int seat = freeSeat(userId); isSeat(seat))
+      engine::log("TableModel::deleteUser >>> seat resest[seat={}]", seat);
+  }
+  if (userStates_.erase(userId) > 0) engine::log("TableModel::deleteUser >>> remove from userlist");
   dispatchEvent(NTF_SEAT_CHANGE);
 }
 
-void TableModel::freeSeat(std::uint64_t userId) {
-  if (const int seat = getUserRealSeat(userId); isSeat(seat)) seatUsers_[seat] = 0;
+int TableModel::freeSeat(std::uint64_t userId) {
+  const int seat = getUserRealSeat(userId);
+  if (isSeat(seat)) seatUsers_[seat] = 0;
+  return seat;
 }

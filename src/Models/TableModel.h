@@ -49,7 +49,8 @@ class TableModel : public Model {
   void deleteUser(std::uint64_t userId);
 
  private:
-  void freeSeat(std::uint64_t userId);
+  /// The seat freed, or `NO_SEAT`.
+  int freeSeat(std::uint64_t userId);
 
   std::uint64_t myTableUserId_ = 0;
   int myRealSeat_ = NO_SEAT;
