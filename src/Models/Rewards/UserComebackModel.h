@@ -7,11 +7,6 @@
 #include "Core/Model.h"
 #include "Records/Web/Gifts.h"
 
-namespace ComebackGroup {
-inline constexpr int Login = 0;
-inline constexpr int Play = 1;
-}  // namespace ComebackGroup
-
 class UserComebackModel : public Model {
  public:
   UserComebackModel() : Model("UserComebackModel") {}

@@ -19,9 +19,15 @@ struct MEETINGGIFT {
   std::vector<ZAWARDPROPINFO> rewards;
 };
 
+/// The two groups of comeback tasks, by their `taskid`.
+namespace ComebackGroup {
+inline constexpr int Login = 0;
+inline constexpr int Play = 1;
+}  // namespace ComebackGroup
+
 /// A group of comeback tasks.
 struct ZZUSERCOMEBACKITEM {
-  int taskid = 0;  ///< The group: 0 or 1.
+  int taskid = ComebackGroup::Login;  ///< Its `ComebackGroup`.
   std::vector<TaskList> tasks;
   std::string desc;
 };

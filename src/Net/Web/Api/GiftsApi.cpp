@@ -88,8 +88,8 @@ struct UserComebackInfoCommand {
   static constexpr Endpoint endpoint{Get, "/comeback/info", CodeOptional};
   static void parseResult(JsonObject json, UserComebackInfoResult& out) {
     for (const ZZUSERCOMEBACKITEM& group : json["content"].list(readComebackGroup)) {
-      if (group.taskid == 0) out.info.first = group;
-      if (group.taskid == 1) out.info.second = group;
+      if (group.taskid == ComebackGroup::Login) out.info.first = group;
+      if (group.taskid == ComebackGroup::Play) out.info.second = group;
     }
     out.info.title = json.text("title");
     out.info.desc = json.text("desc");

@@ -1,6 +1,7 @@
 // Private rooms: the choices, creating, looking up, joining and the history.
 #include "Net/Web/Api/Operation.h"
 #include "Net/Web/Api/Readers.h"
+#include "Records/Places.h"
 #include "Records/Web/Privy.h"
 
 namespace {
@@ -18,11 +19,11 @@ ZZPRIVYBTMONEY readBaseScore(JsonObject json) {
 /// The object's members are named after the play types.
 std::vector<ZZPRIVYCUSTOMRULE> readRules(JsonObject byPlayType) {
   std::vector<ZZPRIVYCUSTOMRULE> rules;
-  for (const int playtype : {1, 2, 3}) {
-    const std::string key = std::to_string(playtype);
+  for (const PLAYTYPE playtype : {PLAYTYPE::Classic, PLAYTYPE::BottomUp, PLAYTYPE::OneSet}) {
+    const std::string key = std::to_string(static_cast<int>(playtype));
     if (!byPlayType.has(key)) continue;
     ZZPRIVYCUSTOMRULE& rule = rules.emplace_back();
-    rule.playtype = playtype;
+    rule.playtype = static_cast<int>(playtype);
     const JsonObject json = byPlayType[key];
     if (!json.has("maintype")) continue;
     rule.maintype = json["maintype"].ints();
