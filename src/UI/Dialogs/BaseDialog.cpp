@@ -13,6 +13,8 @@ namespace {
 
 constexpr int MOST_BUTTONS = 3;
 constexpr int SMALLEST_FONT = 18;
+/// A single line wider than this moves right, away from the icon.
+constexpr float WIDEST_LINE_BESIDE_ICON = 320;
 
 struct TextBlock {
   std::vector<std::string> lines;
@@ -87,7 +89,7 @@ void BaseDialog::addLabels(float iconOffset) {
   const float middle = message_.buttons.empty() ? boxHeight() / 2 - 10 : boxHeight() - 189;
   float widest = 0;
   for (const std::string& line : block.lines) widest = std::max(widest, Label::measure(line, block.fontSize));
-  const float shift = block.lines.size() > 1 ? iconOffset : widest > 300 ? iconOffset * 0.75f : 0;
+  const float shift = block.lines.size() > 1 ? iconOffset : widest > WIDEST_LINE_BESIDE_ICON ? iconOffset * 0.75f : 0;
   Point start{(boxWidth() - widest) / 2 + shift, middle + (block.height() - block.fontSize) / 2.f};
   for (const std::string& line : block.lines) {
     place(label(line, block.fontSize, {10, 119, 198})).anchor(Anchor::Left).at(start).in(container());
