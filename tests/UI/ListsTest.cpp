@@ -52,7 +52,7 @@ TEST_F(Lists, TabsReportOtherTabsOnlyAndTheHighlightFinishesItsWay) {
       .at(700, 200)
       .in(scene)
       ->setCurNum(1);
-  gallery("toolkit-tabs");
+  gallery("toolkit_tabs");
 
   for (const char* title : {"活动", "记录", "公告", "经典场", "炒底场", "基本规则"}) tap(title);
   wait(0.3);
@@ -67,7 +67,7 @@ TEST_F(Lists, AFlickTurnsAPageAndASlowShortDragSnapsBack) {
   pages->setRowsAndColumns(2, 5);
   pages->setPageIntervalWidth(50);
   pages->loadPageNode();
-  gallery("toolkit-pages");
+  gallery("toolkit_pages");
 
   const std::tuple<int, float, int> swipes[] = {{-40, 0.1, 1}, {-200, 1, 1}, {-400, 1, 2}, {-40, 0.1, 2}, {40, 0.6, 1}};
   for (auto [distance, seconds, page] : swipes) {
@@ -117,7 +117,7 @@ TEST_F(Lists, TheSliderShowsWhileAListMovesAndNeverLeavesItsBar) {
       wait(0.05);
       EXPECT_TRUE(thumbIsInItsBar());
     }
-    if (list == longList) gallery("toolkit-list-slider");
+    if (list == longList) gallery("toolkit_list_slider");
     input().touchUp(finger + Point(0, 10 * pull));
     until([&] { return list->offset().y == 0 || list == longList; }, "the list's spring");
     step();
@@ -148,7 +148,7 @@ TEST_F(Lists, HornsPassInOrderAndOneWithoutTextHoldsNothingUp) {
   for (const ZZHORNINFO& horn : {notice("第一条"), ZZHORNINFO{}, notice("第二条")}) dispatchEvent(NTF_NEW_HORN, horn);
   wait(2);
   EXPECT_TRUE(shows("第一条") && !shows("第二条"));
-  gallery("toolkit-horn-bar");
+  gallery("toolkit_horn_bar");
   wait(4);
   EXPECT_TRUE(shows("第二条") && !shows("第一条"));
   wait(2.2);
@@ -179,7 +179,7 @@ TEST_F(Lists, ANewPlayerSeesNoHornAtTheTableAndATapOfflineAsksForALogin) {
 TEST_F(Lists, TheShopTickerGoesRound) {
   place(create<SingleScrollNotice>()).at(640, 360).in(scene)->onHorn({notice("甲"), notice("乙")});
   wait(3);
-  gallery("toolkit-shop-ticker");
+  gallery("toolkit_shop_ticker");
   for (const char* expected : {"甲", "乙", "甲"}) {
     EXPECT_TRUE(shows(expected));
     wait(7);
@@ -204,7 +204,7 @@ TEST_F(Lists, AReaderScrolledBackKeepsThePlaceAndCanTapWhatIsInSight) {
   const Rect before = find("玩家22：").value().box;
   append(32);
   EXPECT_NEAR(find("玩家22：").value().box.y, before.y, 0.01);
-  gallery("toolkit-horn-panel");
+  gallery("toolkit_horn_panel");
 
   EventWrapper listener;
   std::string asked;
@@ -232,7 +232,7 @@ TEST_F(Lists, AHornLineActsOnlyOnWhatItShows) {
                                                      ENUM_SHOW_TYPE_MULTIPLE::WithButtons, true))
                               .at(640, 500)
                               .in(scene);
-  gallery("toolkit-horn-barrage");
+  gallery("toolkit_horn_barrage");
   tap("大家好");
   barrage->updateInfo(700, 28, {own(" 再见"), others, chest}, ENUM_SHOW_TYPE_MULTIPLE::WithButtons, true);
   tap("再见");
@@ -263,7 +263,7 @@ TEST_F(Lists, ThePropBubbleTogglesMovesAndClosesItself) {
   PropIcon* described = place(create<PropIcon>(PropId::DoubleScore)).at(400, 400).in(scene);
   PropIcon* plain = place(create<PropIcon>(PropId::Horn)).at(800, 400).in(scene);
   described->showTip();
-  gallery("toolkit-prop-tip");
+  gallery("toolkit_prop_tip");
   EXPECT_EQ(find(BUBBLE).value().box.height, 28 * 2 + 24);
   EXPECT_TRUE(shows("时长2小时"));
   plain->showTip();
