@@ -7,6 +7,7 @@
 #include "Net/Socket/Channels/MatchTableChannel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/GameServerTest.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/OnlineGameService.h"
 
 namespace {
@@ -144,6 +145,16 @@ TEST_F(ConnectProxyTest, RequestsWaitForAConnectionThatIsBeingMadeAndGoBeforeThe
   EXPECT_EQ(nextFrame(), frame(0x00010004));
   EXPECT_EQ(nextFrame(), frame(0x00010121));
   EXPECT_EQ(nextFrame().substr(0, 4), hex("01000100"));
+}
+
+TEST_F(ConnectProxyTest, ARequestThatCannotBeWrittenIsNeitherSentNorKeptAndSaysSo) {
+  const REQJoinGame incomplete;  // without its user, session key and table
+  connection().DoConnect();
+  connection().SendMsg(&incomplete, MsgId::REQJoinGame);
+  logIn();
+  connection().SendMsg(&incomplete, MsgId::REQJoinGame);
+  EXPECT_EQ(logged("Serialize Failed[ID=0x00010120]"), 2);
+  EXPECT_EQ(logged("Standby Message[ID=0x00010120]") + logged("Send Complete[ID=0x00010120]"), 0);
 }
 
 TEST_F(ConnectProxyTest, AFailedCycleDropsTheWaitingRequests) {

@@ -23,13 +23,15 @@ void MsgService::Close() {
 void MsgService::SendMsg(const google::protobuf::MessageLite* message, MsgId msgId, std::uint32_t seqId) {
   if (!message && msgId == MsgId::None && seqId == 0) return;
   const auto id = static_cast<std::uint32_t>(msgId);
+  std::string frame = encodeFrame(message, msgId, seqId);
+  if (frame.empty()) return engine::log("MsgService::SendMsg >>> Serialize Failed[ID=0x{:08X}]", id);
   switch (state_) {
     case State::Connected: {
-      const bool sent = proxy_.Send(encodeFrame(message, msgId, seqId));
+      const bool sent = proxy_.Send(frame);
       return engine::log("MsgService::SendMsg >>> Send {}[ID=0x{:08X}]", sent ? "Complete" : "Failed", id);
     }
     case State::Connecting:
-      standby_.push_back({id, encodeFrame(message, msgId, seqId)});
+      standby_.push_back({id, std::move(frame)});
       return engine::log("MsgService::SendMsg >>> Push Standby[ID=0x{:08X}, Count={}]", id, standby_.size());
     case State::Idle:
       return engine::log("MsgService::SendMsg >>> No Connection");
