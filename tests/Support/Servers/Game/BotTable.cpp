@@ -469,7 +469,7 @@ bool BotTable::bury(int seat, const CardIds& cards) {
     send_(MsgId::NTFSingleCoverCard, buried);
   }
 
-  if (room_.playType == 2) {
+  if (PLAYTYPE(room_.playType) == PLAYTYPE::BottomUp) {
     passesSinceFry_ = 0;
     startFrying(nextSeat(seat));
   } else {

@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Base/Value.h"
 #include "Records/MessageIds.h"
+#include "Records/Places.h"
 #include "Rules/Computer/AIOpt.h"
 #include "Rules/Computer/PlayMemory.h"
 #include "Support/Servers/Game/HandState.h"
@@ -42,7 +43,7 @@ struct RoomRules {
 
   /// From the web stand-in's room list; nothing for an unknown room.
   static std::optional<RoomRules> of(int roomId);
-  int deckCount() const { return playType == 3 ? 1 : 2; }
+  int deckCount() const { return PLAYTYPE(playType) == PLAYTYPE::OneSet ? 1 : 2; }
 };
 
 class BotTable {

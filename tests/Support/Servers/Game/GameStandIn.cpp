@@ -6,17 +6,13 @@
 namespace support {
 namespace {
 
-enum Result {
-  OK = 0,
-  REFUSED = 1,
-  JOIN_FAILED = 4,
-  LEAVE_DURING_HAND = 5,
-  REJOINED = 7,
-  STILL_PLAYING = 2,
-  TOO_FEW_BEANS = 3,
-  TOO_MANY_BEANS = 4,
-  UNKNOWN_ROOM = 12
-};
+constexpr int OK = 0;
+/// Of a login
+constexpr int REFUSED = 1;
+/// Of a join, rejoin, ready and leave
+enum TableResult { JOIN_FAILED = 4, LEAVE_DURING_HAND = 5, REJOINED = 7 };
+/// Of a search for a table
+enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, UNKNOWN_ROOM = 12 };
 constexpr int KICKED_EVENT = 9;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
@@ -185,9 +181,8 @@ void GameStandIn::onMatchTable(const Frame& frame) {
 }
 
 void GameStandIn::seatPlayer(int roomId) {
-  static int tables = 0;
   table_ =
-      std::make_unique<BotTable>(*RoomRules::of(roomId), 100 + ++tables, options, log_, account_,
+      std::make_unique<BotTable>(*RoomRules::of(roomId), FIRST_TABLE + tablesOpened_++, options, log_, account_,
                                  [this](MsgId id, const google::protobuf::MessageLite& message) { send(id, message); });
 }
 

@@ -14,18 +14,22 @@
 namespace support {
 namespace {
 
-constexpr std::size_t HEADER_SIZE = 12;
+constexpr std::size_t WORD_SIZE = 4;
+constexpr std::size_t HEADER_SIZE = 3 * WORD_SIZE;
 /// What a frame may hold, header included.
 constexpr std::size_t LARGEST_FRAME = 65536;
+constexpr int WAITING_CONNECTIONS = 8;
+constexpr std::size_t RECEIVE_SIZE = 4096;
 
 std::uint32_t wordAt(std::string_view bytes, std::size_t index) {
   std::uint32_t word = 0;
-  for (std::size_t i = 0; i < 4; ++i) word |= std::uint32_t{std::uint8_t(bytes[index * 4 + i])} << 8 * i;
+  for (std::size_t i = 0; i < WORD_SIZE; ++i)
+    word |= std::uint32_t{std::uint8_t(bytes[index * WORD_SIZE + i])} << 8 * i;
   return word;
 }
 
 void appendWord(std::string& bytes, std::uint32_t word) {
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(word >> 8 * i);
+  for (std::size_t i = 0; i < WORD_SIZE; ++i) bytes += static_cast<char>(word >> 8 * i);
 }
 
 }  // namespace
@@ -35,7 +39,8 @@ Line::Line(int port) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | S
   setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
-  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 8) != 0) {
+  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      listen(listener_, WAITING_CONNECTIONS) != 0) {
     close(listener_);
     throw std::runtime_error("the game server's port " + std::to_string(port) + " is taken");
   }
@@ -61,7 +66,7 @@ void Line::pump() {
 }
 
 void Line::read() {
-  std::array<char, 4096> buffer;
+  std::array<char, RECEIVE_SIZE> buffer;
   for (;;) {
     const ssize_t count = recv(peer_, buffer.data(), buffer.size(), 0);
     if (count > 0) {
