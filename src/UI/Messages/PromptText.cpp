@@ -15,12 +15,11 @@ namespace {
 class PromptTextSprite : public Node {
  public:
   static constexpr int TAG = 3003;
-  /// The box lets a little of what lies below show through; the text does not.
-  static constexpr int BACKGROUND_OPACITY = 200;
 
   PromptTextSprite() {
     place(this).tag(TAG).z(INT_MAX).scale(fitScale()).cascading();
-    background_ = place(create<NineSlice>("bg/bg_prompt.png", Rect(11, 11, 1, 1))).opacity(BACKGROUND_OPACITY).in(this);
+    // The picture is translucent by itself; any fainter and a busy screen shows through the text.
+    background_ = place(create<NineSlice>("bg/bg_prompt.png", Rect(11, 11, 1, 1))).in(this);
     label_ = place(label("", 30)).in(this);
   }
 
