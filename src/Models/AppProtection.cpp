@@ -8,6 +8,11 @@
 
 namespace {
 
+/// The days that an account must have been kept before it is offered what needs experience...
+constexpr int OLD_USER_CARD_AGE = 3;
+/// ...and the attached games.
+constexpr int ATTACHED_GAMES_CARD_AGE = 5;
+
 int cardAge() {
   const UserModel* users = models().getUserModel();
   return users ? users->getMyCardAge() : 0;
@@ -30,7 +35,7 @@ bool AppProtection::checkCanShowByType(PROTECTION_TYPE type) const {
 
 bool AppProtection::checkIsInReview() const { return onlineParams().inReview(); }
 
-bool AppProtection::isUserOld() const { return cardAge() > 3; }
+bool AppProtection::isUserOld() const { return cardAge() > OLD_USER_CARD_AGE; }
 
 bool AppProtection::isShowBuyChest() const { return onlineParams().isShowBuyChest() && checkCanShowByType(OldUsers); }
 
@@ -39,7 +44,7 @@ bool AppProtection::IsShowBet() const { return onlineParams().isShowBet() && che
 bool AppProtection::isShowPrivyGame() const { return onlineParams().isShowPrivyGame(); }
 
 bool AppProtection::isShowAttached() const {
-  return checkCanShowByType(OutsideReview) && cardAge() > 5 && onlineParams().isShowAttached() &&
+  return checkCanShowByType(OutsideReview) && cardAge() > ATTACHED_GAMES_CARD_AGE && onlineParams().isShowAttached() &&
          models().getAttachedGameModel()->hasAttachedInfo();
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Names.h"
 #include "Rules/Cards/CardUtil.h"
+#include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleDeck.h"
 
 namespace {
@@ -42,7 +43,7 @@ void GameModel::init() {
   bankerCurr_ = bankerLast_ = bottomUpedId_ = NO_SEAT;
   autoMain_ = false;
   freeChargeInfo_ = {};
-  pokerSet_ = 2;
+  pokerSet_ = card::kTwoDecks;
   deckModel_.init();
   clear();
   clearTrusteeship();
@@ -154,7 +155,7 @@ void GameModel::deleteEight(int seat, const std::vector<int>& cardIds) {
 }
 
 void GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
-  const std::size_t bottomSize = pokerSet_ == 1 ? 6 : 8;
+  const std::size_t bottomSize = RuleDeal::bottomSize(pokerSet_);
   if (cardIds.size() != bottomSize || !dealCards_.contains(seat)) return;
   CardIds& hand = dealCards_[seat].cardIds;
   engine::log("GameModel::replaceEight >>> before {}: {}", seat, game::getCardNamesByIds(hand));
@@ -175,7 +176,7 @@ void GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
 
 bool GameModel::isBottomEnabled(int seat) const {
   if (!isSeat(seat) || process_ < PROCESS::Cover || process_ > PROCESS::Follow) return false;
-  return pokerSet_ == 1 || seat == (mainStatus_ == MAIN_BOTTOM_UP ? bottomUpedId_ : bankerCurr_);
+  return pokerSet_ == card::kOneDeck || seat == (mainStatus_ == MAIN_BOTTOM_UP ? bottomUpedId_ : bankerCurr_);
 }
 
 void GameModel::initHandDeck(int seat, ZZHANDDECK deck) {

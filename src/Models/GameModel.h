@@ -11,6 +11,9 @@
 /// Seats are real seats. One outside 0 to 3 is ignored, and reads as an empty record.
 class GameModel : public Model {
  public:
+  /// With one deck no more points than these may be buried.
+  static constexpr int ONE_DECK_COVER_LIMIT = 25;
+
   GameModel() : Model("GameModel") {}
 
   void init() override;
@@ -23,7 +26,7 @@ class GameModel : public Model {
   // The game
   ZZPLAYCONFIG getConfig() const { return playConfig_; }
   void setConfig(const ZZPLAYCONFIG& config) { playConfig_ = config; }
-  /// The number of decks.
+  /// The number of decks: `card::kOneDeck` or `card::kTwoDecks`.
   int getPokerSet() const { return pokerSet_; }
   void setPokerSet(int value) { pokerSet_ = value; }
   PROCESS getProcess() const { return process_; }
@@ -116,7 +119,7 @@ class GameModel : public Model {
   /// Whether the seat may look at the bottom now.
   bool isBottomEnabled(int seat) const;
   /// The most points that may be buried; 0 for no limit.
-  int getCoverLimitScore() const { return pokerSet_ == 1 ? 25 : 0; }
+  int getCoverLimitScore() const { return pokerSet_ == card::kOneDeck ? ONE_DECK_COVER_LIMIT : 0; }
   /// The seat whose turn it is to fry, and the one that fried last.
   int getCurBottomUpId() const { return curBottomUpId_; }
   void setCurBottomUpId(int value) { curBottomUpId_ = value; }
@@ -217,7 +220,7 @@ class GameModel : public Model {
   std::vector<int> currRoundSeqs() const;
 
   ZZPLAYCONFIG playConfig_;
-  int pokerSet_ = 2;
+  int pokerSet_ = card::kTwoDecks;
   PROCESS process_ = PROCESS::None;
   ZZTOKEN currentToken_;
   ZZGAMERESULT gameResult_;

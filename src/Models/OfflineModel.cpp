@@ -246,7 +246,7 @@ void OfflineModel::countHand(const ZZGAMERESULT& result, bool asBanker, int deck
     ++(asBanker ? record_.break_self : record_.break_other);
   else if (result.scoreTotal <= 0)
     ++defeats.fail_more_count;
-  else if (result.scoreTotal < narrowDefeatBelow && decks == 2)
+  else if (result.scoreTotal < narrowDefeatBelow && decks == card::kTwoDecks)
     ++defeats.fail_less_count;
 }
 

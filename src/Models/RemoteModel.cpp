@@ -1,5 +1,6 @@
 #include "Models/RemoteModel.h"
 
+#include "Core/Util/TimeUtil.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/Lookup.h"
@@ -90,7 +91,7 @@ void RemoteModel::setAutoStartOpenFeeTime() {
 }
 
 bool RemoteModel::bOpenFeeTimeOver24Hours() const {
-  return engine::clock().seconds() - Store::LoadIntegerFromXML(keyFeeTime, -1) >= 24 * 60 * 60;
+  return engine::clock().seconds() - Store::LoadIntegerFromXML(keyFeeTime, -1) >= util::TimeUtil::SECONDS_PER_DAY;
 }
 
 void RemoteModel::setNewUserButtonClick(bool clicked) { Store::SaveBooleanToXML("key_new_user_click", clicked); }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Degrees.h"
 #include "Models/LocalStorageModel.h"
@@ -37,7 +38,7 @@ ZZDISPLAYEDINFO UserValueGroup::toDisplayedInfo() const {
 void UserModel::CoolDown::start(int seconds) { end = engine::clock().seconds() + seconds; }
 
 int UserModel::CoolDown::daysLeft() const {
-  constexpr int day = 24 * 60 * 60;
+  constexpr int day = util::TimeUtil::SECONDS_PER_DAY;
   const auto left = end == 0 ? 0 : end - engine::clock().seconds();
   return static_cast<int>(left / day + (left % day > 0));
 }

@@ -26,6 +26,8 @@ inline constexpr int CARD_BIG_JOKER = 0x50E;
 namespace card {
 
 inline constexpr int kSeats = 4;
+inline constexpr int kOneDeck = 1;
+inline constexpr int kTwoDecks = 2;
 inline constexpr int kPlainSuits = 4;
 inline constexpr int kTrumpFlag = 1 << 24;
 

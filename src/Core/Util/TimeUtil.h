@@ -13,6 +13,10 @@ struct DATE_TYPE {
 
 namespace util::TimeUtil {
 
+inline constexpr int SECONDS_PER_MINUTE = 60;
+inline constexpr int SECONDS_PER_HOUR = 60 * SECONDS_PER_MINUTE;
+inline constexpr int SECONDS_PER_DAY = 24 * SECONDS_PER_HOUR;
+
 /// Milliseconds since 1970, wrapped to 32 bits as the attached games' scripts expect them.
 std::int32_t MillisecondToNow();
 /// The time since such a reading, right also across the wrap.

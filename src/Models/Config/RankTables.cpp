@@ -25,14 +25,14 @@ constexpr RANKTARENTO_CONFIG TALENTS[] = {
 int getRankTab(int rankKind) {
   switch (rankKind) {
     case RankKind::Wealth:
-      return 1;
+      return RankTab::Wealth;
     case RankKind::Talent:
-      return 2;
+      return RankTab::Talent;
     case RankKind::RechargeLastMonth:
     case RankKind::RechargeThisMonth:
-      return 3;
+      return RankTab::Recharge;
     default:
-      return 0;
+      return RankTab::Score;
   }
 }
 

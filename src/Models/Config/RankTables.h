@@ -12,6 +12,14 @@ inline constexpr int RechargeLastMonth = 5;
 inline constexpr int RechargeThisMonth = 6;
 }  // namespace RankKind
 
+/// The tabs of the rankings window, in the order of `config::RANK_TAB_TITLES`.
+namespace RankTab {
+inline constexpr int Score = 0;
+inline constexpr int Wealth = 1;
+inline constexpr int Talent = 2;
+inline constexpr int Recharge = 3;
+}  // namespace RankTab
+
 namespace StarKind {
 inline constexpr int Charm = 1;
 inline constexpr int SignIn = 2;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Core/Util/TimeUtil.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Lookup.h"
 #include "Platform/Engine/Base/Clock.h"
@@ -15,8 +16,9 @@ namespace {
 constexpr int WIN_LEVELS = 4;
 
 std::string freeSpinTip(std::int64_t interval) {
-  std::int64_t hours = interval / 3600;
-  std::int64_t minutes = interval / 60 % 60;
+  using namespace util::TimeUtil;
+  std::int64_t hours = interval / SECONDS_PER_HOUR;
+  std::int64_t minutes = interval / SECONDS_PER_MINUTE % (SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
   if (hours <= 0) return "";
   if (minutes != 0) return fmt::format("每{}小时{}分钟免费啪一次，试试吧！", hours, minutes);
   return hours == 1 ? "每小时免费啪一次，试试吧！" : fmt::format("每{}小时免费啪一次，试试吧！", hours);

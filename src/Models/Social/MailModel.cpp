@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int FRESH_SECONDS = 300;
-constexpr int SECONDS_PER_DAY = 86'400;
 }  // namespace
 
 void MailModel::reset() {
@@ -21,7 +20,7 @@ void MailModel::reset() {
 int MailModel::getRemainDays(const std::string& date) const {
   const engine::Clock& clock = engine::clock();
   return static_cast<int>((clock.fromLocalTime(util::TimeUtil::StrToTm(date)) - clock.fromLocalTime(curDate_)) /
-                          SECONDS_PER_DAY);
+                          util::TimeUtil::SECONDS_PER_DAY);
 }
 
 void MailModel::updateMailList(int total, int unread, int version, const std::string& curDate,
