@@ -11,10 +11,20 @@ using namespace engine;
 
 namespace {
 
+constexpr Size BOX_SIZE{772, 487};
 constexpr int MOST_BUTTONS = 3;
+constexpr int BUTTON_WIDTH = 212;
+constexpr float ROW_Y = 127;
+/// The text is wrapped to this, or to the narrower width when an icon stands beside it.
+constexpr float WRAP_WIDTH = 670, WRAP_WIDTH_BESIDE_ICON = 420;
+/// How high the text may grow before it is set tighter and smaller.
+constexpr float TEXT_ROOM = 208;
+/// Above the buttons, the text is centred on this line below the box's top.
+constexpr float TEXT_MIDDLE_BELOW_TOP = 189;
 constexpr int SMALLEST_FONT = 18;
 /// A single line wider than this moves right, away from the icon.
 constexpr float WIDEST_LINE_BESIDE_ICON = 320;
+constexpr Color TEXT_INK{10, 119, 198};
 
 struct TextBlock {
   std::vector<std::string> lines;
@@ -62,14 +72,14 @@ TextBlock fitText(const DialogMessage& message, Size room) {
 }  // namespace
 
 BaseDialog::BaseDialog(DialogMessage message, Handler onAnswer)
-    : BoxDialog({772, 487}), message_(std::move(message)), onAnswer_(std::move(onAnswer)) {
+    : BoxDialog(BOX_SIZE), message_(std::move(message)), onAnswer_(std::move(onAnswer)) {
   setEntrance(false);
   addBackground(Skin::Small);
   addSheet({38, 88}, 23);
   addTitle(Skin::Small, message_.title);
   addLabels(addIcon());
   row_ = place(menu()).in(container());
-  setWidth(212);
+  setWidth(BUTTON_WIDTH);
   if (message_.closeButton) addCloseButton();
 }
 
@@ -85,14 +95,14 @@ float BaseDialog::addIcon() {
 }
 
 void BaseDialog::addLabels(float iconOffset) {
-  const TextBlock block = fitText(message_, {message_.icon.empty() ? 670 : 420, 208});
-  const float middle = message_.buttons.empty() ? boxHeight() / 2 - 10 : boxHeight() - 189;
+  const TextBlock block = fitText(message_, {message_.icon.empty() ? WRAP_WIDTH : WRAP_WIDTH_BESIDE_ICON, TEXT_ROOM});
+  const float middle = message_.buttons.empty() ? boxHeight() / 2 - 10 : boxHeight() - TEXT_MIDDLE_BELOW_TOP;
   float widest = 0;
   for (const std::string& line : block.lines) widest = std::max(widest, Label::measure(line, block.fontSize));
   const float shift = block.lines.size() > 1 ? iconOffset : widest > WIDEST_LINE_BESIDE_ICON ? iconOffset * 0.75f : 0;
   Point start{(boxWidth() - widest) / 2 + shift, middle + (block.height() - block.fontSize) / 2.f};
   for (const std::string& line : block.lines) {
-    place(label(line, block.fontSize, {10, 119, 198})).anchor(Anchor::Left).at(start).in(container());
+    place(label(line, block.fontSize, TEXT_INK)).anchor(Anchor::Left).at(start).in(container());
     start.y -= block.fontSize + block.gap;
   }
 }
@@ -104,7 +114,7 @@ void BaseDialog::setWidth(int buttonWidth) {
   for (int i = 0; i < count; ++i) {
     const auto& [text, style] = message_.buttons[i];
     place(LabelButton::createDisabledButton(style, text, buttonWidth, [this, i] { onButtonClick(BTN_TYPE(i)); }))
-        .at(spacing * (i + 1) + buttonWidth * (i + 0.5f), 127)
+        .at(spacing * (i + 1) + buttonWidth * (i + 0.5f), ROW_Y)
         .tag(i)
         .in(row_);
   }
