@@ -49,6 +49,24 @@ class OfflineTableExtras : public OfflineJourney {
     ASSERT_FALSE(shows(GUIDE));
   }
 
+  /// How many pictures of the other seats' hands on view cover the target.
+  std::ptrdiff_t handsOnViewCovering(std::string_view target) {
+    const GameLayer* table = top<GameLayer>();
+    const auto inHandOnView = [table](const engine::Node* node) {
+      for (; node; node = node->parent()) {
+        for (int seat = 1; seat < SEAT_COUNT; ++seat) {
+          if (node == table->roleAt(seat)->getDeck()) return true;
+        }
+      }
+      return false;
+    };
+    const std::optional<support::Sight> shown = find(target);
+    if (!shown) ADD_FAILURE() << target << " is not in sight";
+    if (!shown) return -1;
+    return std::ranges::count_if(
+        list(), [&](const support::Sight& card) { return inHandOnView(card.node) && card.box.intersects(shown->box); });
+  }
+
   void acceptInvitation() {
     dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);
     until("新的征程");
@@ -90,23 +108,24 @@ TEST_F(OfflineTableExtras, TheHandsOnViewWhileDeclaringLeaveTheButtonsAndTheCloc
   ASSERT_EQ(hand().getProcess(), PROCESS::Main);
   gallery("offline_view_cards");
 
-  const GameLayer* table = top<GameLayer>();
-  const auto inHandOnView = [table](const engine::Node* node) {
-    for (; node; node = node->parent()) {
-      for (int seat = 1; seat < SEAT_COUNT; ++seat) {
-        if (node == table->roleAt(seat)->getDeck()) return true;
-      }
-    }
-    return false;
-  };
-  const std::vector<support::Sight> sights = list();
   for (const char* free : {"不 叫", "game/icon_clock.png", "yuanjian/chongxinfapai"}) {
-    const std::optional<support::Sight> shown = find(free);
-    ASSERT_TRUE(shown) << free;
-    const auto covering = std::ranges::count_if(
-        sights, [&](const support::Sight& card) { return inHandOnView(card.node) && card.box.intersects(shown->box); });
-    EXPECT_EQ(covering, 0) << "pictures of the hands on view cover " << free;
+    EXPECT_EQ(handsOnViewCovering(free), 0) << "pictures of the hands on view cover " << free;
   }
+}
+
+TEST_F(OfflineTableExtras, TheCountToPickForALongLeadStepsAsideForTheHandsOnView) {
+  constexpr char COUNT[] = "common/bg_gray_blue.png";
+  startWithoutGuide();
+  player->playUntil([&] { return hand().getProcess() == PROCESS::Follow && shows(COUNT); }, "a long lead to follow");
+  const engine::Rect before = find(COUNT)->box;
+  setViewCards(1);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  ASSERT_TRUE(viewing());
+  ASSERT_TRUE(shows(COUNT));
+  EXPECT_NE(find(COUNT)->box.center(), before.center());
+  EXPECT_EQ(handsOnViewCovering(COUNT), 0) << "the hands on view cover the count";
+  EXPECT_EQ(handsOnViewCovering("出 牌"), 0) << "the hands on view cover the play button";
 }
 
 TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {

@@ -1,13 +1,22 @@
 #include "Table/Layers/GameLayer.h"
 
+#include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/OfflineModel.h"
+#include "Models/RemoteModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Web/Rooms.h"
 #include "Table/Layers/Widgets.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Widgets/Menus/OfflineGameMenu.h"
+
+namespace {
+
+/// From the turn buttons' row to the middle of a count standing on their top.
+constexpr float COUNT_OVER_TURN_BUTTONS = 68;
+
+}  // namespace
 
 GameLayer::GameLayer()
     : TableLayer({.bankerMarkDelay = 0, .mainSuitTipDelay = 1.6f}),
@@ -161,6 +170,17 @@ void GameLayer::showRemainCards() {
     role->getDeck()->setVisible(true);
     role->toggleRemainCard();
   }
+  if (game_.getProcess() == PROCESS::Follow) deck_->moveSelectTip(viewingTipSpot());
+}
+
+engine::Point GameLayer::followTipSpot() const {
+  return models().getRemoteModel()->getInViewCard() ? viewingTipSpot() : TableLayer::followTipSpot();
+}
+
+/// From the first lead the right seat's hand on view stands below its head, where the count of cards to pick
+/// usually stands; the count then goes over the play buttons, which are up whenever it is.
+engine::Point GameLayer::viewingTipSpot() {
+  return {device().width * 0.5f, OptionLayer::TURN_ROW_Y * device().scaleY + COUNT_OVER_TURN_BUTTONS * fitScale()};
 }
 
 void GameLayer::hideRemainCards() {

@@ -32,6 +32,8 @@ class GameLayer : public TableLayer {
   void onGrayCards(const ZZHANDSEQS& cards);
   void onPlay(const ZZPLAYSEQS& play) override;
   void onFollow(const ZZPLAYSEQS& play) override;
+  engine::Point followTipSpot() const override;
+  static engine::Point viewingTipSpot();
   void showScore(int change, int total) override;
   void onResult() override;
 

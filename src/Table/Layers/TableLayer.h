@@ -85,6 +85,8 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   virtual void onClearOption();
   /// Spreads the suit that was led, and for a long lead says how many cards to pick. Returns whether it does.
   bool prepareFollow();
+  /// Where the count of cards to pick for a long lead stands.
+  virtual engine::Point followTipSpot() const;
 
   virtual void onPlay(const ZZPLAYSEQS& play);
   virtual void onFollow(const ZZPLAYSEQS& play);

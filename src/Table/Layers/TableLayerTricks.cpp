@@ -71,10 +71,11 @@ bool TableLayer::prepareFollow() {
   const ZZCARDSET best = game_.getSetMax();
   deck_->setCurSuit(best.suit);
   if (best.count <= SHORT_LEAD) return false;
-  deck_->updateSelectTip({.total = best.count, .background = "common/bg_gray_blue.png"},
-                         {device().width - 210 * device().scaleX, 310 * device().scaleY});
+  deck_->updateSelectTip({.total = best.count, .background = "common/bg_gray_blue.png"}, followTipSpot());
   return true;
 }
+
+Point TableLayer::followTipSpot() const { return {device().width - 210 * device().scaleX, 310 * device().scaleY}; }
 
 // Plays
 

@@ -204,6 +204,10 @@ void DeckLayer::updateSelectTip(const CardSelectTip::Options& options, Point pos
 
 void DeckLayer::clearSelectTip() { discard(selectTip_); }
 
+void DeckLayer::moveSelectTip(Point position) {
+  if (selectTip_) selectTip_->setPosition(position);
+}
+
 void DeckLayer::showMessage(RefPtr<Node>& slot, const char* text) {
   discard(slot);
   auto message = styledLabel(text, "txt/fnt_yellow_12.fnt");

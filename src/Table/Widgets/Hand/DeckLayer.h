@@ -51,6 +51,8 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   void showOnlyChoiceFollow(bool show);
   void updateSelectTip(const CardSelectTip::Options& options, engine::Point position);
   void clearSelectTip();
+  /// Moves the tip, if one is up.
+  void moveSelectTip(engine::Point position);
 
  protected:
   void onEnter() override;

@@ -142,7 +142,7 @@ void OptionLayer::addShareStrip() {
 void OptionLayer::addTurnWidgets() {
   const util::WindowUtil& screen = device();
   const float fit = screen.scaleFit;
-  row_ = place(menu()).anchor(Anchor::BottomLeft).scale(fit).at(screen.center.x, screen.scaleY * 316).in(this);
+  row_ = place(menu()).anchor(Anchor::BottomLeft).scale(fit).at(screen.center.x, screen.scaleY * TURN_ROW_Y).in(this);
   mainMenu_ = place(create<GameMainMenu>()).scale(fit * 0.96f).at(screen.center.x, screen.scaleY * 308).in(this);
   bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, fit * 64).in(this);
   trusteeship_ = place(create<OptionTrusteeship>(sender(OPTION_TYPE::CancelTrusteeship))).in(this);

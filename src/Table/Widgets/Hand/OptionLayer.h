@@ -18,6 +18,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   OptionLayer();
 
   static bool bIsProcessInGame();
+  /// The height of the turn buttons' row in the design, scaled by the screen's height.
+  static constexpr float TURN_ROW_Y = 316;
 
   void start();
   void clear(bool clearRow);
