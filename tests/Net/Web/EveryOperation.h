@@ -114,7 +114,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetMoreGame);
   visit(&W::doGetJoinQQGroupInfo);
   visit(&W::doGetShopInfo);
-  visit(&W::doShopbuyItem);
+  visit(&W::doShopbuyItem, std::string("pm_horn"));
   visit(&W::doAutoBuyProp);
   visit(&W::doGetAutoBuyPropInfo);
   visit(&W::doKavrelGetOrder, beanPackage);
@@ -172,7 +172,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doExchangeMoneyProp);
   visit(&W::doGetExchangeRewardInfo);
   visit(&W::doGetBetConfig);
-  visit(&W::doGetBetBet);
+  visit(&W::doGetBetBet, 2);
   visit(&W::doGetBetRecord);
   visit(&W::doGeBetAbstract);
   visit(&W::doAttachedGameConfig);

@@ -94,6 +94,41 @@ TEST_F(WebStandInTest, AnOrderIsDeliveredOnce) {
   EXPECT_THAT(call(&W::doPurchaseDeliver).orders, IsEmpty());
 }
 
+TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.coins = 10'000; });
+  const ZZBUYRESULT kicks = call(&W::doShopbuyItem, "pm_kick", 2).purchase;
+  EXPECT_THAT(kicks.props, ElementsAre(FieldsAre(PropId::KickCard, 2, prop_kind::Counted, 0, false)));
+  EXPECT_EQ(std::pair(kicks.coin, account.player().coins), std::pair(200, std::int64_t{9'800}));
+  EXPECT_EQ(kicks.vipinfo.viptype, ZZBUYRESULT::MembershipUnchanged);
+  const ZZBUYRESULT month = call(&W::doShopbuyItem, "pm_vip_mon", 1).purchase;
+  EXPECT_EQ(month.vipinfo.viptype, 2);
+  EXPECT_THAT(month.props, IsEmpty());
+  EXPECT_EQ(call(&W::doShopbuyItem, "pm_vip_year", 1).code, 1402);
+  EXPECT_EQ(call(&W::doShopbuyItem, "pm_nothing", 1).code, 1401);
+  EXPECT_EQ(account.player().coins, 8'800);
+
+  const BetConfigResult wheel = call(&W::doGetBetConfig);
+  for (const auto& [type, grade] : wheel.grades) {
+    SCOPED_TRACE(type);
+    const Person before = account.player();
+    const BetResult bet = call(&W::doGetBetBet, type, 2);
+    ASSERT_TRUE(bet.succeeded()) << bet.reason;
+    EXPECT_EQ(std::pair(bet.useid, bet.usenum), std::pair(grade.costid, grade.costnum * 2));
+    EXPECT_THAT(grade.awards, testing::Contains(bet.awards));
+    const ZZBETITEM& prize = wheel.items.at(bet.awards);
+    EXPECT_EQ(bet.getid, prize.id);
+    const std::int64_t spentBeans = grade.costid == PropId::Beans ? bet.usenum : 0;
+    const std::int64_t wonBeans = prize.id == PropId::Beans ? prize.num : 0;
+    EXPECT_EQ(account.player().beans, before.beans - spentBeans + wonBeans);
+  }
+  EXPECT_EQ(call(&W::doGetBetBet, 9, 1).code, 1501);
+
+  const auto gifts = call(&W::doCheckExcusiveGift, std::vector{3, 5}).info;
+  EXPECT_THAT(gifts,
+              ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
+}
+
 TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
   call(&W::doGuestLogin);
   EXPECT_GT(call(&W::doGetRoomPlayerNum).players.at(0).rooms.at(0).num, 0);

@@ -13,7 +13,7 @@ namespace support {
 using namespace engine;
 namespace {
 
-constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402;
+constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
 
@@ -34,11 +34,27 @@ ValueMap variablesOf(const Person& person) {
 
 int numberIn(const WebCall& call, const std::string& name) { return Value(call[name]).asInt(); }
 
+/// The element of `list` whose `key` holds `value`; nothing when there is none.
+const Value& findIn(const Value& list, const std::string& key, const Value& value) {
+  static const Value none;
+  for (const Value& element : list.asList())
+    if (element[key] == value) return element;
+  return none;
+}
+
+/// The balance that a currency of the web API draws on; none for what the account does not count.
+std::int64_t* balanceOf(Person& player, int propId) {
+  if (propId == PropId::Beans) return &player.beans;
+  if (propId == PropId::Coins) return &player.coins;
+  return nullptr;
+}
+
 }  // namespace
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
   static const std::map<std::string, void (Backend::*)(Work&)> steps{
       {"/userinfo", &Backend::describeUsers},
+      {"/check/channel/reward", &Backend::describeGifts},
       {"/gameinfo", &Backend::describeUsers},
       {"/get/user/info", &Backend::describeUser},
       {"/modify/nick", &Backend::changeProfile},
@@ -54,10 +70,13 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/wechat/getorder", &Backend::takeOrder},
       {"/pp/getorder", &Backend::takeOrder},
       {"/purchase/deliver", &Backend::deliver},
+      {"/shop/buy", &Backend::sellItem},
+      {"/bet/bet", &Backend::spinWheel},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
   if (const auto step = steps.find(call.path); step != steps.end()) (this->*step->second)(work);
+  if (work.keys.contains("code")) return work.keys;
 
   account_.change([&](Person& player) {
     const std::int64_t beans = player.beans + operation["credit"]["beans"].asInt64();
@@ -89,6 +108,15 @@ void Backend::describeUsers(Work& work) {
   for (const auto& [name, id] : work.call.parameters)
     if (name == "u") users.push_back(fillIn(pattern, variablesOf(personWithId(id))));
   work.keys["users"] = users;
+}
+
+/// One gift for each id asked about.
+void Backend::describeGifts(Work& work) {
+  const Value& pattern = webOperations().at(work.call.path)["reply"]["info"].asList().front();
+  ValueList gifts;
+  for (const auto& [name, id] : work.call.parameters)
+    if (name == "rewdid") gifts.push_back(fillIn(pattern, {{"@rewdid", id}}));
+  work.keys["info"] = gifts;
 }
 
 void Backend::describeUser(Work& work) { work.variables.merge(variablesOf(personWithId(work.call["userid"]))); }
@@ -154,6 +182,58 @@ void Backend::deliver(Work& work) {
   }
   work.variables["$delivered_orders"] = orders;
   work.variables["$delivered_goods"] = goods;
+}
+
+/// The item of the shop with the product id, or one sold outside its tabs, a pack of it for each one asked for.
+void Backend::sellItem(Work& work) {
+  const Value& operation = webOperations().at(work.call.path);
+  const Value productId = work.call["productid"];
+  const Value& listed = findIn(webOperations().at("/shop/config")["reply"]["content"], "id", productId);
+  const Value& item = listed.isNull() ? findIn(operation["unlisted"], "id", productId) : listed;
+  if (item.isNull()) return work.refuse(UNKNOWN_PRODUCT, "商品不存在");
+  const int count = std::max(1, numberIn(work.call, "product_num"));
+  const std::int64_t cost = item["cost"].asInt64() * count;
+  bool paid = false;
+  account_.change([&](Person& player) {
+    if ((paid = player.coins >= cost)) player.coins -= cost;
+  });
+  if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
+
+  const int propId = item["buypropid"].asInt();
+  work.variables["$spent"] = cost;
+  if (propId == PropId::MonthVip || propId == PropId::YearVip) {
+    const bool year = propId == PropId::YearVip;
+    work.variables["$bought"] = ValueList{};
+    work.variables["$membership"] = ValueMap{{"viptype", year ? 1 : 2}, {"yearflag", year ? 1 : 0}, {"viplevel", 1}};
+  } else {
+    const std::int64_t pack = std::max<std::int64_t>(1, operation["packs"][productId.asString()].asInt64());
+    work.variables["$bought"] = ValueList{Value{{"propid", propId}, {"type", 1}, {"propnum", pack * count}}};
+    work.variables["$membership"] = ValueMap{};
+  }
+}
+
+/// The grade's cost times the multiple, and by turns each item that the grade can win.
+void Backend::spinWheel(Work& work) {
+  const Value& wheel = webOperations().at("/bet/cfg")["reply"];
+  const Value& grade = findIn(wheel["grades"], "type", numberIn(work.call, "type"));
+  const ValueList& seqs = grade["awards"].asList();
+  if (grade.isNull() || seqs.empty()) return work.refuse(UNKNOWN_GRADE, "没有这种啪法");
+  const Value& seq = seqs[betsPlaced_++ % seqs.size()];
+  const Value& item = findIn(wheel["awards"], "seq", seq);
+  const int costId = grade["cost"]["id"].asInt();
+  const std::int64_t cost = grade["cost"]["num"].asInt64() * std::max(1, numberIn(work.call, "multiple"));
+  const int prizeId = item["id"].asInt();
+  std::int64_t total = item["num"].asInt64();
+  bool paid = false;
+  account_.change([&](Person& player) {
+    std::int64_t* const spent = balanceOf(player, costId);
+    if (!(paid = !spent || *spent >= cost)) return;
+    if (spent) *spent -= cost;
+    if (std::int64_t* const won = balanceOf(player, prizeId)) total = *won += item["num"].asInt64();
+  });
+  if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
+  work.variables.merge(
+      ValueMap{{"$seq", seq}, {"$use_id", costId}, {"$use_num", cost}, {"$get_id", prizeId}, {"$get_value", total}});
 }
 
 }  // namespace support

@@ -27,17 +27,21 @@ class Backend {
   };
 
   void describeUsers(Work& work);
+  void describeGifts(Work& work);
   void describeUser(Work& work);
   void changeProfile(Work& work);
   void pickRoom(Work& work);
   void enterRoom(Work& work);
   void takeOrder(Work& work);
   void deliver(Work& work);
+  void sellItem(Work& work);
+  void spinWheel(Work& work);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
   engine::ValueMap constants_;
   int ordersTaken_ = 0;
+  int betsPlaced_ = 0;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
 };
