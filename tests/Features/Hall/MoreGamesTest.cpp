@@ -27,7 +27,7 @@ TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
   dispatchEvent(EVT_GET_MORE_GAME);
   until("更多游戏推荐");
   wait(0.5);
-  EXPECT_TRUE(shows("chess") && shows("敬请期待"));
+  EXPECT_TRUE(shows("象棋") && shows("敬请期待"));
   gallery("more_games");
   const auto& buttons = top<MoreGameLayer>()->buttons();
   ASSERT_EQ(buttons.size(), 2);
@@ -40,7 +40,7 @@ TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
   dispatchEvent(EVT_GET_MORE_GAME);
   until("获取更多游戏信息失败");
   EXPECT_FALSE(top<MoreGameLayer>());
-  EXPECT_EQ(models().getMoreGameModel()->getRecommendInfo().alias, "chess") << "the old list stays";
+  EXPECT_EQ(models().getMoreGameModel()->getRecommendInfo().alias, "象棋") << "the old list stays";
 }
 
 TEST_F(MoreGames, TwoTapsOnTheGroupSendOneRequest) {
