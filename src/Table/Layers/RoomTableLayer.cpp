@@ -181,7 +181,7 @@ void RoomTableLayer::onCoverBegin(const ZZCOVERSEQS* cover) {
 
 void RoomTableLayer::onCoverEnd() {
   TableLayer::onCoverEnd();
-  if (game_.getPokerSet() == 1) eightBottom_->hideSixBottomCard();
+  if (game_.getPokerSet() == card::kOneDeck) eightBottom_->hideSixBottomCard();
   fitOptionsToHand();
   endDeclarations();
   option_->updateViewScoreCards();

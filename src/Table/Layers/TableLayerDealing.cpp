@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int TWO_DECKS = 2;
-
 /// Above a hand of two rows, or with one deck of one.
 struct BurialLayout {
   Point selectTip;
@@ -58,7 +56,7 @@ void TableLayer::onDealMyCard(bool levelCard) {
 }
 
 void TableLayer::onDealEnd() {
-  if (game_.getPokerSet() == TWO_DECKS) dispatchEvent(NTF_SHOW_BOTTOM_CARD);
+  if (game_.getPokerSet() == card::kTwoDecks) dispatchEvent(NTF_SHOW_BOTTOM_CARD);
   if (game_.getSeatMain() != realSeat(OWN_SEAT)) option_->notShowMainBtnVisible(true);
   game_.setOnlyFollow(false);
   game_.setMustFollow(false);
@@ -113,7 +111,7 @@ void TableLayer::onCoverBegin(const ZZCOVERSEQS* cover) {
   deck_->refreshDeck(cover->handSeqs, cover->bottomSeqs);
   deck_->setBlack(true);
 
-  const BurialLayout& layout = game_.getPokerSet() == TWO_DECKS ? TWO_ROWS : ONE_ROW;
+  const BurialLayout& layout = game_.getPokerSet() == card::kTwoDecks ? TWO_ROWS : ONE_ROW;
   deck_->updateSelectTip({.total = RuleDeal::bottomSize(game_.getPokerSet()),
                           .numberColor = {255, 240, 0},
                           .textSize = 32,

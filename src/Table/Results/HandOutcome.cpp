@@ -27,7 +27,7 @@ bool HandOutcome::isGameRound() const {
 
 HandOutcome::Bald HandOutcome::bald() const {
   if (record_.scoreTotal <= 0) return Bald::Big;
-  const bool oneDeck = models().getGameModel()->getPokerSet() == 1;
+  const bool oneDeck = models().getGameModel()->getPokerSet() == card::kOneDeck;
   return record_.scoreTotal < SMALL_BALD_BELOW && !oneDeck ? Bald::Small : Bald::None;
 }
 

@@ -83,7 +83,7 @@ Seqs DeckLayer::inDisplayOrder(const Seqs& seqs) const {
 
 void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable) {
   clearAllCards();
-  layout_ = HandLayout(layout_.mode, std::ssize(ordered), hand().getPokerSet() == 1);
+  layout_ = HandLayout(layout_.mode, std::ssize(ordered), hand().getPokerSet() == card::kOneDeck);
   for (int index = 0; index < layout_.count; ++index) {
     const Point slot = layout_.position(index);
     Card* card = place(create<Card>(ordered[index], Card::SIZETYPE::Large, touchable)).at(slot).in(container_);

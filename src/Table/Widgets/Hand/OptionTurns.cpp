@@ -89,7 +89,7 @@ RefPtr<MenuItem> OptionLayer::makeTurnButton(OPTION_TYPE option) {
     button = LabelButton::createDisabledButton(kind->style, kind->text, kind->width, sender(option));
   button->setSilent();
   if (!kind->startsEnabled || (option == FollowHint && hand().getOnlyFollow())) button->setEnabled(false);
-  if (option == Cover) button->setPosition(inRow(260, hand().getPokerSet() == 1 ? 103 : 223));
+  if (option == Cover) button->setPosition(inRow(260, hand().getPokerSet() == card::kOneDeck ? 103 : 223));
   if (option == Ready && models().getRemoteModel()->getReadyMenuNewUserGuide()) addReadyGuide(button);
   turnButtons_[kind->role] = button;
   return button;

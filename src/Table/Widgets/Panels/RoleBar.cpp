@@ -110,7 +110,7 @@ void RoleBar::start() {
 void RoleBar::updateInfo() {
   updateIdentity();
   updateMatchScore();
-  multiplePanel_->parent()->setVisible(models().getGameModel()->getPokerSet() != 1 && !isReplay());
+  multiplePanel_->parent()->setVisible(models().getGameModel()->getPokerSet() != card::kOneDeck && !isReplay());
   enableExp(expPanel_->isVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ constexpr float MARGIN = 20;
 }  // namespace
 
 RolePop::RolePop(Type type, int viewSeat) : lineY_(type == Type::Up ? 5 : -4) {
-  const bool mirrored = viewSeat == 1 || viewSeat == 2 || type == Type::Down;
+  const bool mirrored = viewSeat == SEAT_RIGHT || viewSeat == SEAT_TOP || type == Type::Down;
   auto bubble = create<NineSlice>(type == Type::Up ? "bg/bg_chat_pop_up.png" : "bg/bg_chat_pop_down.png");
   bubbleSize_ = bubble->size();
   bubble->setInsets({bubbleSize_.width - 25, bubbleSize_.height / 2, 1, 1});

@@ -138,7 +138,7 @@ void Role::addPlayer() {
 void Role::addCardRows() {
   using enum Card::SIZETYPE;
   main_ = place(create<CardSet>(SmallShrunk)).in(this);
-  deck_ = create<CardSet>(seat_ == 0 ? Middle : MiddleShrunk);
+  deck_ = create<CardSet>(seat_ == SEAT_OWN ? Middle : MiddleShrunk);
   deck_->setVisible(false);
   if (isReplay() || isOffline()) add(deck_);
   currPlayed_ = place(create<CardSet>(Middle)).in(this);
@@ -163,22 +163,22 @@ void Role::updateLayout() {
   deck_->setLayout(layout.direction, layout.deckRoom, 50, layout.deckCardsPerLine);
   for (CardSet* row : {currPlayed_, lastPlayed_}) {
     put(row, layout.play);
-    row->setLayout(seat_ == 1 ? CardSet::DIRECTION::Right : CardSet::DIRECTION::Left,
+    row->setLayout(seat_ == SEAT_RIGHT ? CardSet::DIRECTION::Right : CardSet::DIRECTION::Left,
                    GameConfig::get().paramHandPlay[seat_]);
   }
   put(main_, layout.mainCards);
-  if (seat_ == 0 && isOffline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
+  if (seat_ == SEAT_OWN && isOffline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
   put(mainNode_, layout.declaring);
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
-  bankerHome_ = seat_ != 0 ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ != 0 ? 1 : isOffline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
+  bankerHome_ = seat_ != SEAT_OWN ? Point(46 * layout.side, 45) : ownBankerHome();
+  place(banker_).at(bankerHome_).scale(seat_ != SEAT_OWN ? 1 : isOffline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
       layout.side > 0 ? Spot{Anchor::TopLeft, {-2, top}} : Spot{Anchor::TopRight, {head_->width() + 2, top}});
-  if (seat_ == 3) head_->oppsiteRoleLevelBg();
+  if (seat_ == SEAT_LEFT) head_->oppsiteRoleLevelBg();
 }
 
 /// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
@@ -194,7 +194,7 @@ Point Role::ownBankerHome() const {
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 
 void Role::moveOwnPlayTo(float designY) {
-  if (seat_ != 0) return;
+  if (seat_ != SEAT_OWN) return;
   currPlayed_->setPosition((device().center.x - GameConfig::get().posRoleGames[0].x) / fitScale(), ownY(designY));
 }
 
@@ -206,7 +206,7 @@ void Role::moveToWaitingPlace() {
 
 // The own head is on the bar at the bottom of the table.
 void Role::onHideBottomHead() {
-  if (seat_ != 0) return;
+  if (seat_ != SEAT_OWN) return;
   for (Node* part : std::initializer_list<Node*>{head_, headBg_, nickname_}) part->setVisible(false);
 }
 
@@ -224,7 +224,7 @@ void Role::onEnter() {
   });
   addEventListener(NTF_MATCH_SYNC, &Role::showMatchScore);
   addEventListener(NTF_VIDEO_ROLE_CARD_VISIBLE, [this](bool visible) {
-    if (seat_ != 0) deck_->setVisible(visible);
+    if (seat_ != SEAT_OWN) deck_->setVisible(visible);
   });
 }
 
@@ -297,7 +297,7 @@ void Role::updateCardSetDesIcon(const ZZCARDSET& cardSet) {
   if (throwIcon_) throwIcon_->remove();
   Node* cards = currPlayed_->getCardSetContainer();
   if (!cards) return;
-  const float x = seat_ == 1 && currPlayed_->isSecondLineShort() ? 27 : 0;
+  const float x = seat_ == SEAT_RIGHT && currPlayed_->isSecondLineShort() ? 27 : 0;
   throwIcon_ = place(create<CardSetThrowIcon>(cardSet)).at(x, currPlayed_->getCardSetOffsetY()).in(cards);
 }
 
@@ -325,15 +325,16 @@ void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
 /// at the head repeats. From the first lead the played cards and the clocks take the space beside the head, and the
 /// hand goes below it. Either way it shrinks to stop short of the middle, and the top hand short of the score panel.
 void Role::fitRemainCards() {
-  if (!isOffline() || isReplay() || seat_ == 0) return;
+  if (!isOffline() || isReplay() || seat_ == SEAT_OWN) return;
   const Spot below = layoutOf(seat_, 0).deck;
   float room = (x() - device().zeroXAdp) / fitScale() - REMAIN_CLEAR_OF_SCORES + below.at.x;
   Spot spot = below;
   bool beside = false;
-  if (seat_ != 2) {
-    const float side = seat_ == 3 ? 1 : -1;
+  if (seat_ != SEAT_TOP) {
+    const float side = seat_ == SEAT_LEFT ? 1 : -1;
     beside = models().getGameModel()->getProcess() < PROCESS::Lead;
-    if (beside) spot = {seat_ == 3 ? Anchor::Left : Anchor::Right, {REMAIN_BESIDE_HEAD.x * side, REMAIN_BESIDE_HEAD.y}};
+    if (beside)
+      spot = {seat_ == SEAT_LEFT ? Anchor::Left : Anchor::Right, {REMAIN_BESIDE_HEAD.x * side, REMAIN_BESIDE_HEAD.y}};
     room = std::abs(middleX()) - (beside ? REMAIN_CLEAR_OF_BOTTOM : REMAIN_CLEAR_OF_BUTTONS) - spot.at.x * side;
   }
   const float width = deck_->width();
@@ -358,7 +359,7 @@ void Role::unZoomBank() {
 
 // The suits that the player has noted beside another seat.
 void Role::refreshRoleSuitInfo(int seat) {
-  if (seat != seat_ || seat == 0) return;
+  if (seat != seat_ || seat == SEAT_OWN) return;
   const auto noted = models().getRemoteModel()->getClickedSuitInfos();
   const std::vector<int> suits = seat <= std::ssize(noted) ? noted[seat - 1] : std::vector<int>();
   suitMarks_->removeChildren();

@@ -5,15 +5,13 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Hand.h"
 #include "Records/Profiles.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 
 class CardSet;
 class Head;
 class HeadFrame;
 class MoneyBar;
 class Nickname;
-
-/// A view seat: 0 is the own one, and the others follow to the right, at the top and to the left.
-using SEAT_LAYOUT = int;
 
 /// It places itself, and lays itself out for the scale `fitScale()`.
 class Role : public engine::Node, public EventWrapper {

@@ -15,6 +15,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 #include "Table/Widgets/Tips/RandMainFaceLayer.h"
 #include "Table/Widgets/Tips/Row.h"
 #include "UI/Numbers/Num.h"
@@ -170,10 +171,10 @@ void GameActionLayer::showResultChange(int viewSeat, Node* change) {
   if (!isSeat(viewSeat)) return;
   // The top seat has no room above it.
   const Point rise{0, 50 * fitScale()};
-  const Point start = viewSeat == 2 ? seatPlace(viewSeat) - rise : seatPlace(viewSeat);
+  const Point start = viewSeat == SEAT_TOP ? seatPlace(viewSeat) - rise : seatPlace(viewSeat);
   const auto bob = [](float seconds, float distance) { return act::moveBy(seconds, {0, distance}); };
   place(change)
-      .anchor(viewSeat == 1 ? Anchor::BottomRight : Anchor::BottomLeft)
+      .anchor(viewSeat == SEAT_RIGHT ? Anchor::BottomRight : Anchor::BottomLeft)
       .scale(fitScale())
       .at(start)
       .run(act::sequence(act::eased(ease::in(0.2f), act::moveTo(0.2, start + rise)), bob(0.15, -2), bob(0.3, 4),

@@ -73,7 +73,7 @@ Action CircleBy(float seconds, Point center, float radius) {
 }
 
 Point buryingClockPlace() {
-  return {730 * device().scaleX, (gameModel()->getPokerSet() == 1 ? 424 : 539) * device().scaleY};
+  return {730 * device().scaleX, (gameModel()->getPokerSet() == card::kOneDeck ? 424 : 539) * device().scaleY};
 }
 
 /// Nothing for a step without a clock.
@@ -274,7 +274,8 @@ void GameTipLayer::runAnimBanker(int viewSeat) {
 
 void GameTipLayer::onMainEnd() {
   mainTipLayer_->removeChildren();
-  if (gameModel()->getPokerSet() != 1) tip(tipText("正在确认主牌花色"), STAYS, device().center, processTipLayer_);
+  if (gameModel()->getPokerSet() != card::kOneDeck)
+    tip(tipText("正在确认主牌花色"), STAYS, device().center, processTipLayer_);
 }
 
 // Other tips
