@@ -88,13 +88,16 @@ class GameStandInTest : public testing::Test {
     seen.insert(seen.end(), frames.begin(), frames.end());
     return frames;
   }
-  void connect() {
-    client.emplace(server.port());
+  void sendLogin(const std::string& sessionKey = SESSION_KEY) {
     REQUserLogin login;
     login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
-    login.set_session_key(SESSION_KEY);
+    login.set_session_key(sessionKey);
     login.set_client_version(0);
     client->send(MsgId::REQUserLogin, login);
+  }
+  void connect() {
+    client.emplace(server.port());
+    sendLogin();
     pump();
     ASSERT_TRUE(server.isLoggedIn());
   }
@@ -294,11 +297,7 @@ TEST_F(GameStandInTest, RequestsBeforeTheLoginWaitForIt) {
   client->send(MsgId::REQMatchTable, match);
   pump();
   EXPECT_EQ(count(MsgId::ACKMatchTable), 0);
-  REQUserLogin login;
-  login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
-  login.set_session_key(SESSION_KEY);
-  login.set_client_version(0);
-  client->send(MsgId::REQUserLogin, login);
+  sendLogin();
   pump();
   EXPECT_EQ(count(MsgId::ACKMatchTable), 1);
   EXPECT_LT(std::find_if(seen.begin(), seen.end(), [](const Received& r) { return r.id == MsgId::ACKUserLogin; }),
@@ -345,11 +344,7 @@ TEST_F(GameStandInTest, ARoomTakesOnlyPlayersWithinItsBeans) {
 
 TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {
   client.emplace(server.port());
-  REQUserLogin login;
-  login.set_user_id(static_cast<std::int64_t>(PLAYER.id));
-  login.set_session_key("guessed");
-  login.set_client_version(0);
-  client->send(MsgId::REQUserLogin, login);
+  sendLogin("guessed");
   pump();
   EXPECT_FALSE(server.isLoggedIn());
   EXPECT_NE(last(MsgId::ACKUserLogin).as<ACKUserLogin>().result_id(), 0);
