@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/Home/RoomSelectCell.h"
 #include "Features/Hall/Rooms/RoomLevelItem.h"
 #include "Models/AppModel.h"
 #include "Models/OnlineParams.h"
@@ -13,6 +14,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
+#include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -66,6 +68,31 @@ TEST_F(HomeRooms, TheShownSideGameFallsBackToTheFirstWhenTheListShrinks) {
   wait(0.5);
   EXPECT_TRUE(shows("home/btn_hall_attached.png"));
   EXPECT_FALSE(shows("home/btn_hall_exchange_roomtype.png"));
+}
+
+TEST_F(HomeRooms, TheWebGameEntryLogsInToThatGame) {
+  support::ScriptedWebServer sdk;
+  launchToHome();
+  models().getUserModel()->setMyCardAge(9);
+  onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
+  AttachedGameModel* games = models().getAttachedGameModel();
+  games->setAttachedH5Config({{.id = "h5", .domain_url = "http://" + sdk.host()}});
+  games->setH5ShowInHall(true);
+  dispatchEvent(NTF_ATTACHED_GAME_STATE);
+  wait(0.5);
+  ASSERT_THAT(all<RoomSelectCell>(), SizeIs(3));
+
+  tap(all<RoomSelectCell>().back());
+  until("您还没有登录，不能进入游戏");
+  EXPECT_THAT(sdk.requests(), IsEmpty()) << "offline the prompt comes instead";
+
+  tap("暂时不");
+  models().getRemoteModel()->setOnline(true);
+  wait(0.5);
+  sdk.answer({.body = R"({"code":3})"});
+  tap(all<RoomSelectCell>().back());
+  until([&] { return !sdk.requests().empty(); }, "the web game's login");
+  EXPECT_THAT(sdk.requests().front().target, testing::StartsWith("/sdk/v1/login?appid=h5&"));
 }
 
 using QuickEntry = support::OnlineTest;

@@ -4,6 +4,8 @@
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Net/Web/X5/X5WebViewUtil.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "UI/OnlineOnly.h"
@@ -39,11 +41,23 @@ void PlayEntryMediator::addCommonObservers() {
   addEventListener(VIEW_ROOM_LIST, [](ROOMTYPE room) { dispatchEvent(EVT_SELECT_ROOMTYPE, room); });
 }
 
+namespace {
+
+void openWebGame() {
+  // The hall offers the first web game of the configuration; its page opens once the game's own
+  // server has let the player in.
+  const auto games = models().getAttachedGameModel()->getAttachedH5List();
+  if (!games.empty()) X5WebViewUtil::getInstance()->login(games.front().id);
+}
+
+}  // namespace
+
 void PlayEntryMediator::onButtonClick(const Value& tap) {
   if (tap["name"].asString() != page_) return;
   const auto id = static_cast<PLAYERTYPE>(tap["type"].asInt());
   models().getRemoteModel()->saveHomeClickCount(RemoteModel::getHomeClickDefineKey(id));
   if (!mayChoose(id)) return;
+  if (id == PLAYERTYPE::WebGame) return openWebGame();
 
   const auto entries = playEntries();
   const auto entry = std::ranges::find(entries, id, &PlayEntry::id);
