@@ -23,6 +23,7 @@ TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
   }});
   gallery("home_online");
   EXPECT_FALSE(shows("button/btn_more_game.png")) << "this edition hides the cell";
+  untilGone("凯岚账号登录成功！");  // so that the picture does not catch the tip fading over the window
 
   dispatchEvent(EVT_GET_MORE_GAME);
   until("更多游戏推荐");
