@@ -34,6 +34,7 @@
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
+#include "UI/OnlineOnly.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr int NO_MEMBERSHIP = -65535;
 
 void refuse() { showToast("您的游戏版本过低，请更新后再来吧"); }
 
-void goHome() { dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", 1}, {"room", 0}, {"roomid", -1}}); }
+void goHome() { changeScene(SCENE_TYPE::Home); }
 
 bool isOneOf(int value, std::initializer_list<int> allowed) {
   return std::ranges::find(allowed, value) != allowed.end();
@@ -127,8 +128,8 @@ void InnerLinkController::onInnerLink(const ZZINNERLINK& link) {
 }
 
 void InnerLinkController::onLinkShop(const ZZINNERLINK& link) {
-  if (link.param < 0 || link.param > 3) return refuse();
-  dispatchEvent(NTF_OPEN_SHOP_WINDOW, Value{{"E_S_SHOP_TYPE", link.param}, {"E_S_SHOP_BAG_VISIBLE", true}});
+  if (link.param < 0 || link.param > static_cast<int>(SHOP_TYPE::Membership)) return refuse();
+  openShop(static_cast<SHOP_TYPE>(link.param));
 }
 
 void InnerLinkController::onLinkTask(const ZZINNERLINK& link) {

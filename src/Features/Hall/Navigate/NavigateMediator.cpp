@@ -49,13 +49,24 @@ constexpr int Settings = 0, Help = 1, SignIn = 2, Feedback = 3, Back = 4, FirstC
               FirstPurchase = 45;
 }
 
-void count(int action, const char* event) {
-  if (action) reportAction(action);
-  if (event) umeng::MobClickCpp::event(event);
+/// The usage reports of the hall's buttons and cells.
+namespace Report {
+constexpr int None = 0, Settings = 2008, SignIn = 2007, QuickEnter = 2211, Shop = 2200, WelcomeGift = 2004,
+              VipTrial = 2005, Comeback = 2212, FirstPurchase = 2214, Exchange = 2201, FreeMoney = 2202,
+              Rankings = 2203, Tasks = 2208, Recommend = 2206, Mail = 2209, Activities = 2204, MoreGames = 2207,
+              Service = 2205, Replays = 2210, Back = 2213;
 }
 
-void openShopPage() {
-  dispatchEvent(NTF_OPEN_SHOP_WINDOW, Value{{"E_S_SHOP_TYPE", 0}, {"E_S_SHOP_BAG_VISIBLE", true}});
+/// The rankings window opens on this list.
+constexpr int RANKINGS_FROM_HALL = 6;
+/// The attached games open on their list.
+constexpr int OPEN_GAME_LIST = 1;
+/// The player asked, not the pop-up queue.
+constexpr int ASKED_BY_PLAYER = 1;
+
+void count(int action, const char* event) {
+  if (action != Report::None) reportAction(action);
+  if (event) umeng::MobClickCpp::event(event);
 }
 
 }  // namespace
@@ -133,13 +144,13 @@ void NavigateMediator::onClickButton(int id) {
   if (std::ranges::find(anyState, id) == std::end(anyState) && !requireLogin()) return;
   switch (id) {
     case Id::Settings:
-      count(2008, "hall_setting");
+      count(Report::Settings, "hall_setting");
       return openWindow("SettingMediator");
     case Id::Help:
-      count(0, "hall_help");
+      count(Report::None, "hall_help");
       return openWindow(HELP);
     case Id::SignIn:
-      count(2007, "hall_sign");
+      count(Report::SignIn, "hall_sign");
       return dispatchEvent(NTF_SHOW_SIGN);
     case Id::Feedback:
       return PlatformFunction::showFeedback();
@@ -150,7 +161,7 @@ void NavigateMediator::onClickButton(int id) {
     case Id::OfflineRecord:
       return openWindow("OfflineUserInfoMediator");
     case Id::QuickEnter: {
-      count(2211, "hall_quick_enter");
+      count(Report::QuickEnter, "hall_quick_enter");
       RemoteModel* remote = models().getRemoteModel();
       if (remote->getHallQuickEnterNewUserGuide()) {
         remote->setHallQuickEnterNewUserGuide(false);
@@ -163,34 +174,34 @@ void NavigateMediator::onClickButton(int id) {
     case Id::MoreGames:
       return dispatchEvent(EVT_GET_MORE_GAME);
     case Id::Shop:
-      count(2200, "hall_shop");
-      return openShopPage();
+      count(Report::Shop, "hall_shop");
+      return openShop(SHOP_TYPE::Beans);
     case Id::AttachedRedDot:
       models().getRemoteModel()->setAttachedRedDot(false);
-      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, OPEN_GAME_LIST);
     case Id::Bag:
-      count(0, "hall_bag");
+      count(Report::None, "hall_bag");
       return dispatchEvent(EVT_SHOW_USERCENTER_BAG);
     case Id::ExclusiveGift:
       return dispatchEvent(EVT_CHECK_EXCUSIVE_GIFT);
     case Id::WelcomeGift:
-      count(2004, nullptr);
+      count(Report::WelcomeGift, nullptr);
       return dispatchEvent(NTF_MEETING_GIFT_INFO_FINISH, true);
     case Id::AttachedGame:
-      count(0, "hall_attached_game");
-      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+      count(Report::None, "hall_attached_game");
+      return dispatchEvent(EVT_ATTACHED_GAME_CONFIG, OPEN_GAME_LIST);
     case Id::VipTrial:
-      count(2005, nullptr);
-      return dispatchEvent(EVT_GET_VIP_EXP_OPTONS, 1);
+      count(Report::VipTrial, nullptr);
+      return dispatchEvent(EVT_GET_VIP_EXP_OPTONS, ASKED_BY_PLAYER);
     case Id::Comeback:
-      count(2212, nullptr);
-      return dispatchEvent(EVT_GET_USERCOMEBACK_INFO, 1);
+      count(Report::Comeback, nullptr);
+      return dispatchEvent(EVT_GET_USERCOMEBACK_INFO, ASKED_BY_PLAYER);
     case Id::QrCode:
       return openWindow(QR_CODE);
     case Id::FreeMoney:
       return onCellClick(FreeMoney);
     case Id::FirstPurchase:
-      count(2214, "hall_first_charge");
+      count(Report::FirstPurchase, "hall_first_charge");
       return dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, std::string("ConfirmPurchaseMediator"));
     default:
       return;
@@ -206,48 +217,48 @@ void NavigateMediator::onButtonClick(const Value& click) {
 void NavigateMediator::onCellClick(NavigateCellType type) {
   switch (type) {
     case Shop:
-      reportAction(2200);
-      return openShopPage();
+      reportAction(Report::Shop);
+      return openShop(SHOP_TYPE::Beans);
     case Exchange:
-      count(2201, "hall_exchange");
+      count(Report::Exchange, "hall_exchange");
       return dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
     case FreeMoney:
-      count(2202, "hall_free_money");
+      count(Report::FreeMoney, "hall_free_money");
       dispatchEvent(NTF_GET_FREE_MONEY, 1);
       models().getFreeMoneyModel()->setButtonBeenClicked(true);
       return dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
                            Value{{"type", static_cast<int>(FreeMoney)}, {"bView", config::isShowFreeMoneyDot()}});
     case Rankings:
-      count(2203, "hall_rank");
-      return dispatchEvent(NTF_OPEN_RANK_WINDOW, 6);
+      count(Report::Rankings, "hall_rank");
+      return dispatchEvent(NTF_OPEN_RANK_WINDOW, RANKINGS_FROM_HALL);
     case Tasks:
-      count(2208, "hall_task");
+      count(Report::Tasks, "hall_task");
       models().getRemoteModel()->setNeedOpenTaskLayer(true);
       // Only the task controller's answer takes the overlay away; without it the hall would stay blocked.
       if (engine::events().listenerCount(EVT_GET_TASK_LIST.name) > 0) showWaiting();
       return dispatchEvent(EVT_GET_TASK_LIST);
     case Recommend:
-      count(2206, "hall_red_bag");
+      count(Report::Recommend, "hall_red_bag");
       return dispatchEvent(EVT_RECOMMEND_STATUS);
     case Mail:
-      count(2209, "hall_mail");
+      count(Report::Mail, "hall_mail");
       return dispatchEvent(EVT_MAIL_UPDATE_LIST);
     case Activities:
-      count(2204, "hall_activity_button");
+      count(Report::Activities, "hall_activity_button");
       return dispatchEvent(EVT_GET_ACTIVITY_INFO, 0);
     case MoreGames:
-      count(2207, "hall_more_game");
+      count(Report::MoreGames, "hall_more_game");
       return dispatchEvent(EVT_GET_MORE_GAME);
     case Service:
-      count(2205, "hall_people_serve");
+      count(Report::Service, "hall_people_serve");
       return PlatformFunction::showFeedback();
     case JoinGroup:
       return dispatchEvent(EVT_JOIN_QQGROUP);
     case Replays:
-      count(2210, "hall_video");
+      count(Report::Replays, "hall_video");
       return dispatchEvent(EVT_GET_GAME_VIDEO_LIST);
     case ShareForMoney:
-      count(0, "share_getmoney");
+      count(Report::None, "share_getmoney");
       return dispatchEvent(NTF_SHARE_GETMONEY_DIALOG);
     case NoAction:
       return;
@@ -255,7 +266,7 @@ void NavigateMediator::onCellClick(NavigateCellType type) {
 }
 
 void NavigateMediator::onClickBack() {
-  reportAction(2213);
+  reportAction(Report::Back);
   switch (models().getSceneType()) {
     case SCENE_TYPE::Home:
       return openWindow("ExitAppMediator");

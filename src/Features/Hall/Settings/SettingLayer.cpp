@@ -32,7 +32,8 @@ constexpr Size BOX{953, 626};
 constexpr Color INK{13, 121, 199};
 constexpr int LABEL_SIZE = 32;
 constexpr Size SLOT{154, 52};
-constexpr int OPEN_FROM_TABLE_FORM_TAPS = 10;
+/// Quick taps on the title that leave store-review mode.
+constexpr int UNLOCK_TAPS = 10;
 constexpr std::int64_t QUICK_TAP_MS = 500;
 constexpr float LONG_PRESS = 10;
 constexpr int UPGRADE_FORM = 3, SET_USER_NAME = 6;
@@ -251,7 +252,7 @@ void SettingLayer::onTitleTapped() {
   } else {
     lastTap_ = now;
   }
-  if (taps_ == OPEN_FROM_TABLE_FORM_TAPS && AppProtection::getInstance()->checkIsInReview()) {
+  if (taps_ == UNLOCK_TAPS && AppProtection::getInstance()->checkIsInReview()) {
     taps_ = 0;
     showToast("解锁成功！", 2);
     onlineParams().setReviewFalse();

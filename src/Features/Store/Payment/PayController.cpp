@@ -1,5 +1,6 @@
 #include "Features/Store/Payment/PayController.h"
 
+#include "Features/Store/Payment/Delivered.h"
 #include "Features/Store/Payment/Payment.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
@@ -28,12 +29,9 @@ constexpr char ANDROID_CHANNEL[] = "android";
 /// Credits one entry of the first-charge reward, and says whether it counts as a prop.
 bool credit(const ZAWARDPROPINFO& entry) {
   switch (entry.id) {
-    case PropId::Beans: {
-      UserModel* users = models().getUserModel();
-      users->updateMyMoney(users->getMyGameInfo().money + entry.num);
-      dispatchEvent(NTF_MY_INFO_UPDATE);
+    case PropId::Beans:
+      creditBeans(entry.num);
       return false;
-    }
     case PropId::MonthVip:
     case PropId::YearVip:
     case PropId::TrialVip:
@@ -63,7 +61,7 @@ PayController::PayController() : Controller("PayController") {
 
 void PayController::doUpdateInfo(int productType) {
   if (productType == CURRENCY_PURCHASE) {
-    dispatchEvent(EVT_SHOW_AWARD_ACTION, Value{{"message", "您的充值已经到账，感谢购买。"}, {"type", 0}});
+    thankForTopUp();
     dispatchEvent(EVT_GET_SHOP_CONFIG_INFO, SHOP_TYPE::Coins);
   }
   if (models().getRemoteModel()->hasFirstChargeChance()) dispatchEvent(EVT_CHECK_FIRSTCHARGE);

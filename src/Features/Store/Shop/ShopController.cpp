@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/ScreenRequests.h"
+#include "Features/Store/Payment/Delivered.h"
 #include "Features/Store/Payment/Payment.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
@@ -26,6 +27,7 @@
 #include "Records/Offline.h"
 #include "Records/PropIds.h"
 #include "Records/Web/Shop.h"
+#include "UI/OnlineOnly.h"
 #include "UI/WebRequest.h"
 
 namespace {
@@ -33,12 +35,6 @@ namespace {
 constexpr float PACKAGE_DELAY = 3.0f;
 
 std::uint64_t myCoins() { return models().getUserModel()->getMyUserInfo().coin; }
-
-void addBeans(int count) {
-  UserModel* users = models().getUserModel();
-  users->updateMyMoney(users->getMyGameInfo().money + count);
-  dispatchEvent(NTF_MY_INFO_UPDATE);
-}
 
 /// Applies a prop bought without a membership, and returns its part of the message.
 std::string applyProp(const ZZPROPINFO& prop) {
@@ -90,8 +86,7 @@ void ShopController::doGetShopConfig(SHOP_TYPE type) {
 
 void ShopController::doBuyProp(const std::string& itemId, int num) {
   if (itemId.empty()) {
-    return dispatchEvent(NTF_OPEN_SHOP_WINDOW,
-                         Value{{"E_S_SHOP_TYPE", static_cast<int>(SHOP_TYPE::Props)}, {"E_S_SHOP_BAG_VISIBLE", true}});
+    return openShop(SHOP_TYPE::Props);
   }
   webManager().doShopbuyItem(itemId, num,
                              request({.overlay = true}, whileAlive(this, [this](const ShopBuyItemResult& result) {
@@ -142,7 +137,7 @@ bool ShopController::award(const std::vector<ZAWARDPROPINFO>& list, bool deferre
   KAWARDINFO shown;
   for (const ZAWARDPROPINFO& entry : list) {
     if (entry.id == PropId::Beans) {
-      addBeans(entry.num);
+      creditBeans(entry.num);
       shown.money = entry.num;
     } else {
       shown.awardList.push_back(entry);
@@ -184,7 +179,7 @@ void ShopController::doGetAutoBuyPropInfo() {
   webManager().doGetAutoBuyPropInfo(request({}, [](const GetAutoBuyPropInfoResult& result) {
     const ZZSHOPITEMINFO& wanted = result.item;
     if (wanted.id.empty() && wanted.amount == 0) {
-      return dispatchEvent(EVT_SHOW_AWARD_ACTION, Value{{"message", "您的充值已经到账，感谢购买。"}, {"type", 0}});
+      return thankForTopUp();
     }
     const ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsBySID(wanted.id);
     const std::int64_t cost = static_cast<std::int64_t>(item.cost) * wanted.amount;
