@@ -11,6 +11,10 @@ struct WebResult {
   static constexpr int Unknown = -1;
   /// Nothing usable came back, even after the retries.
   static constexpr int NoAnswer = -10;
+  /// The account is frozen for cheating.
+  static constexpr int AccountFrozen = -100;
+  /// The session has run out.
+  static constexpr int LoginExpired = -101;
 
   int code = Unknown;
   std::string reason;           ///< The server's message for the player.
@@ -19,5 +23,5 @@ struct WebResult {
 
   bool succeeded() const { return code == Success; }
   /// The server no longer knows this session.
-  bool loginLost() const { return code == -100 || code == -101; }
+  bool loginLost() const { return code == AccountFrozen || code == LoginExpired; }
 };

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int ACCOUNT_FROZEN = -100, LOGIN_EXPIRED = -101;
-
 struct COMMONERRORINFO {
   int id = 0;
   /// Shown when only the code is known.
@@ -22,13 +20,13 @@ struct COMMONERRORINFO {
 
 COMMONERRORINFO getDialogInfoByID(int id) {
   static const COMMONERRORINFO errors[] = {
-      {LOGIN_EXPIRED,
+      {WebResult::LoginExpired,
        "您离开的太久啦，重新登录一下吧！",
        {{"重新登录"}},
        "提 示",
        "",
        [] { dispatchEvent(EVT_AUTO_LOGIN); }},
-      {ACCOUNT_FROZEN,
+      {WebResult::AccountFrozen,
        "您的账号存在作弊等违规操作已被冻结！",
        {{"切换账号"}},
        "提 示",
