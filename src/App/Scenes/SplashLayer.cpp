@@ -48,10 +48,14 @@ void SplashLayer::addScenery() {
 void SplashLayer::addProgressBar() {
   const float f = fitScale();
   const Point middle = fromCenter(10, -267);
-  place(nineSlice("loading/bg_loading_bar_gray.png", {590, 32}, {18, 0, 1, 32})).scale(f).at(middle).in(this);
+  auto* frame =
+      place(nineSlice("loading/bg_loading_bar_gray.png", {590, 32}, {18, 0, 1, 32})).scale(f).at(middle).in(this);
   bar_ = place(create<ProgressTimer>("loading/bg_loading_bar.png")).scale(f).at(middle).in(this);
-  light_ = place(sprite("loading/bg_loading_bar_light.png")).anchor(Anchor::Right).scale(1.15f * f).at(middle).in(this);
-  updateProgress(0);
+  light_ = place(sprite("loading/bg_loading_bar_light.png"))
+               .anchor(Anchor::Right)
+               .scale(1.15f * f)
+               .at(frame->box().x + 15 * f, middle.y)
+               .in(this);
 
   auto* tip = place(nineSlice("loading/bg_loading_tip.png", {675, 41})).scale(f).at(fromCenter(0, -307)).in(this);
   place(label("即将进入升级的世界，是时候展现你真正的技术了", 27)).centeredIn(tip);
