@@ -11,6 +11,19 @@ namespace {
 /// The loading view stays at least this long, however fast loading is.
 constexpr float SHORTEST_LOADING = 2;
 
+/// Names the files as the loading list does: the animations without their extension, the card sheet by its picture.
+void logLoading(const PreloadModel::File& file, std::string_view& group) {
+  const std::string_view path = file.path;
+  const std::string_view name = path.substr(0, path.rfind('.'));
+  const std::string_view extension = path.substr(name.size());
+  if (extension != std::exchange(group, extension)) {
+    const bool sheet = file.kind == engine::Assets::Kind::Sheet;
+    engine::log("PreloadController::loadNextRes >>> {}{}", name, sheet ? ".png" : "");
+  }
+  if (extension == ".xml") engine::log("PreloadController::loadArmatures >>> {}", name);
+  if (extension == ".ExportJson") engine::log("PreloadController::loadArmaturesJson >>> {}", name);
+}
+
 }  // namespace
 
 PreloadController::PreloadController() : Controller("PreloadController") {
@@ -26,8 +39,10 @@ void PreloadController::onPreLoad() {
 
 void PreloadController::onPreloadBegin() {
   engine::log("PreloadController::onPreloadBegin");
-  for (const auto& [kind, path] : models().getPreloadModel()->getFiles()) {
-    engine::assets().loadLater(kind, path, engine::whileAlive(this, [this](float) { onFileLoaded(); }));
+  std::string_view group;
+  for (const PreloadModel::File& file : models().getPreloadModel()->getFiles()) {
+    logLoading(file, group);
+    engine::assets().loadLater(file.kind, file.path, engine::whileAlive(this, [this](float) { onFileLoaded(); }));
   }
 }
 
