@@ -12,7 +12,6 @@ namespace {
 
 /// The time that the hall's views get to slide out.
 constexpr float EXIT_SECONDS = 0.5;
-constexpr int PRACTICE_COST_MODE = 1;
 /// How long the pictures of a scene that was left stay loaded, for the effects that see it out.
 constexpr float PICTURES_KEPT_SECONDS = 1;
 
@@ -138,7 +137,7 @@ void SceneMediator::registerSceneGame() {
           {room == ROOMTYPE::Online ? "OnlineGameMediator" : "GreenHandGameMediator", "GameErrorMediator"});
       break;
     case ROOMTYPE::Privy:
-      if (models().getRoomModel()->getCurrentRoomInfo().costmode != PRACTICE_COST_MODE) {
+      if (!models().getRoomModel()->isPractice()) {
         registerCompanions({"TimePropMediator"});
       }
       registerCompanions({"PrivyGameMediator", "GameErrorMediator"});
