@@ -420,6 +420,30 @@ TEST_F(FryingHandTest, AFryingTurnThatMovedOnWithoutThePlayerSendsNothingWhenIts
   EXPECT_FALSE(sent(MsgId::REQButtomUp));
 }
 
+TEST_F(OnlineHandTest, ARiverTurnSendsOneChoiceAndNoneOnceTheServerHasChosenForThePlayer) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  const Seqs river = seqsOf(cardIds("SAAKK Q"));
+  // Two quick taps on the river button.
+  token(TOKEN_TYPE::River, ME, 5);
+  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {RIVER_CHOICE::Give, river});
+  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {RIVER_CHOICE::Give, river});
+  request(MsgId::REQMain5River);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQMain5River));
+
+  // The game was away while its time ran: the server, with the seat in trusteeship, declines for the player.
+  token(TOKEN_TYPE::River, ME, 5);
+  NTFMain5River declined;
+  declined.set_type(static_cast<int>(RIVER_CHOICE::Decline));
+  declined.set_userid(ME);
+  tell(static_cast<std::uint32_t>(MsgId::NTFMain5River), declined.SerializeAsString());
+  token(TOKEN_TYPE::River, PARTNER, 5);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQMain5River));
+}
+
 class OneDeckHandTest : public OnlineHandTest {
  protected:
   OneDeckHandTest() {

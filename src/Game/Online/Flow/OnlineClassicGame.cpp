@@ -570,7 +570,7 @@ Seqs OnlineClassicGame::sortedHand() const { return getSortSeqsInSuitNColor(hand
 void OnlineClassicGame::riverTurn(TOKEN_TYPE type, int seat, int seconds) {
   if (type == TOKEN_TYPE::RiverEnd) {
     dispatchEvent(NTF_COVER_END);
-    return removeEventListener(EVT_FIVECARDS_EXCHANGE);
+    return endRiverChoice();
   }
   addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, &OnlineClassicGame::onMain5RiverActionEnd);
   if (type == TOKEN_TYPE::River) {
@@ -642,9 +642,15 @@ void OnlineClassicGame::updateMain5RiverBackOptions() {
   }
 }
 
-void OnlineClassicGame::onMain5River(const ZZRIVERCHOICE& choice) {
+void OnlineClassicGame::endRiverChoice() {
   unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
   unTick(&OnlineClassicGame::onMain5RiverBackTimeOut, this);
+  removeEventListener(EVT_FIVECARDS_EXCHANGE);
+}
+
+void OnlineClassicGame::onMain5River(const ZZRIVERCHOICE& choice) {
+  // One choice a turn: a second tap must not reach the server after the turn has moved on.
+  endRiverChoice();
   const ZZMYOPTION::Kind type = choice.choice == RIVER_CHOICE::Decline ? ZZMYOPTION::NoRiver
                                 : choice.choice == RIVER_CHOICE::Give  ? ZZMYOPTION::River
                                                                        : ZZMYOPTION::GiveBack;
@@ -653,12 +659,12 @@ void OnlineClassicGame::onMain5River(const ZZRIVERCHOICE& choice) {
 }
 
 void OnlineClassicGame::onMain5RiverTimeOut(float) {
-  unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
+  endRiverChoice();
   app->gameService->SendMain5River(static_cast<int>(RIVER_CHOICE::Decline), {});
 }
 
 void OnlineClassicGame::onMain5RiverBackTimeOut(float) {
-  unTick(&OnlineClassicGame::onMain5RiverBackTimeOut, this);
+  endRiverChoice();
   const Seqs sorted = sortedHand();
   const Seqs back(sorted.end() - std::min<std::ptrdiff_t>(5, sorted.size()), sorted.end());
   app->gameService->SendMain5River(static_cast<int>(RIVER_CHOICE::GiveBack), idsOf(back));
@@ -677,6 +683,8 @@ void OnlineClassicGame::onMain5RiverActionEnd(int value) {
 void OnlineClassicGame::updateMain5RiverInfo(int type, std::uint64_t from, std::uint64_t to, const CardIds& cards) {
   dispatchEvent(NTF_HIDE_BOTTOM_CARD);
   const int fromSeat = realSeatOf(from), toSeat = realSeatOf(to);
+  // The server has made the own choice, perhaps for a seat in trusteeship: a late time-out would come out of turn.
+  if (isMine(fromSeat)) endRiverChoice();
   const int f = viewSeat(fromSeat), t = viewSeat(toSeat);
   const Seqs seqs = book_.seqs(cards);
   if (type != 0) {

@@ -87,6 +87,8 @@ class OnlineClassicGame : public OnlineGame {
   void fiveCardExchange(int seconds);
   void fiveCardExchangeBack(int seconds);
   void updateMain5RiverBackOptions();
+  /// Ends the own river turn: its time-outs and the listener of the choice.
+  void endRiverChoice();
   void onMain5River(const ZZRIVERCHOICE& choice);
   void onMain5RiverTimeOut(float = 0);
   void onMain5RiverBackTimeOut(float = 0);
