@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/ScriptedPeer.h"
@@ -120,6 +122,15 @@ class GameStandInTest : public testing::Test {
     pump();
     ASSERT_EQ(last(MsgId::ACKJoinGame).as<ACKJoinGame>().result_id(), 0);
     tableId = found.tableid();
+  }
+  /// Sends a request and lets the server hear it.
+  void deliver(MsgId id, const google::protobuf::MessageLite& message) {
+    const std::size_t before = server.requests(id).size();
+    client->send(id, message);
+    for (int tries = 0; tries < 1000 && server.requests(id).size() == before; ++tries) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      pump();
+    }
   }
   Received last(MsgId id) const {
     for (auto frame = seen.rbegin(); frame != seen.rend(); ++frame)
@@ -288,6 +299,39 @@ TEST_F(GameStandInTest, PlaysAgainstTheRulesAreNotedAndChangeNothing) {
   pump();
   EXPECT_EQ(server.fouls().size(), 1u);
   EXPECT_EQ(count(MsgId::NTFPlayCards), 0);
+}
+
+TEST_F(GameStandInTest, ADeclarationThatCrossedABotsOnTheWayIsNoFoul) {
+  sitDown(CLASSIC);
+  for (int hand = 0; hand < 20; ++hand) {
+    seen.clear();
+    client->send(MsgId::REQReady);
+    for (int step = 0; step < 400 && count(MsgId::NTFShowMain) == 0 && server.hand().turn <= TOKEN_TYPE::Main; ++step)
+      pump(0.05f);
+    const auto dealt = last(MsgId::NTFDealCards).as<NTFDealCards>();
+    const CardIds mine(dealt.card_id().begin(), dealt.card_id().end());
+    // A single level card, which a bot's declaration leaves too weak, but which stood against no declaration.
+    const auto single = std::ranges::find_if(mine, [&](int card) {
+      return card::face(card) == FACE_2 && card::suit(card) <= SUIT_SPADE && std::ranges::count(mine, card) == 1;
+    });
+    if (count(MsgId::NTFShowMain) == 0 || single == mine.end()) {
+      play(1);
+      continue;
+    }
+    REQShowMain declaration;
+    declaration.add_card_id(*single);
+    deliver(MsgId::REQShowMain, declaration);
+    EXPECT_THAT(server.fouls(), IsEmpty());
+    // Sent long after the bots' last declaration came, it is a fault of the player's.
+    for (float quiet = 0; quiet < 1.5f; quiet += 0.05f) {
+      if (std::ranges::any_of(pump(0.05f), [](const Received& r) { return r.id == MsgId::NTFShowMain; })) quiet = 0;
+    }
+    ASSERT_LE(server.hand().turn, TOKEN_TYPE::Main) << "the declaring is still open";
+    deliver(MsgId::REQShowMain, declaration);
+    EXPECT_EQ(server.fouls().size(), 1u);
+    return;
+  }
+  FAIL() << "no bot declared first in twenty hands";
 }
 
 TEST_F(GameStandInTest, RequestsBeforeTheLoginWaitForIt) {

@@ -27,6 +27,9 @@ namespace {
 
 /// How long past its time limit the server waits for the player, who times out first.
 constexpr float GRACE_SECONDS = 2;
+/// How long a declaration of another seat may be on its way to the player, who may have declared against the one
+/// before it.
+constexpr float RACE_SECONDS = 1;
 constexpr int RIVER_CARDS = 5;
 constexpr int RIVER_SECONDS = 15;
 /// Of a one-deck burial.
@@ -261,6 +264,7 @@ void BotTable::advance(float seconds) {
     revealUpTo(std::min(perSeat, static_cast<int>(share * perSeat)));
   }
   wait_ -= seconds;
+  sinceOthersDeclared_ += seconds;
   // A long step plays several turns, each as late as the step left it. Each turn takes time, so this ends.
   while (wait_ <= 0 && stage_ != Stage::Waiting) {
     const float late = wait_;
@@ -330,6 +334,7 @@ void BotTable::startHand() {
     std::copy(hands.begin(), hands.end(), hand_.cards.begin());
   }
   hand_.mainFace = isSeat(hand_.banker) ? hand_.faces[hand_.banker % 2] : hand_.faces[0];
+  sinceOthersDeclared_ = RACE_SECONDS + 1;
   dealtCards_ = hand_.cards;
   revealed_ = 0;
   dealt_ = 0;
@@ -379,11 +384,18 @@ void BotTable::revealUpTo(int count) {
   }
 }
 
-bool BotTable::declareSuit(int seat, CARD_SUIT suit, const CardIds& holding) {
+MAIN_STATUS BotTable::declaration(const ZZMAINSTATUS& against, int seat, CARD_SUIT suit, const CardIds& holding) const {
   const ZZMAINCOUNT counts = RuleBottomUpMain::getMainCount(holding, hand_.mainFace);
-  const MAIN_STATUS status =
-      RuleMain::grabMain(hand_.main.status, hand_.main.suit, hand_.main.seatId, counts, seat, suit);
+  return RuleMain::grabMain(against.status, against.suit, against.seatId, counts, seat, suit);
+}
+
+bool BotTable::declareSuit(int seat, CARD_SUIT suit, const CardIds& holding) {
+  const MAIN_STATUS status = declaration(hand_.main, seat, suit, holding);
   if (status == MAIN_NONE) return false;
+  if (!isPlayerAt(seat)) {
+    if (sinceOthersDeclared_ > RACE_SECONDS) mainBeforeOthers_ = hand_.main;
+    sinceOthersDeclared_ = 0;
+  }
   hand_.main = {suit, status, seat, RuleMain::getMainCardIds(suit, status, hand_.mainFace)};
   hand_.declarations.push_back(hand_.main);
   NTFShowMain shown;
@@ -395,12 +407,20 @@ bool BotTable::declareSuit(int seat, CARD_SUIT suit, const CardIds& holding) {
   return true;
 }
 
-bool BotTable::declare(int seat, const CardIds& cards) {
+bool BotTable::showsOneSuit(const CardIds& cards) const {
   if (cards.empty()) return false;
   const CARD_SUIT suit = card::suit(cards.front());
-  for (const int card : cards)
-    if (card != card::makeId(suit, shownFace(suit, hand_.mainFace))) return false;
-  return declareSuit(seat, suit, hand_.cards[seat]);
+  return std::ranges::all_of(cards,
+                             [&](int card) { return card == card::makeId(suit, shownFace(suit, hand_.mainFace)); });
+}
+
+bool BotTable::declare(int seat, const CardIds& cards) {
+  return showsOneSuit(cards) && declareSuit(seat, card::suit(cards.front()), hand_.cards[seat]);
+}
+
+bool BotTable::lostRace(int seat, const CardIds& cards) const {
+  return sinceOthersDeclared_ <= RACE_SECONDS && showsOneSuit(cards) &&
+         declaration(mainBeforeOthers_, seat, card::suit(cards.front()), hand_.cards[seat]) != MAIN_NONE;
 }
 
 void BotTable::endDeclaring() {
@@ -887,7 +907,12 @@ void BotTable::request(const Frame& frame) {
       REQShowMain message;
       message.ParseFromString(frame.body);
       if (!declaring) return foul("a declaration after the declaring");
-      if (message.card_id_size() > 0) return judge(declare(me, cardsOf(message)), "declaration", cardsOf(message));
+      if (message.card_id_size() > 0) {
+        const CardIds cards = cardsOf(message);
+        // A declaration that was good against what the player could know is no fault: another seat came first.
+        if (declare(me, cards) || lostRace(me, cards)) return;
+        return foul(fmt::format("declaration refused: {}", fmt::join(cards, " ")));
+      }
       ACKShowMain passed;
       passed.set_result_id(1);
       send_(MsgId::ACKShowMain, passed);

@@ -90,6 +90,11 @@ class BotTable {
 
   // Moves, for any seat; false when the rules refuse them
   bool declare(int seat, const CardIds& cards);
+  /// What the seat's declaration in `suit` would reach against `against`; `MAIN_NONE` when it would be refused.
+  MAIN_STATUS declaration(const ZZMAINSTATUS& against, int seat, CARD_SUIT suit, const CardIds& holding) const;
+  bool showsOneSuit(const CardIds& cards) const;
+  /// Whether a refused declaration would have stood against the declaring before the latest of the others'.
+  bool lostRace(int seat, const CardIds& cards) const;
   /// With what the seat holds, or has been dealt so far.
   bool declareSuit(int seat, CARD_SUIT suit, const CardIds& holding);
   bool bury(int seat, const CardIds& cards);
@@ -141,6 +146,9 @@ class BotTable {
   CardsBySeat dealtCards_;
   bool playerEndedDeclaring_ = false;
   int passesSinceFry_ = 0;
+  /// Of the others' latest declarations, one close after another: how long ago, and what they declared against.
+  float sinceOthersDeclared_ = 0;
+  ZZMAINSTATUS mainBeforeOthers_;
   /// Seats that have been offered the river.
   std::vector<bool> riverOffered_;
   int riverFrom_ = -1;
