@@ -14,6 +14,11 @@ constexpr Size BOX{228, 103};
 constexpr BANK_TEAM MY_TEAM = 0;
 constexpr float BANKER_SCALE = 0.66;
 constexpr float NAME_SIZE = 24;
+/// The lower name of the opposite team is written larger.
+constexpr float LARGE_NAME_SIZE = 26;
+constexpr float NAME_ROOM = 70;
+/// Between a name and the banker mark beside it.
+constexpr float BANKER_GAP = 4;
 
 struct SeatLayout {
   Point banker;  // on the page; the others are in the team's box
@@ -64,8 +69,20 @@ void ResultTeams::addTeam(BANK_TEAM team, float faceScale) {
 }
 
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
-  const std::string shortName = util::getMaxLengthString(name, 70, Label::measure(name, NAME_SIZE), NAME_SIZE);
-  place(label(shortName, NAME_SIZE, color)).anchor(Anchor::Left).at(SEATS[seat].name).in(boxOf(seat));
+  const std::string shortName = util::getMaxLengthString(name, NAME_ROOM, Label::measure(name, NAME_SIZE), NAME_SIZE);
+  const float size = seat == 1 ? LARGE_NAME_SIZE : NAME_SIZE;
+  names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(SEATS[seat].name).in(boxOf(seat));
+  if (bankerMark_ && seat == outcome_.record().bankerSeat) bankerMark_->setPosition(bankerSpot(seat));
+}
+
+Point ResultTeams::bankerSpot(int seat) const {
+  const Label* name = names_[seat];
+  if (!name) return SEATS[seat].banker;
+  // Beside the name, on the side of the other team, whatever its length.
+  const float reach = BANKER_GAP + bankerMark_->width() * BANKER_SCALE / 2;
+  const Point beside = teamOf(seat) == MY_TEAM ? Point(name->x() + name->width() + reach, name->y())
+                                               : Point(name->x() - reach, name->y());
+  return toLocal(boxOf(seat)->toWorld(beside));
 }
 
 void ResultTeams::addWideName(int seat, const std::string& name, Color color) {
@@ -113,13 +130,13 @@ void ResultTeams::onLevelAnimation() {
 }
 
 void ResultTeams::placeBankerMark() {
-  if (bankerMark_) bankerMark_->setPosition(SEATS[outcome_.record().nextBankerSeat].banker);
+  if (bankerMark_) bankerMark_->setPosition(bankerSpot(outcome_.record().nextBankerSeat));
 }
 
 void ResultTeams::moveBankerMark() {
   if (!bankerMark_) return;
   constexpr float speed = 640;
-  const Point target = SEATS[outcome_.record().nextBankerSeat].banker;
+  const Point target = bankerSpot(outcome_.record().nextBankerSeat);
   const float seconds = (target - bankerMark_->position()).length() / speed;
   bankerMark_->run(act::sequence(act::delay(1.6), act::eased(ease::sineInOut, act::moveTo(seconds, target)),
                                  act::scaleTo(0.1, 1.1), act::scaleTo(0.1, BANKER_SCALE)));

@@ -12,7 +12,7 @@ class ResultTeams : public engine::Node {
   /// The outcome must outlive it. The faces start as those of the hand just played.
   explicit ResultTeams(const HandOutcome& outcome, float faceScale = 1);
 
-  /// Cut short, to leave room for the marks.
+  /// Cut short, to leave room for the marks. The banker mark then stands beside the name.
   void addName(int seat, const std::string& name, engine::Color color);
   /// Whole, for a table that has no marks.
   void addWideName(int seat, const std::string& name, engine::Color color);
@@ -31,6 +31,8 @@ class ResultTeams : public engine::Node {
   Node* boxOf(int seat) const { return boxes_[teamOf(seat)]; }
   void addTeam(BANK_TEAM team, float faceScale);
   void addMarks(int seat, bool pop);
+  /// Where the banker mark of a seat stands on the page.
+  engine::Point bankerSpot(int seat) const;
 
   const HandOutcome& outcome_;
   // By team
@@ -38,4 +40,6 @@ class ResultTeams : public engine::Node {
   std::array<engine::Label*, 2> faceLabels_{};
   std::array<CARD_FACE, 2> faces_{};
   Node* bankerMark_ = nullptr;
+  /// By seat; none for names written whole.
+  std::array<engine::Label*, SEAT_COUNT> names_{};
 };

@@ -248,6 +248,20 @@ TEST_F(OnlineResult, WithoutANextBankerThereIsNoMarkAndTheRoundIsAnnouncedOnce) 
   EXPECT_THAT(events.take(), ElementsAre("NTF_TASK_FINISH"));
 }
 
+TEST_F(OnlineResult, TheBankerMarkStandsBesideTheNameOfTheNextBanker) {
+  for (const auto& [nextBanker, name] : {std::pair{0, "小柚子"}, {1, "隔壁的.."}, {2, "春风"}, {3, "Lucky"}}) {
+    SCOPED_TRACE(name);
+    ZZGAMERESULT result = sample::result(false);
+    result.nextBankerSeat = nextBanker;
+    open(result, Reopened);
+    const engine::Rect mark = find(BANKER_MARK).value().box, named = find(name).value().box;
+    const float gap = nextBanker % 2 == 0 ? mark.x - (named.x + named.width) : named.x - (mark.x + mark.width);
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 8);
+    EXPECT_NEAR(mark.y + mark.height / 2, named.y + named.height / 2, 2);
+  }
+}
+
 TEST_F(OnlineResult, ADropFromTheTopDegreeStartsFromAFullBar) {
   const ZZGAMERESULT result = sample::result(false);
   sample::setScore(TOP_DEGREE - 1);
