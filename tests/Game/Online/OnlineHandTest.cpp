@@ -5,6 +5,7 @@
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/GameServerTest.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
 #include "Support/CardNotation.h"
@@ -442,6 +443,28 @@ TEST_F(OnlineHandTest, ARiverTurnSendsOneChoiceAndNoneOnceTheServerHasChosenForT
   token(TOKEN_TYPE::River, PARTNER, 5);
   wait(6);
   EXPECT_FALSE(sent(MsgId::REQMain5River));
+}
+
+TEST_F(OnlineHandTest, ATurnThatRanOutWhileTheGameWasAwayIsLeftToTheServer) {
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  // In the background the clock goes on, and the game's timers stand still.
+  const auto awayFor = [](double seconds) { engine::clock().advance(seconds); };
+  token(TOKEN_TYPE::Cover, ME, 5);
+  bottomToMe(5);
+  awayFor(8);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQCover));
+
+  token(TOKEN_TYPE::River, ME, 5);
+  awayFor(8);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQMain5River));
+  // In time, the game chooses for the player.
+  token(TOKEN_TYPE::River, ME, 5);
+  wait(6);
+  EXPECT_TRUE(sent(MsgId::REQMain5River));
 }
 
 class OneDeckHandTest : public OnlineHandTest {

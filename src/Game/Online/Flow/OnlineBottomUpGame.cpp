@@ -70,6 +70,7 @@ void OnlineBottomUpGame::bottomUp() {
     return onBottomUpTimeout();
   }
   tick(&OnlineBottomUpGame::onBottomUpTimeout, this, static_cast<float>(bottomUpTime_));
+  startTurnClock(bottomUpTime_);
   notifyBottomUpAvailableMainSuits();
 }
 
@@ -104,6 +105,7 @@ void OnlineBottomUpGame::doBottomUp(const CardIds& cards) { app->gameService->Se
 
 void OnlineBottomUpGame::onBottomUpTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
+  if (turnRanOutAway()) return;
   hand().setMyOption(ZZMYOPTION::FryPass, 1, {});
   doBottomUp({});
 }
@@ -144,7 +146,7 @@ void OnlineBottomUpGame::onBottomUpCover(const ZZHANDSEQS& chosen) {
 
 void OnlineBottomUpGame::onBottomUpCoverTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
-  if (inTrusteeship()) return;
+  if (inTrusteeship() || turnRanOutAway()) return;
   const Seqs burial = autoBurial();
   hand().setMyOption(ZZMYOPTION::FryBury, 1, burial);
   doBottomUpCover(burial);

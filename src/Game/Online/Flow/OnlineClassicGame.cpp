@@ -289,6 +289,7 @@ void OnlineClassicGame::offerTurn(const char* name, ZZOPTIONS offer, bool lastCa
                                   void (OnlineClassicGame::*timeout)(float), void (OnlineClassicGame::*last)(float)) {
   if (isMine(hand().getSeatCur())) {
     const int seconds = offer.process.seconds;
+    startTurnClock(seconds);
     unTick(timeout, this);
     if (inTrusteeship()) {
       offer.options.clear();
@@ -386,9 +387,9 @@ void OnlineClassicGame::onFollowTimeout(float) {
   dispatchEvent(NTF_CLEAR_OPTION);
   dispatchEvent(NTF_TIP_GAME_RULE_CLEAR);
   dispatchEvent(NTF_CLEAR_ALL_TIP);
-  if (hand().getOnlyFollow()) return dispatchEvent(VIEW_OPTION, OPTION_TYPE::Follow);
+  if (hand().getOnlyFollow() && !turnRanOutAway()) return dispatchEvent(VIEW_OPTION, OPTION_TYPE::Follow);
   const RefPtr<OnlineGame> keep = this;
-  dispatchEvent(EVT_CUE_OVERTIME);
+  if (!turnRanOutAway()) dispatchEvent(EVT_CUE_OVERTIME);
   doTrusteeship(TRUSTEESHIP::Enter);
 }
 
@@ -501,6 +502,7 @@ void OnlineClassicGame::beginBurying(int seat, int seconds) {
 
 void OnlineClassicGame::offerBurial(PROCESS process, int seconds, void (OnlineClassicGame::*timeout)(float)) {
   hand().setProcess(process);
+  startTurnClock(seconds);
   bottomCards_ = hand().getEight();
   if (seconds < 1) {
     engine::log("OnlineClassicGame::cover >>> time={} please check roominfo", seconds);
@@ -541,8 +543,9 @@ void OnlineClassicGame::onCover(const ZZHANDSEQS& chosen) {
 
 void OnlineClassicGame::onCoverTimeout(float) {
   unTick(&OnlineClassicGame::onCoverTimeout, this);
-  // In trusteeship the server buries for the seat; a burial of our own would come after its turn.
-  if (inTrusteeship()) return;
+  // In trusteeship, or when the time ran out while the game was away, the server buries for the seat; a burial of
+  // our own would come after its turn.
+  if (inTrusteeship() || turnRanOutAway()) return;
   const Seqs burial = autoBurial();
   hand().setMyOption(ZZMYOPTION::Bury, 1, burial);
   doCover(burial);
@@ -602,6 +605,7 @@ void OnlineClassicGame::fiveCardExchange(int seconds) {
   if (inTrusteeship()) return dispatchEvent(NTF_DECK_REFRESH, {0, hand().getMySeqs()});
   unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
   tick(&OnlineClassicGame::onMain5RiverTimeOut, this, static_cast<float>(seconds));
+  startTurnClock(seconds);
   const Seqs sorted = sortedHand();
   ZZRIVERCARDS offered;
   for (int seq : sorted) {
@@ -625,6 +629,7 @@ void OnlineClassicGame::fiveCardExchangeBack(int seconds) {
   } else {
     unTick(&OnlineClassicGame::onMain5RiverBackTimeOut, this);
     tick(&OnlineClassicGame::onMain5RiverBackTimeOut, this, static_cast<float>(std::max(seconds, 1)));
+    startTurnClock(std::max(seconds, 1));
   }
   dispatchEvent(NTF_OPTIONS, offer);
   dispatchEvent(EVT_MAIN_5_YES_BTN_DISABLE);
@@ -660,11 +665,13 @@ void OnlineClassicGame::onMain5River(const ZZRIVERCHOICE& choice) {
 
 void OnlineClassicGame::onMain5RiverTimeOut(float) {
   endRiverChoice();
+  if (turnRanOutAway()) return;
   app->gameService->SendMain5River(static_cast<int>(RIVER_CHOICE::Decline), {});
 }
 
 void OnlineClassicGame::onMain5RiverBackTimeOut(float) {
   endRiverChoice();
+  if (turnRanOutAway()) return;
   const Seqs sorted = sortedHand();
   const Seqs back(sorted.end() - std::min<std::ptrdiff_t>(5, sorted.size()), sorted.end());
   app->gameService->SendMain5River(static_cast<int>(RIVER_CHOICE::GiveBack), idsOf(back));

@@ -20,6 +20,7 @@
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Records/Events/CoreEvents.h"
@@ -158,6 +159,14 @@ void OnlineGame::doEscape() { app->gameService->SendEscape(); }
 void OnlineGame::leaveTable(float) {
   models().getGameModel()->setLeaveTable(true);
   doLeave();
+}
+
+void OnlineGame::startTurnClock(int seconds) { turnEnds_ = engine::clock().steadySeconds() + seconds; }
+
+bool OnlineGame::turnRanOutAway() const {
+  // A timer fires within a frame of its time, unless the game was away.
+  constexpr double PUNCTUAL_SECONDS = 0.5;
+  return engine::clock().steadySeconds() > turnEnds_ + PUNCTUAL_SECONDS;
 }
 
 void OnlineGame::updateWaitReadyLeftTime(int seconds) {

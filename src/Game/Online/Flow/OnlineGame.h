@@ -116,6 +116,12 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   void updateDealCards();
   /// The room's times for the hand to come.
   void readRoomTimes();
+  /// Marks when the own turn's time runs out, by the clock, which goes on while the game is in the background and
+  /// its timers stand still.
+  void startTurnClock(int seconds);
+  /// Whether the own turn ran out while the game was away: the server has played it for the seat, or is about to,
+  /// and a choice of ours would come after its turn.
+  bool turnRanOutAway() const;
 
   /// The models outlive every flow, so that a call can go on after the table has ended.
   static TableModel& table();
@@ -153,4 +159,5 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   void checkRewardPurchase();
 
   bool destroyed_ = false;
+  double turnEnds_ = 0;
 };

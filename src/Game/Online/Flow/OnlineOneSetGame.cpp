@@ -28,8 +28,8 @@ void OnlineOneSetGame::onCover(const ZZHANDSEQS& chosen) {
 
 void OnlineOneSetGame::onCoverTimeout(float) {
   unTick(&OnlineClassicGame::onCoverTimeout, this);
-  // In trusteeship the server buries for the seat; a burial of our own would come after its turn.
-  if (inTrusteeship()) return;
+  // In trusteeship, or when the time ran out while the game was away, the server buries for the seat.
+  if (inTrusteeship() || turnRanOutAway()) return;
   const ZZHANDDECK deck = RuleDeck::getHandDeck(hand().getMainSuit(), burialSeqs());
   const Seqs burial = AIOpt::AIOneDeckCover(deck, hand().getDeckModel()->getSelectSeqs());
   hand().setMyOption(ZZMYOPTION::Bury, 1, burial);
