@@ -29,7 +29,7 @@ void installHall(Registry& registry) {
   registry.mediator<NavigateMediator>(NavigateMediator::NAME);
   registry.mediator<SettingMediator>(SettingLayer::MEDIATOR);
   registry.mediator<HelpMediator>(HelpLayer::MEDIATOR);
-  registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, 1080);
+  registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, FAQLayer::REPORT_OPEN);
   registry.mediator<PlayIntroductionMediator>(PlayIntroductionLayer::MEDIATOR);
   registry.mediator<MoreGameMediator>(MoreGameLayer::MEDIATOR);
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr Size BOX{952, 626}, VIEW{921, 486};
 constexpr Color HIGHLIGHT{255, 98, 4}, PLAIN{13, 121, 199};
 constexpr float TEXT_WIDTH = 861, GAP = 15;
-constexpr int REPORT_CLOSE = 1081;
 
 }  // namespace
 

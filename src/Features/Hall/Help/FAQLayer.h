@@ -14,6 +14,8 @@ struct FAQInfo {
 class FAQLayer : public CommonPopDialog {
  public:
   static constexpr char MEDIATOR[] = "FAQMediator";
+  /// The usage reports of opening and closing the window.
+  static constexpr int REPORT_OPEN = 1080, REPORT_CLOSE = 1081;
 
   FAQLayer();
 
