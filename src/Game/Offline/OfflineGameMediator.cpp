@@ -16,10 +16,10 @@
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "Table/Layers/GameLayer.h"
+#include "Table/Widgets/Seat/Role.h"
 
 namespace {
 
-constexpr int VIEW_CARDS_SECONDS = 30;
 /// With this many counted, no further invitation comes.
 constexpr int ALL_INVITATIONS = 2;
 
@@ -90,11 +90,11 @@ void OfflineGameMediator::onViewCards() {
   }
   offline->delProp(ZZOFFLINEPROP::ViewCards, 1);
   dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
-  dispatchEvent(NTF_VIEW_CARDS_COUNT_DOWN, VIEW_CARDS_SECONDS);
+  dispatchEvent(NTF_VIEW_CARDS_COUNT_DOWN, Role::VIEW_CARDS_SECONDS);
   layer_->showRemainCards();
   models().getRemoteModel()->setInViewCard(true);
   unTick(&OfflineGameMediator::showViewCards, this);
-  tickOnce(&OfflineGameMediator::showViewCards, this, VIEW_CARDS_SECONDS);
+  tickOnce(&OfflineGameMediator::showViewCards, this, Role::VIEW_CARDS_SECONDS);
 }
 
 void OfflineGameMediator::showViewCards() { models().getRemoteModel()->setInViewCard(false); }

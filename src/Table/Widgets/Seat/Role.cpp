@@ -37,7 +37,6 @@ namespace {
 constexpr Size HEAD_SIZE{89, 89};
 constexpr Point ANNOUNCEMENT_CENTRE{89, 50};
 constexpr char ANNOUNCEMENTS[] = "action/Ani_pm_bile.ExportJson";
-constexpr float VIEW_CARDS_SECONDS = 30;
 constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 
 // The heights of the own play: in a trick, above the declaring menu, and in a replay.

@@ -50,7 +50,9 @@ class Role : public engine::Node, public EventWrapper {
   void updateCardSetDesIcon(const ZZCARDSET& cardSet);
   /// Shows the seat's play of the previous trick, or goes back to the current one.
   void toggleLastPlayed(const Seqs& seqs, bool bigger, bool led);
-  /// Shows the seat's hand for half a minute.
+  /// How long the view-cards prop lays a hand open.
+  static constexpr int VIEW_CARDS_SECONDS = 30;
+  /// Shows the seat's hand for `VIEW_CARDS_SECONDS`.
   void toggleRemainCard();
   /// Moves the hand on view at an offline table clear of the buttons and plays of the current step.
   void fitRemainCards();
