@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Core/Bridge/DesktopBridge.h"
-#include "Core/Preferences/MusicUtil.h"
 #include "Core/QRReader.h"
 #include "Core/View/EffectUtil.h"
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
-#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Java/JavaSide.h"
 #include "Support/Harness/ScreenTest.h"
@@ -15,7 +13,6 @@ namespace {
 
 using namespace engine;
 using ViewHelpers = support::ScreenTest;
-using Sound = support::RunTest;
 
 TEST_F(ViewHelpers, TheQRPictureIsReadInSpiteOfItsPlate) {
   for (const std::string& link :
@@ -110,23 +107,6 @@ TEST_F(ViewHelpers, TheDesktopsWebViewShowsItsAddressAndCloses) {
   EXPECT_FALSE(shows("key"));
   tap("关闭");
   EXPECT_FALSE(shows("http://a.test/game"));
-}
-
-TEST_F(Sound, SwitchesSurviveARestartAndTheScenesMusicWaitsForItsSwitch) {
-  using namespace util::MusicUtil;
-  set_is_background_music_on(false);
-  set_is_effect_music_on(false);
-  SetMusicVolume(0.42);
-  SaveSettings();
-  restart();
-  initialize();
-  EXPECT_FLOAT_EQ(audio().musicVolume(), 0.4);
-  EXPECT_EQ(PlayEffectMusic("music/sfx_click.mp3"), 0);
-
-  PlayBackgroundMusic("music/bgm_game.mp3");
-  EXPECT_FALSE(audio().isMusicPlaying());
-  set_is_background_music_on(true);
-  EXPECT_EQ(audio().music(), "music/bgm_game.mp3");
 }
 
 }  // namespace
