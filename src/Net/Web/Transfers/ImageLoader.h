@@ -28,7 +28,7 @@ class ImageLoader {
   /// Only fetches into the cache, in one try; `waiting` shows the waiting overlay meanwhile.
   /// `finishEvent` comes when the file is there.
   void loadImage(const std::string& url, bool waiting, Event<> finishEvent = {});
-  /// Where the picture is cached, if it is.
+  /// Where the picture is cached, or would be once fetched.
   std::string getLocalImagePath(const std::string& url) const;
 
  protected:

@@ -3,6 +3,7 @@
 //   {"path": "/sign/v1", "method": "POST", "parameters": ["step"], "credit": {"beans": 500}, "reply": {...}}
 //
 // "parameters" are the required ones, "credit" changes the account's balances, and "public": true needs no login.
+// Other keys are data for the path's own step in Backend, such as the products that the shop sells outside its tabs.
 // In a reply, the text "$name" is a variable or a shared file, and "$name/rest" joins one to a path. "@name" is a
 // parameter of the request and "#name" the same as a number. The key "..." spreads an object into its parent.
 #pragma once
