@@ -22,6 +22,18 @@
 
 namespace {
 
+/// Refusals of an automatic start.
+enum StartRefusal {
+  START_IN_MATCH = 1110,
+  START_TOO_FEW_BEANS = 1111,
+  START_TOO_MANY_BEANS = 1112,
+  START_REFUSED = 1113,  ///< for a reason that the server gives
+  START_FREE_TOP_UP_DUE = 1117,
+};
+
+/// The codes of the table-error dialog for the refusals away from a table.
+enum TableErrorCode { TABLE_ERROR_TOO_FEW_BEANS = 2, TABLE_ERROR_TOO_MANY_BEANS = 3, TABLE_ERROR_REFUSED = 4 };
+
 void tableError(int code, const std::string& reason) {
   dispatchEvent(NTF_SHOW_TABLEERROR, Value{{"code", code}, {"reason", reason}});
 }
@@ -82,22 +94,22 @@ void TableController::onStartComplete(const StartResult& result) {
   }
   hideWaiting();
   switch (result.code) {
-    case -10:
-    case -100:
-    case -101:
+    case WebResult::NoAnswer:
+    case WebResult::AccountFrozen:
+    case WebResult::LoginExpired:
       return dispatchEvent(EVT_COMMON_ERROR_CODE, result.code);
-    case 1111:
-      if (!atTable()) return tableError(2, result.reason);
+    case START_TOO_FEW_BEANS:
+      if (!atTable()) return tableError(TABLE_ERROR_TOO_FEW_BEANS, result.reason);
       models().getRemoteModel()->setTipInEnterRoom(true);
       return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-    case 1112:
-      return atTable() ? dispatchEvent(NTF_GAME_MONEY_TOO_MUCH) : tableError(3, result.reason);
-    case 1113:
-      return tableError(4, result.reason);
-    case 1117:
+    case START_TOO_MANY_BEANS:
+      return atTable() ? dispatchEvent(NTF_GAME_MONEY_TOO_MUCH) : tableError(TABLE_ERROR_TOO_MANY_BEANS, result.reason);
+    case START_REFUSED:
+      return tableError(TABLE_ERROR_REFUSED, result.reason);
+    case START_FREE_TOP_UP_DUE:
       return dispatchEvent(EVT_GET_FREECHARGE_INFO);
-    case 1110:
-      if (!match->getInMatch()) return tableError(1110, result.reason);
+    case START_IN_MATCH:
+      if (!match->getInMatch()) return tableError(START_IN_MATCH, result.reason);
       if (MatchChannel* channel = models().getOnlineModel()->getMatchChannel()) channel->DoJoinMatch();
       return;
     default:

@@ -32,6 +32,13 @@
 
 namespace {
 
+/// A private room that has no seat left.
+constexpr int JOIN_ROOM_FULL = 12;
+/// A ready refused because a free top-up is due.
+constexpr int READY_FREE_TOP_UP_DUE = 10;
+/// A leave refused while a hand runs: only an escape leaves then.
+constexpr int LEAVE_DURING_HAND = 5;
+
 bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
 bool inMatchRoom() { return models().getRoomModel()->isMatch(); }
 std::uint64_t myUserId() { return models().getUserModel()->getMyUserId(); }
@@ -225,7 +232,7 @@ void OnlineGame::connectPrivy(bool ok, int result) {
     dispatchEvent(EVT_PRIVY_ENTER_GAME);
     return dispatchEvent(NTF_GAME_JOIN_FINISH);
   }
-  if (result == 12) return tipCommon("来晚了，房间已经爆满了。");
+  if (result == JOIN_ROOM_FULL) return tipCommon("来晚了，房间已经爆满了。");
   joinRefused(result, false, "加入私人场", MsgId::REQPrivyJoinGame);
 }
 
@@ -392,7 +399,7 @@ void OnlineGame::ready(bool ok, int reason) {
   models().getOnlineModel()->setGameAutoReady(false);
   remote->setOnlineState(ONLINE_STATE::None);
   const ReadyRefusal* known = readyRefusal(reason);
-  if (reason == 10) {
+  if (reason == READY_FREE_TOP_UP_DUE) {
     dispatchEvent(EVT_GET_FREECHARGE_INFO);
   } else if (inPrivyRoom()) {
     dispatchEvent(EVT_BACK_TO_ROOM, std::string(known ? known->privyText : "哎呀游戏出问题了，快向客服报告吧！"));
@@ -429,7 +436,7 @@ void OnlineGame::leave(int result) {
     return dispatchEvent(NTF_LEAVE_GAME);
   }
   game->setLeaveTable(false);
-  if (result == 5) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ESCAPE_FIRST_WINDOW));
+  if (result == LEAVE_DURING_HAND) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ESCAPE_FIRST_WINDOW));
   gameBug("离开游戏", static_cast<std::uint32_t>(MsgId::REQLeaveGame), result);
   disconnect();
 }
