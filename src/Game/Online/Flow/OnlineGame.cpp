@@ -171,8 +171,8 @@ void OnlineGame::leaveTable(float) {
 void OnlineGame::startTurnClock(int seconds) { turnEnds_ = engine::clock().steadySeconds() + seconds; }
 
 bool OnlineGame::turnRanOutAway() const {
-  // A timer fires within a frame of its time, unless the game was away.
-  constexpr double PUNCTUAL_SECONDS = 0.5;
+  // A timer fires within a frame of its time, unless the game was away; a long frame now and then is no absence.
+  constexpr double PUNCTUAL_SECONDS = 1;
   return engine::clock().steadySeconds() > turnEnds_ + PUNCTUAL_SECONDS;
 }
 
