@@ -13,13 +13,16 @@ class CommonPopDialog : public BoxDialog {
 
   CommonPopDialog(POPTYPE type, engine::Size size, std::string title = "") : BoxDialog(size, {0, 0, 0, 204}) {
     addFrame(type, std::move(title));
-    addCloseButton();
+    closeButton_ = addCloseButton();
   }
 
  protected:
+  TintButton* closeButton() const { return closeButton_; }
   /// Every way of closing ends here, after the click.
   virtual void menuCloseCallBack() { remove(); }
 
  private:
   void onClose() final { menuCloseCallBack(); }
+
+  TintButton* closeButton_;
 };

@@ -5,6 +5,7 @@
 #include "Features/Hall/Help/PlayIntroductionLayer.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Harness/GameTest.h"
@@ -61,6 +62,22 @@ TEST_F(PlayIntroductionWindow, AShortListShrinksTheViewAndANewHandClosesIt) {
   gallery("play_introduction");
   dispatchEvent(NTF_GAME_START);
   EXPECT_FALSE(top<PlayIntroductionLayer>());
+}
+
+TEST_F(PlayIntroductionWindow, ItClosesWithTheTablesClick) {
+  launchToHome();
+  AppView::getInstance()->registerMediator(PlayIntroductionLayer::MEDIATOR);
+  std::vector<std::string> sounds;
+  engine::audio().observeEffects([&](std::string_view sound) { sounds.emplace_back(sound); });
+  for (bool byBack : {false, true}) {
+    ASSERT_TRUE(openFor({.roomid = 7, .playtype = 1}));
+    sounds.clear();
+    byBack ? back() : tap("button/btn_close_yellow.png");
+    wait(0.5);
+    EXPECT_FALSE(top<PlayIntroductionLayer>()) << byBack;
+    EXPECT_THAT(sounds, ElementsAre("music/sfx_game_click.mp3")) << byBack;
+  }
+  engine::audio().observeEffects(nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "Features/Hall/Help/PlayIntroductionLayer.h"
 
 #include "Core/CommonWindowMediator.h"
+#include "Core/Preferences/MusicUtil.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
+#include "UI/Buttons/TintButton.h"
 
 using namespace engine;
 
@@ -16,6 +18,9 @@ constexpr Color HEADING{255, 98, 4}, LINE{57, 92, 159};
 constexpr int FONT = 26;
 constexpr float BLOCK_WIDTH = 784, LINE_STEP = 42, GAP = 16, TOP = 13, LEFT = 41, FIRST_INDENT = 35, NEXT_INDENT = -11;
 constexpr int BOTTOM_FRYING = 2, ONE_DECK = 3;
+
+/// It is closed at the table, where buttons sound like the table's.
+constexpr char CLOSE_SOUND[] = "music/sfx_game_click.mp3";
 
 constexpr char DIG_OUT[] = "【 抠底倍数 】", RUN_OF_HANDS[] = "【 连打 】";
 
@@ -82,7 +87,13 @@ std::vector<RuleBlock> PlayIntroductionLayer::blocksOf(const PKROOM& room) {
 }
 
 PlayIntroductionLayer::PlayIntroductionLayer() : CommonPopDialog(POPTYPE::Small, BOX, "玩法简介") {
+  closeButton()->setClickSound(CLOSE_SOUND);
   initView(blocksOf(models().getRoomModel()->getCurrentRoomInfo()));
+}
+
+void PlayIntroductionLayer::onPressKeyBack() {
+  util::MusicUtil::PlayEffectMusic(CLOSE_SOUND);
+  menuCloseCallBack();
 }
 
 void PlayIntroductionLayer::initView(const std::vector<RuleBlock>& blocks) {

@@ -29,6 +29,7 @@ class PlayIntroductionLayer : public CommonPopDialog {
 
  private:
   void menuCloseCallBack() override;
+  void onPressKeyBack() override;
   void initView(const std::vector<RuleBlock>& blocks);
 
   engine::ScrollView* scroll_ = nullptr;
