@@ -128,6 +128,22 @@ TEST_F(OfflineTableExtras, TheCountToPickForALongLeadStepsAsideForTheHandsOnView
   EXPECT_EQ(handsOnViewCovering("出 牌"), 0) << "the hands on view cover the play button";
 }
 
+TEST_F(OfflineTableExtras, FromTheFirstLeadTheDealAgainButtonWaitsOverTheLeftHeadWhileTheHandsAreOnView) {
+  constexpr char DEAL_AGAIN[] = "yuanjian/chongxinfapai";
+  startWithoutGuide();
+  player->playUntil(
+      [&] { return hand().getProcess() >= PROCESS::Lead && shows(DEAL_AGAIN) && player->button("出 牌"); },
+      "the own turn in the first trick");
+  const engine::Point home = find(DEAL_AGAIN)->box.center();
+  setViewCards(1);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  ASSERT_TRUE(viewing());
+  EXPECT_GT(find(DEAL_AGAIN)->box.center().y, home.y);
+  EXPECT_EQ(handsOnViewCovering(DEAL_AGAIN), 0) << "the hands on view cover the deal-again button";
+  EXPECT_EQ(handsOnViewCovering("提 示"), 0) << "the hands on view cover the hint button";
+}
+
 TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {
   events.watchData(EVT_AUTO_BUY_PROP, [](const Value& order) { return order["num"].asInt(); });
   events.watchData(EVT_BUY_PROPS, [](const Value& order) { return order["num"].asInt(); });

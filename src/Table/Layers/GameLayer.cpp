@@ -94,6 +94,7 @@ void GameLayer::onProcess(const ZZPROCESS& step) {
   updateProcess(step);
   if (step.process == PROCESS::Lead) {
     for (Role* role : roles_) role->fitRemainCards();
+    if (models().getRemoteModel()->getInViewCard()) option_->liftDealAgain();
   }
   option_->updateBottomUpOrder();
 }
@@ -171,6 +172,8 @@ void GameLayer::showRemainCards() {
     role->toggleRemainCard();
   }
   if (game_.getProcess() == PROCESS::Follow) deck_->moveSelectTip(viewingTipSpot());
+  // From the first lead the left seat's hand lies below its head.
+  if (game_.getProcess() >= PROCESS::Lead) option_->liftDealAgain();
 }
 
 engine::Point GameLayer::followTipSpot() const {

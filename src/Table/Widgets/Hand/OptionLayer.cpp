@@ -30,6 +30,10 @@ using namespace engine;
 
 namespace {
 
+/// The deal-again button's heights, as parts of the screen's: below the left seat's head, and over it between the
+/// head and the score panel.
+constexpr float DEAL_AGAIN_Y = 0.45f, DEAL_AGAIN_LIFTED_Y = 0.78f;
+
 GameModel& hand() { return *models().getGameModel(); }
 int ownSeat() { return models().getTableModel()->getMyRealSeat(); }
 bool isRoom(ROOMTYPE type) { return models().getRoomType() == type; }
@@ -108,8 +112,11 @@ void OptionLayer::addDealAgainButton() {
   face->setSpeed(0.5);
   face->playIndex(0);
   auto button = create<TintButton>(face, sender(OPTION_TYPE::DealAgain));
-  dealAgain_ =
-      placeSilent(button).at(device().zeroXAdp + fitScale() * 150, device().height * 0.45f).cascading().hidden().get();
+  dealAgain_ = placeSilent(button)
+                   .at(device().zeroXAdp + fitScale() * 150, device().height * DEAL_AGAIN_Y)
+                   .cascading()
+                   .hidden()
+                   .get();
   if (!isRoom(ROOMTYPE::NewUserGuide)) fixedMenu_->add(dealAgain_);
 }
 
@@ -287,7 +294,7 @@ void OptionLayer::setBtnViewResultVisible(bool visible) {
 
 void OptionLayer::enableDealAgain(bool enable) { dealAgain_->setVisible(enable); }
 
-/// The button lies over the left seat's cards while they are on view, so it fades now and then.
+/// While the other hands are on view the button fades now and then.
 void OptionLayer::pulseDealAgain(int seconds) {
   delayDealActionShow();
   dealAgain_->run(act::forever(act::sequence(act::fadeTo(1, 60), act::delay(2), act::fadeTo(1, 255))));
@@ -298,7 +305,10 @@ void OptionLayer::delayDealActionShow() {
   unschedule(&OptionLayer::delayDealActionShow);
   dealAgain_->stopActions();
   dealAgain_->setOpacity(255);
+  dealAgain_->setPosition(dealAgain_->x(), device().height * DEAL_AGAIN_Y);
 }
+
+void OptionLayer::liftDealAgain() { dealAgain_->setPosition(dealAgain_->x(), device().height * DEAL_AGAIN_LIFTED_Y); }
 
 void OptionLayer::enableViewCardBtn(bool enable) { viewCards_->setBtnEnable(enable); }
 

@@ -52,8 +52,11 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   void setVisibleMatch(bool visible);
   void setBtnViewResultVisible(bool visible);
   void enableDealAgain(bool enable);
-  /// Stops the pulse of the deal-again button.
+  /// Stops the pulse of the deal-again button, and brings it back to its place.
   void delayDealActionShow();
+  /// Puts the deal-again button over the left seat's head, out of the way of that seat's hand on view below it,
+  /// until the pulse of the view ends.
+  void liftDealAgain();
   void enableViewCardBtn(bool enable);
   void viewCardBtnVisible(bool visible);
   void setVisibleSharePrivy(bool visible);
