@@ -134,7 +134,7 @@ void OnlineResultLayer::showStreakAndBald() {
 
 void OnlineResultLayer::addWinnings() {
   banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !(inPrivyRoom() && rooms().isPractice())));
-  banner_->moveBone("text_pt", {-40, 0});
+  banner_->moveBone("text_pt", {-18, 0});
   if (rooms().isPractice()) return;
   const int roomCost = (isDynamicRoom() ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
   place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(310, 420).in(content_);
