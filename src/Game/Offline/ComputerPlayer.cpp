@@ -32,7 +32,7 @@ CARD_SUIT ComputerPlayer::fry(int seat) { return AIOpt::AIBottomUp(dealtDeck(sea
 
 std::vector<int> ComputerPlayer::bury(int seat) {
   const ZZHANDDECK hand = dealtDeck(seat);
-  if (game_.getPokerSet() == 1) return AIOpt::AIOneDeckCover(hand);
+  if (game_.getPokerSet() == card::kOneDeck) return AIOpt::AIOneDeckCover(hand);
 
   const CardIds bottom = game::CardUtil::getCardIdsFromSeqs(game_.getEight());
   if (game_.getMainStatus() == MAIN_BOTTOM_UP) return AIOpt::AIBottomCover(hand, declareSituation(seat), bottom);

@@ -53,7 +53,7 @@ OfflineGame::OfflineGame(PLAYTYPE type)
 OfflineGame::OfflineGame(PLAYTYPE type, std::unique_ptr<ComputerPlayer> computer)
     : computer_(std::move(computer)), hand_(LocalHand::forPlayType(type, *this, *computer_)) {
   models().getGameModel()->setConfig({.mustFaces = {FACE_2, FACE_A}});
-  models().getGameModel()->setPokerSet(type == PLAYTYPE::OneSet ? 1 : 2);
+  models().getGameModel()->setPokerSet(type == PLAYTYPE::OneSet ? card::kOneDeck : card::kTwoDecks);
   OfflineSeats::updateSeats(game::VIEW_SEAT_NAMES);
 }
 
@@ -77,7 +77,7 @@ HandSetup OfflineGame::nextHand() const {
 
   const int decks = models().getGameModel()->getPokerSet();
   RuleShuffle shuffle(decks, engine::clock().seconds());
-  CardIds ids = decks == 1 ? shuffle.getNoMacthingCardIds() : shuffle.getCardIds(setup.mainFace);
+  CardIds ids = decks == card::kOneDeck ? shuffle.getNoMacthingCardIds() : shuffle.getCardIds(setup.mainFace);
   setup.bottom = RuleDeal::getBottomCard(ids, decks);
   setup.hands = RuleDeal::getCardIds(ids);
   return setup;

@@ -5,7 +5,7 @@
 
 namespace RuleDeal {
 
-constexpr int bottomSize(int deckCount) { return deckCount == 1 ? 6 : 8; }
+constexpr int bottomSize(int deckCount) { return deckCount == card::kOneDeck ? 6 : 8; }
 /// Takes the bottom off the front of `ids`.
 CardIds getBottomCard(CardIds& ids, int deckCount);
 /// Equal blocks in seat order; a remainder is dropped.

@@ -58,7 +58,7 @@ CardIds RuleShuffle::getMatchingCardIds(CARD_FACE mainFace, int mainPairs, int t
   appendPairs(rest, levelPairs);
   appendPairs(rest, otherPairs);
   shuffle(rest);
-  const CardIds bottom = RuleDeal::getBottomCard(rest, 2);
+  const CardIds bottom = RuleDeal::getBottomCard(rest, card::kTwoDecks);
   std::vector<CardIds> hands = getSuitLackUserCardIds(rest, lackHands, lackRarity);
   shuffle(hands);
 

@@ -8,8 +8,8 @@
 namespace AIOpt {
 namespace {
 
-constexpr int kBottomSize = RuleDeal::bottomSize(2);
-constexpr int kOneDeckBottomSize = RuleDeal::bottomSize(1);
+constexpr int kBottomSize = RuleDeal::bottomSize(card::kTwoDecks);
+constexpr int kOneDeckBottomSize = RuleDeal::bottomSize(card::kOneDeck);
 constexpr int kOneDeckPointLimit = 25;
 constexpr int kSearchedUnits = 20;
 

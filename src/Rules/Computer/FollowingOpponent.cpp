@@ -5,6 +5,9 @@
 namespace AIOpt {
 namespace {
 
+// With so many points the defenders take the bank.
+constexpr int kBankBreakingPoints = 80;
+
 // Aces, level cards and jokers: trumps that the next seat will find hard to beat.
 auto isHighTrump(const FollowTurn& turn) {
   return [face = turn.mainFace](int seq) { return isAce(seq) || isJoker(seq) || card::face(seq) == face; };
@@ -26,7 +29,7 @@ bool ruffPairs(const FollowTurn& turn, Selection& ruff) {
 Pick ruffingSingle(const FollowTurn& turn, const Seqs& singles) {
   const Seqs winners = only(singles, beats(turn.ledSingle()));
   if (turn.playsLast) {
-    if (turn.scoreWithTrick() >= 80) return firstOf(winners, checkScoreCardBySeq, anyCard);
+    if (turn.scoreWithTrick() >= kBankBreakingPoints) return firstOf(winners, checkScoreCardBySeq, anyCard);
     return firstOf(winners, checkScoreCardBySeq, worthSpendingOn(turn.points));
   }
   const bool nextMayOverruff = turn.unseen(turn.led).empty() || (turn.nextLacksLed && !turn.nextLacks(turn.mainSuit));
@@ -141,10 +144,10 @@ Pick spareTrumpSingle(const FollowTurn& turn, const Seqs& singles) {
   if (turn.playsLast)
     return firstOf(singles, allOf(wins, checkScoreCardBySeq), allOf(wins, worthSpendingOn(turn.points)), cheap,
                    anyCard);
-  const auto staysBelowEighty = [score = turn.scoreWithTrick()](int seq) {
-    return score >= 80 || score + card::points(seq) < 80;
+  const auto keepsBankStanding = [score = turn.scoreWithTrick()](int seq) {
+    return score >= kBankBreakingPoints || score + card::points(seq) < kBankBreakingPoints;
   };
-  return firstOf(singles, allOf(wins, cheap), isJoker, staysBelowEighty, anyCard);
+  return firstOf(singles, allOf(wins, cheap), isJoker, keepsBankStanding, anyCard);
 }
 
 }  // namespace
