@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 using Ledger = std::map<std::string, size_t>;
 
+/// The files are made by at most this many threads at once.
+constexpr unsigned kMostWorkers = 8;
+
 struct Job {
   const Entry* entry;
   size_t fingerprint = 0;
@@ -61,7 +64,7 @@ template <class Work>
 void inParallel(std::vector<Job>& jobs, const Work& work) {
   std::atomic<size_t> next = 0;
   std::vector<std::jthread> workers;
-  for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++i) {
+  for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); ++i) {
     workers.emplace_back([&] {
       for (size_t index; (index = next++) < jobs.size();) work(jobs[index]);
     });
