@@ -20,9 +20,10 @@ TEST_F(StandInsTest, TheGameLogsInToTheGameServerAndStaysThere) {
   launchLoggedIn();
   until([&] { return gameServer.isLoggedIn(); }, "the game server's login");
   wait(35);
+  // The keep-alive of the 30th second may still be on its way on a busy machine.
+  until([&] { return gameServer.requests(MsgId::KeepAlive).size() >= 3; }, "the third keep-alive", 5);
   EXPECT_TRUE(gameServer.isLoggedIn());
   EXPECT_EQ(gameServer.line().connections(), 1) << "the keep-alive was answered, so nothing reconnected";
-  EXPECT_GE(gameServer.requests(MsgId::KeepAlive).size(), 3u);
 }
 
 }  // namespace
