@@ -6,6 +6,7 @@
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -40,6 +41,9 @@ TableChest::TableChest(TapHandler onTap) : Node({113, 96}) {
     if (!bubbles.empty() && !bubbles.front()->covers(touch.location)) bubbleHolder_->removeChildren();
   };
   listenToTouches({.ended = dismissBubble, .swallows = false});
+  // Without the task data no room has a chest yet.
+  if (tasks().judgeIsBreakReConnect())
+    engine::log("initChestMenu当前房间号{}", models().getRoomModel()->getCurrentRoomId());
   refresh();
 }
 
