@@ -409,7 +409,7 @@ TEST_F(FryingHandTest, AFryWithoutAPairKeepsTheTurnAndTheFryingBurialTakesTheHan
   for (int card : reburied) EXPECT_THAT(given, Not(Contains(card))) << card;
 }
 
-TEST_F(FryingHandTest, AFryingTurnThatMovedOnWithoutThePlayerSendsNothingWhenItsTimeRunsOut) {
+TEST_F(FryingHandTest, AFryingTurnSendsOneAnswerAndNoneOnceItHasMovedOnWithoutThePlayer) {
   rooms().setListRoomInfo({{.roomid = FRYING_ROOM, .roomtype = 1, .playtype = 2, .bottomup_time = 5}});
   beginHand(1);
   token(TOKEN_TYPE::Deal, 0, 10);
@@ -417,6 +417,14 @@ TEST_F(FryingHandTest, AFryingTurnThatMovedOnWithoutThePlayerSendsNothingWhenIts
   token(TOKEN_TYPE::BottomUp, ME, 5);
   // The server passes for the player in trusteeship, and gives the turn to the next.
   token(TOKEN_TYPE::BottomUp, PARTNER, 5);
+  wait(6);
+  EXPECT_FALSE(sent(MsgId::REQButtomUp));
+
+  // Two quick taps on the pass button: one pass.
+  token(TOKEN_TYPE::BottomUp, ME, 5);
+  dispatchEvent(EVT_BOTTOMUP, {.suit = SUIT_NONE, .seatId = 0});
+  dispatchEvent(EVT_BOTTOMUP, {.suit = SUIT_NONE, .seatId = 0});
+  request(MsgId::REQButtomUp);
   wait(6);
   EXPECT_FALSE(sent(MsgId::REQButtomUp));
 }

@@ -101,7 +101,11 @@ void OnlineBottomUpGame::onBottomUp(const ZZMAINSTATUS& choice) {
   doBottomUp(cards);
 }
 
-void OnlineBottomUpGame::doBottomUp(const CardIds& cards) { app->gameService->SendButtomUp(cards); }
+void OnlineBottomUpGame::doBottomUp(const CardIds& cards) {
+  // One fry or pass a turn: a second tap must not reach the server after the turn has moved on.
+  removeEventListener(EVT_BOTTOMUP);
+  app->gameService->SendButtomUp(cards);
+}
 
 void OnlineBottomUpGame::onBottomUpTimeout(float) {
   unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
