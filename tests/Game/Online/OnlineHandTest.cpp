@@ -3,12 +3,12 @@
 #include "Game/Online/Flow/OnlineGame.h"
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
-#include "Net/Socket/GameServerTest.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
 #include "Support/CardNotation.h"
+#include "Support/GameServerTest.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // assignment to the result, each request sent by the game's services and each answer read by its channels.
 #include "Net/Socket/Channels/MatchTableChannel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
-#include "Net/Socket/GameServerTest.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Support/GameServerTest.h"
 #include "Support/Servers/Game/GameStandIn.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "Models/Social/HornModel.h"
 #include "Net/Socket/Channels/MatchTableChannel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
-#include "Net/Socket/GameServerTest.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Support/GameServerTest.h"
 
 namespace {
 

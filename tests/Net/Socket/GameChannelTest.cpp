@@ -5,8 +5,8 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/CardReading.h"
-#include "Net/Socket/GameServerTest.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Support/GameServerTest.h"
 
 namespace {
 

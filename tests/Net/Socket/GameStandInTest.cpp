@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
-#include "Net/Socket/ScriptedPeer.h"
 #include "Records/Seats.h"
+#include "Support/ScriptedPeer.h"
 #include "Support/Servers/Game/GameStandIn.h"
 
 using namespace support;

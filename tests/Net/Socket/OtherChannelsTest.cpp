@@ -6,9 +6,9 @@
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/MatchTableChannel.h"
-#include "Net/Socket/GameServerTest.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Support/GameServerTest.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <random>
 #include <thread>
 
-#include "Net/Socket/GameServerTest.h"
 #include "Net/Socket/Services/AttachedService.h"
 #include "Net/Socket/Services/BroadService.h"
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/MatchTableService.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Support/GameServerTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Net/Socket/ScriptedPeer.h"
+#include "Support/ScriptedPeer.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>

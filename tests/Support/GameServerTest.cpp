@@ -1,11 +1,11 @@
-#include "Net/Socket/GameServerTest.h"
+#include "Support/GameServerTest.h"
 
 #include <chrono>
 #include <thread>
 
-#include "Net/Socket/RecordingFlow.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/CoreEvents.h"
+#include "Support/RecordingFlow.h"
 
 namespace {
 

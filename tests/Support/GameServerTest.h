@@ -15,8 +15,8 @@
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/GameServerLink.h"
 #include "Net/Socket/OnlineModel.h"
-#include "Net/Socket/ScriptedPeer.h"
 #include "Support/RunTest.h"
+#include "Support/ScriptedPeer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
