@@ -16,6 +16,9 @@ using namespace engine;
 
 namespace {
 
+/// The usage report of a tap on the marquee.
+constexpr int REPORT_OPEN_HORNS = 2009;
+
 struct BarLayout {
   const char* background;
   float stretch;
@@ -35,7 +38,7 @@ constexpr BarLayout BAR_LAYOUTS[] = {
 };
 
 void openHornWindow() {
-  reportAction(2009);
+  reportAction(REPORT_OPEN_HORNS);
   umeng::MobClickCpp::event("hall_game_message");
   if (models().getRemoteModel()->isOnline()) {
     dispatchEvent(NTF_SHOW_NOTICE_DIALOG);

@@ -7,8 +7,12 @@ using namespace engine;
 namespace NodeMoveAnim {
 namespace {
 
+constexpr float SLIDE_SECONDS = 0.2f;
+/// Below 1, so that a slide starts fast and settles.
+constexpr float SLIDE_EASE_RATE = 0.2f;
+
 Action slideTo(Point target, float delay) {
-  return act::after(delay, act::eased(ease::in(0.2f), act::moveTo(0.2f, target)));
+  return act::after(delay, act::eased(ease::in(SLIDE_EASE_RATE), act::moveTo(SLIDE_SECONDS, target)));
 }
 
 void shake(Node* node, Point away, float delay, Point direction, float firstSwing) {

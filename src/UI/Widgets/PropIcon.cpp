@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// How long a prop's bubble stays unless it is tapped away.
+constexpr float TIP_SECONDS = 3;
+
+}  // namespace
+
 PropIcon::PropIcon(int propId, int iconId) : propId_(propId) {
   auto icon = sprite(iconId == -1 ? config::getPropIconFile(propId) : config::getPropIconFileByIconId(iconId));
   setSize(icon->size());
@@ -38,7 +45,7 @@ void PropTipDec::setDecTip(int propId, Node* parent, float x) {
     corner.y -= LINE_PITCH;
   }
   parent->add(this);
-  scheduleOnce(&PropTipDec::hideTip, 3);
+  scheduleOnce(&PropTipDec::hideTip, TIP_SECONDS);
 }
 
 void PropTipDec::hideTip() {
