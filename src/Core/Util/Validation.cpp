@@ -74,7 +74,7 @@ bool IsInChinese(std::string_view text) {
 }
 
 bool IsValidMobile(std::string_view text) {
-  return text.size() == 11 && text.front() == '1' && std::ranges::all_of(text, IsNumeric);
+  return text.size() == MOBILE_LENGTH && text.front() == '1' && std::ranges::all_of(text, IsNumeric);
 }
 
 bool IsValidEmail(std::string_view text) {
@@ -83,7 +83,8 @@ bool IsValidEmail(std::string_view text) {
 }
 
 bool IsComplexPassword(std::string_view text) {
-  return lengthBetween(text, 6, 16) && std::ranges::all_of(text, [](char c) { return c >= '!' && c <= '~'; });
+  return lengthBetween(text, PASSWORD_MIN_LENGTH, PASSWORD_MAX_LENGTH) &&
+         std::ranges::all_of(text, [](char c) { return c >= '!' && c <= '~'; });
 }
 
 bool IsValidDate(int year, int month, int day) {
@@ -103,14 +104,14 @@ bool IsValidId(std::string_view text) {
 bool isValidUserName(std::string_view text) { return checkUserName(text) == STRING_CHECK_SUCCESS; }
 
 std::string checkUserName(std::string_view text) {
-  if (!lengthBetween(text, 6, 18)) return "用户名长度必须介于6~18个字符之间";
+  if (!lengthBetween(text, USER_NAME_MIN_LENGTH, USER_NAME_MAX_LENGTH)) return "用户名长度必须介于6~18个字符之间";
   if (!IsNumberAndChars(text)) return "用户名只能包含数字和字母";
   if (!IsCharsFirst(text)) return "用户名必须以字母开头";
   return STRING_CHECK_SUCCESS;
 }
 
 std::string checkPassword(std::string_view text) {
-  if (!lengthBetween(text, 6, 16)) return "密码长度必须介于6~16个字符之间";
+  if (!lengthBetween(text, PASSWORD_MIN_LENGTH, PASSWORD_MAX_LENGTH)) return "密码长度必须介于6~16个字符之间";
   if (!IsNumberAndChars(text)) return "密码只能包含数字和字母";
   return STRING_CHECK_SUCCESS;
 }

@@ -1,8 +1,14 @@
 // Checks of what players type into the account dialogs, and the masking of personal data for display.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+/// The lengths that the account rules allow, in characters of ASCII.
+inline constexpr std::size_t USER_NAME_MIN_LENGTH = 6, USER_NAME_MAX_LENGTH = 18;
+inline constexpr std::size_t PASSWORD_MIN_LENGTH = 6, PASSWORD_MAX_LENGTH = 16;
+inline constexpr std::size_t MOBILE_LENGTH = 11;
 
 bool IsNumeric(char character);
 bool IsInAlphabet(char character);

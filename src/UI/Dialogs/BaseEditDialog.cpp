@@ -59,7 +59,7 @@ std::string BaseEditDialog::getEditText(int tag) const {
 
 bool BaseEditDialog::validateTelNum(std::string_view text) {
   return passes({{text.empty(), "手机号不能为空"},
-                 {text.size() != 11, "手机号为11位纯数字"},
+                 {text.size() != MOBILE_LENGTH, "手机号为11位纯数字"},
                  {!IsValidMobile(text), "手机号格式不正确"},
                  {HasSpecialChars(text), "手机号不能包含空格或特殊字符"}});
 }
@@ -72,8 +72,8 @@ bool BaseEditDialog::validateUserName(std::string_view text) { return passes({{t
 
 bool BaseEditDialog::validateStrictUserName(std::string_view text, bool showTip) {
   return passes({{text.empty(), "账号不能为空"},
-                 {text.size() < 6, "账号长度不能少于6位"},
-                 {text.size() > 18, "账号长度不能大于18位"},
+                 {text.size() < USER_NAME_MIN_LENGTH, "账号长度不能少于6位"},
+                 {text.size() > USER_NAME_MAX_LENGTH, "账号长度不能大于18位"},
                  {!IsNumberAndChars(text), "账号只能是数字字母组合"},
                  {!IsCharsFirst(text), "账号必须以字母开头"}},
                 showTip);
@@ -81,8 +81,8 @@ bool BaseEditDialog::validateStrictUserName(std::string_view text, bool showTip)
 
 bool BaseEditDialog::validatePassword(std::string_view text) {
   return passes({{text.empty(), "密码不能为空"},
-                 {text.size() < 6, "密码长度不能少于6位"},
-                 {text.size() > 16, "密码长度不能大于16位"},
+                 {text.size() < PASSWORD_MIN_LENGTH, "密码长度不能少于6位"},
+                 {text.size() > PASSWORD_MAX_LENGTH, "密码长度不能大于16位"},
                  {HasSpecialChars(text), "密码不能包含空格或特殊字符"},
                  {!IsComplexPassword(text), "密码须为6-16位字符，区分大小写"}});
 }
