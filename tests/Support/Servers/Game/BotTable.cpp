@@ -39,6 +39,19 @@ constexpr int PLAY_STATE_TRUSTEESHIP = 1;
 enum TableEventType { SIT_DOWN = 2, READY = 3, GAME_END = 13, GAME_INFO = 14, USER_INFO = 15, TABLE_INFO = 16 };
 enum UserState { SEATED = 2, READY_STATE = 3, PLAYING = 4 };
 
+/// An item of a table event about one user.
+TableEventItem* addItem(NTFTableEvent& event, TableEventType type, std::uint64_t userId) {
+  TableEventItem* item = event.add_event_list();
+  item->set_event_type(type);
+  item->set_user_id(static_cast<std::int64_t>(userId));
+  return item;
+}
+
+/// The same, with the message that describes the user or the table.
+void addItem(NTFTableEvent& event, TableEventType type, std::uint64_t userId, const google::protobuf::Message& about) {
+  addItem(event, type, userId)->set_pb_buffer(about.SerializeAsString());
+}
+
 /// Takes each of `cards` out of `from` once. Changes nothing unless all are there.
 bool takeOut(CardIds& from, const CardIds& cards) {
   CardIds rest = from;
@@ -137,10 +150,7 @@ void BotTable::sendTableInfo(const std::vector<int>& types) {
       info.set_gender(person.gender);
       info.set_face(person.portrait);
       info.set_nick(person.nick);
-      TableEventItem* item = event.add_event_list();
-      item->set_event_type(USER_INFO);
-      item->set_user_id(static_cast<std::int64_t>(person.id));
-      item->set_pb_buffer(info.SerializeAsString());
+      addItem(event, USER_INFO, person.id, info);
     }
     if (std::find(types.begin(), types.end(), GAME_INFO) != types.end()) {
       PelmarGameInfo figures;
@@ -151,10 +161,7 @@ void BotTable::sendTableInfo(const std::vector<int>& types) {
       figures.set_wins(person.wins);
       figures.set_loses(person.losses);
       figures.set_escapes(person.escapes);
-      TableEventItem* item = event.add_event_list();
-      item->set_event_type(GAME_INFO);
-      item->set_user_id(static_cast<std::int64_t>(person.id));
-      item->set_pb_buffer(figures.SerializeAsString());
+      addItem(event, GAME_INFO, person.id, figures);
     }
     TableInfoItem* place = table.add_info_list();
     place->set_user_id(static_cast<std::int64_t>(person.id));
@@ -162,10 +169,7 @@ void BotTable::sendTableInfo(const std::vector<int>& types) {
     place->set_identity_type(0);
     place->set_state_type(isPlaying() ? PLAYING : isPlayerAt(seat) && !playerReady_ ? SEATED : READY_STATE);
   }
-  TableEventItem* item = event.add_event_list();
-  item->set_event_type(TABLE_INFO);
-  item->set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
-  item->set_pb_buffer(table.SerializeAsString());
+  addItem(event, TABLE_INFO, userAt(options_.playerSeat), table);
   send_(MsgId::NTFTableEvent, event);
 }
 
@@ -235,10 +239,7 @@ int BotTable::ready() {
   if (isPlaying() || playerReady_) return 0;
   playerReady_ = true;
   NTFTableEvent event;
-  TableEventItem* item = event.add_event_list();
-  item->set_event_type(READY);
-  item->set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
-  item->set_seat_id(options_.playerSeat);
+  addItem(event, READY, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);
   send_(MsgId::NTFTableEvent, event);
   startHand();
   return 0;
@@ -749,9 +750,7 @@ void BotTable::finishHand() {
   nextBanker_ = result.nextBankerSeat;
 
   NTFTableEvent event;
-  TableEventItem* item = event.add_event_list();
-  item->set_event_type(GAME_END);
-  item->set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
+  addItem(event, GAME_END, userAt(options_.playerSeat));
   send_(MsgId::NTFTableEvent, event);
 
   ++log_.handsFinished;
