@@ -84,7 +84,7 @@ bool isShowActivityRedDot() {
 bool isShowFreeMoneyButtonDot() {
   const FreeMoneyModel* freeMoney = models().getFreeMoneyModel();
   return freeMoney->isHasFreeMoneyItem(ZZGETMONEYINFO::Share) &&
-         freeMoney->getFreeMoneyDataById(ZZGETMONEYINFO::Share).status == 0;
+         freeMoney->getFreeMoneyDataById(ZZGETMONEYINFO::Share).status == ZZGETMONEYINFO::NotTaken;
 }
 
 bool isShowUserComebackDot() { return models().getUserComebackModel()->isComebackHaveRed(); }

@@ -16,5 +16,5 @@ ZZGETMONEYINFO FreeMoneyModel::getFreeMoneyDataById(int id) const {
 bool FreeMoneyModel::isHasFreeMoneyItem(int id) const { return contains(freeMoneyData_, id, &ZZGETMONEYINFO::id); }
 
 void FreeMoneyModel::setItemStatusById(int id) {
-  if (auto* item = findFirst(freeMoneyData_, id, &ZZGETMONEYINFO::id)) item->status = 1;
+  if (auto* item = findFirst(freeMoneyData_, id, &ZZGETMONEYINFO::id)) item->status = ZZGETMONEYINFO::Taken;
 }

@@ -39,10 +39,13 @@ std::vector<TaskList> UserComebackModel::allTasks() const {
 }
 
 bool UserComebackModel::isComebackHaveRed() const {
-  return std::ranges::any_of(allTasks(), [](const TaskList& task) { return task.extra != 0 && task.status == 0; });
+  return std::ranges::any_of(
+      allTasks(), [](const TaskList& task) { return task.extra != 0 && task.status == TaskList::RewardNotTaken; });
 }
 
-bool UserComebackModel::isGetAllRewards() const { return !contains(allTasks(), 0, &TaskList::status); }
+bool UserComebackModel::isGetAllRewards() const {
+  return !contains(allTasks(), TaskList::RewardNotTaken, &TaskList::status);
+}
 
 std::vector<ZZPROPINFO> UserComebackModel::getRewardListById(int group, int taskId) const {
   std::vector<ZZPROPINFO> props;

@@ -152,6 +152,6 @@ bool VIPModel::privilegeValid(int id, std::span<const int> ids) { return contain
 void VIPModel::updateVipExpInfo() {
   vipExpPrivilegeIds_.clear();
   for (const ZZVIPEXPERIENCEITEM& option : experienceInfo_.options) {
-    if (option.status == 1) vipExpPrivilegeIds_.push_back(option.privilegeid);
+    if (option.status == ZZVIPEXPERIENCEITEM::Chosen) vipExpPrivilegeIds_.push_back(option.privilegeid);
   }
 }

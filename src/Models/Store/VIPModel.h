@@ -101,6 +101,6 @@ class VIPModel : public Model {
   ZZVIPINFO info_;
   ZZVIPCONFIGINFO config_;
   std::vector<ZAWARDPROPINFO> privileges_;
-  ZZVIPEXPERIENCEINFO experienceInfo_ = {.status = 1};
+  ZZVIPEXPERIENCEINFO experienceInfo_ = {.status = ZZVIPEXPERIENCEINFO::TakenToday};
   std::vector<int> vipExpPrivilegeIds_;
 };

@@ -9,9 +9,11 @@
 /// A way to earn free beans.
 struct ZZGETMONEYINFO {
   static constexpr int Share = 1005;
+  /// The values of `status`.
+  static constexpr int NotTaken = 0, Taken = 1;
 
   int id = 0;
-  int status = 0;
+  int status = NotTaken;
   std::int64_t money = 0;
   std::int64_t extra_reward = 0;
 };

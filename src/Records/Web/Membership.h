@@ -54,11 +54,13 @@ struct ZZVIPCONFIGINFO {
 
 /// A privilege that may be tried.
 struct ZZVIPEXPERIENCEITEM {
+  static constexpr int Chosen = 1;
+
   int privilegeid = 0;
   std::string name;
   std::string desc;
   int canget = 0;
-  int status = 0;  ///< 1: chosen and active.
+  int status = 0;  ///< `Chosen` when chosen and active.
 
   // Written by the view.
   std::string describe;
@@ -66,8 +68,10 @@ struct ZZVIPEXPERIENCEITEM {
 };
 
 struct ZZVIPEXPERIENCEINFO {
+  static constexpr int TakenToday = 1;
+
   std::vector<ZZVIPEXPERIENCEITEM> options;
-  int status = 0;  ///< 1: today's two are taken.
+  int status = 0;  ///< `TakenToday` when today's two are taken.
   int canget = 0;
   int lefttime = 0;
 };

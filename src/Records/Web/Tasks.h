@@ -17,11 +17,13 @@ struct TASKREWARDLIST {
 /// One task.
 struct TaskList {
   static constexpr int NewUserChest = 23;
+  /// The `status` until the reward is taken, when it turns 1.
+  static constexpr int RewardNotTaken = 0;
 
   int id = 0;
   int type = 0;
   std::string desc;
-  int status = 0;  ///< 1 once the reward is taken.
+  int status = RewardNotTaken;
   int total = 0;
   int num = 0;  ///< The progress towards `total`.
   int money = 0;
