@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstring>
+
 #include "Package/Builder.h"
 #include "Package/Catalogue/Formula.h"
 #include "Package/Formats/Synthesiser.h"
@@ -130,6 +132,29 @@ TEST_F(Packager, TheSameSourcesGiveTheSameFiles) {
   fs::remove_all(output());
   EXPECT_EQ(build(lines), 2);
   EXPECT_TRUE(before == readFile(output() / "x/a.png") + readFile(output() / "x/b.mp3"));
+}
+
+// The engine's mixer would play either, whatever the ending, but a ".wav" file is opened by other programs too.
+TEST_F(Packager, ASoundIsWrittenInTheKindThatItsEndingNames) {
+  const std::string recipe = R"({ voice = "bell", notes = "C5 E5" })";
+  build("\"a.mp3\" = " + recipe + "\n\"b.wav\" = " + recipe);
+  const std::string mp3 = readFile(output() / "x/a.mp3"), wave = readFile(output() / "x/b.wav");
+  EXPECT_EQ(static_cast<uint8_t>(mp3[0]), 0xff);
+  EXPECT_EQ(static_cast<uint8_t>(mp3[1]) & 0xe0, 0xe0);
+
+  const std::vector<float> samples = synthesise(Catalogue(assets()).entries().at("x/b.wav").recipe);
+  constexpr size_t kHeader = 44;
+  ASSERT_EQ(wave.size(), kHeader + 2 * samples.size());
+  EXPECT_EQ(wave.substr(0, 4) + wave.substr(8, 8) + wave.substr(36, 4), "RIFFWAVEfmt data");
+  uint32_t riffSize = 0, rate = 0;
+  std::memcpy(&riffSize, &wave[4], 4);
+  std::memcpy(&rate, &wave[24], 4);
+  EXPECT_EQ(riffSize, wave.size() - 8);
+  EXPECT_EQ(rate, kSampleRate);
+  const auto loudest = std::ranges::max_element(samples, {}, [](float sample) { return std::abs(sample); });
+  int16_t written = 0;
+  std::memcpy(&written, &wave[kHeader + 2 * (loudest - samples.begin())], 2);
+  EXPECT_NEAR(written / 32767.0, *loudest, 1e-4);
 }
 
 TEST_F(Packager, ALongCaptionShrinksIntoItsBoxWhole) {
