@@ -1,4 +1,4 @@
-// Names the mediators of the system dialogs.
+// Names the shared views' mediators: the toast and the waiting overlay, the system dialogs, and the horn marquee.
 #include "Core/Registry.h"
 #include "Platform/Engine/Host/Director.h"
 #include "UI/Horn/ScrollNotice.h"

@@ -34,11 +34,13 @@ fs::path userFolder(const char* variable, const char* belowHome) {
 }
 
 engine::Size parseSize(const std::string& text) {
+  constexpr int SHORTEST_SIDE = 240, LONGEST_SIDE = 8192;
   int width = 0, height = 0;
   char more = 0;
   const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &more) == 2;
-  if (!read || std::min(width, height) < 240 || std::max(width, height) > 8192) {
-    throw CLI::ValidationError("--size", "expected WxH, each from 240 to 8192, such as 1280x720");
+  if (!read || std::min(width, height) < SHORTEST_SIDE || std::max(width, height) > LONGEST_SIDE) {
+    throw CLI::ValidationError(
+        "--size", fmt::format("expected WxH, each from {} to {}, such as 1280x720", SHORTEST_SIDE, LONGEST_SIDE));
   }
   return {width, height};
 }

@@ -12,6 +12,11 @@ namespace {
 constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
+constexpr int MILLISECONDS_PER_SECOND = 1000;
+/// Beijing's time zone, ahead of UTC.
+constexpr int BEIJING_OFFSET = 8 * HOUR;
+/// From so many hours on, a game's time leaves out the minutes.
+constexpr int HOURS_WITHOUT_MINUTES = 1000;
 
 std::string monthDayTime(const std::tm& time, char separator) {
   return fmt::format("{:02}{}{:02} {:02}:{:02}", time.tm_mon + 1, separator, time.tm_mday, time.tm_hour, time.tm_min);
@@ -37,7 +42,7 @@ std::int64_t GetBeiJingTimeFromLocal() {
   const std::time_t now = engine::clock().seconds();
   std::tm local = engine::clock().localTime(now);
   const std::time_t zoneOffset = timegm(&local) - now;
-  return now - zoneOffset + 8 * HOUR;
+  return now - zoneOffset + BEIJING_OFFSET;
 }
 
 std::string GetHHMMSSStrFromSecond(std::int64_t seconds, bool spaced) {
@@ -46,14 +51,14 @@ std::string GetHHMMSSStrFromSecond(std::int64_t seconds, bool spaced) {
 }
 
 std::string GetHHMMSSStrFromMillisecond(std::int64_t milliseconds, bool spaced) {
-  return GetHHMMSSStrFromSecond(milliseconds / 1000, spaced);
+  return GetHHMMSSStrFromSecond(milliseconds / MILLISECONDS_PER_SECOND, spaced);
 }
 
 std::string SecondsConvertoStrtimeGame(std::int64_t seconds) {
   const std::int64_t hours = seconds / HOUR;
   const std::int64_t minutes = seconds % HOUR / MINUTE;
   if (hours < 1) return fmt::format("{}分", minutes);
-  return amountOf(hours, "小时") + amountOf(hours < 1000 ? minutes : 0, "分");
+  return amountOf(hours, "小时") + amountOf(hours < HOURS_WITHOUT_MINUTES ? minutes : 0, "分");
 }
 
 std::string SecondsConvertoStrtime(std::int64_t seconds) { return "剩余：" + SecondsConvertoStrtimeGame(seconds); }
