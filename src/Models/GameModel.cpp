@@ -91,7 +91,7 @@ void GameModel::clearForAbandon() {
   gameResult_ = {};
 }
 
-CARD_FACE GameModel::faceOfTeam(BANK_TEAM team) const { return team == 0 ? faces_.faceTeamA : faces_.faceTeamB; }
+CARD_FACE GameModel::faceOfTeam(BANK_TEAM team) const { return team == TEAM_A ? faces_.faceTeamA : faces_.faceTeamB; }
 
 CARD_FACE GameModel::getBankFace() const { return isSeat(bankerCurr_) ? faceOfTeam(teamOf(bankerCurr_)) : FACE_NONE; }
 

@@ -218,7 +218,7 @@ void OfflineModel::recordBankCount() {
 void OfflineModel::updateResult(const ZZGAMERESULT& result, bool& roundDone, ZZROUNDRECORD& roundRecord,
                                 const std::vector<int>& digOutCards, const std::vector<int>& bottomCards, bool dugOut,
                                 int decks) {
-  const bool asBanker = teamOf(result.bankerSeat) != 1;
+  const bool asBanker = teamOf(result.bankerSeat) != TEAM_B;
   roundDone = asBanker && !result.bankerLost && data_.faces.faceTeamA == FACE_A && result.bankerFace == FACE_2;
 
   data_.faces = asBanker ? ZZFACES{result.bankerFace, result.otherFace} : ZZFACES{result.otherFace, result.bankerFace};

@@ -7,8 +7,9 @@
 inline constexpr int SEAT_COUNT = 4;
 inline constexpr int NO_SEAT = -1;
 
-/// Team 0 has the seats 0 and 2, team 1 the seats 1 and 3.
+/// Team A has the seats 0 and 2, team B the seats 1 and 3; the servers call them 0 and 1.
 using BANK_TEAM = int;
+inline constexpr BANK_TEAM TEAM_A = 0, TEAM_B = 1;
 inline constexpr BANK_TEAM NO_TEAM = -1;
 
 constexpr bool isSeat(int seat) { return seat >= 0 && seat < SEAT_COUNT; }

@@ -22,8 +22,8 @@ enum class TASKTIPSTATUS { NotShown = 0, Shown = 1 };
 enum class ChestState { Claimable = 0, NotEarned = 1, Received = 2 };
 
 inline bool isReached(const TaskList& task) { return task.num >= task.total; }
-inline bool isReceived(const TaskList& task) { return task.status == 1; }
-inline bool isClaimable(const TaskList& task) { return isReached(task) && task.status == 0; }
+inline bool isReceived(const TaskList& task) { return task.status == TaskList::RewardTaken; }
+inline bool isClaimable(const TaskList& task) { return isReached(task) && task.status == TaskList::RewardNotTaken; }
 inline bool isChestTask(const TaskList& task) {
   return task.type == TaskType::Chest || task.type == TaskType::VipChest;
 }

@@ -17,8 +17,8 @@ struct TASKREWARDLIST {
 /// One task.
 struct TaskList {
   static constexpr int NewUserChest = 23;
-  /// The `status` until the reward is taken, when it turns 1.
-  static constexpr int RewardNotTaken = 0;
+  /// The values of `status`.
+  static constexpr int RewardNotTaken = 0, RewardTaken = 1;
 
   int id = 0;
   int type = 0;

@@ -31,7 +31,7 @@ ZZGAMERESULT buildResult(const char* handler, const Message& message) {
       .countdown = message.countdown(),
   };
   result.scoreTotal = result.scoreGrabbed + result.scoreThrow + result.scoreEight * result.multipleDigOut;
-  if (bankTeam == 1) {
+  if (bankTeam == TEAM_B) {
     std::swap(result.bankerFace, result.otherFace);
     std::swap(result.bankerUpgrade, result.otherUpgrade);
   }

@@ -736,7 +736,7 @@ void BotTable::finishHand() {
       });
     }
   }
-  const bool teamABanks = bankTeam == 0;
+  const bool teamABanks = bankTeam == TEAM_A;
   notice.set_win_team(winningTeam);
   notice.set_upgrade_team_a(teamABanks ? result.bankerUpgrade : result.otherUpgrade);
   notice.set_upgrade_team_b(teamABanks ? result.otherUpgrade : result.bankerUpgrade);
