@@ -1,4 +1,5 @@
-// Nodes that many views make, beyond the engine's own `sprite`, `label` and `nineSlice`.
+// Nodes that many views make, beyond the engine's own `sprite`, `label` and `nineSlice`, and the wrapping and
+// shortening of the texts that they show.
 #pragma once
 
 #include "Platform/Engine/Scene/DrawNode.h"
