@@ -18,6 +18,24 @@ constexpr int nextSeat(int seat) { return (seat + 1) % SEAT_COUNT; }
 constexpr int partnerSeat(int seat) { return (seat + 2) % SEAT_COUNT; }
 constexpr int previousSeat(int seat) { return (seat + 3) % SEAT_COUNT; }
 
+/// What an item of the server's table event says. Those left out (a login, onlookers, a reconnect, a game's start)
+/// only reach the log.
+enum class TABLE_EVENT {
+  JoinTable = 1,
+  SitDown = 2,
+  Ready = 3,
+  CancelReady = 4,
+  StandUp = 5,
+  LeaveTable = 6,
+  KickOff = 9,
+  Offline = 10,
+  GameEnd = 13,
+  GameInfoChange = 14,
+  UserInfoChange = 15,
+  TableInfoChange = 16,
+  TableInfoShow = 17,
+};
+
 /// A user's state at a table; an `Offline` user keeps the seat.
 enum class USER_STATE { Absent = -65535, Joined = 1, Seated = 2, Ready = 3, Playing = 4, StoodUp = 5, Offline = 6 };
 

@@ -8,25 +8,9 @@
 #include "Net/Socket/Channels/Reading.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Seats.h"
 
 namespace {
-
-/// Those that the client acts on. The others (login, onlookers, reconnect, game start) are only logged.
-enum class TableEvent {
-  JoinTable = 1,
-  SitDown = 2,
-  Ready = 3,
-  CancelReady = 4,
-  StandUp = 5,
-  LeaveTable = 6,
-  KickOff = 9,
-  Offline = 10,
-  GameEnd = 13,
-  GameInfoChange = 14,
-  UserInfoChange = 15,
-  TableInfoChange = 16,
-  TableInfoShow = 17,
-};
 
 using Switch = ZZMENUSTATE::Switch;
 
@@ -141,32 +125,32 @@ void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
 
 void OnlineGameChannel::OnEvent(const TableEventItem& event) {
   const std::uint64_t userId = event.user_id();
-  switch (static_cast<TableEvent>(event.event_type())) {
-    case TableEvent::JoinTable:
+  switch (static_cast<TABLE_EVENT>(event.event_type())) {
+    case TABLE_EVENT::JoinTable:
       return OnEventJoinTable(userId);
-    case TableEvent::SitDown:
+    case TABLE_EVENT::SitDown:
       return OnEventSitDown(userId, event.seat_id());
-    case TableEvent::Ready:
+    case TABLE_EVENT::Ready:
       return OnEventReady(userId);
-    case TableEvent::CancelReady:
+    case TABLE_EVENT::CancelReady:
       return OnEventCancelReady(userId);
-    case TableEvent::StandUp:
+    case TABLE_EVENT::StandUp:
       return OnEventStandUp(userId);
-    case TableEvent::LeaveTable:
+    case TABLE_EVENT::LeaveTable:
       return OnEventLeaveTable(userId);
-    case TableEvent::KickOff:
+    case TABLE_EVENT::KickOff:
       return OnEventKickOff(event);
-    case TableEvent::Offline:
+    case TABLE_EVENT::Offline:
       return tell(&OnlineHandFlow::offline, userId);
-    case TableEvent::GameEnd:
+    case TABLE_EVENT::GameEnd:
       return models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
-    case TableEvent::GameInfoChange:
+    case TABLE_EVENT::GameInfoChange:
       return OnEventGameInfoChange(userId, event.pb_buffer());
-    case TableEvent::UserInfoChange:
+    case TABLE_EVENT::UserInfoChange:
       return OnEventUserInfoChange(userId, event.pb_buffer());
-    case TableEvent::TableInfoChange:
+    case TABLE_EVENT::TableInfoChange:
       return OnEventTableInfoChange(event.pb_buffer());
-    case TableEvent::TableInfoShow:
+    case TABLE_EVENT::TableInfoShow:
       return OnEventTableInfoShow(userId, event.pb_buffer());
   }
 }

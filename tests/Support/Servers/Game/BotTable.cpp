@@ -36,19 +36,16 @@ constexpr int RIVER_SECONDS = 15;
 constexpr int MOST_BURIED_POINTS = 25;
 constexpr int PLAY_STATE_TRUSTEESHIP = 1;
 
-enum TableEventType { SIT_DOWN = 2, READY = 3, GAME_END = 13, GAME_INFO = 14, USER_INFO = 15, TABLE_INFO = 16 };
-enum UserState { SEATED = 2, READY_STATE = 3, PLAYING = 4 };
-
 /// An item of a table event about one user.
-TableEventItem* addItem(NTFTableEvent& event, TableEventType type, std::uint64_t userId) {
+TableEventItem* addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t userId) {
   TableEventItem* item = event.add_event_list();
-  item->set_event_type(type);
+  item->set_event_type(static_cast<int>(type));
   item->set_user_id(static_cast<std::int64_t>(userId));
   return item;
 }
 
 /// The same, with the message that describes the user or the table.
-void addItem(NTFTableEvent& event, TableEventType type, std::uint64_t userId, const google::protobuf::Message& about) {
+void addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t userId, const google::protobuf::Message& about) {
   addItem(event, type, userId)->set_pb_buffer(about.SerializeAsString());
 }
 
@@ -140,19 +137,19 @@ std::vector<std::int64_t> BotTable::everybody() const {
   return users;
 }
 
-void BotTable::sendTableInfo(const std::vector<int>& types) {
+void BotTable::sendTableInfo(const std::vector<TABLE_EVENT>& types) {
   NTFTableEvent event;
   TorvikTableInfo table;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const Person person = personAt(seat);
-    if (std::find(types.begin(), types.end(), USER_INFO) != types.end()) {
+    if (std::find(types.begin(), types.end(), TABLE_EVENT::UserInfoChange) != types.end()) {
       UserInfo info;
       info.set_gender(person.gender);
       info.set_face(person.portrait);
       info.set_nick(person.nick);
-      addItem(event, USER_INFO, person.id, info);
+      addItem(event, TABLE_EVENT::UserInfoChange, person.id, info);
     }
-    if (std::find(types.begin(), types.end(), GAME_INFO) != types.end()) {
+    if (std::find(types.begin(), types.end(), TABLE_EVENT::GameInfoChange) != types.end()) {
       PelmarGameInfo figures;
       figures.set_user_id(static_cast<std::int64_t>(person.id));
       figures.set_moneys(person.beans);
@@ -161,19 +158,24 @@ void BotTable::sendTableInfo(const std::vector<int>& types) {
       figures.set_wins(person.wins);
       figures.set_loses(person.losses);
       figures.set_escapes(person.escapes);
-      addItem(event, GAME_INFO, person.id, figures);
+      addItem(event, TABLE_EVENT::GameInfoChange, person.id, figures);
     }
     TableInfoItem* place = table.add_info_list();
     place->set_user_id(static_cast<std::int64_t>(person.id));
     place->set_seat_id(seat);
     place->set_identity_type(0);
-    place->set_state_type(isPlaying() ? PLAYING : isPlayerAt(seat) && !playerReady_ ? SEATED : READY_STATE);
+    const USER_STATE state = isPlaying()                         ? USER_STATE::Playing
+                             : isPlayerAt(seat) && !playerReady_ ? USER_STATE::Seated
+                                                                 : USER_STATE::Ready;
+    place->set_state_type(static_cast<int>(state));
   }
-  addItem(event, TABLE_INFO, userAt(options_.playerSeat), table);
+  addItem(event, TABLE_EVENT::TableInfoChange, userAt(options_.playerSeat), table);
   send_(MsgId::NTFTableEvent, event);
 }
 
-void BotTable::describeTable() { sendTableInfo({USER_INFO, GAME_INFO, TABLE_INFO}); }
+void BotTable::describeTable() {
+  sendTableInfo({TABLE_EVENT::UserInfoChange, TABLE_EVENT::GameInfoChange, TABLE_EVENT::TableInfoChange});
+}
 
 void BotTable::describeBoard() {
   NTFBoardInfo board;
@@ -239,7 +241,7 @@ int BotTable::ready() {
   if (isPlaying() || playerReady_) return 0;
   playerReady_ = true;
   NTFTableEvent event;
-  addItem(event, READY, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);
+  addItem(event, TABLE_EVENT::Ready, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);
   send_(MsgId::NTFTableEvent, event);
   startHand();
   return 0;
@@ -750,7 +752,7 @@ void BotTable::finishHand() {
   nextBanker_ = result.nextBankerSeat;
 
   NTFTableEvent event;
-  addItem(event, GAME_END, userAt(options_.playerSeat));
+  addItem(event, TABLE_EVENT::GameEnd, userAt(options_.playerSeat));
   send_(MsgId::NTFTableEvent, event);
 
   ++log_.handsFinished;

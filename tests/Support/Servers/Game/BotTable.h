@@ -9,6 +9,7 @@
 #include "Platform/Engine/Base/Value.h"
 #include "Records/MessageIds.h"
 #include "Records/Places.h"
+#include "Records/Seats.h"
 #include "Rules/Computer/AIOpt.h"
 #include "Rules/Computer/PlayMemory.h"
 #include "Support/Servers/Game/HandState.h"
@@ -122,7 +123,7 @@ class BotTable {
   Person personAt(int seat) const;
   std::vector<std::int64_t> everybody() const;
   CARD_FACE faceOf(int seat) const { return hand_.faces[seat % 2]; }
-  void sendTableInfo(const std::vector<int>& types);
+  void sendTableInfo(const std::vector<TABLE_EVENT>& types);
 
   RoomRules room_;
   int tableId_;

@@ -13,7 +13,6 @@ constexpr int REFUSED = 1;
 enum TableResult { JOIN_FAILED = 4, LEAVE_DURING_HAND = 5, REJOINED = 7 };
 /// Of a search for a table
 enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, UNKNOWN_ROOM = 12 };
-constexpr int KICKED_EVENT = 9;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
 
@@ -234,7 +233,7 @@ std::vector<std::string> GameStandIn::requests(MsgId id) const {
 void GameStandIn::kickPlayer(int reason) {
   NTFTableEvent event;
   TableEventItem* item = event.add_event_list();
-  item->set_event_type(KICKED_EVENT);
+  item->set_event_type(static_cast<int>(TABLE_EVENT::KickOff));
   item->set_user_id(static_cast<std::int64_t>(BOTS[0].id));
   item->set_kicked_user_id(static_cast<std::int64_t>(account_.player().id));
   item->set_kick_reason(reason);
