@@ -33,6 +33,10 @@ TEST_F(PanelsTest, TheScoreTurnsRedJustShortOfWinning) {
   EXPECT_TRUE(isRedAt(70));
   EXPECT_FALSE(isRedAt(70));
   EXPECT_FALSE(isRedAt(120));
+  // Two changes close together: the second still warns after the first has settled.
+  panel->setScore(65, true);
+  wait(0.3);
+  EXPECT_TRUE(isRedAt(70));
   gallery("panel_faces");
 
   models().setPlayType(PLAYTYPE::OneSet);

@@ -87,18 +87,19 @@ void GameFacePanel::clear() {
 
 void GameFacePanel::setScore(int score, bool animate) {
   targetScore_ = score;
-  if (animate) return score_->run(act::after(0.9, [this] { settleScore(); }));
+  if (animate) return score_->run(act::after(0.9, [this, score] { settleScore(score); }));
   shownScore_ = score;
   score_->setText(std::to_string(score));
 }
 
-void GameFacePanel::settleScore() {
+void GameFacePanel::settleScore(int score) {
   score_->setText(std::to_string(targetScore_));
   if (targetScore_ != shownScore_ && isCloseToWinning(targetScore_))
     scoreWarningAnim();
   else
     score_->setColor(Color::White);
-  shownScore_ = targetScore_;
+  // A later change that is still on its way settles again, and warns again when it is close to winning.
+  shownScore_ = score;
 }
 
 void GameFacePanel::scoreWarningAnim() {

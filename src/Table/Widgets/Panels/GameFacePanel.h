@@ -40,7 +40,8 @@ class GameFacePanel : public engine::Node {
   void setPracticeSchedule();
 
  private:
-  void settleScore();
+  /// Shows the latest score; `score` is the one that this settling was asked for.
+  void settleScore(int score);
   void scoreWarningAnim();
   void showInfo(std::string text);
   GameFace* row(BANK_TEAM team) const;
