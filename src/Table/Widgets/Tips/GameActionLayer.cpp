@@ -51,9 +51,9 @@ Animation* playOnce(Node* holder, std::string_view file, std::string_view moveme
 
 /// The way of the river card `index` from its pile to the giver's partner.
 Action riverFlight(const ZZRIVERACTION& exchange, int index) {
-  const Point spread{30 * fitScale() * index * (exchange.fromSeat == 1 ? -1 : 1), 0};
+  const Point spread{30 * fitScale() * index * (exchange.fromSeat == SEAT_RIGHT ? -1 : 1), 0};
   const Action fanOut = act::eased(ease::backOut, act::moveBy(0.2, spread));
-  if (exchange.fromSeat == 0 || exchange.fromSeat == 2) {
+  if (exchange.fromSeat == SEAT_OWN || exchange.fromSeat == SEAT_TOP) {
     const float lag = index / 30.f;
     return act::sequence(fanOut, act::delay(0.8f + lag),
                          act::eased(ease::backOut, act::moveTo(0.4, exchange.to + spread)), act::delay(0.5f - lag));
