@@ -80,6 +80,22 @@ TEST_F(TroubleTest, ATurnThatRunsOutEndsInTrusteeshipAndCancellingItGivesTheButt
   player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
 }
 
+TEST_F(TroubleTest, ATrusteeshipEndsWithItsHandOnBothSides) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil(
+      [&] { return gameServer.awaitsPlayer(TOKEN_TYPE::Lead) || gameServer.awaitsPlayer(TOKEN_TYPE::Follow); },
+      "the player's turn");
+  until([&] { return gameServer.isInTrusteeship(); }, "the trusteeship");
+  // The server plays the rest of the hand for the player; the client forgets the trusteeship at the result.
+  until([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  until("继 续");
+  EXPECT_FALSE(hand().getTrusteeShip(SEAT));
+  EXPECT_FALSE(gameServer.isInTrusteeship()) << "the server would go on playing for a player who is offered the turns";
+  tap("继 续");
+  player->playUntil([&] { return gameServer.handsFinished() == 2; }, "the next hand's end");
+}
+
 TEST_F(TroubleTest, GoingOnlineFromTheOfflineTableWithoutAGameServerEndsInTheTimeOutDialog) {
   launchLoggedIn();
   tapWhenThere("home/btn_more_plays.png");

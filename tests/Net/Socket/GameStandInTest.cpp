@@ -235,12 +235,12 @@ TEST_F(GameStandInTest, PartnersPassCardsAcrossTheRiver) {
   EXPECT_THAT(server.fouls(), IsEmpty());
 }
 
-TEST_F(GameStandInTest, ATurnThatRunsOutIsPlayedInTrusteeship) {
+TEST_F(GameStandInTest, ATurnThatRunsOutIsPlayedInTrusteeshipToTheEndOfTheHand) {
   sitDown(CLASSIC);
-  play(1, /*idle=*/true);
-  ASSERT_GT(count(MsgId::NTFTrusteeship), 0);
+  client->send(MsgId::REQReady);
+  for (int step = 0; step < 10'000 && !server.isInTrusteeship(); ++step) pump(0.25f);
+  ASSERT_TRUE(server.isInTrusteeship());
   EXPECT_EQ(last(MsgId::NTFTrusteeship).as<NTFTrusteeship>().code(), 0);
-  EXPECT_TRUE(server.isInTrusteeship());
 
   REQTrusteeship back;
   back.set_code(1);
@@ -248,6 +248,11 @@ TEST_F(GameStandInTest, ATurnThatRunsOutIsPlayedInTrusteeship) {
   pump();
   EXPECT_FALSE(server.isInTrusteeship());
   EXPECT_EQ(last(MsgId::NTFTrusteeship).as<NTFTrusteeship>().code(), 1);
+
+  // The next turn runs out as well; the trusteeship that it brings lasts to the hand's end, and no further.
+  play(1, /*idle=*/true);
+  EXPECT_EQ(count(MsgId::NTFTrusteeship), 3);
+  EXPECT_FALSE(server.isInTrusteeship());
 }
 
 TEST_F(GameStandInTest, ARejoinSeesTheHandAsItStands) {

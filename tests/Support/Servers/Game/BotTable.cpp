@@ -756,17 +756,18 @@ void BotTable::finishHand() {
   send_(MsgId::NTFTableEvent, event);
 
   ++log_.handsFinished;
-  hand_.turn = TOKEN_TYPE::None;
-  hand_.turnSeat = NO_SEAT;
-  playerReady_ = false;
-  stage_ = Stage::Waiting;
+  endHand();
 }
 
-void BotTable::abandonHand() {
+void BotTable::abandonHand() { endHand(); }
+
+void BotTable::endHand() {
   stage_ = Stage::Waiting;
   hand_.turn = TOKEN_TYPE::None;
   hand_.turnSeat = NO_SEAT;
   playerReady_ = false;
+  // A trusteeship lasts to the end of its hand, as the client takes it: it forgets its own at the result.
+  trusteeship_ = false;
 }
 
 // ---- Turns ----

@@ -88,6 +88,8 @@ class BotTable {
   void offerRiver(int fromSeat);
   void startTricks(int leader);
   void finishHand();
+  /// Ends the hand, finished or given up, and the player's trusteeship with it.
+  void endHand();
 
   // Moves, for any seat; false when the rules refuse them
   bool declare(int seat, const CardIds& cards);
