@@ -90,13 +90,37 @@ void reportCrashesOfTheMonkey() {
 }
 #endif
 
-void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, std::uint64_t seed,
+/// Tells the step after which the stand-ins first heard something wrong, as it happens: the report at the end
+/// names only the table.
+class StandInWatch {
+ public:
+  explicit StandInWatch(const support::StandIns* servers) : servers_(servers) {}
+
+  void tell(std::uint64_t seed, int step) {
+    if (!servers_) return;
+    const auto& complaints = servers_->webServer.complaints();
+    const auto& fouls = servers_->gameServer.fouls();
+    for (; complaintsTold_ < complaints.size(); ++complaintsTold_)
+      fmt::print(stderr, "monkey: seed {}, step {}: the web server complains: {}\n", seed, step,
+                 complaints[complaintsTold_]);
+    for (; foulsTold_ < fouls.size(); ++foulsTold_)
+      fmt::print(stderr, "monkey: seed {}, step {}: the game server refused: {}\n", seed, step, fouls[foulsTold_]);
+  }
+
+ private:
+  const support::StandIns* servers_;
+  std::size_t complaintsTold_ = 0;
+  std::size_t foulsTold_ = 0;
+};
+
+void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, StandInWatch& watch, std::uint64_t seed,
                const std::string& steps) {
   if (!monkey) {
     monkey.emplace(game, seed);
     reportCrashesOfTheMonkey();
   }
-  monkey->run(static_cast<int>(requireNumbers(steps, 1)[0]), [seed](int step) {
+  monkey->run(static_cast<int>(requireNumbers(steps, 1)[0]), [seed, &watch](int step) {
+    watch.tell(seed, step - 1);
     monkeyStepLength = 0;
     const auto end = fmt::format_to_n(monkeyStep, sizeof monkeyStep - 1, "monkey: seed {}, step {}\n", seed, step);
     monkeyStepLength = end.size;
@@ -104,6 +128,7 @@ void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, s
     if (step % PROGRESS_STEPS == 0) tellMonkeyStep();
   });
   monkeyStepLength = 0;
+  watch.tell(seed, monkey->tally().steps);
   const auto& tally = monkey->tally();
   std::string actions;
   for (const auto& [name, count] : tally.actions) actions += fmt::format(", {} {}", name, count);
@@ -114,7 +139,7 @@ void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, s
   fmt::print("monkey: actions{}\nmonkey: steps ended in the scene{}\n", actions, scenes);
 }
 
-void perform(support::Harness& game, std::optional<support::Monkey>& monkey, std::uint64_t seed,
+void perform(support::Harness& game, std::optional<support::Monkey>& monkey, StandInWatch& watch, std::uint64_t seed,
              const std::string& line) {
   auto [command, rest] = splitFirstWord(line);
   if (command.empty() || command.starts_with('#')) return;
@@ -125,7 +150,7 @@ void perform(support::Harness& game, std::optional<support::Monkey>& monkey, std
   if (command == "send") return send(rest);
   if (command == "list") return list(game);
   if (command == "shot") return game.shot(rest);
-  if (command == "monkey") return runMonkey(game, monkey, seed, rest);
+  if (command == "monkey") return runMonkey(game, monkey, watch, seed, rest);
   if (command == "tap") {
     auto at = numbers(rest, 2);
     return at ? game.tap(engine::Point((*at)[0], (*at)[1])) : game.tap(rest);
@@ -174,11 +199,12 @@ int drive(support::LaunchOptions options, const StandInOptions& standIns) {
   support::Harness game;
   if (servers) game.everyFrame([&servers](float seconds) { servers->serve(seconds); });
   std::optional<support::Monkey> monkey;
+  StandInWatch watch(servers.get());
   const std::uint64_t seed = options.seed;
   std::string line = "launch";
   try {
     game.launch(std::move(options));
-    while (std::getline(std::cin, line)) perform(game, monkey, seed, line);
+    while (std::getline(std::cin, line)) perform(game, monkey, watch, seed, line);
   } catch (const Failure& failure) {
     fmt::print(stderr, "drive: {}: {}\n", line, failure.what());
     return 1;
