@@ -83,8 +83,11 @@ std::string Screen::describe() const {
 void Screen::awaitWebReplies() {
   auto* web = sharedIfAny<HttpClient>();
   if (!web || director().isInBackground()) return;
-  // A server that keeps silent on purpose must not hold up every frame.
-  const auto deadline = std::chrono::steady_clock::now() + (webIsStalled_ ? 500us : 3s);
+  // A server that keeps silent on purpose holds up no frame for long, but the game's time runs no faster than the
+  // real time in which the silent request gives up: else a wait of a few seconds would look like minutes.
+  const auto stalledFrame =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(FRAME));
+  const auto deadline = std::chrono::steady_clock::now() + (webIsStalled_ ? stalledFrame : 3s);
   while (web->busy() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(100us);
     scheduler().mailbox()->runAll();
