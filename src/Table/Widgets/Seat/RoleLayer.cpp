@@ -1,4 +1,4 @@
-#include "Table/Widgets/Panels/RoleLayer.h"
+#include "Table/Widgets/Seat/RoleLayer.h"
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Platform/Engine/Views.h"
