@@ -23,6 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr int PRACTICE = 1;
+/// The room's `main_type` when the levels 5, 10 and K must each be played.
+constexpr int FIVE_TEN_KING_PLAYED = 1;
 
 // A room of the list and the room of a replay name these fields alike.
 
@@ -59,7 +61,7 @@ std::string_view faceName(int face) { return game::nameAt(game::FACE_NAMES, face
 
 std::string requiredLevels(const PKROOM& room) {
   if (room.onebyone) return fmt::format("，需连打{}局", room.game_levels);
-  if (room.main_type == 1) return "（5、10、K连打、不跳级）";
+  if (room.main_type == FIVE_TEN_KING_PLAYED) return "（5、10、K连打、不跳级）";
   std::vector<std::string_view> names;
   for (int face : room.faces_must_done) {
     if (!faceName(face).empty()) names.push_back(faceName(face));
