@@ -69,19 +69,22 @@ RefPtr<Node> createRoomRateNode(int feeCharged, int roomCost) {
   const VIPModel* membership = models().getVIPModel();
   const bool offered = AppProtection::getInstance()->isShowVIP();
   auto line = create<RichText>();
-  const auto addAmount = [&](const char* before, int amount, const char* after) {
+  constexpr Color FEE_INK{255, 222, 0}, FULL_PRICE_INK{255, 228, 0};
+  const auto addAmount = [&](const char* before, int amount, const char* after, float size, Color ink) {
     line->addText(before, 20);
-    line->addText(std::to_string(amount), 20, {255, 222, 0});
+    line->addText(std::to_string(amount), size, ink);
     line->addText(after, 20);
   };
 
   if (!membership->getInVIPDay()) {
-    addAmount("房费", feeCharged, "豆");
-    if (membership->getInDiscountsDay() && offered && membership->getMyVIPValid()) addAmount("(原价", roomCost, "豆)");
+    addAmount("房费", feeCharged, "豆", 20, FEE_INK);
+    if (membership->getInDiscountsDay() && offered && membership->getMyVIPValid())
+      addAmount("(原价", roomCost, "豆)", 20, FULL_PRICE_INK);
   } else if (offered && membership->getMyVIPValid()) {
     line->addText("会员免房费", 20);
   } else if (offered) {
-    addAmount("房间费", feeCharged, "豆，会员免房费");
+    // On the members' day the fee that a member would not pay stands out.
+    addAmount("房间费", feeCharged, "豆，会员免房费", 24, FEE_INK);
   }
   return line;
 }
