@@ -9,7 +9,8 @@ void changeScene(SCENE_TYPE scene, ROOMTYPE room, int roomId) {
 }
 
 void showToast(const std::string& text, int seconds) {
-  dispatchEvent(NTF_TIP_COMMON, {text, device().width / 2, 300 * device().scaleY, static_cast<float>(seconds)});
+  dispatchEvent(NTF_TIP_COMMON,
+                {text, device().width / 2, TOAST_DESIGN_Y * device().scaleY, static_cast<float>(seconds)});
 }
 
 void showWaiting() { dispatchEvent(NTF_WAITING, true); }

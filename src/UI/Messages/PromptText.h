@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "Core/ScreenRequests.h"
 #include "Platform/Engine/Scene/Node.h"
 
 /// The standard toast: on the running scene, centred, `designY` above the bottom. An empty text shows nothing.
-void toast(std::string_view text, int seconds = 3, float designY = 300);
+void toast(std::string_view text, int seconds = TOAST_SECONDS, float designY = TOAST_DESIGN_Y);
 
 /// A parent has one toast, above its other children, which keeps the x of its first use. No text hides it.
 void PromptText(engine::Node* parent, float y, std::optional<std::string_view> text, int seconds, float x);
