@@ -5,7 +5,7 @@
 
 #include "Records/Places.h"
 
-void changeScene(SCENE_TYPE scene, ROOMTYPE room = ROOMTYPE::Offline, int roomId = -1);
+void changeScene(SCENE_TYPE scene, ROOMTYPE room = ROOMTYPE::Offline, int roomId = NO_ROOM);
 
 /// The standard toast: centred, a little below the middle of the screen, so many design units above the bottom.
 inline constexpr float TOAST_DESIGN_Y = 300;

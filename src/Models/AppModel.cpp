@@ -20,5 +20,5 @@ void AppModel::setSceneType(SCENE_TYPE type) {
   if (type == sceneType_) return;
   sceneType_ = type;
   roomType_ = ROOMTYPE::Offline;
-  roomId_ = -1;
+  roomId_ = NO_ROOM;
 }

@@ -74,7 +74,7 @@ class AppModel {
   void setRoomType(ROOMTYPE type) { roomType_ = type; }
   PLAYTYPE getPlayType() const { return playType_; }
   void setPlayType(PLAYTYPE type) { playType_ = type; }
-  /// -1 when no room is chosen.
+  /// `NO_ROOM` when no room is chosen.
   int getRoomId() const { return roomId_; }
   void setRoomId(int id) { roomId_ = id; }
   std::string getSessionKey() const { return sessionKey_; }
@@ -135,7 +135,7 @@ class AppModel {
   SCENE_TYPE sceneType_ = SCENE_TYPE::Logo;
   ROOMTYPE roomType_ = ROOMTYPE::Offline;
   PLAYTYPE playType_ = PLAYTYPE::None;
-  int roomId_ = -1;
+  int roomId_ = NO_ROOM;
   std::string sessionKey_;
 };
 

@@ -32,7 +32,7 @@ std::vector<PKROOM> RoomModel::getListRoomInfo(PLAYTYPE playType, ROOMTYPE roomT
 
 PKROOM RoomModel::getRoomInfo(int roomId) const {
   const PKROOM* room = findFirst(roomList_, roomId, &PKROOM::roomid);
-  return room ? *room : PKROOM{.roomid = -1};
+  return room ? *room : PKROOM{.roomid = NO_ROOM};
 }
 
 int RoomModel::getRoomListMinMoney() const {

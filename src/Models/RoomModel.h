@@ -17,7 +17,7 @@ class RoomModel : public Model {
   void setListRoomInfo(std::vector<PKROOM> rooms) { roomList_ = std::move(rooms); }
   std::vector<PKROOM> getListRoomInfo(ROOMTYPE roomType) const;
   std::vector<PKROOM> getListRoomInfo(PLAYTYPE playType, ROOMTYPE roomType) const;
-  /// An unknown room has the id -1.
+  /// An unknown room has the id `NO_ROOM`.
   PKROOM getRoomInfo(int roomId) const;
   /// The lowest entry limit above 0; but a first room without a limit makes it 0.
   int getRoomListMinMoney() const;

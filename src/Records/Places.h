@@ -5,6 +5,9 @@ enum class SCENE_TYPE { Logo = 0, Home = 1, Room = 2, Game = 3, AttachedRoom = 4
 
 enum class ROOMTYPE { Offline = 0, Online = 1, Privy = 2, NewUserGuide = 3, Match = 4, Attached = 5, GreenHand = 6 };
 
+/// The room id where no room is chosen or known.
+inline constexpr int NO_ROOM = -1;
+
 /// Classic and bottom frying (`BottomUp`) are played with two decks, `OneSet` with one.
 enum class PLAYTYPE { None = 0, Classic = 1, BottomUp = 2, OneSet = 3 };
 using OFFLINEPLAYTYPE = PLAYTYPE;

@@ -3,6 +3,7 @@
 
 #include "App/Scenes/BackgroundLayer.h"
 #include "Core/Mediator.h"
+#include "Records/Places.h"
 
 class SceneMediator : public Mediator {
   /// Where the horn notice stands; it is the argument of the add-on "ScrollNotice".
@@ -23,7 +24,7 @@ class SceneMediator : public Mediator {
 
   SCENE_TYPE scene_ = SCENE_TYPE::Logo;
   ROOMTYPE roomType_ = ROOMTYPE::Offline;
-  int roomId_ = -1;
+  int roomId_ = NO_ROOM;
   WindowSlot<BackgroundLayer> background_{this, LAYER_BACKGROUND};
   WindowSlot<> hornNotice_{this, LAYER_NOTICE};
 };
