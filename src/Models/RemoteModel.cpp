@@ -24,6 +24,8 @@ constexpr char keyFeeTime[] = "key_auto_start_fee";
 constexpr char keyRiverInfo[] = "KEY_MAIN_5_RIVER_INFO_SHOW";
 constexpr char keyQuickEnterGuide[] = "key_hall_quickenter_newuserguide";
 constexpr char keyReadyGuide[] = "key_ready_menu_newuserguide";
+/// What `keyUpgradeDay` reads as before the upgrade cue was ever opened.
+constexpr int NEVER_OPENED = -1;
 
 void countUp(std::string_view key) { Store::SaveIntegerToXML(key, Store::LoadIntegerFromXML(key) + 1); }
 
@@ -155,8 +157,8 @@ int RemoteModel::getHomeClickCount(const std::string& key) const { return Store:
 void RemoteModel::saveHomeClickCount(const std::string& key) { countUp(key); }
 
 bool RemoteModel::isCueUpgradeOverDay() const {
-  const int day = Store::LoadIntegerFromXML(keyUpgradeDay, -1);
-  return day != -1 && day != engine::clock().localTime().tm_yday;
+  const int day = Store::LoadIntegerFromXML(keyUpgradeDay, NEVER_OPENED);
+  return day != NEVER_OPENED && day != engine::clock().localTime().tm_yday;
 }
 
 void RemoteModel::saveTodayOpenCueUpgrade() {

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "Records/Seats.h"
+
 /// "Main" is the trump, "cover" burying the bottom, "bottom up" frying it, "river" the five-card exchange.
 enum class PROCESS {
   None = -1,
@@ -81,7 +83,7 @@ enum class MAIN5ACTIONSTATUS { None = -1, Flying = 0, Arrived = 1 };
 /// The turn handed to a seat.
 struct ZZTOKEN {
   TOKEN_TYPE tokenType = TOKEN_TYPE::None;
-  int seatId = -1;
+  int seatId = NO_SEAT;
 };
 
 struct ZZPROCESS {

@@ -11,7 +11,7 @@ namespace {
 
 void startCountdown(ZZREWARDPURCHASEINFO& offer, int seconds) {
   offer.timeleft = seconds;
-  offer.dueTime = seconds == -1 ? 0 : static_cast<int>(engine::clock().seconds() + seconds);
+  offer.dueTime = seconds == ZZREWARDPURCHASEINFO::NotOpen ? 0 : static_cast<int>(engine::clock().seconds() + seconds);
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ struct ZZCHNNELIDINFO {
 };
 
 struct ZZREWARDPURCHASEINFO {
+  static constexpr int NotOpen = -1;
+
   REWARDPURCHASE_TYPE type{};
-  int timeleft = 0;  ///< -1 when it is not open.
+  int timeleft = 0;  ///< `NotOpen` when it is not open.
   int dueTime = 0;   ///< Set by the model.
   std::string desc;
   int streakwin = 0;
