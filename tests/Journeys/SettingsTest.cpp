@@ -52,6 +52,11 @@ TEST_F(Settings, MusicOffAndAnotherClothHoldAfterARestart) {
   EXPECT_EQ(settings()->markedCloth(), before);
   tap(other.smallIcon);
   EXPECT_EQ(settings()->markedCloth(), other.id);
+  for (const ZZTABLECLOTHINFO& cloth : cloths) {
+    const auto item = find(cloth.smallIcon);
+    ASSERT_TRUE(item) << cloth.name;
+    EXPECT_EQ(item->box.width, item->node->worldBox().width) << cloth.name << " is cut off by the row";
+  }
   gallery("settings_table_cloth");
   EXPECT_TRUE(shows(other.background)) << "the table changes at once";
 

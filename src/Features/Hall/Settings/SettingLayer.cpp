@@ -37,6 +37,7 @@ constexpr int UNLOCK_TAPS = 10;
 constexpr std::int64_t QUICK_TAP_MS = 500;
 constexpr float LONG_PRESS = 10;
 constexpr int UPGRADE_FORM = 3, SET_USER_NAME = 6;
+/// Where the cloths stand in the scrolling row.
 constexpr float CLOTH_STEP = 272, FIRST_CLOTH = 127;
 constexpr Size CLOTH_MENU{530, 161};
 
@@ -267,7 +268,8 @@ void SettingLayer::initView() {
     auto normal = nineSlice("common/btn_navigation_normal.png", {190, 78});
     auto selected = nineSlice("common/btn_navigation_select.png", {190, 78});
     for (Node* look : {normal.get(), selected.get()}) {
-      place(label(title, 30, look == normal.get() ? INK : Color::White)).centeredIn(look);
+      place(styledLabel(title, look == normal.get() ? "txt/fnt_yellow_32.fnt" : "txt/fnt_yellow_2.fnt"))
+          .centeredIn(look);
       if (icon) place(sprite(icon)).at(look->width() - 20, look->height() - 8).in(look);
     }
     return ZZLEFTNAVIGATEMENU{normal, selected, [this, shown] { showPage(shown); }, at, static_cast<int>(shown)};
@@ -307,7 +309,7 @@ void SettingLayer::addClothPage(Node* parent) {
     place(label(cloth.name, 18)).centeredIn(strip);
     auto* item = place(create<TintButton>(face, [this, id = cloth.id] { chooseCloth(id); }))
                      .tag(cloth.id)
-                     .at(FIRST_CLOTH + CLOTH_STEP * i - (parent->width() - CLOTH_MENU.width) / 2, CLOTH_MENU.height / 2)
+                     .at(FIRST_CLOTH + CLOTH_STEP * i, CLOTH_MENU.height / 2)
                      .in(items);
     item->setSilent();
   }
