@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr Size BOX{952, 626}, VIEW{921, 486};
-constexpr Color HIGHLIGHT{255, 98, 4}, PLAIN{13, 121, 199};
+constexpr Color HIGHLIGHT{255, 98, 4};
 constexpr float TEXT_WIDTH = 861, GAP = 15;
 
 }  // namespace
@@ -32,7 +32,7 @@ std::vector<FAQInfo> FAQLayer::parseJsonString(const std::string& text) {
     if (item.has("highlight") && item.int32("highlight") != 0) {
       entries.push_back({words, HIGHLIGHT});
     } else {
-      entries.push_back({"         " + words, PLAIN});
+      entries.push_back({"         " + words, DialogInk::Blue});
     }
   }
   return entries;

@@ -57,7 +57,7 @@ void MoreGameLayer::initRecommendItem() {
   auto* icon = place(group()).at(150, 418).in(box);
   ImageLoader::getInstance()->loadImage(icon, featured_.icon_url, Anchor::Center, PLACEHOLDER, {}, ICON);
   place(label(featured_.alias, 32, {254, 146, 45})).anchor(Anchor::Left).at(250, 470).in(box);
-  place(label(featured_.desc, 23, {13, 121, 199})).wrapped(410).anchor(Anchor::TopLeft).at(250, 440).in(box);
+  place(label(featured_.desc, 23, DialogInk::Blue)).wrapped(410).anchor(Anchor::TopLeft).at(250, 440).in(box);
   auto button = create<LabelButton>(LabelButtonStyle::BlueMNew, buttonText(featured_), 180,
                                     [id = featured_.id] { startOrFetch(id); });
   buttons_.push_back(place(button).scale(0.92f).at(790, 430).inMenuOf(box));
@@ -77,7 +77,7 @@ void MoreGameLayer::initOtherListItem() {
     } else {
       ImageLoader::getInstance()->loadImage(icon, game.icon_url, Anchor::Center, PLACEHOLDER, {}, ICON);
     }
-    place(label(game.alias, 27, {13, 121, 199})).at(x, 105).in(list->content());
+    place(label(game.alias, 27, DialogInk::Blue)).at(x, 105).in(list->content());
     auto button = create<LabelButton>(LabelButtonStyle::BlueMNew, placeholder ? "下 载" : buttonText(game), 160,
                                       [id = game.id] { startOrFetch(id); });
     button->setEnabled(!placeholder);

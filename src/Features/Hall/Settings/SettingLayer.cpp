@@ -29,7 +29,6 @@ using namespace util;
 namespace {
 
 constexpr Size BOX{953, 626};
-constexpr Color INK{13, 121, 199};
 constexpr int LABEL_SIZE = 32;
 constexpr Size SLOT{154, 52};
 /// Quick taps on the title that leave store-review mode.
@@ -120,7 +119,7 @@ void SettingLayer::addSoundRows(Node* parent, int rows, float left, float right,
   Menu* toggles = place(menu()).in(parent);
   for (int row = 0; row < rows; ++row) {
     const float y = top - gap * row;
-    place(label(SWITCH_NAMES[row], LABEL_SIZE, INK)).anchor(Anchor::Left).at(left, y).in(parent);
+    place(label(SWITCH_NAMES[row], LABEL_SIZE, DialogInk::Blue)).anchor(Anchor::Left).at(left, y).in(parent);
     place(createMenuToggle(static_cast<SWITCH>(row))).at(right, y).in(toggles);
   }
 }
@@ -140,7 +139,7 @@ void SettingLayer::initRoomView() {
 
 void SettingLayer::addAccountButtons(Point under) {
   if (AppProtection::getInstance()->isCustomVersion()) {
-    place(label("凯岚定制版用户", LABEL_SIZE, INK)).at(under).in(container());
+    place(label("凯岚定制版用户", LABEL_SIZE, DialogInk::Blue)).at(under).in(container());
     return;
   }
   const struct {
