@@ -1,3 +1,4 @@
+// The cue controller, which helps the local player at the table with hints, the buttons and tips.
 #include "Core/Registry.h"
 #include "Game/Cue/CueController.h"
 

@@ -1,3 +1,4 @@
+// The offline game's controller, the offline table's and room's mediators and the record window.
 #include "Core/Registry.h"
 #include "Game/Offline/OfflineController.h"
 #include "Game/Offline/OfflineGameMediator.h"

@@ -1,3 +1,4 @@
+// The online table's controllers and mediators, and the hand flow the online model makes for each hand.
 #include "Core/Registry.h"
 #include "Game/Online/Flow/OnlineGame.h"
 #include "Game/Online/OnlineGameController.h"
