@@ -33,6 +33,30 @@ constexpr int JOIN_ROOM_FULL = 12;
 constexpr int READY_FREE_TOP_UP_DUE = 10;
 /// A leave refused while a hand runs: only an escape leaves then.
 constexpr int LEAVE_DURING_HAND = 5;
+/// A join refused for too few beans: the room list may tell it again.
+constexpr int JOIN_MONEY_NOT_ENOUGH = 13;
+
+/// Why the server takes a player off the table, named after what the client does for each.
+enum KICK_REASON {
+  /// The table is over: a normal table closes the cards guess and may match again, a private room is left.
+  KICK_TABLE_OVER = 1,
+  /// A private room is left.
+  KICK_PRIVY_LEAVE = 5,
+  KICK_PRIVY_START = 6,
+  KICK_NOT_SEATED = 7,
+  /// A member did not want to share the table.
+  KICK_BY_MEMBER = 8,
+  KICK_SERVER_CLOSE = 9,
+  /// The own seats stay as they are.
+  KICK_KEEP_TABLE = 10,
+  /// A player who was ready looks for another table.
+  KICK_MATCH_AGAIN = 11,
+  KICK_PRACTICE_END = 12,
+  /// Someone escaped and the game is over.
+  KICK_ESCAPED = 13,
+  /// Someone escaped and the one-by-one series is over.
+  KICK_ESCAPED_SERIES = 14,
+};
 
 bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
 bool inMatchRoom() { return models().getRoomModel()->isMatch(); }
@@ -69,7 +93,7 @@ void joinRefused(int result, bool tipInEnterRoom, const char* action, MsgId requ
   for (const auto& [code, notice] : NOTICES) {
     if (code == result) return dispatchEvent(notice);
   }
-  if (result == 13) {
+  if (result == JOIN_MONEY_NOT_ENOUGH) {
     models().getRemoteModel()->setTipInEnterRoom(tipInEnterRoom);
     return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
   }
@@ -457,29 +481,31 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
     users().removeUser(kicked);
   }
   if (me) {
-    if (reason == 11 && models().getGameModel()->getProcess() == PROCESS::Ready) dispatchEvent(EVT_MATCH_TABLE);
+    if (reason == KICK_MATCH_AGAIN && models().getGameModel()->getProcess() == PROCESS::Ready)
+      dispatchEvent(EVT_MATCH_TABLE);
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
-    if (reason != 10) {
+    if (reason != KICK_KEEP_TABLE) {
       table().clear();
       for (int view = 1; view < SEAT_COUNT; ++view) dispatchEvent(NTF_SEAT_STATUS, {view, 0});
     }
-    if (models().getRoomType() == ROOMTYPE::Online && reason == 1) {
+    if (models().getRoomType() == ROOMTYPE::Online && reason == KICK_TABLE_OVER) {
       GuessCardsModel* guess = models().getGuessCardsModel();
       if (guess->getGuessResult().type == NO_GUESS || !guess->showShare())
         dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
       dispatchEvent(NTF_GUESS_CARDS_END);
       if (models().getOnlineModel()->getGameAutoReady()) dispatchEvent(EVT_MATCH_TABLE);
     }
-    if (inPrivyRoom() && (reason == 1 || reason == 5)) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
+    if (inPrivyRoom() && (reason == KICK_TABLE_OVER || reason == KICK_PRIVY_LEAVE))
+      return dispatchEvent(EVT_EXIT_GAME_ONLINE);
     switch (reason) {
-      case 6:
+      case KICK_PRIVY_START:
         dispatchEvent(NTF_KICK_PRIVY_START);
         break;
-      case 7:
+      case KICK_NOT_SEATED:
         dispatchEvent(EVT_EXIT_GAME_ONLINE);
         return dispatchEvent(EVT_SHOW_KICK_DIALOG,
                              Value{{"desc", "由于您长时间没有坐下，已被请出房间。"}, {"dialogid", 0}});
-      case 8: {
+      case KICK_BY_MEMBER: {
         const VIPModel* vip = models().getVIPModel();
         const int dialog = vip->getMyVIPLevel() > 0 && vip->getMyVIPType() > 0 ? 5 : 4;
         dispatchEvent(EVT_EXIT_GAME_ONLINE);
@@ -487,15 +513,15 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
             EVT_SHOW_KICK_DIALOG,
             Value{{"desc", "会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。"}, {"dialogid", dialog}});
       }
-      case 9:
+      case KICK_SERVER_CLOSE:
         dispatchEvent(NTF_SERVER_CLOSE);
         break;
-      case 12:
+      case KICK_PRACTICE_END:
         showToast("练习场结束");
         dispatchEvent(EVT_MENUOPT_RESULT);
         dispatchEvent(NTF_PRIVY_PRACTICE_END);
         break;
-      case 13:
+      case KICK_ESCAPED:
         showToast("有玩家逃跑，游戏结束");
         return dispatchEvent(EVT_EXIT_GAME_ONLINE);
       default:
@@ -503,12 +529,12 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
     }
     disconnect();
   } else {
-    if (kicker == myUserId() && reason == 8) showToast(kickedNick + "成功被您请出桌子，眼不见心不烦。");
-    if (kicker != myUserId() && reason == 8)
+    if (kicker == myUserId() && reason == KICK_BY_MEMBER) showToast(kickedNick + "成功被您请出桌子，眼不见心不烦。");
+    if (kicker != myUserId() && reason == KICK_BY_MEMBER)
       showToast(kickerNick + "不想与" + kickedNick + "同桌游戏，" + kickedNick + "被请出桌子。");
     models().getUserShowInfoModel()->deleteUserShowInfo(kicked);
   }
-  if (reason == 14) {
+  if (reason == KICK_ESCAPED_SERIES) {
     // The models outlive the flow, which the disconnect above may already have ended.
     ZZGAMERESULT result = models().getGameModel()->getGameResult();
     result.temporary = 0;
