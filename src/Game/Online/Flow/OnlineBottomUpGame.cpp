@@ -9,6 +9,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleMain.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ void OnlineBottomUpGame::notifyBottomUpAvailableMainSuits() {
   const ZZMAINCOUNT counts = RuleBottomUpMain::getMainCount(hand().getDealCards(mySeat_).cardIds, hand().getMainFace());
   availableMainSuits_ =
       RuleBottomUpMain::getAvailableSuits(mainStatus_.suit, static_cast<int>(hand().getMainCardIds().size()), counts);
-  dispatchEvent(NTF_MAIN_SUIT, {0, viewSeat(mainStatus_.seatId), MAIN_BOTTOM_UP, availableMainSuits_});
+  dispatchEvent(NTF_MAIN_SUIT, {SEAT_OWN, viewSeat(mainStatus_.seatId), MAIN_BOTTOM_UP, availableMainSuits_});
 }
 
 void OnlineBottomUpGame::onBottomUp(const ZZMAINSTATUS& choice) {
-  if (choice.seatId != 0) return;
+  if (choice.seatId != SEAT_OWN) return;
   if (choice.suit == SUIT_NONE) {
     unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
     hand().setMyOption(ZZMYOPTION::FryPass, 0, {});

@@ -20,15 +20,16 @@
 #include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RuleMain.h"
 #include "Rules/Cards/RulePlay.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 
 using namespace game::CardUtil;
 
 namespace {
 
-/// The seat in a table record that is the player's own.
-constexpr int OWN_VIEW_SEAT = 0;
 constexpr float DEAL_INTERVAL = 0.2f;
 constexpr std::size_t BOTTOM_CARDS = 8;
+/// How far right the river cards of the right seat start and end, in design units.
+constexpr float RIGHT_RIVER_SHIFT = 133;
 
 GameModel& hand() { return *models().getGameModel(); }
 
@@ -142,7 +143,7 @@ void OnlineClassicGame::updateGrabMain(int seconds) {
 }
 
 void OnlineClassicGame::onGrabMain(const ZZMAINSTATUS& declaration) {
-  if (declaration.seatId != OWN_VIEW_SEAT) return;
+  if (declaration.seatId != SEAT_OWN) return;
   const ZZMAINCOUNT counts = hand().getMainCount(mySeat_);
   const auto held = counts.find(declaration.suit);
   if (held == counts.end()) return;
@@ -203,7 +204,7 @@ void OnlineClassicGame::notifyAvailableMainSuits() {
   availableMainSuits_ = RuleMain::getAvailableSuits(mainStatus_.suit, mainStatus_.status, mainStatus_.seatId,
                                                     hand().getMainCount(mySeat_), mySeat_);
   if (hand().getNotShowMain()) return;
-  dispatchEvent(NTF_MAIN_SUIT, {0, viewSeat(mainStatus_.seatId), mainStatus_.status, availableMainSuits_});
+  dispatchEvent(NTF_MAIN_SUIT, {SEAT_OWN, viewSeat(mainStatus_.seatId), mainStatus_.status, availableMainSuits_});
 }
 
 void OnlineClassicGame::showDeclaration(const ZZMAINSTATUS& declaration, int multiple) {
@@ -412,7 +413,7 @@ void OnlineClassicGame::updatePlayed(const CardIds& valid, const CardIds& invali
   const ZZPLAYSEQS thrown{PLAY_INVALID, PATTERN_THROW, viewSeat(seat), attempt, false};
   if (isMine(seat)) {
     dispatchEvent(NTF_PLAY_REPLACE, thrown);
-    dispatchEvent(NTF_THROW_CARDS, {0, false});
+    dispatchEvent(NTF_THROW_CARDS, {SEAT_OWN, false});
   } else {
     dispatchEvent(NTF_PLAY, thrown);
   }
@@ -602,7 +603,7 @@ void OnlineClassicGame::riverTurn(TOKEN_TYPE type, int seat, int seconds) {
 
 void OnlineClassicGame::fiveCardExchange(int seconds) {
   const ZZOPTIONS offer{{PROCESS::River, seconds, 0}, {OPTION_TYPE::NoRiver, OPTION_TYPE::River}};
-  if (inTrusteeship()) return dispatchEvent(NTF_DECK_REFRESH, {0, hand().getMySeqs()});
+  if (inTrusteeship()) return redrawOwnHand();
   unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
   tick(&OnlineClassicGame::onMain5RiverTimeOut, this, static_cast<float>(seconds));
   startTurnClock(seconds);
@@ -682,7 +683,7 @@ void OnlineClassicGame::onMain5RiverActionEnd(int value) {
     hand().setMain5ActionStatus(MAIN5ACTIONSTATUS::Arrived);
     updateMain5RiverBackOptions();
   } else if (value == 0 || value == 2) {
-    dispatchEvent(NTF_DECK_REFRESH, {0, hand().getMySeqs()});
+    redrawOwnHand();
   }
   if (value == 0) dispatchEvent(NTF_MAIN_5_RIVER_GIVEN_CARDS);
 }
@@ -700,20 +701,20 @@ void OnlineClassicGame::updateMain5RiverInfo(int type, std::uint64_t from, std::
     const auto& places = game::GameConfig::get().posMain5RiverCards;
     engine::Point origin = isSeat(f) ? places[f] : engine::Point{};
     engine::Point destination = isSeat(t) ? places[t] : engine::Point{};
-    if (f == 1) {
-      origin.x += 133 * fitScale();
-      destination.x += 133 * fitScale();
+    if (f == SEAT_RIGHT) {
+      origin.x += RIGHT_RIVER_SHIFT * fitScale();
+      destination.x += RIGHT_RIVER_SHIFT * fitScale();
     }
     dispatchEvent(NTF_FIVECARDS_EXCHANGE_ACTION, {origin, destination, f, t});
     dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, f);
   } else {
-    dispatchEvent(NTF_DECK_REFRESH, {0, hand().getMySeqs()});
+    redrawOwnHand();
   }
   if (isMine(fromSeat) || isMine(toSeat)) dispatchEvent(NTF_CLEAR_OPTION);
   if (type != 1 && type != 2) return;
   if (isMine(fromSeat)) {
     hand().deleteSeqs(mySeat_, RuleDeck::getHandDeck(hand().getMainSuit(), seqs));
-    dispatchEvent(NTF_DECK_REFRESH, {0, hand().getMySeqs()});
+    redrawOwnHand();
   }
   if (isMine(toSeat)) {
     Seqs held = hand().getMySeqs();

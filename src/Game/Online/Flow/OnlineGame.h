@@ -99,6 +99,8 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
 
   /// The own hand as shown, less one copy of each of `removed`.
   void refreshDeck(const Seqs& hand, const Seqs& removed);
+  /// The own hand as the game model holds it.
+  void redrawOwnHand();
   /// Shows every own card that has not been revealed yet, at once.
   void revealRest();
   /// The seqs of all own cards dealt so far.

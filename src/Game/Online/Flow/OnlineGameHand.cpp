@@ -14,6 +14,7 @@
 #include "Platform/Engine/Base/Random.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/RuleDeck.h"
+#include "Table/Widgets/Seat/ViewSeats.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void OnlineGame::revealRest() {
 
 Seqs OnlineGame::dealtSeqs() const { return book_.seqs(models().getGameModel()->getDealCards(mySeat_).cardIds); }
 
-void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {0, dealtSeqs()}); }
+void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {SEAT_OWN, dealtSeqs()}); }
 
 void OnlineGame::updateGrabMain(int seconds) { engine::log("OnlineGame::updateGrabMain >>> time={}", seconds); }
 
@@ -151,8 +152,10 @@ void OnlineGame::refreshDeck(const Seqs& hand, const Seqs& removed) {
   for (int seq : removed) {
     if (auto found = std::ranges::find(rest, seq); found != rest.end()) rest.erase(found);
   }
-  dispatchEvent(NTF_DECK_REFRESH, {0, rest});
+  dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, rest});
 }
+
+void OnlineGame::redrawOwnHand() { dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, models().getGameModel()->getMySeqs()}); }
 
 void OnlineGame::initHandDeck() {
   GameModel* game = models().getGameModel();
