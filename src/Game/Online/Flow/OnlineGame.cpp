@@ -58,10 +58,6 @@ enum KICK_REASON {
   KICK_ESCAPED_SERIES = 14,
 };
 
-bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
-bool inMatchRoom() { return models().getRoomModel()->isMatch(); }
-std::uint64_t myUserId() { return models().getUserModel()->getMyUserId(); }
-
 void tipCommon(const std::string& text) { dispatchEvent(NTF_TIP_COMMON, {.text = text}); }
 
 void gameBug(const char* action, std::uint32_t messageId, int result) {
@@ -142,6 +138,9 @@ OnlineGame::OnlineGame() { dispatchEvent(NTF_CLEAR_CLOCK); }
 
 TableModel& OnlineGame::table() { return *models().getTableModel(); }
 UserModel& OnlineGame::users() { return *models().getUserModel(); }
+std::uint64_t OnlineGame::myUserId() { return users().getMyUserId(); }
+bool OnlineGame::inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
+bool OnlineGame::inMatchRoom() { return models().getRoomModel()->isMatch(); }
 
 void OnlineGame::destory() {
   if (std::exchange(destroyed_, true)) return;

@@ -128,6 +128,9 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   /// The models outlive every flow, so that a call can go on after the table has ended.
   static TableModel& table();
   static UserModel& users();
+  static std::uint64_t myUserId();
+  static bool inPrivyRoom();
+  static bool inMatchRoom();
 
   HandBook book_;
 

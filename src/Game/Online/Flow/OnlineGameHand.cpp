@@ -21,9 +21,6 @@ namespace {
 /// The points from which the defenders of two decks take the bank.
 constexpr int BREAK_POINTS = 80;
 
-bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
-std::uint64_t myUserId() { return models().getUserModel()->getMyUserId(); }
-
 }  // namespace
 
 // The start of a hand
