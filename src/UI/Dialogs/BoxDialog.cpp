@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int TITLE_Z = 1, CLOSE_BUTTON_Z = 4;
+/// The background and the sheet lie below whatever a dialog puts into its box.
+constexpr int FRAME_Z = -2, TITLE_Z = 1, CLOSE_BUTTON_Z = 4;
 constexpr float ENTRANCE_SECONDS = 0.3f;
 constexpr int DIM_AFTER_ENTRANCE = 147;
 
@@ -50,7 +51,7 @@ void BoxDialog::addBackground(Skin skin) {
   const Size size = container_->size();
   place(skin == Skin::Big ? nineSlice("bg/bg_pop_deep_blue_big.png", size, {72, 313, 1, 1})
                           : nineSlice("bg/bg_pop_deep_blue_small.png", size, {53.5, 202.5, 1, 1}))
-      .z(-2)
+      .z(FRAME_Z)
       .centeredIn(container_);
 }
 
@@ -61,7 +62,7 @@ void BoxDialog::addSheet(Size inset, float bottom) {
   place(nineSlice("bg/bg_pop_content_blue.png", size, {113.5, 113, 1, 1}))
       .anchor(Anchor::Bottom)
       .at(boxWidth() / 2, bottom)
-      .z(-2)
+      .z(FRAME_Z)
       .in(container_);
 }
 
