@@ -16,6 +16,9 @@ constexpr int ATLAS_SIDE = 1024;
 constexpr std::size_t MOST_ATLASES = 4;
 /// Sizes are told apart to a quarter of a pixel.
 constexpr float STEPS_PER_PIXEL = 4;
+/// FreeType measures in 64ths of a pixel, and pixels are points at 72 dots an inch.
+constexpr float FREETYPE_UNITS_PER_PIXEL = 64;
+constexpr unsigned DOTS_PER_INCH = 72;
 constexpr const char* PATTERNS[] = {"Noto Sans CJK SC:lang=zh-cn", "Noto Sans CJK SC:bold:lang=zh-cn", "Smiley Sans"};
 
 struct FontFile {
@@ -54,7 +57,8 @@ Image imageOf(const FT_Bitmap& bitmap) {
 void grow(FT_Library library, FT_Glyph& shape, float pixels) {
   FT_Stroker stroker;
   if (FT_Stroker_New(library, &stroker)) return;
-  FT_Stroker_Set(stroker, std::lround(pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Stroker_Set(stroker, std::lround(pixels * FREETYPE_UNITS_PER_PIXEL), FT_STROKER_LINECAP_ROUND,
+                 FT_STROKER_LINEJOIN_ROUND, 0);
   FT_Glyph_StrokeBorder(&shape, stroker, false, true);
   FT_Stroker_Done(stroker);
 }
@@ -105,7 +109,8 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
 
   const Source& from = source(typeface, character);
   FT_Glyph shape = nullptr;
-  if (!from.face || FT_Set_Char_Size(from.face, 0, std::lround(pixels * 64), 72, 72) ||
+  if (!from.face ||
+      FT_Set_Char_Size(from.face, 0, std::lround(pixels * FREETYPE_UNITS_PER_PIXEL), DOTS_PER_INCH, DOTS_PER_INCH) ||
       FT_Load_Glyph(from.face, from.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
       FT_Get_Glyph(from.face->glyph, &shape))
     return entry->second;
