@@ -17,6 +17,9 @@ constexpr const char* avatarNames[] = {
     "face0000000000000000000000000139", "face000000000000000000000000013a", "face000000000000000000000000013b",
 };
 
+/// The indexes from which the faces of levels 1 and 2 run, and the first past them.
+constexpr int FIRST_OF_LEVEL_1 = 50, FIRST_OF_LEVEL_2 = 80, PAST_THE_LEVELS = 100;
+
 int validIndex(int index) { return std::clamp(index, 0, getTotalFaces() - 1); }
 
 int indexOf(int faceId) { return std::max(faceId, 0) - FIRST_FACE_ID; }
@@ -26,8 +29,8 @@ int indexOf(int faceId) { return std::max(faceId, 0) - FIRST_FACE_ID; }
 int getTotalFaces() { return std::size(avatarNames); }
 
 int getFaceLevel(int index) {
-  if (index < 50 || index >= 100) return 0;
-  return index < 80 ? 1 : 2;
+  if (index < FIRST_OF_LEVEL_1 || index >= PAST_THE_LEVELS) return 0;
+  return index < FIRST_OF_LEVEL_2 ? 1 : 2;
 }
 
 int getValidFace(int faceId) { return FIRST_FACE_ID + validIndex(indexOf(faceId)); }
