@@ -8,12 +8,13 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/CardUtil.h"
+#include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleMain.h"
 #include "Table/Widgets/Seat/ViewSeats.h"
 
 namespace {
 
-constexpr std::size_t BOTTOM_CARDS = 8;
+constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kTwoDecks);
 
 GameModel& hand() { return *models().getGameModel(); }
 

@@ -16,6 +16,7 @@
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleAuto.h"
 #include "Rules/Cards/RuleCardSet.h"
+#include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleDeck.h"
 #include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RuleMain.h"
@@ -27,7 +28,7 @@ using namespace game::CardUtil;
 namespace {
 
 constexpr float DEAL_INTERVAL = 0.2f;
-constexpr std::size_t BOTTOM_CARDS = 8;
+constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kTwoDecks);
 /// How far right the river cards of the right seat start and end, in design units.
 constexpr float RIGHT_RIVER_SHIFT = 133;
 

@@ -14,14 +14,8 @@
 #include "Platform/Engine/Base/Random.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/RuleDeck.h"
+#include "Rules/Cards/RuleResult.h"
 #include "Table/Widgets/Seat/ViewSeats.h"
-
-namespace {
-
-/// The points from which the defenders of two decks take the bank.
-constexpr int BREAK_POINTS = 80;
-
-}  // namespace
 
 // The start of a hand
 
@@ -197,7 +191,7 @@ void OnlineGame::changeScore(SCORE_TYPE type, int change, int total, const CardI
 }
 
 void OnlineGame::updateScoreChange(SCORE_TYPE type, int change, int total, const CardIds& cards) {
-  changeScore(type, change, total, cards, BREAK_POINTS);
+  changeScore(type, change, total, cards, RuleResult().winningPoints());
 }
 
 void OnlineGame::digOut() {

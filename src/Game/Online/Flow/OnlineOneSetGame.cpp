@@ -5,21 +5,21 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
 #include "Rules/Cards/CardUtil.h"
+#include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleDeck.h"
+#include "Rules/Cards/RuleResult.h"
 #include "Rules/Computer/AIOpt.h"
 
 namespace {
 
-constexpr std::size_t BOTTOM_CARDS = 6;
-constexpr int BURIAL_POINTS = 25;
-constexpr int BREAK_POINTS = 40;
+constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kOneDeck);
 
 GameModel& hand() { return *models().getGameModel(); }
 
 }  // namespace
 
 void OnlineOneSetGame::onCover(const ZZHANDSEQS& chosen) {
-  if (chosen.seqs.size() != BOTTOM_CARDS || card::points(chosen.seqs) > BURIAL_POINTS)
+  if (chosen.seqs.size() != BOTTOM_CARDS || card::points(chosen.seqs) > GameModel::ONE_DECK_COVER_LIMIT)
     return dispatchEvent(NTF_SCORE_EXCEEDS_LIMIT);
   unTick(&OnlineClassicGame::onCoverTimeout, this);
   hand().setMyOption(ZZMYOPTION::Bury, 0, chosen.seqs);
@@ -38,7 +38,7 @@ void OnlineOneSetGame::onCoverTimeout(float) {
 
 void OnlineOneSetGame::updateScoreChange(SCORE_TYPE type, int change, int total, const CardIds& cards) {
   engine::log("OnlineGame::updateScoreChange >>> type={},change={},total={}", static_cast<int>(type), change, total);
-  changeScore(type, change, total, cards, BREAK_POINTS);
+  changeScore(type, change, total, cards, OneSetRuleResult().winningPoints());
 }
 
 void OnlineOneSetGame::showBottomCard() {
