@@ -6,18 +6,19 @@
 #include "Models/RemoteModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Net/Web/X5/X5WebViewUtil.h"
+#include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "UI/OnlineOnly.h"
 
 std::span<const PlayEntry> playEntries() {
   static constexpr PlayEntry entries[] = {
-      {PLAYERTYPE::Classic, "经典场", ROOMTYPE::Online, 2, PLAYTYPE::Classic, 2101, "hall_classic_game"},
-      {PLAYERTYPE::BottomUp, "炒底场", ROOMTYPE::Online, 2, PLAYTYPE::BottomUp, 2102, "hall_bottom_game"},
-      {PLAYERTYPE::OneSet, "一副牌", ROOMTYPE::Online, 1, PLAYTYPE::OneSet, 2105, "hall_one_deck_game"},
-      {PLAYERTYPE::Match, "比赛场", ROOMTYPE::Match, 2, PLAYTYPE::None, 2106, "hall_match_game"},
+      {PLAYERTYPE::Classic, "经典场", ROOMTYPE::Online, card::kTwoDecks, PLAYTYPE::Classic, 2101, "hall_classic_game"},
+      {PLAYERTYPE::BottomUp, "炒底场", ROOMTYPE::Online, card::kTwoDecks, PLAYTYPE::BottomUp, 2102, "hall_bottom_game"},
+      {PLAYERTYPE::OneSet, "一副牌", ROOMTYPE::Online, card::kOneDeck, PLAYTYPE::OneSet, 2105, "hall_one_deck_game"},
+      {PLAYERTYPE::Match, "比赛场", ROOMTYPE::Match, card::kTwoDecks, PLAYTYPE::None, 2106, "hall_match_game"},
       {PLAYERTYPE::Single, "单机场", ROOMTYPE::Offline, 0, PLAYTYPE::None, 2107, "hall_bot_game"},
-      {PLAYERTYPE::Privy, "私人场", ROOMTYPE::Privy, 2, PLAYTYPE::Classic, 2103, "hall_privy_game"},
+      {PLAYERTYPE::Privy, "私人场", ROOMTYPE::Privy, card::kTwoDecks, PLAYTYPE::Classic, 2103, "hall_privy_game"},
   };
   return entries;
 }

@@ -19,6 +19,7 @@
 #include "Net/Web/Request/Json.h"
 #include "Net/Web/X5/X5WebViewUtil.h"
 #include "Platform/Engine/Host/Director.h"
+#include "Records/Cards.h"
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -247,18 +248,18 @@ void InnerLinkController::onLinkShare(const ZZINNERLINK& link) {
 void InnerLinkController::onLinkToRoomList(const ZZINNERLINK& link) {
   switch (link.param) {
     case 1:
-      return selectRooms(2, PLAYTYPE::Classic, ROOMTYPE::Online);
+      return selectRooms(card::kTwoDecks, PLAYTYPE::Classic, ROOMTYPE::Online);
     case 2:
-      return selectRooms(2, PLAYTYPE::BottomUp, ROOMTYPE::Online);
+      return selectRooms(card::kTwoDecks, PLAYTYPE::BottomUp, ROOMTYPE::Online);
     case 3:
-      return selectRooms(2, PLAYTYPE::Classic, ROOMTYPE::Privy);
+      return selectRooms(card::kTwoDecks, PLAYTYPE::Classic, ROOMTYPE::Privy);
     case 4:
-      models().getGameModel()->setPokerSet(2);
+      models().getGameModel()->setPokerSet(card::kTwoDecks);
       models().getRemoteModel()->setInMatchRoom(true);
       dispatchEvent(EVT_GET_ROOMINFO);
       return dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Match);
     case 5:
-      return selectRooms(1, PLAYTYPE::OneSet, ROOMTYPE::Online);
+      return selectRooms(card::kOneDeck, PLAYTYPE::OneSet, ROOMTYPE::Online);
     default:
       return dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Offline);
   }

@@ -11,6 +11,7 @@
 #include "Models/GameModel.h"
 #include "Models/OfflineModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Cards.h"
 #include "Records/Events/OfflineEvents.h"
 #include "UI/Widgets/LabelBar.h"
 
@@ -60,11 +61,11 @@ void OfflineRoomMediator::onMenuClick(RoomMenuId id) {
     case RoomMenuId::Leave:
       return dispatchEvent(EVT_EXIT_ROOM_OFFLINE);
     case RoomMenuId::StartClassic:
-      return enterGame(2, EVT_ENTER_GAME_OFFLINE);
+      return enterGame(card::kTwoDecks, EVT_ENTER_GAME_OFFLINE);
     case RoomMenuId::StartBottomUp:
-      return enterGame(2, EVT_ENTER_GAME_BOTTOM);
+      return enterGame(card::kTwoDecks, EVT_ENTER_GAME_BOTTOM);
     case RoomMenuId::StartOneSet:
-      return enterGame(1, EVT_ENTER_GAME_ONESET);
+      return enterGame(card::kOneDeck, EVT_ENTER_GAME_ONESET);
     case RoomMenuId::ResetRecord:
       dispatchEvent(EVT_GAME_RESET_DATA);
       return dispatchEvent(EVT_GAME_RESET_RECORD);
