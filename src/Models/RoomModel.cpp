@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int practiceCostMode = 1;
-
 int lowerLimit(int limit, const PKROOM& room) { return room.money_min > 0 ? std::min(limit, room.money_min) : limit; }
 
 }  // namespace
@@ -68,7 +66,7 @@ PKROOM RoomModel::getCurrentRoomInfo() const {
 
 bool RoomModel::isMatch() const { return ROOMTYPE(getCurrentRoomInfo().roomtype) == ROOMTYPE::Match; }
 
-bool RoomModel::isPractice() const { return getCurrentRoomInfo().costmode == practiceCostMode; }
+bool RoomModel::isPractice() const { return getCurrentRoomInfo().costmode == PKROOM::PracticeCostMode; }
 
 namespace {
 

@@ -47,6 +47,9 @@ struct PKMATCHROOMINFO {
 };
 
 struct PKROOM {
+  /// The `costmode` of a private practice room.
+  static constexpr int PracticeCostMode = 1;
+
   int roomid = 0;
   int roomtype = 0;
   int playtype = 0;
@@ -83,7 +86,7 @@ struct PKROOM {
 
   PKMATCHROOMINFO matchinfo;   ///< Of a tournament room only.
   bool dynamic_score = false;  ///< The game server finds the table after the player has entered.
-  int costmode = 0;            ///< 1 marks a private practice room.
+  int costmode = 0;            ///< `PracticeCostMode` marks a private practice room.
 };
 
 /// The table to sit at on the game server.
