@@ -8,7 +8,9 @@ using namespace engine;
 
 namespace {
 constexpr float GAP = 20;
-}
+/// The thumb shrinks by a share for each so many pixels that the horns overflow, down to the shortest.
+constexpr float THUMB_STEP = 60, SHORTEST_THUMB = 150;
+}  // namespace
 
 RichTextScrollPanel::RichTextScrollPanel(Size size, int maxLines)
     : maxLines_(maxLines),
@@ -50,7 +52,7 @@ void RichTextScrollPanel::stackBlocks() {
   scrollView_->setInnerSize({scrollView_->width(), std::max(top, scrollView_->height())});
   if (top <= scrollView_->height()) return;
   scrollView_->setTouchEnabled(true);
-  slider_->setSlideView(-scrollView_->minOffset().y, 60, scrollView_->height() / 2, 150);
+  slider_->setSlideView(-scrollView_->minOffset().y, THUMB_STEP, scrollView_->height() / 2, SHORTEST_THUMB);
 }
 
 void RichTextScrollPanel::onScroll() {
