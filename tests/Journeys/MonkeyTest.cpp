@@ -1,5 +1,9 @@
-// A short seeded run of the monkey over the offline game: no crash, no missing file, and home is always in reach.
+// The monkey: a short seeded run over the offline game, with no crash, no missing file and home always in reach; and
+// its way home from online tables where a text only contains one of the words of leaving.
+#include "Core/EventWrapper.h"
+#include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/Monkey.h"
 
@@ -15,5 +19,38 @@ TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(monkey.tally().scenes.count("table"), 0u) << "the run never reached a table";
 }
+
+struct Opened {
+  const char* name;
+  const char* tapped;
+  /// A text within it that only contains a word of leaving.
+  const char* shown;
+  /// Whether the question before leaving comes up over it, as after a hand.
+  bool thenAsked = false;
+
+  friend void PrintTo(const Opened& opened, std::ostream* out) { *out << opened.name; }
+};
+
+class MonkeyHoming : public OnlineJourney, public testing::WithParamInterface<Opened> {};
+
+// The rules of the room say "确定" within a line, and a player's card under the question before leaving says "逃跑":
+// neither is a way out, while Back and "狠心离开" are.
+TEST_P(MonkeyHoming, GoesHomeFromATableWithTextsThatOnlyContainAWordOfLeaving) {
+  sitDown(CLASSIC);
+  tap(GetParam().tapped);
+  until(GetParam().shown);
+  if (GetParam().thenAsked) {
+    dispatchEvent(NTF_SHOW_EXITGAME_TIP);
+    until("狠心离开");
+  }
+  support::Monkey monkey(*this, 1);
+  monkey.run(0);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, MonkeyHoming,
+                         testing::Values(Opened{"Rules", "game/btn_game_help.png", "确定升级情况"},
+                                         Opened{"PlayerCard", "common/icon_head_in_loading_big.png", "逃跑：", true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

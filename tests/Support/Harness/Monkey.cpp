@@ -149,30 +149,34 @@ void Monkey::watch() {
 
 void Monkey::goHome() {
   ++tally_.homings;
-  const auto leavingWord = [this]() -> std::optional<std::string_view> {
+  // Only a whole caption counts: the rules of a room and a player's card hold texts that merely contain such a word.
+  const auto leavingButton = [this]() -> std::optional<Sight> {
     for (std::string_view word : LEAVING_WORDS)
-      if (game_.shows(word)) return word;
+      if (auto button = game_.findWhole(word)) return button;
     return std::nullopt;
   };
+  bool tappedLeaving = false;
   for (int round = 0; round < HOMING_ROUNDS; ++round) {
     watch();
     if (atHome()) {
       lastAtHome_ = step_;
       return;
     }
-    if (const auto word = leavingWord()) {
-      game_.tap(*word);
+    // A button that is still there after a tap gets Back in the next round, as a player would try.
+    if (const auto button = leavingButton(); button && !std::exchange(tappedLeaving, true)) {
+      game_.tap(button->box.center());
       game_.wait(1);
       continue;
     }
+    tappedLeaving = false;
     if (waiting()) {
       game_.wait(1);
       continue;
     }
     game_.back();
     // The answer to Back may come from a server, a moment later.
-    for (float waited = 0; waited < BACK_PATIENCE && !atHome() && !leavingWord(); waited += 0.5f) game_.wait(0.5f);
-    if (!atHome() && !leavingWord() && below(3) == 0) tapSomething();
+    for (float waited = 0; waited < BACK_PATIENCE && !atHome() && !leavingButton(); waited += 0.5f) game_.wait(0.5f);
+    if (!atHome() && !leavingButton() && below(3) == 0) tapSomething();
   }
   fail("no Back and no button leads home");
 }

@@ -73,6 +73,14 @@ std::optional<Sight> Screen::find(std::string_view target) const {
   return whole ? whole : part;
 }
 
+std::optional<Sight> Screen::findWhole(std::string_view text) const {
+  const std::string wanted = withoutBlanks(text);
+  std::optional<Sight> found;
+  for (const Sight& sight : list())
+    if (sight.isText && withoutBlanks(sight.name) == wanted) found = sight;
+  return found;
+}
+
 std::string Screen::describe() const {
   std::string texts;
   for (const Sight& sight : list())

@@ -35,6 +35,8 @@ class Screen {
   /// In drawing order.
   std::vector<Sight> list() const;
   std::optional<Sight> find(std::string_view target) const;
+  /// Only a text that is the whole of `text`, blanks ignored, as a button's caption is; of several, the topmost.
+  std::optional<Sight> findWhole(std::string_view text) const;
   bool shows(std::string_view target) const { return find(target).has_value(); }
   /// Every node of a class that is in the scene, hidden ones too, in drawing order.
   template <class T>
