@@ -194,7 +194,7 @@ bool reportStandIns(const support::StandIns& servers) {
   return complaints.empty() && fouls.empty();
 }
 
-int drive(support::LaunchOptions options, const StandInOptions& standIns) {
+int drive(support::LaunchOptions options, const StandInOptions& standIns, const std::string& failureShot) {
   const std::unique_ptr<support::StandIns> servers = startStandIns(standIns, options);
   support::Harness game;
   if (servers) game.everyFrame([&servers](float seconds) { servers->serve(seconds); });
@@ -207,6 +207,11 @@ int drive(support::LaunchOptions options, const StandInOptions& standIns) {
     while (std::getline(std::cin, line)) perform(game, monkey, watch, seed, line);
   } catch (const Failure& failure) {
     fmt::print(stderr, "drive: {}: {}\n", line, failure.what());
+    try {
+      if (!failureShot.empty()) game.shot(failureShot);
+    } catch (const Failure& also) {
+      fmt::print(stderr, "drive: {}\n", also.what());
+    }
     return 1;
   }
   game.close();
@@ -223,6 +228,7 @@ int main(int argc, char** argv) {
   std::string settingsFile;
   bool verbose = false;
   StandInOptions standIns;
+  std::string failureShot;
   CLI::App arguments("Drives the game without a window.");
   arguments.footer(COMMANDS);
   arguments.add_option("--data", options.dataFolder, "The data folder (a fresh one by default)");
@@ -230,6 +236,7 @@ int main(int argc, char** argv) {
   arguments.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(100, 4096));
   arguments.add_option("--settings", settingsFile, "A settings file")->check(CLI::ExistingFile);
   arguments.add_flag("--verbose", verbose, "Print the game's log");
+  arguments.add_option("--failure-shot", failureShot, "A picture file for the screen on which a command failed");
   arguments.add_flag("--stand-ins", standIns.wanted, "Play against stand-in servers that keep the game's time");
   describeFaults(arguments, standIns.faults);
   CLI11_PARSE(arguments, argc, argv);
@@ -243,5 +250,5 @@ int main(int argc, char** argv) {
   options.prepare = [&] {
     if (auto fault = settingsFile.empty() ? std::nullopt : settings().load(settingsFile)) throw Failure(*fault);
   };
-  return drive(std::move(options), standIns);
+  return drive(std::move(options), standIns, failureShot);
 }
