@@ -11,10 +11,12 @@ void set_game_horn_barrage_on(bool on);
 
 namespace util::NewTableUtil {
 
+inline constexpr int NO_CLOTH = -1;
+
 /// The cloth that the player chose; negative while there is none.
 int game_local_table_id();
 void set_local_table_id(int id);
-/// The cloth that the last login suggested; -1 before one. It is not stored.
+/// The cloth that the last login suggested; `NO_CLOTH` before one. It is not stored.
 int game_default_table_id();
 void set_default_table_id(int id);
 /// The choice of a version that knew only an old and a new cloth.
