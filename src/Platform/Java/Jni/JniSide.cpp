@@ -18,6 +18,8 @@ using engine::ValueList;
 constexpr char32_t FIRST_PAIRED = 0x10000;
 constexpr char32_t HIGH_SURROGATE = 0xd800;
 constexpr char32_t LOW_SURROGATE = 0xdc00;
+/// Room for the local references of one call: its class, its arguments and its result.
+constexpr jint LOCAL_REFERENCES = 32;
 
 JNIEnv* attach(JavaVM* vm) {
   void* env = nullptr;
@@ -29,7 +31,7 @@ JNIEnv* attach(JavaVM* vm) {
 class Call {
  public:
   Call(JavaVM* vm, const Method& method) : env_(attach(vm)), method_(method) {
-    env_->PushLocalFrame(32);
+    env_->PushLocalFrame(LOCAL_REFERENCES);
     class_ = env_->FindClass(method.classPath);
   }
   ~Call() {
