@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kTwoDecks);
 
-GameModel& hand() { return *models().getGameModel(); }
-
 }  // namespace
 
 void OnlineBottomUpGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int seconds) {

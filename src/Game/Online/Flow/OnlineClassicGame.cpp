@@ -32,22 +32,19 @@ constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kTwoDecks);
 /// How far right the river cards of the right seat start and end, in design units.
 constexpr float RIGHT_RIVER_SHIFT = 133;
 
-GameModel& hand() { return *models().getGameModel(); }
-
 CardIds idsOf(const Seqs& seqs) { return getCardIdsFromSeqs(seqs); }
 
 /// How a valid follow stands against the best play of the trick: of another pattern it only goes along.
-PLAY_TYPE followRelation(const ZZCARDSET& best, const ZZCARDSET& judged) {
-  return judged.pattern == best.pattern
-             ? RulePlay::getPlayType(best, hand().getMaxPlayType(), judged, hand().getMainSuit())
-             : PLAY_ATTACH;
+PLAY_TYPE followRelation(const GameModel& game, const ZZCARDSET& best, const ZZCARDSET& judged) {
+  return judged.pattern == best.pattern ? RulePlay::getPlayType(best, game.getMaxPlayType(), judged, game.getMainSuit())
+                                        : PLAY_ATTACH;
 }
 
 /// `count` copies of the card that a declaration in `suit` shows.
-CardIds declarationCards(CARD_SUIT suit, int count) {
+CardIds declarationCards(const GameModel& game, CARD_SUIT suit, int count) {
   const CARD_FACE face = suit == SUIT_SMALL_JOKER ? FACE_SMALL_JOKER
                          : suit == SUIT_BIG_JOKER ? FACE_BIG_JOKER
-                                                  : hand().getMainFace();
+                                                  : game.getMainFace();
   return CardIds(std::max(count, 0), card::makeId(suit, face));
 }
 
@@ -148,7 +145,7 @@ void OnlineClassicGame::onGrabMain(const ZZMAINSTATUS& declaration) {
   const ZZMAINCOUNT counts = hand().getMainCount(mySeat_);
   const auto held = counts.find(declaration.suit);
   if (held == counts.end()) return;
-  doMain(declarationCards(declaration.suit, held->second));
+  doMain(declarationCards(hand(), declaration.suit, held->second));
 }
 
 void OnlineClassicGame::doMain(const CardIds& cards) {
@@ -329,7 +326,7 @@ void OnlineClassicGame::onFollow(const ZZHANDSEQS& selected) {
       RuleFollow::getFollowResult(best, hand().getMainSuit(), hand().getHandDeck(mySeat_), selected.seqs);
   if (judged.pattern < 0) return notifyInvalid(0, PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
   unTick(&OnlineClassicGame::onFollowTimeout, this);
-  dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(best, judged), judged.pattern, 0, selected.seqs, false});
+  dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(hand(), best, judged), judged.pattern, 0, selected.seqs, false});
   hand().setMyOption(ZZMYOPTION::Follow, 0, selected.seqs);
   doFollow(selected.seqs);
 }
@@ -365,7 +362,7 @@ void OnlineClassicGame::doLastFollow(float) {
   const ZZCARDSET best = hand().getSetMax();
   const ZZCARDSET judged = RuleFollow::getFollowResult(best, hand().getMainSuit(), hand().getHandDeck(mySeat_), cards);
   if (judged.pattern >= 0)
-    dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(best, judged), judged.pattern, 0, cards, false});
+    dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(hand(), best, judged), judged.pattern, 0, cards, false});
   // The server judges the last cards, which are all that is left.
   hand().setMyOption(ZZMYOPTION::LastFollow, 1, cards);
   doFollow(cards);

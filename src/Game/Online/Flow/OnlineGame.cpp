@@ -138,6 +138,7 @@ OnlineGame::OnlineGame() { dispatchEvent(NTF_CLEAR_CLOCK); }
 
 TableModel& OnlineGame::table() { return *models().getTableModel(); }
 UserModel& OnlineGame::users() { return *models().getUserModel(); }
+GameModel& OnlineGame::hand() { return *models().getGameModel(); }
 std::uint64_t OnlineGame::myUserId() { return users().getMyUserId(); }
 bool OnlineGame::inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
 bool OnlineGame::inMatchRoom() { return models().getRoomModel()->isMatch(); }
@@ -165,7 +166,7 @@ void OnlineGame::disconnect(float) {
   const RefPtr<OnlineGame> keep = this;
   unTick(&OnlineGame::disconnect, this);
   hideWaiting();
-  const PROCESS process = models().getGameModel()->getProcess();
+  const PROCESS process = hand().getProcess();
   if (process < PROCESS::Ready || process == PROCESS::Result) clearOtherSeats();
   destory();
   dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
@@ -182,7 +183,7 @@ void OnlineGame::doLeave() { app->gameService->SendLeaveGame(); }
 void OnlineGame::doEscape() { app->gameService->SendEscape(); }
 
 void OnlineGame::leaveTable(float) {
-  models().getGameModel()->setLeaveTable(true);
+  hand().setLeaveTable(true);
   doLeave();
 }
 
@@ -204,7 +205,7 @@ void OnlineGame::updateWaitReadyLeftTime(int seconds) {
 void OnlineGame::connect(bool ok, int result) {
   engine::log("OnlineGame::connect >>> ok={}, result={}", ok, result);
   joined_ = ok;
-  models().getGameModel()->clearTrusteeship();
+  hand().clearTrusteeship();
   dispatchEvent(NTF_CLEAR_CLOCK);
   if (!ok) {
     hideWaiting();
@@ -243,7 +244,7 @@ void OnlineGame::connect(bool ok, int result) {
 void OnlineGame::connectPrivy(bool ok, int result) {
   engine::log("OnlineGame::connectPrivy >>> ok={}, result={}", ok, result);
   joined_ = ok;
-  models().getGameModel()->clearTrusteeship();
+  hand().clearTrusteeship();
   dispatchEvent(NTF_CLEAR_CLOCK);
   hideWaiting();
   if (ok) {
@@ -257,10 +258,10 @@ void OnlineGame::connectPrivy(bool ok, int result) {
 void OnlineGame::reconnect(bool ok, int result) {
   engine::log("OnlineGame::reconnect >>> ok={}, result={}", ok, result);
   joined_ = ok;
-  models().getGameModel()->clearTrusteeship();
+  hand().clearTrusteeship();
   if (ok) {
     models().getRemoteModel()->setJoinState(0);
-    const ZZMYOPTION option = models().getGameModel()->getMyOption();
+    const ZZMYOPTION option = hand().getMyOption();
     if (option.type >= ZZMYOPTION::Declare && option.type <= ZZMYOPTION::GiveBack && option.value != -1)
       rejoinSend(option);
   }
@@ -319,7 +320,7 @@ void OnlineGame::standUp(bool ok, int result) {
   hideWaiting();
   engine::log("OnlineGame::standUp >>> ok={}, result={}", ok, result);
   if (ok) {
-    models().getGameModel()->setProcess(PROCESS::Joined);
+    hand().setProcess(PROCESS::Joined);
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::StoodUp);
     if (inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
     return dispatchEvent(NTF_CLEAR_OPTION);
@@ -380,15 +381,14 @@ void OnlineGame::delayCreatePrivyReadyMenu(float) {
 }
 
 void OnlineGame::privyContinueNum(int count) {
-  models().getGameModel()->setContinueNum(count);
+  hand().setContinueNum(count);
   models().getPrivyModel()->setPrivyReconnect(true);
   tickOnce(&OnlineGame::delayPrivyContinueNum, this, 0.6f);
 }
 
 void OnlineGame::delayPrivyContinueNum(float) {
   unTick(&OnlineGame::delayPrivyContinueNum, this);
-  const bool waiting =
-      models().getGameModel()->getContinueNum() == 0 && table().getUserState(myUserId()) == USER_STATE::Seated;
+  const bool waiting = hand().getContinueNum() == 0 && table().getUserState(myUserId()) == USER_STATE::Seated;
   const auto value = waiting ? ZZMENUSTATE::Switch::On : ZZMENUSTATE::Switch::Off;
   ZZMENUSTATE menu;
   menu.standUpEnabled = menu.standUpShown = value;
@@ -405,7 +405,7 @@ void OnlineGame::ready(bool ok, int reason) {
   if (ok) {
     remote->setOnlineState(ONLINE_STATE::Ready);
     dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 2);
-    models().getGameModel()->setProcess(PROCESS::Ready);
+    hand().setProcess(PROCESS::Ready);
     unTick(&OnlineGame::leaveTable, this);
     dispatchEvent(NTF_WAITREADY_LEFTTIME, 0);
     return dispatchEvent(NTF_CLEAR_ROOMINFO_DETAIL);
@@ -442,18 +442,18 @@ void OnlineGame::onLeave() { doLeave(); }
 void OnlineGame::leave(int result) {
   const RefPtr<OnlineGame> keep = this;
   hideWaiting();
-  GameModel* game = models().getGameModel();
+  GameModel& game = hand();
   if (result == RESULT_OK) {
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
     dispatchEvent(NTF_CLEAR_CLOCK);
-    if (game->getLeaveTable()) {
-      game->setLeaveTable(false);
+    if (game.getLeaveTable()) {
+      game.setLeaveTable(false);
       return disconnect();
     }
     clearOtherSeats();
     return dispatchEvent(NTF_LEAVE_GAME);
   }
-  game->setLeaveTable(false);
+  game.setLeaveTable(false);
   if (result == LEAVE_DURING_HAND) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ESCAPE_FIRST_WINDOW));
   gameBug("离开游戏", static_cast<std::uint32_t>(MsgId::REQLeaveGame), result);
   disconnect();
@@ -480,8 +480,7 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
     users().removeUser(kicked);
   }
   if (me) {
-    if (reason == KICK_MATCH_AGAIN && models().getGameModel()->getProcess() == PROCESS::Ready)
-      dispatchEvent(EVT_MATCH_TABLE);
+    if (reason == KICK_MATCH_AGAIN && hand().getProcess() == PROCESS::Ready) dispatchEvent(EVT_MATCH_TABLE);
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
     if (reason != KICK_KEEP_TABLE) {
       table().clear();
@@ -535,9 +534,9 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
   }
   if (reason == KICK_ESCAPED_SERIES) {
     // The models outlive the flow, which the disconnect above may already have ended.
-    ZZGAMERESULT result = models().getGameModel()->getGameResult();
+    ZZGAMERESULT result = hand().getGameResult();
     result.temporary = 0;
-    models().getGameModel()->setGameResult(result);
+    hand().setGameResult(result);
     showToast("有玩家逃跑，连打结束");
     dispatchEvent(NTF_CLEAR_ONEBYONE_WAIT_TIP);
   }

@@ -8,6 +8,7 @@
 #include "Game/Online/Flow/HandBook.h"
 #include "Net/Socket/OnlineHandFlow.h"
 
+class GameModel;
 class TableModel;
 class UserModel;
 
@@ -128,6 +129,7 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   /// The models outlive every flow, so that a call can go on after the table has ended.
   static TableModel& table();
   static UserModel& users();
+  static GameModel& hand();
   static std::uint64_t myUserId();
   static bool inPrivyRoom();
   static bool inMatchRoom();

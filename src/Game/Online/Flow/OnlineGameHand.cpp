@@ -20,23 +20,23 @@
 // The start of a hand
 
 void OnlineGame::initGame(CARD_FACE faceTeamA, CARD_FACE faceTeamB, int bankerSeat, int continueNum) {
-  GameModel* game = models().getGameModel();
+  GameModel& game = hand();
   clear();
-  game->clear();
-  game->setProcess(PROCESS::Start);
-  game->setContinueNum(continueNum);
+  game.clear();
+  game.setProcess(PROCESS::Start);
+  game.setContinueNum(continueNum);
   if (inPrivyRoom() && models().getRoomModel()->isPractice()) dispatchEvent(NTF_UPDATE_PRACTICE_SCHEDULE);
   scoreBreakShown_ = false;
-  game->setFaces({faceTeamA, faceTeamB});
-  game->setBankerCurr(bankerSeat);
+  game.setFaces({faceTeamA, faceTeamB});
+  game.setBankerCurr(bankerSeat);
   if (isSeat(bankerSeat)) {
-    game->setBankTeam(teamOf(bankerSeat));
+    game.setBankTeam(teamOf(bankerSeat));
     dispatchEvent(NTF_BANKER, viewSeat(bankerSeat));
   } else {
-    game->setBankTeam(NO_TEAM);
+    game.setBankTeam(NO_TEAM);
   }
-  game->setMainFace(isSeat(bankerSeat) && bankerSeat % 2 == 1 ? faceTeamB : faceTeamA);
-  if (continueNum == 1) dispatchEvent(NTF_UPDATE_RAND_MAIN_ANI, game->getMainFace());
+  game.setMainFace(isSeat(bankerSeat) && bankerSeat % 2 == 1 ? faceTeamB : faceTeamA);
+  if (continueNum == 1) dispatchEvent(NTF_UPDATE_RAND_MAIN_ANI, game.getMainFace());
   table().setGameState(TableModel::GameState::Running);
   for (int seat = 0; seat < SEAT_COUNT; ++seat) updateSeatState(seat);
   models().getPropsModel()->updatePropUnFrozen();
@@ -67,11 +67,11 @@ void OnlineGame::setDealCards(const CardIds& cards) {
 
 void OnlineGame::revealRest() {
   for (; dealIndex_ < static_cast<int>(dealCards_.size()); ++dealIndex_)
-    models().getGameModel()->addCardId(mySeat_, dealCards_[dealIndex_]);
+    hand().addCardId(mySeat_, dealCards_[dealIndex_]);
   dealCount_ = dealIndex_;
 }
 
-Seqs OnlineGame::dealtSeqs() const { return book_.seqs(models().getGameModel()->getDealCards(mySeat_).cardIds); }
+Seqs OnlineGame::dealtSeqs() const { return book_.seqs(hand().getDealCards(mySeat_).cardIds); }
 
 void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {SEAT_OWN, dealtSeqs()}); }
 
@@ -83,7 +83,7 @@ void OnlineGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int) {
   const int seat = realSeatOf(userId);
   tokenGlobal_ = type;
   tokenMine_ = userId == myUserId() ? type : TOKEN_TYPE::None;
-  models().getGameModel()->setCurrentToken({type, seat});
+  hand().setCurrentToken({type, seat});
   if (type == TOKEN_TYPE::Cover && userId != myUserId()) {
     dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", true}});
   } else if (type == TOKEN_TYPE::Lead) {
@@ -99,15 +99,15 @@ ZZOPTIONS OnlineGame::options(PROCESS process, int seconds, int seat, std::vecto
   return {{process, seconds, seat}, std::move(buttons)};
 }
 
-bool OnlineGame::inTrusteeship() const { return models().getGameModel()->getTrusteeShip(mySeat_); }
+bool OnlineGame::inTrusteeship() const { return hand().getTrusteeShip(mySeat_); }
 
 void OnlineGame::trusteeship(int seat, TRUSTEESHIP code) {
-  GameModel* game = models().getGameModel();
-  game->updateTrusteeShip(seat, code == TRUSTEESHIP::Enter);
+  GameModel& game = hand();
+  game.updateTrusteeShip(seat, code == TRUSTEESHIP::Enter);
   mySeat_ = table().getMyRealSeat();
   if (seat != mySeat_) return;
   dispatchEvent(NTF_TRUSTEESHIP_UPDATE);
-  const ZZTOKEN token = game->getCurrentToken();
+  const ZZTOKEN token = game.getCurrentToken();
   if (token.seatId != mySeat_ || tokenMine_ == TOKEN_TYPE::None) return;
   struct Offer {
     TOKEN_TYPE token;
@@ -146,25 +146,25 @@ void OnlineGame::refreshDeck(const Seqs& hand, const Seqs& removed) {
   dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, rest});
 }
 
-void OnlineGame::redrawOwnHand() { dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, models().getGameModel()->getMySeqs()}); }
+void OnlineGame::redrawOwnHand() { dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, hand().getMySeqs()}); }
 
 void OnlineGame::initHandDeck() {
-  GameModel* game = models().getGameModel();
-  game->initHandDeck(mySeat_, RuleDeck::getHandDeck(game->getMainSuit(), dealtSeqs()));
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) game->initInferSuitOut(seat);
-  refreshDeck(game->getMySeqs(), {});
+  GameModel& game = hand();
+  game.initHandDeck(mySeat_, RuleDeck::getHandDeck(game.getMainSuit(), dealtSeqs()));
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) game.initInferSuitOut(seat);
+  refreshDeck(game.getMySeqs(), {});
 }
 
 // Tricks
 
 void OnlineGame::updatePlayed(const CardIds& valid, const CardIds&, int seat) {
   book_.lead(valid, seat, isMine(seat));
-  if (isMine(seat)) refreshDeck(models().getGameModel()->getMySeqs(), {});
+  if (isMine(seat)) refreshDeck(hand().getMySeqs(), {});
 }
 
 void OnlineGame::updateFollowed(int seat, PLAY_TYPE playType, const CardIds& cards) {
   ZZPLAYSEQS play = book_.follow(seat, playType, cards, isMine(seat));
-  if (isMine(seat)) refreshDeck(models().getGameModel()->getMySeqs(), {});
+  if (isMine(seat)) refreshDeck(hand().getMySeqs(), {});
   play.seatId = viewSeat(seat);
   dispatchEvent(!isMine(seat) || inTrusteeship() ? NTF_FOLLOW : NTF_FOLLOW_REPLACE, play);
   dispatchEvent(NTF_LACK_SUIT_FOLLOW, play);
@@ -175,18 +175,18 @@ void OnlineGame::notifyScoreBreak(int total, int breakPoints) {
     scoreBreakShown_ = false;
   } else if (!scoreBreakShown_) {
     scoreBreakShown_ = true;
-    dispatchEvent(NTF_SCORE_BREAK, models().getGameModel()->getBankTeam() == teamOf(mySeat_));
+    dispatchEvent(NTF_SCORE_BREAK, hand().getBankTeam() == teamOf(mySeat_));
   }
 }
 
 void OnlineGame::changeScore(SCORE_TYPE type, int change, int total, const CardIds& cards, int breakPoints) {
-  GameModel* game = models().getGameModel();
-  ZZSCORECHANGE score{.grabbedBefore = game->getScoreGrabbed(), .throwBefore = game->getScoreThrow()};
-  game->updateScoreChange(type, change, total, cards);
+  GameModel& game = hand();
+  ZZSCORECHANGE score{.grabbedBefore = game.getScoreGrabbed(), .throwBefore = game.getScoreThrow()};
+  game.updateScoreChange(type, change, total, cards);
   notifyScoreBreak(total, breakPoints);
-  score.grabbedAfter = game->getScoreGrabbed();
-  score.throwAfter = game->getScoreThrow();
-  score.bottomAfter = game->getScoreEight() * game->getMultipleDigOut();
+  score.grabbedAfter = game.getScoreGrabbed();
+  score.throwAfter = game.getScoreThrow();
+  score.bottomAfter = game.getScoreEight() * game.getMultipleDigOut();
   dispatchEvent(NTF_SCORE_CHANGE, score);
 }
 
@@ -196,13 +196,13 @@ void OnlineGame::updateScoreChange(SCORE_TYPE type, int change, int total, const
 
 void OnlineGame::digOut() {
   updateToken(TOKEN_TYPE::None, myUserId(), 0);
-  GameModel* game = models().getGameModel();
-  game->setBottomCard(book_.seqs(game->getEight()));
+  GameModel& game = hand();
+  game.setBottomCard(book_.seqs(game.getEight()));
   if (!models().getRoomModel()->isOneByOne()) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
 }
 
 void OnlineGame::result() {
-  GameModel* game = models().getGameModel();
+  GameModel& game = hand();
   const ROOMTYPE room = models().getRoomType();
   GuessCardsModel* guess = models().getGuessCardsModel();
   if ((room == ROOMTYPE::Online || room == ROOMTYPE::Privy) && guess->getGuessResult().type != NO_GUESS) {
@@ -217,13 +217,13 @@ void OnlineGame::result() {
           Value{{"message", std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆"}, {"type", 0}});
     }
   }
-  game->clearTrusteeship();
-  if (game->getGameResult().temporary == 0) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+  game.clearTrusteeship();
+  if (game.getGameResult().temporary == 0) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
   if (room != ROOMTYPE::Privy && room != ROOMTYPE::Match) checkRewardPurchase();
 }
 
 void OnlineGame::checkRewardPurchase() {
-  const ZZGAMERESULT result = models().getGameModel()->getGameResult();
+  const ZZGAMERESULT result = hand().getGameResult();
   const std::uint64_t me = myUserId();
   const ZZGAMEINFO info = users().getMyGameInfo();
   for (const auto& [seat, item] : result.items) {
@@ -241,12 +241,12 @@ void OnlineGame::abandon() {
   updateToken(TOKEN_TYPE::None, myUserId(), 0);
   models().getGuessCardsModel()->setGuessResult({});
   clear();
-  book_.update(SUIT_NONE, models().getGameModel()->getMainFace());
+  book_.update(SUIT_NONE, hand().getMainFace());
 }
 
 void OnlineGame::coverEnd(const CardIds& cards) {
-  GameModel* game = models().getGameModel();
-  game->replaceEight(mySeat_, cards);
-  game->setBottomCard(book_.seqs(cards));
+  GameModel& game = hand();
+  game.replaceEight(mySeat_, cards);
+  game.setBottomCard(book_.seqs(cards));
   initHandDeck();
 }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::size_t BOTTOM_CARDS = RuleDeal::bottomSize(card::kOneDeck);
 
-GameModel& hand() { return *models().getGameModel(); }
-
 }  // namespace
 
 void OnlineOneSetGame::onCover(const ZZHANDSEQS& chosen) {

@@ -26,7 +26,7 @@ void OnlineGame::updateBoardProcess(TOKEN_TYPE type) {
   for (const auto& [token, step] : STEPS) {
     if (token == type) process = step;
   }
-  models().getGameModel()->setProcess(process);
+  hand().setProcess(process);
 }
 
 void OnlineGame::updateBoardDeals(const CardIds& remaining, bool declaringOpen) {
@@ -41,7 +41,7 @@ void OnlineGame::updateBoardDeals(const CardIds& remaining, bool declaringOpen) 
 }
 
 void OnlineGame::updateBoardBottom(const CardIds& bottom, std::uint64_t turnUser, TOKEN_TYPE type, int seconds) {
-  models().getGameModel()->setBottomCard(bottom);
+  hand().setBottomCard(bottom);
   if (type != TOKEN_TYPE::Cover && type != TOKEN_TYPE::BottomUpCover) return;
   updateToken(type, turnUser, seconds);
   const bool frying = type == TOKEN_TYPE::BottomUpCover;
@@ -54,25 +54,23 @@ void OnlineGame::updateBoardBottom(const CardIds& bottom, std::uint64_t turnUser
   }
 }
 
-void OnlineGame::updateGivenCards(const CardIds& riverCards) {
-  models().getGameModel()->setMain5RiverBackCards(book_.seqs(riverCards));
-}
+void OnlineGame::updateGivenCards(const CardIds& riverCards) { hand().setMain5RiverBackCards(book_.seqs(riverCards)); }
 
 void OnlineGame::updateBoardCards(const CardsBySeat& lastTrick, const CardsBySeat& currentTrick, int firstSeat,
                                   int maxSeat) {
   engine::log("OnlineGame::updateBoardCards >>> last={}, current={}, first={}, max={}", lastTrick.size(),
               currentTrick.size(), firstSeat, maxSeat);
-  GameModel* game = models().getGameModel();
+  GameModel& game = hand();
   dispatchEvent(NTF_COVER_END);
   if (lastTrick.size() == SEAT_COUNT) {
     // Laid down as if they were the trick under way, so that the first lead below moves them into the last trick.
     for (const auto& [seat, cards] : lastTrick) {
       const bool led = seat == firstSeat;
-      game->updatePlaySeq(seat, {led ? PLAY_BIGGER : PLAY_INVALID, PATTERN_INVALID, seat, book_.seqs(cards), led});
+      game.updatePlaySeq(seat, {led ? PLAY_BIGGER : PLAY_INVALID, PATTERN_INVALID, seat, book_.seqs(cards), led});
     }
   }
   if (isSeat(firstSeat) && isSeat(maxSeat) && !currentTrick.empty()) {
-    game->setSeatFst(firstSeat);
+    game.setSeatFst(firstSeat);
     if (auto led = currentTrick.find(firstSeat); led != currentTrick.end()) updatePlayed(led->second, {}, firstSeat);
     for (int step = 1; step < SEAT_COUNT; ++step) {
       const int seat = (firstSeat + step) % SEAT_COUNT;
@@ -80,12 +78,12 @@ void OnlineGame::updateBoardCards(const CardsBySeat& lastTrick, const CardsBySea
       if (followed == currentTrick.end()) continue;
       updateFollowed(seat, book_.judgeFollow(book_.seqs(followed->second)), followed->second);
     }
-    if (game->getSeatMax() != maxSeat) {
+    if (game.getSeatMax() != maxSeat) {
       engine::log("OnlineGame::updateBoardCards >>> Bug! Algrithms of C&S are different!!!");
-      game->setPreSeatMax(maxSeat);
-      game->setSeatMax(maxSeat);
+      game.setPreSeatMax(maxSeat);
+      game.setSeatMax(maxSeat);
       if (auto best = currentTrick.find(maxSeat); best != currentTrick.end())
-        game->setSetMax(RuleCardSet::getCoverted(game->getSetMax(), game->getMainSuit(), book_.seqs(best->second)));
+        game.setSetMax(RuleCardSet::getCoverted(game.getSetMax(), game.getMainSuit(), book_.seqs(best->second)));
     }
   }
   initHandDeck();
