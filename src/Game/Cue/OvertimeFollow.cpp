@@ -67,7 +67,7 @@ Parts split(Seqs cards, CARD_SUIT mainSuit) {
 /// Fewer pairs first, then the weaker first pair.
 bool shorterTractor(const ZZCARDTRACTOR& a, const ZZCARDTRACTOR& b) {
   if (a.pairCount != b.pairCount) return a.pairCount < b.pairCount;
-  return (a.firstSeq >> 16) <= (b.firstSeq >> 16) && (a.firstSeq >> 16) != (b.firstSeq >> 16);
+  return card::weight(a.firstSeq) < card::weight(b.firstSeq);
 }
 
 bool holdsSelected(const ZZCARDTRACTOR& tractor, const Seqs& selected) {
