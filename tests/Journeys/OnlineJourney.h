@@ -3,16 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 #include "Core/App.h"
-#include "Models/AppModel.h"
-#include "Models/GameModel.h"
+#include "Journeys/Journey.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/Servers/OnlineTest.h"
-#include "Support/TapPlayer.h"
 
 struct Room {
   const char* entry;  ///< the home's tile
@@ -25,7 +22,7 @@ inline const Room RIVER{"home/btn_room_classic_new.png", "过河场", support::r
 inline const Room FRYING{"home/btn_room_bottom_new.png", "新手场", support::room::Frying};
 inline const Room ONE_DECK{"home/btn_oneset_blue.png", nullptr, support::room::OneDeck};
 
-class OnlineJourney : public support::OnlineTest {
+class OnlineJourney : public Journey<support::OnlineTest> {
  protected:
   OnlineJourney() {
     // The game's clock runs far ahead of the real one. While the player is logged out of the game server, it is
@@ -38,20 +35,6 @@ class OnlineJourney : public support::OnlineTest {
 
   /// The stand-in's seat for the player.
   static constexpr int SEAT = 1;
-
-  void TearDown() override {
-    player.reset();
-    OnlineTest::TearDown();
-  }
-
-  static GameModel& hand() { return *models().getGameModel(); }
-
-  /// Waits for the target and for whatever moves it into place.
-  void tapWhenThere(std::string_view target) {
-    until(target);
-    wait(1);
-    tap(target);
-  }
 
   /// From the home to a seat at the room's table, not yet ready.
   void sitDown(const Room& room) {
@@ -78,6 +61,4 @@ class OnlineJourney : public support::OnlineTest {
   /// The defenders' points from tricks and failed throws.
   static int clientPoints() { return hand().getScoreGrabbed() + hand().getScoreThrow(); }
   int serverPoints() const { return gameServer.hand().grabbedPoints() + gameServer.hand().throwPoints; }
-
-  std::optional<support::TapPlayer> player;
 };
