@@ -339,6 +339,19 @@ TEST_F(GameStandInTest, ADeclarationThatCrossedABotsOnTheWayIsNoFoul) {
   FAIL() << "no bot declared first in twenty hands";
 }
 
+TEST_F(GameStandInTest, ADeclarationThatCrossedTheEndOfTheDeclaringIsNoFoul) {
+  sitDown(CLASSIC);
+  client->send(MsgId::REQReady);
+  for (int step = 0; step < 2000 && server.hand().turn != TOKEN_TYPE::Cover; ++step) pump(0.05f);
+  ASSERT_EQ(server.hand().turn, TOKEN_TYPE::Cover) << "the declaring has ended";
+  deliver(MsgId::REQShowMain, REQShowMain());
+  EXPECT_THAT(server.fouls(), IsEmpty());
+  // Sent well after the end was told, it is a fault of the player's.
+  for (float waited = 0; waited < 1.5f; waited += 0.05f) pump(0.05f);
+  deliver(MsgId::REQShowMain, REQShowMain());
+  EXPECT_EQ(server.fouls().size(), 1u);
+}
+
 TEST_F(GameStandInTest, RequestsBeforeTheLoginWaitForIt) {
   client.emplace(server.port());
   REQMatchTable match;

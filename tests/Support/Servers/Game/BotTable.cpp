@@ -27,8 +27,8 @@ namespace {
 
 /// How long past its time limit the server waits for the player, who times out first.
 constexpr float GRACE_SECONDS = 2;
-/// How long a declaration of another seat may be on its way to the player, who may have declared against the one
-/// before it.
+/// How long a declaration of another seat, or the end of the declaring, may be on its way to the player, who may have
+/// declared against what it knew before.
 constexpr float RACE_SECONDS = 1;
 constexpr int RIVER_CARDS = 5;
 constexpr int RIVER_SECONDS = 15;
@@ -268,6 +268,7 @@ void BotTable::advance(float seconds) {
   }
   wait_ -= seconds;
   sinceOthersDeclared_ += seconds;
+  sinceDeclaringEnded_ += seconds;
   // A long step plays several turns, each as late as the step left it. Each turn takes time, so this ends.
   while (wait_ <= 0 && stage_ != Stage::Waiting) {
     const float late = wait_;
@@ -427,6 +428,7 @@ bool BotTable::lostRace(int seat, const CardIds& cards) const {
 }
 
 void BotTable::endDeclaring() {
+  sinceDeclaringEnded_ = 0;
   if (hand_.main.suit == SUIT_NONE) {
     if (room_.deckCount() == 1) return turnUpBottom();
     // Nobody has declared: the cards are dealt again.
@@ -908,7 +910,11 @@ void BotTable::request(const Frame& frame) {
     case MsgId::REQShowMain: {
       REQShowMain message;
       message.ParseFromString(frame.body);
-      if (!declaring) return foul("a declaration after the declaring");
+      if (!declaring) {
+        // Sent before the player could hear that the declaring was over.
+        if (sinceDeclaringEnded_ <= RACE_SECONDS) return;
+        return foul("a declaration after the declaring");
+      }
       if (message.card_id_size() > 0) {
         const CardIds cards = cardsOf(message);
         // A declaration that was good against what the player could know is no fault: another seat came first.

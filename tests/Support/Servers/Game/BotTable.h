@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Platform/Engine/Base/Value.h"
@@ -151,6 +152,7 @@ class BotTable {
   int passesSinceFry_ = 0;
   /// Of the others' latest declarations, one close after another: how long ago, and what they declared against.
   float sinceOthersDeclared_ = 0;
+  float sinceDeclaringEnded_ = std::numeric_limits<float>::max();
   ZZMAINSTATUS mainBeforeOthers_;
   /// Seats that have been offered the river.
   std::vector<bool> riverOffered_;
