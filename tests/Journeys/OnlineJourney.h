@@ -47,6 +47,13 @@ class OnlineJourney : public Journey<support::OnlineTest> {
     player.emplace(*this);
   }
 
+  /// Sits down at the classic table, gets ready and plays until the first lead is due.
+  void playToTheFirstLead() {
+    sitDown(CLASSIC);
+    tap("准 备");
+    player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  }
+
   /// What the player holds, as the client and as the server see it, sorted.
   static CardIds clientCards() {
     CardIds ids = game::CardUtil::getCardIdsFromSeqs(hand().getHandSeqs(SEAT).seqs);

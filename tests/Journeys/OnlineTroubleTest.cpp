@@ -50,9 +50,7 @@ TEST_F(TroubleTest, ACutDuringTheResultLeavesTheNextHandToBePlayed) {
 }
 
 TEST_F(TroubleTest, TwoFailedRejoinsGiveTheTimeOutDialog) {
-  sitDown(CLASSIC);
-  tap("准 备");
-  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  playToTheFirstLead();
   gameServer.refuse(MsgId::REQRejoinGame, 1, 2);
   gameServer.cut();
   until("你目前的网络状况令人堪忧，请重新登录试试吧");
@@ -121,9 +119,7 @@ TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {
 }
 
 TEST_F(TroubleTest, AKickSendsThePlayerBackToTheRoomsWithItsDialog) {
-  sitDown(CLASSIC);
-  tap("准 备");
-  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  playToTheFirstLead();
   gameServer.kickPlayer(8);
   until("会员" + support::BOTS[0].nick + "不想和您同桌游戏，将您请出了");
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room);
@@ -132,18 +128,14 @@ TEST_F(TroubleTest, AKickSendsThePlayerBackToTheRoomsWithItsDialog) {
 }
 
 TEST_F(TroubleTest, ALoginElsewhereHasItsDialog) {
-  sitDown(CLASSIC);
-  tap("准 备");
-  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  playToTheFirstLead();
   gameServer.logInElsewhere();
   until("报告：你的账号刚刚在别的设备");
   gallery("online-login-elsewhere");
 }
 
 TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
-  sitDown(CLASSIC);
-  tap("准 备");
-  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  playToTheFirstLead();
   tap("common/btn_cross.png");
   wait(1);
   gallery("online-menu");
@@ -171,9 +163,7 @@ TEST_F(TroubleTest, ChangingTableLeavesThisOneAndFindsAnother) {
 }
 
 TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
-  sitDown(CLASSIC);
-  tap("准 备");
-  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  playToTheFirstLead();
   tap("button/btn_more_btn.png");
   wait(1);
   gallery("online-more-menu");

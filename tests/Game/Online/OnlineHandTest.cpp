@@ -119,6 +119,13 @@ class OnlineHandTest : public GameServerTest {
     bottom.set_user_id(ME);
     tell(static_cast<std::uint32_t>(MsgId::NTFBottom), bottom.SerializeAsString());
   }
+  /// The server tells that the player has buried these cards.
+  void tellBuried(const CardIds& cards) {
+    NTFCover buried;
+    buried.set_user_id(ME);
+    for (int card : cards) buried.add_card_id(card);
+    tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+  }
 
   /// The player is to bury, goes into trusteeship, and the turn's time runs out: the server buries.
   void expectTheBurialLeftToTheServerInTrusteeship() {
@@ -156,10 +163,7 @@ TEST_F(OnlineHandTest, RevealsTheDealAndBuriesWhatThePlayerChose) {
   dispatchEvent(EVT_COVER, {0, chosen});
   EXPECT_THAT(request(MsgId::REQCover), UnorderedElementsAreArray(BOTTOM));
 
-  NTFCover buried;
-  buried.set_user_id(ME);
-  for (int card : BOTTOM) buried.add_card_id(card);
-  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+  tellBuried(BOTTOM);
   EXPECT_EQ(hand().getHandDeck(1).count, 25);
   EXPECT_THAT(hand().getDealCards(1).cardIds, UnorderedElementsAreArray(HAND));
   // The burial time-out is over with the burial.
@@ -175,10 +179,7 @@ TEST_F(OnlineHandTest, ARefusedLeadKeepsItsTimeOutAndTheTimeOutAsksForTrusteeshi
   bottomToMe(30);
   dispatchEvent(EVT_COVER, {0, seqsOf(BOTTOM)});
   request(MsgId::REQCover);
-  NTFCover buried;
-  buried.set_user_id(ME);
-  for (int card : BOTTOM) buried.add_card_id(card);
-  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+  tellBuried(BOTTOM);
 
   token(TOKEN_TYPE::Lead, ME, 5);
   // A spade and a heart together are no lead.
@@ -379,10 +380,7 @@ TEST_F(FryingHandTest, AFryWithoutAPairKeepsTheTurnAndTheFryingBurialTakesTheHan
   bottomToMe(30);
   dispatchEvent(EVT_COVER, {0, seqsOf(given)});
   request(MsgId::REQCover);
-  NTFCover buried;
-  buried.set_user_id(ME);
-  for (int card : given) buried.add_card_id(card);
-  tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+  tellBuried(given);
 
   token(TOKEN_TYPE::BottomUp, ME, 5);
   // One heart 2 does not fry: nothing goes, and the turn still ends in a pass.
