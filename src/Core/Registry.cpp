@@ -18,6 +18,11 @@ RefPtr<engine::Node> Registry::createAddOn(std::string_view name, const Value& a
   return factory == addOns_.end() ? nullptr : factory->second(argument);
 }
 
+TableMode Registry::createTableMode(ROOMTYPE room) const {
+  auto factory = tableModes_.find(room);
+  return factory == tableModes_.end() ? TableMode{} : factory->second();
+}
+
 void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {
   for (const LifeCycleObserver& observer : observers_) {
     if (observer.*turn) (observer.*turn)();

@@ -8,6 +8,8 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Core/Controller.h"
+#include "Records/Places.h"
+#include "Records/TableMode.h"
 
 /// What an area wants done at the turns of the application's life; any of them may be left out.
 struct LifeCycleObserver {
@@ -61,6 +63,12 @@ class Registry {
 
   void observe(LifeCycleObserver observer) { observers_.push_back(std::move(observer)); }
 
+  // Table modes.
+  /// How the tables of a room type behave. A factory, for some of it follows the room that was entered.
+  void tableMode(ROOMTYPE room, std::function<TableMode()> factory) { tableModes_[room] = std::move(factory); }
+  /// The mode of a table in a room of the type; a type without a row gets the default mode.
+  TableMode createTableMode(ROOMTYPE room) const;
+
   std::vector<RefPtr<Controller>> createControllers() const;
   /// Null for a name that nobody has registered, as is `createAddOn`.
   RefPtr<Mediator> createMediator(std::string_view name) const;
@@ -74,6 +82,7 @@ class Registry {
   std::vector<std::string> globalMediators_;
   std::map<std::string, AddOnFactory, std::less<>> addOns_;
   std::vector<LifeCycleObserver> observers_;
+  std::map<ROOMTYPE, std::function<TableMode()>> tableModes_;
 };
 
 /// The registry of this run.

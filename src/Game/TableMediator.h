@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Core/Mediator.h"
+#include "Core/Registry.h"
+#include "Models/AppModel.h"
 #include "Records/HandSteps.h"
 #include "Records/TableMenu.h"
 #include "Table/Layers/TableLayer.h"
@@ -9,10 +11,11 @@
 /// A mode opens its table in `onRegister`. Its overrides deal with their own cases and pass the others on.
 class TableMediator : public Mediator {
  protected:
-  /// The pointer is good for as long as the mediator is live.
+  /// Opens the table in the mode of the room that was entered. The pointer is good for as long as the mediator is live.
   template <class Table>
   Table* openTable() {
-    return table_.open<Table>();
+    models().setTableMode(registry().createTableMode(models().getRoomType()));
+    return table_.open<Table>(models().getTableMode());
   }
   TableLayer* table() const { return table_.get(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Records/Places.h"
+#include "Records/TableMode.h"
 
 class Model;
 class AccountModel;
@@ -72,6 +73,9 @@ class AppModel {
   void setSceneType(SCENE_TYPE type);
   ROOMTYPE getRoomType() const { return roomType_; }
   void setRoomType(ROOMTYPE type) { roomType_ = type; }
+  /// The mode of the table on view, or of the last one; for the windows over a table, which its widgets are not.
+  const TableMode& getTableMode() const { return tableMode_; }
+  void setTableMode(TableMode mode) { tableMode_ = std::move(mode); }
   PLAYTYPE getPlayType() const { return playType_; }
   void setPlayType(PLAYTYPE type) { playType_ = type; }
   /// `NO_ROOM` when no room is chosen.
@@ -135,6 +139,7 @@ class AppModel {
   SCENE_TYPE sceneType_ = SCENE_TYPE::Logo;
   ROOMTYPE roomType_ = ROOMTYPE::Offline;
   PLAYTYPE playType_ = PLAYTYPE::None;
+  TableMode tableMode_;
   int roomId_ = NO_ROOM;
   std::string sessionKey_;
 };

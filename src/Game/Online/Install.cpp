@@ -1,17 +1,36 @@
-// The online table's controllers and mediators, and the hand flow the online model makes for each hand.
+// The online table's controllers and mediators, the hand flow the online model makes for each hand, and the modes
+// of the tables in the rooms of the game server.
 #include "Core/Registry.h"
 #include "Game/Online/Flow/OnlineGame.h"
 #include "Game/Online/OnlineGameController.h"
 #include "Game/Online/Table/GameServerMediator.h"
 #include "Game/Online/Table/OnlineGameMediator.h"
 #include "Game/Online/TableController.h"
+#include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Net/Socket/OnlineModel.h"
+
+namespace {
+
+/// The mode of a room of the game server with one of its kinds.
+template <bool TableMode::*kind>
+TableMode serverRoom() {
+  TableMode mode = roomTableMode();
+  mode.*kind = true;
+  return mode;
+}
+
+}  // namespace
 
 void installOnlineTable(Registry& registry) {
   registry.controller<OnlineGameController>();
   registry.controller<TableController>();
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
+  registry.tableMode(ROOMTYPE::Online, serverRoom<&TableMode::openRoom>);
+  registry.tableMode(ROOMTYPE::Privy, serverRoom<&TableMode::privy>);
+  registry.tableMode(ROOMTYPE::Match, serverRoom<&TableMode::tournament>);
+  registry.tableMode(ROOMTYPE::GreenHand, serverRoom<&TableMode::novice>);
+  registry.tableMode(ROOMTYPE::Attached, roomTableMode);
   registry.observe({.onLaunch = [] { models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create); }});
 }

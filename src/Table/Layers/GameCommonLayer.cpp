@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-GameCommonLayer::GameCommonLayer() {
+GameCommonLayer::GameCommonLayer(const TableMode& mode) : mode_(mode) {
   addCloth();
   addPlayers();
   addControls();
@@ -22,7 +22,7 @@ GameCommonLayer::GameCommonLayer() {
 void GameCommonLayer::addCloth() {
   const util::WindowUtil& screen = device();
   const float middle = screen.center.x, fit = screen.scaleFit;
-  roomInfo_ = place(create<RoomInfoLayer>()).in(this);
+  roomInfo_ = place(create<RoomInfoLayer>(mode_)).in(this);
   topBar_ = place(create<TopBar>())
                 .anchor({1, 0.5})
                 .at(screen.deviceWAdp - 87 * fit, screen.height - 30 * fit)
@@ -51,28 +51,28 @@ void GameCommonLayer::addPlayers() {
   tipGameRuleLayer_ = place(create<TipGameRuleLayer>()).in(this);
   tipGameRuleLayer_->clear();
 
-  const auto bar = create<RoleBar>();
+  const auto bar = create<RoleBar>(mode_);
   roleLayer_->addRoleBar(roleBar_ = place(bar).scale(screen.scaleFit));
   initRoles();
-  facePanel_ = place(create<GameFacePanel>())
+  facePanel_ = place(create<GameFacePanel>(mode_))
                    .anchor({0, 1})
                    .at(screen.zeroXAdp + 6 * screen.scaleXAdp, screen.height - 4 * screen.scaleY)
                    .scale(screen.scaleFit)
                    .in(this);
-  const auto deck = create<DeckLayer>();
+  const auto deck = create<DeckLayer>(mode_);
   roleLayer_->addDeck(deck_ = deck);
 }
 
 void GameCommonLayer::addControls() {
-  option_ = place(create<OptionLayer>()).in(this);
+  option_ = place(create<OptionLayer>(mode_)).in(this);
   popupNode_ = place(group()).in(this);
-  gameTip_ = place(create<GameTipLayer>()).in(this);
+  gameTip_ = place(create<GameTipLayer>(mode_)).in(this);
   menuLayer_ = place(create<Layer>()).in(this);
   userInfoLayer_ = place(create<Layer>()).in(this);
 }
 
 void GameCommonLayer::addOverlays() {
-  action_ = place(create<GameActionLayer>()).in(this);
+  action_ = place(create<GameActionLayer>(mode_)).in(this);
   add(registry().createAddOn("BarrageHornLayer"));
   resultNode_ = place(group()).z(1).in(this);
   showChat_ = registry().createAddOn("ChatShowLayer");
@@ -83,7 +83,7 @@ void GameCommonLayer::addOverlays() {
 void GameCommonLayer::initRoles() {
   roleLayer_->removeRoles();
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-    const auto role = create<Role>(seat);
+    const auto role = create<Role>(mode_, seat);
     role->setScale(fitScale());
     role->getMoney()->setVisible(false);
     roleLayer_->addRole(role, seat == OWN_SEAT);
@@ -108,7 +108,7 @@ void GameCommonLayer::showUserInfo(const ZZDETAILINFO& player) {
   const auto* open = userInfoLayer_->childWithTag<UserInfoLayer>(CARD_TAG);
   const bool wasOpen = open && open->getUserId() == player.info.userid;
   removeUserInfo();
-  if (!wasOpen) place(create<UserInfoLayer>(player)).tag(CARD_TAG).in(userInfoLayer_);
+  if (!wasOpen) place(create<UserInfoLayer>(mode_, player)).tag(CARD_TAG).in(userInfoLayer_);
 }
 
 void GameCommonLayer::addOneByOneWaitTip(int seconds) {

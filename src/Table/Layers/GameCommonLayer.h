@@ -6,6 +6,7 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/Seats.h"
+#include "Records/TableMode.h"
 
 namespace engine {
 class Label;
@@ -53,7 +54,7 @@ class GameCommonLayer : public engine::Layer, public EventWrapper {
   void removeUserInfo() { userInfoLayer_->removeChildren(); }
 
  protected:
-  GameCommonLayer();
+  explicit GameCommonLayer(const TableMode& mode);
 
   void onEnter() override;
   void onExit() override;
@@ -66,6 +67,8 @@ class GameCommonLayer : public engine::Layer, public EventWrapper {
   /// The points of the trick are in the way while the last trick is on view.
   void showScoreScroller();
 
+  /// What this table does; each widget gets its copy as it is built.
+  const TableMode mode_;
   /// By view seat.
   std::array<Role*, SEAT_COUNT> roles_{};
   RoomInfoLayer* roomInfo_ = nullptr;

@@ -18,14 +18,12 @@ constexpr float COUNT_OVER_TURN_BUTTONS = 68;
 
 }  // namespace
 
-GameLayer::GameLayer()
-    : TableLayer({.bankerMarkDelay = 0, .mainSuitTipDelay = 1.6f}),
-      isGuide_(models().getRoomType() == ROOMTYPE::NewUserGuide) {
-  roomInfo_->setRoomInfo({.roomtype = static_cast<int>(isGuide_ ? ROOMTYPE::NewUserGuide : ROOMTYPE::Offline)});
-  roleBar_->enableExp(!isGuide_);
+GameLayer::GameLayer(const TableMode& mode) : TableLayer(mode) {
+  roomInfo_->setRoomInfo({.roomtype = static_cast<int>(mode_.guided ? ROOMTYPE::NewUserGuide : ROOMTYPE::Offline)});
+  roleBar_->enableExp(!mode_.guided);
   showStoredGame();
-  menuLayer_->add(create<OfflineGameMenu>());
-  if (isGuide_) prepareGuide();
+  menuLayer_->add(create<OfflineGameMenu>(mode_));
+  if (mode_.guided) prepareGuide();
 }
 
 void GameLayer::showStoredGame() {
@@ -58,7 +56,7 @@ void GameLayer::onGameStart() {
   TableLayer::onGameStart();
   option_->enableDealAgain(true);
   action_->clear();
-  if (!isGuide_) option_->viewCardBtnVisible(true);
+  if (!mode_.guided) option_->viewCardBtnVisible(true);
 }
 
 void GameLayer::onDealEnd() {

@@ -5,7 +5,7 @@
 
 class GameLayer : public TableLayer {
  public:
-  GameLayer();
+  explicit GameLayer(const TableMode& mode);
 
   void updateResult(bool reopen) override;
   void updateResultExit() override;
@@ -36,6 +36,4 @@ class GameLayer : public TableLayer {
   static engine::Point viewingTipSpot();
   void showScore(int change, int total) override;
   void onResult() override;
-
-  bool isGuide_;
 };

@@ -20,8 +20,8 @@ constexpr int LAST_READY_SECONDS = 3;
 
 }  // namespace
 
-OnlineGameLayer::OnlineGameLayer() {
-  menuLayer_->add(create<OnlineGameMenu>());
+OnlineGameLayer::OnlineGameLayer(const TableMode& mode) : RoomTableLayer(mode) {
+  menuLayer_->add(create<OnlineGameMenu>(mode_));
   const OnlineModel* online = models().getOnlineModel();
   roomInfo_->setRoomInfo(currentRoom());
   if (online->getGameAutoReady()) roomInfo_->clearDetail();

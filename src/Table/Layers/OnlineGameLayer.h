@@ -5,7 +5,7 @@
 
 class OnlineGameLayer : public RoomTableLayer {
  public:
-  OnlineGameLayer();
+  explicit OnlineGameLayer(const TableMode& mode);
 
   void ready() override;
   void changeTable() override;

@@ -37,7 +37,7 @@ void resetMenu() {
 
 }  // namespace
 
-RoomTableLayer::RoomTableLayer(TableOptions options) : TableLayer(options) {
+RoomTableLayer::RoomTableLayer(const TableMode& mode) : TableLayer(mode) {
   roleBar_->enableExp(false);
   option_->enableDealAgain(false);
   option_->clearStart();
@@ -372,7 +372,10 @@ void RoomTableLayer::updateResult(bool reopen) {
 void RoomTableLayer::showResultView(const ZZGAMERESULT& result, bool reopen) {
   using enum OnlineResultLayer::SHOWTYPE;
   showAllCard(false);
-  resultNode_->add(create<OnlineResultLayer>(result, reopen ? Reopened : result.temporary ? Intermediate : Live));
+  resultNode_->add(create<OnlineResultLayer>(mode_, result,
+                                             reopen             ? Reopened
+                                             : result.temporary ? Intermediate
+                                                                : Live));
   const RemoteModel* remote = models().getRemoteModel();
   if (remote->bHaveNewUserBox() && remote->CountNewUserLeftRounds() < 1) dispatchEvent(NTF_OPEN_NEW_USER_CHEST_SCENE);
 }

@@ -20,7 +20,7 @@ class RoomTableLayer : public TableLayer {
   void showAllCard(bool visible);
 
  protected:
-  explicit RoomTableLayer(TableOptions options = {});
+  explicit RoomTableLayer(const TableMode& mode);
 
   /// `hearHand`, and what every room adds to it.
   void hearRoom();

@@ -8,7 +8,7 @@
 #include "Records/Events/CueEvents.h"
 #include "Table/Layers/Widgets.h"
 
-TableLayer::TableLayer(TableOptions options) : game_(*models().getGameModel()), options_(options) {}
+TableLayer::TableLayer(const TableMode& mode) : GameCommonLayer(mode), game_(*models().getGameModel()) {}
 
 void TableLayer::onExit() {
   unTickAll();

@@ -10,14 +10,6 @@
 
 class GameModel;
 
-struct TableOptions {
-  /// The time that the banker's badge takes to fly to its seat.
-  float bankerMarkDelay = 0.7f;
-  /// From turning the bottom up to saying which suit it named.
-  float mainSuitTipDelay = 0.8f;
-  bool countsTrickPoints = true;
-};
-
 class TableLayer : public GameCommonLayer, public TimeTick {
  public:
   Seqs getSelectedCards() const;
@@ -33,7 +25,7 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   virtual void updateResultExit();
 
  protected:
-  explicit TableLayer(TableOptions options);
+  explicit TableLayer(const TableMode& mode);
 
   void onExit() override;
 
@@ -111,6 +103,4 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   void onClearCurCard();
   void delayClearCurCard();
   void stopClearCurCard();
-
-  TableOptions options_;
 };

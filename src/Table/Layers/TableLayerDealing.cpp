@@ -98,9 +98,9 @@ void TableLayer::onBanker(int seat) {
     role->getCurrPlayed()->setVisible(true);
   }
   const auto showMark = [this, seat] { roles_[seat]->getBanker()->setVisible(true); };
-  if (options_.bankerMarkDelay <= 0) return showMark();
+  if (mode_.bankerMarkDelay <= 0) return showMark();
   unTick("banker mark");
-  tickOnce("banker mark", options_.bankerMarkDelay, showMark);
+  tickOnce("banker mark", mode_.bankerMarkDelay, showMark);
 }
 
 void TableLayer::onCoverBegin(const ZZCOVERSEQS* cover) {
@@ -141,7 +141,7 @@ void TableLayer::onShowSixCards(const int* markedCard) {
   clearPlayedCards();
   if (!markedCard) return eightBottom_->showSix(game_.getEight());
   eightBottom_->showSix(game_.getEight(), *markedCard);
-  tickOnce(&TableLayer::delayShowMainSuit, this, options_.mainSuitTipDelay);
+  tickOnce(&TableLayer::delayShowMainSuit, this, mode_.mainSuitTipDelay);
 }
 
 void TableLayer::delayShowMainSuit() { gameTip_->tipMainSuit(game_.getBasedCardId()); }

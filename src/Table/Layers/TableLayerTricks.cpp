@@ -105,7 +105,7 @@ void TableLayer::onFollow(const ZZPLAYSEQS& play) {
 }
 
 void TableLayer::countLead(const ZZPLAYSEQS& play) {
-  if (!options_.countsTrickPoints) return;
+  if (!mode_.countsTrickPoints) return;
   scoreScroller_->stopActions();
   scoreScroller_->setScale(fitScale());
   showScoreScroller();
@@ -117,7 +117,7 @@ void TableLayer::countLead(const ZZPLAYSEQS& play) {
 }
 
 void TableLayer::countFollow(const ZZPLAYSEQS& play) {
-  if (!options_.countsTrickPoints) return;
+  if (!mode_.countsTrickPoints) return;
   if (!game_.isLastSeatId(realSeat(play.seatId))) {
     scoreScroller_->setNumber(game_.getCurrScores());
     return scoreScroller_->setTime(ROLL_SECONDS);

@@ -34,7 +34,6 @@ constexpr int WECHAT_FRIEND = 0;
 constexpr int QQ_FRIEND = 2;
 
 RoomModel& rooms() { return *models().getRoomModel(); }
-bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
 bool isDynamicRoom() { return rooms().getCurrentRoomInfo().dynamic_score; }
 
 /// The pages make room for the mascot, who stays away in the middle of a run.
@@ -57,10 +56,9 @@ void changeTable() {
   dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
 }
 
-bool offersAttachedGames() {
+bool offersAttachedGames(const TableMode& mode) {
   const AppProtection* switches = AppProtection::getInstance();
-  return models().getRoomType() == ROOMTYPE::Online && !rooms().isOneByOne() &&
-         (switches->isShowAttached() || switches->isShowH5Game());
+  return mode.openRoom && !rooms().isOneByOne() && (switches->isShowAttached() || switches->isShowH5Game());
 }
 
 void leaveForAttachedGames() {
@@ -71,14 +69,15 @@ void leaveForAttachedGames() {
 
 }  // namespace
 
-OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType)
+OnlineResultLayer::OnlineResultLayer(const TableMode& mode, const ZZGAMERESULT& result, SHOWTYPE showType)
     : ResultLayer(result, showType, 204),
+      mode_(mode),
       content_(addPage(pageCenter(outcome_))),
       panel_(addPage(pageCenter(outcome_))) {
   addBanner(content_, {310, isLocalWin() ? 357 : 307});
   addMascot();
   mascot_->setVisible(!outcome_.isTemporary());
-  if (isLocalWin() && !rooms().isPractice()) showStreakAndBald();
+  if (isLocalWin() && mode_.staked) showStreakAndBald();
   addWinnings();
   addTeams();
   showExperienceInfo();
@@ -86,8 +85,8 @@ OnlineResultLayer::OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showTy
   addButtons();
   addLeftEdge();
   initDetailInfo();
-  if (inPrivyRoom()) {
-    place(createPrivyCard())
+  if (mode_.privy) {
+    place(createPrivyCard(mode_.staked))
         .anchor(Anchor::BottomLeft)
         .at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale())
         .scale(fitScale())
@@ -133,9 +132,9 @@ void OnlineResultLayer::showStreakAndBald() {
 }
 
 void OnlineResultLayer::addWinnings() {
-  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !(inPrivyRoom() && rooms().isPractice())));
+  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !(mode_.privy && !mode_.staked)));
   banner_->moveBone("text_pt", {-18, 0});
-  if (rooms().isPractice()) return;
+  if (!mode_.staked) return;
   const int roomCost = (isDynamicRoom() ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
   place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(310, 420).in(content_);
 }
@@ -154,7 +153,7 @@ void OnlineResultLayer::showExperienceInfo() {
   // After a rise in degree the tip waits for the medal to go.
   if (!bar->raisesDegree(score)) showGameRoundTip();
 
-  if (rooms().isPractice()) return;
+  if (!mode_.staked) return;
   if (showType_ == SHOWTYPE::Reopened) return bar->showAtOnce(score);
   bar->advanceTo(score, [this](int level) { showLevelUpAnimation(level, true, [this] { showGameRoundTip(); }); });
 }
@@ -172,7 +171,7 @@ void OnlineResultLayer::showOneByOneTips() {
 void OnlineResultLayer::addButtons() {
   using enum LabelButtonStyle;
   continueButton_ = placeButton(LabelButton::createDisabledButton(YellowLNew, "继 续", 206, [] { continuePlaying(); }))
-                        .at(inPrivyRoom() ? 310 : 440, 160)
+                        .at(mode_.privy ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
   changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌",
@@ -184,7 +183,7 @@ void OnlineResultLayer::addButtons() {
 
 std::vector<Node*> OnlineResultLayer::nextHandButtons() const {
   if (outcome_.isTemporary()) return {};
-  if (inPrivyRoom()) return {continueButton_};
+  if (mode_.privy) return {continueButton_};
   return {continueButton_, changeTableButton_};
 }
 
@@ -193,7 +192,7 @@ void OnlineResultLayer::addLeftEdge() {
   const Point corner{device().zeroXAdp, height() / 2 - 360 * f};
   Node* edge = place(group()).at(corner).scale(f).in(this);
   showOff_ = place(create<ShowOffNode>([this] { showOff(); })).anchor(Anchor::Right).at(0, 276).hidden().in(edge);
-  if (!offersAttachedGames()) return;
+  if (!offersAttachedGames(mode_)) return;
   place(create<Animation>("action/zcj_shayu.json")).at(127, 95).scale(0.65).in(edge)->play("idle");
   placeButton(create<TintButton>(group({184, 172}), [] { leaveForAttachedGames(); }))
       .at(127, 151)
@@ -219,7 +218,7 @@ void OnlineResultLayer::setBtnVisible(bool visible) {
   backButton_->setVisible(visible);
   continueButton_->setVisible(visible);
   showOff_->setVisible(visible);
-  changeTableButton_->setVisible(visible && !inPrivyRoom());
+  changeTableButton_->setVisible(visible && !mode_.privy);
   if (!visible) dispatchEvent(VIEW_NOTICE_SHOW, false);
   dispatchEvent(NTF_CHAT_VISIBLE, visible);
 }
@@ -234,7 +233,7 @@ void OnlineResultLayer::initDetailInfo() {
 
 void OnlineResultLayer::onVipDiscount() {
   const VIPModel* membership = models().getVIPModel();
-  if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || rooms().isPractice()) return;
+  if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || !mode_.staked) return;
   if (!membership->getInVIPDay() && !membership->getInDiscountsDay()) return;
   const char* picture = membership->getInVIPDay() ? "vip/icon_dredge_vip_horizontal.png" : "vip/icon_disconts_vip.png";
   const auto buy = [] { dispatchEvent(NTF_SHOW_BUY_VIP, Value{{"propid", PropId::MonthVip}, {"num", 1}}); };

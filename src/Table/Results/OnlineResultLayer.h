@@ -1,13 +1,14 @@
 // The result of a hand at an online or private table: beans, score, every seat's figures, and what to do next.
 #pragma once
 
+#include "Records/TableMode.h"
 #include "Table/Results/ResultLayer.h"
 
 class ShowOffNode;
 
 class OnlineResultLayer : public ResultLayer {
  public:
-  OnlineResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType);
+  OnlineResultLayer(const TableMode& mode, const ZZGAMERESULT& result, SHOWTYPE showType);
 
  private:
   void onEnter() override;
@@ -31,6 +32,7 @@ class OnlineResultLayer : public ResultLayer {
   void slideInShowOff(float seconds);
   void showOff();
 
+  const TableMode mode_;
   Node* content_;
   Node* panel_;
   engine::MenuItem* continueButton_ = nullptr;

@@ -89,10 +89,10 @@ RefPtr<Node> createRoomRateNode(int feeCharged, int roomCost) {
   return line;
 }
 
-RefPtr<Node> createPrivyCard() {
+RefPtr<Node> createPrivyCard(bool staked) {
   const RoomModel* rooms = models().getRoomModel();
   auto card = sprite("game/bg_privy_result.png");
-  place(sprite(rooms->isPractice() ? "game/icon_result_practice.png" : "game/icon_result_privy.png"))
+  place(sprite(staked ? "game/icon_result_privy.png" : "game/icon_result_practice.png"))
       .at(card->width() / 2, card->height())
       .in(card);
 

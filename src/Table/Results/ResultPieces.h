@@ -9,6 +9,6 @@ RefPtr<engine::Node> createMoneyLine(const HandOutcome& outcome, bool withBeans)
 /// What the room cost, or would have cost a member.
 RefPtr<engine::Node> createRoomRateNode(int feeCharged, int roomCost);
 /// The private room's number, base point and multiple.
-RefPtr<engine::Node> createPrivyCard();
+RefPtr<engine::Node> createPrivyCard(bool staked);
 /// The winner's streak and count of bald wins, anchored at its tail; null when there is neither.
 RefPtr<engine::Node> createStreakBubble(const HandOutcome& outcome);

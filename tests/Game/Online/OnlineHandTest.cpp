@@ -9,6 +9,7 @@
 #include "Records/MessageIds.h"
 #include "Support/CardNotation.h"
 #include "Support/GameServerTest.h"
+#include "Support/TableModes.h"
 
 namespace {
 
@@ -351,6 +352,7 @@ TEST_F(OnlineHandTest, ARefusedReadySaysWhyAndLeavesTheTable) {
     online().destoryOnlineGame();
     start(CLASSIC_ROOM);
     models().setRoomType(each.room);
+    models().setTableMode(support::tableModeOf(each.room));
     remote().setTipInEnterRoom(false);
     happened();
     flow().ready(false, each.reason);

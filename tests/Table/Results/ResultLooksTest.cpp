@@ -1,6 +1,7 @@
 // The result screens on each shape of screen: what the player must read or tap is in sight.
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
@@ -10,6 +11,7 @@
 #include "Platform/Engine/Views.h"
 #include "Records/PropIds.h"
 #include "Support/Harness/GameTest.h"
+#include "Support/TableModes.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
 #include "Table/Results/SampleResult.h"
@@ -30,7 +32,12 @@ class ResultLooks : public support::GameTest, public testing::WithParamInterface
   template <class View>
   void open(const ZZGAMERESULT& result, float seconds) {
     if (auto* old = top<ResultLayer>()) old->remove();
-    director().scene()->add(create<View>(result, ResultLayer::SHOWTYPE::Live));
+    if constexpr (std::is_same_v<View, OnlineResultLayer>) {
+      director().scene()->add(
+          create<View>(support::tableModeOf(models().getRoomType()), result, ResultLayer::SHOWTYPE::Live));
+    } else {
+      director().scene()->add(create<View>(result, ResultLayer::SHOWTYPE::Live));
+    }
     wait(seconds);
   }
 

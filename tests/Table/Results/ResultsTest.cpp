@@ -1,3 +1,4 @@
+#include "Models/AppModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
@@ -34,7 +35,11 @@ class ResultTest : public ClothTest {
   void open(const ZZGAMERESULT& result, ResultLayer::SHOWTYPE showType = Live) {
     if (auto* old = top<ResultLayer>()) old->remove();
     sounds.clear();
-    show<View>(result, showType);
+    if constexpr (std::is_same_v<View, OnlineResultLayer>) {
+      show<View>(support::tableModeOf(models().getRoomType()), result, showType);
+    } else {
+      show<View>(result, showType);
+    }
     step();
   }
 

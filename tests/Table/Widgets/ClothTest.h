@@ -17,6 +17,7 @@
 #include "Support/CardNotation.h"
 #include "Support/EventLog.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/TableModes.h"
 
 class ClothTest : public support::ScreenTest {
  protected:
@@ -37,9 +38,14 @@ class ClothTest : public support::ScreenTest {
 
   static GameModel& hand() { return *models().getGameModel(); }
 
+  /// A widget of the table comes in the mode of the room entered.
   template <class T, class... Args>
   T* show(Args&&... args) {
-    return place(create<T>(std::forward<Args>(args)...)).in(scene);
+    if constexpr (std::is_constructible_v<T, const TableMode&, Args...>) {
+      return place(create<T>(support::tableModeOf(models().getRoomType()), std::forward<Args>(args)...)).in(scene);
+    } else {
+      return place(create<T>(std::forward<Args>(args)...)).in(scene);
+    }
   }
 
   /// Opens a trick in which it is the player's turn: to lead, or to follow what the previous seat has led.

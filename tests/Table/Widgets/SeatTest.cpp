@@ -53,8 +53,12 @@ TEST_F(SeatTest, ItFollowsItsOwnPlayerAndATapAsksAboutHim) {
   tap(seat->getHead());
   EXPECT_THAT(events.take(), ElementsAre("VIEW_USERINFO 小王 3 true", "VIEW_USERINFO 小王 3 false"));
 
+  // A seat keeps the mode of the table it was built for; the guide's table has seats of its own.
   models().setRoomType(ROOMTYPE::NewUserGuide);
   models().getRemoteModel()->setNewUserClick(true);
+  seat->remove();
+  seat = show<Role>(3);
+  seat->setUserId(GUEST);
   tap(seat->getHead());
   EXPECT_THAT(events.take(), ElementsAre("VIEW_USERINFO 韩明策 3 true"));
 
@@ -84,6 +88,9 @@ TEST_F(SeatTest, AnEmptySeatOfAPrivateRoomIsOfferedUntilThePlayerIsReady) {
   EXPECT_FALSE(shows(SIT_DOWN));
 
   models().setRoomType(ROOMTYPE::Privy);
+  seat->remove();
+  seat = show<Role>(2);
+  seat->setUserId(0);
   seat->reset();
   dispatchEvent(NTF_ENABLE_SITDOWN, true);
   EXPECT_FALSE(shows("对家"));

@@ -9,6 +9,7 @@
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/PropIds.h"
+#include "Support/TableModes.h"
 #include "Table/Widgets/ClothTest.h"
 #include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
@@ -48,6 +49,7 @@ TEST_F(TableDialogs, LeavingIsWordedAndCarriedOutByTheKindOfRoom) {
       {ROOMTYPE::Privy, "再等一会儿游戏就开始了", "EVT_LEAVE_GAME"}};
   for (const auto& [room, question, request] : rooms) {
     models().setRoomType(room);
+    models().setTableMode(support::tableModeOf(room));
     openWindow(EXIT_GAME_WINDOW);
     back();
     EXPECT_EQ(dialogs(), 0u);

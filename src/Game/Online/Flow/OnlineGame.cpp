@@ -140,8 +140,9 @@ TableModel& OnlineGame::table() { return *models().getTableModel(); }
 UserModel& OnlineGame::users() { return *models().getUserModel(); }
 GameModel& OnlineGame::hand() { return *models().getGameModel(); }
 std::uint64_t OnlineGame::myUserId() { return users().getMyUserId(); }
-bool OnlineGame::inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
-bool OnlineGame::inMatchRoom() { return models().getRoomModel()->isMatch(); }
+const TableMode& OnlineGame::mode() { return models().getTableMode(); }
+bool OnlineGame::inPrivyRoom() { return mode().privy; }
+bool OnlineGame::inMatchRoom() { return mode().tournamentRules; }
 
 void OnlineGame::destory() {
   if (std::exchange(destroyed_, true)) return;
@@ -486,7 +487,7 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
       table().clear();
       for (int view = 1; view < SEAT_COUNT; ++view) dispatchEvent(NTF_SEAT_STATUS, {view, 0});
     }
-    if (models().getRoomType() == ROOMTYPE::Online && reason == KICK_TABLE_OVER) {
+    if (mode().openRoom && reason == KICK_TABLE_OVER) {
       GuessCardsModel* guess = models().getGuessCardsModel();
       if (guess->getGuessResult().type == NO_GUESS || !guess->showShare())
         dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
@@ -545,7 +546,7 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
 void OnlineGame::offline(std::uint64_t userId) {
   if (table().getUserState(userId) == USER_STATE::Playing) return;
   const int seat = table().getUserRealSeat(userId);
-  if (models().getRoomType() == ROOMTYPE::Online) {
+  if (mode().openRoom) {
     users().removeUser(userId);
     table().deleteUser(userId);
   } else {

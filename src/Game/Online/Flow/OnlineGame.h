@@ -7,6 +7,7 @@
 #include "Game/Game.h"
 #include "Game/Online/Flow/HandBook.h"
 #include "Net/Socket/OnlineHandFlow.h"
+#include "Records/TableMode.h"
 
 class GameModel;
 class TableModel;
@@ -131,6 +132,8 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   static UserModel& users();
   static GameModel& hand();
   static std::uint64_t myUserId();
+  /// The mode of the table that the hand is played at.
+  static const TableMode& mode();
   static bool inPrivyRoom();
   static bool inMatchRoom();
 

@@ -59,7 +59,7 @@ std::optional<ShowNode> nextTask() {
 
 ShowNode getShowNode() {
   const ShowNode slogan{SMILE, "升级玩的好，快乐没烦恼"};
-  if (models().getRoomModel()->isPractice()) return slogan;
+  if (!models().getTableMode().staked) return slogan;
   return runningProp().value_or(nextTask().value_or(slogan));
 }
 

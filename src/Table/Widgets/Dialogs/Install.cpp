@@ -17,12 +17,13 @@ namespace {
 class ExitGameMediator : public CommonWindowMediator {
   void addObserver() override { addEventListener(VIEW_EXIT_GAME, &ExitGameMediator::leave); }
 
-  void onOpen() override { (models().getRoomType() == ROOMTYPE::NewUserGuide ? aboveGuide_ : dialog_).open(); }
+  void onOpen() override { (models().getTableMode().guided ? aboveGuide_ : dialog_).open(); }
 
   void leave() {
     closeWindows();
-    if (models().getRoomType() == ROOMTYPE::NewUserGuide) return dispatchEvent(EVT_EXIT_NEWUSER_GAME);
-    if (models().getRoomType() != ROOMTYPE::Offline) return dispatchEvent(EVT_LEAVE_GAME);
+    const TableMode& mode = models().getTableMode();
+    if (mode.guided) return dispatchEvent(EVT_EXIT_NEWUSER_GAME);
+    if (!mode.offline()) return dispatchEvent(EVT_LEAVE_GAME);
     dispatchEvent(EVT_EXIT_GAME_OFFLINE);
     umeng::MobClickCpp::event("game_exit");
     models().getOfflineModel()->setExitTimeStamp(util::TimeUtil::MillisecondToNow());
@@ -46,7 +47,7 @@ class EscapeMediator : public CommonWindowMediator {
       onConfirmed_();
     });
   }
-  void onOpen() override { dialog_.open(models().getRoomModel()->isPractice()); }
+  void onOpen() override { dialog_.open(!models().getTableMode().staked); }
 
   void (*onConfirmed_)();
   WindowSlot<Dialog> dialog_{this, LAYER_DIALOG};

@@ -20,11 +20,7 @@ std::vector<ButtonElement> buttons(const char* first, const char* second = "") {
   return {{first, LabelButtonStyle::BlueMNew}, {second}};
 }
 
-const char* exitQuestion() {
-  if (models().getRoomType() == ROOMTYPE::NewUserGuide) return "确认离开吗？";
-  if (models().getRoomType() == ROOMTYPE::Offline) return "离开游戏将结束本局，下次进入重新开始，确认离开吗？";
-  return "再等一会儿游戏就开始了，确定退出吗？";
-}
+const std::string& exitQuestion() { return models().getTableMode().exitText; }
 
 BaseDialog::Handler escapeAnswer(const char* window) {
   return [window](BTN_TYPE answer) {

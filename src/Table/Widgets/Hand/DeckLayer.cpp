@@ -31,8 +31,8 @@ void discard(RefPtr<T>& node) {
 
 }  // namespace
 
-DeckLayer::DeckLayer()
-    : backLayer_(place(create<Layer>()).in(this)), container_(place(group()).scale(fitScale()).in(this)) {}
+DeckLayer::DeckLayer(const TableMode& mode)
+    : mode_(mode), backLayer_(place(create<Layer>()).in(this)), container_(place(group()).scale(fitScale()).in(this)) {}
 
 void DeckLayer::onEnter() {
   addEventListener(NTF_CARD_SELECT_START, &DeckLayer::onSelectStart);

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "Core/EventWrapper.h"
+#include "Records/TableMode.h"
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/Hand/CardSelectTip.h"
 #include "Table/Widgets/Hand/HandLayout.h"
 
 class DeckLayer : public engine::Layer, public EventWrapper {
  public:
-  DeckLayer();
+  explicit DeckLayer(const TableMode& mode);
 
   // The cards.
 
@@ -89,6 +90,7 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   void cancelSelected();
   void showSelection();
 
+  const TableMode mode_;
   engine::Node* backLayer_;
   engine::Node* container_;
   HandLayout layout_;

@@ -48,7 +48,7 @@ void disable(Card* card) {
 
 void tellGuideOfFirstPick() {
   RemoteModel* remote = models().getRemoteModel();
-  if (models().getRoomType() != ROOMTYPE::NewUserGuide || remote->getHasCardClickSend()) return;
+  if (remote->getHasCardClickSend()) return;
   remote->setHasCardClickSend(true);
   dispatchEvent(EVT_HAS_CARD_SELECTED);
 }
@@ -74,7 +74,7 @@ void DeckLayer::onSelectEnd(const Value& touch) {
   showSelection();
   util::MusicUtil::PlayEffectMusic("music/sfx_select_card.mp3");
   dispatchEvent(VIEW_CARD_SELECT_OVER);
-  tellGuideOfFirstPick();
+  if (mode_.guided) tellGuideOfFirstPick();
 }
 
 /// A card's left edge is its own, so no point lies on two cards.

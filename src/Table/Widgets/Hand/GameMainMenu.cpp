@@ -34,7 +34,7 @@ const char* statusPicture(MAIN_STATUS status, bool isOwnDeclaration) {
 
 }  // namespace
 
-GameMainMenu::GameMainMenu(bool clickEnabled) : clickEnabled_(clickEnabled) {
+GameMainMenu::GameMainMenu(const TableMode& mode, bool clickEnabled) : mode_(mode), clickEnabled_(clickEnabled) {
   add(sprite("game/bg_main.png"));
   status_ = place(sprite(statusPicture(MAIN_NONE, false))).at(-137, 45).in(this);
   addButtons();
@@ -117,7 +117,7 @@ void GameMainMenu::onClick(CARD_SUIT suit) {
     dispatchEvent(EVT_BOTTOMUP, declaration);
   } else if (!clickEnabled_) {
     return;
-  } else if (models().getRoomType() != ROOMTYPE::NewUserGuide) {
+  } else if (!mode_.guided) {
     dispatchEvent(VIEW_GRAB_MAIN, declaration);
     setMenuNotShowMainVisible(false);
   } else if (models().getRemoteModel()->getClickGrabMain()) {

@@ -6,12 +6,13 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Records/Hand.h"
+#include "Records/TableMode.h"
 
 class Num;
 
 class GameMainMenu : public engine::Node {
  public:
-  explicit GameMainMenu(bool clickEnabled = true);
+  explicit GameMainMenu(const TableMode& mode, bool clickEnabled = true);
 
   void updateView(const ZZMAINSUIT& offer);
   void setAvailabelSuits(const std::vector<CARD_SUIT>& suits);
@@ -42,5 +43,6 @@ class GameMainMenu : public engine::Node {
   engine::MenuItem* notShowMain_ = nullptr;
   engine::MenuItem* noBottomUp_ = nullptr;
   engine::Sprite* status_ = nullptr;
+  const TableMode mode_;
   bool clickEnabled_;
 };

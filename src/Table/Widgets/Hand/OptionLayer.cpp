@@ -36,18 +36,17 @@ constexpr float DEAL_AGAIN_Y = 0.45f, DEAL_AGAIN_LIFTED_Y = 0.78f;
 
 GameModel& hand() { return *models().getGameModel(); }
 int ownSeat() { return models().getTableModel()->getMyRealSeat(); }
-bool isRoom(ROOMTYPE type) { return models().getRoomType() == type; }
 
 /// In such a room the server finds the table after the player has entered.
 bool isMatchedByServer() { return models().getRoomModel()->getCurrentRoomInfo().dynamic_score; }
 
-bool canChangeTable() {
-  return models().getPlayType() != PLAYTYPE::None && !isRoom(ROOMTYPE::Privy) && !isRoom(ROOMTYPE::GreenHand);
+bool canChangeTable(const TableMode& mode) {
+  return models().getPlayType() != PLAYTYPE::None && !mode.privy && !mode.novice;
 }
 
-bool offersAttachedGame() {
+bool offersAttachedGame(const TableMode& mode) {
   const AppProtection* switches = AppProtection::getInstance();
-  return isRoom(ROOMTYPE::Online) && (switches->isShowAttached() || switches->isShowH5Game());
+  return mode.openRoom && (switches->isShowAttached() || switches->isShowH5Game());
 }
 
 float startY() { return device().scaleY * 310; }
@@ -65,7 +64,7 @@ bool endsTurn(OPTION_TYPE option) {
 
 }  // namespace
 
-OptionLayer::OptionLayer() : fixedMenu_(place(menu()).z(1).in(this)) {
+OptionLayer::OptionLayer(const TableMode& mode) : mode_(mode), fixedMenu_(place(menu()).z(1).in(this)) {
   addLookButtons();
   addStartButtons();
   addDealAgainButton();
@@ -84,7 +83,7 @@ void OptionLayer::addLookButtons() {
     button->setEnabled(false);
     return placeSilent(button).at(device().deviceWAdp - fitScale() * fromRight, fitScale() * 34).in(fixedMenu_);
   };
-  const bool match = models().getRoomModel()->isMatch();
+  const bool match = mode_.tournamentRules;
   seeScore_ = addButton("game/btn_see_score.png", OPTION_TYPE::ScoreCards, 210);
   viewBottom_ = addButton("game/btn_bottom_card.png", OPTION_TYPE::ViewBottom, match ? 280 : 134);
   lastRound_ = addButton("game/btn_last_round.png", OPTION_TYPE::LastRound, match ? 118 : 289);
@@ -95,16 +94,16 @@ void OptionLayer::addStartButtons() {
   auto start =
       LabelButton::createDisabledButton(LabelButtonStyle::YellowMNew, "开始游戏", 212, sender(OPTION_TYPE::Start));
   start_ = placeSilent(start).at(width / 2, startY()).in(fixedMenu_);
-  if (canChangeTable()) place(start_).anchor(Anchor::Left).at(width * 0.55f, startY());
+  if (canChangeTable(mode_)) place(start_).anchor(Anchor::Left).at(width * 0.55f, startY());
 
   auto change = create<LabelButton>(LabelButtonStyle::GreenMNew, isMatchedByServer() ? "重新匹配" : "换   桌", 212,
                                     sender(OPTION_TYPE::ChangeTable));
   changeTable_ = placeSilent(change).anchor(Anchor::Right).at(width * 0.45f, startY()).in(fixedMenu_);
-  changeTable_->setVisible(canChangeTable());
+  changeTable_->setVisible(canChangeTable(mode_));
 
   auto result = create<ImageButton>("game/btn_view_score.png", sender(OPTION_TYPE::ViewResult), 30, 30);
   viewResult_ = placeSilent(result).at(device().deviceWAdp - fitScale() * 240, startY()).in(fixedMenu_);
-  if (isRoom(ROOMTYPE::Match)) clearStart();
+  if (mode_.tournament) clearStart();
 }
 
 void OptionLayer::addDealAgainButton() {
@@ -117,7 +116,7 @@ void OptionLayer::addDealAgainButton() {
                    .cascading()
                    .hidden()
                    .get();
-  if (!isRoom(ROOMTYPE::NewUserGuide)) fixedMenu_->add(dealAgain_);
+  if (!mode_.guided) fixedMenu_->add(dealAgain_);
 }
 
 void OptionLayer::addAttachedGameButton() {
@@ -128,7 +127,7 @@ void OptionLayer::addAttachedGameButton() {
   Animation* mascot =
       place(create<Animation>("action/zcj_shayu.json")).at(attachedGame_->width() / 2, 0).in(attachedGame_);
   mascot->play("idle", Animation::Looping::Forever);
-  attachedGame_->setVisible(offersAttachedGame() &&
+  attachedGame_->setVisible(offersAttachedGame(mode_) &&
                             !(isMatchedByServer() && models().getOnlineModel()->getGameConnected()));
 }
 
@@ -143,16 +142,16 @@ void OptionLayer::addShareStrip() {
   addButton("button/privy_share_qq_small.png", OPTION_TYPE::ShareQQ, 168);
   addButton("button/privy_share_wx_small.png", OPTION_TYPE::ShareWeChat, 281);
   if (auto horn = registry().createAddOn("HornButton", true)) place(horn).at(78, 68).in(shareStrip_);
-  setVisibleSharePrivy(isRoom(ROOMTYPE::Privy));
+  setVisibleSharePrivy(mode_.privy);
 }
 
 void OptionLayer::addTurnWidgets() {
   const util::WindowUtil& screen = device();
   const float fit = screen.scaleFit;
   row_ = place(menu()).anchor(Anchor::BottomLeft).scale(fit).at(screen.center.x, screen.scaleY * TURN_ROW_Y).in(this);
-  mainMenu_ = place(create<GameMainMenu>()).scale(fit * 0.96f).at(screen.center.x, screen.scaleY * 308).in(this);
+  mainMenu_ = place(create<GameMainMenu>(mode_)).scale(fit * 0.96f).at(screen.center.x, screen.scaleY * 308).in(this);
   bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, fit * 64).in(this);
-  trusteeship_ = place(create<OptionTrusteeship>(sender(OPTION_TYPE::CancelTrusteeship))).in(this);
+  trusteeship_ = place(create<OptionTrusteeship>(mode_, sender(OPTION_TYPE::CancelTrusteeship))).in(this);
   viewCards_ = place(create<ViewCardsNode>())
                    .anchor(Anchor::Center)
                    .scale(fit)
@@ -201,7 +200,7 @@ void OptionLayer::noteOption(OPTION_TYPE option) {
       attachedGame_->setVisible(false);
       break;
     case OPTION_TYPE::ChangeTable:
-      attachedGame_->setVisible(offersAttachedGame() && !isMatchedByServer());
+      attachedGame_->setVisible(offersAttachedGame(mode_) && !isMatchedByServer());
       break;
     case OPTION_TYPE::DealAgain:
       umeng::MobClickCpp::event("deal_again");
@@ -219,7 +218,7 @@ void OptionLayer::start() {
   updateTrusteeship();
   viewBottom_->setVisible(true);
   lastRound_->setVisible(true);
-  seeScore_->setVisible(!isRoom(ROOMTYPE::Match));
+  seeScore_->setVisible(!mode_.tournament);
   enableViewCardBtn(true);
   dispatchEvent(NTF_MULTIPLE_VISIBLE, true);
   setVisibleSharePrivy(false);
@@ -280,7 +279,7 @@ void OptionLayer::updateViewScoreCards() {
 
 void OptionLayer::updateResult() {
   setVisibleMatch(true);
-  changeTable_->setVisible(canChangeTable());
+  changeTable_->setVisible(canChangeTable(mode_));
 }
 
 void OptionLayer::setVisibleMatch(bool visible) {
@@ -320,7 +319,7 @@ void OptionLayer::setVisibleSharePrivy(bool visible) {
 }
 
 void OptionLayer::updateAttachedStatus(const int* status) {
-  if (!offersAttachedGame()) return;
+  if (!offersAttachedGame(mode_)) return;
   if (status)
     attachedGame_->setVisible(*status == 1);
   else if (bIsProcessInGame())

@@ -7,6 +7,7 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Records/Hand.h"
+#include "Records/TableMode.h"
 
 class BottomUpOrder;
 class GameMainMenu;
@@ -15,7 +16,7 @@ class ViewCardsNode;
 
 class OptionLayer : public engine::Layer, public EventWrapper {
  public:
-  OptionLayer();
+  explicit OptionLayer(const TableMode& mode);
 
   static bool bIsProcessInGame();
   /// The height of the turn buttons' row in the design, scaled by the screen's height.
@@ -94,6 +95,7 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   void updateAttachedStatus(const int* status);
   void pulseDealAgain(int seconds);
 
+  const TableMode mode_;
   engine::Menu* fixedMenu_ = nullptr;
   engine::MenuItem* seeScore_ = nullptr;
   engine::MenuItem* viewBottom_ = nullptr;

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "Platform/Engine/Widgets/Menu.h"
+#include "Records/TableMode.h"
 
 class OptionTrusteeship : public engine::Node {
  public:
-  explicit OptionTrusteeship(engine::TapHandler onCancel);
+  OptionTrusteeship(const TableMode& mode, engine::TapHandler onCancel);
 
   /// Grows to cover a hand of two rows.
   void updateHeight(engine::Size handSize);
 
  private:
-  void addWarning();
+  void addWarning(const TableMode& mode);
 
   engine::Node* shade_;
 };

@@ -29,15 +29,15 @@ ZZMENUSTATE::Switch onIf(bool condition) { return condition ? On : Off; }
 bool inTrusteeship() { return models().getGameModel()->getTrusteeShip(models().getTableModel()->getMyRealSeat()); }
 
 ZZMENUSTATE stateAt(PROCESS step) {
-  if (step == PROCESS::None) return models().getRoomModel()->isMatch() ? IN_HAND : WITHOUT_TABLE;
+  if (step == PROCESS::None) return models().getTableMode().tournamentRules ? IN_HAND : WITHOUT_TABLE;
   if (step <= PROCESS::Ready) return BETWEEN_HANDS;
   return step <= PROCESS::Follow ? IN_HAND : COUNTING;
 }
 
 /// Where the server chooses the table, it cannot be changed.
 void announce(ZZMENUSTATE state) {
-  const RoomModel* room = models().getRoomModel();
-  if (room->isMatch() || models().getRoomType() == ROOMTYPE::GreenHand || room->getCurrentRoomInfo().dynamic_score)
+  const TableMode& mode = models().getTableMode();
+  if (mode.tournamentRules || mode.novice || models().getRoomModel()->getCurrentRoomInfo().dynamic_score)
     state.changeTableEnabled = state.changeTableShown = Off;
   dispatchEvent(NTF_MENUOPT_UPDATE, state);
 }
@@ -45,7 +45,7 @@ void announce(ZZMENUSTATE state) {
 void onAfterResultShow() {
   ZZMENUSTATE state = BETWEEN_HANDS;
   state.changeTableEnabled = onIf(models().getGameModel()->getGameResult().temporary != 1);
-  state.standUpEnabled = state.standUpShown = onIf(!models().getRoomModel()->isPractice());
+  state.standUpEnabled = state.standUpShown = onIf(models().getTableMode().staked);
   announce(state);
 }
 

@@ -23,10 +23,10 @@ bool playOnlyFollow(const Touch&) {
 
 }  // namespace
 
-OfflineGameMenu::OfflineGameMenu()
+OfflineGameMenu::OfflineGameMenu(const TableMode& mode)
     : groupMenu_(
           place(create<OfflineGameGroupMenu>()).scale(fitScale()).at(device().deviceWAdp, device().height).in(this)) {
-  if (models().getRoomType() == ROOMTYPE::Offline) initGoOnlineMenu();
+  if (mode.offline()) initGoOnlineMenu();
   auto fold = [this](const Touch&) {
     if (groupMenu_->getMenuStatus()) groupMenu_->onClickMenu();
   };

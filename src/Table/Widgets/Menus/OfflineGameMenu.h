@@ -3,12 +3,13 @@
 
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Scene/Node.h"
+#include "Records/TableMode.h"
 
 class GroupMenu;
 
 class OfflineGameMenu : public engine::Layer, public EventWrapper {
  public:
-  OfflineGameMenu();
+  explicit OfflineGameMenu(const TableMode& mode);
 
  protected:
   void onEnter() override;

@@ -29,8 +29,6 @@ using namespace engine;
 
 namespace {
 
-bool roomIs(ROOMTYPE type) { return models().getRoomType() == type; }
-
 /// For silent buttons: the table has a click of its own.
 TapHandler reporting(BUTTON_TYPE type) {
   return [type] {
@@ -48,8 +46,8 @@ bool hasOpenOffer() {
 
 }  // namespace
 
-OnlineGameMenu::OnlineGameMenu() : underGroupMenu_(place(group()).in(this)) {
-  if (models().getRoomModel()->isMatch()) {
+OnlineGameMenu::OnlineGameMenu(const TableMode& mode) : mode_(mode), underGroupMenu_(place(group()).in(this)) {
+  if (mode_.tournamentRules) {
     initRankButton();
   } else {
     initChatMenu();
@@ -87,7 +85,7 @@ void OnlineGameMenu::initMoreMenu() {
   const std::vector<ZZMENUVISIBLE> entries{{BUTTON_TYPE::Bet, "", AppProtection::getInstance()->IsShowBet()},
                                            {BUTTON_TYPE::GuessCards, "button/btn_guess.png", false},
                                            {BUTTON_TYPE::Task, "button/btn_game_task.png"}};
-  moreHolder_ = place(group()).visible(!roomIs(ROOMTYPE::Match)).in(underGroupMenu_);
+  moreHolder_ = place(group()).visible(!mode_.tournament).in(underGroupMenu_);
   // In line with the group menu's button above it.
   moreMenu_ = place(create<GameMoreMenu>(entries, "button/btn_more_btn.png"))
                   .anchor(Anchor::Top)
@@ -110,12 +108,12 @@ void OnlineGameMenu::initRankButton() {
                     .anchor(Anchor::TopRight)
                     .at(device().deviceWAdp - 135 * device().scaleXAdp, device().height - 27 * device().scaleY)
                     .scale(fitScale())
-                    .visible(!roomIs(ROOMTYPE::GreenHand))
+                    .visible(!mode_.novice)
                     .in(this);
 }
 
 void OnlineGameMenu::initChatMenu() {
-  if (roomIs(ROOMTYPE::GreenHand)) return;
+  if (mode_.novice) return;
   place(create<ChatButton>(reporting(BUTTON_TYPE::Chat)))
       .at(device().deviceWAdp - 57 * fitScale(), 34 * fitScale())
       .scale(fitScale())
@@ -130,7 +128,7 @@ void OnlineGameMenu::initChestMenu() {
 }
 
 void OnlineGameMenu::initRewardPurchaseMenu() {
-  if (models().getGameVideoModel()->isVideoGame()) return;
+  if (mode_.replay) return;
   const auto type = models().getRewardPurchaseModel()->getShowPurchaseType(models().getSceneType());
   const auto offer = registry().createAddOn("RewardPurchaseItem", static_cast<int>(type));
   if (!offer) return;
@@ -167,14 +165,14 @@ void OnlineGameMenu::onUpdateRewardPurchaseVisible(int unfolded) {
 }
 
 void OnlineGameMenu::onRankInfoVisible(int unfolded) {
-  if (rankButton_) rankButton_->setVisible(!unfolded && roomIs(ROOMTYPE::Match));
+  if (rankButton_) rankButton_->setVisible(!unfolded && mode_.tournament);
   if (unfolded) dispatchEvent(EVT_CLOSE_USERS_RANK_DIALOG);
 }
 
 void OnlineGameMenu::updateGuessLight() {
   const PLAYTYPE play = models().getPlayType();
-  const bool offered = (roomIs(ROOMTYPE::Online) || roomIs(ROOMTYPE::Privy)) && play != PLAYTYPE::None &&
-                       play != PLAYTYPE::OneSet && !models().getRoomModel()->isPractice();
+  const bool offered =
+      (mode_.openRoom || mode_.privy) && play != PLAYTYPE::None && play != PLAYTYPE::OneSet && mode_.staked;
   showGuess(offered, offered && models().getGuessCardsModel()->isShowGuessedTip());
 }
 

@@ -4,6 +4,7 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/TableMenu.h"
+#include "Records/TableMode.h"
 
 class GameMoreMenu;
 class GroupMenu;
@@ -11,7 +12,7 @@ class GroupMenu;
 /// Presses are reported as VIEW_GAME_MENU.
 class OnlineGameMenu : public engine::Layer, public EventWrapper {
  public:
-  OnlineGameMenu();
+  explicit OnlineGameMenu(const TableMode& mode);
 
   void setMoreMenuVisible(bool visible) { moreHolder_->setVisible(visible); }
   /// For the entries of the more menu.
@@ -36,6 +37,7 @@ class OnlineGameMenu : public engine::Layer, public EventWrapper {
   void updateTaskRedDot();
   void updateBetRedDot();
 
+  const TableMode mode_;
   /// What has to go while the group menu is unfolded over it.
   Node* underGroupMenu_;
   Node* moreHolder_;

@@ -23,8 +23,7 @@ constexpr int UP_TO_FACE = 1, NUMBER_OF_GAMES = 2;
 const char* faceName(CARD_FACE face) { return face >= FACE_2 && face <= FACE_A ? game::FACE_NAMES[face] : "-"; }
 
 /// Five or ten points short of what the defenders need.
-bool isCloseToWinning(int score) {
-  const bool offline = models().getRoomType() == ROOMTYPE::Offline;
+bool isCloseToWinning(int score, bool offline) {
   const bool oneDeck = models().getPlayType() == PLAYTYPE::OneSet ||
                        (offline && models().getOfflineModel()->getOfflinePlayType() == PLAYTYPE::OneSet);
   const int line = oneDeck ? 35 : 75;
@@ -49,7 +48,7 @@ void GameFace::setBanker(bool banker) {
   for (Label* text : {side_, face_}) text->setStyle(banker ? BANKER_FONT : PLAIN_FONT);
 }
 
-GameFacePanel::GameFacePanel() : Node({223, 105}) {
+GameFacePanel::GameFacePanel(const TableMode& mode) : Node({223, 105}), mode_(mode) {
   place(nineSlice("game/bg_face_panel.png", size(), {17.5, 17.5, 1, 1})).centeredIn(this);
   place(sprite("icon/icon_score_seperate.png")).at(86, height() / 2).in(this);
   faces_ = {place(create<GameFace>(CAMP::Own)).at(2, 77).scale(TEXT_SCALE).in(this),
@@ -94,7 +93,7 @@ void GameFacePanel::setScore(int score, bool animate) {
 
 void GameFacePanel::settleScore(int score) {
   score_->setText(std::to_string(targetScore_));
-  if (targetScore_ != shownScore_ && isCloseToWinning(targetScore_))
+  if (targetScore_ != shownScore_ && isCloseToWinning(targetScore_, mode_.offline()))
     scoreWarningAnim();
   else
     score_->setColor(Color::White);

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Records/Hand.h"
+#include "Records/TableMode.h"
 
 enum class CAMP { Own = 0, Opponent = 1 };
 
@@ -25,7 +26,7 @@ class GameFace : public engine::Node {
 /// Team 0 is the own side.
 class GameFacePanel : public engine::Node {
  public:
-  GameFacePanel();
+  explicit GameFacePanel(const TableMode& mode);
 
   void setFaces(const ZZFACES& faces);
   void clearFaces() { setFaces({}); }
@@ -46,6 +47,7 @@ class GameFacePanel : public engine::Node {
   void showInfo(std::string text);
   GameFace* row(BANK_TEAM team) const;
 
+  const TableMode mode_;
   std::array<GameFace*, 2> faces_{};
   engine::Label* score_;
   engine::Node* infoGround_;

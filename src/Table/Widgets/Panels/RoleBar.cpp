@@ -38,22 +38,19 @@ constexpr Size HEAD_SIZE{78, 78};
 constexpr int NICK_WIDTH = 130;
 constexpr int FONT_SIZE = 28;
 
-bool isReplay() { return models().getGameVideoModel()->isVideoGame(); }
-bool isOthersReplay() { return isReplay() && models().getGameVideoModel()->getOtherVideo(); }
-bool isOffline() { return models().getPlayType() == PLAYTYPE::None && !isReplay(); }
-bool isTournament() { return models().getRoomModel()->isMatch() && !isReplay(); }
+bool isOffline(const TableMode& mode) { return models().getPlayType() == PLAYTYPE::None && !mode.replay; }
 
 /// Another player's replay does not give away who played.
-ZZUSERINFO shownUser() {
-  if (isOthersReplay()) return {.nick = game::SEAT_NUMBERS[0], .avatar = config::getRandomAvatarName()};
-  return isReplay() ? models().getGameVideoModel()->getMyUserInfo() : models().getUserModel()->getMyUserInfo();
+ZZUSERINFO shownUser(const TableMode& mode) {
+  if (mode.othersReplay) return {.nick = game::SEAT_NUMBERS[0], .avatar = config::getRandomAvatarName()};
+  return mode.replay ? models().getGameVideoModel()->getMyUserInfo() : models().getUserModel()->getMyUserInfo();
 }
 
 }  // namespace
 
-RoleBar::RoleBar() {
+RoleBar::RoleBar(const TableMode& mode) : mode_(mode) {
   const float barWidth = std::max(util::WindowUtil::sizeDesign.width, device().width / fitScale());
-  place(nineSlice("game/bg_bottom_bar.png", {barWidth, 66})).anchor(Anchor::BottomLeft).visible(!isReplay()).in(this);
+  place(nineSlice("game/bg_bottom_bar.png", {barWidth, 66})).anchor(Anchor::BottomLeft).visible(!mode_.replay).in(this);
 
   const float left = game::GameConfig::get().posRoleGames[0].x / fitScale() - 39;
   expPanel_ = place(create<GameExpPanel>(true)).anchor(Anchor::Left).at(left, 43).hidden().in(this);
@@ -76,10 +73,9 @@ RoleBar::RoleBar() {
 }
 
 void RoleBar::addHead(float left) {
-  const bool guide = models().getRoomType() == ROOMTYPE::NewUserGuide;
   auto head = create<Head>(HEAD_SIZE, HEAD_STYLE::Round);
-  head_ = place(head).anchor(Anchor::Left).at(left, 43).visible(!isOffline() || guide).in(this);
-  if (int star = models().getUserModel()->getLocalStarType(); star > 0 && !isOffline())
+  head_ = place(head).anchor(Anchor::Left).at(left, 43).visible(!isOffline(mode_) || mode_.guided).in(this);
+  if (int star = models().getUserModel()->getLocalStarType(); star > 0 && !isOffline(mode_))
     place(create<HeadFrame>(star, HEAD_SIZE)).scale(0.94).centeredIn(head_, {0, 10});
   vipNameplate_ =
       place(create<VIPNameplateNode>()).scale(0.7).anchor(Anchor::TopLeft).at(-2, head_->height() + 2).in(head_);
@@ -110,25 +106,25 @@ void RoleBar::start() {
 void RoleBar::updateInfo() {
   updateIdentity();
   updateMatchScore();
-  multiplePanel_->parent()->setVisible(models().getGameModel()->getPokerSet() != card::kOneDeck && !isReplay());
+  multiplePanel_->parent()->setVisible(models().getGameModel()->getPokerSet() != card::kOneDeck && !mode_.replay);
   enableExp(expPanel_->isVisible());
 }
 
 void RoleBar::updateIdentity() {
-  const ZZUSERINFO user = shownUser();
+  const ZZUSERINFO user = shownUser(mode_);
   const VIPModel* vip = models().getVIPModel();
   head_->updateAvatar(user.avatar, user.avatarurl);
-  if (models().getRoomType() != ROOMTYPE::Offline) {
+  if (!mode_.offline()) {
     head_->setRoleLevelVisible(true);
     head_->updateRoleLevel(models().getUserModel()->getMyDisplayedInfo().degreeLevel);
     head_->oppsiteRoleLevelBg();
   }
   vipNameplate_->updateNameplateFrame(vip->getMyVIPType(), vip->getMyVIPLevel(), vip->getYearVIPStatus(),
                                       vip->isPrivilegeIdValid(PrivilegeId::Nameplate));
-  vipNameplate_->setVisible(!isOthersReplay());
+  vipNameplate_->setVisible(!mode_.othersReplay);
   nickBar_->updateText(
       util::getMaxLengthString(user.nick, NICK_WIDTH, Label::measure(user.nick, FONT_SIZE), FONT_SIZE));
-  nickBar_->updateColor(isOthersReplay() ? Color::White : vip->getVIPNickColor());
+  nickBar_->updateColor(mode_.othersReplay ? Color::White : vip->getVIPNickColor());
 }
 
 void RoleBar::updateMatchScore() {
@@ -140,8 +136,8 @@ void RoleBar::updateMultiple(int multiple) { multiplePanel_->updateCount(multipl
 void RoleBar::enableExp(bool exp) {
   expPanel_->setVisible(exp);
   nickBar_->setVisible(!exp);
-  moneyPanel_->setVisible(!exp && !isReplay());
-  matchPointBg_->setVisible(!exp && isTournament());
+  moneyPanel_->setVisible(!exp && !mode_.replay);
+  matchPointBg_->setVisible(!exp && (mode_.tournamentRules && !mode_.replay));
   updateMultiplePosition();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
+#include "Records/TableMode.h"
 
 class CurrencyPanel;
 class GameExpPanel;
@@ -13,7 +14,7 @@ class VIPNameplateNode;
 
 class RoleBar : public engine::Node, public EventWrapper {
  public:
-  RoleBar();
+  explicit RoleBar(const TableMode& mode);
 
   void start();
   void updateInfo();
@@ -37,6 +38,7 @@ class RoleBar : public engine::Node, public EventWrapper {
   void updateMultiplePosition();
   void onBuy();
 
+  const TableMode mode_;
   GameExpPanel* expPanel_ = nullptr;
   Head* head_ = nullptr;
   VIPNameplateNode* vipNameplate_ = nullptr;

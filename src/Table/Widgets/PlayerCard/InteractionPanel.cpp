@@ -29,8 +29,6 @@ constexpr float OPTIONS_Y = 25;
 
 RemoteModel& options() { return *models().getRemoteModel(); }
 
-bool inGuide() { return models().getRoomType() == ROOMTYPE::NewUserGuide; }
-
 int propsThrown() { return options().getisTenSend() ? 10 : 1; }
 
 int propsConsumed() {
@@ -54,8 +52,8 @@ void throwProp(int id) {
                 {{"propid", id}, {"propnum", propsThrown()}, {"supersend", options().getisSuperSend()}});
 }
 
-void clickFace(int id) {
-  if (inGuide()) {
+void clickFace(int id, bool guided) {
+  if (guided) {
     dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
     dispatchEvent(NTF_NEW_USER_EXPRESSION);
   } else {
@@ -65,7 +63,7 @@ void clickFace(int id) {
 }
 
 /// A prop with the player's stock of it, and what it does to the target's charm.
-RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop) {
+RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop, bool guided) {
   auto face = sprite("bg/bg_prop_blue.png");
   const float middle = face->width() / 2;
   place(sprite(config::getPropIconFile(prop.propId))).scale(0.6).centeredIn(face, {0, 12});
@@ -76,22 +74,22 @@ RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop) {
       .anchor(Anchor::Left)
       .at(middle, 16)
       .in(face);
-  if (!inGuide()) {
+  if (!guided) {
     const int stock = models().getPropsModel()->getPropNum(prop.propId);
     place(styledLabel(stock > 0 ? std::to_string(stock) : "购买", "txt/fnt_blue_10.fnt"))
         .anchor(Anchor::Left)
         .at(2, face->height() - 6)
         .in(face);
   }
-  return create<TintButton>(face, [id = prop.propId] { clickFace(id); });
+  return create<TintButton>(face, [id = prop.propId, guided] { clickFace(id, guided); });
 }
 
 }  // namespace
 
-InteractionPanel::InteractionPanel() : Node({601, 192}) {
+InteractionPanel::InteractionPanel(const TableMode& mode) : Node({601, 192}) {
   place(nineSlice("game/bg_interaction_bg.png", size(), {23.5, 23.5, 1, 1})).centeredIn(this);
   place(sprite("icon/icon_user_info_division.png")).centeredIn(this, {0, -45});
-  addStrip();
+  addStrip(mode);
 
   options().setisSuperSend(startsSuper());
   addOption("10连发", 10, 143, options().getisTenSend(), [](bool on) { options().setisTenSend(on); });
@@ -106,7 +104,7 @@ InteractionPanel::InteractionPanel() : Node({601, 192}) {
   updatePropCost();
 }
 
-void InteractionPanel::addStrip() {
+void InteractionPanel::addStrip(const TableMode& mode) {
   constexpr Size STRIP{577, 133};
   constexpr float GAP = 14, MARGIN = 5;
   Node* ground = place(nineSlice("home/bg_room_level_normal.png", STRIP)).centeredIn(this, {0, 23});
@@ -115,7 +113,8 @@ void InteractionPanel::addStrip() {
   Node* items = place(create<ScrollViewMenu>(strip)).in(strip->content());
   float x = MARGIN;
   for (const INTERACTIONCONFIG& prop : config::getSortCharmConfig())
-    x = place(faceItem(prop)).anchor(Anchor::Left).at(x, STRIP.height / 2 - 2).in(items)->box().right() + GAP;
+    x = place(faceItem(prop, mode.guided)).anchor(Anchor::Left).at(x, STRIP.height / 2 - 2).in(items)->box().right() +
+        GAP;
   strip->setInnerSize({x - GAP + MARGIN, STRIP.height});
   strip->jumpToPercent(models().getLocalStorageModel()->getJumpRight() ? 100 : 0);
 }

@@ -49,12 +49,9 @@ constexpr Offsets POSGAME{{{-50, 53.5}, {-722, -350}, {-722, -435}, {62, -350}}}
 constexpr Offsets GREENHANDPOSTABLE{{{-330, 62}, {-722, -250}, {-330, -395}, {62, -250}}};
 constexpr Offsets GREENPOSPOSGAME{{{-50, 53.5}, {-722, -250}, {-722, -435}, {7, -250}}};
 
-bool roomIs(ROOMTYPE type) { return models().getRoomType() == type; }
-
 /// Kicking and marking suits are members' doings, and have no place in a tournament or the novice course.
-bool offersMemberTools() {
-  return AppProtection::getInstance()->isShowVIP() && !models().getRoomModel()->isMatch() &&
-         !roomIs(ROOMTYPE::GreenHand);
+bool offersMemberTools(const TableMode& mode) {
+  return AppProtection::getInstance()->isShowVIP() && !mode.tournamentRules && !mode.novice;
 }
 
 int winPercent(const ZZGAMEINFO& record) {
@@ -66,7 +63,8 @@ void closeCard() { dispatchEvent(VIEW_USERINFO_CLOSE); }
 
 }  // namespace
 
-UserInfoLayer::UserInfoLayer(const ZZDETAILINFO& player) : info_(player.info), seat_(player.seatId) {
+UserInfoLayer::UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player)
+    : mode_(mode), info_(player.info), seat_(player.seatId) {
   models().getRemoteModel()->setInfoLayerLastUserid(getUserId());
   const bool isOther = getUserId() != models().getUserModel()->getMyUserId();
   const bool interactive = isOther && !player.noInteraction;
@@ -79,12 +77,13 @@ UserInfoLayer::UserInfoLayer(const ZZDETAILINFO& player) : info_(player.info), s
   addFigures(profile);
   if (isOther) {
     addKickButton(profile);
-  } else if (!models().getRoomModel()->isMatch()) {
+  } else if (!mode_.tournamentRules) {
     if (auto join = registry().createAddOn("VipEnterance"))
       place(join).anchor(Anchor::Center).at(107.5, 50).in(profile);
   }
-  if (interactive) place(create<InteractionPanel>()).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
-  if (lack::canMark(seat_) && models().getGameModel()->getShowShuiInfoBg() && offersMemberTools()) addLackSuitColumn();
+  if (interactive) place(create<InteractionPanel>(mode_)).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
+  if (lack::canMark(seat_) && models().getGameModel()->getShowShuiInfoBg() && offersMemberTools(mode_))
+    addLackSuitColumn();
 
   EffectUtil::setEnableRecursiveCascading(panel_, true);
   setLayerPosition(player.waiting);
@@ -104,12 +103,12 @@ void UserInfoLayer::onEnter() {
 void UserInfoLayer::addHead(Node* profile) {
   head_ = place(create<Head>(Size(145, 145), HEAD_STYLE::WhiteRound)).at(107, 185).in(profile);
   head_->setEnlargeEnable(true);
-  if (roomIs(ROOMTYPE::NewUserGuide)) {
+  if (mode_.guided) {
     head_->updateAvatar(config::getFaceAvatarName(info_.face));
   } else {
     head_->updateAvatar(info_.avatar, info_.avatarurl);
   }
-  head_->setRoleLevelVisible(!roomIs(ROOMTYPE::Offline) && models().getSceneType() == SCENE_TYPE::Game);
+  head_->setRoleLevelVisible(!mode_.offline() && models().getSceneType() == SCENE_TYPE::Game);
   head_->updateRoleLevel(info_.degreeLevel);
   const int frame = models().getUserModel()->getDisplayedInfo(getUserId()).frame;
   if (frame > 0) place(create<HeadFrame>(frame, Size(135, 135))).centeredIn(head_, {0, 12});
@@ -150,14 +149,14 @@ void UserInfoLayer::addFigures(Node* profile) {
 
   std::vector<std::string> rows{fmt::format("等级：{}({}级)", info_.degreeName, info_.degreeLevel),
                                 fmt::format("胜率：{}%({}胜)", winPercent(info_), info_.win)};
-  if (!models().getRoomModel()->isMatch()) rows.push_back(fmt::format("积分：{}", info_.score));
+  if (!mode_.tournamentRules) rows.push_back(fmt::format("积分：{}", info_.score));
   rows.push_back(fmt::format("逃跑：{}", info_.escape));
   float y = 187;
   for (const std::string& row : rows) addText(row, 26, BLUE, TEXT_X, y -= 39);
 }
 
 void UserInfoLayer::addKickButton(Node* profile) {
-  if (!offersMemberTools() || roomIs(ROOMTYPE::NewUserGuide)) return;
+  if (!offersMemberTools(mode_) || mode_.guided) return;
   const auto kick = [this] {
     app->gameService->SendKickUser(getUserId());
     removeLayer();
@@ -196,7 +195,7 @@ void UserInfoLayer::setLayerPosition(bool waiting) {
   if (waiting && seat_ == ZZDETAILINFO::Unseated) {
     panel_->setPosition(device().center.x - 100 * device().scaleX, 410 * device().scaleY);
   } else if (isSeat(seat_)) {
-    const bool novice = roomIs(ROOMTYPE::GreenHand);
+    const bool novice = mode_.novice;
     const Offsets& offsets = waiting ? (novice ? GREENHANDPOSTABLE : POSTABLE) : (novice ? GREENPOSPOSGAME : POSGAME);
     const game::GameConfig& table = game::GameConfig::get();
     panel_->setPosition((waiting ? table.posRoleSeats : table.posRoleGames)[seat_] + offsets[seat_] * fitScale());

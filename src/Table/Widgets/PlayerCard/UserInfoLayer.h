@@ -5,13 +5,14 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Records/Profiles.h"
+#include "Records/TableMode.h"
 
 class Head;
 
 /// It takes every touch, and asks to be closed (VIEW_USERINFO_CLOSE) after one that none of its buttons wanted.
 class UserInfoLayer : public engine::Layer, public EventWrapper {
  public:
-  explicit UserInfoLayer(const ZZDETAILINFO& player);
+  UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player);
 
   std::uint64_t getUserId() const { return info_.userid; }
 
@@ -34,6 +35,7 @@ class UserInfoLayer : public engine::Layer, public EventWrapper {
   void onUpdataCharmInfo();
   void onEnlargeRoleAvatar();
 
+  const TableMode mode_;
   ZZDISPLAYEDINFO info_;
   int seat_;
   Node* panel_;

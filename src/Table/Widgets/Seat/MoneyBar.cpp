@@ -8,8 +8,8 @@
 
 using namespace engine;
 
-MoneyBar::MoneyBar(int fontSize, float iconScale) : margin_(7 * iconScale) {
-  const Rect icon = place(sprite(countsPoints() ? "icon/icon_point_small.png" : "common/icon_money_new.png"))
+MoneyBar::MoneyBar(const TableMode& mode, int fontSize, float iconScale) : margin_(7 * iconScale) {
+  const Rect icon = place(sprite(countsPoints(mode) ? "icon/icon_point_small.png" : "common/icon_money_new.png"))
                         .anchor(Anchor::BottomLeft)
                         .scale(iconScale)
                         .in(this)
@@ -22,10 +22,7 @@ MoneyBar::MoneyBar(int fontSize, float iconScale) : margin_(7 * iconScale) {
   fitText();
 }
 
-bool MoneyBar::countsPoints() {
-  return models().getRoomModel()->isMatch() && models().getRoomType() != ROOMTYPE::GreenHand &&
-         !models().getGameVideoModel()->isVideoGame();
-}
+bool MoneyBar::countsPoints(const TableMode& mode) { return mode.tournamentRules && !mode.novice && !mode.replay; }
 
 void MoneyBar::updateMoney(std::uint64_t amount, bool oneDecimal) {
   amountText_->updateMoney(amount, oneDecimal);

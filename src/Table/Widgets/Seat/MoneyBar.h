@@ -4,15 +4,16 @@
 #include <cstdint>
 
 #include "Platform/Engine/Scene/Node.h"
+#include "Records/TableMode.h"
 
 class MoneyCom;
 
 class MoneyBar : public engine::Node {
  public:
-  MoneyBar(int fontSize, float iconScale);
+  MoneyBar(const TableMode& mode, int fontSize, float iconScale);
 
   /// Whether this table plays for tournament points.
-  static bool countsPoints();
+  static bool countsPoints(const TableMode& mode);
 
   void updateMoney(std::uint64_t amount, bool oneDecimal);
   void updateScore(std::int64_t score);

@@ -72,14 +72,12 @@ struct SeatLayout {
   float side;
 };
 
-bool isReplay() { return models().getGameVideoModel()->isVideoGame(); }
-bool isOffline() { return models().getRoomType() == ROOMTYPE::Offline; }
 float ownY(float designY) { return designY * device().scaleY / fitScale(); }
 
-SeatLayout layoutOf(SEAT_LAYOUT seat, float middle) {
+SeatLayout layoutOf(SEAT_LAYOUT seat, float middle, bool replay) {
   using namespace Anchor;
   constexpr auto FromLeft = CardSet::DIRECTION::Left, FromRight = CardSet::DIRECTION::Right;
-  const float deckY = isReplay() ? -98 : -78;
+  const float deckY = replay ? -98 : -78;
   // clang-format off
   const SeatLayout layouts[] = {
       {{Bottom, {middle, -39}}, FromLeft, {1280, 640}, -1, {Center, {middle, ownY(TRICK_Y)}},
@@ -106,13 +104,13 @@ void announce(Node* holder, std::string_view file, std::string_view movement, Po
 
 }  // namespace
 
-Role::Role(SEAT_LAYOUT seat) : seat_(seat) {
+Role::Role(const TableMode& mode, SEAT_LAYOUT seat) : mode_(mode), seat_(seat) {
   addPlayer();
   addCardRows();
   addHolders();
   updateLayout();
   moveToWaitingPlace();
-  if (models().getRoomType() != ROOMTYPE::Privy) onHideBottomHead();
+  if (!mode_.privy) onHideBottomHead();
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch), true; }, .swallows = false});
 }
 
@@ -130,7 +128,7 @@ void Role::addPlayer() {
                   .anchor(Anchor::Top)
                   .at(0, -48)
                   .in(this);
-  money_ = place(create<MoneyBar>(18, 0.48f)).anchor(Anchor::Top).at(0, -73.5).in(this);
+  money_ = place(create<MoneyBar>(mode_, 18, 0.48f)).anchor(Anchor::Top).at(0, -73.5).in(this);
   banker_ = place(sprite("game/icon_banker.png")).hidden().in(this);
 }
 
@@ -139,7 +137,7 @@ void Role::addCardRows() {
   main_ = place(create<CardSet>(SmallShrunk)).in(this);
   deck_ = create<CardSet>(seat_ == SEAT_OWN ? Middle : MiddleShrunk);
   deck_->setVisible(false);
-  if (isReplay() || isOffline()) add(deck_);
+  if (mode_.replay || mode_.offline()) add(deck_);
   currPlayed_ = place(create<CardSet>(Middle)).in(this);
   lastPlayed_ = place(create<CardSet>(Middle)).in(this);
   firstPlayTag_ = place(sprite("txt/txt_first_play.png")).hidden().in(this);
@@ -157,7 +155,7 @@ void Role::addHolders() {
 
 void Role::updateLayout() {
   setPosition(GameConfig::get().posRoleGames[seat_]);
-  const SeatLayout layout = layoutOf(seat_, middleX());
+  const SeatLayout layout = layoutOf(seat_, middleX(), mode_.replay);
   put(deck_, layout.deck);
   deck_->setLayout(layout.direction, layout.deckRoom, 50, layout.deckCardsPerLine);
   for (CardSet* row : {currPlayed_, lastPlayed_}) {
@@ -166,13 +164,13 @@ void Role::updateLayout() {
                    GameConfig::get().paramHandPlay[seat_]);
   }
   put(main_, layout.mainCards);
-  if (seat_ == SEAT_OWN && isOffline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
+  if (seat_ == SEAT_OWN && mode_.offline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
   put(mainNode_, layout.declaring);
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
   bankerHome_ = seat_ != SEAT_OWN ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ != SEAT_OWN ? 1 : isOffline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
+  place(banker_).at(bankerHome_).scale(seat_ != SEAT_OWN ? 1 : mode_.offline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
@@ -185,7 +183,7 @@ void Role::updateLayout() {
 /// part. A full hand reaches over that corner, and the further on wide screens, so the mark stands as far left as
 /// the screen's edge allows, small and low.
 Point Role::ownBankerHome() const {
-  if (!isOffline()) return {40, 35};
+  if (!mode_.offline()) return {40, 35};
   const float onScreen = -x() / fitScale() + OFFLINE_OWN_BANKER_RADIUS + 1;
   return {std::max(onScreen, OFFLINE_OWN_BANKER.x), OFFLINE_OWN_BANKER.y};
 }
@@ -199,7 +197,7 @@ void Role::moveOwnPlayTo(float designY) {
 
 void Role::moveToWaitingPlace() {
   const GameConfig& table = GameConfig::get();
-  setPosition((models().getRoomType() == ROOMTYPE::Privy ? table.posRoleSeats : table.posRoleGames)[seat_]);
+  setPosition((mode_.privy ? table.posRoleSeats : table.posRoleGames)[seat_]);
   beforeGame_ = true;
 }
 
@@ -243,7 +241,7 @@ void Role::start() {
 void Role::clear(bool keepSeatStatus) {
   RemoteModel* remote = models().getRemoteModel();
   for (Node* holder : {matchOutNode_, mainNode_, userStatusNode_, suitMarks_, sitDownNode_}) holder->removeChildren();
-  if (!(remote->getInViewCard() && isOffline())) deck_->setVisible(false);
+  if (!(remote->getInViewCard() && mode_.offline())) deck_->setVisible(false);
   deck_->clear();
   for (CardSet* row : {currPlayed_, lastPlayed_, main_}) {
     row->clear();
@@ -253,7 +251,7 @@ void Role::clear(bool keepSeatStatus) {
   showsLastPlayed_ = false;
   remote->setClickedSuitInfos({});
   if (!keepSeatStatus) updateSeatStatus();
-  moveOwnPlayTo(isReplay() ? REPLAY_Y : DECLARING_Y);
+  moveOwnPlayTo(mode_.replay ? REPLAY_Y : DECLARING_Y);
 }
 
 void Role::setMainStatus(MAIN_STATUS status) {
@@ -324,8 +322,8 @@ void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
 /// at the head repeats. From the first lead the played cards and the clocks take the space beside the head, and the
 /// hand goes below it. Either way it shrinks to stop short of the middle, and the top hand short of the score panel.
 void Role::fitRemainCards() {
-  if (!isOffline() || isReplay() || seat_ == SEAT_OWN) return;
-  const Spot below = layoutOf(seat_, 0).deck;
+  if (!mode_.offline() || mode_.replay || seat_ == SEAT_OWN) return;
+  const Spot below = layoutOf(seat_, 0, mode_.replay).deck;
   float room = (x() - device().zeroXAdp) / fitScale() - REMAIN_CLEAR_OF_SCORES + below.at.x;
   Spot spot = below;
   bool beside = false;

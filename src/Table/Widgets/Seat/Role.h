@@ -5,6 +5,7 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Hand.h"
 #include "Records/Profiles.h"
+#include "Records/TableMode.h"
 #include "Table/Widgets/Seat/ViewSeats.h"
 
 class CardSet;
@@ -16,7 +17,7 @@ class Nickname;
 /// It places itself, and lays itself out for the scale `fitScale()`.
 class Role : public engine::Node, public EventWrapper {
  public:
-  explicit Role(SEAT_LAYOUT seat);
+  Role(const TableMode& mode, SEAT_LAYOUT seat);
 
   /// For another table.
   void reset();
@@ -101,6 +102,7 @@ class Role : public engine::Node, public EventWrapper {
   void layLastPlayed(const Seqs& seqs, bool bigger);
   void onTouchBegan(const engine::Touch& touch);
 
+  const TableMode mode_;
   SEAT_LAYOUT seat_;
   std::uint64_t userId_ = 0;
   bool beforeGame_ = true;

@@ -33,11 +33,6 @@ constexpr std::uint64_t LOCAL_PLAYER = 999999;
 constexpr int NAME_WIDTH = 76;
 
 /// In another user's replay nobody can be recognised.
-bool isAnonymous() {
-  const GameVideoModel* video = models().getGameVideoModel();
-  return video->isVideoGame() && video->getOtherVideo();
-}
-
 ZZDISPLAYEDINFO guideOpponent(int face) {
   ZZDISPLAYEDINFO profile;
   profile.userid = 37661;
@@ -62,10 +57,10 @@ void Role::setUserId(std::uint64_t userId) {
 }
 
 ZZDISPLAYEDINFO Role::lookUpProfile() const {
+  if (!mode_.replay) return models().getUserModel()->getDisplayedInfo(userId_);
   const GameVideoModel* video = models().getGameVideoModel();
-  if (!video->isVideoGame()) return models().getUserModel()->getDisplayedInfo(userId_);
   ZZDISPLAYEDINFO profile = video->getDisplayedInfo(userId_);
-  if (isAnonymous()) {
+  if (mode_.othersReplay) {
     profile.name = game::SEAT_NUMBERS[seat_];
     profile.avatar = config::getRandomAvatarName();
     profile.avatarurl.clear();
@@ -92,35 +87,33 @@ void Role::updateView(const ZZDISPLAYEDINFO& profile) {
   headFrame_->updateHeadFrame(profile.frame);
   headFrame_->setVisible(true);
   nickname_->updateAll(profile.name, Nickname::Type::Colored,
-                       isAnonymous() ? Color::White : decorations->getUserNickColor(profile.userid));
+                       mode_.othersReplay ? Color::White : decorations->getUserNickColor(profile.userid));
   nickname_->setNameLength(NAME_WIDTH);
   showMoney(profile);
   showNameplate(profile.userid);
-  if (models().getRoomType() != ROOMTYPE::Offline) {
+  if (!mode_.offline()) {
     head_->setRoleLevelVisible(true);
     head_->updateRoleLevel(profile.degreeLevel);
   }
 }
 
 void Role::showAvatar(const ZZDISPLAYEDINFO& profile) {
-  const ROOMTYPE room = models().getRoomType();
-  const bool isComputer = (room == ROOMTYPE::Offline || room == ROOMTYPE::NewUserGuide) &&
-                          profile.userid != models().getTableModel()->getMyTableUserId() &&
-                          !models().getGameVideoModel()->isVideoGame();
+  const bool isComputer =
+      mode_.local && profile.userid != models().getTableModel()->getMyTableUserId() && !mode_.replay;
   if (isComputer) return head_->updateAvatar(config::getFaceAvatarName(profile.face));
-  const bool isMe = profile.userid == LOCAL_PLAYER && room != ROOMTYPE::GreenHand;
+  const bool isMe = profile.userid == LOCAL_PLAYER && !mode_.novice;
   const ZZDISPLAYEDINFO owner = isMe ? models().getUserModel()->getMyDisplayedInfo() : profile;
   head_->updateAvatar(owner.avatar, owner.avatarurl);
 }
 
 void Role::showMoney(const ZZDISPLAYEDINFO& profile) {
-  MoneyBar::countsPoints() ? showMatchScore() : money_->updateMoney(std::max<std::int64_t>(profile.money, 0), true);
-  if (isAnonymous()) money_->setVisible(false);
+  MoneyBar::countsPoints(mode_) ? showMatchScore()
+                                : money_->updateMoney(std::max<std::int64_t>(profile.money, 0), true);
+  if (mode_.othersReplay) money_->setVisible(false);
 }
 
 void Role::showMatchScore() {
-  if (models().getRoomModel()->isMatch())
-    money_->updateScore(models().getMatchModel()->getUserDataByUserID(userId_).score);
+  if (mode_.tournamentRules) money_->updateScore(models().getMatchModel()->getUserDataByUserID(userId_).score);
 }
 
 void Role::showNameplate(std::uint64_t userId) {
@@ -128,7 +121,7 @@ void Role::showNameplate(std::uint64_t userId) {
   const ZZUSERSHOWINFO info = decorations->findUserShowInfo(userId);
   const bool privileged = VIPModel::privilegeValid(PrivilegeId::Nameplate, info.privileges);
   const std::string picture = config::getVIPNameplate(info.vipType, info.vipLevel, info.yearVipStatus, privileged);
-  const bool shown = (decorations->getUserVIPValid(userId) || privileged) && !isAnonymous() && !picture.empty();
+  const bool shown = (decorations->getUserVIPValid(userId) || privileged) && !mode_.othersReplay && !picture.empty();
   nameplate_->setVisible(shown);
   if (shown) nameplate_->setPicture(picture);
 }
@@ -144,14 +137,14 @@ void Role::showReadyMark() {
   const game::GameConfig& table = game::GameConfig::get();
   Point at = table.posReadyGames[seat_];
   if (seat_ % 2 == 0) at.x = middleX();
-  const bool atWaitingPlace = beforeGame_ && models().getRoomType() == ROOMTYPE::Privy;
+  const bool atWaitingPlace = beforeGame_ && mode_.privy;
   userStatusNode_->setPosition(atWaitingPlace ? table.posReadySeats[seat_] : at);
   place(sprite("txt/txt_ready.png")).centeredIn(userStatusNode_);
 }
 
 void Role::showSitDown() {
   clearSitDown();
-  if (userId_ || models().getRoomType() != ROOMTYPE::Privy || models().getTableModel()->isMeReady()) return;
+  if (userId_ || !mode_.privy || models().getTableModel()->isMeReady()) return;
   nickname_->setVisible(false);
   auto sitDown = [seat = seat_] {
     models().getRemoteModel()->setMoveToSeatId(seat);
@@ -167,12 +160,11 @@ void Role::clearSitDown() {
 
 void Role::onTouchBegan(const Touch& touch) {
   if (!isVisible() || !head_->covers(touch.location)) return;
-  const bool guided = models().getRoomType() == ROOMTYPE::NewUserGuide;
-  if (guided ? !models().getRemoteModel()->getNewUserClick() : !userId_) return;
+  if (mode_.guided ? !models().getRemoteModel()->getNewUserClick() : !userId_) return;
 
   const ZZDISPLAYEDINFO profile = models().getUserModel()->getDisplayedInfo(userId_);
   playClick();
-  if (guided) {
+  if (mode_.guided) {
     dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
     dispatchEvent(VIEW_USERINFO, {guideOpponent(profile.face), seat_, true});
     dispatchEvent(EVT_ADD_NEW_USER_EMOTION);

@@ -79,7 +79,7 @@ void goOnInMatch(const ZZGAMERESULT& result) {
 
 }  // namespace
 
-GameActionLayer::GameActionLayer() {
+GameActionLayer::GameActionLayer(const TableMode& mode) : mode_(mode) {
   for (Node** holder : {&scoreNode_, &brokenNode_, &multipleNode_, &resultNode_, &matchResultNode_, &cardsNode_})
     *holder = place(group()).in(this);
   add(create<RandMainFaceLayer>());
@@ -159,7 +159,7 @@ void GameActionLayer::showBeanChangeAnimation(const ZZTHROWFAILMONEY& payment) {
 }
 
 void GameActionLayer::onResultMoneyChange(int viewSeat, std::int64_t money) {
-  const char* icon = models().getRoomModel()->isMatch() ? "icon/icon_point_small.png" : "icon/icon_money_small.png";
+  const char* icon = mode_.tournamentRules ? "icon/icon_point_small.png" : "icon/icon_money_small.png";
   showResultChange(viewSeat, inRow({sprite(icon), signedDigits(money)}));
 }
 

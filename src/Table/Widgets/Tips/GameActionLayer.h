@@ -4,11 +4,12 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/Hand.h"
+#include "Records/TableMode.h"
 
 /// Animations of different kinds overlap freely; a new one replaces the last of its kind.
 class GameActionLayer : public engine::Layer, public EventWrapper {
  public:
-  GameActionLayer();
+  explicit GameActionLayer(const TableMode& mode);
 
   /// The points of a trick fly to the score.
   void onScoreAction(int points);
@@ -37,6 +38,7 @@ class GameActionLayer : public engine::Layer, public EventWrapper {
   void showResultChange(int viewSeat, Node* change);
   void playMultipleSound();
 
+  const TableMode mode_;
   Node* scoreNode_;
   Node* brokenNode_;
   Node* multipleNode_;

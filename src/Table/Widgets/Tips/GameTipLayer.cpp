@@ -33,7 +33,6 @@ constexpr int WAITING_SECONDS = 30;
 constexpr char DIGITS[] = "num/num_face_yellow_%c.png";
 
 GameModel* gameModel() { return models().getGameModel(); }
-bool isOffline() { return models().getRoomType() == ROOMTYPE::Offline; }
 bool isTrick(PROCESS process) { return process == PROCESS::Lead || process == PROCESS::Follow; }
 Point middleAt(float designY) { return {device().center.x, designY * device().scaleY}; }
 Point dealTipPlace() { return middleAt(357) - Point(80 * fitScale(), 0); }
@@ -107,10 +106,10 @@ std::optional<Point> clockPlace(const ZZPROCESS& step) {
 
 int bankerViewSeat() { return models().getTableModel()->getTopoSeat(gameModel()->getBankerCurr()); }
 
-RefPtr<Node> getDealTip() {
+RefPtr<Node> getDealTip(bool offline) {
   if (gameModel()->getMainFace() == FACE_NONE) return nullptr;
   std::vector<RefPtr<Node>> pieces{tipText("本局打"), create<Num>(gameModel()->getMainFace(), DIGITS)};
-  if (!isOffline()) {
+  if (!offline) {
     const char* banker = gameModel()->isGrabBank() ? "抢主" : game::nameAt(game::VIEW_SEAT_NAMES, bankerViewSeat());
     if (*banker) pieces.push_back(tipText(fmt::format("{}坐庄", banker)));
   }
@@ -128,16 +127,16 @@ RefPtr<Node> getOneByOneDealTip() {
   return inRow({tipText("连打过"), create<Num>(schedule.endFace, DIGITS), tipText("，本局打"), level});
 }
 
-void checkContinueTip() {
-  const bool local = isOffline() || models().getRoomType() == ROOMTYPE::NewUserGuide;
+void checkContinueTip(bool local) {
   if (local || gameModel()->getContinueNum() <= 1 || models().getRoomModel()->isOneByOne()) return;
   dispatchEvent(NTF_TASK_FINISH, {{"message", "没有玩家离开，继续连打"}, {"time", 3}, {"music", ""}});
 }
 
 }  // namespace
 
-GameTipLayer::GameTipLayer()
-    : tipsLayer_(place(group()).in(this)),
+GameTipLayer::GameTipLayer(const TableMode& mode)
+    : mode_(mode),
+      tipsLayer_(place(group()).in(this)),
       processTipLayer_(place(group()).in(this)),
       clock_(place(create<::Clock>()).anchor(Anchor::Center).scale(fitScale()).cascading().hidden().in(this)),
       waitingLayer_(place(group()).in(this)),
@@ -176,7 +175,7 @@ void GameTipLayer::updateClock(const ZZPROCESS& step) {
   const std::optional<Point> position = clockPlace(step);
   if (position) clock_->update(*position, step.seconds);
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
-  if (!clockDimmed_ || !isOffline() || !clockCoversHands()) return;
+  if (!clockDimmed_ || !mode_.offline() || !clockCoversHands()) return;
   clock_->stopActions();
   place(clock_).opacity(DIMMED).scale(fitScale()).at(position.value_or(clock_->position()));
 }
@@ -247,11 +246,11 @@ void GameTipLayer::updateStepTip(const ZZPROCESS& step) {
 
 void GameTipLayer::announceDeal() {
   const bool oneByOne = models().getRoomModel()->isOneByOne();
-  if (const RefPtr<Node> text = oneByOne ? getOneByOneDealTip() : getDealTip()) {
+  if (const RefPtr<Node> text = oneByOne ? getOneByOneDealTip() : getDealTip(mode_.offline())) {
     tip(place(text).anchor(Anchor::Left).scale(DEAL_TIP_SCALE), 4, dealTipPlace(), processTipLayer_);
-    if (!oneByOne && !isOffline() && !gameModel()->isGrabBank()) runAnimBanker(bankerViewSeat());
+    if (!oneByOne && !mode_.offline() && !gameModel()->isGrabBank()) runAnimBanker(bankerViewSeat());
   }
-  checkContinueTip();
+  checkContinueTip(mode_.local);
   tipConfirmMainSuit(4.4f, 16);
 }
 

@@ -4,12 +4,13 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Records/HandSteps.h"
+#include "Records/TableMode.h"
 
 class Clock;
 
 class GameTipLayer : public engine::Layer, public EventWrapper {
  public:
-  GameTipLayer();
+  explicit GameTipLayer(const TableMode& mode);
 
   /// Moves the clock to the step's seat and shows the step's tip.
   void updateProcess(const ZZPROCESS& step);
@@ -51,6 +52,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   void countWaitingDown();
   void showWaitingText();
 
+  const TableMode mode_;
   Node* tipsLayer_;
   Node* processTipLayer_;
   ::Clock* clock_;

@@ -36,10 +36,10 @@ std::string titlePicture(const Room& room, OFFLINEPLAYTYPE offlinePlayType) {
 }
 
 template <class Room>
-std::string stakeCaption(const Room& room, int privyId) {
+std::string stakeCaption(const Room& room, int privyId, bool novice) {
   const auto type = static_cast<ROOMTYPE>(room.roomtype);
   if (type == ROOMTYPE::Privy) return fmt::format("房间号 {}    底分 {}", privyId, room.base_point);
-  const bool staked = type == ROOMTYPE::Online && models().getRoomType() != ROOMTYPE::GreenHand;
+  const bool staked = type == ROOMTYPE::Online && !novice;
   return staked ? fmt::format("底分 {}", room.base_point) : "";
 }
 
@@ -101,8 +101,9 @@ void onHelp() {
 
 }  // namespace
 
-RoomInfoLayer::RoomInfoLayer()
-    : introNode_(place(group()).scale(fitScale()).at(device().center.x, 447 * device().scaleY).in(this)),
+RoomInfoLayer::RoomInfoLayer(const TableMode& mode)
+    : mode_(mode),
+      introNode_(place(group()).scale(fitScale()).at(device().center.x, 447 * device().scaleY).in(this)),
       detailNode_(place(group()).scale(fitScale()).at(device().center.x, 220 * device().scaleY).in(this)) {}
 
 void RoomInfoLayer::onEnter() { addEventListener(NTF_CLEAR_ROOMINFO_DETAIL, &RoomInfoLayer::clearDetail); }
@@ -120,14 +121,14 @@ void RoomInfoLayer::clearIntro() {
 void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
   addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
-  addCaption(room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId()),
+  addCaption(room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.novice),
              Color::Black.withAlpha(128));
 }
 
 void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
   clearIntro();
   addTitle(titlePicture(room, PLAYTYPE::None), nullptr);
-  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid), {71, 158, 200});
+  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid, mode_.novice), {71, 158, 200});
 }
 
 void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {

@@ -3,13 +3,14 @@
 
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
+#include "Records/TableMode.h"
 
 struct PKROOM;
 struct ZZVIDEOROOMINFO;
 
 class RoomInfoLayer : public engine::Layer, public EventWrapper {
  public:
-  RoomInfoLayer();
+  explicit RoomInfoLayer(const TableMode& mode);
 
   void setRoomInfo(const PKROOM& room);
   void updateIntro(const PKROOM& room);
@@ -28,6 +29,7 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   void addTitle(const std::string& picture, const char* badge);
   void addCaption(std::string text, engine::Color color);
 
+  const TableMode mode_;
   Node* introNode_;
   Node* detailNode_;
   engine::Label* captionLabel_ = nullptr;
