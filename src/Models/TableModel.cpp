@@ -29,13 +29,9 @@ void TableModel::setGameState(GameState state) {
   for (auto& [userId, userState] : userStates_) userState = USER_STATE::Playing;
 }
 
-int TableModel::getTopoSeat(int realSeat) const {
-  return isSeat(realSeat) && isSeat(myRealSeat_) ? (realSeat - myRealSeat_ + SEAT_COUNT) % SEAT_COUNT : NO_SEAT;
-}
+int TableModel::getTopoSeat(int realSeat) const { return viewSeatOf(realSeat, myRealSeat_); }
 
-int TableModel::getRealSeat(int viewSeat) const {
-  return isSeat(viewSeat) && isSeat(myRealSeat_) ? (viewSeat + myRealSeat_) % SEAT_COUNT : NO_SEAT;
-}
+int TableModel::getRealSeat(int viewSeat) const { return realSeatOf(viewSeat, myRealSeat_); }
 
 int TableModel::getUserRealSeat(std::uint64_t userId) const {
   const auto seat = std::ranges::find(seatUsers_, userId);

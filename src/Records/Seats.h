@@ -18,6 +18,18 @@ constexpr int nextSeat(int seat) { return (seat + 1) % SEAT_COUNT; }
 constexpr int partnerSeat(int seat) { return (seat + 2) % SEAT_COUNT; }
 constexpr int previousSeat(int seat) { return (seat + 3) % SEAT_COUNT; }
 
+/// A view seat: 0 is the own one, and the others follow to the right, at the top and to the left.
+using SEAT_LAYOUT = int;
+inline constexpr SEAT_LAYOUT SEAT_OWN = 0, SEAT_RIGHT = 1, SEAT_TOP = 2, SEAT_LEFT = 3;
+
+/// The turn between the two kinds of seat, where `ownSeat` is the real seat shown at the bottom.
+constexpr SEAT_LAYOUT viewSeatOf(int realSeat, int ownSeat) {
+  return isSeat(realSeat) && isSeat(ownSeat) ? (realSeat - ownSeat + SEAT_COUNT) % SEAT_COUNT : NO_SEAT;
+}
+constexpr int realSeatOf(SEAT_LAYOUT viewSeat, int ownSeat) {
+  return isSeat(viewSeat) && isSeat(ownSeat) ? (viewSeat + ownSeat) % SEAT_COUNT : NO_SEAT;
+}
+
 /// What an item of the server's table event says. Those left out (a login, onlookers, a reconnect, a game's start)
 /// only reach the log.
 enum class TABLE_EVENT {

@@ -39,6 +39,8 @@ inline constexpr Event<int> NTF_VIEW_CARDS_COUNT_DOWN{"NTF_VIEW_CARDS_COUNT_DOWN
 inline constexpr Event<> VIEW_EXIT_GAME{"VIEW_EXIT_GAME"};
 inline constexpr Event<std::string> VIEW_ESCAPE_YES{"VIEW_ESCAPE_YES"};  // the name of the mediator that asked
 inline constexpr Event<> EVT_LEAVE_GAME{"EVT_LEAVE_GAME"};
+/// The server refuses to let the player leave during a hand; the table asks whether to run away.
+inline constexpr Event<> NTF_ESCAPE_ASKED{"NTF_ESCAPE_ASKED"};
 inline constexpr Event<> EVT_EXIT_NEWUSER_GAME{"EVT_EXIT_NEWUSER_GAME"};
 inline constexpr Event<> EVT_GAME_BUG_CONFIRMED{"EVT_GAME_BUG_CONFIRMED"};
 inline constexpr Event<> EVT_ENTER_ATTACHEDH5{"EVT_ENTER_ATTACHEDH5"};

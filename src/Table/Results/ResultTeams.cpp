@@ -5,7 +5,7 @@
 #include "Models/GameModel.h"
 #include "Records/Names.h"
 #include "Records/PropIds.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
+#include "Records/Seats.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Seats.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleMain.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Seats.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleAuto.h"
 #include "Rules/Cards/RuleCardSet.h"
@@ -21,7 +22,6 @@
 #include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RuleMain.h"
 #include "Rules/Cards/RulePlay.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
 
 using namespace game::CardUtil;
 

@@ -23,7 +23,6 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/MessageIds.h"
-#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
@@ -347,9 +346,10 @@ void OnlineGame::exchangeSeat(bool ok, int result) {
 
 int OnlineGame::viewSeat(int realSeat) const {
   if (inPrivyRoom() && !isSeat(models().getPrivyModel()->getCurrRealSeat())) {
+    // Having stood up, the player sees the table as from the seat left last.
     const int last = models().getPrivyModel()->getLastRealSeat();
     if (!isSeat(realSeat)) return NO_SEAT;
-    return isSeat(last) ? (realSeat - last + SEAT_COUNT) % SEAT_COUNT : realSeat;
+    return isSeat(last) ? viewSeatOf(realSeat, last) : realSeat;
   }
   return table().getTopoSeat(realSeat);
 }
@@ -455,7 +455,7 @@ void OnlineGame::leave(int result) {
     return dispatchEvent(NTF_LEAVE_GAME);
   }
   game.setLeaveTable(false);
-  if (result == LEAVE_DURING_HAND) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ESCAPE_FIRST_WINDOW));
+  if (result == LEAVE_DURING_HAND) return dispatchEvent(NTF_ESCAPE_ASKED);
   gameBug("离开游戏", static_cast<std::uint32_t>(MsgId::REQLeaveGame), result);
   disconnect();
 }

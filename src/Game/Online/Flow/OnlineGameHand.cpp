@@ -13,9 +13,9 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Seats.h"
 #include "Rules/Cards/RuleDeck.h"
 #include "Rules/Cards/RuleResult.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
 
 // The start of a hand
 

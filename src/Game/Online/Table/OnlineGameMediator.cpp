@@ -88,6 +88,7 @@ void OnlineGameMediator::addObserver() {
     layer_->removeUserInfo();
     hand().setShowUserInfo(false);
   });
+  addEventListener(NTF_ESCAPE_ASKED, [] { openWindow(ESCAPE_FIRST_WINDOW); });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
   addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, [](int seat) {

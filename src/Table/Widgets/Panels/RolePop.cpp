@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
+#include "Records/Seats.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Hand.h"
 #include "Records/Profiles.h"
+#include "Records/Seats.h"
 #include "Records/TableMode.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
 
 class CardSet;
 class Head;

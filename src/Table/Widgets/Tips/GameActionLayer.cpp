@@ -15,7 +15,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
-#include "Table/Widgets/Seat/ViewSeats.h"
+#include "Records/Seats.h"
 #include "Table/Widgets/Tips/RandMainFaceLayer.h"
 #include "Table/Widgets/Tips/Row.h"
 #include "UI/Numbers/Num.h"
