@@ -1,0 +1,75 @@
+// The check of the includes, on copies of the sources with one fault planted in each.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Support/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Verdict {
+  bool passed;
+  std::string said;
+};
+
+Verdict check(const fs::path& sources) {
+  const std::string command = (support::sourceRoot() / "tools/checks/includes").string() + " " + sources.string();
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string said;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) said += buffer;
+  return {pclose(pipe) == 0, said};
+}
+
+TEST(IncludeCheck, PassesTheSourcesAndFailsOnEachKindOfFault) {
+  const struct {
+    const char* file;
+    const char* planted;
+    const char* said;
+  } faults[] = {
+      {"Game/Online/Flow/Planted.cpp", "#include \"Table/Layers/TableLayer.h\"",
+       "a hand flow tells the table by events"},
+      {"Game/Offline/LocalSteps.cpp", "#include \"Table/Widgets/Seat/Role.h\"",
+       "a hand flow tells the table by events"},
+      {"Game/Offline/LocalHand.h", "#include \"Table/Layers/GameLayer.h\"", "a hand flow tells the table by events"},
+      {"Table/Widgets/Planted.cpp", "bool f() { return models().getRoomType() == ROOMTYPE::Privy; }",
+       "ask the table's mode, not the room"},
+      {"Table/Results/Planted.cpp", "bool f() { return models().getRoomModel()->isPractice(); }",
+       "ask the table's mode, not the room"},
+      {"Game/Online/Flow/Planted.h", "bool f() { return models().getRoomModel()->isMatch(); }",
+       "ask the table's mode, not the room"},
+      {"Models/Planted.h", "#include \"Table/Layers/TableLayer.h\"", "a later folder"},
+      {"Features/Store/Planted.cpp", "#include \"Features/Hall/Planted.h\"", "another feature"},
+  };
+  support::TempFolder folder;
+  const fs::path copy = folder.path() / "src";
+  fs::copy(support::sourceRoot() / "src", copy, fs::copy_options::recursive);
+  const Verdict clean = check(copy);
+  EXPECT_TRUE(clean.passed) << clean.said;
+
+  for (const auto& [file, planted, said] : faults) {
+    const fs::path target = copy / file;
+    const fs::path kept = folder.path() / "kept";
+    const bool existed = fs::exists(target);
+    if (existed) fs::copy_file(target, kept, fs::copy_options::overwrite_existing);
+    std::ofstream(target, std::ios::app) << "\n" << planted << "\n";
+    const Verdict verdict = check(copy);
+    EXPECT_FALSE(verdict.passed) << file;
+    EXPECT_THAT(verdict.said, HasSubstr("src/" + std::string(file) + ":")) << file;
+    EXPECT_THAT(verdict.said, HasSubstr(said)) << file;
+    existed ? fs::copy_file(kept, target, fs::copy_options::overwrite_existing) : fs::remove(target);
+  }
+  // Those who build a table choose its mode by the room, and so may ask.
+  std::ofstream(copy / "Game/Online/Table/Planted.cpp")
+      << "#include \"Table/Layers/TableLayer.h\"\nbool f() { return models().getRoomType() == ROOMTYPE::Privy; }\n";
+  EXPECT_TRUE(check(copy).passed);
+}
+
+}  // namespace
