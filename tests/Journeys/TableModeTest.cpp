@@ -1,0 +1,38 @@
+// A table mode that only this test brings: one row in the registry, and the table that the player reaches by taps
+// follows it.
+#include "Core/Registry.h"
+#include "Journeys/OfflineJourney.h"
+#include "Models/AppModel.h"
+#include "Table/Layers/GameLayer.h"
+
+namespace {
+
+constexpr char TRIAL_QUESTION[] = "这是试玩桌，确认离开吗？";
+
+/// A table against the computer that asks its own question before the player leaves, and shows its marks slowly.
+TableMode trialTable() { return {.local = true, .bankerMarkDelay = 1.5f, .exitText = TRIAL_QUESTION}; }
+
+using TableModeJourney = OfflineJourney;
+
+TEST_F(TableModeJourney, ATableModeOfItsOwnIsReachedByTapsAndLeftAsAnyOther) {
+  launchToHome();
+  registry().tableMode(ROOMTYPE::Offline, trialTable);
+  goToRoom();
+  sitDown(CLASSIC);
+  EXPECT_EQ(models().getTableMode().exitText, TRIAL_QUESTION);
+  tap("开始游戏");
+  player->playUntil([this] { return player->tally.plays >= 1; }, "a play of the player");
+  const WeakRef<GameLayer> table = top<GameLayer>();
+
+  tapWhenThere("common/btn_cross.png");
+  tapWhenThere("common/btn_common_back_new.png");
+  until(TRIAL_QUESTION);
+  gallery("table_mode_trial_leave");
+  tapWhenThere("确 定");
+  player.reset();
+  until(CLASSIC);
+  wait(1);
+  EXPECT_TRUE(table.isFreed());
+}
+
+}  // namespace
