@@ -22,6 +22,7 @@ void installApp(Registry& registry) {
   registry.controller<PreloadController>();
   registry.controller<ReportActionController>();
   registry.mediator<SplashMediator>("SplashMediator");
+  registry.companion("SplashMediator", CompanionPlace::inScene(SCENE_TYPE::Logo));
 }
 
 }  // namespace

@@ -13,5 +13,11 @@ void installOnlineTable(Registry& registry) {
   registry.controller<TableController>();
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
+    registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
+  registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::AttachedGame));
+  registry.companion("OnlineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Online));
+  registry.companion("GameServerMediator", CompanionPlace::atTable(ROOMTYPE::Online));
   registry.observe({.onLaunch = [] { models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create); }});
 }

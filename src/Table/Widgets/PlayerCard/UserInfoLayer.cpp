@@ -80,8 +80,8 @@ UserInfoLayer::UserInfoLayer(const ZZDETAILINFO& player) : info_(player.info), s
   if (isOther) {
     addKickButton(profile);
   } else if (!models().getRoomModel()->isMatch()) {
-    if (auto join = registry().createAddOn("VipEnterance"))
-      place(join).anchor(Anchor::Center).at(107.5, 50).in(profile);
+    if (registry().has("VipEnterance"))
+      place(registry().createAddOn("VipEnterance")).anchor(Anchor::Center).at(107.5, 50).in(profile);
   }
   if (interactive) place(create<InteractionPanel>()).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
   if (lack::canMark(seat_) && models().getGameModel()->getShowShuiInfoBg() && offersMemberTools()) addLackSuitColumn();
