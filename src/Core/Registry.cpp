@@ -43,7 +43,16 @@ void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {
   }
 }
 
+void RegistryRows::hallEntry(HallEntry entry) {
+  std::erase_if(hallEntries_, [&entry](const HallEntry& earlier) {
+    return (entry.button != HallEntry::NO_BUTTON && earlier.button == entry.button) ||
+           (entry.cell && earlier.cell == entry.cell);
+  });
+  hallEntries_.push_back(std::move(entry));
+}
+
 void RegistryRows::popUpStep(PopUpStep step) {
+  std::erase_if(popUpSteps_, [&step](const PopUpStep& earlier) { return earlier.name == step.name; });
   auto after = std::ranges::upper_bound(popUpSteps_, step.order, {}, &PopUpStep::order);
   popUpSteps_.insert(after, std::move(step));
 }

@@ -76,13 +76,17 @@ struct PopUpPass {
 
 /// One step of the queue. `start` returns whether it has acted; steps run by `order`, lowest first.
 struct PopUpStep {
+  /// The step's mark in the pass.
+  std::string name;
   int order = 0;
   std::function<bool(PopUpPass&)> start;
 };
 
+/// A row replaces an earlier one for the same button, cell, kind of link or step: the hall's rows for a feature
+/// that is not built yet give way to the feature's own, installed after the hall.
 class RegistryRows {
  public:
-  void hallEntry(HallEntry entry) { hallEntries_.push_back(std::move(entry)); }
+  void hallEntry(HallEntry entry);
   /// A handler returns false for a choice that this version does not know.
   using LinkHandler = std::function<bool(const ZZINNERLINK&)>;
   void innerLink(INNER_TYPE type, LinkHandler handler) { innerLinks_[type] = std::move(handler); }

@@ -84,16 +84,24 @@ TEST_F(Rows, HallEntriesAreFoundByButtonOrCellAndPopUpStepsRunByTheirOrder) {
   EXPECT_EQ(registry.hallCell(NavigateCellType::Shop), nullptr);
   EXPECT_EQ(registry.hallButton(17), nullptr);
 
-  std::vector<int> ran;
-  for (int order : {30, 10, 20, 10}) {
-    registry.popUpStep({.order = order, .start = [&ran, order](PopUpPass&) {
-                          ran.push_back(order);
+  // A feature's own row replaces the one that stood in for it.
+  registry.hallEntry({.cell = NavigateCellType::Mail, .report = 1});
+  EXPECT_EQ(registry.hallCell(NavigateCellType::Mail)->report, 1);
+  registry.hallEntry({.button = 43, .report = 2});
+  EXPECT_EQ(registry.hallButton(43)->report, 2);
+  EXPECT_EQ(registry.hallCell(NavigateCellType::FreeMoney), nullptr);
+  EXPECT_EQ(registry.hallEntries().size(), 3u);
+
+  std::vector<std::string> ran;
+  for (auto [name, order] : {std::pair{"c", 30}, {"a", 10}, {"b", 20}, {"a2", 10}, {"b", 5}}) {
+    registry.popUpStep({.name = name, .order = order, .start = [&ran, name](PopUpPass&) {
+                          ran.emplace_back(name);
                           return false;
                         }});
   }
   PopUpPass pass;
   for (const PopUpStep& step : registry.popUpSteps()) step.start(pass);
-  EXPECT_THAT(ran, ElementsAre(10, 10, 20, 30));
+  EXPECT_THAT(ran, ElementsAre("b", "a", "a2", "c"));
   EXPECT_EQ(registry.innerLink(INNER_TYPE::Shop), nullptr);
   EXPECT_THAT(registry.companions(CompanionPlace::withNavigation()), IsEmpty());
 }

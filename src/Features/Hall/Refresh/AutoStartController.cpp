@@ -139,9 +139,14 @@ void AutoStartController::autoStartViews() {
 }
 
 void installPopUpSteps(Registry& registry) {
+  const std::pair<const char*, bool (*)(PopUpPass&)> steps[] = {{WELCOME_GIFT, &startWelcomeGift},
+                                                                {MEMBERS_PACKAGE, &startMembersPackage},
+                                                                {MEMBERSHIP_TRIAL, &startMembershipTrial},
+                                                                {ACTIVITIES, &startActivities},
+                                                                {COMEBACK, &startComeback},
+                                                                {ADVENTURE_GIFT, &startAdventureGift},
+                                                                {SIGN_IN, &startSignIn},
+                                                                {PURCHASE_OFFER, &startPurchaseOffer}};
   int order = 0;
-  for (auto start : {&startWelcomeGift, &startMembersPackage, &startMembershipTrial, &startActivities, &startComeback,
-                     &startAdventureGift, &startSignIn, &startPurchaseOffer}) {
-    registry.popUpStep({.order = order += 10, .start = start});
-  }
+  for (const auto& [name, start] : steps) registry.popUpStep({.name = name, .order = order += 10, .start = start});
 }
