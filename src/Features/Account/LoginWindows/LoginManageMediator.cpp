@@ -25,7 +25,11 @@ void onLoginFinish() {
   dispatchEvent(EVT_ENTER_HOME);
   const AppProtection* switches = AppProtection::getInstance();
   if (switches->isShowZemloAccount()) {
-    models().getRemoteModel()->isGuest() ? showTip("游客账号登录成功！") : openWindow("LoginFinishMediator");
+    if (models().getRemoteModel()->isGuest()) {
+      showTip("游客账号登录成功！");
+    } else if (registry().has("LoginFinishMediator")) {
+      openWindow("LoginFinishMediator");
+    }
   } else if (switches->isCustomVersion()) {
     showTip("凯岚账号登录成功！");
   } else {

@@ -1,7 +1,6 @@
 #include "Features/Hall/Navigate/NavigateMediator.h"
 
 #include "Core/Bridge/Analytics.h"
-#include "Core/Bridge/PlatformFunction.h"
 #include "Core/CommonWindowMediator.h"
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
@@ -13,7 +12,6 @@
 #include "Models/AppModel.h"
 #include "Models/Config/HallCells.h"
 #include "Models/RemoteModel.h"
-#include "Models/Rewards/FreeMoneyModel.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
