@@ -34,7 +34,6 @@ void installUI(Registry& registry) {
   registry.mediator<ExitAppMediator>("ExitAppMediator");
   registry.mediator<ConnectBadMediator>("ConnectBadMediator");
   registry.mediator<UpdateMediator>("UpdateMediator");
-  registry.companion("UpdateMediator", CompanionPlace::inScene(SCENE_TYPE::Logo));
   // Back asks before quitting, and the hall hears of a lost connection and of a newer version.
   for (auto name : {"ExitAppMediator", "ConnectBadMediator", "UpdateMediator"}) {
     registry.companion(name, CompanionPlace::withNavigation());
