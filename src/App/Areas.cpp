@@ -22,6 +22,9 @@ void installApp(Registry& registry) {
   registry.controller<PreloadController>();
   registry.controller<ReportActionController>();
   registry.mediator<SplashMediator>("SplashMediator");
+  // The start screen, which hears of a newer version too.
+  for (auto name : {"SplashMediator", "UpdateMediator"})
+    registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Logo));
 }
 
 }  // namespace

@@ -1,6 +1,21 @@
 #include "Core/Registry.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
+
+namespace {
+
+void unregistered(std::string_view kind, std::string_view name) {
+  engine::log("no {} is registered as \"{}\"", kind, name);
+#ifndef NDEBUG
+  throw std::logic_error(fmt::format("no {} is registered as \"{}\"", kind, name));
+#endif
+}
+
+}  // namespace
 
 std::vector<RefPtr<Controller>> Registry::createControllers() const {
   std::vector<RefPtr<Controller>> controllers;
@@ -8,14 +23,18 @@ std::vector<RefPtr<Controller>> Registry::createControllers() const {
   return controllers;
 }
 
+bool Registry::has(std::string_view name) const { return mediators_.contains(name) || addOns_.contains(name); }
+
 RefPtr<Mediator> Registry::createMediator(std::string_view name) const {
   auto factory = mediators_.find(name);
-  return factory == mediators_.end() ? nullptr : factory->second();
+  if (factory == mediators_.end()) return unregistered("mediator", name), nullptr;
+  return factory->second();
 }
 
 RefPtr<engine::Node> Registry::createAddOn(std::string_view name, const Value& argument) const {
   auto factory = addOns_.find(name);
-  return factory == addOns_.end() ? nullptr : factory->second(argument);
+  if (factory == addOns_.end()) return unregistered("add-on", name), nullptr;
+  return factory->second(argument);
 }
 
 TableMode Registry::createTableMode(ROOMTYPE room) const {
@@ -27,6 +46,47 @@ void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {
   for (const LifeCycleObserver& observer : observers_) {
     if (observer.*turn) (observer.*turn)();
   }
+}
+
+void RegistryRows::hallEntry(HallEntry entry) {
+  std::erase_if(hallEntries_, [&entry](const HallEntry& earlier) {
+    return (entry.button != HallEntry::NO_BUTTON && earlier.button == entry.button) ||
+           (entry.cell && earlier.cell == entry.cell);
+  });
+  hallEntries_.push_back(std::move(entry));
+}
+
+void RegistryRows::popUpStep(PopUpStep step) {
+  std::erase_if(popUpSteps_, [&step](const PopUpStep& earlier) { return earlier.name == step.name; });
+  auto after = std::ranges::upper_bound(popUpSteps_, step.order, {}, &PopUpStep::order);
+  popUpSteps_.insert(after, std::move(step));
+}
+
+const HallEntry* RegistryRows::hallButton(int button) const {
+  auto entry = std::ranges::find(hallEntries_, button, &HallEntry::button);
+  return entry == hallEntries_.end() || button == HallEntry::NO_BUTTON ? nullptr : &*entry;
+}
+
+const HallEntry* RegistryRows::hallCell(NavigateCellType cell) const {
+  auto entry = std::ranges::find(hallEntries_, std::optional(cell), &HallEntry::cell);
+  return entry == hallEntries_.end() ? nullptr : &*entry;
+}
+
+const RegistryRows::LinkHandler* RegistryRows::innerLink(INNER_TYPE type) const {
+  auto handler = innerLinks_.find(type);
+  return handler == innerLinks_.end() ? nullptr : &handler->second;
+}
+
+std::vector<std::string_view> RegistryRows::companions(const CompanionPlace& place) const {
+  std::vector<std::string_view> names;
+  for (const CompanionRow& row : companions_) {
+    const CompanionPlace& at = row.place;
+    if (at.kind != place.kind) continue;
+    if (at.kind == CompanionPlace::Scene && at.scene != place.scene) continue;
+    if (at.room && at.room != place.room) continue;
+    names.emplace_back(row.name);
+  }
+  return names;
 }
 
 Registry& registry() { return engine::shared<Registry>(); }

@@ -3,11 +3,15 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Core/CommonWindowMediator.h"
 #include "Core/Controller.h"
+#include "Records/HallCells.h"
+#include "Records/InnerLink.h"
 #include "Records/Places.h"
 #include "Records/TableMode.h"
 
@@ -23,7 +27,96 @@ struct LifeCycleObserver {
   std::function<void()> onLogin;
 };
 
-class Registry {
+// ---- The rows that areas bring ----
+
+/// A button of the hall's banner and bar (the id that `NOTIFY_CLICK_BUTTON` carries), or a cell of its row of
+/// functions: what its tap reports, and what it does.
+struct HallEntry {
+  static constexpr int NO_BUTTON = -1;
+  int button = NO_BUTTON;
+  std::optional<NavigateCellType> cell;
+  /// A usage report, 0 for none, and an analytics key, null for none.
+  int report = 0;
+  const char* analytics = nullptr;
+  /// Whether a player who has not logged in may use it.
+  bool withoutLogin = false;
+  std::function<void()> action;
+  /// Whether its red dot shows; empty for an entry without one.
+  std::function<bool()> redDot;
+};
+
+/// Where companion mediators attach: a scene (for one room type or all), the hall's navigation, a table of a
+/// room type, or the run once the home has been seen.
+struct CompanionPlace {
+  enum Kind { Scene, Navigation, Table, AfterHome };
+  Kind kind = Scene;
+  SCENE_TYPE scene = SCENE_TYPE::Logo;
+  /// Empty for every room type.
+  std::optional<ROOMTYPE> room;
+
+  static CompanionPlace inScene(SCENE_TYPE scene, std::optional<ROOMTYPE> room = {}) { return {Scene, scene, room}; }
+  static CompanionPlace atTable(ROOMTYPE room) { return {Table, SCENE_TYPE::Game, room}; }
+  static CompanionPlace withNavigation() { return {Navigation}; }
+  static CompanionPlace afterHome() { return {AfterHome}; }
+};
+
+/// What the hall's pop-up queue keeps from one login to the next: how many windows it has opened, and which
+/// steps are done.
+struct PopUpPass {
+  int count = 0;
+  std::set<std::string, std::less<>> done;
+
+  bool isDone(std::string_view step) const { return done.contains(step); }
+  void markDone(std::string_view step) { done.emplace(step); }
+  /// Marked before its request is sent, since the feature may ask for the next step at once.
+  void countAs(std::string_view step) {
+    markDone(step);
+    ++count;
+  }
+};
+
+/// One step of the queue. `start` returns whether it has acted; steps run by `order`, lowest first.
+struct PopUpStep {
+  /// The step's mark in the pass.
+  std::string name;
+  int order = 0;
+  std::function<bool(PopUpPass&)> start;
+};
+
+/// A row replaces an earlier one for the same button, cell, kind of link or step: the hall's rows for a feature
+/// that is not built yet give way to the feature's own, installed after the hall.
+class RegistryRows {
+ public:
+  void hallEntry(HallEntry entry);
+  /// A handler returns false for a choice that this version does not know.
+  using LinkHandler = std::function<bool(const ZZINNERLINK&)>;
+  void innerLink(INNER_TYPE type, LinkHandler handler) { innerLinks_[type] = std::move(handler); }
+  void companion(std::string name, CompanionPlace place) { companions_.push_back({std::move(name), place}); }
+  void popUpStep(PopUpStep step);
+
+  const std::vector<HallEntry>& hallEntries() const { return hallEntries_; }
+  /// Null where no entry has that button or cell.
+  const HallEntry* hallButton(int button) const;
+  const HallEntry* hallCell(NavigateCellType cell) const;
+  /// Null for a kind of link that no area follows.
+  const LinkHandler* innerLink(INNER_TYPE type) const;
+  /// The names that attach at `place`, in the order of their rows; a row for every room type matches any.
+  std::vector<std::string_view> companions(const CompanionPlace& place) const;
+  const std::vector<PopUpStep>& popUpSteps() const { return popUpSteps_; }
+
+ private:
+  struct CompanionRow {
+    std::string name;
+    CompanionPlace place;
+  };
+
+  std::vector<HallEntry> hallEntries_;
+  std::map<INNER_TYPE, LinkHandler> innerLinks_;
+  std::vector<CompanionRow> companions_;
+  std::vector<PopUpStep> popUpSteps_;
+};
+
+class Registry : public RegistryRows {
  public:
   using AddOnFactory = std::function<RefPtr<engine::Node>(const Value& argument)>;
 
@@ -70,7 +163,10 @@ class Registry {
   TableMode createTableMode(ROOMTYPE room) const;
 
   std::vector<RefPtr<Controller>> createControllers() const;
-  /// Null for a name that nobody has registered, as is `createAddOn`.
+  /// Whether a mediator or an add-on is registered under `name`: ask before reaching a feature that may be absent.
+  bool has(std::string_view name) const;
+  /// A name that nobody has registered is a fault: it throws `std::logic_error` naming it in a build with
+  /// assertions, and is logged and gives null without them. The same holds for `createAddOn`.
   RefPtr<Mediator> createMediator(std::string_view name) const;
   RefPtr<engine::Node> createAddOn(std::string_view name, const Value& argument = {}) const;
   const std::vector<std::string>& globalMediators() const { return globalMediators_; }

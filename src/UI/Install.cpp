@@ -34,6 +34,13 @@ void installUI(Registry& registry) {
   registry.mediator<ExitAppMediator>("ExitAppMediator");
   registry.mediator<ConnectBadMediator>("ConnectBadMediator");
   registry.mediator<UpdateMediator>("UpdateMediator");
+  // Back asks before quitting, and the hall hears of a lost connection and of a newer version.
+  for (auto name : {"ExitAppMediator", "ConnectBadMediator", "UpdateMediator"}) {
+    registry.companion(name, CompanionPlace::withNavigation());
+  }
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
+    registry.companion("ConnectBadMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
   registry.addOn("ScrollNotice", [](const Value& position) {
     return create<ScrollNotice>(static_cast<SCROLLNOTICEPOSITION>(position.asInt()));
   });

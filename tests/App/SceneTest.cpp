@@ -35,11 +35,19 @@ class Scenes : public support::ScreenTest {
  protected:
   Scenes() {
     models().initialize();
-    for (auto name : {"RoomSelectMediator", "RoomLevelMediator", "OfflineGameMediator", "VideoGameMediator"}) {
+    const std::pair<const char*, CompanionPlace> companions[] = {
+        {"RoomSelectMediator", CompanionPlace::inScene(SCENE_TYPE::Home)},
+        {"RoomLevelMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Online)},
+        {"RoomLevelMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Attached)},
+        {"OfflineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Offline)},
+        {"VideoGameMediator", CompanionPlace::inScene(SCENE_TYPE::Replay)}};
+    for (const auto& [name, place] : companions) {
       registry().mediator<NamedButton>(name);
+      registry().companion(name, place);
     }
     registry().globalWindow<Dialog>("Global");
     registry().window<Dialog>("UpdateMediator");
+    registry().companion("UpdateMediator", CompanionPlace::inScene(SCENE_TYPE::Home));
     AppView::getInstance()->initialize(scene);
     AppView::getInstance()->registerMediator("SceneMediator", create<SceneMediator>());
     changeScene(SCENE_TYPE::Home);

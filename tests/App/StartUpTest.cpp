@@ -3,6 +3,7 @@
 #include "Core/Bridge/Analytics.h"
 #include "Core/Registry.h"
 #include "LocalStorage/ReaderWriter.h"
+#include "Models/Config/HallCells.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/ProgressTimer.h"
@@ -90,6 +91,28 @@ TEST_F(StartUp, ObserversFollowTheLifeCycleAndComingBackChecksLinksAndLogin) {
   engine::director().enterForeground();
   close();
   EXPECT_EQ(trace, "launch away links login back exit");
+}
+
+TEST_F(StartUp, EveryCompanionRowNamesARegisteredMediatorAndEveryCellOfTheHallHasItsEntry) {
+  launch();
+  std::vector<CompanionPlace> places{CompanionPlace::withNavigation(), CompanionPlace::afterHome()};
+  for (int room = 0; room <= static_cast<int>(ROOMTYPE::GreenHand); ++room) {
+    places.push_back(CompanionPlace::atTable(static_cast<ROOMTYPE>(room)));
+    for (int scene = 0; scene <= static_cast<int>(SCENE_TYPE::Replay); ++scene) {
+      places.push_back(CompanionPlace::inScene(static_cast<SCENE_TYPE>(scene), static_cast<ROOMTYPE>(room)));
+    }
+  }
+  std::size_t rows = 0;
+  for (const CompanionPlace& place : places) {
+    for (std::string_view name : registry().companions(place)) {
+      ++rows;
+      EXPECT_TRUE(registry().has(name)) << name;
+    }
+  }
+  EXPECT_GT(rows, 20u);
+  for (const NavigateCellInfo& cell : config::getInitialNavigateCellInfo()) {
+    EXPECT_TRUE(registry().hallCell(cell.type)) << static_cast<int>(cell.type);
+  }
 }
 
 TEST_F(StartUp, ActionsAreReportedUntilTheServerWantsNoMore) {

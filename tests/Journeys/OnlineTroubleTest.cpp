@@ -1,5 +1,8 @@
 // What goes wrong at an online table: a cut connection in every step of a hand, time running out, refusals,
 // kicks, a login elsewhere and leaving in mid-hand.
+#include "Core/AppView.h"
+#include "Core/Mediator.h"
+#include "Core/Registry.h"
 #include "Journeys/OnlineJourney.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/MessageIds.h"
@@ -147,6 +150,38 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   tap("确认逃跑");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
   EXPECT_FALSE(gameServer.isSeated());
+}
+
+TEST_F(TroubleTest, ATableLeftInMidHandIsFreedWithItsCompanionsAndTheRoomsHearAsBefore) {
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  until(CLASSIC.level);
+  wait(1);
+  const std::size_t inTheRooms = engine::events().listenerCount();
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  player.emplace(*this);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  std::vector<std::pair<std::string, WeakRef<Mediator>>> table{
+      {"OnlineGameMediator", AppView::getInstance()->getMediator("OnlineGameMediator")}};
+  for (std::string_view name : registry().companions(CompanionPlace::atTable(ROOMTYPE::Online))) {
+    table.emplace_back(name, AppView::getInstance()->getMediator(name));
+  }
+  ASSERT_GE(table.size(), 5u);
+  for (const auto& [name, mediator] : table) ASSERT_TRUE(mediator) << name;
+
+  tap("common/btn_cross.png");
+  tapWhenThere("common/btn_common_back_new.png");
+  tapWhenThere("逃 跑");
+  tapWhenThere("确认逃跑");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
+  player.reset();
+  until(CLASSIC.level);
+  wait(1);
+  for (const auto& [name, mediator] : table) EXPECT_TRUE(mediator.isFreed()) << name;
+  EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
 }
 
 TEST_F(TroubleTest, ChangingTableLeavesThisOneAndFindsAnother) {

@@ -21,7 +21,30 @@ bool leavesSlowly(SCENE_TYPE current, SCENE_TYPE next) {
          next != AttachedGame;
 }
 
+/// The home and the rooms of the game server start on an empty view.
+bool clearsTheView(SCENE_TYPE scene, ROOMTYPE room) {
+  using enum ROOMTYPE;
+  return scene == SCENE_TYPE::Home ||
+         (scene == SCENE_TYPE::Room && (room == Online || room == Attached || room == Privy || room == Match));
+}
+
 }  // namespace
+
+std::optional<SceneMediator::HornPosition> SceneMediator::hornPosition(SCENE_TYPE scene, ROOMTYPE room) {
+  using enum ROOMTYPE;
+  switch (scene) {
+    case SCENE_TYPE::Home:
+      return HornPosition::Home;
+    case SCENE_TYPE::Room:
+      if (clearsTheView(scene, room)) return HornPosition::Room;
+      return {};
+    case SCENE_TYPE::Game:
+      if (room == Online || room == GreenHand || room == Privy) return HornPosition::Table;
+      return {};
+    default:
+      return {};
+  }
+}
 
 void SceneMediator::addObserver() { addEventListener(NTF_CHANGE_SCENE, &SceneMediator::setScene); }
 
@@ -49,25 +72,27 @@ void SceneMediator::changeScene() {
   models().setRoomType(roomType_);
   models().setRoomId(roomId_);
 
-  switch (scene_) {
-    case SCENE_TYPE::Home:
-      return registerSceneHome();
-    case SCENE_TYPE::AttachedRoom:
-      models().getRoomModel()->setCurSelectType(ROME_SELECT_TYPE::Attached);
-      [[fallthrough]];
-    case SCENE_TYPE::Room:
-      return registerSceneRoom();
-    case SCENE_TYPE::Game:
-      return registerSceneGame();
-    case SCENE_TYPE::AttachedGame:
-      return registerCompanions({"GameServerMediator"});
-    case SCENE_TYPE::Replay:
-      registerCompanions({"VideoGameMediator"});
-      background_.open(SCENE_TYPE::Game);
-      return;
-    default:
-      return registerCompanions({"SplashMediator", "UpdateMediator"});
+  if (scene_ == SCENE_TYPE::AttachedRoom) models().getRoomModel()->setCurSelectType(ROME_SELECT_TYPE::Attached);
+  const SCENE_TYPE built = scene_ == SCENE_TYPE::AttachedRoom ? SCENE_TYPE::Room : scene_;
+  const ROOMTYPE room = models().getRoomType();
+  if (clearsTheView(built, room)) AppView::getInstance()->clear();
+  if (built == SCENE_TYPE::Home) models().getRemoteModel()->setInMatchRoom(false);
+  if (built == SCENE_TYPE::Room && room == ROOMTYPE::Match) models().getMatchModel()->setInMatchRoom(true);
+  if (built == SCENE_TYPE::Game) models().getGameVideoModel()->setVideoGame(false);
+
+  // At the table the notice lies below the table's views, in the hall above the scene's.
+  const std::optional<HornPosition> horn = hornPosition(built, room);
+  if (horn && built == SCENE_TYPE::Game) registerHornNotice(*horn);
+  registerCompanions(registry().companions(CompanionPlace::inScene(built, room)));
+  if (horn && built != SCENE_TYPE::Game) registerHornNotice(*horn);
+  if (built == SCENE_TYPE::Home) {
+    // Once home has been seen, these stay through every later scene.
+    for (std::string_view name : registry().companions(CompanionPlace::afterHome())) {
+      AppView::getInstance()->registerMediator(name);
+    }
   }
+  if (built == SCENE_TYPE::Home || built == SCENE_TYPE::Room || built == SCENE_TYPE::Game) background_.open(built);
+  if (built == SCENE_TYPE::Replay) background_.open(SCENE_TYPE::Game);
 }
 
 void SceneMediator::clearCurrentScene() {
@@ -76,86 +101,6 @@ void SceneMediator::clearCurrentScene() {
   models().getMatchModel()->setInMatchRoom(false);
 }
 
-void SceneMediator::registerSceneHome() {
-  AppView::getInstance()->clear();
-  models().getRemoteModel()->setInMatchRoom(false);
-  registerNavigate();
-  registerCompanions({"RoomSelectMediator"});
-  registerHornNotice(HornPosition::Home);
-  // Once home has been seen, these stay through every later scene.
-  for (auto name : {"WelcomeGuestMediator", "CueUpgradeMediator", "LoginFinishMediator"}) {
-    AppView::getInstance()->registerMediator(name);
-  }
-  background_.open(SCENE_TYPE::Home);
-}
-
-void SceneMediator::registerSceneRoom() {
-  switch (models().getRoomType()) {
-    case ROOMTYPE::Offline:
-      registerCompanions({"OfflineRoomMediator"});
-      break;
-    case ROOMTYPE::Online:
-    case ROOMTYPE::Attached:
-      AppView::getInstance()->clear();
-      registerCompanions({"RoomLevelMediator", "GameErrorMediator", "GameServerMediator", "ConnectBadMediator",
-                          "MoneyNotEnoughMediator"});
-      registerHornNotice(HornPosition::Room);
-      break;
-    case ROOMTYPE::Privy:
-      AppView::getInstance()->clear();
-      registerHornNotice(HornPosition::Room);
-      registerCompanions({"CreatePrivyMediator", "GameErrorMediator", "MoneyNotEnoughMediator"});
-      break;
-    case ROOMTYPE::Match:
-      AppView::getInstance()->clear();
-      models().getMatchModel()->setInMatchRoom(true);
-      registerNavigate();
-      registerCompanions({"MatchRoomLevelMediator"});
-      registerHornNotice(HornPosition::Room);
-      registerCompanions({"GameErrorMediator", "MatchDetailInfoMediator", "MatchRankEnterMediator"});
-      break;
-    default:
-      break;
-  }
-  background_.open(SCENE_TYPE::Room);
-}
-
-void SceneMediator::registerSceneGame() {
-  models().getGameVideoModel()->setVideoGame(false);
-  switch (const ROOMTYPE room = models().getRoomType()) {
-    case ROOMTYPE::Offline:
-      registerCompanions({"OfflineGameMediator"});
-      break;
-    case ROOMTYPE::NewUserGuide:
-      registerCompanions({"NewUserGuideMediator"});
-      break;
-    case ROOMTYPE::Online:
-    case ROOMTYPE::GreenHand:
-      registerCompanions({"TimePropMediator"});
-      registerHornNotice(HornPosition::Table);
-      registerCompanions(
-          {room == ROOMTYPE::Online ? "OnlineGameMediator" : "GreenHandGameMediator", "GameErrorMediator"});
-      break;
-    case ROOMTYPE::Privy:
-      if (!models().getRoomModel()->isPractice()) {
-        registerCompanions({"TimePropMediator"});
-      }
-      registerCompanions({"PrivyGameMediator", "GameErrorMediator"});
-      registerHornNotice(HornPosition::Table);
-      break;
-    case ROOMTYPE::Match:
-      registerCompanions({"MatchGameMediator", "GameErrorMediator", "MatchDialogMeDiator", "MatchGiveupMediator"});
-      break;
-    default:
-      break;
-  }
-  background_.open(SCENE_TYPE::Game);
-}
-
-void SceneMediator::registerNavigate() {
-  registerCompanions({"NavigateMediator", "ConnectBadMediator", "UpdateMediator", "MoneyNotEnoughMediator"});
-}
-
 void SceneMediator::registerHornNotice(HornPosition position) {
-  hornNotice_.show(registry().createAddOn("ScrollNotice", position));
+  if (registry().has("ScrollNotice")) hornNotice_.show(registry().createAddOn("ScrollNotice", position));
 }

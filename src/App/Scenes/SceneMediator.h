@@ -1,6 +1,8 @@
 // The root mediator. What the player sees as a scene is a set of mediators, which this one exchanges.
 #pragma once
 
+#include <optional>
+
 #include "App/Scenes/BackgroundLayer.h"
 #include "Core/Mediator.h"
 #include "Records/Places.h"
@@ -16,10 +18,7 @@ class SceneMediator : public Mediator {
   void changeScene();
   void clearCurrentScene();
 
-  void registerSceneHome();
-  void registerSceneRoom();
-  void registerSceneGame();
-  void registerNavigate();
+  static std::optional<HornPosition> hornPosition(SCENE_TYPE scene, ROOMTYPE room);
   void registerHornNotice(HornPosition position);
 
   SCENE_TYPE scene_ = SCENE_TYPE::Logo;

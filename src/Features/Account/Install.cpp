@@ -1,11 +1,52 @@
-// The controllers and mediators of logins and profiles.
+// The controllers and mediators of logins and profiles, and the links into them.
 #include "Core/Registry.h"
 #include "Features/Account/Login/LoginController.h"
 #include "Features/Account/LoginWindows/LoginManageMediator.h"
 #include "Features/Account/Profiles/UserController.h"
+#include "Models/AppModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/AccountEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/LinkEvents.h"
+
+namespace {
+
+/// The banner's button of a player who has not logged in.
+constexpr int LOG_IN_BUTTON = 19;
+
+void installLinks(Registry& registry) {
+  using enum INNER_TYPE;
+  registry.innerLink(UserInfo, [](const ZZINNERLINK& link) {
+    if (link.param >= 0 && link.param <= 2) {
+      dispatchEvent(NTF_SHOW_USERCENTER, link.param);
+    } else if (link.param == 3) {
+      dispatchEvent(EVT_SHOW_USERCENTER_BAG);
+    } else {
+      return false;
+    }
+    return true;
+  });
+  registry.innerLink(ToAddress, [](const ZZINNERLINK&) {
+    const ZZPERSONALINFO known = models().getUserModel()->getPersonRealInfo();
+    if (known.name.empty() && known.phone.empty() && known.address.empty()) {
+      dispatchEvent(EVT_GET_PERSONAL_REAL_INFO);
+    } else {
+      dispatchEvent(NTF_OPEN_PERSONAL_INFO_CONFIRM, known);
+    }
+    return true;
+  });
+  registry.innerLink(RealName, [](const ZZINNERLINK&) {
+    dispatchEvent(EVT_SHOW_REAL_NAME_INFO);
+    return true;
+  });
+}
+
+}  // namespace
 
 void installAccount(Registry& registry) {
   registry.controller<LoginController>();
   registry.controller<UserController>();
   registry.globalMediator<LoginManageMediator>("LoginManageMediator");
+  installLinks(registry);
+  registry.hallEntry({.button = LOG_IN_BUTTON, .withoutLogin = true, .action = [] { dispatchEvent(EVT_AUTO_LOGIN); }});
 }

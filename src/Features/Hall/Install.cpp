@@ -9,6 +9,7 @@
 #include "Features/Hall/Links/InnerLinkController.h"
 #include "Features/Hall/MoreGames/MoreGameController.h"
 #include "Features/Hall/MoreGames/MoreGameMediator.h"
+#include "Features/Hall/Navigate/HallEntries.h"
 #include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Features/Hall/Refresh/AutoStartController.h"
 #include "Features/Hall/Refresh/OnlineCountController.h"
@@ -32,4 +33,20 @@ void installHall(Registry& registry) {
   registry.window<FAQLayer>(FAQLayer::MEDIATOR, LAYER_WINDOW, FAQLayer::REPORT_OPEN);
   registry.mediator<PlayIntroductionMediator>(PlayIntroductionLayer::MEDIATOR);
   registry.mediator<MoreGameMediator>(MoreGameLayer::MEDIATOR);
+  installHallEntries(registry);
+  installHallLinks(registry);
+  installPopUpSteps(registry);
+
+  registry.companion(NavigateMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Home));
+  registry.companion(NavigateMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
+  registry.companion("RoomSelectMediator", CompanionPlace::inScene(SCENE_TYPE::Home));
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
+    registry.companion("RoomLevelMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
+  for (const char* name : {SettingLayer::MEDIATOR, FAQLayer::MEDIATOR, MoreGameLayer::MEDIATOR}) {
+    registry.companion(name, CompanionPlace::withNavigation());
+  }
+  for (const char* name : {SettingLayer::MEDIATOR, PlayIntroductionLayer::MEDIATOR}) {
+    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Online));
+  }
 }

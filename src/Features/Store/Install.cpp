@@ -1,9 +1,69 @@
-// The store's controllers.
+// The store's controllers, its entries in the hall, and the links into the shop and the membership.
 #include "Core/Registry.h"
 #include "Features/Store/Payment/PayController.h"
 #include "Features/Store/Shop/ShopController.h"
+#include "Models/AppModel.h"
+#include "Models/Config/ShopTables.h"
+#include "Models/Store/VIPModel.h"
+#include "Records/Events/PopUpEvents.h"
+#include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
+#include "UI/OnlineOnly.h"
+
+namespace {
+
+constexpr int SHOP_BUTTON = 24, SHOP_REPORT = 2200;
+
+void openBeans() { openShop(SHOP_TYPE::Beans); }
+
+/// The level that the members' package is told when the player is no member.
+constexpr int NO_MEMBERSHIP = -65535;
+
+void offerMembership(int propId, int count) {
+  dispatchEvent(NTF_SHOW_BUY_VIP, Value{{"propid", propId}, {"num", count}});
+}
+
+void installLinks(Registry& registry) {
+  using enum INNER_TYPE;
+  registry.innerLink(Shop, [](const ZZINNERLINK& link) {
+    if (link.param < 0 || link.param > static_cast<int>(SHOP_TYPE::Membership)) return false;
+    openShop(static_cast<SHOP_TYPE>(link.param));
+    return true;
+  });
+  registry.innerLink(VIP, [](const ZZINNERLINK&) {
+    const VIPModel* vip = models().getVIPModel();
+    dispatchEvent(NTF_SHOW_VIP_PACKET_DIALOG, vip->getMyVIPValid() ? vip->getMyVIPLevel() : NO_MEMBERSHIP);
+    return true;
+  });
+  registry.innerLink(YearVip, [](const ZZINNERLINK&) {
+    offerMembership(PropId::YearVip, 1);
+    return true;
+  });
+  registry.innerLink(BuyVip, [](const ZZINNERLINK& link) {
+    constexpr int offered[] = {PropId::MonthVip, PropId::YearVip, 0, -1};
+    if (std::ranges::find(offered, link.param) == std::end(offered)) return false;
+    offerMembership(link.param, link.count);
+    return true;
+  });
+  registry.innerLink(QuickBuy, [](const ZZINNERLINK& link) {
+    dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, Value{{"propid", link.param}, {"num", link.count}});
+    return true;
+  });
+  registry.innerLink(Buy, [](const ZZINNERLINK& link) {
+    const GoodsName goods = getGoodsInfo(link.text).goodsName;
+    if (goods != GoodsName::None) dispatchEvent(EVT_PAY_GOODS, goods);
+    return true;
+  });
+}
+
+}  // namespace
 
 void installStore(Registry& registry) {
   registry.controller<PayController>();
   registry.controller<ShopController>();
+  registry.hallEntry({.button = SHOP_BUTTON, .report = SHOP_REPORT, .analytics = "hall_shop", .action = &openBeans});
+  registry.hallEntry({.cell = NavigateCellType::Shop, .report = SHOP_REPORT, .action = &openBeans});
+  installLinks(registry);
 }

@@ -20,6 +20,8 @@ TableMode localMode(bool guided, std::string exitText) {
   return mode;
 }
 
+constexpr int OFFLINE_RECORD_BUTTON = 14;
+
 }  // namespace
 
 void installOffline(Registry& registry) {
@@ -30,4 +32,7 @@ void installOffline(Registry& registry) {
   registry.tableMode(ROOMTYPE::Offline,
                      [] { return localMode(false, "离开游戏将结束本局，下次进入重新开始，确认离开吗？"); });
   registry.tableMode(ROOMTYPE::NewUserGuide, [] { return localMode(true, "确认离开吗？"); });
+  registry.hallEntry({.button = OFFLINE_RECORD_BUTTON, .action = [] { openWindow(OfflineUserInfoLayer::MEDIATOR); }});
+  registry.companion("OfflineRoomMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Offline));
+  registry.companion("OfflineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Offline));
 }

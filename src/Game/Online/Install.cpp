@@ -32,5 +32,11 @@ void installOnlineTable(Registry& registry) {
   registry.tableMode(ROOMTYPE::Match, serverRoom<&TableMode::tournament>);
   registry.tableMode(ROOMTYPE::GreenHand, serverRoom<&TableMode::novice>);
   registry.tableMode(ROOMTYPE::Attached, roomTableMode);
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
+    registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
+  registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::AttachedGame));
+  registry.companion("OnlineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Online));
+  registry.companion("GameServerMediator", CompanionPlace::atTable(ROOMTYPE::Online));
   registry.observe({.onLaunch = [] { models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create); }});
 }

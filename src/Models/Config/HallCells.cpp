@@ -2,19 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Bridge/AppUpdate.h"
-#include "Core/Util/TimeUtil.h"
-#include "Models/AppModel.h"
-#include "Models/AppProtection.h"
-#include "Models/OnlineParams.h"
-#include "Models/Rewards/ActivityModel.h"
-#include "Models/Rewards/FreeMoneyModel.h"
-#include "Models/Rewards/SignModel.h"
-#include "Models/Rewards/TaskModel.h"
-#include "Models/Rewards/UserComebackModel.h"
-#include "Models/SideGames/BetModel.h"
-#include "Models/Social/MailModel.h"
-#include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Base/Shared.h"
 
 namespace {
@@ -63,62 +50,6 @@ void updateCellInfoRedDotByType(NavigateCellType type, bool on) {
 std::vector<NavigateCellInfo> getLeftCellInfoInMoreFunction() {
   if (current().size() <= FIRST_IN_MORE) return {};
   return {current().begin() + FIRST_IN_MORE, current().end()};
-}
-
-bool isSetRedDotView() { return AppUpdate::getInstance()->hasUpdate(); }
-
-bool isSignRedDotView() { return !models().getSignModel()->getSigned(); }
-
-bool isUpgradeRedDotView() { return false; }
-
-bool isNewUserRedDotView() { return false; }
-
-bool isBetRedDotView() { return models().getBetModel()->isFreeBetDue(); }
-
-bool isShowMailRedDot() { return models().getMailModel()->getUnread() >= 1; }
-
-bool isShowActivityRedDot() {
-  return models().getActivityModel()->isShowStatus() || onlineParams().hasNewNoticePanel();
-}
-
-bool isShowFreeMoneyButtonDot() {
-  const FreeMoneyModel* freeMoney = models().getFreeMoneyModel();
-  return freeMoney->isHasFreeMoneyItem(ZZGETMONEYINFO::Share) &&
-         freeMoney->getFreeMoneyDataById(ZZGETMONEYINFO::Share).status == ZZGETMONEYINFO::NotTaken;
-}
-
-bool isShowUserComebackDot() { return models().getUserComebackModel()->isComebackHaveRed(); }
-
-bool isShowVipExpRedDot() { return models().getVIPModel()->getExperienceInfo().canget == 1; }
-
-bool calculateReddot(int itemId) {
-  const auto items = models().getLocalStorageModel()->getFreeMoneyReddotInfo();
-  const auto item = std::ranges::find(items, itemId, &ZZFREEMONEYREDDOTINFO::itemId);
-  if (item == items.end()) return false;
-  const AppProtection* protection = AppProtection::getInstance();
-  switch (itemId) {
-    case ZZFREEMONEYREDDOTINFO::AccountSecurity:
-      return protection->isShowAccountSecurity() && item->refreshTime < 0;
-    case ZZFREEMONEYREDDOTINFO::Share:
-      return protection->isShowShare() &&
-             (item->refreshTime < 0 || item->refreshTime < util::TimeUtil::GetYYYYMMDDInt());
-    default:
-      return false;
-  }
-}
-
-bool isShowFreeMoneyDot() {
-  if (models().getFreeMoneyModel()->getButtonBeenClicked()) return false;
-  const auto items = models().getLocalStorageModel()->getFreeMoneyReddotInfo();
-  return std::ranges::any_of(items, [](const ZZFREEMONEYREDDOTINFO& item) { return calculateReddot(item.itemId); });
-}
-
-bool isShowTaskRedDot() {
-  const TaskModel* tasks = models().getTaskModel();
-  if (models().getVIPModel()->getIsMyVIP()) {
-    return TaskModel::hasGetRewardTask(tasks->getTaskList()) || TaskModel::hasGetRewardTask(tasks->getVIPTaskList());
-  }
-  return TaskModel::hasGetRewardTask(tasks->getTaskList());
 }
 
 engine::Point getBannerPositionOnNode(const engine::Node* node, bool scaled) {

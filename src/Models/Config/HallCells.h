@@ -1,4 +1,4 @@
-// The hall's row of function cells, and whether each of its buttons has something waiting for the player.
+// The hall's row of function cells, and where their red dots stand.
 #pragma once
 
 #include <vector>
@@ -17,24 +17,6 @@ void removeCellInfoByType(NavigateCellType type);
 void updateCellInfoRedDotByType(NavigateCellType type, bool on);
 /// The sixth cell and those after it, which stand behind the "more" button.
 std::vector<NavigateCellInfo> getLeftCellInfoInMoreFunction();
-
-// Red dots: true when the dot shows.
-/// A newer version is out.
-bool isSetRedDotView();
-/// Today's sign-in is still to be done.
-bool isSignRedDotView();
-bool isUpgradeRedDotView();
-bool isNewUserRedDotView();
-bool isBetRedDotView();
-bool isShowMailRedDot();
-bool isShowActivityRedDot();
-bool isShowFreeMoneyButtonDot();
-bool isShowUserComebackDot();
-bool isShowVipExpRedDot();
-/// One entry of the free-money list that the local store keeps.
-bool calculateReddot(int itemId);
-bool isShowFreeMoneyDot();
-bool isShowTaskRedDot();
 
 /// Where a dot stands on a node: its top right corner, as the node is drawn when `scaled`.
 engine::Point getBannerPositionOnNode(const engine::Node* node, bool scaled);

@@ -73,11 +73,10 @@ void GameCommonLayer::addControls() {
 
 void GameCommonLayer::addOverlays() {
   action_ = place(create<GameActionLayer>(mode_)).in(this);
-  add(registry().createAddOn("BarrageHornLayer"));
+  if (registry().has("BarrageHornLayer")) add(registry().createAddOn("BarrageHornLayer"));
   resultNode_ = place(group()).z(1).in(this);
-  showChat_ = registry().createAddOn("ChatShowLayer");
-  add(showChat_);
-  add(registry().createAddOn("ExpressionAnimation"));
+  if (registry().has("ChatShowLayer")) add(showChat_ = registry().createAddOn("ChatShowLayer"));
+  if (registry().has("ExpressionAnimation")) add(registry().createAddOn("ExpressionAnimation"));
 }
 
 void GameCommonLayer::initRoles() {

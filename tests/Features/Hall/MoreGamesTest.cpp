@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Core/AppView.h"
+#include "Core/Mediator.h"
+#include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Hall/MoreGames/MoreGameLayer.h"
+#include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Models/AppModel.h"
 #include "Models/Hall/MoreGameModel.h"
 #include "Platform/Java/JavaSide.h"
@@ -53,6 +58,36 @@ TEST_F(MoreGames, TwoTapsOnTheGroupSendOneRequest) {
   dispatchEvent(EVT_JOIN_QQGROUP);
   wait(1);
   EXPECT_EQ(webServer.calls("/one/bond/join/group").size(), 2) << "the answer allows the next";
+}
+
+TEST_F(MoreGames, AHomeLeftWithARequestInFlightIsFreedWithItsCompanionsAndTheLateAnswerOpensNothing) {
+  launchLoggedIn();
+  // The offline room leaves the record window behind for the table, so the count is taken after one visit.
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+  wait(1);
+  changeScene(SCENE_TYPE::Home);
+  wait(2);
+  const std::size_t atHome = engine::events().listenerCount();
+  std::vector<std::pair<std::string, WeakRef<Mediator>>> hall{
+      {NavigateMediator::NAME, AppView::getInstance()->getMediator(NavigateMediator::NAME)}};
+  for (std::string_view name : registry().companions(CompanionPlace::withNavigation())) {
+    hall.emplace_back(name, AppView::getInstance()->getMediator(name));
+  }
+  for (const auto& [name, mediator] : hall) ASSERT_TRUE(mediator) << name;
+
+  webServer.misbehave(support::WebFault::Stall, "/more/gameinfo");
+  dispatchEvent(EVT_GET_MORE_GAME);
+  until([&] { return !webServer.calls("/more/gameinfo").empty(); }, "the request");
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+  wait(1);
+  for (const auto& [name, mediator] : hall) EXPECT_TRUE(mediator.isFreed()) << name;
+  webServer.behave();
+  wait(2);
+  EXPECT_FALSE(shows("更多游戏推荐"));
+
+  changeScene(SCENE_TYPE::Home);
+  wait(2);
+  EXPECT_EQ(engine::events().listenerCount(), atHome);
 }
 
 }  // namespace

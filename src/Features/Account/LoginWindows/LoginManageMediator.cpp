@@ -25,7 +25,11 @@ void onLoginFinish() {
   dispatchEvent(EVT_ENTER_HOME);
   const AppProtection* switches = AppProtection::getInstance();
   if (switches->isShowZemloAccount()) {
-    models().getRemoteModel()->isGuest() ? showTip("游客账号登录成功！") : openWindow("LoginFinishMediator");
+    if (models().getRemoteModel()->isGuest()) {
+      showTip("游客账号登录成功！");
+    } else if (registry().has("LoginFinishMediator")) {
+      openWindow("LoginFinishMediator");
+    }
   } else if (switches->isCustomVersion()) {
     showTip("凯岚账号登录成功！");
   } else {
@@ -50,18 +54,23 @@ void onLoginError() {
   dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::LOGINFAILD);
 }
 
+/// Null for a dialog of an account feature that is not there.
+RefPtr<engine::Node> addOnDialog(const char* name) {
+  return registry().has(name) ? registry().createAddOn(name) : nullptr;
+}
+
 RefPtr<engine::Node> createDialog(int id) {
   switch (id) {
     case LoginDialogId::Register:
-      return registry().createAddOn("RegisterDialog");
+      return addOnDialog("RegisterDialog");
     case LoginDialogId::Upgrade:
-      return registry().createAddOn("UpgradeDialog");
+      return addOnDialog("UpgradeDialog");
     case LoginDialogId::UpgradePrompt:
       return create<UpgradePromptDialog>();
     case LoginDialogId::LeaveGuest:
       return create<RemaindDialog>();
     case LoginDialogId::SwitchAccount:
-      return registry().createAddOn("SwitchAccountDialog");
+      return addOnDialog("SwitchAccountDialog");
     default:
       return nullptr;
   }

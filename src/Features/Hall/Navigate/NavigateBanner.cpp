@@ -30,6 +30,11 @@ void report(int id) {
   dispatchEvent(NOTIFY_CLICK_BUTTON, id);
 }
 
+bool redDotOf(int button) {
+  const HallEntry* entry = registry().hallButton(button);
+  return entry && entry->redDot && entry->redDot();
+}
+
 float bannerWidth() { return device().width / fitScale(); }
 
 }  // namespace
@@ -87,8 +92,8 @@ MenuItem* NavigateBanner::addSignButton(float x) {
 }
 
 void NavigateBanner::addBetButton(float x, float y) {
+  if (!registry().has("BetButton")) return;
   auto bet = registry().createAddOn("BetButton", true);
-  if (!bet) return;
   BetModel* model = models().getBetModel();
   model->setHide(false);
   model->setAutoBet(false);
@@ -101,8 +106,8 @@ void NavigateBanner::shakeIn(Node* node, float distance, float delay) {
 }
 
 void NavigateBanner::updateRedDot() {
-  setRedDot_->setVisible(config::isSetRedDotView());
-  signRedDot_->setVisible(config::isSignRedDotView());
+  setRedDot_->setVisible(redDotOf(SETTINGS));
+  signRedDot_->setVisible(redDotOf(SIGN_IN));
 }
 
 void NavigateBanner::setBackVisible(bool visible) {

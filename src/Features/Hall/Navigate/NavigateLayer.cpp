@@ -17,8 +17,8 @@ constexpr float BUTTONS_LATER = 2;
 
 NavigateLayer::NavigateLayer() {
   banner_ = place(create<NavigateBanner>()).scale(fitScale()).at(0, device().height).in(this);
-  if (models().getSceneType() == SCENE_TYPE::Home) {
-    if (auto panel = registry().createAddOn("HallActivityPanel")) activities_ = place(panel).in(this);
+  if (models().getSceneType() == SCENE_TYPE::Home && registry().has("HallActivityPanel")) {
+    activities_ = place(registry().createAddOn("HallActivityPanel")).in(this);
   }
   module_ = place(create<NavigateModule>()).scale(fitScale()).anchor(Anchor::BottomLeft).at(0, 0).in(this);
 }

@@ -1,4 +1,5 @@
-// Turns every button of the hall's frame into a request, keeps the frame's red dots, and owns the hall's windows.
+// Turns every button of the hall's frame into the action of its entry, keeps the frame's red dots, and owns the hall's
+// windows.
 #pragma once
 
 #include "Core/Mediator.h"
@@ -15,7 +16,6 @@ class NavigateMediator : public Mediator {
 
   void onClickButton(int id);
   void onButtonClick(const Value& click);
-  void onClickBack();
   void onRoomSelectLayerOpen(PLAYERTYPE current);
   void onRoomSelectLayerClose() { roomSelect_.close(); }
 
@@ -24,7 +24,6 @@ class NavigateMediator : public Mediator {
   void onRegister() override;
   void onRemove() override;
 
-  void onCellClick(NavigateCellType type);
   void updateRedDots();
   void onUpdateNavigateItem();
 

@@ -2,6 +2,7 @@
 
 #include "Core/Bridge/Analytics.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Hall/Navigate/HallButtons.h"
 #include "Features/Hall/Navigate/HomeMoreFunctionPanel.h"
@@ -54,11 +55,9 @@ void removeHiddenKinds() {
 }
 
 void updateRedDots() {
-  config::updateCellInfoRedDotByType(Mail, config::isShowMailRedDot());
-  config::updateCellInfoRedDotByType(Tasks, config::isShowTaskRedDot());
-  config::updateCellInfoRedDotByType(Activities, config::isShowActivityRedDot());
-  config::updateCellInfoRedDotByType(FreeMoney, config::isShowFreeMoneyDot());
-  config::updateCellInfoRedDotByType(ShareForMoney, config::isShowFreeMoneyButtonDot());
+  for (const HallEntry& entry : registry().hallEntries()) {
+    if (entry.cell && entry.redDot) config::updateCellInfoRedDotByType(*entry.cell, entry.redDot());
+  }
 }
 
 /// A light passes over `face` where `stencil` is drawn, every five seconds.

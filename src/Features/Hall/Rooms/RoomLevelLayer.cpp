@@ -96,7 +96,7 @@ void RoomLevelLayer::updateRooms(PLAYTYPE playType) {
 }
 
 void RoomLevelLayer::updateAttached() {
-  if (auto games = registry().createAddOn("AttachedGameList")) place(games).at(-419, -242).in(root_);
+  if (registry().has("AttachedGameList")) place(registry().createAddOn("AttachedGameList")).at(-419, -242).in(root_);
 }
 
 void RoomLevelLayer::updateMoreGame() {

@@ -98,10 +98,8 @@ void OnlineGameMediator::addObserver() {
 
 void OnlineGameMediator::onRegister() {
   layer_ = openTable<OnlineGameLayer>();
-  guessCards_.show(registry().createAddOn("GuessCardsLayer"));
-  registerCompanions({"SettingMediator", "GuessMediator", EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW,
-                      "PlayIntroductionMediator", "ChatMediator", "OpenVipMediator", "GameServerMediator",
-                      "MoneyNotEnoughMediator"});
+  if (registry().has("GuessCardsLayer")) guessCards_.show(registry().createAddOn("GuessCardsLayer"));
+  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Online)));
 }
 
 void OnlineGameMediator::onOption(OPTION_TYPE option) {

@@ -31,6 +31,12 @@ void EventDispatcher::dispatch(std::string_view name, const Payload& payload) {
   }
 }
 
+std::size_t EventDispatcher::listenerCount() const {
+  std::size_t count = 0;
+  for (const auto& entry : listeners_) count += listenerCount(entry.first);
+  return count;
+}
+
 std::size_t EventDispatcher::listenerCount(std::string_view name) const {
   auto found = listeners_.find(name);
   if (found == listeners_.end()) return 0;

@@ -96,6 +96,8 @@ class EventDispatcher {
   void dispatchLoosely(std::string_view name, const Value& value) { dispatch(name, {&typeid(Value), &value, true}); }
 
   std::size_t listenerCount(std::string_view name) const;
+  /// Of every event.
+  std::size_t listenerCount() const;
   /// Sees every event before its listeners do.
   void setObserver(Observer observer) { observer_ = std::move(observer); }
 

@@ -65,8 +65,11 @@ class KickDialogMediator : public CommonWindowMediator {
     addEventListener(EVT_SHOW_KICK_DIALOG, [this](const Value& notice) {
       dialog_.open<KickDialog>(notice["desc"].asString(), notice["dialogid"].asInt());
     });
-    addEventListener(NTF_SHOW_MATCH_KICK_DIALOG,
-                     [this](int reason) { dialog_.show(registry().createAddOn("MatchKickDialog", reason)); });
+    addEventListener(NTF_SHOW_MATCH_KICK_DIALOG, [this](int reason) {
+      // Without the tournaments' own dialog, the kick dialog that stands is only closed.
+      if (!registry().has("MatchKickDialog")) return dialog_.close();
+      dialog_.show(registry().createAddOn("MatchKickDialog", reason));
+    });
   }
 
   WindowSlot<> dialog_{this};
@@ -99,6 +102,16 @@ void installTableDialogs(Registry& registry) {
   registry.mediator<EscapeMediator<EscapeFirstDialog>>(ESCAPE_FIRST_WINDOW, &askAgain);
   registry.mediator<EscapeMediator<EscapeSecondDialog>>(ESCAPE_SECOND_WINDOW, &escape);
   registry.mediator<GameErrorMediator>("GameErrorMediator");
+  using enum ROOMTYPE;
+  for (ROOMTYPE room : {Online, Attached, Privy, Match}) {
+    registry.companion("GameErrorMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
+  for (ROOMTYPE room : {Online, GreenHand, Privy, Match}) {
+    registry.companion("GameErrorMediator", CompanionPlace::inScene(SCENE_TYPE::Game, room));
+  }
+  for (const char* name : {EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW}) {
+    registry.companion(name, CompanionPlace::atTable(Online));
+  }
   registry.globalMediator<KickDialogMediator>(KICK_WINDOW);
   registry.globalMediator<TableErrorMediator>("TableErrorMediator");
 }

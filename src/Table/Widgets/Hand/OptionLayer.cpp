@@ -141,7 +141,7 @@ void OptionLayer::addShareStrip() {
   };
   addButton("button/privy_share_qq_small.png", OPTION_TYPE::ShareQQ, 168);
   addButton("button/privy_share_wx_small.png", OPTION_TYPE::ShareWeChat, 281);
-  if (auto horn = registry().createAddOn("HornButton", true)) place(horn).at(78, 68).in(shareStrip_);
+  if (registry().has("HornButton")) place(registry().createAddOn("HornButton", true)).at(78, 68).in(shareStrip_);
   setVisibleSharePrivy(mode_.privy);
 }
 

@@ -45,8 +45,10 @@ void GameMoreMenu::onEnter() { addEventListener(NTF_HIDDEN_BET, &GameMoreMenu::o
 
 void GameMoreMenu::addEntry(const ZZMENUVISIBLE& entry) {
   if (entry.type == BUTTON_TYPE::Bet) {
-    if (auto bet = registry().createAddOn("BetButton", false))
+    if (registry().has("BetButton")) {
+      auto bet = registry().createAddOn("BetButton", false);
       entries_.push_back({entry.type, place(bet).anchor(Anchor::Center).visible(entry.visible).in(panel_)});
+    }
     return;
   }
   const auto choose = [this, type = entry.type] {
@@ -117,8 +119,8 @@ bool GameMoreMenu::onTouchBegan(const Touch& touch) {
 }
 
 void GameMoreMenu::onHiddenBet(const std::string& text) {
+  if (!registry().has("BetPop")) return;
   const auto bubble = registry().createAddOn("BetPop", text);
-  if (!bubble) return;
   const Entry* bet = panel_->isVisible() ? find(BUTTON_TYPE::Bet) : nullptr;
   place(bubble)
       .scale(fitScale())

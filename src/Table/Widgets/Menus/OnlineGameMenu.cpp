@@ -102,8 +102,8 @@ void OnlineGameMenu::initMoreMenu() {
 }
 
 void OnlineGameMenu::initRankButton() {
+  if (!registry().has("MatchRankNode")) return;
   const auto rank = registry().createAddOn("MatchRankNode");
-  if (!rank) return;
   rankButton_ = place(rank)
                     .anchor(Anchor::TopRight)
                     .at(device().deviceWAdp - 135 * device().scaleXAdp, device().height - 27 * device().scaleY)
@@ -130,8 +130,8 @@ void OnlineGameMenu::initChestMenu() {
 void OnlineGameMenu::initRewardPurchaseMenu() {
   if (mode_.replay) return;
   const auto type = models().getRewardPurchaseModel()->getShowPurchaseType(models().getSceneType());
+  if (!registry().has("RewardPurchaseItem")) return;
   const auto offer = registry().createAddOn("RewardPurchaseItem", static_cast<int>(type));
-  if (!offer) return;
   rewardPurchase_ = place(offer)
                         .anchor(Anchor::Center)
                         .at(290 * device().scaleX + device().zeroXAdp, device().height - 57 * device().scaleY)

@@ -78,8 +78,8 @@ UserInfoLayer::UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player)
   if (isOther) {
     addKickButton(profile);
   } else if (!mode_.tournamentRules) {
-    if (auto join = registry().createAddOn("VipEnterance"))
-      place(join).anchor(Anchor::Center).at(107.5, 50).in(profile);
+    if (registry().has("VipEnterance"))
+      place(registry().createAddOn("VipEnterance")).anchor(Anchor::Center).at(107.5, 50).in(profile);
   }
   if (interactive) place(create<InteractionPanel>(mode_)).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
   if (lack::canMark(seat_) && models().getGameModel()->getShowShuiInfoBg() && offersMemberTools(mode_))
