@@ -20,7 +20,7 @@ class Controller : public engine::Object, public EventWrapper, public TimeTick {
   /// `handler` is what `addEventListener` takes: a member function or a function object.
   template <class T, class F>
   void route(Event<T> event, F handler) {
-    routes_.push_back({event.name, engine::typedCallback<T>(std::move(handler))});
+    routes_.push_back({event.name, engine::typedCallback<T>(std::move(handler), event.name)});
   }
   template <class T, class Result, class Self, class... Args>
   void route(Event<T> event, Result (Self::*method)(Args...)) {

@@ -31,9 +31,9 @@ class EventWrapper {
   template <class T, class F>
   void addEventListener(Event<T> event, F callback) {
     if constexpr (std::is_member_function_pointer_v<F>) {
-      listen(event.name, typeid(T), engine::typedCallback<T>(bound(callback)));
+      listen(event.name, typeid(T), engine::typedCallback<T>(bound(callback), event.name));
     } else {
-      listen(event.name, typeid(T), engine::typedCallback<T>(std::move(callback)));
+      listen(event.name, typeid(T), engine::typedCallback<T>(std::move(callback), event.name));
     }
   }
 

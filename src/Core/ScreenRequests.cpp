@@ -5,7 +5,7 @@
 #include "Records/Events/CoreEvents.h"
 
 void changeScene(SCENE_TYPE scene, ROOMTYPE room, int roomId) {
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", scene}, {"room", room}, {"roomid", roomId}});
+  dispatchEvent(NTF_CHANGE_SCENE, {scene, room, roomId});
 }
 
 void showToast(const std::string& text, int seconds) {

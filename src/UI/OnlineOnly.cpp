@@ -12,6 +12,4 @@ bool requireLogin() {
   return false;
 }
 
-void openShop(SHOP_TYPE tab) {
-  dispatchEvent(NTF_OPEN_SHOP_WINDOW, Value{{"E_S_SHOP_TYPE", tab}, {"E_S_SHOP_BAG_VISIBLE", true}});
-}
+void openShop(SHOP_TYPE tab) { dispatchEvent(NTF_OPEN_SHOP_WINDOW, {tab, true}); }

@@ -22,9 +22,7 @@ void refuse(const RequestOptions& options, const WebResult& result) {
 
 }  // namespace
 
-void showCommonError(const WebResult& result) {
-  dispatchEvent(EVT_COMMON_ERROR, Value{{"code", result.code}, {"reason", result.reason}});
-}
+void showCommonError(const WebResult& result) { dispatchEvent(EVT_COMMON_ERROR, {result.code, result.reason}); }
 
 void beginRequest(const RequestOptions& options) {
   if (options.overlay) showWaiting();
@@ -34,6 +32,7 @@ void beginRequest(const RequestOptions& options) {
 bool endRequest(const RequestOptions& options, const WebResult& result) {
   if (options.hide == HideOverlay::Always || (options.hide == HideOverlay::IfShown && options.overlay)) hideWaiting();
   if (result.succeeded()) return true;
+  if (options.onFailure) options.onFailure(result);
 
   const bool noAnswer = result.code == WebResult::NoAnswer;
   const bool lostLogin = result.loginLost() && options.lostLogin != LostLogin::Refusal;

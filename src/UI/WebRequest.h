@@ -27,6 +27,8 @@ struct RequestOptions {
   LostLogin lostLogin = LostLogin::CommonError;
   /// Every failure counts as a refusal, and none is toasted.
   bool silent = false;
+  /// Runs first on every failure, whatever its kind: what the caller undoes when its wish came to nothing.
+  std::function<void(const WebResult&)> onFailure;
   /// Takes the place of the toast with the server's reason.
   std::function<void(const WebResult&)> onRefusal;
   /// Sent after a refusal has been handled.

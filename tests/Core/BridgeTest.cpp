@@ -33,7 +33,7 @@ class Bridge : public support::RunTest {
     ears_.addEventListener(NTF_SDK_PAY_COMPLETE,
                            [this](PayType type) { heard_.push_back(fmt::format("paid {}", int(type))); });
     ears_.addEventListener(EVT_KAVREL_LOGIN_SUCCESS,
-                           [this](const Value& login) { heard_.push_back(login["playerid"].asString()); });
+                           [this](const KavrelLogin& login) { heard_.push_back(login.playerid); });
     ears_.addEventListener(SHOW_CHECKUPDATE_NEW, [this] { heard_.push_back("newest"); });
   }
 

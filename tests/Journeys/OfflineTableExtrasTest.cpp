@@ -145,8 +145,8 @@ TEST_F(OfflineTableExtras, FromTheFirstLeadTheDealAgainButtonWaitsOverTheLeftHea
 }
 
 TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheCoinsCover) {
-  events.watchData(EVT_AUTO_BUY_PROP, [](const Value& order) { return order["num"].asInt(); });
-  events.watchData(EVT_BUY_PROPS, [](const Value& order) { return order["num"].asInt(); });
+  events.watchData(EVT_AUTO_BUY_PROP, [](const ShopOrder& order) { return order.num; });
+  events.watchData(EVT_BUY_PROPS, [](const ShopOrder& order) { return order.num; });
   startWithoutGuide();
   setViewCards(0);
 
@@ -179,9 +179,8 @@ TEST_F(OfflineTableExtras, TheWindowsCloseByTheirButtonsTheBackKeyOrATouchOutsid
   back();
   EXPECT_FALSE(shows(GUIDE));
 
-  events.watchData(VIEW_CLICK_BUTTON, [](const Value& click) {
-    return fmt::format("{} {}", click["name"].asString(), click["type"].asInt());
-  });
+  events.watchData(VIEW_CLICK_BUTTON,
+                   [](const ButtonClick& click) { return fmt::format("{} {}", click.name, click.type); });
   for (const auto& close :
        {std::function([this] { tap("button/btn_close_yellow.png"); }), std::function([this] { back(); })}) {
     dispatchEvent(NTF_SHOW_OFFLINE_TO_ONLINE);

@@ -26,9 +26,14 @@ class EventLog : private EventWrapper {
       lines_.push_back(fmt::format("{} {}", event.name, describe(data)));
     });
   }
+  /// A keyed record is written as JSON.
   template <class T>
   void watchData(Event<T> event) {
-    watchData(event, std::identity());
+    if constexpr (engine::KeyedRecord<T>) {
+      watchData(event, [](const T& record) { return engine::writeRecord(record).toJson(); });
+    } else {
+      watchData(event, std::identity());
+    }
   }
 
   /// The lines since the last call.

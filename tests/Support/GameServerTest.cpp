@@ -20,6 +20,7 @@ std::string describe(std::string_view event, const engine::Payload& payload) {
   if (auto* flag = dataOf<bool>(payload)) return fmt::format("{} {}", event, *flag);
   if (auto* text = dataOf<std::string>(payload)) return fmt::format("{} {}", event, *text);
   if (auto* value = dataOf<Value>(payload)) return fmt::format("{} {}", event, value->toJson());
+  if (payload.write) return fmt::format("{} {}", event, payload.write(payload.data).toJson());
   return std::string(event);
 }
 

@@ -32,7 +32,7 @@ TEST_F(SystemDialogs, AnErrorReplacesTheWaitingOverlayAndGivesInputBack) {
   back();
   EXPECT_EQ(reachedBelow, 0);
   dispatchEvent(EVT_COMMON_ERROR_CODE, -10);
-  dispatchEvent(EVT_COMMON_ERROR, Value{{"code", 1057}, {"reason", "今天的兑换次数已经用完了"}});
+  dispatchEvent(EVT_COMMON_ERROR, ErrorNotice{1057, "今天的兑换次数已经用完了"});
   gallery("toolkit_error_other");
   EXPECT_EQ(all<BaseDialog>().size(), 1);
   EXPECT_FALSE(shows("common/icon_title_leaf.png"));

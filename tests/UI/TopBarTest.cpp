@@ -20,8 +20,8 @@ using testing::IsEmpty;
 class TopBar : public ToolkitTest {
  protected:
   TopBar() {
-    events.watchData(NTF_CHANGE_SCENE, [](const Value& change) {
-      return fmt::format("{} {}", change["scene"].asInt(), change["room"].asInt());
+    events.watchData(NTF_CHANGE_SCENE, [](const SceneChange& change) {
+      return fmt::format("{} {}", static_cast<int>(change.scene), static_cast<int>(change.room));
     });
     events.watchData(EVT_REPORT_ACTION);
     events.watchData(NTF_SHOW_FEEDBACK_DIALOG);

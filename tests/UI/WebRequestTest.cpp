@@ -17,8 +17,7 @@ TEST_F(WebRequest, EachKindOfReplyIsHandledAsTheOptionsSay) {
     ears.addEventListener(event, [&, event] { trace += fmt::format("{} ", event.name); });
   ears.addEventListener(NTF_WAITING, [&](bool shown) { trace += shown ? "show " : "hide "; });
   ears.addEventListener(NTF_TIP_COMMON, [&](const CommonTipInfo& tip) { trace += "toast:" + tip.text + " "; });
-  ears.addEventListener(EVT_COMMON_ERROR,
-                        [&](const Value& error) { trace += "error:" + error["reason"].asString() + " "; });
+  ears.addEventListener(EVT_COMMON_ERROR, [&](const ErrorNotice& error) { trace += "error:" + error.reason + " "; });
   ears.addEventListener(EVT_COMMON_ERROR_CODE, [&](int code) { trace += fmt::format("code:{} ", code); });
 
   const std::tuple<RequestOptions, int, const char*> cases[] = {

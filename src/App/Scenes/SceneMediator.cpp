@@ -52,10 +52,10 @@ void SceneMediator::onRegister() {
   for (const std::string& name : registry().globalMediators()) AppView::getInstance()->registerMediator(name);
 }
 
-void SceneMediator::setScene(const Value& request) {
-  scene_ = static_cast<SCENE_TYPE>(request["scene"].asInt());
-  roomType_ = static_cast<ROOMTYPE>(request["room"].asInt());
-  roomId_ = request["roomid"].asInt();
+void SceneMediator::setScene(const SceneChange& request) {
+  scene_ = request.scene;
+  roomType_ = request.room;
+  roomId_ = request.roomId;
   unTick(&SceneMediator::changeScene, this);
   if (leavesSlowly(models().getSceneType(), scene_)) {
     tickOnce(&SceneMediator::changeScene, this, EXIT_SECONDS);

@@ -7,6 +7,8 @@
 #include "Core/Mediator.h"
 #include "Records/Places.h"
 
+struct SceneChange;
+
 class SceneMediator : public Mediator {
   /// Where the horn notice stands; it is the argument of the add-on "ScrollNotice".
   enum class HornPosition { Home = 0, Room = 1, Table = 2 };
@@ -14,7 +16,7 @@ class SceneMediator : public Mediator {
   void addObserver() override;
   void onRegister() override;
 
-  void setScene(const Value& request);
+  void setScene(const SceneChange& request);
   void changeScene();
   void clearCurrentScene();
 

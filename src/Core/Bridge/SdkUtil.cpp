@@ -31,12 +31,7 @@ std::string KvSdkUtil::doSdkGetPayId() { return KAVREL.call("doSdkGetPayId", "()
 
 void KvSdkUtil::onLoginComplete(const std::array<std::string, 6>& fields) {
   const auto& [appId, cpId, playerId, playerLevel, signature, time] = fields;
-  dispatchEvent(EVT_KAVREL_LOGIN_SUCCESS, Value{{"appid", appId},
-                                                {"cpid", cpId},
-                                                {"playerid", playerId},
-                                                {"playerlevel", playerLevel},
-                                                {"playerssign", signature},
-                                                {"ts", time}});
+  dispatchEvent(EVT_KAVREL_LOGIN_SUCCESS, {appId, cpId, playerId, playerLevel, signature, time});
 }
 
 void KvSdkUtil::onPayComplete() { dispatchEvent(NTF_SDK_PAY_COMPLETE, PayType::Kavrel); }

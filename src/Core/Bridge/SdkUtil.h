@@ -19,7 +19,7 @@ void doSdkPay(const Order& order);
 std::string doSdkGetAppId();
 std::string doSdkGetPayId();
 
-/// In the order of the keys of EVT_KAVREL_LOGIN_SUCCESS.
+/// In the order of the fields of KavrelLogin.
 void onLoginComplete(const std::array<std::string, 6>& fields);
 void onPayComplete();
 

@@ -21,9 +21,7 @@ void openBeans() { openShop(SHOP_TYPE::Beans); }
 /// The level that the members' package is told when the player is no member.
 constexpr int NO_MEMBERSHIP = -65535;
 
-void offerMembership(int propId, int count) {
-  dispatchEvent(NTF_SHOW_BUY_VIP, Value{{"propid", propId}, {"num", count}});
-}
+void offerMembership(int propId, int count) { dispatchEvent(NTF_SHOW_BUY_VIP, {propId, count}); }
 
 void installLinks(Registry& registry) {
   using enum INNER_TYPE;
@@ -48,7 +46,7 @@ void installLinks(Registry& registry) {
     return true;
   });
   registry.innerLink(QuickBuy, [](const ZZINNERLINK& link) {
-    dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, Value{{"propid", link.param}, {"num", link.count}});
+    dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {link.param, link.count});
     return true;
   });
   registry.innerLink(Buy, [](const ZZINNERLINK& link) {

@@ -86,9 +86,7 @@ CueController::CueController() : Controller("CueController") {
   route(EVT_MAIN_5_RIVER_BTN_DISABLE, onMain5RiverDisabled);
   route(EVT_MAIN_5_YES_BTN_DISABLE, onMain5RiverYesDisabled);
   route(EVT_MAIN_5_RIVER_CUE, &CueController::onCueCardsBack);
-  route(NTF_CHANGE_TIP, [this](const Value& change) {
-    tips_.changeCurrentTip(change["tiptype"].asInt(), change["showtype"].asBool());
-  });
+  route(NTF_CHANGE_TIP, [this](const TipChange& change) { tips_.changeCurrentTip(change.tip, change.shown); });
   route(NTF_CLEAR_ALL_TIP, [this] { tips_.clearAllTip(); });
 }
 

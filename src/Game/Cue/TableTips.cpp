@@ -104,6 +104,6 @@ void TableTips::onTipGameRule() {
   if (std::ssize(hand) <= lead.count || rule == std::end(kFollowRules)) return;
 
   const bool holdsSuit = !RuleCardSet::getSeqSameSuit(hand, lead.suit, game.getMainSuit()).empty();
-  dispatchEvent(NTF_TIP_GAME_RULE_SHOW, Value{{"rule", holdsSuit ? rule->withSuit : rule->withoutSuit},
-                                              {"tip", adviceFor(game, models().getTableModel()->getMyRealSeat())}});
+  dispatchEvent(NTF_TIP_GAME_RULE_SHOW, {holdsSuit ? rule->withSuit : rule->withoutSuit,
+                                         adviceFor(game, models().getTableModel()->getMyRealSeat())});
 }

@@ -209,9 +209,7 @@ void LocalHand::updateCovered(int seat, const std::vector<int>& cards) {
   beginTricks();
 }
 
-void LocalHand::animateBottom(int seat, bool towardsSeat) {
-  dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", towardsSeat}});
-}
+void LocalHand::animateBottom(int seat, bool towardsSeat) { dispatchEvent(NTF_BOTTOM_ANIMATION, {seat, towardsSeat}); }
 
 // Tricks
 

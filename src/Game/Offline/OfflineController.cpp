@@ -11,9 +11,7 @@
 
 namespace {
 
-void changeScene(SCENE_TYPE scene) {
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", scene}, {"room", ROOMTYPE::Offline}, {"roomid", -1}});
-}
+void changeScene(SCENE_TYPE scene) { dispatchEvent(NTF_CHANGE_SCENE, {scene, ROOMTYPE::Offline, -1}); }
 
 }  // namespace
 

@@ -66,10 +66,10 @@ void OfflineGameMediator::onMenuClick(BUTTON_TYPE button) {
   }
 }
 
-void OfflineGameMediator::onButtonClick(const Value& click) {
-  if (click["name"].asString() != GuideToOnlineLayer::NAME) return;
+void OfflineGameMediator::onButtonClick(const ButtonClick& click) {
+  if (click.name != GuideToOnlineLayer::NAME) return;
   invitation_.close();
-  if (click["type"].asInt() != GuideToOnlineLayer::ACCEPTED) return;
+  if (click.type != GuideToOnlineLayer::ACCEPTED) return;
   models().getLocalStorageModel()->setOfflineToOnlineNum(ALL_INVITATIONS);
   goOnline();
 }

@@ -3,6 +3,8 @@
 
 #include "Game/TableMediator.h"
 
+struct ButtonClick;
+
 class GameLayer;
 
 class OfflineGameMediator : public TableMediator {
@@ -13,7 +15,7 @@ class OfflineGameMediator : public TableMediator {
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
 
-  void onButtonClick(const Value& click);
+  void onButtonClick(const ButtonClick& click);
   void goOnline();
   void onViewCards();
   /// Ends the view.

@@ -27,7 +27,7 @@ namespace {
 OnlineModel& online() { return *models().getOnlineModel(); }
 
 void changeScene(SCENE_TYPE scene, int room, int roomId) {
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", scene}, {"room", room}, {"roomid", roomId}});
+  dispatchEvent(NTF_CHANGE_SCENE, {scene, static_cast<ROOMTYPE>(room), roomId});
 }
 
 /// The table on show is the current room's.

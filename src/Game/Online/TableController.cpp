@@ -19,24 +19,10 @@
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Web/Rooms.h"
+#include "UI/SeatRefusals.h"
+#include "UI/WebRequest.h"
 
 namespace {
-
-/// Refusals of an automatic start.
-enum StartRefusal {
-  START_IN_MATCH = 1110,
-  START_TOO_FEW_BEANS = 1111,
-  START_TOO_MANY_BEANS = 1112,
-  START_REFUSED = 1113,  ///< for a reason that the server gives
-  START_FREE_TOP_UP_DUE = 1117,
-};
-
-/// The codes of the table-error dialog for the refusals away from a table.
-enum TableErrorCode { TABLE_ERROR_TOO_FEW_BEANS = 2, TABLE_ERROR_TOO_MANY_BEANS = 3, TABLE_ERROR_REFUSED = 4 };
-
-void tableError(int code, const std::string& reason) {
-  dispatchEvent(NTF_SHOW_TABLEERROR, Value{{"code", code}, {"reason", reason}});
-}
 
 bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
 
@@ -54,8 +40,17 @@ void TableController::doStart(int roomId) {
   engine::log("TableController >>> 开始配桌[roomid={}]", roomId);
   if (starting_) return;
   starting_ = true;
-  showWaiting();
-  webManager().doStart(roomId, [this](const StartResult& result) { onStartComplete(result); });
+  const RequestOptions options{.overlay = true,
+                               .hide = HideOverlay::Never,
+                               .lostLogin = LostLogin::CommonErrorCode,
+                               .onFailure =
+                                   [this](const WebResult& failure) {
+                                     engine::log("TableController >>> 配桌完成[code={}]", failure.code);
+                                     starting_ = false;
+                                     hideWaiting();
+                                   },
+                               .onRefusal = [this](const WebResult& refusal) { onStartRefused(refusal); }};
+  webManager().doStart(roomId, request(options, [this](const StartResult& result) { onStartComplete(result); }));
 }
 
 void TableController::onMatchTable() {
@@ -75,44 +70,27 @@ void TableController::onStartComplete(const StartResult& result) {
   starting_ = false;
   RoomModel* rooms = models().getRoomModel();
   MatchModel* match = models().getMatchModel();
-  if (result.code == WebResult::Success) {
-    models().getRemoteModel()->setGameTableInfo(result.table);
-    if (match->getInMatch()) {
-      match->setBroadGameInfo(true);
-      return dispatchEvent(EVT_MATCH_GAME_INFO_FINISH);
-    }
-    rooms->setCurrentRoomId(result.table.roomid);
-    const PKROOM room = rooms->getCurrentRoomInfo();
-    LocalStorageModel* stored = models().getLocalStorageModel();
-    stored->setRecordRoomId(room.roomid);
-    stored->setRecordRoomType(static_cast<ROOMTYPE>(room.roomtype));
-    stored->setRecordPlayType(static_cast<PLAYTYPE>(room.playtype));
-    models().setPlayType(static_cast<PLAYTYPE>(rooms->getRoomInfo(result.table.roomid).playtype));
-    dispatchEvent(EVT_ENTER_GAME_ONLINE);
-    if (models().getChatModel()->getInTable()) dispatchEvent(NTF_CHAT_POS);
-    return hideWaiting();
+  models().getRemoteModel()->setGameTableInfo(result.table);
+  if (match->getInMatch()) {
+    match->setBroadGameInfo(true);
+    return dispatchEvent(EVT_MATCH_GAME_INFO_FINISH);
   }
+  rooms->setCurrentRoomId(result.table.roomid);
+  const PKROOM room = rooms->getCurrentRoomInfo();
+  LocalStorageModel* stored = models().getLocalStorageModel();
+  stored->setRecordRoomId(room.roomid);
+  stored->setRecordRoomType(static_cast<ROOMTYPE>(room.roomtype));
+  stored->setRecordPlayType(static_cast<PLAYTYPE>(room.playtype));
+  models().setPlayType(static_cast<PLAYTYPE>(rooms->getRoomInfo(result.table.roomid).playtype));
+  dispatchEvent(EVT_ENTER_GAME_ONLINE);
+  if (models().getChatModel()->getInTable()) dispatchEvent(NTF_CHAT_POS);
   hideWaiting();
-  switch (result.code) {
-    case WebResult::NoAnswer:
-    case WebResult::AccountFrozen:
-    case WebResult::LoginExpired:
-      return dispatchEvent(EVT_COMMON_ERROR_CODE, result.code);
-    case START_TOO_FEW_BEANS:
-      if (!atTable()) return tableError(TABLE_ERROR_TOO_FEW_BEANS, result.reason);
-      models().getRemoteModel()->setTipInEnterRoom(true);
-      return dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-    case START_TOO_MANY_BEANS:
-      return atTable() ? dispatchEvent(NTF_GAME_MONEY_TOO_MUCH) : tableError(TABLE_ERROR_TOO_MANY_BEANS, result.reason);
-    case START_REFUSED:
-      return tableError(TABLE_ERROR_REFUSED, result.reason);
-    case START_FREE_TOP_UP_DUE:
-      return dispatchEvent(EVT_GET_FREECHARGE_INFO);
-    case START_IN_MATCH:
-      if (!match->getInMatch()) return tableError(START_IN_MATCH, result.reason);
-      if (MatchChannel* channel = models().getOnlineModel()->getMatchChannel()) channel->DoJoinMatch();
-      return;
-    default:
-      return tableError(result.code, result.reason);
-  }
+}
+
+void TableController::onStartRefused(const WebResult& refusal) {
+  if (seatRefusalOf(refusal.code) != SeatRefusal::InMatch)
+    return showSeatRefusal(refusal, atTable() ? RefusedAt::Table : RefusedAt::Hall);
+  if (!models().getMatchModel()->getInMatch())
+    return dispatchEvent(NTF_SHOW_TABLEERROR, {refusal.code, refusal.reason});
+  if (MatchChannel* channel = models().getOnlineModel()->getMatchChannel()) channel->DoJoinMatch();
 }

@@ -4,6 +4,7 @@
 #include "Core/Controller.h"
 
 struct StartResult;
+struct WebResult;
 
 class TableController : public Controller {
  public:
@@ -13,6 +14,7 @@ class TableController : public Controller {
   void doStart(int roomId);
   void onMatchTable();
   void onStartComplete(const StartResult& result);
+  void onStartRefused(const WebResult& refusal);
 
   /// A start request is out; others are dropped until it is answered.
   bool starting_ = false;

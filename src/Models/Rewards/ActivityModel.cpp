@@ -66,5 +66,5 @@ bool ActivityModel::isShowStatus() const {
 
 void ActivityModel::announceRedDot() const {
   bool hasNews = isShowStatus() || onlineParams().hasNewNoticePanel();
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {{"type", NavigateCellType::Activities}, {"bView", hasNews}});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {NavigateCellType::Activities, hasNews});
 }

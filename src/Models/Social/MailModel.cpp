@@ -55,7 +55,7 @@ void MailModel::updateMailAttach(const std::string& id, bool got) {
 }
 
 void MailModel::updateUnread() const {
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {{"type", NavigateCellType::Mail}, {"bView", unread_ > 0}});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {NavigateCellType::Mail, unread_ > 0});
 }
 
 void MailModel::updateFreshTime() { freshTime_ = engine::clock().seconds(); }

@@ -35,7 +35,16 @@ inline constexpr Event<int> NTF_SHOW_FEEDBACK_DIALOG{"NTF_SHOW_FEEDBACK_DIALOG"}
 
 // Profiles
 inline constexpr Event<std::uint64_t> EVT_NEW_USER{"EVT_NEW_USER"};
-inline constexpr Event<Value> EVT_UPDATE_USER{"EVT_UPDATE_USER"};  // "userid", "isbuyprop"
+/// Asks the web server for a player again, after a purchase.
+struct UserUpdate {
+  std::uint64_t userId = 0;
+  /// What was bought was a prop, which the props list then gets too.
+  bool boughtProp = false;
+  static constexpr auto keys() {
+    return std::tuple(key("userid", &UserUpdate::userId), key("isbuyprop", &UserUpdate::boughtProp));
+  }
+};
+inline constexpr Event<UserUpdate> EVT_UPDATE_USER{"EVT_UPDATE_USER"};
 inline constexpr Event<ZZIMGUPLOAD> EVT_AVATAR_RESULT{"EVT_AVATAR_RESULT"};
 inline constexpr Event<> NTF_GET_PERSONAL_INFO_FINISH{"NTF_GET_PERSONAL_INFO_FINISH"};
 inline constexpr Event<> NTF_OPEN_REAL_NAME_DIALOG{"NTF_OPEN_REAL_NAME_DIALOG"};

@@ -1,6 +1,7 @@
 // What the connection to the game server and its channels announce and ask for.
 #pragma once
 
+#include "Records/ErrorNotice.h"
 #include "Records/Event.h"
 #include "Records/Horn.h"
 
@@ -25,7 +26,8 @@ inline constexpr Event<std::string> NTF_CLOSE_ATTACHED_GAME{"NTF_CLOSE_ATTACHED_
 inline constexpr Event<> NTF_ENTER_START{"NTF_ENTER_START"};
 inline constexpr Event<> NTF_MATCH_BEGIN{"NTF_MATCH_BEGIN"};
 inline constexpr Event<> NTF_MATCH_TABLE_END{"NTF_MATCH_TABLE_END"};
-inline constexpr Event<Value> NTF_SHOW_TABLEERROR{"NTF_SHOW_TABLEERROR"};  // "code", "reason"
+/// Why the player got no seat: a code of the table-error dialog's own, or the server's.
+inline constexpr Event<ErrorNotice> NTF_SHOW_TABLEERROR{"NTF_SHOW_TABLEERROR"};
 inline constexpr Event<> EVT_ENTER_GAME_ONLINE{"EVT_ENTER_GAME_ONLINE"};
 inline constexpr Event<> NTF_PRIVY_JOIN_SUCCESS{"NTF_PRIVY_JOIN_SUCCESS"};
 inline constexpr Event<std::string> EVT_ATTACHED_H5_LAUNCH{"EVT_ATTACHED_H5_LAUNCH"};  // the game's address
@@ -43,7 +45,15 @@ inline constexpr Event<> EVT_MENUOPT_UPDATE{"EVT_MENUOPT_UPDATE"};
 inline constexpr Event<> NTF_CLEAR_CUR_CARD{"NTF_CLEAR_CUR_CARD"};
 inline constexpr Event<> NTF_SHOW_ONEBYONE_INFO{"NTF_SHOW_ONEBYONE_INFO"};
 inline constexpr Event<> EVT_GET_TASK_LIST{"EVT_GET_TASK_LIST"};
-inline constexpr Event<Value> NTF_PRESET_CHAT{"NTF_PRESET_CHAT"};  // "userid", "msgid"
+/// A phrase of the table's chat list, said by a player.
+struct PresetChat {
+  std::uint64_t userId = 0;
+  int phrase = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("userid", &PresetChat::userId), key("msgid", &PresetChat::phrase));
+  }
+};
+inline constexpr Event<PresetChat> NTF_PRESET_CHAT{"NTF_PRESET_CHAT"};
 inline constexpr Event<ZZPROPTHROW> NTF_EXEC_EXPRESSION{"NTF_EXEC_EXPRESSION"};
 inline constexpr Event<std::string> NTF_USE_EXPRESSION_FAIL{"NTF_USE_EXPRESSION_FAIL"};  // why
 inline constexpr Event<int> RLT_GUESS_CARDS{"RLT_GUESS_CARDS"};                          // the result

@@ -23,11 +23,24 @@ inline constexpr Event<bool> NTF_COVER_BTN_DISABLED{"NTF_COVER_BTN_DISABLED"};
 inline constexpr Event<bool> NTF_MAIN_5_RIVER_BTN_DISABLE{"NTF_MAIN_5_RIVER_BTN_DISABLE"};
 inline constexpr Event<bool> NTF_MAIN_5_YES_BTN_DISABLE{"NTF_MAIN_5_YES_BTN_DISABLE"};
 
-inline constexpr Event<Value> NTF_CHANGE_TIP{"NTF_CHANGE_TIP"};  // "tiptype": a TipValue, "showtype": wanted or not
+struct TipChange {
+  TipValue tip = TIP_MUST_FOLLOW;
+  bool shown = false;
+  static constexpr auto keys() {
+    return std::tuple(key("tiptype", &TipChange::tip, TIP_MUST_FOLLOW, TIP_GAME_RULE),
+                      key("showtype", &TipChange::shown));
+  }
+};
+inline constexpr Event<TipChange> NTF_CHANGE_TIP{"NTF_CHANGE_TIP"};
 inline constexpr Event<> NTF_TIP_MUST_FOLLOW{"NTF_TIP_MUST_FOLLOW "};
 inline constexpr Event<> NTF_CUR_SELECT_CARDS_BIGGEST{"NTF_CUR_SELECT_CARDS_BIGGEST"};
 inline constexpr Event<> NTF_CUR_SELECT_NOT_TRACTOR{"NTF_CUR_SELECT_NOT_TRACTOR"};
-inline constexpr Event<Value> NTF_TIP_GAME_RULE_SHOW{"NTF_TIP_GAME_RULE_SHOW"};  // "rule", "tip"
+/// The rule that a follow must keep, and advice for this hand.
+struct RuleTip {
+  std::string rule, tip;
+  static constexpr auto keys() { return std::tuple(key("rule", &RuleTip::rule), key("tip", &RuleTip::tip)); }
+};
+inline constexpr Event<RuleTip> NTF_TIP_GAME_RULE_SHOW{"NTF_TIP_GAME_RULE_SHOW"};
 inline constexpr Event<> NTF_CLEAR_TIP_MUST_FOLLOW{"NTF_CLEAR_TIP_MUST_FOLLOW"};
 inline constexpr Event<> NTF_CLEAR_SELECT_CARDS_BIGGEST{"NTF_CLEAR_SELECT_CARDS_BIGGEST"};
 inline constexpr Event<> NTF_CLEAR_TIP_NOT_TRACTOR{"NTF_CLEAR_TIP_NOT_TRACTOR"};

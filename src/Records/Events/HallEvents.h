@@ -3,12 +3,31 @@
 
 #include "Records/Event.h"
 #include "Records/HallCells.h"
+#include "Records/Web/Goods.h"
 
-inline constexpr Event<Value> NTF_UPDATE_NAVIGATE_MODULE_REDDOT{
-    "NTF_UPDATE_NAVIGATE_MODULE_REDDOT"};                                    // "type": a NavigateCellType, "bView"
-inline constexpr Event<Value> NTF_OPEN_SHOP_WINDOW{"NTF_OPEN_SHOP_WINDOW"};  // "E_S_SHOP_TYPE", "E_S_SHOP_BAG_VISIBLE"
+struct CellRedDot {
+  NavigateCellType type = NavigateCellType::NoAction;
+  bool shown = false;
+  static constexpr auto keys() {
+    return std::tuple(key("type", &CellRedDot::type, 0, 13), key("bView", &CellRedDot::shown));
+  }
+};
+inline constexpr Event<CellRedDot> NTF_UPDATE_NAVIGATE_MODULE_REDDOT{"NTF_UPDATE_NAVIGATE_MODULE_REDDOT"};
+struct ShopWindow {
+  SHOP_TYPE tab = SHOP_TYPE::Beans;
+  bool bagVisible = false;
+  static constexpr auto keys() {
+    return std::tuple(key("E_S_SHOP_TYPE", &ShopWindow::tab, 0, 3),
+                      key("E_S_SHOP_BAG_VISIBLE", &ShopWindow::bagVisible));
+  }
+};
+inline constexpr Event<ShopWindow> NTF_OPEN_SHOP_WINDOW{"NTF_OPEN_SHOP_WINDOW"};
 inline constexpr Event<> NTF_UPDATE_NAVIGATE_TTEM{"NTF_UPDATE_NAVIGATE_TTEM"};
-inline constexpr Event<Value> NTF_WEBVIEW_SHOW{"NTF_WEBVIEW_SHOW"};  // "url", "title"
+struct WebPage {
+  std::string url, title;
+  static constexpr auto keys() { return std::tuple(key("url", &WebPage::url), key("title", &WebPage::title)); }
+};
+inline constexpr Event<WebPage> NTF_WEBVIEW_SHOW{"NTF_WEBVIEW_SHOW"};
 
 // The navigation around the home scene.
 inline constexpr Event<int> NOTIFY_CLICK_BUTTON{"NOTIFY_CLICK_BUTTON"};  // the id of a hall button

@@ -42,7 +42,15 @@ inline constexpr Event<int> NTF_MAIN_CARDS_COUNT{"NTF_MAIN_CARDS_COUNT"};  // ow
 
 // The bottom
 inline constexpr Event<> NTF_UPDATE_BOTTOM_BTN{"NTF_UPDATE_BOTTOM_BTN"};
-inline constexpr Event<Value> NTF_BOTTOM_ANIMATION{"NTF_BOTTOM_ANIMATION"};  // "pos": real seat, "dir": towards it
+/// The bottom cards fly to or from a seat.
+struct BottomFlight {
+  int realSeat = 0;
+  bool towardsSeat = false;
+  static constexpr auto keys() {
+    return std::tuple(key("pos", &BottomFlight::realSeat, 0, 3), key("dir", &BottomFlight::towardsSeat));
+  }
+};
+inline constexpr Event<BottomFlight> NTF_BOTTOM_ANIMATION{"NTF_BOTTOM_ANIMATION"};
 inline constexpr Event<> NTF_SHOW_BOTTOM_CARD{"NTF_SHOW_BOTTOM_CARD"};
 inline constexpr Event<> NTF_SHOW_BOTTOM_CARD_STRAIGHT{"NTF_SHOW_BOTTOM_CARD_STRAIGHT"};
 inline constexpr Event<> NTF_HIDE_BOTTOM_CARD{"NTF_HIDE_BOTTOM_CARD"};
@@ -96,7 +104,15 @@ inline constexpr Event<> NTF_GAME_JOIN_FAILED{"NTF_GAME_JOIN_FAILED"};
 inline constexpr Event<> NTF_GAME_LOW_VERSION{"NTF_GAME_LOW_VERSION"};
 inline constexpr Event<> NTF_GAME_FROZEN_ID{"NTF_GAME_FROZEN_ID"};
 inline constexpr Event<> NTF_MULTIPLE_LOGIN{"NTF_MULTIPLE_LOGIN"};
-inline constexpr Event<Value> NTF_GAME_MONEY_NOT_ENOUGH{"NTF_GAME_MONEY_NOT_ENOUGH"};  // "type", "title", "tip"
+/// The offer of beans to a player who has too few; sent without one, the offer is the room's.
+struct BeansOffer {
+  int type = 0;
+  std::string title, tip;
+  static constexpr auto keys() {
+    return std::tuple(key("type", &BeansOffer::type), key("title", &BeansOffer::title), key("tip", &BeansOffer::tip));
+  }
+};
+inline constexpr Event<BeansOffer> NTF_GAME_MONEY_NOT_ENOUGH{"NTF_GAME_MONEY_NOT_ENOUGH"};
 inline constexpr Event<> NTF_GAME_MONEY_TOO_MUCH{"NTF_GAME_MONEY_TOO_MUCH"};
 inline constexpr Event<> NTF_GAME_NO_MATCHINFO{"NTF_GAME_NO_MATCHINFO"};
 inline constexpr Event<> NTF_SERVER_CLOSE{"NTF_SERVER_CLOSE"};
@@ -144,9 +160,24 @@ inline constexpr Event<> EVT_EXIT_GAME_ONLINE{"EVT_EXIT_GAME_ONLINE"};
 inline constexpr Event<std::string> EVT_BACK_TO_ROOM{"EVT_BACK_TO_ROOM"};
 inline constexpr Event<> EVT_GET_FREECHARGE_INFO{"EVT_GET_FREECHARGE_INFO"};
 inline constexpr Event<> EVT_MATCH_TABLE{"EVT_MATCH_TABLE"};
-inline constexpr Event<Value> EVT_SHOW_KICK_DIALOG{"EVT_SHOW_KICK_DIALOG"};  // "desc", "dialogid"
+/// A kick that happened or was refused, and the dialog's offer of a membership (its id).
+struct KickNotice {
+  std::string text;
+  int dialog = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("desc", &KickNotice::text), key("dialogid", &KickNotice::dialog, 0, 5));
+  }
+};
+inline constexpr Event<KickNotice> EVT_SHOW_KICK_DIALOG{"EVT_SHOW_KICK_DIALOG"};
 inline constexpr Event<> EVT_MENUOPT_RESULT{"EVT_MENUOPT_RESULT"};
 inline constexpr Event<> EVT_DESTORY_ONLINE_CHANNEL{"EVT_DESTORY_ONLINE_CHANNEL"};
 inline constexpr Event<int> EVT_RLT_REJOIN_GAME{"EVT_RLT_REJOIN_GAME"};
-inline constexpr Event<Value> EVT_SHOW_AWARD_ACTION{"EVT_SHOW_AWARD_ACTION"};  // "message", "type"
+struct AwardNotice {
+  std::string message;
+  int type = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("message", &AwardNotice::message), key("type", &AwardNotice::type));
+  }
+};
+inline constexpr Event<AwardNotice> EVT_SHOW_AWARD_ACTION{"EVT_SHOW_AWARD_ACTION"};
 inline constexpr Event<int> EVT_CHECK_REWARDPURCHASE{"EVT_CHECK_REWARDPURCHASE"};

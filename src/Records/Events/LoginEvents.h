@@ -3,8 +3,8 @@
 
 #include "Records/Events/AccountEvents.h"
 
-inline constexpr Event<Value> EVT_COMMON_LOGIN{
-    "EVT_COMMON_LOGIN"};  // A name and password, which the kit has no use for.
+/// The kit asks for the name and password itself.
+inline constexpr Event<> EVT_COMMON_LOGIN{"EVT_COMMON_LOGIN"};
 inline constexpr Event<> EVT_GUEST_LOGIN{"EVT_GUEST_LOGIN"};
 inline constexpr Event<> EVT_WECHAT_LOGIN_AUTH{"EVT_WECHAT_LOGIN_AUTH"};
 inline constexpr Event<> EVT_CHECK_VERSION{"EVT_CHECK_VERSION"};
@@ -12,8 +12,15 @@ inline constexpr Event<> EVT_CHECK_VERSION{"EVT_CHECK_VERSION"};
 inline constexpr Event<> NTF_LOGOUT{"NTF_LOGOUT"};
 inline constexpr Event<> NTF_LOGIN_BEGIN{"NTF_LOGIN_BEGIN"};
 inline constexpr Event<> NTF_LOGIN_ERROR{"NTF_LOGIN_ERROR"};
-inline constexpr Event<Value> NTF_LOGIN_FAILED{"NTF_LOGIN_FAILED"};                // "code", "message"
-inline constexpr Event<Value> NTF_WECHAT_LOGIN_FAILED{"NTF_WECHAT_LOGIN_FAILED"};  // the same
+struct LoginFailure {
+  int code = 0;
+  std::string message;
+  static constexpr auto keys() {
+    return std::tuple(key("code", &LoginFailure::code), key("message", &LoginFailure::message));
+  }
+};
+inline constexpr Event<LoginFailure> NTF_LOGIN_FAILED{"NTF_LOGIN_FAILED"};
+inline constexpr Event<LoginFailure> NTF_WECHAT_LOGIN_FAILED{"NTF_WECHAT_LOGIN_FAILED"};
 
 inline constexpr Event<int> NTF_LOGIN_DIALOG_REMOVE{"NTF_LOGIN_DIALOG_REMOVE"};  // A LoginDialogId.
 inline constexpr Event<> NTF_REMOVE_FEEDBACK_DIALOG{"NTF_REMOVE_FEEDBACK_DIALOG"};

@@ -3,6 +3,7 @@
 
 #include "Records/Event.h"
 #include "Records/Profiles.h"
+#include "Records/PropOffer.h"
 #include "Records/TableMenu.h"
 
 // Seats
@@ -18,9 +19,27 @@ inline constexpr Event<bool> NTF_MULTIPLE_VISIBLE{"NTF_MULTIPLE_VISIBLE"};
 inline constexpr Event<> NTF_MUlTIPLE_SHOW{"NTF_MUlTIPLE_SHOW"};
 
 // Tips and animations
-inline constexpr Event<Value> NTF_TASK_FINISH{"NTF_TASK_FINISH"};  // "message", "time", "music"
-// "originx", "originy", "destinationx", "destinationy"
-inline constexpr Event<Value> NTF_SHOW_CARD_TO_BOTTOM{"NTF_SHOW_CARD_TO_BOTTOM"};
+/// A notice over the table for some seconds, with a sound if it names one.
+struct TableNotice {
+  std::string message;
+  int seconds = 0;
+  std::string music;
+  static constexpr auto keys() {
+    return std::tuple(key("message", &TableNotice::message), key("time", &TableNotice::seconds, 0, 60),
+                      key("music", &TableNotice::music));
+  }
+};
+inline constexpr Event<TableNotice> NTF_TASK_FINISH{"NTF_TASK_FINISH"};
+/// Where the cards that go to the bottom fly from and to, on the table.
+struct CardsToBottom {
+  float originX = 0, originY = 0, destinationX = 0, destinationY = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("originx", &CardsToBottom::originX), key("originy", &CardsToBottom::originY),
+                      key("destinationx", &CardsToBottom::destinationX),
+                      key("destinationy", &CardsToBottom::destinationY));
+  }
+};
+inline constexpr Event<CardsToBottom> NTF_SHOW_CARD_TO_BOTTOM{"NTF_SHOW_CARD_TO_BOTTOM"};
 
 // Menus. The "BACK" events carry 1 while the group menu is unfolded, and 0 once it is folded.
 inline constexpr Event<BUTTON_TYPE> VIEW_GAME_MENU{"VIEW_GAME_MENU"};
@@ -46,4 +65,4 @@ inline constexpr Event<> EVT_GAME_BUG_CONFIRMED{"EVT_GAME_BUG_CONFIRMED"};
 inline constexpr Event<> EVT_ENTER_ATTACHEDH5{"EVT_ENTER_ATTACHEDH5"};
 inline constexpr Event<> NTF_REMOVE_EXITGAME_TIP{"NTF_REMOVE_EXITGAME_TIP"};
 inline constexpr Event<> NTF_REMOVE_TABLEERROR{"NTF_REMOVE_TABLEERROR"};
-inline constexpr Event<Value> NTF_SHOW_BUY_VIP{"NTF_SHOW_BUY_VIP"};  // "propid", "num"
+inline constexpr Event<PropOffer> NTF_SHOW_BUY_VIP{"NTF_SHOW_BUY_VIP"};

@@ -2,16 +2,34 @@
 #pragma once
 
 #include "Records/Event.h"
+#include "Records/PropOffer.h"
 
 // The player card
-inline constexpr Event<Value> NTF_SEND_INTERACTION{"NTF_SEND_INTERACTION"};  // "propid", "propnum", "supersend"
-inline constexpr Event<Value> NTF_SHOW_PROP_SHOW_DIALOG{"NTF_SHOW_PROP_SHOW_DIALOG"};  // "propid", "num"
+/// A prop thrown at the player of the card; a super send throws it at everyone.
+struct Interaction {
+  int propId = 0;
+  int propNum = 0;
+  bool superSend = false;
+  static constexpr auto keys() {
+    return std::tuple(key("propid", &Interaction::propId, 0, INT32_MAX),
+                      key("propnum", &Interaction::propNum, 0, INT32_MAX), key("supersend", &Interaction::superSend));
+  }
+};
+inline constexpr Event<Interaction> NTF_SEND_INTERACTION{"NTF_SEND_INTERACTION"};
+inline constexpr Event<PropOffer> NTF_SHOW_PROP_SHOW_DIALOG{"NTF_SHOW_PROP_SHOW_DIALOG"};
 inline constexpr Event<> NTF_EXP_CLOSE_USER_INFO{"NTF_EXP_CLOSE_USER_INFO"};
 inline constexpr Event<> NTF_NEW_USER_EXPRESSION{"NTF_NEW_USER_EXPRESSION"};
 inline constexpr Event<> NTF_LACK_SUIT_UPDATE{"NTF_LACK_SUIT_UPDATE"};
 
 // The chests
-inline constexpr Event<Value> NTF_OPEN_CHEST_SCENE{"NTF_OPEN_CHEST_SCENE"};  // "bInBag", "id"
+struct ChestScene {
+  bool inBag = false;
+  int chestId = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("bInBag", &ChestScene::inBag), key("id", &ChestScene::chestId));
+  }
+};
+inline constexpr Event<ChestScene> NTF_OPEN_CHEST_SCENE{"NTF_OPEN_CHEST_SCENE"};
 inline constexpr Event<> VIEW_CHEST_UNOPEN_SHOW{"VIEW_CHEST_UNOPEN_SHOW"};
 inline constexpr Event<> NTF_UPDATE_CHEST_PROGRESS{"NTF_UPDATE_CHEST_PROGRESS"};
 inline constexpr Event<> NTF_CHEST_CAN_OPEN{"NTF_CHEST_CAN_OPEN"};

@@ -4,10 +4,17 @@
 #include "Records/Cards.h"
 #include "Records/Event.h"
 
-// A touch on the own hand: "x" and "y" among the cards, and at the start "initY", the height of the touched row.
-inline constexpr Event<Value> NTF_CARD_SELECT_START{"NTF_CARD_SELECT_START"};
-inline constexpr Event<Value> NTF_CARD_SELECT_UPDATE{"NTF_CARD_SELECT_UPDATE"};
-inline constexpr Event<Value> NTF_CARD_SELECT_END{"NTF_CARD_SELECT_END"};
+/// A touch on the own hand, among the cards; at the start also the height of the touched row.
+struct CardTouch {
+  float x = 0, y = 0;
+  float initY = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("x", &CardTouch::x), key("y", &CardTouch::y), optionalKey("initY", &CardTouch::initY));
+  }
+};
+inline constexpr Event<CardTouch> NTF_CARD_SELECT_START{"NTF_CARD_SELECT_START"};
+inline constexpr Event<CardTouch> NTF_CARD_SELECT_UPDATE{"NTF_CARD_SELECT_UPDATE"};
+inline constexpr Event<CardTouch> NTF_CARD_SELECT_END{"NTF_CARD_SELECT_END"};
 inline constexpr Event<> VIEW_CARD_SELECT_OVER{"VIEW_CARD_SELECT_OVER"};
 inline constexpr Event<> EVT_HAS_CARD_SELECTED{"EVT_HAS_CARD_SELECTED"};  // once, in the guide
 

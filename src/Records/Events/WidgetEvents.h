@@ -3,8 +3,17 @@
 
 #include "Records/Event.h"
 
-/// {"name", "type"} and whatever else the view of that name adds.
-inline constexpr Event<Value> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};
+/// A button of the view of that name; the net switch adds the typed host.
+struct ButtonClick {
+  std::string name;
+  int type = 0;
+  std::string net;
+  static constexpr auto keys() {
+    return std::tuple(key("name", &ButtonClick::name), key("type", &ButtonClick::type),
+                      optionalKey("net", &ButtonClick::net));
+  }
+};
+inline constexpr Event<ButtonClick> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};
 inline constexpr Event<> NTF_ENLARGE_ROLE_AVATAR{"NTF_ENLARGE_ROLE_AVATAR"};
 inline constexpr Event<bool> NTF_SHOW_SAVE_IMAGE_RESULT{"NTF_SHOW_SAVE_IMAGE_RESULT"};
 inline constexpr Event<> CurrencyPanelSizeChange{"CurrencyPanelSizeChange"};

@@ -65,9 +65,8 @@ void RoomTableLayer::hearRoom() {
 }
 
 void RoomTableLayer::hearRuleTips() {
-  addEventListener(NTF_TIP_GAME_RULE_SHOW, [this](const Value& texts) {
-    tipGameRuleLayer_->show(texts["rule"].asString(), texts["tip"].asString());
-  });
+  addEventListener(NTF_TIP_GAME_RULE_SHOW,
+                   [this](const RuleTip& texts) { tipGameRuleLayer_->show(texts.rule, texts.tip); });
   addEventListener(NTF_TIP_GAME_RULE_CLEAR, [this] { tipGameRuleLayer_->clear(); });
 }
 

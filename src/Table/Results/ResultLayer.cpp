@@ -104,6 +104,5 @@ void ResultLayer::showLevelUpAnimation(int level, bool dim, std::function<void()
 }
 
 void ResultLayer::sendGameRoundMessage() {
-  dispatchEvent(NTF_TASK_FINISH,
-                Value{{"message", "一方已打过A，下局重新抢主"}, {"time", 2}, {"music", "music/sfx_game_round.mp3"}});
+  dispatchEvent(NTF_TASK_FINISH, {"一方已打过A，下局重新抢主", 2, "music/sfx_game_round.mp3"});
 }

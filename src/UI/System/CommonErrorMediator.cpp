@@ -41,8 +41,7 @@ COMMONERRORINFO getDialogInfoByID(int id) {
 }  // namespace
 
 void CommonErrorMediator::addObserver() {
-  addEventListener(EVT_COMMON_ERROR,
-                   [this](const Value& error) { show(error["code"].asInt(), error["reason"].asString()); });
+  addEventListener(EVT_COMMON_ERROR, [this](const ErrorNotice& error) { show(error.code, error.reason); });
   addEventListener(EVT_COMMON_ERROR_CODE, [this](int code) { show(code, getDialogInfoByID(code).text); });
   addEventListener(COMM_ERROR_DIALOG_REMOVE, [this] { dialog_.close(); });
 }

@@ -35,5 +35,5 @@ void SwitchNetLayer::addButton(std::string text, BUTTON_TYPE type, float offsetX
 }
 
 void SwitchNetLayer::onButtonClick(BUTTON_TYPE type) {
-  dispatchEvent(VIEW_CLICK_BUTTON, Value{{"name", NAME}, {"type", type}, {"net", host_->text()}});
+  dispatchEvent(VIEW_CLICK_BUTTON, {NAME, static_cast<int>(type), host_->text()});
 }

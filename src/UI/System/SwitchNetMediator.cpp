@@ -13,12 +13,12 @@ void SwitchNetMediator::addObserver() {
   addEventListener(VIEW_CLICK_BUTTON, &SwitchNetMediator::onClickButton);
 }
 
-void SwitchNetMediator::onClickButton(const Value& click) {
-  if (click["name"].asString() != SwitchNetLayer::NAME) return;
-  switch (static_cast<SwitchNetLayer::BUTTON_TYPE>(click["type"].asInt())) {
+void SwitchNetMediator::onClickButton(const ButtonClick& click) {
+  if (click.name != SwitchNetLayer::NAME) return;
+  switch (static_cast<SwitchNetLayer::BUTTON_TYPE>(click.type)) {
     using enum SwitchNetLayer::BUTTON_TYPE;
     case Confirm:
-      return LoginByNewNet(click["net"].asString());
+      return LoginByNewNet(click.net);
     case Restore:
       models().getRemoteModel()->clearNewNet();
       return layer_.close();

@@ -4,9 +4,11 @@
 #include "Core/Mediator.h"
 #include "UI/System/SwitchNetLayer.h"
 
+struct ButtonClick;
+
 class SwitchNetMediator : public Mediator {
   void addObserver() override;
-  void onClickButton(const Value& click);
+  void onClickButton(const ButtonClick& click);
   void LoginByNewNet(const std::string& host);
 
   WindowSlot<SwitchNetLayer> layer_{this};

@@ -26,7 +26,8 @@ void useDevice() {
   constexpr Event<bool> FINISHED{"FINISHED"};
   EventWrapper ears;
   ears.addEventListener(FINISHED, [](bool success) { heard("finished", success); });
-  ears.addEventListener(NTF_WECHAT_LOGIN_AUTH, [](const ZZWECHATAUTH& auth) { heard(auth.refreshToken, auth.openId, auth.failed); });
+  ears.addEventListener(NTF_WECHAT_LOGIN_AUTH,
+                        [](const ZZWECHATAUTH& auth) { heard(auth.refreshToken, auth.openId, auth.failed); });
 
   heard("null clipboard", getCopyText().size());
   copyToDipboard("升级😀");
@@ -50,7 +51,8 @@ void useDevice() {
 void useKits() {
   EventWrapper ears;
   ears.addEventListener(NTF_SDK_PAY_COMPLETE, [](PayType type) { heard("paid", static_cast<int>(type)); });
-  ears.addEventListener(EVT_KAVREL_LOGIN_SUCCESS, [](const Value& login) { heard(login.toJson()); });
+  ears.addEventListener(EVT_KAVREL_LOGIN_SUCCESS,
+                        [](const KavrelLogin& login) { heard(engine::writeRecord(login).toJson()); });
 
   KvSdkUtil::doSdkLogin();
   heard(KvSdkUtil::doSdkGetAppId(), KvSdkUtil::doSdkGetPayId());

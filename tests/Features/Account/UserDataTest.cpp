@@ -21,7 +21,7 @@ TEST_F(UserData, AnIdPastThirtyTwoBitsIsAskedForWholeAndTheAutomaticPurchaseGoes
   const std::size_t before = webServer.calls("/userinfo").size();
   const auto id = static_cast<std::int64_t>(support::PLAYER.id);
   ASSERT_GT(id, std::int64_t{1} << 32);
-  dispatchEvent(EVT_UPDATE_USER, Value{{"userid", id}, {"isbuyprop", true}});
+  dispatchEvent(EVT_UPDATE_USER, UserUpdate{static_cast<std::uint64_t>(id), true});
   until([&] { return webServer.calls("/userinfo").size() > before && counter.purchases > 0; }, "the user's data");
   wait(1);
   EXPECT_EQ(webServer.calls("/userinfo").back()["u"], std::to_string(id));

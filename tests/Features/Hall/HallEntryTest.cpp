@@ -69,7 +69,7 @@ TEST_F(HallOffline, TheDropDownListLeadsOnlyToTheSinglePlayerRoom) {
 class HallOnline : public support::OnlineTest {
  protected:
   void SetUp() override {
-    events.watchData(NTF_SHOW_TABLEERROR, [](const Value& error) { return error["code"].asInt(); });
+    events.watchData(NTF_SHOW_TABLEERROR, [](const ErrorNotice& error) { return error.code; });
     events.watch(NTF_GAME_MONEY_NOT_ENOUGH);
   }
   bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }

@@ -23,9 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-std::string propAndCount(const Value& order) {
-  return fmt::format("{} {}", order["propid"].asInt(), order["num"].asInt());
-}
+std::string propAndCount(const PropOffer& order) { return fmt::format("{} {}", order.propId, order.num); }
 
 class InnerLink : public support::OnlineTest {
  protected:

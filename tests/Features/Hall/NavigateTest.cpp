@@ -150,7 +150,7 @@ TEST_F(Navigate, RedDotsFollowTheModels) {
   // A cell in the bar shows its own.
   const auto& cells = module()->cells();
   auto exchange = std::ranges::find(cells, Exchange, [](const auto& cell) { return cell->type(); });
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, Value{{"type", static_cast<int>(Exchange)}, {"bView", true}});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, CellRedDot{Exchange, true});
   EXPECT_TRUE((*exchange)->showsRedDot());
   EXPECT_FALSE(module()->moreRedDot()->isVisible());
 }

@@ -137,7 +137,7 @@ TEST_F(Purchase, OnlyTheFirstOrderDeliveredNowIsAnnounced) {
   logIn();
   support::EventLog events;
   events.watchData(NTF_DELIVER_SUCCESS);
-  events.watchData(EVT_SHOW_AWARD_ACTION, [](const Value& award) { return award["message"].asString(); });
+  events.watchData(EVT_SHOW_AWARD_ACTION, [](const AwardNotice& award) { return award.message; });
   webServer.answer("/purchase/deliver", R"({"code":0,"orders":[{"orderid":"a","status":3,"product_type":9},
       {"orderid":"b","status":5,"product_type":0},{"orderid":"c","status":5,"product_type":1}]})");
   const auto shopConfigs = webServer.calls("/shop/config").size();
@@ -175,7 +175,7 @@ TEST_F(Purchase, APropBoughtWithCoinsIsAddedAndAnnounced) {
   events.watch(NTF_UPDATE_HORN_COUNT);
   events.watchData(NTF_BUY_PROP_FINISH);
   const int horns = models().getPropsModel()->getPropNum(PropId::Horn);
-  dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", "pm_horn"}, {"num", 1}});
+  dispatchEvent(EVT_BUY_PROPS, ShopOrder{"pm_horn", 1});
   until("购买成功喇叭x3 剩余500星柚币");
   EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), horns + 3);
   EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, 500);
@@ -192,7 +192,7 @@ TEST_F(Purchase, AMembershipBoughtWithCoinsCreditsItsAwards) {
       "props":[{"propid":800,"type":1,"propnum":20000},{"propid":1009,"type":1,"propnum":1}],
       "vippackage":[{"propid":1004,"propnum":3}]})");
   const std::int64_t before = beans();
-  dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", "pm_vip_mon"}, {"num", 1}});
+  dispatchEvent(EVT_BUY_PROPS, ShopOrder{"pm_vip_mon", 1});
   until("购买会员成功，购买成功剩余600星柚币");
   EXPECT_EQ(beans(), before + 20'000);
   EXPECT_EQ(models().getVIPModel()->getMyVIPLevel(), 1);
@@ -207,7 +207,7 @@ TEST_F(Purchase, APropTooDearIsBoughtOnceItsCoinsHaveArrived) {
   logIn();
   webServer.amend("/shop/willbuy/getprop", {{"productid", "pm_horn"}, {"productnum", 1}});
   models().getShopModel()->setChargeCoinInfo(config::getShopItemInfo(GoodsName::Coins1K));
-  dispatchEvent(EVT_AUTO_BUY_PROP, Value{{"itemid", "pm_horn"}, {"num", 1}});
+  dispatchEvent(EVT_AUTO_BUY_PROP, ShopOrder{"pm_horn", 1});
   until([&] { return !webServer.calls("/shop/buy").empty(); }, "the prop's purchase");
   ASSERT_EQ(webServer.calls("/shop/willbuy/setprop").size(), 1);
   EXPECT_EQ(webServer.calls("/shop/willbuy/setprop")[0]["productid"], "pm_horn");

@@ -43,8 +43,7 @@ class CueControllerTest : public support::RunTest {
          {NTF_PLAY_BTN_DISABLED, NTF_COVER_BTN_DISABLED, NTF_MAIN_5_RIVER_BTN_DISABLE, NTF_CUE_BTN_DISABLED})
       events.watchData(event);
     events.watch(NTF_TIP_MUST_FOLLOW, NTF_CUR_SELECT_CARDS_BIGGEST, NTF_CUR_SELECT_NOT_TRACTOR);
-    events.watchData(NTF_TIP_GAME_RULE_SHOW,
-                     [](const Value& tip) { return tip["rule"].asString() + '/' + tip["tip"].asString(); });
+    events.watchData(NTF_TIP_GAME_RULE_SHOW, [](const RuleTip& tip) { return tip.rule + '/' + tip.tip; });
   }
 
   static GameModel& model() { return *models().getGameModel(); }
@@ -107,9 +106,9 @@ TEST_F(CueControllerTest, TheSelectionDecidesThePlayButtonAndTheMostUrgentTipSho
   myTurn("SA3 C4", "SK", 0);
   EXPECT_THAT(select("C4"), ElementsAre("NTF_PLAY_BTN_DISABLED false"));
   EXPECT_THAT(select("S3"), ElementsAre("NTF_PLAY_BTN_DISABLED true"));
-  dispatchEvent(NTF_CHANGE_TIP, Value{{"tiptype", TIP_MUST_FOLLOW}, {"showtype", true}});
+  dispatchEvent(NTF_CHANGE_TIP, TipChange{TIP_MUST_FOLLOW, true});
   EXPECT_THAT(select("SA"), testing::Not(testing::Contains("NTF_CUR_SELECT_CARDS_BIGGEST")));
-  dispatchEvent(NTF_CHANGE_TIP, Value{{"tiptype", TIP_MUST_FOLLOW}, {"showtype", false}});
+  dispatchEvent(NTF_CHANGE_TIP, TipChange{TIP_MUST_FOLLOW, false});
   EXPECT_THAT(events.take(), ElementsAre("NTF_CUR_SELECT_CARDS_BIGGEST"));
 }
 

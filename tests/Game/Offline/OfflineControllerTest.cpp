@@ -22,7 +22,7 @@ class OfflineControllerTest : public support::RunTest {
   OfflineControllerTest() {
     models().initialize();
     controllers.add(create<OfflineController>());
-    events.watchData(NTF_CHANGE_SCENE, [](const Value& change) { return change["scene"].asInt(); });
+    events.watchData(NTF_CHANGE_SCENE, [](const SceneChange& change) { return static_cast<int>(change.scene); });
   }
 
   ControllerManager controllers;

@@ -94,8 +94,7 @@ TEST_F(Rewards, OpenedActivitiesStayOpenedAfterARestart) {
 
   std::vector<bool> dots;
   EventWrapper hall;
-  hall.addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
-                        [&](const Value& dot) { dots.push_back(dot["bView"].asBool()); });
+  hall.addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [&](const CellRedDot& dot) { dots.push_back(dot.shown); });
   ActivityModel& model = *models().getActivityModel();
   model.setActivityInfo(activities);
   EXPECT_THAT(column(model.getActivityInfo(), &ZZACTIVITYVIEW::seen), ElementsAre(false, true));

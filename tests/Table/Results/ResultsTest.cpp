@@ -186,7 +186,7 @@ TEST_F(OnlineResult, ItsButtonsAskForATableAShareAMembershipAndTheSideGames) {
   events.watchData(VIEW_OPTION, [](OPTION_TYPE option) { return static_cast<int>(option); });
   events.watchData(VIEW_SCREENSHOT_SHARE,
                    [this](const ScreenshotShare&) { return shows("继续") ? "buttons" : "bare"; });
-  events.watchData(NTF_SHOW_BUY_VIP, [](const engine::Value& order) { return order["propid"].asInt(); });
+  events.watchData(NTF_SHOW_BUY_VIP, [](const PropOffer& order) { return order.propId; });
   events.watch(EVT_LEAVE_GAME);
   open(sample::result(true));
   wait(3);

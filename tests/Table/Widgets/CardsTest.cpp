@@ -50,9 +50,7 @@ TEST_F(CardSetTest, ALongRowShrinksAndWrapsOnlyWhenAllowed) {
 
 class BottomTest : public ClothTest {
  protected:
-  static void fly(int realSeat, bool toPlayer) {
-    dispatchEvent(NTF_BOTTOM_ANIMATION, {{"pos", realSeat}, {"dir", toPlayer}});
-  }
+  static void fly(int realSeat, bool toPlayer) { dispatchEvent(NTF_BOTTOM_ANIMATION, {realSeat, toPlayer}); }
   bool inMiddle() const { return models().getRemoteModel()->getCenter(); }
 
   EightBottomCards* bottom = show<EightBottomCards>();

@@ -81,11 +81,11 @@ TEST_F(TableDialogs, AnEscapeTakesTwoConfirmations) {
 }
 
 TEST_F(TableDialogs, AKickNoticeSellsItsMembershipAndAnUnknownOneOnlyCloses) {
-  events.watchData(NTF_SHOW_BUY_VIP, [](const engine::Value& order) { return order["propid"].asInt(); });
+  events.watchData(NTF_SHOW_BUY_VIP, [](const PropOffer& order) { return order.propId; });
   const std::pair<int, const char*> notices[] = {{1, "买年会员开踢"}, {4, "购买会员"}, {5, "买年会员"},
                                                  {6, "确定"},         {-1, "确定"},    {100000, "确定"}};
   for (const auto& [id, button] : notices) {
-    dispatchEvent(EVT_SHOW_KICK_DIALOG, {{"desc", "对方是会员，您踢不动"}, {"dialogid", id}});
+    dispatchEvent(EVT_SHOW_KICK_DIALOG, {"对方是会员，您踢不动", id});
     wait(0.4);
     if (id == 1) gallery("dialog_kick");
     tap(OUTSIDE);
@@ -98,8 +98,8 @@ TEST_F(TableDialogs, AKickNoticeSellsItsMembershipAndAnUnknownOneOnlyCloses) {
 TEST_F(TableDialogs, ATableErrorReplacesTheLastAndOffersItsRemedy) {
   events.watch(EVT_QUICK_ENTER, NTF_GAME_MONEY_NOT_ENOUGH);
   for (const auto& [code, button] : {std::pair{3, "高场次>>"}, {1315, "去购买"}, {77, "确定"}}) {
-    dispatchEvent(NTF_SHOW_TABLEERROR, {{"code", 2}, {"reason", "旧的"}});
-    dispatchEvent(NTF_SHOW_TABLEERROR, {{"code", code}, {"reason", "不能入座"}});
+    dispatchEvent(NTF_SHOW_TABLEERROR, {2, "旧的"});
+    dispatchEvent(NTF_SHOW_TABLEERROR, {code, "不能入座"});
     EXPECT_EQ(dialogs(), 1u);
     answer(button);
     EXPECT_EQ(dialogs(), 0u);

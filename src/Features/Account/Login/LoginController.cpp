@@ -39,7 +39,6 @@ void doConnetLogin() {
 }
 
 void onCheckVersionComplete(const CheckVersionResult& result) {
-  if (!result.succeeded()) return;
   models().getLocalStorageModel()->setUpdateReward(result.money);
   AppUpdate::getInstance()->setRewardMoney(result.money);
   if (!result.ispresent) return;
@@ -47,8 +46,7 @@ void onCheckVersionComplete(const CheckVersionResult& result) {
   UserModel* users = models().getUserModel();
   users->updateMyMoney(users->getMyGameInfo().money + result.money);
   dispatchEvent(NTF_MY_INFO_UPDATE);
-  dispatchEvent(EVT_SHOW_AWARD_ACTION,
-                Value{{"message", fmt::format("恭喜获得{}豆版本升级奖励", result.money)}, {"type", 0}});
+  dispatchEvent(EVT_SHOW_AWARD_ACTION, {fmt::format("恭喜获得{}豆版本升级奖励", result.money), 0});
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ LoginController::LoginController() : Controller("LoginController") {
   route(EVT_AUTO_LOGIN, &LoginController::doKavrelSdkLogin);
   route(EVT_COMMON_LOGIN, &LoginController::doKavrelSdkLogin);
   route(EVT_CHECK_LOGIN, [] {});  // The kit looks after its own session.
-  route(EVT_CHECK_VERSION, [] { webManager().doCheckVersion(onCheckVersionComplete); });
+  route(EVT_CHECK_VERSION, [] { webManager().doCheckVersion(request({.silent = true}, onCheckVersionComplete)); });
   route(EVT_KAVREL_LOGIN_SUCCESS, &LoginController::doKavrelLogin);
   route(EVT_LOGIN_FINISH, &LoginController::onConnetLoginFinish);
   route(EVT_GUEST_LOGIN, &LoginController::doGuestLogin);
@@ -72,12 +70,11 @@ void LoginController::doKavrelSdkLogin() {
   dispatchEvent(NTF_LOGIN_BEGIN);
 }
 
-void LoginController::doKavrelLogin(const Value& proof) {
+void LoginController::doKavrelLogin(const KavrelLogin& proof) {
   if (underWay_) return;
   dispatchEvent(NTF_LOGOUT);
-  const auto field = [&](const char* key) { return proof[key].asString(); };
-  webManager().doKavrelLogin(field("appid"), field("cpid"), field("playerid"), field("playerlevel"),
-                             field("playerssign"), field("ts"), completion(LOGIN_TYPE::Firm));
+  webManager().doKavrelLogin(proof.appid, proof.cpid, proof.playerid, proof.playerlevel, proof.playerssign, proof.ts,
+                             completion(LOGIN_TYPE::Firm));
   dispatchEvent(NTF_LOGIN_BEGIN);
 }
 
@@ -111,7 +108,7 @@ void LoginController::onLoginComplete(const LoginResult& result, LOGIN_TYPE type
   underWay_ = false;
   const auto announceFailure = [type](const WebResult& refusal) {
     dispatchEvent(type == LOGIN_TYPE::WeChat ? NTF_WECHAT_LOGIN_FAILED : NTF_LOGIN_FAILED,
-                  Value{{"code", refusal.code}, {"message", refusal.reason}});
+                  LoginFailure{refusal.code, refusal.reason});
   };
   if (!endRequest({.onRefusal = announceFailure}, result)) return;
 

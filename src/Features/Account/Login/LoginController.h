@@ -13,7 +13,7 @@ class LoginController : public Controller {
 
  private:
   void doKavrelSdkLogin();
-  void doKavrelLogin(const Value& proof);
+  void doKavrelLogin(const KavrelLogin& proof);
   void doGuestLogin();
   void onWeChatAuth(const ZZWECHATAUTH& auth);
   void doWeChatLogin(const std::string& refreshToken, const std::string& openId);

@@ -37,15 +37,14 @@ void onLoginFinish() {
   }
 }
 
-void onLoginFailed(const Value& failure) {
+void onLoginFailed(const LoginFailure& failure) {
   hideWaiting();
-  failure["code"].asInt() == VERSION_TOO_OLD ? dispatchEvent(SHOW_UPDATE_PROMPT)
-                                             : showTip(failure["message"].asString());
+  failure.code == VERSION_TOO_OLD ? dispatchEvent(SHOW_UPDATE_PROMPT) : showTip(failure.message);
 }
 
-void onWeChatLoginFailed(const Value& failure) {
+void onWeChatLoginFailed(const LoginFailure& failure) {
   hideWaiting();
-  showToast(failure["message"].asString());
+  showToast(failure.message);
   dispatchEvent(NTF_SELECTLOGIN_PANEL);
 }
 
@@ -102,7 +101,7 @@ void LoginManageMediator::addObserver() {
 
 void LoginManageMediator::showDialogById(int id) {
   if (id == LoginDialogId::Agreement) {
-    dispatchEvent(NTF_WEBVIEW_SHOW, Value{{"url", settings().contractLink}, {"title", ""}});
+    dispatchEvent(NTF_WEBVIEW_SHOW, {settings().contractLink, ""});
   } else if (const auto dialog = createDialog(id)) {
     dialogs_.try_emplace(id, this).first->second.show(dialog);
   }

@@ -56,23 +56,28 @@ void UserController::doNewUser(std::uint64_t userId) {
   gameInfoQueue_->push(userId);
 }
 
-void UserController::doUpdateUser(const Value& request) {
-  autoBuy_ = request["isbuyprop"].asBool();
-  doNewUser(request["userid"].asUint64());
+void UserController::doUpdateUser(const UserUpdate& request) {
+  autoBuy_ = request.boughtProp;
+  doNewUser(request.userId);
 }
 
 void UserController::getUserInfo(const UserQueue::UserIds& userIds) {
-  webManager().doGetUserInfo(userIds, whileAlive(this, [this, autoBuy = autoBuy_](const GetUserInfoResult& result) {
-                               if (result.succeeded()) onGetUserInfoComplete(result, autoBuy);
-                               userInfoQueue_->finish(result.succeeded());
-                             }));
+  const RequestOptions options{.silent = true,
+                               .onFailure = [this](const WebResult&) { userInfoQueue_->finish(false); }};
+  webManager().doGetUserInfo(
+      userIds, whileAlive(this, request(options, [this, autoBuy = autoBuy_](const GetUserInfoResult& result) {
+                            onGetUserInfoComplete(result, autoBuy);
+                            userInfoQueue_->finish(true);
+                          })));
 }
 
 void UserController::getGameInfo(const UserQueue::UserIds& userIds) {
-  webManager().doGetGameInfo(userIds, whileAlive(this, [this](const GetGameInfoResult& result) {
-                               if (result.succeeded()) onGetGameInfoComplete(result);
-                               gameInfoQueue_->finish(result.succeeded());
-                             }));
+  const RequestOptions options{.silent = true,
+                               .onFailure = [this](const WebResult&) { gameInfoQueue_->finish(false); }};
+  webManager().doGetGameInfo(userIds, whileAlive(this, request(options, [this](const GetGameInfoResult& result) {
+                                                   onGetGameInfoComplete(result);
+                                                   gameInfoQueue_->finish(true);
+                                                 })));
 }
 
 void UserController::onGetUserInfoComplete(const GetUserInfoResult& result, bool autoBuy) {

@@ -5,13 +5,15 @@
 #include "Features/Account/Profiles/UserQueue.h"
 #include "Records/Web/Users.h"
 
+struct UserUpdate;
+
 class UserController : public Controller {
  public:
   UserController();
 
  private:
   void doNewUser(std::uint64_t userId);
-  void doUpdateUser(const Value& request);
+  void doUpdateUser(const UserUpdate& request);
   void getUserInfo(const UserQueue::UserIds& userIds);
   void getGameInfo(const UserQueue::UserIds& userIds);
   void onGetUserInfoComplete(const GetUserInfoResult& result, bool autoBuy);

@@ -34,7 +34,7 @@ void choosePlayEntry(const PlayEntry& entry, Event<ROOMTYPE> select) {
 }
 
 void reportEntryTap(std::string_view page, PLAYERTYPE entry) {
-  dispatchEvent(VIEW_CLICK_BUTTON, Value{{"name", page}, {"type", entry}});
+  dispatchEvent(VIEW_CLICK_BUTTON, {std::string(page), static_cast<int>(entry)});
 }
 
 void PlayEntryMediator::addCommonObservers() {
@@ -53,9 +53,9 @@ void openWebGame() {
 
 }  // namespace
 
-void PlayEntryMediator::onButtonClick(const Value& tap) {
-  if (tap["name"].asString() != page_) return;
-  const auto id = static_cast<PLAYERTYPE>(tap["type"].asInt());
+void PlayEntryMediator::onButtonClick(const ButtonClick& tap) {
+  if (tap.name != page_) return;
+  const auto id = static_cast<PLAYERTYPE>(tap.type);
   models().getRemoteModel()->saveHomeClickCount(RemoteModel::getHomeClickDefineKey(id));
   if (!mayChoose(id)) return;
   if (id == PLAYERTYPE::WebGame) return openWebGame();

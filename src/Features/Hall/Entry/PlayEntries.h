@@ -7,6 +7,8 @@
 #include "Core/Mediator.h"
 #include "Records/Places.h"
 
+struct ButtonClick;
+
 struct PlayEntry {
   PLAYERTYPE id;
   const char* title;
@@ -38,7 +40,7 @@ class PlayEntryMediator : public Mediator {
 
  private:
   void addCommonObservers() final;
-  void onButtonClick(const Value& tap);
+  void onButtonClick(const ButtonClick& tap);
 
   std::string page_;
 };

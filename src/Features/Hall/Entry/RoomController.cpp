@@ -16,33 +16,10 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Web/Tournaments.h"
+#include "UI/SeatRefusals.h"
 #include "UI/WebRequest.h"
 
 namespace {
-
-constexpr int FREE_CHARGE_DUE = 1099;
-constexpr int TOO_LITTLE_MONEY = 1102;
-constexpr int TOO_MUCH_MONEY = 1103;
-/// What the table's error dialog calls the same refusal.
-constexpr int TABLE_ERROR_TOO_RICH = 3;
-
-void onEntryRefused(const WebResult& result) {
-  // The refusal may come from limits that have changed.
-  dispatchEvent(EVT_GET_ROOM_LIST_INFO, LOGIC_VERSION);
-  hideWaiting();
-  dispatchEvent(NTF_ENTER_FAILED);
-  if (result.code == WebResult::NoAnswer || result.loginLost()) {
-    dispatchEvent(EVT_COMMON_ERROR_CODE, result.code);
-  } else if (result.code == TOO_LITTLE_MONEY) {
-    models().getRemoteModel()->setTipInEnterRoom(true);
-    dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
-  } else if (result.code == FREE_CHARGE_DUE) {
-    dispatchEvent(EVT_GET_FREECHARGE_INFO);
-  } else {
-    const int code = result.code == TOO_MUCH_MONEY ? TABLE_ERROR_TOO_RICH : result.code;
-    dispatchEvent(NTF_SHOW_TABLEERROR, Value{{"code", code}, {"reason", result.reason}});
-  }
-}
 
 /// Ends the entry, and returns false, when the server has named a room that the client does not know.
 bool makeCurrentRoom(int roomId) {
@@ -112,7 +89,21 @@ bool RoomController::beginEntry() {
 }
 
 std::function<void(const EnterRoomResult&)> RoomController::answerTo(Entry entry) {
-  return engine::whileAlive(this, [this, entry](const EnterRoomResult& result) { onEnterRoomComplete(result, entry); });
+  const RequestOptions options{
+      .hide = HideOverlay::Never,
+      .lostLogin = LostLogin::CommonErrorCode,
+      .onFailure = [this](const WebResult&) { onEntryFailed(); },
+      .onRefusal = [](const WebResult& refusal) { showSeatRefusal(refusal, RefusedAt::Entry); }};
+  return engine::whileAlive(
+      this, request(options, [this, entry](const EnterRoomResult& result) { onEnterRoomComplete(result, entry); }));
+}
+
+void RoomController::onEntryFailed() {
+  entering_ = false;
+  // The refusal may come from limits that have changed.
+  dispatchEvent(EVT_GET_ROOM_LIST_INFO, LOGIC_VERSION);
+  hideWaiting();
+  dispatchEvent(NTF_ENTER_FAILED);
 }
 
 void RoomController::doCommonEnterRoom(int roomId) {
@@ -175,9 +166,7 @@ void RoomController::doQuickEnterRoom() {
 
 void RoomController::onEnterRoomComplete(const EnterRoomResult& result, Entry entry) {
   entering_ = false;
-  if (!result.succeeded()) {
-    onEntryRefused(result);
-  } else if (entry == Entry::Common) {
+  if (entry == Entry::Common) {
     onChosenRoomEntered(result);
   } else if (makeCurrentRoom(result.roomid)) {
     dispatchEvent(EVT_MATCH_TABLE);

@@ -26,6 +26,8 @@ class RoomController : public Controller {
   bool beginEntry();
   std::function<void(const EnterRoomResult&)> answerTo(Entry entry);
   void onEnterRoomComplete(const EnterRoomResult& result, Entry entry);
+  /// Whatever the failure: the entry is over, and the room list may be stale.
+  void onEntryFailed();
 
   bool entering_ = false;
 };

@@ -220,7 +220,7 @@ void HelpLayer::addAbout(Node* content) {
       {"服务条例", LabelButtonStyle::GreenLNew, 510,
        [] {
          reportAction(Report::Terms);
-         dispatchEvent(NTF_WEBVIEW_SHOW, Value{{"url", settings().contractLink}, {"title", ""}});
+         dispatchEvent(NTF_WEBVIEW_SHOW, {settings().contractLink, ""});
        }},
       {"常见问题", LabelButtonStyle::GreenLNew, 812, [] { openWindow("FAQMediator"); }},
   };

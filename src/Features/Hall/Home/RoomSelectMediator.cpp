@@ -15,20 +15,20 @@ void RoomSelectMediator::rebuild() {
   if (view_) view_->updateRooms();
 }
 
-void RoomSelectMediator::onDownloadProgress(const Value& notice) {
+void RoomSelectMediator::onDownloadProgress(const SideGameProgress& notice) {
   if (!view_) return;
-  view_->setMenuItemEnable(notice["gameid"].asInt(), false);
-  view_->updatePercent(notice["gameid"].asInt(), notice["percent"].asInt(), notice["des"].asString());
+  view_->setMenuItemEnable(notice.gameId, false);
+  view_->updatePercent(notice.gameId, notice.percent, notice.text);
 }
 
-void RoomSelectMediator::onDownloadWaiting(const Value& notice) {
+void RoomSelectMediator::onDownloadWaiting(const SideGameProgress& notice) {
   if (!view_) return;
-  view_->setMenuItemEnable(notice["gameid"].asInt(), false);
-  view_->updateWaiting(notice["gameid"].asInt(), notice["des"].asString());
+  view_->setMenuItemEnable(notice.gameId, false);
+  view_->updateWaiting(notice.gameId, notice.text);
 }
 
-void RoomSelectMediator::onDownloadResult(const Value& notice) {
+void RoomSelectMediator::onDownloadResult(const SideGameResult& notice) {
   if (!view_) return;
-  view_->setMenuItemEnable(notice["gameid"].asInt(), true);
-  view_->setProcessVisible(notice["gameid"].asInt(), false);
+  view_->setMenuItemEnable(notice.gameId, true);
+  view_->setProcessVisible(notice.gameId, false);
 }

@@ -4,6 +4,9 @@
 #include "Features/Hall/Entry/PlayEntries.h"
 #include "Features/Hall/Home/RoomSelectLayer.h"
 
+struct SideGameProgress;
+struct SideGameResult;
+
 class RoomSelectMediator : public PlayEntryMediator {
  public:
   RoomSelectMediator() : PlayEntryMediator(RoomSelectLayer::NAME) {}
@@ -13,9 +16,9 @@ class RoomSelectMediator : public PlayEntryMediator {
   void onRegister() override { view_.open(); }
 
   void rebuild();
-  void onDownloadProgress(const Value& notice);
-  void onDownloadWaiting(const Value& notice);
-  void onDownloadResult(const Value& notice);
+  void onDownloadProgress(const SideGameProgress& notice);
+  void onDownloadWaiting(const SideGameProgress& notice);
+  void onDownloadResult(const SideGameResult& notice);
 
   WindowSlot<RoomSelectLayer> view_{this, LAYER_SCENE};
 };

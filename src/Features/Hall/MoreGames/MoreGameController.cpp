@@ -32,11 +32,15 @@ void MoreGameController::doGetJoinQQGroupInfo() {
   engine::log("MoreGameController >>> 获取一键加QQ群相关信息");
   RemoteModel* remote = models().getRemoteModel();
   if (remote->getJoinQQGroupCanTouch()) {
-    webManager().doGetJoinQQGroupInfo([](const JoinQQGroupResult& result) {
+    const auto answered = [](const WebResult& result) {
       engine::log("MoreGameController >>> 获取一键加QQ群相关信息[code={}]", result.code);
       models().getRemoteModel()->setJoinQQGroupCanTouch(true);
-      if (result.code == 0) PlatformFunction::openURL(result.info);
-    });
+    };
+    webManager().doGetJoinQQGroupInfo(
+        request({.silent = true, .onFailure = answered}, [answered](const JoinQQGroupResult& result) {
+          answered(result);
+          PlatformFunction::openURL(result.info);
+        }));
   }
   remote->setJoinQQGroupCanTouch(false);
 }

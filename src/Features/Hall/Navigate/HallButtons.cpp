@@ -66,7 +66,7 @@ NavigateModuleCell::NavigateModuleCell(const NavigateCellInfo& info) : info_(inf
                             info.image,
                             [type = info.type](MenuItem*) {
                               playClick();
-                              dispatchEvent(VIEW_CLICK_BUTTON, Value{{"name", NAME}, {"type", static_cast<int>(type)}});
+                              dispatchEvent(VIEW_CLICK_BUTTON, {NAME, static_cast<int>(type)});
                             },
                             true))
                       .get();

@@ -113,8 +113,7 @@ void back() {
 void takeFreeMoney() {
   dispatchEvent(NTF_GET_FREE_MONEY, 1);
   models().getFreeMoneyModel()->setButtonBeenClicked(true);
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
-                Value{{"type", static_cast<int>(FreeMoney)}, {"bView", freeMoneyDue()}});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {FreeMoney, freeMoneyDue()});
 }
 
 void openTasks() {

@@ -60,9 +60,9 @@ void HomeMoreFunctionPanel::shrinkBgPanel() {
   dispatchEvent(VIEW_MORE_FUNCTION_STATUS_CHANGE, false);
 }
 
-void HomeMoreFunctionPanel::updateNavigateCellRedDot(const Value& notice) {
-  const auto type = static_cast<NavigateCellType>(notice["type"].asInt());
-  const bool visible = notice["bView"].asBool();
+void HomeMoreFunctionPanel::updateNavigateCellRedDot(const CellRedDot& notice) {
+  const NavigateCellType type = notice.type;
+  const bool visible = notice.shown;
   config::updateCellInfoRedDotByType(type, visible);
   for (NavigateModuleCell* cell : cells_)
     if (cell->type() == type) cell->onUpdateRedDotInfo(visible);

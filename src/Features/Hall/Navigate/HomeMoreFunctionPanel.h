@@ -6,6 +6,8 @@
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Scene/Node.h"
 
+struct CellRedDot;
+
 class NavigateModuleCell;
 
 /// Its origin is the point round which it opens, 208 pixels left of its right end. It starts closed.
@@ -21,7 +23,7 @@ class HomeMoreFunctionPanel : public engine::Node, public EventWrapper {
   void viewBgPanel();
   void shrinkBgPanel();
   /// {"type", "bView"}
-  void updateNavigateCellRedDot(const Value& notice);
+  void updateNavigateCellRedDot(const CellRedDot& notice);
 
   bool isOpen() const { return container_->isVisible(); }
   const std::vector<NavigateModuleCell*>& cells() const { return cells_; }

@@ -43,12 +43,12 @@ void act(const HallEntry& entry) {
 
 void NavigateMediator::addObserver() {
   addEventListener(NOTIFY_CLICK_BUTTON, &NavigateMediator::onClickButton);
-  addEventListener(VIEW_CLICK_BUTTON, [this](const Value& click) {
-    if (click["name"].asString() == NavigateModuleCell::NAME) onButtonClick(click);
+  addEventListener(VIEW_CLICK_BUTTON, [this](const ButtonClick& click) {
+    if (click.name == NavigateModuleCell::NAME) onButtonClick(click);
   });
-  addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [this](const Value& notice) {
+  addEventListener(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, [this](const CellRedDot& notice) {
     if (view_) return view_->module()->updateModuleCellRedDot(notice);
-    config::updateCellInfoRedDotByType(static_cast<NavigateCellType>(notice["type"].asInt()), notice["bView"].asBool());
+    config::updateCellInfoRedDotByType(notice.type, notice.shown);
   });
   for (auto event : {NTF_SIGN_FAILED, NTF_SIGN_FINISH, NTF_NOTICE_OPENED, NTF_UPGRADE_UPDATE_REDDOT,
                      NTF_NEW_USER_GUIDE_RED_DOT_VISIBLE, NTF_SHOW_USERCOMEBACK, NTF_UPDATE_USERCOMEBACK,
@@ -113,6 +113,6 @@ void NavigateMediator::onClickButton(int id) {
   if (const HallEntry* entry = registry().hallButton(id)) act(*entry);
 }
 
-void NavigateMediator::onButtonClick(const Value& click) {
-  if (const HallEntry* entry = registry().hallCell(static_cast<NavigateCellType>(click["type"].asInt()))) act(*entry);
+void NavigateMediator::onButtonClick(const ButtonClick& click) {
+  if (const HallEntry* entry = registry().hallCell(static_cast<NavigateCellType>(click.type))) act(*entry);
 }

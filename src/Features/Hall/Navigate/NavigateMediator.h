@@ -8,6 +8,8 @@
 #include "Records/HallCells.h"
 #include "Records/Places.h"
 
+struct ButtonClick;
+
 class NavigateMediator : public Mediator {
  public:
   static constexpr char NAME[] = "NavigateMediator";
@@ -15,7 +17,7 @@ class NavigateMediator : public Mediator {
   NavigateLayer* view() const { return view_.get(); }
 
   void onClickButton(int id);
-  void onButtonClick(const Value& click);
+  void onButtonClick(const ButtonClick& click);
   void onRoomSelectLayerOpen(PLAYERTYPE current);
   void onRoomSelectLayerClose() { roomSelect_.close(); }
 

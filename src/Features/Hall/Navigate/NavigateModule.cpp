@@ -205,9 +205,9 @@ void NavigateModule::addNoviceHint(Node* quickEnter) {
   updateNewUserGuideQuickEnter(models().getRemoteModel()->getHallQuickEnterNewUserGuide());
 }
 
-void NavigateModule::updateModuleCellRedDot(const Value& notice) {
-  const auto type = static_cast<NavigateCellType>(notice["type"].asInt());
-  const bool visible = notice["bView"].asBool();
+void NavigateModule::updateModuleCellRedDot(const CellRedDot& notice) {
+  const NavigateCellType type = notice.type;
+  const bool visible = notice.shown;
   config::updateCellInfoRedDotByType(type, visible);
   for (std::size_t index = 0; index < cells_.size(); ++index) {
     if (cells_[index]->type() != type) continue;

@@ -8,6 +8,8 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/Menu.h"
 
+struct CellRedDot;
+
 class HallMenuFactory;
 class HomeMoreFunctionPanel;
 class NavigateModuleCell;
@@ -20,7 +22,7 @@ class NavigateModule : public engine::Node, public EventWrapper, public TimeTick
   NavigateModule();
 
   /// {"type", "bView"}
-  void updateModuleCellRedDot(const Value& notice);
+  void updateModuleCellRedDot(const CellRedDot& notice);
   /// Turns the tip over the "more" button while the pop-out is open.
   void onUpdateMoreFunctionTipStatus(bool open);
   void updateQuickEnterTipVisible(bool visible);

@@ -11,6 +11,4 @@ void creditBeans(int count) {
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
-void thankForTopUp() {
-  dispatchEvent(EVT_SHOW_AWARD_ACTION, Value{{"message", "您的充值已经到账，感谢购买。"}, {"type", 0}});
-}
+void thankForTopUp() { dispatchEvent(EVT_SHOW_AWARD_ACTION, {"您的充值已经到账，感谢购买。", 0}); }

@@ -17,6 +17,7 @@
 #include "Records/Events/StoreEvents.h"
 #include "Records/PropIds.h"
 #include "Records/Web/Payment.h"
+#include "UI/WebRequest.h"
 
 namespace {
 
@@ -67,19 +68,17 @@ void PayController::doUpdateInfo(int productType) {
   if (models().getRemoteModel()->hasFirstChargeChance()) dispatchEvent(EVT_CHECK_FIRSTCHARGE);
   dispatchEvent(EVT_GET_REWARDPURCHASE_CONFIG, ALL_OFFERS);
   // All 64 bits of the id, so that a large one still names the player.
-  dispatchEvent(EVT_UPDATE_USER, Value{{"userid", static_cast<std::int64_t>(models().getUserModel()->getMyUserId())},
-                                       {"isbuyprop", productType == PROP_PURCHASE}});
+  dispatchEvent(EVT_UPDATE_USER, {models().getUserModel()->getMyUserId(), productType == PROP_PURCHASE});
 }
 
 void PayController::doCheckDeliver() { Payment::getInstance()->check(); }
 
 void PayController::doCheckFirstCharge() {
-  webManager().doCheckFirstCharge(
-      whileAlive(this, [this](const CheckFirstChargeResult& result) { onCheckFirstCharge(result); }));
+  webManager().doCheckFirstCharge(whileAlive(
+      this, request({.silent = true}, [this](const CheckFirstChargeResult& result) { onCheckFirstCharge(result); })));
 }
 
 void PayController::onCheckFirstCharge(const CheckFirstChargeResult& result) {
-  if (!result.succeeded()) return;
   RemoteModel* remote = models().getRemoteModel();
   remote->setFirstChargeStatus(result.status);
   ZZREWARDPURCHASEINFO offer = result.offer;

@@ -17,17 +17,20 @@
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Web/Payment.h"
+#include "UI/WebRequest.h"
 
 namespace {
 
 constexpr char ORDER_FAILED[] = "生成订单失败，请稍后再试。";
 
-/// Hides the overlay and says whether an order came.
-bool orderArrived(const WebResult& result) {
-  hideWaiting();
-  if (result.succeeded()) return true;
-  showToast(ORDER_FAILED);
-  return false;
+/// The overlay of the payment ends with the order's answer. A refused order is toasted; no answer and a lost
+/// login open the error dialog, as they do for every request.
+template <class Pay>
+auto orderRequest(Pay pay) {
+  return request({.hide = HideOverlay::Always,
+                  .lostLogin = LostLogin::CommonErrorCode,
+                  .onRefusal = [](const WebResult&) { showToast(ORDER_FAILED); }},
+                 std::move(pay));
 }
 
 /// The source of the analytics pay report.
@@ -106,9 +109,7 @@ void PaymentPlatformAndroid::begin(GoodsName name) {
 void PaymentPlatformAndroid::startPay(GoodsName name) {
   begin(name);
   webManager().doKavrelGetOrder(goods_.productId, KvSdkUtil::doSdkGetAppId(), KvSdkUtil::doSdkGetPayId(),
-                                [](const KavrelGetOrderResult& order) {
-                                  if (orderArrived(order)) payWithKavrel(order);
-                                });
+                                orderRequest(payWithKavrel));
 }
 
 void PaymentPlatformAndroid::startPay(GoodsName name, PayType type) {
@@ -117,20 +118,16 @@ void PaymentPlatformAndroid::startPay(GoodsName name, PayType type) {
   if (goods_.goodsName == GoodsName::None) return hideWaiting();
   switch (type) {
     case PayType::Alipay:
-      webManager().doAliGetOrder(product, [](const AliGetOrderResult& order) {
-        if (orderArrived(order)) payWithAlipay(order);
-      });
+      webManager().doAliGetOrder(product, orderRequest(payWithAlipay));
       return;
     case PayType::WeChat:
-      webManager().doWeChatGetOrder(product, settings().wxAppId, [](const WeChatGetOrderResult& order) {
-        if (orderArrived(order)) payWithWeChat(order);
-      });
+      webManager().doWeChatGetOrder(product, settings().wxAppId, orderRequest(payWithWeChat));
       return;
     case PayType::Pp:
       engine::log("PaymentPlatformAndroid::doGetPpOrder");
-      webManager().doPpGetOrder(product, [](const PpGetOrderResult& order) {
-        if (orderArrived(order)) engine::log("PaymentPlatformAndroid::doPpSdkPay >>> orderid={}", order.orderid);
-      });
+      webManager().doPpGetOrder(product, orderRequest([](const PpGetOrderResult& order) {
+                                  engine::log("PaymentPlatformAndroid::doPpSdkPay >>> orderid={}", order.orderid);
+                                }));
       return;
     case PayType::Kavrel:
       break;
@@ -139,12 +136,11 @@ void PaymentPlatformAndroid::startPay(GoodsName name, PayType type) {
 }
 
 void PaymentPlatformAndroid::checkDeliver() {
-  webManager().doPurchaseDeliver([](const DeliverResult& result) {
-    if (!result.succeeded()) return;
+  webManager().doPurchaseDeliver(request({.silent = true}, [](const DeliverResult& result) {
     for (const ZZPAYMENTORDER& order : result.orders) {
       if (order.status == ZZPAYMENTORDER::DeliveredNow) return dispatchEvent(NTF_DELIVER_SUCCESS, order.product_type);
     }
-  });
+  }));
 }
 
 void PaymentPlatformAndroid::deliver(const std::string&, const std::string&, PayType type) {

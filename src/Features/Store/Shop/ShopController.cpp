@@ -70,9 +70,8 @@ int viewsBought(int count) {
 
 ShopController::ShopController() : Controller("ShopController") {
   route(EVT_GET_SHOP_CONFIG_INFO, &ShopController::doGetShopConfig);
-  route(EVT_BUY_PROPS, [this](const Value& order) { doBuyProp(order["itemid"].asString(), order["num"].asInt()); });
-  route(EVT_AUTO_BUY_PROP,
-        [this](const Value& order) { doAutoBuyProp(order["itemid"].asString(), order["num"].asInt()); });
+  route(EVT_BUY_PROPS, [this](const ShopOrder& order) { doBuyProp(order.itemId, order.num); });
+  route(EVT_AUTO_BUY_PROP, [this](const ShopOrder& order) { doAutoBuyProp(order.itemId, order.num); });
   route(EVT_GET_AUTOBUY_PROP_INFO, &ShopController::doGetAutoBuyPropInfo);
 }
 
@@ -184,9 +183,9 @@ void ShopController::doGetAutoBuyPropInfo() {
     const ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsBySID(wanted.id);
     const std::int64_t cost = static_cast<std::int64_t>(item.cost) * wanted.amount;
     if (cost <= static_cast<std::int64_t>(myCoins())) {
-      dispatchEvent(EVT_BUY_PROPS, Value{{"itemid", wanted.id}, {"num", wanted.amount}});
+      dispatchEvent(EVT_BUY_PROPS, {wanted.id, wanted.amount});
     } else {
-      dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, Value{{"propid", item.buypropid}, {"num", wanted.amount}});
+      dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {item.buypropid, wanted.amount});
     }
   }));
 }

@@ -8,5 +8,5 @@ GuideToOnlineLayer::GuideToOnlineLayer()
                   .answersOutside = false}) {}
 
 void GuideToOnlineLayer::onButtonClick(BTN_TYPE type) {
-  dispatchEvent(VIEW_CLICK_BUTTON, Value{{"name", NAME}, {"type", type == BTN_TYPE::First ? ACCEPTED : DECLINED}});
+  dispatchEvent(VIEW_CLICK_BUTTON, {NAME, type == BTN_TYPE::First ? ACCEPTED : DECLINED});
 }

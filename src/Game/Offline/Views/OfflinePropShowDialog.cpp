@@ -128,7 +128,7 @@ void OfflinePropShowDialog::addRecommendation() {
 ZZSHOPITEMINFO OfflinePropShowDialog::recommendedPackage() const { return config::getInviteZemLo(coins_, price()); }
 
 void OfflinePropShowDialog::buy() {
-  const Value order{{"itemid", product_.productId}, {"num", count_}};
+  const ShopOrder order{product_.productId, count_};
   if (const std::string refused = refusal(prop_.propId); !refused.empty()) {
     toast(refused);
   } else if (coins_ < price()) {

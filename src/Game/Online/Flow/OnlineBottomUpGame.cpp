@@ -30,8 +30,7 @@ void OnlineBottomUpGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int 
   const int seat = realSeatOf(userId);
   if (type == TOKEN_TYPE::BottomUp) {
     isMine(seat) ? addEventListener(EVT_BOTTOMUP, &OnlineBottomUpGame::onBottomUp) : removeEventListener(EVT_BOTTOMUP);
-    if (!models().getRemoteModel()->getCenter())
-      dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", false}});
+    if (!models().getRemoteModel()->getCenter()) dispatchEvent(NTF_BOTTOM_ANIMATION, {seat, false});
     hand().setCurBottomUpId(seat);
     dispatchEvent(NTF_UPDATE_BOTTOM_BTN);
     return bottomUp();
@@ -42,7 +41,7 @@ void OnlineBottomUpGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int 
   dispatchEvent(NTF_CLEAR_CLOCK);
   hand().setBottomUpedId(seat);
   if (isMine(seat)) return addEventListener(EVT_BOTTOM_COVER, &OnlineBottomUpGame::onBottomUpCover);
-  dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", true}});
+  dispatchEvent(NTF_BOTTOM_ANIMATION, {seat, true});
   initHandDeck();
   dispatchEvent(NTF_OPTIONS, {{PROCESS::BottomUpCover, seconds, viewSeat(seat)}, {OPTION_TYPE::Cover}});
   removeEventListener(EVT_BOTTOM_COVER);

@@ -502,15 +502,13 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
         break;
       case KICK_NOT_SEATED:
         dispatchEvent(EVT_EXIT_GAME_ONLINE);
-        return dispatchEvent(EVT_SHOW_KICK_DIALOG,
-                             Value{{"desc", "由于您长时间没有坐下，已被请出房间。"}, {"dialogid", 0}});
+        return dispatchEvent(EVT_SHOW_KICK_DIALOG, {"由于您长时间没有坐下，已被请出房间。", 0});
       case KICK_BY_MEMBER: {
         const VIPModel* vip = models().getVIPModel();
         const int dialog = vip->getMyVIPLevel() > 0 && vip->getMyVIPType() > 0 ? 5 : 4;
         dispatchEvent(EVT_EXIT_GAME_ONLINE);
-        return dispatchEvent(
-            EVT_SHOW_KICK_DIALOG,
-            Value{{"desc", "会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。"}, {"dialogid", dialog}});
+        return dispatchEvent(EVT_SHOW_KICK_DIALOG,
+                             {"会员" + kickerNick + "不想和您同桌游戏，将您请出了桌子。", dialog});
       }
       case KICK_SERVER_CLOSE:
         dispatchEvent(NTF_SERVER_CLOSE);

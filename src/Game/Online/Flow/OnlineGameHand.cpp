@@ -85,7 +85,7 @@ void OnlineGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int) {
   tokenMine_ = userId == myUserId() ? type : TOKEN_TYPE::None;
   hand().setCurrentToken({type, seat});
   if (type == TOKEN_TYPE::Cover && userId != myUserId()) {
-    dispatchEvent(NTF_BOTTOM_ANIMATION, Value{{"pos", seat}, {"dir", true}});
+    dispatchEvent(NTF_BOTTOM_ANIMATION, {seat, true});
   } else if (type == TOKEN_TYPE::Lead) {
     dispatchEvent(NTF_HIDE_BOTTOM_CARD);
   } else if (type == TOKEN_TYPE::Deal) {
@@ -211,9 +211,7 @@ void OnlineGame::result() {
     if (guess->showShare()) {
       dispatchEvent(NTF_GUESS_CARDS_WIN);
     } else {
-      dispatchEvent(
-          EVT_SHOW_AWARD_ACTION,
-          Value{{"message", std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆"}, {"type", 0}});
+      dispatchEvent(EVT_SHOW_AWARD_ACTION, {std::string("恭喜猜手牌中") + config::getCalculateMoney(win) + "豆", 0});
     }
   }
   game.clearTrusteeship();

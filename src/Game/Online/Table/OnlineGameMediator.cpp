@@ -47,7 +47,7 @@ void leaveForAttachedGames() {
 
 void openChest() {
   if (models().getTaskModel()->judgeChestCanGet(TaskType::Chest, false) == ChestState::Claimable)
-    return dispatchEvent(NTF_OPEN_CHEST_SCENE, {{"bInBag", false}, {"id", PropId::Chest}});
+    return dispatchEvent(NTF_OPEN_CHEST_SCENE, {false, PropId::Chest});
   models().getChestModel()->setRecordType(ChestRecord::Ordinary);
   dispatchEvent(EVT_GET_BTN_CONFIG);
   dispatchEvent(EVT_GET_CHEST_RECORD);

@@ -30,7 +30,7 @@ constexpr int LAST_REFUSAL_TOLD_TO_TARGET = 6;
 enum class PropResult { Used = 0, TooFew = 1, NotMember = 2 };
 
 void showChat(std::uint64_t userId, int phrase) {
-  dispatchEvent(NTF_PRESET_CHAT, Value{{"userid", userId}, {"msgid", phrase}});
+  dispatchEvent(NTF_PRESET_CHAT, {userId, phrase});
   if (config::isValidChatText(phrase)) models().getChatModel()->chat(userId, config::getChatText(phrase));
 }
 
@@ -63,7 +63,7 @@ void OnlineGameChannel::OnACKKickOff(const ACKKickOff& message) {
   engine::log("MatchGame::OnACKKickOff >>> result={}", result);
   if (result < 1 || result > std::ssize(KICK_REFUSALS)) return;
   const KickRefusal& refusal = KICK_REFUSALS[result - 1];
-  dispatchEvent(EVT_SHOW_KICK_DIALOG, Value{{"desc", refusal.text}, {"dialogid", refusal.dialog}});
+  dispatchEvent(EVT_SHOW_KICK_DIALOG, {refusal.text, refusal.dialog});
 }
 
 void OnlineGameChannel::OnNTFKickOff(const NTFKickOff& message) {

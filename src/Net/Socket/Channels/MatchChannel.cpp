@@ -47,9 +47,8 @@ PKMATCHGAMEINFO standingsOf(const NTFSyncMatch& message) {
 void showTableScene() {
   if (models().getSceneType() == SCENE_TYPE::Game) return;
   const RoomModel* rooms = models().getRoomModel();
-  dispatchEvent(NTF_CHANGE_SCENE, Value{{"scene", SCENE_TYPE::Game},
-                                        {"room", rooms->getCurrentRoomInfo().roomtype},
-                                        {"roomid", rooms->getCurrentRoomId()}});
+  dispatchEvent(NTF_CHANGE_SCENE, {SCENE_TYPE::Game, static_cast<ROOMTYPE>(rooms->getCurrentRoomInfo().roomtype),
+                                   rooms->getCurrentRoomId()});
 }
 
 void showPlayerState(PlayerState state, Stage stage) {

@@ -79,8 +79,7 @@ void refreshRoomList() {
 void explainRefusal(int result) {
   switch (Refusal(result)) {
     case Refusal::Escaped:
-      return dispatchEvent(NTF_SHOW_TABLEERROR,
-                           Value{{"code", 4}, {"reason", "你刚才有逃跑哦，等刚才的牌局打完你才能开始新的游戏"}});
+      return dispatchEvent(NTF_SHOW_TABLEERROR, {4, "你刚才有逃跑哦，等刚才的牌局打完你才能开始新的游戏"});
     case Refusal::TooPoor:
       models().getRemoteModel()->setTipInEnterRoom(true);
       dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);

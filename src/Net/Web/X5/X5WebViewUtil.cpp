@@ -72,8 +72,7 @@ void X5WebViewUtil::closeWebView() {
 
 void X5WebViewUtil::openCoinShop() {
   coinShopOpened_ = true;
-  dispatchEvent(NTF_OPEN_SHOP_WINDOW,
-                Value{{"E_S_SHOP_TYPE", static_cast<int>(SHOP_TYPE::Coins)}, {"E_S_SHOP_BAG_VISIBLE", true}});
+  dispatchEvent(NTF_OPEN_SHOP_WINDOW, {SHOP_TYPE::Coins, true});
   WEB_VIEW.call("openCoinShop", "()V");
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Platform/Engine/Base/Event.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Object.h"
+#include "Platform/Engine/Base/Record.h"
 #include "Platform/Engine/Base/Value.h"
 
 namespace engine {
@@ -21,10 +23,16 @@ struct Payload {
   const void* data = nullptr;
   /// The data is a Value that a listener may read as the plain type it wants (scripts, `drive`).
   bool loose = false;
+  /// Writes a keyed record as a Value, for an observer's log.
+  Value (*write)(const void* data) = nullptr;
 
   template <class T>
   static Payload of(const T& data) {
-    return {&typeid(T), &data};
+    if constexpr (KeyedRecord<T>) {
+      return {&typeid(T), &data, false, [](const void* record) { return writeRecord(*static_cast<const T*>(record)); }};
+    } else {
+      return {&typeid(T), &data};
+    }
   }
 };
 
@@ -33,8 +41,12 @@ using EventCallback = std::function<void(const Payload&)>;
 namespace detail {
 
 template <class T, class F>
-void readLoosely(const Value& value, const F& use) {
-  if constexpr (std::is_same_v<T, bool>) {
+void readLoosely(std::string_view event, const Value& value, const F& use) {
+  if constexpr (KeyedRecord<T>) {
+    std::string why;
+    if (auto record = readRecord<T>(value, why)) return use(*record);
+    log("{}: refused {}: {}", event, value.toJson(), why);
+  } else if constexpr (std::is_same_v<T, bool>) {
     use(value.asBool());
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     use(static_cast<T>(value.asInt64()));
@@ -59,20 +71,21 @@ void deliver(F& callback, const T& data) {
 
 /// Fits a typed callback to the bus. It may take nothing (always called), `const T&` (not called
 /// when the data is absent) or `const T*` (null when absent); it never sees data of another type.
+/// Loose data for a keyed record is read here, and refused with a line in the log naming `event`.
 template <class T, class F>
-EventCallback typedCallback(F callback) {
+EventCallback typedCallback(F callback, std::string_view event = {}) {
   if constexpr (std::is_invocable_v<F&>) {
     return [callback](const Payload&) mutable { callback(); };
   } else {
     static_assert(!std::is_void_v<T>, "this event carries no data");
-    return [callback](const Payload& payload) mutable {
+    return [callback, event](const Payload& payload) mutable {
       if (!payload.data) {
         if constexpr (!std::is_invocable_v<F&, const T&>) callback(static_cast<const T*>(nullptr));
       } else if (*payload.type == typeid(T)) {
         detail::deliver<T>(callback, *static_cast<const T*>(payload.data));
       } else if (payload.loose) {
         F& target = callback;
-        detail::readLoosely<T>(*static_cast<const Value*>(payload.data),
+        detail::readLoosely<T>(event, *static_cast<const Value*>(payload.data),
                                [&target](const T& data) { detail::deliver<T>(target, data); });
       }
     };

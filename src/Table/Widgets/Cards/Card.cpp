@@ -50,9 +50,9 @@ void addPart(Node* card, std::string_view frame, Spot spot) {
 
 GameModel& hand() { return *models().getGameModel(); }
 
-Value locationIn(const Node* parent, const Touch& touch) {
+CardTouch locationIn(const Node* parent, const Touch& touch) {
   Point point = parent->toLocal(touch.location);
-  return {{"x", point.x}, {"y", point.y}};
+  return {point.x, point.y};
 }
 
 }  // namespace
@@ -137,10 +137,12 @@ bool Card::isHeldUp() const { return mustPlay_ && hand().getMustFollow(); }
 bool Card::onTouchBegan(const Touch& touch) {
   if (hand().getOnlyFollow() || !touchable_ || !isShown() || !covers(touch.location)) return false;
   if (isHeldUp()) {
-    dispatchEvent(NTF_CHANGE_TIP, {{"tiptype", TIP_MUST_FOLLOW}, {"showtype", true}});
+    dispatchEvent(NTF_CHANGE_TIP, {TIP_MUST_FOLLOW, true});
     return false;
   }
-  dispatchEvent(NTF_CARD_SELECT_START, locationIn(parent(), touch).set("initY", initY_));
+  CardTouch start = locationIn(parent(), touch);
+  start.initY = static_cast<float>(initY_);
+  dispatchEvent(NTF_CARD_SELECT_START, start);
   return true;
 }
 

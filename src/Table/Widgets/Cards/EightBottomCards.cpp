@@ -70,7 +70,7 @@ EightBottomCards::EightBottomCards()
 
 void EightBottomCards::onEnter() {
   addEventListener(NTF_BOTTOM_ANIMATION,
-                   [this](const Value& flight) { requestFlight(flight["pos"].asInt(), flight["dir"].asBool()); });
+                   [this](const BottomFlight& flight) { requestFlight(flight.realSeat, flight.towardsSeat); });
   addEventListener(NTF_SHOW_BOTTOM_CARD, &EightBottomCards::showEightBackWithAnimation);
   addEventListener(NTF_SHOW_BOTTOM_CARD_STRAIGHT, &EightBottomCards::showEightBackCenterStraight);
   addEventListener(NTF_HIDE_BOTTOM_CARD, &EightBottomCards::hideEightBack);
@@ -242,10 +242,8 @@ void EightBottomCards::delayShowToBottom() {
 void EightBottomCards::delayShowCardToBottom() {
   const Point pile = slot(0);
   clearBacks();
-  dispatchEvent(NTF_SHOW_CARD_TO_BOTTOM, {{"originx", pile.x},
-                                          {"originy", pile.y},
-                                          {"destinationx", device().deviceWAdp - fitScale() * 134},
-                                          {"destinationy", fitScale() * 34}});
+  dispatchEvent(NTF_SHOW_CARD_TO_BOTTOM,
+                {pile.x, pile.y, static_cast<float>(device().deviceWAdp - fitScale() * 134), fitScale() * 34});
 }
 
 // Face up.

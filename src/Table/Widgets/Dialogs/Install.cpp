@@ -62,9 +62,8 @@ void escape() {
 
 class KickDialogMediator : public CommonWindowMediator {
   void addObserver() override {
-    addEventListener(EVT_SHOW_KICK_DIALOG, [this](const Value& notice) {
-      dialog_.open<KickDialog>(notice["desc"].asString(), notice["dialogid"].asInt());
-    });
+    addEventListener(EVT_SHOW_KICK_DIALOG,
+                     [this](const KickNotice& notice) { dialog_.open<KickDialog>(notice.text, notice.dialog); });
     addEventListener(NTF_SHOW_MATCH_KICK_DIALOG, [this](int reason) {
       // Without the tournaments' own dialog, the kick dialog that stands is only closed.
       if (!registry().has("MatchKickDialog")) return dialog_.close();
@@ -77,8 +76,7 @@ class KickDialogMediator : public CommonWindowMediator {
 
 class TableErrorMediator : public Mediator {
   void addObserver() override {
-    addEventListener(NTF_SHOW_TABLEERROR,
-                     [this](const Value& error) { dialog_.open(error["code"].asInt(), error["reason"].asString()); });
+    addEventListener(NTF_SHOW_TABLEERROR, [this](const ErrorNotice& error) { dialog_.open(error.code, error.reason); });
     addEventListener(NTF_REMOVE_TABLEERROR, [this] { dialog_.close(); });
   }
 

@@ -52,7 +52,7 @@ void goToHigherRoom() { dispatchEvent(EVT_QUICK_ENTER, static_cast<int>(models()
 
 void offerBeans() {
   models().getRemoteModel()->setTipInEnterRoom(false);
-  dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH, {{"type", 0}, {"title", "购 买"}, {"tip", ""}});
+  dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH, {0, "购 买", ""});
 }
 
 TABLEERRORINFO tableErrorInfo(int errorId) {
@@ -89,8 +89,7 @@ KickDialog::KickDialog(std::string desc, int dialogId)
                   .fontSize = 35,
                   .answersOutside = false},
                  [membership = kickOffer(dialogId).membership](BTN_TYPE answer) {
-                   if (answer == BTN_TYPE::Second)
-                     dispatchEvent(NTF_SHOW_BUY_VIP, {{"propid", membership}, {"num", 1}});
+                   if (answer == BTN_TYPE::Second) dispatchEvent(NTF_SHOW_BUY_VIP, {membership, 1});
                    closeWindow(KICK_WINDOW);
                  }) {
   if (const int width = kickOffer(dialogId).buttonWidth) setWidth(width);

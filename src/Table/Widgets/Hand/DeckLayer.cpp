@@ -45,9 +45,7 @@ void DeckLayer::onEnter() {
   addEventListener(NTF_CLEAR_TIP_NOT_TRACTOR, [this] { discard(notTractorMessage_); });
   addEventListener(NTF_TIP_MUST_FOLLOW, [this] {
     showMessage(mustFollowMessage_, "本轮必出，不可放下");
-    scheduleOnce("hideMustFollow", 1, [] {
-      dispatchEvent(NTF_CHANGE_TIP, {{"tiptype", TIP_MUST_FOLLOW}, {"showtype", false}});
-    });
+    scheduleOnce("hideMustFollow", 1, [] { dispatchEvent(NTF_CHANGE_TIP, {TIP_MUST_FOLLOW, false}); });
   });
   addEventListener(NTF_CLEAR_TIP_MUST_FOLLOW, [this] { discard(mustFollowMessage_); });
 }

@@ -7,6 +7,8 @@
 #include "Table/Widgets/Hand/CardSelectTip.h"
 #include "Table/Widgets/Hand/HandLayout.h"
 
+struct CardTouch;
+
 class DeckLayer : public engine::Layer, public EventWrapper {
  public:
   explicit DeckLayer(const TableMode& mode);
@@ -74,9 +76,9 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   void showMessage(RefPtr<engine::Node>& slot, const char* text);
 
   // DeckSelection.cpp
-  void onSelectStart(const Value& touch);
-  void onSelectUpdate(const Value& touch);
-  void onSelectEnd(const Value& touch);
+  void onSelectStart(const CardTouch& touch);
+  void onSelectUpdate(const CardTouch& touch);
+  void onSelectEnd(const CardTouch& touch);
   bool checkIsTouch(float fromX, float toX, const Card* card) const;
   Card* cardAt(float x) const;
   void upDateCurCards();

@@ -55,19 +55,19 @@ void tellGuideOfFirstPick() {
 
 }  // namespace
 
-void DeckLayer::onSelectStart(const Value& touch) {
-  touchStartX_ = touch["x"].asFloat();
-  touchRow_ = touch["initY"].asInt();
+void DeckLayer::onSelectStart(const CardTouch& touch) {
+  touchStartX_ = touch.x;
+  touchRow_ = static_cast<int>(touch.initY);
   onSelectUpdate(touch);
 }
 
-void DeckLayer::onSelectUpdate(const Value& touch) {
-  touchX_ = touch["x"].asFloat();
+void DeckLayer::onSelectUpdate(const CardTouch& touch) {
+  touchX_ = touch.x;
   upDateCurCards();
 }
 
-void DeckLayer::onSelectEnd(const Value& touch) {
-  touchX_ = touch["x"].asFloat();
+void DeckLayer::onSelectEnd(const CardTouch& touch) {
+  touchX_ = touch.x;
   upDateSelectedCards();
   if (const Card* first = cardAt(touchStartX_))
     setCurSuitTargetPos(card::group(first->getSeqId(), hand().getMainSuit()));

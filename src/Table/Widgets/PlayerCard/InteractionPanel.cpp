@@ -47,9 +47,8 @@ void throwProp(int id) {
   if (table->getMyRealSeat() == NO_SEAT || table->getUserRealSeat(options().getInfoLayerLastUserid()) == NO_SEAT)
     return;
   if (models().getPropsModel()->getPropNum(id) < propsConsumed())
-    return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {{"propid", id}, {"num", 1}});
-  dispatchEvent(NTF_SEND_INTERACTION,
-                {{"propid", id}, {"propnum", propsThrown()}, {"supersend", options().getisSuperSend()}});
+    return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {id, 1});
+  dispatchEvent(NTF_SEND_INTERACTION, {id, propsThrown(), options().getisSuperSend()});
 }
 
 void clickFace(int id, bool guided) {

@@ -215,8 +215,8 @@ void UserInfoLayer::onCopyUserId() {
   toast("星柚号已复制");
 }
 
-void UserInfoLayer::onSendInteraction(const Value& prop) {
-  app->gameService->SendInteractionMsg(prop["propid"].asInt(), prop["propnum"].asInt(), getUserId(),
+void UserInfoLayer::onSendInteraction(const Interaction& prop) {
+  app->gameService->SendInteractionMsg(prop.propId, prop.propNum, getUserId(),
                                        models().getRemoteModel()->getisSuperSend());
 }
 

@@ -7,6 +7,8 @@
 #include "Records/Profiles.h"
 #include "Records/TableMode.h"
 
+struct Interaction;
+
 class Head;
 
 /// It takes every touch, and asks to be closed (VIEW_USERINFO_CLOSE) after one that none of its buttons wanted.
@@ -31,7 +33,7 @@ class UserInfoLayer : public engine::Layer, public EventWrapper {
 
   void removeLayer();
   void onCopyUserId();
-  void onSendInteraction(const Value& prop);
+  void onSendInteraction(const Interaction& prop);
   void onUpdataCharmInfo();
   void onEnlargeRoleAvatar();
 

@@ -209,12 +209,12 @@ void GameActionLayer::showFiveCardsExchange(const ZZRIVERACTION& exchange) {
   }
 }
 
-void GameActionLayer::showCardsToBottom(const Value& way) {
+void GameActionLayer::showCardsToBottom(const CardsToBottom& way) {
   cardsNode_->removeChildren();
-  const Point destination{way["destinationx"].asFloat(), way["destinationy"].asFloat()};
+  const Point destination{way.destinationX, way.destinationY};
   for (int i = 0; i < ONE_DECK_BOTTOM; ++i) {
     place(cardBack())
-        .at(way["originx"].asFloat(), way["originy"].asFloat())
+        .at(way.originX, way.originY)
         .run(act::sequence(act::delay(0.05f * i), flyTo(0.7, destination, 0.3), act::delay(0.2), act::removeSelf()))
         .in(cardsNode_);
   }

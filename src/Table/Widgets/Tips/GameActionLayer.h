@@ -6,6 +6,8 @@
 #include "Records/Hand.h"
 #include "Records/TableMode.h"
 
+struct CardsToBottom;
+
 /// Animations of different kinds overlap freely; a new one replaces the last of its kind.
 class GameActionLayer : public engine::Layer, public EventWrapper {
  public:
@@ -34,7 +36,7 @@ class GameActionLayer : public engine::Layer, public EventWrapper {
   void showBroken(bool ownBank);
   void showBeanChangeAnimation(const ZZTHROWFAILMONEY& payment);
   void showFiveCardsExchange(const ZZRIVERACTION& exchange);
-  void showCardsToBottom(const Value& way);
+  void showCardsToBottom(const CardsToBottom& way);
   void showResultChange(int viewSeat, Node* change);
   void playMultipleSound();
 

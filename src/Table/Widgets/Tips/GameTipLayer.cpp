@@ -129,7 +129,7 @@ RefPtr<Node> getOneByOneDealTip() {
 
 void checkContinueTip(bool local) {
   if (local || gameModel()->getContinueNum() <= 1 || models().getRoomModel()->isOneByOne()) return;
-  dispatchEvent(NTF_TASK_FINISH, {{"message", "没有玩家离开，继续连打"}, {"time", 3}, {"music", ""}});
+  dispatchEvent(NTF_TASK_FINISH, {"没有玩家离开，继续连打", 3, ""});
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// A prop offered for sale, with the number that the offer is for.
+#pragma once
+
+#include "Records/Event.h"
+
+struct PropOffer {
+  int propId = 0;
+  int num = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("propid", &PropOffer::propId, 0, INT32_MAX), key("num", &PropOffer::num, 0, INT32_MAX));
+  }
+};
