@@ -1,6 +1,9 @@
 // The rules of events, timers and lifetime that every handler in the game leans on.
 #include "Core/EventWrapper.h"
 #include "Core/TimeTick.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/WidgetEvents.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -55,6 +58,43 @@ TEST_F(EventsAndTimers, AListenerGetsOnlyItsOwnTypeAndCanTellAbsentData) {
 
   engine::events().dispatchLoosely("DATA", "7");
   EXPECT_EQ(actor->calls, 12);
+}
+
+TEST_F(EventsAndTimers, LooseDataIsReadIntoItsRecordOrRefusedWithAMessageThatNamesTheKey) {
+  EventWrapper ears;
+  std::string heard;
+  ears.addEventListener(NTF_BOTTOM_ANIMATION, [&](const BottomFlight& flight) {
+    heard = fmt::format("{} {}", flight.realSeat, flight.towardsSeat);
+  });
+  ears.addEventListener(VIEW_CLICK_BUTTON, [&](const ButtonClick& click) {
+    heard = fmt::format("{} {} [{}]", click.name, click.type, click.net);
+  });
+  std::string logged;
+  engine::observeLog([&](std::string_view line) { logged = line; });
+
+  const std::tuple<std::string_view, const char*, const char*> cases[] = {
+      {NTF_BOTTOM_ANIMATION.name, R"({"pos":2,"dir":true})", "2 true"},
+      {NTF_BOTTOM_ANIMATION.name, R"({"pos":4,"dir":true})",
+       R"(NTF_BOTTOM_ANIMATION: refused {"dir":true,"pos":4}: "pos" is out of range)"},
+      {NTF_BOTTOM_ANIMATION.name, R"({"pos":-1,"dir":true})",
+       R"(NTF_BOTTOM_ANIMATION: refused {"dir":true,"pos":-1}: "pos" is out of range)"},
+      {NTF_BOTTOM_ANIMATION.name, R"({"dir":true})", R"(NTF_BOTTOM_ANIMATION: refused {"dir":true}: "pos" is missing)"},
+      {NTF_BOTTOM_ANIMATION.name, R"({"pos":"2","dir":true})",
+       R"(NTF_BOTTOM_ANIMATION: refused {"dir":true,"pos":"2"}: "pos" is no whole number)"},
+      {NTF_BOTTOM_ANIMATION.name, R"([2,true])", R"(NTF_BOTTOM_ANIMATION: refused [2,true]: the data is no map)"},
+      {VIEW_CLICK_BUTTON.name, R"({"name":"SwitchNetLayer","type":1})", "SwitchNetLayer 1 []"},
+      {VIEW_CLICK_BUTTON.name, R"({"name":"SwitchNetLayer","type":1,"net":"10.0.0.2"})", "SwitchNetLayer 1 [10.0.0.2]"},
+      {VIEW_CLICK_BUTTON.name, R"({"name":"SwitchNetLayer","type":1,"net":5})",
+       R"(VIEW_CLICK_BUTTON: refused {"name":"SwitchNetLayer","net":5,"type":1}: "net" is no text)"},
+  };
+  for (const auto& [event, json, expected] : cases) {
+    heard.clear();
+    logged.clear();
+    engine::events().dispatchLoosely(event, *Value::parse(json));
+    EXPECT_EQ(heard.empty() ? logged : heard, expected) << json;
+    EXPECT_TRUE(heard.empty() || logged.empty()) << json;
+  }
+  engine::observeLog(nullptr);
 }
 
 TEST_F(EventsAndTimers, AnObjectThatLostItsLastReferenceIsDeafButLivesToTheEndOfTheFrame) {

@@ -1,0 +1,84 @@
+// A lost login, no answer and a refusal, as the shop, the table's start and a room's entry meet them.
+#include <gmock/gmock.h>
+
+#include "Features/Store/Payment/Payment.h"
+#include "Models/AppModel.h"
+#include "Models/RoomModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Caller {
+  const char* name;
+  const char* path;
+  std::function<void()> ask;
+  /// What its own refusal looks like.
+  const char* refused;
+};
+
+class RequestFailures : public support::OnlineTest {
+ protected:
+  void SetUp() override {
+    events.watchData(EVT_COMMON_ERROR_CODE);
+    events.watchData(NTF_SHOW_TABLEERROR, [](const ErrorNotice& error) { return error.code; });
+    events.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  }
+  bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }
+
+  support::EventLog events;
+};
+
+TEST_F(RequestFailures, LookTheSameFromTheShopTheTableAndTheRoomEntry) {
+  launchLoggedIn();
+  const Caller callers[] = {
+      {"shop", "/kavrel/getorder/v3", [] { Payment::getInstance()->pay(GoodsName::Beans100K); },
+       "NTF_TIP_COMMON 生成订单失败，请稍后再试。"},
+      {"table", "/start",
+       [] {
+         models().getRoomModel()->setCurrentRoomId(support::room::Frying);
+         dispatchEvent(EVT_AUTO_START);
+       },
+       "NTF_SHOW_TABLEERROR 77"},
+      {"entry", "/enterroom", [] { dispatchEvent(EVT_COMMON_ENTER, support::room::Classic); },
+       "NTF_SHOW_TABLEERROR 77"},
+  };
+  for (const Caller& caller : callers) {
+    const std::tuple<int, std::string> failures[] = {
+        {-100, "EVT_COMMON_ERROR_CODE -100"},
+        {-101, "EVT_COMMON_ERROR_CODE -101"},
+        {-10, "EVT_COMMON_ERROR_CODE -10"},
+        {77, caller.refused},
+    };
+    for (const auto& [code, expected] : failures) {
+      webServer.behave();
+      code == -10 ? webServer.misbehave(support::WebFault::Refuse, caller.path)
+                  : webServer.amend(caller.path, {{"code", code}, {"reason", "不能"}});
+      const std::size_t before = webServer.calls(caller.path).size();
+      events.take();
+      caller.ask();
+      until([&] { return webServer.calls(caller.path).size() > before && !waits(); }, caller.path);
+      wait(0.5);
+      EXPECT_THAT(events.take(), ElementsAre(expected)) << caller.name << " " << code;
+      EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home) << caller.name << " " << code;
+      dispatchEvent(COMM_ERROR_DIALOG_REMOVE);
+      dispatchEvent(NTF_REMOVE_TABLEERROR);
+    }
+    // Nothing was left under way: the next wish is asked for again.
+    webServer.behave();
+    const std::size_t before = webServer.calls(caller.path).size();
+    webServer.misbehave(support::WebFault::Refuse, caller.path);
+    caller.ask();
+    until([&] { return webServer.calls(caller.path).size() > before && !waits(); }, caller.path);
+  }
+}
+
+}  // namespace
