@@ -55,7 +55,7 @@ void RemoteModel::reset() {
   scoreEraseProps_ = gameRecordEraseProps_ = {};
   newUserInfo_ = {};
   hasNewShopInHall_ = hasNewVIPInShop_ = joinQQGroupCanTouch_ = true;
-  fromPrivilege_ = refreshTaskList_ = needOpenTaskLayer_ = isAutoStart_ = false;
+  fromPrivilege_ = refreshTaskList_ = isAutoStart_ = false;
   countFreshTime_ = 0;
 }
 

@@ -168,8 +168,6 @@ class RemoteModel : public Model {
   void setHasAutoPopUpSign(bool value) { hasAutoPopUpSign_ = value; }
   bool getRefreshTaskList() const { return refreshTaskList_; }
   void setRefreshTaskList(bool value) { refreshTaskList_ = value; }
-  bool getNeedOpenTaskLayer() const { return needOpenTaskLayer_; }
-  void setNeedOpenTaskLayer(bool value) { needOpenTaskLayer_ = value; }
   bool getInMatchRoom() const { return inMatchRoom_; }
   void setInMatchRoom(bool value) { inMatchRoom_ = value; }
   bool getIsOverDay() const { return isOverDay_; }
@@ -258,7 +256,6 @@ class RemoteModel : public Model {
   bool hasNewVIPInShop_ = false;
   bool hasAutoPopUpSign_ = false;
   bool refreshTaskList_ = false;
-  bool needOpenTaskLayer_ = false;
   bool inMatchRoom_ = false;
   bool isOverDay_ = false;
   bool isAutoStart_ = false;

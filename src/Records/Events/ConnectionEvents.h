@@ -44,7 +44,8 @@ inline constexpr Event<> NTF_USER_LEAVE{"NTF_USER_LEAVE"};
 inline constexpr Event<> EVT_MENUOPT_UPDATE{"EVT_MENUOPT_UPDATE"};
 inline constexpr Event<> NTF_CLEAR_CUR_CARD{"NTF_CLEAR_CUR_CARD"};
 inline constexpr Event<> NTF_SHOW_ONEBYONE_INFO{"NTF_SHOW_ONEBYONE_INFO"};
-inline constexpr Event<> EVT_GET_TASK_LIST{"EVT_GET_TASK_LIST"};
+/// With true, the player asked for the tasks, and their window opens once the list is there.
+inline constexpr Event<bool> EVT_GET_TASK_LIST{"EVT_GET_TASK_LIST"};
 /// A phrase of the table's chat list, said by a player.
 struct PresetChat {
   std::uint64_t userId = 0;

@@ -188,8 +188,7 @@ void installHallLinks(Registry& registry) {
   using enum INNER_TYPE;
   registry.innerLink(Task, [](const ZZINNERLINK& link) {
     if (!isOneOf(link.param, {0, 1})) return false;
-    models().getRemoteModel()->setNeedOpenTaskLayer(true);
-    dispatchEvent(EVT_GET_TASK_LIST);
+    dispatchEvent(EVT_GET_TASK_LIST, true);
     return true;
   });
   registry.innerLink(Game, &followGame);

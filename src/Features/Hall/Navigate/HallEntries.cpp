@@ -117,10 +117,9 @@ void takeFreeMoney() {
 }
 
 void openTasks() {
-  models().getRemoteModel()->setNeedOpenTaskLayer(true);
   // Only the task controller's answer takes the overlay away; without it the hall would stay blocked.
   if (engine::events().listenerCount(EVT_GET_TASK_LIST.name) > 0) showWaiting();
-  dispatchEvent(EVT_GET_TASK_LIST);
+  dispatchEvent(EVT_GET_TASK_LIST, true);
 }
 
 }  // namespace
