@@ -1,6 +1,7 @@
 // A lost login, no answer and a refusal, as the shop, the table's start and a room's entry meet them.
 #include <gmock/gmock.h>
 
+#include "Core/ScreenRequests.h"
 #include "Features/Store/Payment/Payment.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
@@ -79,6 +80,27 @@ TEST_F(RequestFailures, LookTheSameFromTheShopTheTableAndTheRoomEntry) {
     caller.ask();
     until([&] { return webServer.calls(caller.path).size() > before && !waits(); }, caller.path);
   }
+}
+
+TEST_F(RequestFailures, ARoomLeftWithItsEntryUnderWayIsFreedAndTheLateAnswerEndsTheEntry) {
+  launchLoggedIn();
+  wait(2);
+  const std::size_t objects = engine::Object::liveCount();
+  tap("home/btn_room_classic_new.png");
+  until("home/btn_quick_enter_new.png");
+  webServer.misbehave(support::WebFault::Stall, "/quickenterroom");
+  tap("home/btn_quick_enter_new.png");
+  until([this] { return webServer.isStalling(); }, "the stalled entry");
+  changeScene(SCENE_TYPE::Home);
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the hall");
+  // Refused late, the entry still ends where the player now is.
+  webServer.amend("/quickenterroom", {{"code", 77}, {"reason", "不能"}});
+  webServer.misbehave(support::WebFault::None, "/quickenterroom");
+  until("不能");
+  dispatchEvent(NTF_REMOVE_TABLEERROR);
+  wait(2);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_EQ(engine::Object::liveCount(), objects);
 }
 
 }  // namespace
