@@ -42,6 +42,8 @@ TEST_F(Programs, EachFaultAtTheStartGetsOneLineAndAStatus) {
       {"$BUILD/bin/pelmar --data /dev/null/data", "cannot write to the data folder /dev/null/data"},
       {"mkdir bin; cp $BUILD/bin/pelmar bin; bin/pelmar", "pictures and sounds are missing"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $BUILD/bin/pelmar", "no display to open a window on"},
+      {"echo 'send NTF_SHOW_TABLEERROR {\"code\":\"3\"}' | $BUILD/bin/drive",
+       "NTF_SHOW_TABLEERROR: refused {\"code\":\"3\"}: \"code\" is no whole number"},
   };
   for (auto [script, message] : cases) {
     const Outcome outcome = run(script);

@@ -53,7 +53,14 @@ void send(const std::string& arguments) {
   if (json.empty()) return engine::events().dispatch(name);
   auto value = engine::Value::parse(json);
   if (!value) throw Failure("that is not JSON");
+  // A listener that refuses the data says why in the log.
+  std::string refusal;
+  engine::observeLog([&](std::string_view line) {
+    if (refusal.empty() && line.starts_with(name + ": refused")) refusal = line;
+  });
   engine::events().dispatchLoosely(name, *value);
+  engine::observeLog(nullptr);
+  if (!refusal.empty()) throw Failure(refusal);
 }
 
 void list(const support::Screen& screen) {
