@@ -91,8 +91,6 @@ class RemoteModel : public Model {
   void setisTenSend(bool value) { isTenSend_ = value; }
   bool getisSuperSend() const { return isSuperSend_; }
   void setisSuperSend(bool value) { isSuperSend_ = value; }
-  std::uint64_t getInfoLayerLastUserid() const { return infoLayerLastUserid_; }
-  void setInfoLayerLastUserid(std::uint64_t value) { infoLayerLastUserid_ = value; }
   std::vector<std::vector<int>> getClickedSuitInfos() const { return clickedSuitInfos_; }
   void setClickedSuitInfos(const std::vector<std::vector<int>>& value) { clickedSuitInfos_ = value; }
   bool getShowMain5RiverInfo() const;
@@ -231,7 +229,6 @@ class RemoteModel : public Model {
   bool bOpenSaveDialog_ = false;
   bool isTenSend_ = false;
   bool isSuperSend_ = false;
-  std::uint64_t infoLayerLastUserid_ = 0;
   std::vector<std::vector<int>> clickedSuitInfos_;
   ZZREWARDPURCHASEINFO firstChargeReward_;
   GoodsName realNameGoodsName_ = GoodsName::None;

@@ -41,28 +41,27 @@ bool startsSuper() {
          models().getLocalStorageModel()->getVIPSuperFace();
 }
 
-void throwProp(int id) {
+void throwProp(int id, std::uint64_t target) {
   models().getLocalStorageModel()->setJumpRight(id == config::getSortCharmConfig().back().propId);
   const TableModel* table = models().getTableModel();
-  if (table->getMyRealSeat() == NO_SEAT || table->getUserRealSeat(options().getInfoLayerLastUserid()) == NO_SEAT)
-    return;
+  if (table->getMyRealSeat() == NO_SEAT || table->getUserRealSeat(target) == NO_SEAT) return;
   if (models().getPropsModel()->getPropNum(id) < propsConsumed())
     return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {id, 1});
   dispatchEvent(NTF_SEND_INTERACTION, {id, propsThrown(), options().getisSuperSend()});
 }
 
-void clickFace(int id, bool guided) {
+void clickFace(int id, bool guided, std::uint64_t target) {
   if (guided) {
     dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
     dispatchEvent(NTF_NEW_USER_EXPRESSION);
   } else {
-    throwProp(id);
+    throwProp(id, target);
   }
   dispatchEvent(NTF_EXP_CLOSE_USER_INFO);
 }
 
 /// A prop with the player's stock of it, and what it does to the target's charm.
-RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop, bool guided) {
+RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop, bool guided, std::uint64_t target) {
   auto face = sprite("bg/bg_prop_blue.png");
   const float middle = face->width() / 2;
   place(sprite(config::getPropIconFile(prop.propId))).scale(0.6).centeredIn(face, {0, 12});
@@ -80,12 +79,12 @@ RefPtr<TintButton> faceItem(const INTERACTIONCONFIG& prop, bool guided) {
         .at(2, face->height() - 6)
         .in(face);
   }
-  return create<TintButton>(face, [id = prop.propId, guided] { clickFace(id, guided); });
+  return create<TintButton>(face, [id = prop.propId, guided, target] { clickFace(id, guided, target); });
 }
 
 }  // namespace
 
-InteractionPanel::InteractionPanel(const TableMode& mode) : Node({601, 192}) {
+InteractionPanel::InteractionPanel(const TableMode& mode, std::uint64_t target) : Node({601, 192}), target_(target) {
   place(nineSlice("game/bg_interaction_bg.png", size(), {23.5, 23.5, 1, 1})).centeredIn(this);
   place(sprite("icon/icon_user_info_division.png")).centeredIn(this, {0, -45});
   addStrip(mode);
@@ -112,7 +111,12 @@ void InteractionPanel::addStrip(const TableMode& mode) {
   Node* items = place(create<ScrollViewMenu>(strip)).in(strip->content());
   float x = MARGIN;
   for (const INTERACTIONCONFIG& prop : config::getSortCharmConfig())
-    x = place(faceItem(prop, mode.guided)).anchor(Anchor::Left).at(x, STRIP.height / 2 - 2).in(items)->box().right() +
+    x = place(faceItem(prop, mode.guided, target_))
+            .anchor(Anchor::Left)
+            .at(x, STRIP.height / 2 - 2)
+            .in(items)
+            ->box()
+            .right() +
         GAP;
   strip->setInnerSize({x - GAP + MARGIN, STRIP.height});
   strip->jumpToPercent(models().getLocalStorageModel()->getJumpRight() ? 100 : 0);

@@ -65,7 +65,6 @@ void closeCard() { dispatchEvent(VIEW_USERINFO_CLOSE); }
 
 UserInfoLayer::UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player)
     : mode_(mode), info_(player.info), seat_(player.seatId) {
-  models().getRemoteModel()->setInfoLayerLastUserid(getUserId());
   const bool isOther = getUserId() != models().getUserModel()->getMyUserId();
   const bool interactive = isOther && !player.noInteraction;
   panel_ = place(group({PANEL_WIDTH, interactive ? 474 : 296})).scale(fitScale()).in(this);
@@ -81,7 +80,8 @@ UserInfoLayer::UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player)
     if (registry().has("VipEnterance"))
       place(registry().createAddOn("VipEnterance")).anchor(Anchor::Center).at(107.5, 50).in(profile);
   }
-  if (interactive) place(create<InteractionPanel>(mode_)).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
+  if (interactive)
+    place(create<InteractionPanel>(mode_, getUserId())).anchor(Anchor::Bottom).at(PANEL_WIDTH / 2, 16).in(panel_);
   if (lack::canMark(seat_) && models().getGameModel()->getShowShuiInfoBg() && offersMemberTools(mode_))
     addLackSuitColumn();
 
@@ -216,8 +216,7 @@ void UserInfoLayer::onCopyUserId() {
 }
 
 void UserInfoLayer::onSendInteraction(const Interaction& prop) {
-  app->gameService->SendInteractionMsg(prop.propId, prop.propNum, getUserId(),
-                                       models().getRemoteModel()->getisSuperSend());
+  app->gameService->SendInteractionMsg(prop.propId, prop.propNum, getUserId(), prop.superSend);
 }
 
 void UserInfoLayer::onUpdataCharmInfo() {
