@@ -1,5 +1,12 @@
 // Whole online hands by taps against the stand-in servers, in each variant.
 #include "Journeys/OnlineJourney.h"
+#include "Models/Config/Interactions.h"
+#include "Models/Config/PropTable.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Records/Events/SeatEvents.h"
 
 namespace {
 
@@ -30,5 +37,27 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
 
 INSTANTIATE_TEST_SUITE_P(Rooms, OnlineHandsTest, testing::Values(CLASSIC, RIVER, FRYING, ONE_DECK),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+using PlayerCard = OnlineJourney;
+
+TEST_F(PlayerCard, APropIsThrownAtThePlayerWhoseCardItCameFrom) {
+  sitDown(CLASSIC);
+  const TableModel& table = *models().getTableModel();
+  const std::uint64_t me = models().getUserModel()->getMyUserId();
+  until([&] { return table.getUsers().size() > 1; }, "another player");
+  const std::uint64_t other = table.getUsers().front() != me ? table.getUsers().front() : table.getUsers().back();
+  const int prop = config::getSortCharmConfig().front().propId;
+  models().getPropsModel()->setPropInfos({{.id = prop, .num = 20}});
+
+  dispatchEvent(VIEW_USERINFO, ZZDETAILINFO{.info = models().getUserModel()->getDisplayedInfo(other),
+                                            .seatId = table.getUserTopoSeat(other)});
+  until(config::getPropIconFile(prop));
+  tap(config::getPropIconFile(prop));
+  until([&] { return !gameServer.requests(MsgId::REQUseProp).empty(); }, "the thrown prop");
+  REQUseProp thrown;
+  ASSERT_TRUE(thrown.ParseFromString(gameServer.requests(MsgId::REQUseProp).front()));
+  EXPECT_EQ(static_cast<std::uint64_t>(thrown.to_user_id()), other);
+  EXPECT_EQ(thrown.prop_id(), prop);
+}
 
 }  // namespace
