@@ -1,12 +1,9 @@
 #include "Models/UserModel.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Degrees.h"
+#include "Models/Config/WinRate.h"
 #include "Models/LocalStorageModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/ModelEvents.h"
@@ -21,10 +18,8 @@ ZZDISPLAYEDINFO UserValueGroup::toDisplayedInfo() const {
   shown.avatar = userInfo.avatar;
   shown.avatarurl = userInfo.avatarurl;
 
-  if (gameInfo.game == 0)
-    shown.winRate = shown.secondRate = "0%";
-  else
-    shown.winRate = fmt::format("{:.0f}%", std::floor(gameInfo.win * 100.0f / gameInfo.game));
+  shown.winRate = config::getWinRate(gameInfo.win, gameInfo.game);
+  if (gameInfo.game == 0) shown.secondRate = shown.winRate;
 
   shown.degreeLevel = config::getDegreeLevel(shown.score);
   shown.degreeName = config::getDegreeName(shown.degreeLevel);

@@ -4,6 +4,7 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Models/AppModel.h"
+#include "Models/Config/WinRate.h"
 #include "Models/OfflineModel.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
@@ -37,8 +38,7 @@ constexpr Explanation EXPLANATIONS[] = {
 };
 
 std::string winRate(const ZZOFFLINERECORD& record) {
-  const double percent = record.total < 1 ? 0 : 100.0 * record.win / record.total;
-  return fmt::format("{:.1f}% ({}胜/{}负)", percent, record.win, record.lose);
+  return fmt::format("{} ({}胜/{}负)", config::getWinRate(record.win, record.total, 1), record.win, record.lose);
 }
 
 std::string times(int count) { return fmt::format("{}次", count); }

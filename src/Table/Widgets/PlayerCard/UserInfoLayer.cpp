@@ -9,14 +9,12 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
-#include "Models/Config/Decorations.h"
 #include "Models/Config/Faces.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/Config/Money.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
-#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Services/OnlineGameService.h"
@@ -34,13 +32,14 @@
 #include "UI/Players/Head.h"
 #include "UI/Players/HeadFrame.h"
 #include "UI/Players/Nickname.h"
+#include "UI/Players/PlayerCardParts.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color BLUE{10, 119, 198}, ORANGE{255, 98, 4};
-constexpr float PANEL_WIDTH = 631, TEXT_X = 218;
+using PlayerCardParts::BLUE, PlayerCardParts::ORANGE, PlayerCardParts::TEXT_X;
+constexpr float PANEL_WIDTH = 631;
 
 /// From a seat's head to the panel's bottom left corner, by view seat.
 using Offsets = std::array<Point, SEAT_COUNT>;
@@ -52,11 +51,6 @@ constexpr Offsets GREENPOSPOSGAME{{{-50, 53.5}, {-722, -250}, {-722, -435}, {7, 
 /// Kicking and marking suits are members' doings, and have no place in a tournament or the novice course.
 bool offersMemberTools(const TableMode& mode) {
   return AppProtection::getInstance()->isShowVIP() && !mode.tournamentRules && !mode.novice;
-}
-
-int winPercent(const ZZGAMEINFO& record) {
-  const std::int64_t games = std::int64_t{record.win} + record.lose;
-  return games < 1 ? 0 : record.win * std::int64_t{100} / games;
 }
 
 void closeCard() { dispatchEvent(VIEW_USERINFO_CLOSE); }
@@ -101,13 +95,9 @@ void UserInfoLayer::onEnter() {
 }
 
 void UserInfoLayer::addHead(Node* profile) {
-  head_ = place(create<Head>(Size(145, 145), HEAD_STYLE::WhiteRound)).at(107, 185).in(profile);
-  head_->setEnlargeEnable(true);
-  if (mode_.guided) {
-    head_->updateAvatar(config::getFaceAvatarName(info_.face));
-  } else {
-    head_->updateAvatar(info_.avatar, info_.avatarurl);
-  }
+  head_ =
+      PlayerCardParts::addHead(profile, {107, 185}, mode_.guided ? config::getFaceAvatarName(info_.face) : info_.avatar,
+                               mode_.guided ? "" : info_.avatarurl);
   head_->setRoleLevelVisible(!mode_.offline() && models().getSceneType() == SCENE_TYPE::Game);
   head_->updateRoleLevel(info_.degreeLevel);
   const int frame = models().getUserModel()->getDisplayedInfo(getUserId()).frame;
@@ -124,18 +114,12 @@ void UserInfoLayer::addHead(Node* profile) {
 }
 
 void UserInfoLayer::addName(Node* profile) {
-  static constexpr std::array GENDER_ICONS{"icon/icon_boy.png", "icon/icon_girl.png", "icon/icon_sex_secret.png"};
-  if (info_.gender >= 0 && info_.gender < std::ssize(GENDER_ICONS))
-    place(sprite(GENDER_ICONS[info_.gender])).scale(0.67).anchor(Anchor::Left).at(TEXT_X, 229).in(profile);
-
+  PlayerCardParts::addGender(profile, info_.gender, {TEXT_X, 229});
   const ZZUSERSHOWINFO member = models().getUserShowInfoModel()->findUserShowInfo(getUserId());
-  const bool redName = VIPModel::privilegeValid(PrivilegeId::ColouredNick, member.privileges);
-  VIPNameplateNode* name = place(create<VIPNameplateNode>()).anchor(Anchor::Left).at(257, 229).in(profile);
-  name->updateNameplateFrame(member.vipType, member.vipLevel, member.yearVipStatus,
-                             VIPModel::privilegeValid(PrivilegeId::Nameplate, member.privileges));
-  name->setNameplateView(info_.name, 26, member.vipType, redName, 1.1);
-  name->setMaxLength(PANEL_WIDTH - name->x() - 24);
-  if (config::getVIPNickColor(member.vipType, redName) == Color::White) name->setSpecialColor(BLUE);
+  constexpr float NAME_X = 257;
+  PlayerCardParts::addNameplate(profile, info_.name,
+                                {member.vipType, member.vipLevel, member.yearVipStatus, member.privileges},
+                                {NAME_X, 229}, PANEL_WIDTH - NAME_X - 24);
 }
 
 void UserInfoLayer::addFigures(Node* profile) {
@@ -148,7 +132,7 @@ void UserInfoLayer::addFigures(Node* profile) {
   charm_ = addText(std::to_string(info_.charm), 26, ORANGE, 484, 187);
 
   std::vector<std::string> rows{fmt::format("等级：{}({}级)", info_.degreeName, info_.degreeLevel),
-                                fmt::format("胜率：{}%({}胜)", winPercent(info_), info_.win)};
+                                PlayerCardParts::winRateLine(info_.win, info_.lose)};
   if (!mode_.tournamentRules) rows.push_back(fmt::format("积分：{}", info_.score));
   rows.push_back(fmt::format("逃跑：{}", info_.escape));
   float y = 187;
