@@ -1,6 +1,7 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
 #include "Net/Web/EveryOperation.h"
 #include "Net/Web/WebTest.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
@@ -39,7 +40,35 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
     unvisited.erase(lastPath());
   });
   EXPECT_THAT(webServer.complaints(), IsEmpty());
-  EXPECT_THAT(unvisited, ElementsAre("/onlinevars/check"));
+  // The avatar's upload is no operation of the web manager; the next test takes it.
+  EXPECT_THAT(unvisited, ElementsAre("/modify/avatar/custom", "/onlinevars/check"));
+}
+
+TEST_F(WebStandInTest, AnUploadedPictureIsServedAndWornAndAnythingElseIsRefused) {
+  call(&W::doGuestLogin);
+  const auto upload = [&](std::string bytes) {
+    engine::Value reply;
+    engine::http().send({webServer.host() + "/modify/avatar/custom", engine::HttpMethod::Post, std::move(bytes)},
+                        [&](const engine::HttpResponse& response) {
+                          reply = engine::Value::parse(response.body).value_or(engine::Value());
+                        });
+    finishTransfers();
+    return reply;
+  };
+  const std::string picture = engine::Image(64, 64, engine::Color::Red).toPng();
+  const engine::Value accepted = upload(picture);
+  ASSERT_EQ(accepted["code"].asInt(), 0);
+  const std::string address = accepted["avatarurl"].asString();
+  EXPECT_THAT(address, testing::EndsWith("/uploaded/avatar-1.png"));
+  std::string served;
+  engine::http().send({address}, [&](const engine::HttpResponse& response) { served = response.body; });
+  finishTransfers();
+  EXPECT_EQ(served, picture);
+  EXPECT_EQ(call(&W::doGuestLogin).userinfo.avatarurl, address) << "the next login wears it";
+
+  EXPECT_NE(upload("no picture")["code"].asInt(), 0);
+  webServer.expireLogin();
+  EXPECT_EQ(upload(picture)["code"].asInt(), WebResult::LoginExpired) << "the login's cookie is asked for";
 }
 
 TEST_F(WebStandInTest, ItRefusesWhatItDoesNotUnderstand) {

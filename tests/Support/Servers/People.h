@@ -21,6 +21,10 @@ struct Person {
   int wins = 0;
   int losses = 0;
   int escapes = 0;
+  /// The picture that the player uploaded, which wins over the portrait once there is one.
+  std::string avatarUrl;
+  /// When the nickname may change again, in seconds of the system clock.
+  std::int64_t nickFreeAt = 0;
 
   int games() const { return wins + losses + escapes; }
 };

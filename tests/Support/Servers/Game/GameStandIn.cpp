@@ -1,6 +1,7 @@
 #include "Support/Servers/Game/GameStandIn.h"
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Records/Horn.h"
 #include "Support/Servers/Game/BotTable.h"
 
 namespace support {
@@ -210,6 +211,17 @@ void GameStandIn::onRejoin(const Frame& frame) {
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
   if (fault_ == GameFault::Stall) return;
   line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
+}
+
+void GameStandIn::broadcastHorn(const Person& bot, const std::string& text) {
+  PlayerHorn line;
+  line.set_from_user_nick(bot.nick);
+  line.set_content(text);
+  line.set_user_id(static_cast<std::int64_t>(bot.id));
+  NTFHorn horn;
+  horn.set_horn_type(static_cast<int>(ENUM_HORN_TYPE::Player));
+  horn.set_horn_content(line.SerializeAsString());
+  send(MsgId::NTFHorn, horn);
 }
 
 const HandState& GameStandIn::hand() const {

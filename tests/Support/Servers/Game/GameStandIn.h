@@ -59,6 +59,8 @@ class GameStandIn {
 
   /// Sends any message of the protocol.
   void send(MsgId id, const google::protobuf::MessageLite& message);
+  /// A horn line that the bot blows, as every player in the hall hears it.
+  void broadcastHorn(const Person& bot, const std::string& text);
   /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
   void kickPlayer(int reason);
   void logInElsewhere();

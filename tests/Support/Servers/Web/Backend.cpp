@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "Models/Config/Faces.h"
 #include "Models/Config/ShopTables.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 
@@ -16,13 +18,20 @@ namespace {
 constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
+constexpr int NOT_A_PICTURE = 1601;
+
+std::int64_t now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
+          {"$avatarurl", person.avatarUrl},
+          {"$userinfotime", std::max<std::int64_t>(person.nickFreeAt - now(), 0)},
           {"$nick", person.nick},
           {"$gender", person.gender},
           {"$face", config::FIRST_FACE_ID + person.portrait},
-          {"$avatar", config::getCommonAvatarName(person.portrait)},
+          {"$avatar", person.avatarUrl.empty() ? config::getCommonAvatarName(person.portrait) : ""},
           {"$beans", person.beans},
           {"$coins", person.coins},
           {"$score", person.score},
@@ -61,6 +70,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/modify/gender", &Backend::changeProfile},
       {"/modify/info", &Backend::changeProfile},
       {"/modify/avatar/internal", &Backend::changeProfile},
+      {"/modify/avatar/custom", &Backend::takePicture},
       {"/quickenterroom", &Backend::pickRoom},
       {"/chest/quickenterroom", &Backend::pickRoom},
       {"/enterroom", &Backend::enterRoom},
@@ -126,8 +136,29 @@ void Backend::changeProfile(Work& work) {
   account_.change([&](Person& player) {
     if (call.parameters.contains("nick")) player.nick = call["nick"];
     if (call.parameters.contains("gender")) player.gender = numberIn(call, "gender");
-    if (config::isHaveAvatarName(call["avatar"])) player.portrait = config::getFaceIdByAvatarName(call["avatar"]);
+    if (config::isHaveAvatarName(call["avatar"])) {
+      player.portrait = config::getFaceIdByAvatarName(call["avatar"]);
+      player.avatarUrl.clear();
+    }
   });
+  if (call.path != "/modify/info") return;
+  const std::int64_t coolDown = webOperations().at(call.path)["reply"]["time"].asInt64();
+  account_.change([&](Person& player) { player.nickFreeAt = now() + coolDown; });
+}
+
+/// Keeps the picture where the reply says, and the player wears it from now on.
+void Backend::takePicture(Work& work) {
+  if (!engine::Image::measure(work.call.body)) return work.refuse(NOT_A_PICTURE, "图片格式不正确");
+  const std::string name = fmt::format("/uploaded/avatar-{}.png", pictures_.size() + 1);
+  pictures_[name] = work.call.body;
+  const std::string address = constants_.at("$host").asString() + name;
+  account_.change([&](Person& player) { player.avatarUrl = address; });
+}
+
+std::optional<std::string> Backend::picture(const std::string& path) const {
+  const auto found = pictures_.find(path);
+  if (found == pictures_.end()) return std::nullopt;
+  return found->second;
 }
 
 /// The room asked for if the player's beans fit it, else the first of the play type that they do fit.

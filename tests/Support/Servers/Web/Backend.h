@@ -1,6 +1,9 @@
 // What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "Support/Servers/Web/WebStandIn.h"
 
 namespace support {
@@ -11,6 +14,8 @@ class Backend {
   Backend(Account& account, engine::ValueMap variables) : account_(account), constants_(std::move(variables)) {}
 
   engine::Value perform(const engine::Value& operation, const WebCall& call);
+  /// The bytes of a picture that was uploaded to that path.
+  std::optional<std::string> picture(const std::string& path) const;
 
  private:
   /// One call being worked on. What is put into `keys` takes the place of the reply's own.
@@ -30,6 +35,7 @@ class Backend {
   void describeGifts(Work& work);
   void describeUser(Work& work);
   void changeProfile(Work& work);
+  void takePicture(Work& work);
   void pickRoom(Work& work);
   void enterRoom(Work& work);
   void takeOrder(Work& work);
@@ -42,6 +48,8 @@ class Backend {
   engine::ValueMap constants_;
   int ordersTaken_ = 0;
   int betsPlaced_ = 0;
+  /// By the path at which they are served.
+  std::map<std::string, std::string> pictures_;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
 };

@@ -69,6 +69,11 @@ WebStandIn::WebStandIn(Account& account, int gamePort, int port) : server_(std::
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     serve(request, response);
   };
+  server_->Get("/uploaded/.*", [this](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard guard(lock_);
+    if (const auto picture = backend_->picture(request.path)) return response.set_content(*picture, "image/png");
+    response.status = 404;
+  });
   server_->Get(".*", handler).Post(".*", handler);
   server_->set_mount_point("/pictures", buildRoot() / "package");
   server_->set_keep_alive_max_count(1);  // An idle connection would hold up stopping.
@@ -99,7 +104,7 @@ WebStandIn::~WebStandIn() {
 std::string WebStandIn::host() const { return fmt::format("{}:{}", LOOPBACK, port_); }
 
 void WebStandIn::serve(const httplib::Request& request, httplib::Response& response) {
-  const WebCall call{request.path, request.params};
+  const WebCall call{request.path, request.params, request.body};
   std::unique_lock guard(lock_);
   calls_.push_back(call);
   const int turn = turns_[call.path]++;

@@ -42,6 +42,8 @@ struct WebMischief {
 struct WebCall {
   std::string path;
   std::multimap<std::string, std::string> parameters;
+  /// What came as it was, such as an uploaded picture.
+  std::string body;
 
   /// Empty when it is absent.
   std::string operator[](const std::string& name) const;
