@@ -2,7 +2,11 @@
 #include "Core/Registry.h"
 #include "Features/Account/Login/LoginController.h"
 #include "Features/Account/LoginWindows/LoginManageMediator.h"
+#include "Features/Account/Profiles/AvatarDialogs.h"
+#include "Features/Account/Profiles/ModifyController.h"
+#include "Features/Account/Profiles/PersonalInfoLayer.h"
 #include "Features/Account/Profiles/UserController.h"
+#include "Features/Account/UserCenter/UserCenterMediator.h"
 #include "Models/AppModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/AccountEvents.h"
@@ -49,4 +53,13 @@ void installAccount(Registry& registry) {
   registry.globalMediator<LoginManageMediator>("LoginManageMediator");
   installLinks(registry);
   registry.hallEntry({.button = LOG_IN_BUTTON, .withoutLogin = true, .action = [] { dispatchEvent(EVT_AUTO_LOGIN); }});
+
+  // The user centre and the profile: the centre and the face grid live with the hall's navigation.
+  registry.controller<ModifyController>();
+  registry.mediator<UserCenterMediator>(UserCenterMediator::NAME);
+  registry.mediator<SetFaceLayerMediator>(SetFaceLayer::MEDIATOR);
+  registry.companion(UserCenterMediator::NAME, CompanionPlace::withNavigation());
+  registry.companion(SetFaceLayer::MEDIATOR, CompanionPlace::withNavigation());
+  registry.globalMediator<UploadFaceDialogMediator>(UploadFaceDialog::MEDIATOR);
+  registry.globalMediator<PersonalInfoMediator>(PersonalInfoLayer::MEDIATOR);
 }

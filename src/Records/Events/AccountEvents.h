@@ -48,3 +48,8 @@ inline constexpr Event<UserUpdate> EVT_UPDATE_USER{"EVT_UPDATE_USER"};
 inline constexpr Event<ZZIMGUPLOAD> EVT_AVATAR_RESULT{"EVT_AVATAR_RESULT"};
 inline constexpr Event<> NTF_GET_PERSONAL_INFO_FINISH{"NTF_GET_PERSONAL_INFO_FINISH"};
 inline constexpr Event<> NTF_OPEN_REAL_NAME_DIALOG{"NTF_OPEN_REAL_NAME_DIALOG"};
+/// The user centre redraws its safety stars.
+inline constexpr Event<> NTF_UPDATE_ACCOUNT_SAFE_STARS{"NTF_UPDATE_ACCOUNT_SAFE_STARS"};
+/// Its answer opens the account's safety page.
+inline constexpr Event<> EVT_GET_REAL_NAME_INFO{"EVT_GET_REAL_NAME_INFO"};
+inline constexpr Event<> NTF_GUEST_UPGRADE_FINISH{"NTF_GUEST_UPGRADE_FINISH"};

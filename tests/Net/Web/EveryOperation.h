@@ -66,9 +66,9 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetEmailPWDReset);
   visit(&W::doGetUserInfo, std::vector{PLAYER.id});
   visit(&W::doGetPersonalInfo);
-  visit(&W::doModifyNick);
+  visit(&W::doModifyNick, std::string("柚子"));
   visit(&W::doModifyGender);
-  visit(&W::doModifyUserInfo);
+  visit(&W::doModifyUserInfo, std::string("柚子"), 1);
   visit(&W::doModifyFace);
   visit(&W::doSendRealName);
   visit(&W::doGetRealNameInfo);

@@ -40,20 +40,27 @@ struct ModifyNickCommand {
   static void parseResult(JsonObject json, ModifyNickResult& out) {
     out.nick = json.text("nick");
     out.sensitive = json.text("sensitive");
+    if (out.succeeded() && out.nick.empty()) out.code = WebResult::Unknown;
   }
 };
 
 struct ModifyGenderCommand {
   static constexpr Endpoint endpoint{Post, "/modify/gender"};
-  static void parseResult(JsonObject json, ModifyGenderResult& out) { out.gender = json.int32("gender"); }
+  static void parseResult(JsonObject json, ModifyGenderResult& out) {
+    out.gender = json.int32("gender", -1);
+    if (out.succeeded() && (out.gender < 0 || out.gender > 2)) out.code = WebResult::Unknown;
+  }
 };
 
 struct ModifyUserInfoCommand {
   static constexpr Endpoint endpoint{Post, "/modify/info"};
   static void parseResult(JsonObject json, ModifyUserInfoResult& out) {
     out.nick = json.text("nick");
-    out.gender = json.int32("gender");
+    out.gender = json.int32("gender", -1);
     out.time = json.int32("time");
+    // A change that names no nickname or no cool-down cannot be applied in part.
+    const bool whole = !out.nick.empty() && json.has("time") && out.gender >= 0 && out.gender <= 2;
+    if (out.succeeded() && !whole) out.code = WebResult::Unknown;
   }
 };
 
@@ -62,6 +69,7 @@ struct ModifyFaceCommand {
   static void parseResult(JsonObject json, ModifyFaceResult& out) {
     out.avatar = json.text("avatar");
     out.avatarurl = json.text("avatarurl");
+    if (out.succeeded() && out.avatar.empty() && out.avatarurl.empty()) out.code = WebResult::Unknown;
   }
 };
 
