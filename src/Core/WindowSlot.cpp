@@ -8,7 +8,7 @@
 AnyWindowSlot::AnyWindowSlot(Mediator* owner, AppView::LAYER layer) : layer_(layer) { owner->slots_.push_back(this); }
 
 void AnyWindowSlot::close() {
-  if (auto view = std::exchange(view_, nullptr)) view->remove();
+  if (engine::Node* view = std::exchange(view_, nullptr)) view->remove();
 }
 
 void AnyWindowSlot::put(engine::Node* view) {
@@ -17,4 +17,7 @@ void AnyWindowSlot::put(engine::Node* view) {
   AppView::getInstance()->addTo(layer_, view);
 }
 
-engine::Node* AnyWindowSlot::node() const { return view_ && view_->parent() ? view_.get() : nullptr; }
+engine::Node* AnyWindowSlot::node() const {
+  engine::Node* view = view_.get();
+  return view && view->parent() ? view : nullptr;
+}

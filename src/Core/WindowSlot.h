@@ -21,7 +21,8 @@ class AnyWindowSlot {
 
  private:
   AppView::LAYER layer_;
-  RefPtr<engine::Node> view_;
+  /// The layer holds the view, so that one which a scene change took away is freed with it.
+  WeakRef<engine::Node> view_;
 };
 
 /// Shows one view at a time. A view that has lost its parent counts as closed.
