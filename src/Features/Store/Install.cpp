@@ -1,7 +1,14 @@
 // The store's controllers, its entries in the hall, and the links into the shop and the membership.
 #include "Core/Registry.h"
 #include "Features/Store/Payment/PayController.h"
+#include "Features/Store/Purchase/ConfirmPurchase.h"
+#include "Features/Store/Purchase/MoneyNotEnough.h"
+#include "Features/Store/Purchase/NotEnoughPrompts.h"
+#include "Features/Store/Purchase/PropShowDialog.h"
+#include "Features/Store/Shop/BuyConfirmation.h"
 #include "Features/Store/Shop/ShopController.h"
+#include "Features/Store/Shop/ShopMediator.h"
+#include "Features/Store/Shop/ShopVipNode.h"
 #include "Models/AppModel.h"
 #include "Models/Config/ShopTables.h"
 #include "Models/Store/VIPModel.h"
@@ -64,4 +71,21 @@ void installStore(Registry& registry) {
   registry.hallEntry({.button = SHOP_BUTTON, .report = SHOP_REPORT, .analytics = "hall_shop", .action = &openBeans});
   registry.hallEntry({.cell = NavigateCellType::Shop, .report = SHOP_REPORT, .action = &openBeans});
   installLinks(registry);
+
+  // The shop, its purchases and the prompts of a player short of money.
+  registry.globalMediator<ShopMediator>(ShopLayer::MEDIATOR);
+  registry.globalMediator<BuyConfirmationMeditor>(BuyConfirmationMeditor::NAME);
+  registry.globalMediator<PropBuyCompleteMediator>(PropBuyCompleteMediator::NAME);
+  registry.globalMediator<PropShowDialogMediator>(PropShowDialogMediator::NAME);
+  registry.globalMediator<ConfirmPurchaseMediator>(ConfirmPurchaseMediator::NAME);
+  registry.globalMediator<NotEnoughMediator>(NotEnoughMediator::NAME);
+  registry.globalMediator<GetZemLoDialogMediator>(GetZemLoDialogMediator::NAME);
+  registry.mediator<MoneyNotEnoughMediator>(MoneyNotEnoughMediator::NAME);
+  registry.addOn<VipRewardNode>(VipRewardNode::ADD_ON);
+  // The quick purchase of a player short of beans, wherever a room or a table can refuse them.
+  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::withNavigation());
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached, ROOMTYPE::Privy}) {
+    registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, room));
+  }
+  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atTable(ROOMTYPE::Online));
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
+/// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
+constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
 
 std::int64_t now() {
@@ -82,6 +84,9 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/purchase/deliver", &Backend::deliver},
       {"/shop/buy", &Backend::sellItem},
       {"/bet/bet", &Backend::spinWheel},
+      {"/shop/willbuy/setprop", &Backend::rememberProp},
+      {"/shop/willbuy/getprop", &Backend::handBackProp},
+      {"/firstcharge/check", &Backend::checkFirstCharge},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -204,7 +209,14 @@ void Backend::takeOrder(Work& work) {
 
 void Backend::deliver(Work& work) {
   ValueList orders, goods;
+  const Value& firstCharge = webOperations().at("/firstcharge/check")["reply"]["fcCfg"];
   for (const Order& order : std::exchange(undelivered_, {})) {
+    // The first-charge package brings its reward's beans too.
+    if (order.productId == firstCharge["productid"].asString() && firstChargeStatus_ == FIRST_CHARGE_OPEN) {
+      firstChargeStatus_ = FIRST_CHARGE_REWARD;
+      const Value& beans = findIn(firstCharge["reward"], "propid", PropId::Beans);
+      account_.change([&](Person& player) { player.beans += beans["num"].asInt64(); });
+    }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
     account_.change([&](Person& player) { (coins ? player.coins : player.beans) += item.amount; });
@@ -265,6 +277,22 @@ void Backend::spinWheel(Work& work) {
   if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
   work.variables.merge(
       ValueMap{{"$seq", seq}, {"$use_id", costId}, {"$use_num", cost}, {"$get_id", prizeId}, {"$get_value", total}});
+}
+
+void Backend::rememberProp(Work& work) {
+  willBuy_ = work.call["productid"];
+  willBuyCount_ = numberIn(work.call, "productnum");
+}
+
+/// Once only: a second look finds nothing waiting.
+void Backend::handBackProp(Work& work) {
+  work.variables["$willbuy_id"] = std::exchange(willBuy_, "");
+  work.variables["$willbuy_num"] = std::exchange(willBuyCount_, 0);
+}
+
+void Backend::checkFirstCharge(Work& work) {
+  work.variables["$firstcharge_status"] = firstChargeStatus_;
+  if (firstChargeStatus_ == FIRST_CHARGE_REWARD) firstChargeStatus_ = FIRST_CHARGE_TAKEN;
 }
 
 }  // namespace support

@@ -17,6 +17,9 @@ class Backend {
   /// The bytes of a picture that was uploaded to that path.
   std::optional<std::string> picture(const std::string& path) const;
 
+  /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
+  void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
+
  private:
   /// One call being worked on. What is put into `keys` takes the place of the reply's own.
   struct Work {
@@ -42,6 +45,9 @@ class Backend {
   void deliver(Work& work);
   void sellItem(Work& work);
   void spinWheel(Work& work);
+  void rememberProp(Work& work);
+  void handBackProp(Work& work);
+  void checkFirstCharge(Work& work);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -52,6 +58,10 @@ class Backend {
   std::map<std::string, std::string> pictures_;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
+  /// The prop to be bought once the coins for it are delivered, and how many of it.
+  std::string willBuy_;
+  int willBuyCount_ = 0;
+  int firstChargeStatus_ = 0;
 };
 
 }  // namespace support

@@ -151,6 +151,11 @@ WebFault WebStandIn::faultOf(const std::string& path, int turn) const {
   return mischief_.faults[chance.between(0, std::ssize(mischief_.faults) - 1)];
 }
 
+void WebStandIn::offerFirstCharge() {
+  std::lock_guard guard(lock_);
+  backend_->setFirstChargeStatus(1);
+}
+
 void WebStandIn::amend(const std::string& path, Value keys) {
   std::lock_guard guard(lock_);
   amendments_[path] = std::move(keys);

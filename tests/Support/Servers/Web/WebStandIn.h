@@ -73,6 +73,10 @@ class WebStandIn {
   /// The cookie stops counting, as after a long absence.
   void expireLogin();
 
+  // The store's state.
+  /// The first-charge offer stands until its package is delivered; without this the player has none.
+  void offerFirstCharge();
+
   /// Oldest first.
   std::vector<WebCall> calls(const std::string& path = EVERY_PATH) const;
   /// A line for each request that got a 400, 404 or 405.
