@@ -42,6 +42,14 @@ class Backend {
   void deliver(Work& work);
   void sellItem(Work& work);
   void spinWheel(Work& work);
+  void checkVerifyCode(Work& work);
+  void checkAuthCode(Work& work);
+  void submitRealName(Work& work);
+  void describeRealName(Work& work);
+  void checkSafety(Work& work);
+  void bind(Work& work);
+  void unbindEmail(Work& work);
+  void setUpUserName(Work& work);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -52,6 +60,8 @@ class Backend {
   std::map<std::string, std::string> pictures_;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
+  /// Null until a real name is submitted.
+  engine::Value realName_;
 };
 
 }  // namespace support
