@@ -40,7 +40,8 @@ class AccountForms : public OnlineJourney {
   }
   void TearDown() override {
     engine::observeLog(nullptr);
-    for (const char* secret : {PASSWORD, WebStandIn::VERIFY_CODE, WebStandIn::AUTH_CODE, ID_NUMBER})
+    for (const char* secret : {PASSWORD, WebStandIn::VERIFY_CODE, WebStandIn::AUTH_CODE, ID_NUMBER, "safety-token",
+                               "verify-token", "135790"})
       EXPECT_THAT(log_, testing::Not(testing::HasSubstr(secret))) << "the log names a secret";
     OnlineJourney::TearDown();
   }
