@@ -84,6 +84,11 @@ TEST_F(RequestFailures, LookTheSameFromTheShopTheTableAndTheRoomEntry) {
 
 TEST_F(RequestFailures, ARoomLeftWithItsEntryUnderWayIsFreedAndTheLateAnswerEndsTheEntry) {
   launchLoggedIn();
+  // Once round the room and back first, so that what the hall fetches on its first visit is counted too.
+  tap("home/btn_room_classic_new.png");
+  until("home/btn_quick_enter_new.png");
+  changeScene(SCENE_TYPE::Home);
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the hall");
   wait(2);
   const std::size_t objects = engine::Object::liveCount();
   tap("home/btn_room_classic_new.png");

@@ -1,17 +1,29 @@
 // The controllers and mediators of logins and profiles, and the links into them.
 #include "Core/Registry.h"
 #include "Features/Account/Login/LoginController.h"
+#include "Features/Account/LoginWindows/AccountCues.h"
 #include "Features/Account/LoginWindows/LoginManageMediator.h"
+#include "Features/Account/LoginWindows/SwitchAccountDialog.h"
 #include "Features/Account/Profiles/AvatarDialogs.h"
 #include "Features/Account/Profiles/ModifyController.h"
 #include "Features/Account/Profiles/PersonalInfoLayer.h"
 #include "Features/Account/Profiles/UserController.h"
+#include "Features/Account/RealName/RealNameController.h"
+#include "Features/Account/RealName/RealNameMediator.h"
+#include "Features/Account/Register/CueUpgradeMediator.h"
+#include "Features/Account/Register/GuestUpgradeController.h"
+#include "Features/Account/Register/RegisterController.h"
+#include "Features/Account/Register/RegisterDialog.h"
+#include "Features/Account/Security/AccountController.h"
+#include "Features/Account/Security/AccountSafetyMediator.h"
+#include "Features/Account/Security/BoxControllers.h"
 #include "Features/Account/UserCenter/UserCenterMediator.h"
 #include "Models/AppModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/LinkEvents.h"
+#include "Records/Events/LoginEvents.h"
 
 namespace {
 
@@ -62,4 +74,28 @@ void installAccount(Registry& registry) {
   registry.companion(SetFaceLayer::MEDIATOR, CompanionPlace::withNavigation());
   registry.globalMediator<UploadFaceDialogMediator>(UploadFaceDialog::MEDIATOR);
   registry.globalMediator<PersonalInfoMediator>(PersonalInfoLayer::MEDIATOR);
+  // The account forms: switching, registration, guest upgrade and real name, and the windows round a login.
+  registry.addOn<SwitchAccountDialog>("SwitchAccountDialog");
+  registry.controller<RegisterController>();
+  registry.controller<GuestUpgradeController>();
+  registry.controller<RealNameController>();
+  registry.addOn<RegisterDialog>("RegisterDialog");
+  registry.addOn<UpgradeDialog>("UpgradeDialog");
+  registry.globalMediator<RealNameMediator>(RealNameMediator::NAME);
+  registry.globalMediator<RealNameInfoMediator>(RealNameInfoMediator::NAME);
+  registry.globalMediator<UseCommonVersionMediator>(UseCommonVersionMediator::NAME);
+  // Account security: the check, the proofs, the phone and e-mail boxes and the one-time user name.
+  registry.controller<AccountController>();
+  registry.controller<MobileBoxController>();
+  registry.controller<EmailBoxController>();
+  registry.globalMediator<AccountSafetyMediator>(AccountSafetyMediator::NAME);
+  // Companions of the home scene, which stay once the home has been seen.
+  registry.mediator<CueUpgradeMediator>(CueUpgradeMediator::NAME);
+  registry.mediator<LoginFinishMediator>(LoginFinishMediator::NAME);
+  registry.mediator<WelcomeGuestMediator>(WelcomeGuestMediator::NAME);
+  for (const char* name : {CueUpgradeMediator::NAME, LoginFinishMediator::NAME, WelcomeGuestMediator::NAME}) {
+    registry.companion(name, CompanionPlace::afterHome());
+  }
+  // A guest who has just logged in on the home is welcomed.
+  registry.observe({.onLogin = [] { dispatchEvent(EVT_CHECK_WELCOME_GUSET); }});
 }

@@ -1,6 +1,7 @@
 // Events of logging in and of the player's account.
 #pragma once
 
+#include "Records/AccountForms.h"
 #include "Records/Event.h"
 #include "Records/Web/Users.h"
 
@@ -47,7 +48,8 @@ struct UserUpdate {
 inline constexpr Event<UserUpdate> EVT_UPDATE_USER{"EVT_UPDATE_USER"};
 inline constexpr Event<ZZIMGUPLOAD> EVT_AVATAR_RESULT{"EVT_AVATAR_RESULT"};
 inline constexpr Event<> NTF_GET_PERSONAL_INFO_FINISH{"NTF_GET_PERSONAL_INFO_FINISH"};
-inline constexpr Event<> NTF_OPEN_REAL_NAME_DIALOG{"NTF_OPEN_REAL_NAME_DIALOG"};
+/// Without data, the plain registration of a name.
+inline constexpr Event<REALNAMEFORM> NTF_OPEN_REAL_NAME_DIALOG{"NTF_OPEN_REAL_NAME_DIALOG"};
 /// The user centre redraws its safety stars.
 inline constexpr Event<> NTF_UPDATE_ACCOUNT_SAFE_STARS{"NTF_UPDATE_ACCOUNT_SAFE_STARS"};
 /// Its answer opens the account's safety page.

@@ -29,3 +29,12 @@ inline constexpr Event<> NTF_UPDATE_PROMPT_REMOVE{"NTF_UPDATE_PROMPT_REMOVE"};
 inline constexpr Event<> NTF_SELECTLOGIN_PANEL_CLOSE{"NTF_SELECTLOGIN_PANEL_CLOSE"};
 inline constexpr Event<> NTF_GUESTLOGIN_TIP_DIALOG{"NTF_GUESTLOGIN_TIP_DIALOG"};
 inline constexpr Event<> NTF_GUESTLOGIN_TIP_DIALOG_CLOSE{"NTF_GUESTLOGIN_TIP_DIALOG_CLOSE"};
+
+// The rows of saved accounts in the switch-account dialog tell one another, by the row's index.
+inline constexpr Event<int> MOVE_BEGIN{"MOVE_BEGIN"};
+inline constexpr Event<int> MOVE_END{"MOVE_END"};
+inline constexpr Event<int> NON_ROIGINAL_POS{"NON_ROIGINAL_POS"};
+inline constexpr Event<int> RESET_ROIGINAL_POS{"RESET_ROIGINAL_POS"};
+inline constexpr Event<int> REMOVE_CELL{"REMOVE_CELL"};
+/// A guest on the home may be welcomed.
+inline constexpr Event<> EVT_CHECK_WELCOME_GUSET{"EVT_CHECK_WELCOME_GUSET"};

@@ -43,7 +43,8 @@ TEST_F(ProfileChanges, ANewNameAndGenderGoOutOnceAndStayWithTheirCoolDown) {
   openCentre();
   editProfile("橙子同学", 0);
   tap("保存");
-  tap("保存");
+  // The answer may come before the second tap, and then the card has closed already.
+  if (shows("保存")) tap("保存");
   until("修改成功！");
   ASSERT_EQ(webServer.calls("/modify/info").size(), 1u) << "the second tap found the request in flight";
   EXPECT_EQ(webServer.calls("/modify/info").back()["nick"], "橙子同学");

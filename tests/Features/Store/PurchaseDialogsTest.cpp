@@ -132,10 +132,11 @@ TEST_F(PurchaseDialogs, ClosingRetriesTheQuickEntryOnlyAfterARefusedEntryAndWith
     const char* close;
     bool retries;
   } cases[] = {
-      {true, least, "button/btn_close_yellow.png", true},
       {true, least - 1, "button/btn_close_yellow.png", false},
       {false, least, "button/btn_close_yellow.png", false},
       {true, least, "快速购买", false},
+      // Last: the retried entry seats the player at a table, which would sweep away a later dialog.
+      {true, least, "button/btn_close_yellow.png", true},
   };
   for (const auto& test : cases) {
     models().getRemoteModel()->setTipInEnterRoom(test.refusedEntry);

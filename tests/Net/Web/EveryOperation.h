@@ -33,6 +33,8 @@
 /// stand-in would refuse empty ones.
 template <class Visit>
 void forEveryOperation(Visit visit) {
+  // The stand-in accepts one verify code, and the commits the authorisation that its verifications hand out.
+  const std::string CODE = support::WebStandIn::VERIFY_CODE, AUTH = support::WebStandIn::AUTH_CODE;
   using namespace support;
   using W = WebManager;
   const std::string beanPackage = getGoodsInfo(config::getMoneyShopConfig().front().goods).productId;
@@ -42,27 +44,27 @@ void forEveryOperation(Visit visit) {
   visit(&W::doCheckVersion);
   visit(&W::doRegister);
   visit(&W::doRegisterVerifyCode);
-  visit(&W::doRegisterValidate);
-  visit(&W::doRegisterCommit);
+  visit(&W::doRegisterValidate, std::string(), std::string(), CODE);
+  visit(&W::doRegisterCommit, std::string(), AUTH);
   visit(&W::doGuestUpgrade);
   visit(&W::doGuestUpgradeVerifyCode);
-  visit(&W::doGuestUpgradeValidate);
-  visit(&W::doGuestUpgradeCommit);
+  visit(&W::doGuestUpgradeValidate, std::string(), std::string(), CODE);
+  visit(&W::doGuestUpgradeCommit, std::string(), AUTH);
   visit(&W::doAccountPrecheck);
   visit(&W::doAccountSafetyVerifyCode);
-  visit(&W::doAccountSafetyVerify);
+  visit(&W::doAccountSafetyVerify, CODE);
   visit(&W::doAccountModifyPassword);
   visit(&W::doAccountSetupRefId);
   visit(&W::doGetMobileBindVerifyCode);
-  visit(&W::doGetMobileBindValidate);
+  visit(&W::doGetMobileBindValidate, std::string(), CODE);
   visit(&W::doGetEmailBindVerifyCode);
-  visit(&W::doGetEmailBindValidate);
+  visit(&W::doGetEmailBindValidate, std::string(), CODE);
   visit(&W::doGetEmailUnBindValidate);
   visit(&W::doGetMobileFindPWDVerifyCode);
-  visit(&W::doGetMobilePWDValidate);
+  visit(&W::doGetMobilePWDValidate, std::string(), CODE);
   visit(&W::doGetMobileResetPWDValidate);
   visit(&W::doGetEmailForgetPWDVerifyCode);
-  visit(&W::doGetEmailPWDValidate);
+  visit(&W::doGetEmailPWDValidate, std::string(), CODE);
   visit(&W::doGetEmailPWDReset);
   visit(&W::doGetUserInfo, std::vector{PLAYER.id});
   visit(&W::doGetPersonalInfo);

@@ -25,6 +25,12 @@ struct Person {
   std::string avatarUrl;
   /// When the nickname may change again, in seconds of the system clock.
   std::int64_t nickFreeAt = 0;
+  /// The account name, and what is bound to the account.
+  std::string user = "youzi2024";
+  std::string mobile;
+  std::string email;
+  /// Seconds before a new e-mail may be unbound, from the last unbinding on.
+  int emailLock = 0;
 
   int games() const { return wins + losses + escapes; }
 };

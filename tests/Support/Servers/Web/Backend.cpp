@@ -25,6 +25,7 @@ constexpr int NOT_A_PICTURE = 1601;
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+constexpr int WRONG_VERIFY_CODE = 1201, WRONG_AUTH_CODE = 1202;
 
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
@@ -40,7 +41,11 @@ ValueMap variablesOf(const Person& person) {
           {"$games", person.games()},
           {"$wins", person.wins},
           {"$losses", person.losses},
-          {"$escapes", person.escapes}};
+          {"$escapes", person.escapes},
+          {"$user", person.user},
+          {"$mobile", person.mobile},
+          {"$email", person.email},
+          {"$emailLock", person.emailLock}};
 }
 
 int numberIn(const WebCall& call, const std::string& name) { return Value(call[name]).asInt(); }
@@ -87,6 +92,20 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/shop/willbuy/setprop", &Backend::rememberProp},
       {"/shop/willbuy/getprop", &Backend::handBackProp},
       {"/firstcharge/check", &Backend::checkFirstCharge},
+      {"/mobile/register/verify", &Backend::checkVerifyCode},
+      {"/guestupgrade/verify", &Backend::checkVerifyCode},
+      {"/mobile/register/commit", &Backend::checkAuthCode},
+      {"/guestupgrade/commit", &Backend::checkAuthCode},
+      {"/submit/realname", &Backend::submitRealName},
+      {"/account/safety/precheck", &Backend::checkSafety},
+      {"/account/safety/verify", &Backend::checkVerifyCode},
+      {"/mobile/findpwd/forgetpwd", &Backend::checkVerifyCode},
+      {"/emailbox/findpwd/forgetpwd/v2", &Backend::checkVerifyCode},
+      {"/account/mobile/bind", &Backend::bind},
+      {"/account/email/bind", &Backend::bind},
+      {"/account/email/unbind", &Backend::unbindEmail},
+      {"/account/refid/setup", &Backend::setUpUserName},
+      {"/realname/info", &Backend::describeRealName},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -293,6 +312,57 @@ void Backend::handBackProp(Work& work) {
 void Backend::checkFirstCharge(Work& work) {
   work.variables["$firstcharge_status"] = firstChargeStatus_;
   if (firstChargeStatus_ == FIRST_CHARGE_REWARD) firstChargeStatus_ = FIRST_CHARGE_TAKEN;
+}
+
+}  // namespace support
+
+namespace support {
+
+void Backend::checkVerifyCode(Work& work) {
+  if (work.call["verifycode"] != WebStandIn::VERIFY_CODE) work.refuse(WRONG_VERIFY_CODE, "验证码错误，请重新输入");
+}
+
+/// The authorisation code is the one that the verification of the same phone handed out.
+void Backend::checkAuthCode(Work& work) {
+  if (work.call["authcode"] != WebStandIn::AUTH_CODE) work.refuse(WRONG_AUTH_CODE, "授权码已失效，请重新验证");
+}
+
+void Backend::submitRealName(Work& work) {
+  realName_ = ValueMap{
+      {"status", 1}, {"name", work.call["name"]}, {"id", work.call["id"]}, {"date", "2024-06-03"}, {"desc", "审核中"}};
+}
+
+/// What was last submitted; before that, what the reply file says.
+void Backend::describeRealName(Work& work) {
+  if (!realName_.isNull()) work.keys = realName_.asMap();
+}
+
+/// A proof of identity is asked for once something is bound that could give one.
+void Backend::checkSafety(Work& work) {
+  const Person player = account_.player();
+  const bool bound = !player.mobile.empty() || !player.email.empty();
+  work.keys["safetytype"] = bound ? 2 : 1;
+}
+
+void Backend::bind(Work& work) {
+  checkVerifyCode(work);
+  if (work.keys.contains("code")) return;
+  account_.change([&](Person& player) {
+    if (work.call.path == "/account/mobile/bind") player.mobile = work.call["mobile"];
+    if (work.call.path == "/account/email/bind") player.email = work.call["email"];
+  });
+}
+
+void Backend::unbindEmail(Work& work) {
+  const int lock = webOperations().at(work.call.path)["reply"]["time"].asInt();
+  account_.change([&](Person& player) {
+    player.email.clear();
+    player.emailLock = lock;
+  });
+}
+
+void Backend::setUpUserName(Work& work) {
+  account_.change([&](Person& player) { player.user = work.call["refid"]; });
 }
 
 }  // namespace support

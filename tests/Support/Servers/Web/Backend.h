@@ -48,6 +48,14 @@ class Backend {
   void rememberProp(Work& work);
   void handBackProp(Work& work);
   void checkFirstCharge(Work& work);
+  void checkVerifyCode(Work& work);
+  void checkAuthCode(Work& work);
+  void submitRealName(Work& work);
+  void describeRealName(Work& work);
+  void checkSafety(Work& work);
+  void bind(Work& work);
+  void unbindEmail(Work& work);
+  void setUpUserName(Work& work);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -62,6 +70,8 @@ class Backend {
   std::string willBuy_;
   int willBuyCount_ = 0;
   int firstChargeStatus_ = 0;
+  /// Null until a real name is submitted.
+  engine::Value realName_;
 };
 
 }  // namespace support

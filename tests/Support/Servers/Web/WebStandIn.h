@@ -53,6 +53,10 @@ struct WebCall {
 class WebStandIn {
  public:
   static constexpr char EVERY_PATH[] = "";
+  /// The one SMS or e-mail code that it accepts.
+  static constexpr char VERIFY_CODE[] = "246810";
+  /// What a verification of a phone hands out for the commit that follows.
+  static constexpr char AUTH_CODE[] = "auth-code";
 
   /// Its logins send the client to `gamePort`. Port 0 is any free one.
   WebStandIn(Account& account, int gamePort, int port = 0);
