@@ -29,9 +29,9 @@ void TableModel::setGameState(GameState state) {
   for (auto& [userId, userState] : userStates_) userState = USER_STATE::Playing;
 }
 
-int TableModel::getTopoSeat(int realSeat) const { return viewSeatOf(realSeat, myRealSeat_); }
+ViewSeat TableModel::getTopoSeat(int realSeat) const { return viewSeatOf(realSeat, myRealSeat_); }
 
-int TableModel::getRealSeat(int viewSeat) const { return realSeatOf(viewSeat, myRealSeat_); }
+int TableModel::getRealSeat(ViewSeat viewSeat) const { return realSeatOf(viewSeat, myRealSeat_); }
 
 int TableModel::getUserRealSeat(std::uint64_t userId) const {
   const auto seat = std::ranges::find(seatUsers_, userId);

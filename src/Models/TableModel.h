@@ -27,12 +27,12 @@ class TableModel : public Model {
   /// When a game starts, everyone at the table is playing.
   void setGameState(GameState state);
 
-  int getTopoSeat(int realSeat) const;
-  int getRealSeat(int viewSeat) const;
+  ViewSeat getTopoSeat(int realSeat) const;
+  int getRealSeat(ViewSeat viewSeat) const;
   std::uint64_t getUserInRealSeat(int realSeat) const { return isSeat(realSeat) ? seatUsers_[realSeat] : 0; }
-  std::uint64_t getUserInTopoSeat(int viewSeat) const { return getUserInRealSeat(getRealSeat(viewSeat)); }
+  std::uint64_t getUserInTopoSeat(ViewSeat viewSeat) const { return getUserInRealSeat(getRealSeat(viewSeat)); }
   int getUserRealSeat(std::uint64_t userId) const;
-  int getUserTopoSeat(std::uint64_t userId) const { return getTopoSeat(getUserRealSeat(userId)); }
+  ViewSeat getUserTopoSeat(std::uint64_t userId) const { return getTopoSeat(getUserRealSeat(userId)); }
 
   USER_STATE getUserState(std::uint64_t userId) const;
   bool isMeReady() const { return getUserState(myTableUserId_) == USER_STATE::Ready; }

@@ -55,8 +55,8 @@ struct ZZMAINSTATUSMULTIPLE {
 
 /// The suits in which a seat may declare or fry now, and the declaration that it has to beat.
 struct ZZMAINSUIT {
-  int seatId = 0;
-  int seatMain = NO_SEAT;
+  ViewSeat seatId = ViewSeat::Self;
+  ViewSeat seatMain = ViewSeat::None;
   MAIN_STATUS status = MAIN_NONE;
   std::vector<CARD_SUIT> suits;
 };
@@ -65,7 +65,7 @@ struct ZZMAINSUIT {
 struct BOTTOMUP_STATUS {
   enum class Decision { None = -1, Fried = 0, Passed = 1 };
   Decision status = Decision::None;
-  int seatId = NO_SEAT;
+  ViewSeat seatId = ViewSeat::None;
 };
 
 /// One seat's play in a trick. A lead counts as beating; a failed throw is shown as invalid.
@@ -119,7 +119,7 @@ struct ZZMYOPTION {
 };
 
 struct ZZDECKPOWER {
-  int seatId = 0;
+  ViewSeat seatId = ViewSeat::Self;
   float mainPower = 0;
   float sidePower = 0;
 };
@@ -132,13 +132,13 @@ struct ZZCOVERSEQS {
 };
 
 struct ZZTHROWCARDS {
-  int seatId = 0;
+  ViewSeat seatId = ViewSeat::Self;
   bool success = false;
 };
 
 struct ZZTHROWFAILMONEY {
-  int fromSeat = 0;
-  int toSeat = 0;
+  ViewSeat fromSeat = ViewSeat::Self;
+  ViewSeat toSeat = ViewSeat::Self;
   int penalty = 0;
   int makeUp = 0;
 };
@@ -171,8 +171,8 @@ struct ZZRIVERCHOICE {
 struct ZZRIVERACTION {
   engine::Point from;
   engine::Point to;
-  int fromSeat = 0;
-  int toSeat = 0;
+  ViewSeat fromSeat = ViewSeat::Self;
+  ViewSeat toSeat = ViewSeat::Self;
 };
 
 /// A request that the game server answered with an unexpected result.

@@ -89,7 +89,7 @@ struct ZZTOKEN {
 struct ZZPROCESS {
   PROCESS process = PROCESS::None;
   int seconds = -1;  // -1: no clock
-  int seatId = 0;
+  ViewSeat seatId = ViewSeat::Self;
 };
 
 /// A step, with the buttons that it offers to the own seat.

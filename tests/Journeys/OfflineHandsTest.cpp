@@ -29,7 +29,7 @@ class Photographer : public EventWrapper {
     after(NTF_SCORE_BREAK, 0.7, "break");
     after(NTF_DIGOUT, 2.6, "dig-out");
     addEventListener(NTF_THROW_CARDS, [this](const ZZTHROWCARDS& thrown) {
-      if (thrown.seatId == 0 && !thrown.success) take("failed-throw", 0.6);
+      if (thrown.seatId == ViewSeat::Self && !thrown.success) take("failed-throw", 0.6);
     });
     addEventListener(NTF_FOLLOW, [this](const ZZPLAYSEQS& play) {
       if (play.playType == PLAY_SHOOT) take("ruff", 0.4);
@@ -121,7 +121,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
 
   /// A full hand stands in one line that reaches the own mark's corner.
   void expectOwnMarkClearOfTheHand() {
-    const engine::Node* banker = top<GameLayer>()->roleAt(GameLayer::OWN_SEAT)->getBanker();
+    const engine::Node* banker = top<GameLayer>()->roleAt(ViewSeat::Self)->getBanker();
     if (!banker->isVisible()) return;
     const std::vector<Sight> sights = list();
     const auto mark = std::ranges::find(sights, banker, &Sight::node);
@@ -148,7 +148,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     ASSERT_EQ(hand().getProcess(), PROCESS::Main);
     if (!isSeat(banker)) return;
     EXPECT_EQ(hand().getMainFace(), teamOf(banker) == 0 ? faces.faceTeamA : faces.faceTeamB);
-    EXPECT_TRUE(top<GameLayer>()->roleAt(banker)->getBanker()->isVisible());
+    EXPECT_TRUE(top<GameLayer>()->roleAt(localViewSeat(banker))->getBanker()->isVisible());
     if (banker == GameLayer::OWN_SEAT) {
       wait(1);  // The experience slides in.
       const std::vector<Sight> sights = list();

@@ -54,7 +54,7 @@ class OfflineTableExtras : public OfflineJourney {
     const GameLayer* table = top<GameLayer>();
     const auto inHandOnView = [table](const engine::Node* node) {
       for (; node; node = node->parent()) {
-        for (int seat = 1; seat < SEAT_COUNT; ++seat) {
+        for (ViewSeat seat : {ViewSeat::Right, ViewSeat::Partner, ViewSeat::Left}) {
           if (node == table->roleAt(seat)->getDeck()) return true;
         }
       }

@@ -50,7 +50,7 @@ TEST_F(PlayerCard, APropIsThrownAtThePlayerWhoseCardItCameFrom) {
   models().getPropsModel()->setPropInfos({{.id = prop, .num = 20}});
 
   dispatchEvent(VIEW_USERINFO, ZZDETAILINFO{.info = models().getUserModel()->getDisplayedInfo(other),
-                                            .seatId = table.getUserTopoSeat(other)});
+                                            .seatId = slotOf(table.getUserTopoSeat(other))});
   until(config::getPropIconFile(prop));
   tap(config::getPropIconFile(prop));
   until([&] { return !gameServer.requests(MsgId::REQUseProp).empty(); }, "the thrown prop");

@@ -41,10 +41,10 @@ TEST_F(UsersAndRooms, SeatsTurnRoundTheLocalPlayer) {
   listener.addEventListener(NTF_SEAT_CHANGE, [&] { ++changes; });
   table().setMyTableUserId(30);
   table().updateUserSeated(10, 0);
-  EXPECT_EQ(table().getUserTopoSeat(10), NO_SEAT);
+  EXPECT_EQ(table().getUserTopoSeat(10), ViewSeat::None);
   table().updateUserSeated(30, 3);
-  EXPECT_EQ(table().getUserTopoSeat(10), 1);
-  EXPECT_EQ(table().getRealSeat(3), 2);
+  EXPECT_EQ(table().getUserTopoSeat(10), ViewSeat::Right);
+  EXPECT_EQ(table().getRealSeat(ViewSeat::Left), 2);
 
   table().updateUser(30, USER_STATE::Ready);
   EXPECT_TRUE(table().isMeReady());
@@ -62,8 +62,8 @@ TEST_F(UsersAndRooms, DeletingFreesAnySeatButTheLocalPlayers) {
   table().updateUserSeated(10, 2);
   table().deleteUser(30);
   table().deleteUser(10);
-  EXPECT_EQ(table().getUserInTopoSeat(0), 30u);
-  EXPECT_EQ(table().getUserInTopoSeat(1), 0u);
+  EXPECT_EQ(table().getUserInTopoSeat(ViewSeat::Self), 30u);
+  EXPECT_EQ(table().getUserInTopoSeat(ViewSeat::Right), 0u);
   EXPECT_FALSE(table().inTable(30));
 }
 

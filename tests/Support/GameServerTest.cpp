@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/CoreEvents.h"
+#include "Records/Seats.h"
 #include "Support/RecordingFlow.h"
 
 namespace {
@@ -17,6 +18,7 @@ const T* dataOf(const engine::Payload& payload) {
 std::string describe(std::string_view event, const engine::Payload& payload) {
   if (auto* tip = dataOf<CommonTipInfo>(payload)) return "toast " + tip->text;
   if (auto* number = dataOf<int>(payload)) return fmt::format("{} {}", event, *number);
+  if (auto* seat = dataOf<ViewSeat>(payload)) return fmt::format("{} {}", event, *seat);
   if (auto* flag = dataOf<bool>(payload)) return fmt::format("{} {}", event, *flag);
   if (auto* text = dataOf<std::string>(payload)) return fmt::format("{} {}", event, *text);
   if (auto* value = dataOf<Value>(payload)) return fmt::format("{} {}", event, value->toJson());

@@ -40,7 +40,7 @@ Seqs rashThrow() {
 TapPlayer::TapPlayer(Screen& screen) : screen_(screen) {
   addEventListener(NTF_GAME_RESULT, [this] { ++tally.hands; });
   addEventListener(NTF_THROW_CARDS, [this](const ZZTHROWCARDS& thrown) {
-    if (thrown.seatId == 0 && !thrown.success) ++tally.failedThrows;
+    if (thrown.seatId == ViewSeat::Self && !thrown.success) ++tally.failedThrows;
   });
 }
 

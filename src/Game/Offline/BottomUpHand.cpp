@@ -57,7 +57,8 @@ void BottomUpHand::bottomUp() {
   }
   open({TOKEN_TYPE::BottomUp, seat});
   if (isPlayersTurn(TOKEN_TYPE::BottomUp)) {
-    dispatchEvent(NTF_MAIN_SUIT, {LOCAL_SEAT, game_.getSeatMain(), MAIN_BOTTOM_UP, frySuits(LOCAL_SEAT)});
+    dispatchEvent(NTF_MAIN_SUIT,
+                  {ViewSeat::Self, localViewSeat(game_.getSeatMain()), MAIN_BOTTOM_UP, frySuits(LOCAL_SEAT)});
   }
 }
 
@@ -88,7 +89,7 @@ void BottomUpHand::onAIBottomUp(int seat) {
 
 void BottomUpHand::dealBottomUp(int seat, CARD_SUIT suit) {
   if (suit == SUIT_NONE) {
-    dispatchEvent(NTF_SHOW_BOTTOM_STATUS, {BOTTOMUP_STATUS::Decision::Passed, seat});
+    dispatchEvent(NTF_SHOW_BOTTOM_STATUS, {BOTTOMUP_STATUS::Decision::Passed, localViewSeat(seat)});
     return bottomUp();
   }
   showBottomTaken(seat);

@@ -230,7 +230,7 @@ void LocalHand::play() {
 void LocalHand::onPlay(const Seqs& seqs) {
   closeTurn();
   if (const auto set = steps_.judgeLead(LOCAL_SEAT, seqs)) return updatePlayed(LOCAL_SEAT, seqs, *set);
-  dispatchEvent(NTF_PATTERN_UNKNOWN, LOCAL_SEAT);
+  dispatchEvent(NTF_PATTERN_UNKNOWN, ViewSeat::Self);
   play();
 }
 
@@ -269,7 +269,7 @@ void LocalHand::follow() {
 void LocalHand::onFollow(const Seqs& seqs) {
   closeTurn();
   if (const auto judged = steps_.judgeFollow(LOCAL_SEAT, seqs)) return updateFollowed(LOCAL_SEAT, seqs, *judged);
-  dispatchEvent(NTF_PATTERN_UNKNOWN, LOCAL_SEAT);
+  dispatchEvent(NTF_PATTERN_UNKNOWN, ViewSeat::Self);
   follow();
 }
 

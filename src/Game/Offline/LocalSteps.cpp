@@ -34,12 +34,12 @@ void LocalSteps::begin(const ZZFACES& faces, CARD_FACE mainFace) {
 void LocalSteps::seatBanker(int seat) {
   game_.setBankerCurr(seat);
   game_.setBankTeam(teamOf(seat));
-  dispatchEvent(NTF_BANKER, seat);
+  dispatchEvent(NTF_BANKER, localViewSeat(seat));
 }
 
 void LocalSteps::updateProcess(PROCESS process, int seconds, int seat) {
   game_.setProcess(process);
-  dispatchEvent(NTF_PROCESS, {process, seconds, seat});
+  dispatchEvent(NTF_PROCESS, {process, seconds, localViewSeat(seat)});
 }
 
 void LocalSteps::openDeclaring() {
@@ -112,7 +112,7 @@ void LocalSteps::fry(int seat, CARD_SUIT suit) {
   game_.setBottomUpedId(seat);
   dispatchEvent(NTF_MAIN_STATUS, fry);
   updateDealCards();
-  dispatchEvent(NTF_SHOW_BOTTOM_STATUS, {BOTTOMUP_STATUS::Decision::Fried, seat});
+  dispatchEvent(NTF_SHOW_BOTTOM_STATUS, {BOTTOMUP_STATUS::Decision::Fried, localViewSeat(seat)});
   game_.addMultipleInfo(fry, multiple);
   dispatchEvent(NTF_MULTIPLE_MAIN, multiple);
 }
@@ -161,7 +161,7 @@ std::optional<ZZCARDSET> LocalSteps::judgeLead(int seat, const Seqs& seqs) const
 std::optional<ZZCARDSET> LocalSteps::challengeThrow(int seat, const ZZCARDSET& thrown, const Seqs& seqs) {
   ZZCARDSET forced = RulePlay::getThrowResult(thrown, seat, game_.getHandDeckAll());
   const bool stands = forced.count == thrown.count;
-  dispatchEvent(NTF_THROW_CARDS, {seat, stands});
+  dispatchEvent(NTF_THROW_CARDS, {localViewSeat(seat), stands});
   if (stands) return std::nullopt;
   dispatchEvent(NTF_PLAY, {PLAY_INVALID, forced.pattern, seat, seqs, false});
   return forced;
@@ -247,13 +247,14 @@ void LocalSteps::updateDealCards() {
 }
 
 void LocalSteps::showAvailableSuits(int seat) {
-  dispatchEvent(NTF_MAIN_SUIT, {seat, game_.getSeatMain(), game_.getMainStatus(), availableSuits(seat)});
+  dispatchEvent(NTF_MAIN_SUIT,
+                {localViewSeat(seat), localViewSeat(game_.getSeatMain()), game_.getMainStatus(), availableSuits(seat)});
 }
 
 void LocalSteps::showPower(int seat, const std::vector<int>& cards) {
   const CARD_SUIT suit = game_.getMainSuit() == SUIT_NONE ? SUIT_BIG_JOKER : game_.getMainSuit();
   const AIOpt::HandPower power = AIOpt::getHandcardPower(getCardIdsFromSeqs(cards), suit, game_.getMainFace());
-  dispatchEvent(NTF_DECK_POWER, {seat, power.main, power.secondary});
+  dispatchEvent(NTF_DECK_POWER, {localViewSeat(seat), power.main, power.secondary});
 }
 
 void LocalSteps::updateDeck(int seat) {

@@ -10,9 +10,6 @@
 
 class GameModel;
 
-/// On the device, real seats and view seats are the same.
-inline constexpr int LOCAL_SEAT = 0;
-
 class LocalSteps {
  public:
   /// `winningPoints` are those with which the defenders break the bank.

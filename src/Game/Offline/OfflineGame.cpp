@@ -38,10 +38,11 @@ float thinkingSeconds(TOKEN_TYPE turn) {
 void announceFrying(const Turn& turn) {
   const int clock = turn.isLocal() ? -1 : kComputerFryClock;
   if (turn.type == TOKEN_TYPE::BottomUp) {
-    dispatchEvent(NTF_OPTIONS, {{PROCESS::BottomUp, clock, turn.seat}, {OPTION_TYPE::Main, OPTION_TYPE::NoBottomUp}});
+    dispatchEvent(NTF_OPTIONS,
+                  {{PROCESS::BottomUp, clock, localViewSeat(turn.seat)}, {OPTION_TYPE::Main, OPTION_TYPE::NoBottomUp}});
     dispatchEvent(NTF_DECK_TOUCH_ENABLE, false);
   } else if (turn.type == TOKEN_TYPE::BottomUpCover) {
-    dispatchEvent(NTF_OPTIONS, {{PROCESS::BottomUpCover, clock, turn.seat}, {OPTION_TYPE::Cover}});
+    dispatchEvent(NTF_OPTIONS, {{PROCESS::BottomUpCover, clock, localViewSeat(turn.seat)}, {OPTION_TYPE::Cover}});
   }
 }
 

@@ -39,7 +39,7 @@ void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames) {
     users->addUser(userAt(seat));
     users->updateUserInfo(profileAt(seat, nicknames[seat]));
   }
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) dispatchEvent(NTF_ROLE_SEAT, {seat, userAt(seat)});
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) dispatchEvent(NTF_ROLE_SEAT, {localViewSeat(seat), userAt(seat)});
 }
 
 void clearSeats() {

@@ -7,7 +7,7 @@
 // The start of a hand, and the seats
 inline constexpr Event<> NTF_GAME_START{"NTF_GAME_START"};
 inline constexpr Event<ZZFACES> NTF_FACES{"NTF_FACES"};
-inline constexpr Event<int> NTF_BANKER{"NTF_BANKER"};  // the seat
+inline constexpr Event<ViewSeat> NTF_BANKER{"NTF_BANKER"};
 inline constexpr Event<CARD_FACE> NTF_UPDATE_RAND_MAIN_ANI{"NTF_UPDATE_RAND_MAIN_ANI"};
 inline constexpr Event<> NTF_UPDATE_PRACTICE_SCHEDULE{"NTF_UPDATE_PRACTICE_SCHEDULE"};
 inline constexpr Event<> NTF_VIEW_CARDS_GUID_SHOW{"NTF_VIEW_CARDS_GUID_SHOW"};
@@ -21,7 +21,7 @@ inline constexpr Event<ZZTOKEN> NTF_TOKEN{"NTF_TOKEN"};
 inline constexpr Event<ZZOPTIONS> NTF_OPTIONS{"NTF_OPTIONS"};
 inline constexpr Event<ZZOPTIONS> NTF_OPTIONS_UPDATE{"NTF_OPTIONS_UPDATE"};
 inline constexpr Event<ZZOPTIONS> NTF_INVALID_OPTION{"NTF_INVALID_OPTION"};
-inline constexpr Event<int> NTF_PATTERN_UNKNOWN{"NTF_PATTERN_UNKNOWN"};  // the seat whose cards were refused
+inline constexpr Event<ViewSeat> NTF_PATTERN_UNKNOWN{"NTF_PATTERN_UNKNOWN"};  // the seat whose cards were refused
 inline constexpr Event<> NTF_CLEAR_CLOCK{"NTF_CLEAR_CLOCK"};
 inline constexpr Event<> NTF_CLEAR_OPTION{"NTF_CLEAR_OPTION"};
 inline constexpr Event<> NTF_CLEAR_ALL_TIP{"NTF_CLEAR_ALL_TIP"};
@@ -66,8 +66,8 @@ inline constexpr Event<> NTF_SCORE_EXCEEDS_LIMIT{"NTF_SCORE_EXCEEDS_LIMIT"};
 inline constexpr Event<ZZRIVERCARDS> NTF_MAIN_5_RIVER_CARDS_UP{"NTF_MAIN_5_RIVER_CARDS_UP"};
 inline constexpr Event<> NTF_MAIN_5_RIVER_GIVEN_CARDS{"NTF_MAIN_5_RIVER_GIVEN_CARDS"};
 inline constexpr Event<ZZRIVERACTION> NTF_FIVECARDS_EXCHANGE_ACTION{"NTF_FIVECARDS_EXCHANGE_ACTION"};
-inline constexpr Event<int> NTF_FIVECARDS_EXCHANGE_ACTION_END{"NTF_FIVECARDS_EXCHANGE_ACTION_END"};
-inline constexpr Event<int> NTF_UPDATE_MAIN_5_INDICATOR{"NTF_UPDATE_MAIN_5_INDICATOR"};  // the giver's seat
+inline constexpr Event<ViewSeat> NTF_FIVECARDS_EXCHANGE_ACTION_END{"NTF_FIVECARDS_EXCHANGE_ACTION_END"};
+inline constexpr Event<ViewSeat> NTF_UPDATE_MAIN_5_INDICATOR{"NTF_UPDATE_MAIN_5_INDICATOR"};  // the giver's seat
 inline constexpr Event<> NTF_MAIN_5_INDICATOR_CLEAR{"NTF_MAIN_5_INDICATOR_CLEAR"};
 
 // Hands and tricks

@@ -4,16 +4,17 @@
 #include "Records/Event.h"
 #include "Records/Profiles.h"
 #include "Records/PropOffer.h"
+#include "Records/Seats.h"
 #include "Records/TableMenu.h"
 
 // Seats
-inline constexpr Event<int> VIEW_SIT_DOWN{"VIEW_SIT_DOWN"};  // the view seat
+inline constexpr Event<ViewSeat> VIEW_SIT_DOWN{"VIEW_SIT_DOWN"};
 inline constexpr Event<ZZDETAILINFO> VIEW_USERINFO{"VIEW_USERINFO"};
 inline constexpr Event<> EVT_DELETE_NEW_USER_EMOTION{"EVT_DELETE_NEW_USER_EMOTION"};
 inline constexpr Event<> EVT_ADD_NEW_USER_EMOTION{"EVT_ADD_NEW_USER_EMOTION"};
-inline constexpr Event<bool> NTF_OPTION_BUTTON_VISBLE{"NTF_OPTION_BUTTON_VISBLE"};   // true hides the buttons
-inline constexpr Event<int> NTF_REFRESH_ROLE_SUITINFO{"NTF_REFRESH_ROLE_SUITINFO"};  // the view seat
-inline constexpr Event<std::uint64_t> NTF_SHOW_ROLE_OUT{"NTF_SHOW_ROLE_OUT"};        // the user id
+inline constexpr Event<bool> NTF_OPTION_BUTTON_VISBLE{"NTF_OPTION_BUTTON_VISBLE"};  // true hides the buttons
+inline constexpr Event<ViewSeat> NTF_REFRESH_ROLE_SUITINFO{"NTF_REFRESH_ROLE_SUITINFO"};
+inline constexpr Event<std::uint64_t> NTF_SHOW_ROLE_OUT{"NTF_SHOW_ROLE_OUT"};  // the user id
 inline constexpr Event<bool> NTF_VIDEO_ROLE_CARD_VISIBLE{"NTF_VIDEO_ROLE_CARD_VISIBLE"};
 inline constexpr Event<bool> NTF_MULTIPLE_VISIBLE{"NTF_MULTIPLE_VISIBLE"};
 inline constexpr Event<> NTF_MUlTIPLE_SHOW{"NTF_MUlTIPLE_SHOW"};

@@ -81,12 +81,12 @@ void GameCommonLayer::addOverlays() {
 
 void GameCommonLayer::initRoles() {
   roleLayer_->removeRoles();
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+  for (ViewSeat seat : VIEW_SEATS) {
     const auto role = create<Role>(mode_, seat);
     role->setScale(fitScale());
     role->getMoney()->setVisible(false);
-    roleLayer_->addRole(role, seat == OWN_SEAT);
-    roles_[seat] = role;
+    roleLayer_->addRole(role, seat == ViewSeat::Self);
+    roles_[slotOf(seat)] = role;
   }
 }
 

@@ -45,7 +45,7 @@ class GameCommonLayer : public engine::Layer, public EventWrapper {
   GrabScoreCards* getGrabScoreCards() const { return grabScoreCards_; }
   TipGameRuleLayer* getTipGameRuleLayer() const { return tipGameRuleLayer_; }
   /// Null for what is no view seat.
-  Role* roleAt(int viewSeat) const { return isSeat(viewSeat) ? roles_[viewSeat] : nullptr; }
+  Role* roleAt(ViewSeat viewSeat) const { return isSeat(viewSeat) ? roles_[slotOf(viewSeat)] : nullptr; }
 
   /// Marks the own seat as not declaring.
   void notShowMainAction();

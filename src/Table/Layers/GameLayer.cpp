@@ -134,7 +134,7 @@ void GameLayer::showScore(int change, int total) {
 void GameLayer::onResult() {
   TableLayer::onResult();
   for (const auto& [key, item] : game_.getGameResult().items) {
-    action_->onResultExpChange(item.seatId, static_cast<int>(item.scoreChange));
+    action_->onResultExpChange(viewSeatNumbered(item.seatId), static_cast<int>(item.scoreChange));
   }
   updateResult(false);
 }

@@ -15,8 +15,8 @@ class GameLayer : public TableLayer {
 
  private:
   void onEnter() override;
-  int viewSeat(int realSeat) const override { return realSeat; }
-  int realSeat(int viewSeat) const override { return viewSeat; }
+  ViewSeat viewSeat(int realSeat) const override { return localViewSeat(realSeat); }
+  int realSeat(ViewSeat viewSeat) const override { return localRealSeat(viewSeat); }
 
   void showStoredGame();
   void prepareGuide();

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int ACTION_READY = 4002, ACTION_GAME_START = 4004;
-constexpr ZZPROCESS WAITING_FOR_READY{PROCESS::Joined, 10, GameCommonLayer::OWN_SEAT};
+constexpr ZZPROCESS WAITING_FOR_READY{PROCESS::Joined, 10, ViewSeat::Self};
 /// Only the end of the wait for "ready" is shown on the clock.
 constexpr int LAST_READY_SECONDS = 3;
 
@@ -109,4 +109,6 @@ void OnlineGameLayer::onUpdateWaitReadyLeftTime(int seconds) {
   if (seconds > LAST_READY_SECONDS) scheduleOnce(&OnlineGameLayer::countTimeClock, seconds - LAST_READY_SECONDS);
 }
 
-void OnlineGameLayer::countTimeClock() { gameTip_->updateProcess({PROCESS::Joined, LAST_READY_SECONDS, OWN_SEAT}); }
+void OnlineGameLayer::countTimeClock() {
+  gameTip_->updateProcess({PROCESS::Joined, LAST_READY_SECONDS, ViewSeat::Self});
+}

@@ -80,7 +80,7 @@ void RoomTableLayer::playOnlyFollowOnTouch() {
 
 PKROOM RoomTableLayer::currentRoom() const { return models().getRoomModel()->getCurrentRoomInfo(); }
 
-bool RoomTableLayer::inTrusteeship() const { return game_.getTrusteeShip(realSeat(OWN_SEAT)); }
+bool RoomTableLayer::inTrusteeship() const { return game_.getTrusteeShip(realSeat(ViewSeat::Self)); }
 
 void RoomTableLayer::showStatus(std::string text) {
   statusLabel_->setText(std::move(text));
@@ -199,7 +199,7 @@ void RoomTableLayer::onDeckRefresh(const ZZHANDSEQS* hand) {
 // The river
 
 void RoomTableLayer::hearRiver() {
-  addEventListener(NTF_UPDATE_MAIN_5_INDICATOR, [this](int seat) {
+  addEventListener(NTF_UPDATE_MAIN_5_INDICATOR, [this](ViewSeat seat) {
     main5RiverIndicator_->setVisible(true);
     main5RiverIndicator_->updateIndicatorBySeat(seat, true);
   });
@@ -219,7 +219,7 @@ void RoomTableLayer::delayShowMain5RiverInfo() {
 
 void RoomTableLayer::askForRiverCards(const ZZPROCESS& step) {
   const bool gives = step.process == PROCESS::River && game::getMainTotalFromSeqs(game_.getMySeqs()) <= RIVER_CARDS;
-  const bool givesBack = step.process == PROCESS::RiverBack && step.seatId == OWN_SEAT;
+  const bool givesBack = step.process == PROCESS::RiverBack && step.seatId == ViewSeat::Self;
   if (!gives && !givesBack) return;
   const float x = givesBack ? device().center.x * device().scaleX : device().center.x;
   deck_->updateSelectTip({.kind = gives ? TIP_CARD_TIP_TYPE::River : TIP_CARD_TIP_TYPE::RiverBack,
@@ -257,7 +257,7 @@ void RoomTableLayer::updateProcess(const ZZPROCESS& step) {
 void RoomTableLayer::updateOptions(const ZZOPTIONS& options) {
   TableLayer::updateOptions(options);
   const ZZPROCESS& step = options.process;
-  if (step.process == PROCESS::Follow && step.seatId != OWN_SEAT) gameTip_->setCurPlaySuiVisible(true);
+  if (step.process == PROCESS::Follow && step.seatId != ViewSeat::Self) gameTip_->setCurPlaySuiVisible(true);
 }
 
 void RoomTableLayer::onClearOption() {
@@ -309,7 +309,7 @@ void RoomTableLayer::onFollowReplace(const ZZPLAYSEQS& play) {
 
 void RoomTableLayer::updatePlayed(const ZZPLAYSEQS& play, bool isLead) {
   TableLayer::updatePlayed(play, isLead);
-  Role* role = roleAt(play.seatId);
+  Role* role = roleAt(viewSeatNumbered(play.seatId));
   if (role && isLead) role->updateCardSetDesIcon(RuleCardSet::getCardSet(play.seqs, game_.getMainSuit()));
 }
 
@@ -345,7 +345,7 @@ void RoomTableLayer::onResult() {
 
 void RoomTableLayer::delayMoneyChange() {
   for (const auto& [key, item] : game_.getGameResult().items) {
-    if (isSeat(item.seatId)) action_->onResultMoneyChange(item.seatId, item.moneyPlayChange);
+    if (isSeat(item.seatId)) action_->onResultMoneyChange(viewSeatNumbered(item.seatId), item.moneyPlayChange);
   }
 }
 

@@ -63,10 +63,10 @@ void TableLayer::hearHints() {
     if (hint.seatId == OWN_SEAT) deck_->setDisabed(hint.seqs);
   });
   addEventListener(NTF_THROW_CARDS, [this](const ZZTHROWCARDS& thrown) {
-    if (thrown.seatId == OWN_SEAT && !thrown.success) gameTip_->updateThrowFail();
+    if (thrown.seatId == ViewSeat::Self && !thrown.success) gameTip_->updateThrowFail();
   });
-  addEventListener(NTF_PATTERN_UNKNOWN, [this](int seat) {
-    if (seat == OWN_SEAT) gameTip_->updatePatternUnknown();
+  addEventListener(NTF_PATTERN_UNKNOWN, [this](ViewSeat seat) {
+    if (seat == ViewSeat::Self) gameTip_->updatePatternUnknown();
   });
 }
 
@@ -75,9 +75,9 @@ void TableLayer::hearOpenBottom() {
   addEventListener(NTF_SHOW_SIX_COVER_CARD, &TableLayer::onShowCoveredCards);
 }
 
-int TableLayer::viewSeat(int realSeat) const { return models().getTableModel()->getTopoSeat(realSeat); }
+ViewSeat TableLayer::viewSeat(int realSeat) const { return models().getTableModel()->getTopoSeat(realSeat); }
 
-int TableLayer::realSeat(int viewSeat) const { return models().getTableModel()->getRealSeat(viewSeat); }
+int TableLayer::realSeat(ViewSeat viewSeat) const { return models().getTableModel()->getRealSeat(viewSeat); }
 
 Seqs TableLayer::getSelectedCards() const { return deck_->getSelectedCards(); }
 
@@ -86,9 +86,9 @@ void TableLayer::updateEight() { eightBottom_->toggleEight(game_.getEight(), gam
 void TableLayer::updateGrabCards() { grabScoreCards_->toggleScore(game_.getGrabCard(), game_.getTotalScore()); }
 
 void TableLayer::updateLastRound() {
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+  for (ViewSeat seat : VIEW_SEATS) {
     const ZZPLAYSEQS play = game_.getLastPlaySeqs(realSeat(seat));
-    roles_[seat]->toggleLastPlayed(play.seqs, play.playType >= PLAY_BIGGER, play.isFirst);
+    roleAt(seat)->toggleLastPlayed(play.seqs, play.playType >= PLAY_BIGGER, play.isFirst);
   }
 }
 

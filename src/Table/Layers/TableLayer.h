@@ -35,8 +35,8 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   void hearOpenBottom();
 
   // The game model holds real seats, notifications carry view seats.
-  virtual int viewSeat(int realSeat) const;
-  virtual int realSeat(int viewSeat) const;
+  virtual ViewSeat viewSeat(int realSeat) const;
+  virtual int realSeat(ViewSeat viewSeat) const;
 
   static void playSound(std::string_view file);
   /// Empties the own hand, the bottom, the tips and the result.
@@ -57,7 +57,7 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   void onMainStatus(const ZZMAINSTATUS& declaration);
   virtual void onMultipleMain(int multiple);
   void onMainCardsCount(int count);
-  void onBanker(int seat);
+  void onBanker(ViewSeat seat);
   /// Without data it is another seat that buries.
   virtual void onCoverBegin(const ZZCOVERSEQS* cover);
   virtual void onCoverEnd();

@@ -44,7 +44,7 @@ void TableLayer::onDealRefresh(const ZZHANDSEQS& dealt) {
 }
 
 void TableLayer::onDeckTest(const ZZHANDSEQS& hand) {
-  if (Role* role = roleAt(hand.seatId)) {
+  if (Role* role = roleAt(viewSeatNumbered(hand.seatId))) {
     role->getDeck()->updateSeqs(hand.seqs);
     role->fitRemainCards();
   }
@@ -57,24 +57,24 @@ void TableLayer::onDealMyCard(bool levelCard) {
 
 void TableLayer::onDealEnd() {
   if (game_.getPokerSet() == card::kTwoDecks) dispatchEvent(NTF_SHOW_BOTTOM_CARD);
-  if (game_.getSeatMain() != realSeat(OWN_SEAT)) option_->notShowMainBtnVisible(true);
+  if (game_.getSeatMain() != realSeat(ViewSeat::Self)) option_->notShowMainBtnVisible(true);
   game_.setOnlyFollow(false);
   game_.setMustFollow(false);
 }
 
 void TableLayer::onMainSuit(const ZZMAINSUIT& offer) {
-  if (offer.seatId != OWN_SEAT) return;
+  if (offer.seatId != ViewSeat::Self) return;
   option_->updateOption(OPTION_TYPE::Main, &offer);
   if (offer.status == MAIN_BOTTOM_UP) option_->notShowMainBtnVisible(false);
 }
 
 void TableLayer::onMainStatus(const ZZMAINSTATUS& declaration) {
   const int banker = game_.getBankerCurr();
-  const BANK_TEAM side = teamOf(isSeat(banker) ? viewSeat(banker) : declaration.seatId);
+  const BANK_TEAM side = teamOf(isSeat(banker) ? viewSeat(banker) : viewSeatNumbered(declaration.seatId));
   if (side != NO_TEAM) facePanel_->setSuit(side, declaration.suit);
 
   for (Role* role : roles_) role->getMain()->clear();
-  Role* declarer = roleAt(declaration.seatId);
+  Role* declarer = roleAt(viewSeatNumbered(declaration.seatId));
   if (!declarer) return;
   declarer->getCurrPlayed()->updateSeqs(declaration.cardIds);
   declarer->setMainStatus(declaration.status);
@@ -89,7 +89,7 @@ void TableLayer::onMultipleMain(int multiple) {
 
 void TableLayer::onMainCardsCount(int count) { deck_->showMainNum(count, onScreen({640, 290}), Anchor::Center); }
 
-void TableLayer::onBanker(int seat) {
+void TableLayer::onBanker(ViewSeat seat) {
   if (!isSeat(seat)) return;
   facePanel_->setBanker(teamOf(seat));
   facePanel_->setSuit(teamOf(seat), game_.getMainSuit());
@@ -97,7 +97,7 @@ void TableLayer::onBanker(int seat) {
     role->getBanker()->setVisible(false);
     role->getCurrPlayed()->setVisible(true);
   }
-  const auto showMark = [this, seat] { roles_[seat]->getBanker()->setVisible(true); };
+  const auto showMark = [this, seat] { roleAt(seat)->getBanker()->setVisible(true); };
   if (mode_.bankerMarkDelay <= 0) return showMark();
   unTick("banker mark");
   tickOnce("banker mark", mode_.bankerMarkDelay, showMark);

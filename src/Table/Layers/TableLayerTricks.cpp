@@ -56,7 +56,7 @@ void TableLayer::updateOptions(const ZZOPTIONS& options) {
   const PROCESS step = options.process.process;
   option_->updateBottomUpOrder();
   if (step == PROCESS::Result) option_->clearTrusteeship();
-  if (options.process.seatId != OWN_SEAT) return option_->clearMain();
+  if (options.process.seatId != ViewSeat::Self) return option_->clearMain();
 
   if (step == PROCESS::Cover) endDeclarations();
   if (!bringsItsOwnMenu(step)) option_->updateOptions(options.options);
@@ -118,7 +118,7 @@ void TableLayer::countLead(const ZZPLAYSEQS& play) {
 
 void TableLayer::countFollow(const ZZPLAYSEQS& play) {
   if (!mode_.countsTrickPoints) return;
-  if (!game_.isLastSeatId(realSeat(play.seatId))) {
+  if (!game_.isLastSeatId(realSeat(viewSeatNumbered(play.seatId)))) {
     scoreScroller_->setNumber(game_.getCurrScores());
     return scoreScroller_->setTime(ROLL_SECONDS);
   }
@@ -128,7 +128,7 @@ void TableLayer::countFollow(const ZZPLAYSEQS& play) {
 }
 
 void TableLayer::updatePlayed(const ZZPLAYSEQS& play, bool isLead) {
-  Role* role = roleAt(play.seatId);
+  Role* role = roleAt(viewSeatNumbered(play.seatId));
   if (!role) return;
   role->getCurrPlayed()->updateSeqs(play.seqs, true, game::GameConfig::get().posCardSetOffsets[play.seatId].y);
   if (play.pattern == PATTERN_TRACTOR) {

@@ -22,7 +22,8 @@ using namespace engine;
 namespace {
 
 std::string getNickNameBySeat(int viewSeat) {
-  return models().getUserModel()->getDisplayedInfo(models().getTableModel()->getUserInTopoSeat(viewSeat)).name;
+  const std::uint64_t user = models().getTableModel()->getUserInTopoSeat(viewSeatNumbered(viewSeat));
+  return models().getUserModel()->getDisplayedInfo(user).name;
 }
 
 }  // namespace

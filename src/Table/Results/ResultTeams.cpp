@@ -71,7 +71,7 @@ void ResultTeams::addTeam(BANK_TEAM team, float faceScale) {
 
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
   const std::string shortName = util::getMaxLengthString(name, NAME_ROOM, Label::measure(name, NAME_SIZE), NAME_SIZE);
-  const float size = seat == SEAT_RIGHT ? LARGE_NAME_SIZE : NAME_SIZE;
+  const float size = seat == slotOf(ViewSeat::Right) ? LARGE_NAME_SIZE : NAME_SIZE;
   names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(SEATS[seat].name).in(boxOf(seat));
   if (bankerMark_ && seat == outcome_.record().bankerSeat) bankerMark_->setPosition(bankerSpot(seat));
 }

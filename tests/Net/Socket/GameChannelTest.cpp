@@ -126,7 +126,7 @@ TEST_F(GameChannelTest, TableEventsMoveThePlayers) {
        {"updateSeatState 1", "updateSeatState 0", "updateSeatState 1", "updateSeatState 2", "updateSeatState 3",
         "NTF_MENUOPT_UPDATE", "NTF_MY_SITDOWN"}},
   });
-  EXPECT_EQ(table().getUserTopoSeat(14), 2);
+  EXPECT_EQ(table().getUserTopoSeat(14), ViewSeat::Partner);
 
   models().setRoomType(ROOMTYPE::Privy);
   EXPECT_THAT(tell(TABLE_EVENT, event(2, ME, field(3, 1))),

@@ -92,10 +92,10 @@ TEST_F(PanelsTest, TheMultiplesCloseOnlyOnATapOutside) {
 }
 
 TEST_F(PanelsTest, ALongChatScrollsToItsSecondLineAndFades) {
-  RolePop* brief = show<RolePop>(RolePop::Type::Up, 3);
+  RolePop* brief = show<RolePop>(RolePop::Type::Up, ViewSeat::Left);
   brief->setLocation({120, 520});
   brief->popChatInfo("快点吧");
-  RolePop* lengthy = show<RolePop>(RolePop::Type::Down, 2);
+  RolePop* lengthy = show<RolePop>(RolePop::Type::Down, ViewSeat::Partner);
   lengthy->setLocation({960, 560});
   lengthy->popChatInfo("和你合作真是太愉快了，我们下一局再接着一起玩吧");
   wait(0.5);
@@ -114,8 +114,8 @@ TEST_F(PanelsTest, BannersRunTheirCourse) {
   show<TipGameRuleLayer>()->show("除打无主时，主牌≤5张可过河给同伴。", "五主过河");
   show<AnimBanker>(Point(300, 560), Point(60, 457))->runAnimation();
   Main5RiverIndicator* river = place(show<Main5RiverIndicator>()).anchor(engine::Anchor::Center).at(640, 560);
-  river->updateIndicatorBySeat(0, true);
-  river->updateIndicatorBySeat(1, true);
+  river->updateIndicatorBySeat(ViewSeat::Self, true);
+  river->updateIndicatorBySeat(ViewSeat::Right, true);
   wait(0.1);
   gallery("panel_banners");
 

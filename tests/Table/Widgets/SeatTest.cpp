@@ -39,7 +39,7 @@ TEST_F(SeatTest, ItFollowsItsOwnPlayerAndATapAsksAboutHim) {
   events.watchData(VIEW_USERINFO, [](const ZZDETAILINFO& request) {
     return fmt::format("{} {} {}", request.info.name, request.seatId, request.waiting);
   });
-  Role* seat = show<Role>(3);
+  Role* seat = show<Role>(ViewSeat::Left);
   tap(seat->getHead());
   EXPECT_TRUE(shows("上家"));
 
@@ -57,7 +57,7 @@ TEST_F(SeatTest, ItFollowsItsOwnPlayerAndATapAsksAboutHim) {
   models().setRoomType(ROOMTYPE::NewUserGuide);
   models().getRemoteModel()->setNewUserClick(true);
   seat->remove();
-  seat = show<Role>(3);
+  seat = show<Role>(ViewSeat::Left);
   seat->setUserId(GUEST);
   tap(seat->getHead());
   EXPECT_THAT(events.take(), ElementsAre("VIEW_USERINFO 韩明策 3 true"));
@@ -72,7 +72,7 @@ TEST_F(SeatTest, InAnotherUsersReplayAProfileUpdateGivesNobodyAway) {
   video->setVideoGame(true);
   video->setOtherVideo(true);
   video->addUser(GUEST, 1);
-  Role* seat = show<Role>(1);
+  Role* seat = show<Role>(ViewSeat::Right);
   seat->setUserId(GUEST);
   video->updateUserInfo({.id = GUEST, .nick = "老王", .avatarurl = "http://127.0.0.1:1/wang.png"});
   EXPECT_FALSE(engine::http().busy()) << "the real picture is being fetched";
@@ -83,13 +83,13 @@ TEST_F(SeatTest, InAnotherUsersReplayAProfileUpdateGivesNobodyAway) {
 TEST_F(SeatTest, AnEmptySeatOfAPrivateRoomIsOfferedUntilThePlayerIsReady) {
   constexpr char SIT_DOWN[] = "game/btn_head_sitdown.png";
   events.watchData(VIEW_SIT_DOWN);
-  Role* seat = show<Role>(2);
+  Role* seat = show<Role>(ViewSeat::Partner);
   seat->setUserId(0);
   EXPECT_FALSE(shows(SIT_DOWN));
 
   models().setRoomType(ROOMTYPE::Privy);
   seat->remove();
-  seat = show<Role>(2);
+  seat = show<Role>(ViewSeat::Partner);
   seat->setUserId(0);
   seat->reset();
   dispatchEvent(NTF_ENABLE_SITDOWN, true);
@@ -107,7 +107,7 @@ TEST_F(SeatTest, AnEmptySeatOfAPrivateRoomIsOfferedUntilThePlayerIsReady) {
 
 TEST_F(SeatTest, ThePreviousTrickTakesThePlaceOfTheCurrentPlayAndGivesItBack) {
   events.watchData(NTF_OPTION_BUTTON_VISBLE);
-  Role* seat = show<Role>(1);
+  Role* seat = show<Role>(ViewSeat::Right);
   for (bool viewing : {true, false}) {
     seat->toggleLastPlayed(cardSeqs("SAA"), true, true);
     EXPECT_EQ(seat->getLastPlayed()->isVisible(), viewing);
@@ -119,7 +119,7 @@ TEST_F(SeatTest, ThePreviousTrickTakesThePlaceOfTheCurrentPlayAndGivesItBack) {
 }
 
 TEST_F(SeatTest, AnnouncementsPlayOnceAndGo) {
-  Role* seat = show<Role>(3);
+  Role* seat = show<Role>(ViewSeat::Left);
   for (int status = 0; status <= 5; ++status) seat->setMainStatus(static_cast<MAIN_STATUS>(status));
   seat->updatePlayStatus(PLAY_COVER_SHOOT, false);
   seat->updateThrowPlayType();
@@ -132,11 +132,11 @@ TEST_F(SeatTest, AnnouncementsPlayOnceAndGo) {
 }
 
 TEST_F(SeatTest, OnlyTheLastFourNotedSuitsAreShown) {
-  show<Role>(1);
+  show<Role>(ViewSeat::Right);
   models().getRemoteModel()->setClickedSuitInfos({{0, 0, 1, 2, 3, 3}});
-  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, 2);
+  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, ViewSeat::Partner);
   EXPECT_FALSE(shows("game/bg_rolesuit.png"));
-  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, 1);
+  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, ViewSeat::Right);
   EXPECT_EQ(countShown("game/bg_small_suit_1.png"), 0);
   EXPECT_EQ(countShown("game/bg_small_suit_4.png"), 2);
 }
@@ -185,7 +185,7 @@ TEST_F(SeatTest, FourSeatsKeepTheirPlaysApart) {
     users().addUser(game.userid);
     users().updateUserInfo({.id = game.userid, .nick = "隔壁的老王头", .avatar = config::getFaceAvatarName(index)});
     users().updateGameInfo(game);
-    Role* seat = show<Role>(index);
+    Role* seat = show<Role>(VIEW_SEATS[index]);
     seat->setUserId(game.userid);
     seat->start();
     seat->updateMainStatusEnd();

@@ -38,13 +38,13 @@ TEST_F(TipsTest, EachStepHasItsClockOrSaysWhatTheTableWaitsFor) {
     bool clock;
     const char* text;
   } cases[] = {{{PROCESS::Abandon}, false, "本局无人亮主，流局重新发牌"},
-               {{PROCESS::Cover, -1, 0}, true, ""},
-               {{PROCESS::Cover, -1, 2}, false, "正在等待庄家扣底"},
-               {{PROCESS::BottomUpCover, 25, 1}, false, "正在等待玩家扣底25"},
-               {{PROCESS::BottomUp, -1, 3}, true, "正在等待上家炒底"},
-               {{PROCESS::River, -1, 1}, false, "您不满足过河条件，等待其他玩家过河"},
-               {{PROCESS::Follow, 15, 1}, true, "15"},
-               {{PROCESS::Follow, 15, NO_SEAT}, false, ""}};
+               {{PROCESS::Cover, -1, ViewSeat::Self}, true, ""},
+               {{PROCESS::Cover, -1, ViewSeat::Partner}, false, "正在等待庄家扣底"},
+               {{PROCESS::BottomUpCover, 25, ViewSeat::Right}, false, "正在等待玩家扣底25"},
+               {{PROCESS::BottomUp, -1, ViewSeat::Left}, true, "正在等待上家炒底"},
+               {{PROCESS::River, -1, ViewSeat::Right}, false, "您不满足过河条件，等待其他玩家过河"},
+               {{PROCESS::Follow, 15, ViewSeat::Right}, true, "15"},
+               {{PROCESS::Follow, 15, ViewSeat::None}, false, ""}};
   GameTipLayer* tips = show<GameTipLayer>();
   for (const auto& [step, clock, text] : cases) {
     tips->clearClock();
@@ -85,7 +85,7 @@ TEST_F(TipsTest, TheOwnClockIsDimmedWhileTheOtherHandsAreOnView) {
   models().setRoomType(ROOMTYPE::Offline);
   GameTipLayer* tips = show<GameTipLayer>();
   dispatchEvent(NTF_VIEW_CARDS_COUNT_DOWN, 2);
-  tips->updateProcess({PROCESS::Lead, -1, 0});
+  tips->updateProcess({PROCESS::Lead, -1, ViewSeat::Self});
   wait(1);
   EXPECT_EQ(top<Clock>()->opacity(), 80);
   wait(1.1);
@@ -125,11 +125,12 @@ TEST_F(TipsTest, TheTablesAnimationsShowTheirFiguresAndLeaveNothingBehind) {
   const std::size_t before = list().size();
   actions->onScoreAction(25);
   actions->showMultipleInGame(4);
-  actions->onResultMoneyChange(1, 5'000'000'000);
-  actions->onResultExpChange(2, -3);
+  actions->onResultMoneyChange(ViewSeat::Right, 5'000'000'000);
+  actions->onResultExpChange(ViewSeat::Partner, -3);
   actions->onTractorAnimaation();
   dispatchEvent(NTF_SCORE_BREAK, true);
-  dispatchEvent(NTF_THROWFAIL_MONEY, {.fromSeat = 3, .toSeat = 0, .penalty = 111, .makeUp = 222});
+  dispatchEvent(NTF_THROWFAIL_MONEY,
+                {.fromSeat = ViewSeat::Left, .toSeat = ViewSeat::Self, .penalty = 111, .makeUp = 222});
   dispatchEvent(NTF_UPDATE_RAND_MAIN_ANI, FACE_10);
   wait(0.7);
   for (auto figure : {"+25分", "x4", "+5000000000", "-3", "222", "10"}) EXPECT_EQ(countShown(figure), 1) << figure;
@@ -140,7 +141,8 @@ TEST_F(TipsTest, TheTablesAnimationsShowTheirFiguresAndLeaveNothingBehind) {
 TEST_F(TipsTest, TheRiversCardsReportTheirArrivalOnce) {
   events.watchData(NTF_FIVECARDS_EXCHANGE_ACTION_END);
   show<GameActionLayer>();
-  for (int seat : {0, 1}) dispatchEvent(NTF_FIVECARDS_EXCHANGE_ACTION, {{300, 200}, {700, 500}, seat, seat + 2});
+  for (ViewSeat seat : {ViewSeat::Self, ViewSeat::Right})
+    dispatchEvent(NTF_FIVECARDS_EXCHANGE_ACTION, {{300, 200}, {700, 500}, seat, partnerSeat(seat)});
   wait(1.7);
   EXPECT_EQ(countShown("card_back_1.png"), 10);
   wait(0.5);

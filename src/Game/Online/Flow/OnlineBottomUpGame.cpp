@@ -77,11 +77,11 @@ void OnlineBottomUpGame::notifyBottomUpAvailableMainSuits() {
   const ZZMAINCOUNT counts = RuleBottomUpMain::getMainCount(hand().getDealCards(mySeat_).cardIds, hand().getMainFace());
   availableMainSuits_ =
       RuleBottomUpMain::getAvailableSuits(mainStatus_.suit, static_cast<int>(hand().getMainCardIds().size()), counts);
-  dispatchEvent(NTF_MAIN_SUIT, {SEAT_OWN, viewSeat(mainStatus_.seatId), MAIN_BOTTOM_UP, availableMainSuits_});
+  dispatchEvent(NTF_MAIN_SUIT, {ViewSeat::Self, viewSeat(mainStatus_.seatId), MAIN_BOTTOM_UP, availableMainSuits_});
 }
 
 void OnlineBottomUpGame::onBottomUp(const ZZMAINSTATUS& choice) {
-  if (choice.seatId != SEAT_OWN) return;
+  if (choice.seatId != slotOf(ViewSeat::Self)) return;
   if (choice.suit == SUIT_NONE) {
     unTick(&OnlineBottomUpGame::onBottomUpTimeout, this);
     hand().setMyOption(ZZMYOPTION::FryPass, 0, {});
@@ -117,7 +117,7 @@ void OnlineBottomUpGame::updateBottomUpMainStatus(const ZZMAINSTATUS& fry, int m
   engine::log("OnlineBottomUpGame::updateBottomUpMainStatus >>> suit={}, status={}, seat={}, multiple={}", fry.suit,
               static_cast<int>(fry.status), fry.seatId, multiple);
   ZZMAINSTATUS shown = fry;
-  shown.seatId = viewSeat(fry.seatId);
+  shown.seatId = slotOf(viewSeat(fry.seatId));
   if (shown.seatId == NO_SEAT) shown.status = MAIN_NONE;
   if (fry.suit != SUIT_NONE) {
     book_.declare(fry, multiple);
@@ -128,7 +128,7 @@ void OnlineBottomUpGame::updateBottomUpMainStatus(const ZZMAINSTATUS& fry, int m
   const bool fried = !fry.cardIds.empty();
   if (fried) hand().addMultipleInfo(shown, multiple);
   dispatchEvent(NTF_SHOW_BOTTOM_STATUS,
-                {fried ? BOTTOMUP_STATUS::Decision::Fried : BOTTOMUP_STATUS::Decision::Passed, shown.seatId});
+                {fried ? BOTTOMUP_STATUS::Decision::Fried : BOTTOMUP_STATUS::Decision::Passed, viewSeat(fry.seatId)});
   hand().setMultipleMain(multiple);
   if (!fried) return;
   mainStatus_ = fry;
@@ -141,7 +141,7 @@ void OnlineBottomUpGame::bottomUpCover(int seconds) {
 }
 
 void OnlineBottomUpGame::onBottomUpCover(const ZZHANDSEQS& chosen) {
-  if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(0, PROCESS::Cover, {OPTION_TYPE::Cover});
+  if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(PROCESS::Cover, {OPTION_TYPE::Cover});
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
   hand().setMyOption(ZZMYOPTION::FryBury, 0, chosen.seqs);
   doBottomUpCover(chosen.seqs);

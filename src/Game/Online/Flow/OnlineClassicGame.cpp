@@ -86,7 +86,7 @@ void OnlineClassicGame::start() {
   ZZFACES faces = hand().getFaces();
   if (mySeat_ % 2 == 1) std::swap(faces.faceTeamA, faces.faceTeamB);
   dispatchEvent(NTF_FACES, faces);
-  if (const int banker = viewSeat(hand().getBankerCurr()); isSeat(banker)) dispatchEvent(NTF_BANKER, banker);
+  if (const ViewSeat banker = viewSeat(hand().getBankerCurr()); isSeat(banker)) dispatchEvent(NTF_BANKER, banker);
   book_.update(SUIT_NONE, hand().getMainFace());
 }
 
@@ -97,7 +97,7 @@ void OnlineClassicGame::deal() {
   unTick(&OnlineClassicGame::updateDeal, this);
   unTick(&OnlineClassicGame::mainEnd, this);
   hand().setProcess(PROCESS::Deal);
-  dispatchEvent(NTF_OPTIONS, options(PROCESS::Deal, dealTime_, 0, {OPTION_TYPE::Main}));
+  dispatchEvent(NTF_OPTIONS, options(PROCESS::Deal, dealTime_, ViewSeat::Self, {OPTION_TYPE::Main}));
   dealIndex_ = 0;
   dealCount_ = static_cast<int>(dealCards_.size());
   dispatchEvent(NTF_DEAL_BEGIN);
@@ -135,13 +135,13 @@ void OnlineClassicGame::aboutMain() {
 void OnlineClassicGame::updateGrabMain(int seconds) {
   unTick(&OnlineClassicGame::mainEnd, this);
   if (hand().getNotShowMain()) return;
-  dispatchEvent(NTF_OPTIONS, options(PROCESS::Main, seconds, 0, {OPTION_TYPE::Main}));
+  dispatchEvent(NTF_OPTIONS, options(PROCESS::Main, seconds, ViewSeat::Self, {OPTION_TYPE::Main}));
   if (seconds < 1) return mainEnd();
   tick(&OnlineClassicGame::mainEnd, this, static_cast<float>(seconds));
 }
 
 void OnlineClassicGame::onGrabMain(const ZZMAINSTATUS& declaration) {
-  if (declaration.seatId != SEAT_OWN) return;
+  if (declaration.seatId != slotOf(ViewSeat::Self)) return;
   const ZZMAINCOUNT counts = hand().getMainCount(mySeat_);
   const auto held = counts.find(declaration.suit);
   if (held == counts.end()) return;
@@ -202,12 +202,12 @@ void OnlineClassicGame::notifyAvailableMainSuits() {
   availableMainSuits_ = RuleMain::getAvailableSuits(mainStatus_.suit, mainStatus_.status, mainStatus_.seatId,
                                                     hand().getMainCount(mySeat_), mySeat_);
   if (hand().getNotShowMain()) return;
-  dispatchEvent(NTF_MAIN_SUIT, {SEAT_OWN, viewSeat(mainStatus_.seatId), mainStatus_.status, availableMainSuits_});
+  dispatchEvent(NTF_MAIN_SUIT, {ViewSeat::Self, viewSeat(mainStatus_.seatId), mainStatus_.status, availableMainSuits_});
 }
 
 void OnlineClassicGame::showDeclaration(const ZZMAINSTATUS& declaration, int multiple) {
   ZZMAINSTATUS shown = declaration;
-  shown.seatId = viewSeat(declaration.seatId);
+  shown.seatId = slotOf(viewSeat(declaration.seatId));
   if (shown.seatId == NO_SEAT) shown.status = MAIN_NONE;
   if (declaration.suit != SUIT_NONE) {
     book_.declare(declaration, multiple);
@@ -311,7 +311,7 @@ void OnlineClassicGame::offerTurn(const char* name, ZZOPTIONS offer, bool lastCa
 void OnlineClassicGame::onPlay(const ZZHANDSEQS& selected) {
   const ZZCARDSET set = RuleCardSet::getCardSet(selected.seqs, hand().getMainSuit());
   if (selected.seqs.empty() || set.pattern < 0)
-    return notifyInvalid(0, PROCESS::Lead, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead});
+    return notifyInvalid(PROCESS::Lead, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead});
   // The time-out stays until the cards go, so that a refused choice still ends in time.
   unTick(&OnlineClassicGame::onPlayTimeout, this);
   dispatchEvent(NTF_PLAY_PREVIEW, {PLAY_BIGGER, set.pattern, 0, selected.seqs, true});
@@ -320,11 +320,11 @@ void OnlineClassicGame::onPlay(const ZZHANDSEQS& selected) {
 }
 
 void OnlineClassicGame::onFollow(const ZZHANDSEQS& selected) {
-  if (selected.seqs.empty()) return notifyInvalid(0, PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
+  if (selected.seqs.empty()) return notifyInvalid(PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
   const ZZCARDSET best = hand().getSetMax();
   const ZZCARDSET judged =
       RuleFollow::getFollowResult(best, hand().getMainSuit(), hand().getHandDeck(mySeat_), selected.seqs);
-  if (judged.pattern < 0) return notifyInvalid(0, PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
+  if (judged.pattern < 0) return notifyInvalid(PROCESS::Follow, {OPTION_TYPE::FollowHint, OPTION_TYPE::Follow});
   unTick(&OnlineClassicGame::onFollowTimeout, this);
   dispatchEvent(NTF_FOLLOW_PREVIEW, {followRelation(hand(), best, judged), judged.pattern, 0, selected.seqs, false});
   hand().setMyOption(ZZMYOPTION::Follow, 0, selected.seqs);
@@ -402,16 +402,16 @@ void OnlineClassicGame::updatePlayed(const CardIds& valid, const CardIds& invali
   const int leader = hand().getSeatFst();
   if (invalid.empty()) {
     ZZPLAYSEQS play = hand().getCurrPlaySeqs(leader);
-    play.seatId = viewSeat(leader);
+    play.seatId = slotOf(viewSeat(leader));
     dispatchEvent(!isMine(leader) || inTrusteeship() ? NTF_PLAY : NTF_PLAY_REPLACE, play);
     return dispatchEvent(NTF_LACK_SUIT_PLAY, play);
   }
   Seqs attempt = book_.seqs(valid);
   append(attempt, book_.seqs(invalid));
-  const ZZPLAYSEQS thrown{PLAY_INVALID, PATTERN_THROW, viewSeat(seat), attempt, false};
+  const ZZPLAYSEQS thrown{PLAY_INVALID, PATTERN_THROW, slotOf(viewSeat(seat)), attempt, false};
   if (isMine(seat)) {
     dispatchEvent(NTF_PLAY_REPLACE, thrown);
-    dispatchEvent(NTF_THROW_CARDS, {SEAT_OWN, false});
+    dispatchEvent(NTF_THROW_CARDS, {ViewSeat::Self, false});
   } else {
     dispatchEvent(NTF_PLAY, thrown);
   }
@@ -422,7 +422,7 @@ void OnlineClassicGame::playEnd(float) {
   unTick(&OnlineClassicGame::playEnd, this);
   const int leader = hand().getSeatFst();
   ZZPLAYSEQS play = hand().getCurrPlaySeqs(leader);
-  play.seatId = viewSeat(leader);
+  play.seatId = slotOf(viewSeat(leader));
   dispatchEvent(NTF_PLAY_REPLACE, play);
 }
 
@@ -456,15 +456,15 @@ void OnlineClassicGame::result() {
   ZZGAMERESULT shown = result;
   shown.items.clear();
   for (auto [seat, item] : result.items) {
-    item.seatId = viewSeat(seat);
+    item.seatId = slotOf(viewSeat(seat));
     shown.items.emplace(item.seatId, item);
   }
-  shown.bankerSeat = viewSeat(result.bankerSeat);
-  shown.nextBankerSeat = viewSeat(result.nextBankerSeat);
+  shown.bankerSeat = slotOf(viewSeat(result.bankerSeat));
+  shown.nextBankerSeat = slotOf(viewSeat(result.nextBankerSeat));
   hand().setGameResult(shown);
   OnlineGame::result();
   hand().setProcess(PROCESS::Result);
-  dispatchEvent(NTF_OPTIONS, {{PROCESS::Result, resultTime_, 0}, {}});
+  dispatchEvent(NTF_OPTIONS, {{PROCESS::Result, resultTime_, ViewSeat::Self}, {}});
   users().setIsResult(true);
   hand().setShowShuiInfoBg(false);
   dispatchEvent(NTF_GAME_RESULT);
@@ -474,7 +474,7 @@ void OnlineClassicGame::abandon() {
   OnlineGame::abandon();
   hand().setProcess(PROCESS::Abandon);
   hand().clearForAbandon();
-  dispatchEvent(NTF_OPTIONS, {{PROCESS::Abandon, abandonTime_, 0}, {}});
+  dispatchEvent(NTF_OPTIONS, {{PROCESS::Abandon, abandonTime_, ViewSeat::Self}, {}});
 }
 
 // Burying
@@ -511,7 +511,7 @@ void OnlineClassicGame::offerBurial(PROCESS process, int seconds, void (OnlineCl
     tick(timeout, this, static_cast<float>(seconds));
   }
   dispatchEvent(NTF_COVER_BEGIN, {hand().getBankerCurr(), dealtSeqs(), book_.seqs(bottomCards_)});
-  dispatchEvent(NTF_OPTIONS, options(process, seconds, 0, {OPTION_TYPE::Cover}));
+  dispatchEvent(NTF_OPTIONS, options(process, seconds, ViewSeat::Self, {OPTION_TYPE::Cover}));
 }
 
 void OnlineClassicGame::cover(int seconds) { offerBurial(PROCESS::Cover, seconds, &OnlineClassicGame::onCoverTimeout); }
@@ -534,7 +534,7 @@ Seqs OnlineClassicGame::autoBurial() const {
 }
 
 void OnlineClassicGame::onCover(const ZZHANDSEQS& chosen) {
-  if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(0, PROCESS::Cover, {OPTION_TYPE::Cover});
+  if (chosen.seqs.size() != BOTTOM_CARDS) return notifyInvalid(PROCESS::Cover, {OPTION_TYPE::Cover});
   unTick(&OnlineClassicGame::onCoverTimeout, this);
   hand().setMyOption(ZZMYOPTION::Bury, 0, chosen.seqs);
   doCover(chosen.seqs);
@@ -600,7 +600,7 @@ void OnlineClassicGame::riverTurn(TOKEN_TYPE type, int seat, int seconds) {
 }
 
 void OnlineClassicGame::fiveCardExchange(int seconds) {
-  const ZZOPTIONS offer{{PROCESS::River, seconds, 0}, {OPTION_TYPE::NoRiver, OPTION_TYPE::River}};
+  const ZZOPTIONS offer{{PROCESS::River, seconds, ViewSeat::Self}, {OPTION_TYPE::NoRiver, OPTION_TYPE::River}};
   if (inTrusteeship()) return redrawOwnHand();
   unTick(&OnlineClassicGame::onMain5RiverTimeOut, this);
   tick(&OnlineClassicGame::onMain5RiverTimeOut, this, static_cast<float>(seconds));
@@ -622,7 +622,7 @@ void OnlineClassicGame::fiveCardExchange(int seconds) {
 }
 
 void OnlineClassicGame::fiveCardExchangeBack(int seconds) {
-  ZZOPTIONS offer{{PROCESS::River, 0, 0}, {OPTION_TYPE::RiverHint, OPTION_TYPE::RiverConfirm}};
+  ZZOPTIONS offer{{PROCESS::River, 0, ViewSeat::Self}, {OPTION_TYPE::RiverHint, OPTION_TYPE::RiverConfirm}};
   if (inTrusteeship()) {
     offer.options.clear();
   } else {
@@ -676,14 +676,14 @@ void OnlineClassicGame::onMain5RiverBackTimeOut(float) {
   app->gameService->SendMain5River(static_cast<int>(RIVER_CHOICE::GiveBack), idsOf(back));
 }
 
-void OnlineClassicGame::onMain5RiverActionEnd(int value) {
-  if (value == 0 && tokenGlobal_ == TOKEN_TYPE::RiverBack) {
+void OnlineClassicGame::onMain5RiverActionEnd(ViewSeat seat) {
+  if (seat == ViewSeat::Self && tokenGlobal_ == TOKEN_TYPE::RiverBack) {
     hand().setMain5ActionStatus(MAIN5ACTIONSTATUS::Arrived);
     updateMain5RiverBackOptions();
-  } else if (value == 0 || value == 2) {
+  } else if (seat == ViewSeat::Self || seat == ViewSeat::Partner) {
     redrawOwnHand();
   }
-  if (value == 0) dispatchEvent(NTF_MAIN_5_RIVER_GIVEN_CARDS);
+  if (seat == ViewSeat::Self) dispatchEvent(NTF_MAIN_5_RIVER_GIVEN_CARDS);
 }
 
 void OnlineClassicGame::updateMain5RiverInfo(int type, std::uint64_t from, std::uint64_t to, const CardIds& cards) {
@@ -691,15 +691,15 @@ void OnlineClassicGame::updateMain5RiverInfo(int type, std::uint64_t from, std::
   const int fromSeat = realSeatOf(from), toSeat = realSeatOf(to);
   // The server has made the own choice, perhaps for a seat in trusteeship: a late time-out would come out of turn.
   if (isMine(fromSeat)) endRiverChoice();
-  const int f = viewSeat(fromSeat), t = viewSeat(toSeat);
+  const ViewSeat f = viewSeat(fromSeat), t = viewSeat(toSeat);
   const Seqs seqs = book_.seqs(cards);
   if (type != 0) {
     if (isMine(toSeat) && type == 1) hand().setMain5ActionStatus(MAIN5ACTIONSTATUS::Flying);
     hand().setMain5RiverBackCards(seqs);
     const auto& places = game::GameConfig::get().posMain5RiverCards;
-    engine::Point origin = isSeat(f) ? places[f] : engine::Point{};
-    engine::Point destination = isSeat(t) ? places[t] : engine::Point{};
-    if (f == SEAT_RIGHT) {
+    engine::Point origin = isSeat(f) ? places[slotOf(f)] : engine::Point{};
+    engine::Point destination = isSeat(t) ? places[slotOf(t)] : engine::Point{};
+    if (f == ViewSeat::Right) {
       origin.x += RIGHT_RIVER_SHIFT * fitScale();
       destination.x += RIGHT_RIVER_SHIFT * fitScale();
     }

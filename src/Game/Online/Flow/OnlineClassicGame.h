@@ -92,6 +92,6 @@ class OnlineClassicGame : public OnlineGame {
   void onMain5River(const ZZRIVERCHOICE& choice);
   void onMain5RiverTimeOut(float = 0);
   void onMain5RiverBackTimeOut(float = 0);
-  void onMain5RiverActionEnd(int value);
+  void onMain5RiverActionEnd(ViewSeat seat);
   Seqs sortedHand() const;
 };

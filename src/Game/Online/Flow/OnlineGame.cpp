@@ -217,7 +217,7 @@ void OnlineGame::connect(bool ok, int result) {
   if (result == RESULT_OK) {
     if (models().getOnlineModel()->getGameAutoReady()) {
       if (room.dynamic_score) return;
-      dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, 0}, {}});
+      dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, ViewSeat::Self}, {}});
       return doReady();
     }
     hideWaiting();
@@ -225,12 +225,12 @@ void OnlineGame::connect(bool ok, int result) {
     if (room.dynamic_score)
       buttons = models().getOnlineModel()->getGameConnected() ? std::vector<OPTION_TYPE>{}
                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
-    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, buttons});
+    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, ViewSeat::Self}, buttons});
   }
   if (result == RESULT_REJOINED) {
     hideWaiting();
     dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 2);
-    dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, 0}, {}});
+    dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, ViewSeat::Self}, {}});
     if (room.onebyone) {
       dispatchEvent(NTF_REMOVE_CHANGETABLE_SCHEDULE);
       ZZMENUSTATE menu;
@@ -306,7 +306,7 @@ void OnlineGame::sitDown(bool ok, int result) {
   engine::log("OnlineGame::sitDown >>> ok={}, result={}", ok, result);
   if (ok) {
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
-    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+    return dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, ViewSeat::Self}, {OPTION_TYPE::Ready}});
   }
   tipRefusal(result,
              {{4, "游戏已经开始，不允许坐下！"},
@@ -332,7 +332,7 @@ void OnlineGame::exchangeSeat(bool ok, int result) {
   hideWaiting();
   engine::log("OnlineGame::exchangeSeat >>> ok={}, result={}", ok, result);
   if (ok) {
-    dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+    dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, ViewSeat::Self}, {OPTION_TYPE::Ready}});
     return dispatchEvent(NTF_CHAT_POS);
   }
   tipRefusal(result,
@@ -344,12 +344,11 @@ void OnlineGame::exchangeSeat(bool ok, int result) {
              "换座失败请重试！");
 }
 
-int OnlineGame::viewSeat(int realSeat) const {
+ViewSeat OnlineGame::viewSeat(int realSeat) const {
   if (inPrivyRoom() && !isSeat(models().getPrivyModel()->getCurrRealSeat())) {
-    // Having stood up, the player sees the table as from the seat left last.
+    // Having stood up, the player sees the table as from the seat left last, or from the first seat.
     const int last = models().getPrivyModel()->getLastRealSeat();
-    if (!isSeat(realSeat)) return NO_SEAT;
-    return isSeat(last) ? viewSeatOf(realSeat, last) : realSeat;
+    return viewSeatOf(realSeat, isSeat(last) ? last : 0);
   }
   return table().getTopoSeat(realSeat);
 }
@@ -378,7 +377,7 @@ void OnlineGame::clearOtherSeats() {
 
 void OnlineGame::delayCreatePrivyReadyMenu(float) {
   unTick(&OnlineGame::delayCreatePrivyReadyMenu, this);
-  dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, 0}, {OPTION_TYPE::Ready}});
+  dispatchEvent(NTF_OPTIONS, {{PROCESS::Joined, -1, ViewSeat::Self}, {OPTION_TYPE::Ready}});
 }
 
 void OnlineGame::privyContinueNum(int count) {
@@ -485,7 +484,8 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
     if (reason != KICK_KEEP_TABLE) {
       table().clear();
-      for (int view = 1; view < SEAT_COUNT; ++view) dispatchEvent(NTF_SEAT_STATUS, {view, 0});
+      for (ViewSeat view : {ViewSeat::Right, ViewSeat::Partner, ViewSeat::Left})
+        dispatchEvent(NTF_SEAT_STATUS, {view, 0});
     }
     if (mode().openRoom && reason == KICK_TABLE_OVER) {
       GuessCardsModel* guess = models().getGuessCardsModel();

@@ -108,12 +108,12 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   /// The seqs of all own cards dealt so far.
   Seqs dealtSeqs() const;
   /// What a turn offers to the own seat, without buttons while it is in trusteeship.
-  ZZOPTIONS options(PROCESS process, int seconds, int viewSeat, std::vector<OPTION_TYPE> buttons) const;
+  ZZOPTIONS options(PROCESS process, int seconds, ViewSeat viewSeat, std::vector<OPTION_TYPE> buttons) const;
   bool inTrusteeship() const;
-  int viewSeat(int realSeat) const;
+  ViewSeat viewSeat(int realSeat) const;
   int realSeatOf(std::uint64_t userId) const;
   bool isMine(int realSeat) const { return realSeat == mySeat_ && isSeat(realSeat); }
-  void notifyInvalid(int value, PROCESS process, std::vector<OPTION_TYPE> buttons);
+  void notifyInvalid(PROCESS process, std::vector<OPTION_TYPE> buttons);
   void notifyScoreBreak(int total, int breakPoints);
   /// Calls `then` after the score change with the record of what it changed.
   void changeScore(SCORE_TYPE type, int change, int total, const CardIds& cards, int breakPoints);

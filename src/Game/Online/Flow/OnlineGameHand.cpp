@@ -73,7 +73,7 @@ void OnlineGame::revealRest() {
 
 Seqs OnlineGame::dealtSeqs() const { return book_.seqs(hand().getDealCards(mySeat_).cardIds); }
 
-void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {SEAT_OWN, dealtSeqs()}); }
+void OnlineGame::updateDealCards() { dispatchEvent(NTF_DEAL_REFRESH, {slotOf(ViewSeat::Self), dealtSeqs()}); }
 
 void OnlineGame::updateGrabMain(int seconds) { engine::log("OnlineGame::updateGrabMain >>> time={}", seconds); }
 
@@ -94,7 +94,7 @@ void OnlineGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int) {
   }
 }
 
-ZZOPTIONS OnlineGame::options(PROCESS process, int seconds, int seat, std::vector<OPTION_TYPE> buttons) const {
+ZZOPTIONS OnlineGame::options(PROCESS process, int seconds, ViewSeat seat, std::vector<OPTION_TYPE> buttons) const {
   if (inTrusteeship()) buttons.clear();
   return {{process, seconds, seat}, std::move(buttons)};
 }
@@ -133,9 +133,9 @@ void OnlineGame::trusteeship(int seat, TRUSTEESHIP code) {
   dispatchEvent(NTF_OPTIONS_UPDATE, offer);
 }
 
-void OnlineGame::notifyInvalid(int value, PROCESS process, std::vector<OPTION_TYPE> buttons) {
-  if (process == PROCESS::Lead || process == PROCESS::Follow) dispatchEvent(NTF_PATTERN_UNKNOWN, value);
-  if (!buttons.empty()) dispatchEvent(NTF_INVALID_OPTION, {{process, -1, 0}, std::move(buttons)});
+void OnlineGame::notifyInvalid(PROCESS process, std::vector<OPTION_TYPE> buttons) {
+  if (process == PROCESS::Lead || process == PROCESS::Follow) dispatchEvent(NTF_PATTERN_UNKNOWN, ViewSeat::Self);
+  if (!buttons.empty()) dispatchEvent(NTF_INVALID_OPTION, {{process, -1, ViewSeat::Self}, std::move(buttons)});
 }
 
 void OnlineGame::refreshDeck(const Seqs& hand, const Seqs& removed) {
@@ -143,10 +143,10 @@ void OnlineGame::refreshDeck(const Seqs& hand, const Seqs& removed) {
   for (int seq : removed) {
     if (auto found = std::ranges::find(rest, seq); found != rest.end()) rest.erase(found);
   }
-  dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, rest});
+  dispatchEvent(NTF_DECK_REFRESH, {slotOf(ViewSeat::Self), rest});
 }
 
-void OnlineGame::redrawOwnHand() { dispatchEvent(NTF_DECK_REFRESH, {SEAT_OWN, hand().getMySeqs()}); }
+void OnlineGame::redrawOwnHand() { dispatchEvent(NTF_DECK_REFRESH, {slotOf(ViewSeat::Self), hand().getMySeqs()}); }
 
 void OnlineGame::initHandDeck() {
   GameModel& game = hand();
@@ -165,7 +165,7 @@ void OnlineGame::updatePlayed(const CardIds& valid, const CardIds&, int seat) {
 void OnlineGame::updateFollowed(int seat, PLAY_TYPE playType, const CardIds& cards) {
   ZZPLAYSEQS play = book_.follow(seat, playType, cards, isMine(seat));
   if (isMine(seat)) refreshDeck(hand().getMySeqs(), {});
-  play.seatId = viewSeat(seat);
+  play.seatId = slotOf(viewSeat(seat));
   dispatchEvent(!isMine(seat) || inTrusteeship() ? NTF_FOLLOW : NTF_FOLLOW_REPLACE, play);
   dispatchEvent(NTF_LACK_SUIT_FOLLOW, play);
 }

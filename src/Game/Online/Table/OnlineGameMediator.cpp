@@ -29,9 +29,6 @@
 
 namespace {
 
-/// Once the river cards have reached the partner, the own hand is drawn without them.
-constexpr int PARTNER_SEAT = 2;
-
 GameModel& hand() { return *models().getGameModel(); }
 
 void sendRiver(RIVER_CHOICE choice) {
@@ -91,8 +88,8 @@ void OnlineGameMediator::addObserver() {
   addEventListener(NTF_ESCAPE_ASKED, [] { openWindow(ESCAPE_FIRST_WINDOW); });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
-  addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, [](int seat) {
-    if (seat == PARTNER_SEAT) dispatchEvent(NTF_DECK_REFRESH, {TableLayer::OWN_SEAT, hand().getMySeqs()});
+  addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, [](ViewSeat seat) {
+    if (seat == ViewSeat::Partner) dispatchEvent(NTF_DECK_REFRESH, {slotOf(ViewSeat::Self), hand().getMySeqs()});
   });
 }
 

@@ -39,8 +39,9 @@ void restoreDeclarationHistory(const NTFBoardInfo& board) {
   GameModel* hand = models().getGameModel();
   hand->clearMultipleInfo();
   for (const NTFShowMain& shown : board.mmul_item()) {
-    const int viewSeat = models().getTableModel()->getUserTopoSeat(shown.user_id());
-    hand->addMultipleInfo(declarationOf(listOf(shown.card_id()), shown.main_status(), viewSeat), shown.mul_main());
+    const ViewSeat viewSeat = models().getTableModel()->getUserTopoSeat(shown.user_id());
+    hand->addMultipleInfo(declarationOf(listOf(shown.card_id()), shown.main_status(), slotOf(viewSeat)),
+                          shown.mul_main());
   }
 }
 
@@ -105,7 +106,7 @@ void OnlineGameChannel::restoreBottom(const NTFBoardInfo& board) {
 void OnlineGameChannel::restoreRiverTurn(const NTFBoardInfo& board) {
   dispatchEvent(NTF_COVER_END);
   // Whoever has to give cards back got them from the partner. Only the own side's exchange is shown.
-  const int receiver = models().getTableModel()->getUserTopoSeat(turnUserOf(board));
+  const ViewSeat receiver = models().getTableModel()->getUserTopoSeat(turnUserOf(board));
   if (turnOf(board) == TOKEN_TYPE::RiverBack && teamOf(receiver) == TEAM_A)
     dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, partnerSeat(receiver));
   restoreTurn(board);

@@ -37,7 +37,8 @@ void onMatchResult(const ZZGAMERESULT& result) {
   hand->clearTrusteeship();
   models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
   hand->setProcess(PROCESS::Result);
-  dispatchEvent(NTF_OPTIONS, {{PROCESS::Result, models().getRoomModel()->getCurrentRoomInfo().result_time, 0}});
+  dispatchEvent(NTF_OPTIONS,
+                {{PROCESS::Result, models().getRoomModel()->getCurrentRoomInfo().result_time, ViewSeat::Self}});
   hand->setMultipleInfo({});
 
   const ZZGAMERESULTITEM* mine = myItemOf(result);

@@ -170,10 +170,10 @@ void EightBottomCards::animateBacks(const std::function<Action(int)>& actionOf) 
 // Flights to and from a seat.
 
 void EightBottomCards::requestFlight(int realSeat, bool toPlayer) {
-  const int seat = models().getTableModel()->getTopoSeat(realSeat);
+  const ViewSeat seat = models().getTableModel()->getTopoSeat(realSeat);
   if (!isSeat(seat)) return;
   if (backs_.empty()) layBacks();
-  flights_.push_back({toPlayer, game::GameConfig::get().posRoleGames[seat]});
+  flights_.push_back({toPlayer, game::GameConfig::get().posRoleGames[slotOf(seat)]});
   flyNext();
 }
 

@@ -88,7 +88,7 @@ void GameMainMenu::setAvailabelSuits(const std::vector<CARD_SUIT>& suits) {
 
 bool GameMainMenu::hasAvailabelSuits() const { return std::ranges::any_of(suitButtons_, &Node::isVisible); }
 
-void GameMainMenu::setMainStatus(MAIN_STATUS status, int seat, int declarer) {
+void GameMainMenu::setMainStatus(MAIN_STATUS status, ViewSeat seat, ViewSeat declarer) {
   status_->setPicture(statusPicture(status, seat == declarer));
 }
 

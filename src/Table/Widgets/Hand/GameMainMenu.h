@@ -18,7 +18,7 @@ class GameMainMenu : public engine::Node {
   void setAvailabelSuits(const std::vector<CARD_SUIT>& suits);
   bool hasAvailabelSuits() const;
   /// Names the kind of declaration that `seat` can make against that of `declarer`.
-  void setMainStatus(MAIN_STATUS status, int seat, int declarer);
+  void setMainStatus(MAIN_STATUS status, ViewSeat seat, ViewSeat declarer);
   /// Shows how many cards of each suit the player holds, level cards aside.
   void updateSuitNum(const CardIds& cards);
   void setMenuNotShowMainVisible(bool visible);

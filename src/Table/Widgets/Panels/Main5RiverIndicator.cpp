@@ -17,15 +17,15 @@ Main5RiverIndicator::Main5RiverIndicator() {
   }
 }
 
-void Main5RiverIndicator::updateIndicatorBySeat(int seat, bool on) {
-  Node* arrow = isSeat(seat) ? arrows_[seat] : arrows_.back();
+void Main5RiverIndicator::updateIndicatorBySeat(ViewSeat seat, bool on) {
+  Node* arrow = isSeat(seat) ? arrows_[slotOf(seat)] : arrows_.back();
   arrow->stopActions();
   place(arrow).opacity(255).visible(on);
   if (on) arrow->run(act::forever(act::sequence(act::fadeTo(0.5, 100), act::fadeTo(0.5, 255))));
 }
 
 void Main5RiverIndicator::reset() {
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) updateIndicatorBySeat(seat, false);
+  for (ViewSeat seat : VIEW_SEATS) updateIndicatorBySeat(seat, false);
 }
 
 bool Main5RiverIndicator::isAnyItemVisible() const { return std::ranges::any_of(arrows_, &Node::isVisible); }

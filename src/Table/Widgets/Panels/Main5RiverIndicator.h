@@ -10,7 +10,7 @@ class Main5RiverIndicator : public engine::Node {
  public:
   Main5RiverIndicator();
 
-  void updateIndicatorBySeat(int seat, bool on);
+  void updateIndicatorBySeat(ViewSeat seat, bool on);
   void reset();
   bool isAnyItemVisible() const;
 

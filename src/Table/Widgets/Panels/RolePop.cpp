@@ -15,8 +15,8 @@ constexpr float MARGIN = 20;
 
 }  // namespace
 
-RolePop::RolePop(Type type, int viewSeat) : lineY_(type == Type::Up ? 5 : -4) {
-  const bool mirrored = viewSeat == SEAT_RIGHT || viewSeat == SEAT_TOP || type == Type::Down;
+RolePop::RolePop(Type type, ViewSeat viewSeat) : lineY_(type == Type::Up ? 5 : -4) {
+  const bool mirrored = viewSeat == ViewSeat::Right || viewSeat == ViewSeat::Partner || type == Type::Down;
   auto bubble = create<NineSlice>(type == Type::Up ? "bg/bg_chat_pop_up.png" : "bg/bg_chat_pop_down.png");
   bubbleSize_ = bubble->size();
   bubble->setInsets({bubbleSize_.width - 25, bubbleSize_.height / 2, 1, 1});

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "Platform/Engine/Text/Label.h"
+#include "Records/Seats.h"
 
 class RolePop : public engine::Node {
  public:
   /// Whether it stands above or below its tail.
   enum class Type { Up = 0, Down = 1 };
 
-  RolePop(Type type, int viewSeat);
+  RolePop(Type type, ViewSeat viewSeat);
 
   void setLocation(engine::Point location);
   void popChatInfo(std::string text);

@@ -31,7 +31,7 @@ void toggle(int seat, int mark) {
   if (std::erase(marks, mark) == 0) marks.push_back(mark);
   if (marks.size() > MOST_MARKS) marks.erase(marks.begin());
   models().getRemoteModel()->setClickedSuitInfos(all);
-  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, seat);
+  dispatchEvent(NTF_REFRESH_ROLE_SUITINFO, viewSeatNumbered(seat));
 }
 
 }  // namespace lack

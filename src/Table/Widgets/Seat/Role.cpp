@@ -74,7 +74,7 @@ struct SeatLayout {
 
 float ownY(float designY) { return designY * device().scaleY / fitScale(); }
 
-SeatLayout layoutOf(SEAT_LAYOUT seat, float middle, bool replay) {
+SeatLayout layoutOf(ViewSeat seat, float middle, bool replay) {
   using namespace Anchor;
   constexpr auto FromLeft = CardSet::DIRECTION::Left, FromRight = CardSet::DIRECTION::Right;
   const float deckY = replay ? -98 : -78;
@@ -89,7 +89,7 @@ SeatLayout layoutOf(SEAT_LAYOUT seat, float middle, bool replay) {
       {{TopLeft, {-38, deckY}}, FromLeft, {342, 171}, -1, {Left, {95, -20}},
        {BottomRight, {55, -47.5}}, {TopLeft, {200, -17}}, {135, -42}, {135, -42}, 1}};
   // clang-format on
-  return layouts[seat];
+  return layouts[slotOf(seat)];
 }
 
 void put(Node* node, const Spot& spot) { place(node).anchor(spot.anchor).at(spot.at); }
@@ -104,7 +104,7 @@ void announce(Node* holder, std::string_view file, std::string_view movement, Po
 
 }  // namespace
 
-Role::Role(const TableMode& mode, SEAT_LAYOUT seat) : mode_(mode), seat_(seat) {
+Role::Role(const TableMode& mode, ViewSeat seat) : mode_(mode), seat_(seat) {
   addPlayer();
   addCardRows();
   addHolders();
@@ -124,7 +124,7 @@ void Role::addPlayer() {
   nameplate_ = place(create<Sprite>()).scale(0.83).in(head_);
   suitMarks_ = place(group()).z(-1).hidden().in(this);
   sitDownNode_ = place(group()).in(this);
-  nickname_ = place(create<Nickname>(game::VIEW_SEAT_NAMES[seat_], Nickname::Type::Colored, 19))
+  nickname_ = place(create<Nickname>(game::VIEW_SEAT_NAMES[slotOf(seat_)], Nickname::Type::Colored, 19))
                   .anchor(Anchor::Top)
                   .at(0, -48)
                   .in(this);
@@ -135,7 +135,7 @@ void Role::addPlayer() {
 void Role::addCardRows() {
   using enum Card::SIZETYPE;
   main_ = place(create<CardSet>(SmallShrunk)).in(this);
-  deck_ = create<CardSet>(seat_ == SEAT_OWN ? Middle : MiddleShrunk);
+  deck_ = create<CardSet>(seat_ == ViewSeat::Self ? Middle : MiddleShrunk);
   deck_->setVisible(false);
   if (mode_.replay || mode_.offline()) add(deck_);
   currPlayed_ = place(create<CardSet>(Middle)).in(this);
@@ -154,28 +154,28 @@ void Role::addHolders() {
 }
 
 void Role::updateLayout() {
-  setPosition(GameConfig::get().posRoleGames[seat_]);
+  setPosition(GameConfig::get().posRoleGames[slotOf(seat_)]);
   const SeatLayout layout = layoutOf(seat_, middleX(), mode_.replay);
   put(deck_, layout.deck);
   deck_->setLayout(layout.direction, layout.deckRoom, 50, layout.deckCardsPerLine);
   for (CardSet* row : {currPlayed_, lastPlayed_}) {
     put(row, layout.play);
-    row->setLayout(seat_ == SEAT_RIGHT ? CardSet::DIRECTION::Right : CardSet::DIRECTION::Left,
-                   GameConfig::get().paramHandPlay[seat_]);
+    row->setLayout(seat_ == ViewSeat::Right ? CardSet::DIRECTION::Right : CardSet::DIRECTION::Left,
+                   GameConfig::get().paramHandPlay[slotOf(seat_)]);
   }
   put(main_, layout.mainCards);
-  if (seat_ == SEAT_OWN && mode_.offline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
+  if (seat_ == ViewSeat::Self && mode_.offline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
   put(mainNode_, layout.declaring);
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
-  bankerHome_ = seat_ != SEAT_OWN ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ != SEAT_OWN ? 1 : mode_.offline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
+  bankerHome_ = seat_ != ViewSeat::Self ? Point(46 * layout.side, 45) : ownBankerHome();
+  place(banker_).at(bankerHome_).scale(seat_ != ViewSeat::Self ? 1 : mode_.offline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
       layout.side > 0 ? Spot{Anchor::TopLeft, {-2, top}} : Spot{Anchor::TopRight, {head_->width() + 2, top}});
-  if (seat_ == SEAT_LEFT) head_->oppsiteRoleLevelBg();
+  if (seat_ == ViewSeat::Left) head_->oppsiteRoleLevelBg();
 }
 
 /// On the corner of the own picture in the bar below. At offline tables the experience panel's small picture stands
@@ -191,19 +191,19 @@ Point Role::ownBankerHome() const {
 float Role::middleX() const { return (device().center.x - x()) / fitScale(); }
 
 void Role::moveOwnPlayTo(float designY) {
-  if (seat_ != SEAT_OWN) return;
+  if (seat_ != ViewSeat::Self) return;
   currPlayed_->setPosition((device().center.x - GameConfig::get().posRoleGames[0].x) / fitScale(), ownY(designY));
 }
 
 void Role::moveToWaitingPlace() {
   const GameConfig& table = GameConfig::get();
-  setPosition((mode_.privy ? table.posRoleSeats : table.posRoleGames)[seat_]);
+  setPosition((mode_.privy ? table.posRoleSeats : table.posRoleGames)[slotOf(seat_)]);
   beforeGame_ = true;
 }
 
 // The own head is on the bar at the bottom of the table.
 void Role::onHideBottomHead() {
-  if (seat_ != SEAT_OWN) return;
+  if (seat_ != ViewSeat::Self) return;
   for (Node* part : std::initializer_list<Node*>{head_, headBg_, nickname_}) part->setVisible(false);
 }
 
@@ -221,7 +221,7 @@ void Role::onEnter() {
   });
   addEventListener(NTF_MATCH_SYNC, &Role::showMatchScore);
   addEventListener(NTF_VIDEO_ROLE_CARD_VISIBLE, [this](bool visible) {
-    if (seat_ != SEAT_OWN) deck_->setVisible(visible);
+    if (seat_ != ViewSeat::Self) deck_->setVisible(visible);
   });
 }
 
@@ -234,7 +234,7 @@ void Role::reset() {
 void Role::start() {
   beforeGame_ = false;
   clear(false);
-  setPosition(GameConfig::get().posRoleGames[seat_]);
+  setPosition(GameConfig::get().posRoleGames[slotOf(seat_)]);
   onHideBottomHead();
 }
 
@@ -294,7 +294,7 @@ void Role::updateCardSetDesIcon(const ZZCARDSET& cardSet) {
   if (throwIcon_) throwIcon_->remove();
   Node* cards = currPlayed_->getCardSetContainer();
   if (!cards) return;
-  const float x = seat_ == SEAT_RIGHT && currPlayed_->isSecondLineShort() ? 27 : 0;
+  const float x = seat_ == ViewSeat::Right && currPlayed_->isSecondLineShort() ? 27 : 0;
   throwIcon_ = place(create<CardSetThrowIcon>(cardSet)).at(x, currPlayed_->getCardSetOffsetY()).in(cards);
 }
 
@@ -309,7 +309,7 @@ void Role::toggleLastPlayed(const Seqs& seqs, bool bigger, bool led) {
 }
 
 void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
-  const float offsetY = GameConfig::get().posCardSetOffsets[seat_].y;
+  const float offsetY = GameConfig::get().posCardSetOffsets[slotOf(seat_)].y;
   lastPlayed_->updateSeqs(seqs, true, offsetY);
   lastPlayed_->setBigger(bigger);
   const Rect row = lastPlayed_->box();
@@ -322,16 +322,17 @@ void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
 /// at the head repeats. From the first lead the played cards and the clocks take the space beside the head, and the
 /// hand goes below it. Either way it shrinks to stop short of the middle, and the top hand short of the score panel.
 void Role::fitRemainCards() {
-  if (!mode_.offline() || mode_.replay || seat_ == SEAT_OWN) return;
+  if (!mode_.offline() || mode_.replay || seat_ == ViewSeat::Self) return;
   const Spot below = layoutOf(seat_, 0, mode_.replay).deck;
   float room = (x() - device().zeroXAdp) / fitScale() - REMAIN_CLEAR_OF_SCORES + below.at.x;
   Spot spot = below;
   bool beside = false;
-  if (seat_ != SEAT_TOP) {
-    const float side = seat_ == SEAT_LEFT ? 1 : -1;
+  if (seat_ != ViewSeat::Partner) {
+    const float side = seat_ == ViewSeat::Left ? 1 : -1;
     beside = models().getGameModel()->getProcess() < PROCESS::Lead;
     if (beside)
-      spot = {seat_ == SEAT_LEFT ? Anchor::Left : Anchor::Right, {REMAIN_BESIDE_HEAD.x * side, REMAIN_BESIDE_HEAD.y}};
+      spot = {seat_ == ViewSeat::Left ? Anchor::Left : Anchor::Right,
+              {REMAIN_BESIDE_HEAD.x * side, REMAIN_BESIDE_HEAD.y}};
     room = std::abs(middleX()) - (beside ? REMAIN_CLEAR_OF_BOTTOM : REMAIN_CLEAR_OF_BUTTONS) - spot.at.x * side;
   }
   const float width = deck_->width();
@@ -355,10 +356,11 @@ void Role::unZoomBank() {
 }
 
 // The suits that the player has noted beside another seat.
-void Role::refreshRoleSuitInfo(int seat) {
-  if (seat != seat_ || seat == SEAT_OWN) return;
+void Role::refreshRoleSuitInfo(ViewSeat seat) {
+  if (seat != seat_ || seat == ViewSeat::Self) return;
   const auto noted = models().getRemoteModel()->getClickedSuitInfos();
-  const std::vector<int> suits = seat <= std::ssize(noted) ? noted[seat - 1] : std::vector<int>();
+  const int slot = slotOf(seat);
+  const std::vector<int> suits = slot <= std::ssize(noted) ? noted[slot - 1] : std::vector<int>();
   suitMarks_->removeChildren();
   suitMarks_->setVisible(!suits.empty());
   suitMarks_->add(sprite("game/bg_rolesuit.png"));

@@ -17,7 +17,7 @@ class Nickname;
 /// It places itself, and lays itself out for the scale `fitScale()`.
 class Role : public engine::Node, public EventWrapper {
  public:
-  Role(const TableMode& mode, SEAT_LAYOUT seat);
+  Role(const TableMode& mode, ViewSeat seat);
 
   /// For another table.
   void reset();
@@ -98,12 +98,12 @@ class Role : public engine::Node, public EventWrapper {
   void showNameplate(std::uint64_t userId);
   void showReadyMark();
   void showMatchOut();
-  void refreshRoleSuitInfo(int seat);
+  void refreshRoleSuitInfo(ViewSeat seat);
   void layLastPlayed(const Seqs& seqs, bool bigger);
   void onTouchBegan(const engine::Touch& touch);
 
   const TableMode mode_;
-  SEAT_LAYOUT seat_;
+  ViewSeat seat_;
   std::uint64_t userId_ = 0;
   bool beforeGame_ = true;
   bool showsLastPlayed_ = false;

@@ -61,7 +61,7 @@ ZZDISPLAYEDINFO Role::lookUpProfile() const {
   const GameVideoModel* video = models().getGameVideoModel();
   ZZDISPLAYEDINFO profile = video->getDisplayedInfo(userId_);
   if (mode_.othersReplay) {
-    profile.name = game::SEAT_NUMBERS[seat_];
+    profile.name = game::SEAT_NUMBERS[slotOf(seat_)];
     profile.avatar = config::getRandomAvatarName();
     profile.avatarurl.clear();
   }
@@ -72,7 +72,7 @@ void Role::showEmptySeat() {
   head_->clear();
   headFrame_->setVisible(false);
   nameplate_->setVisible(false);
-  nickname_->updateAll(game::VIEW_SEAT_NAMES[seat_], Nickname::Type::Colored, Color::White);
+  nickname_->updateAll(game::VIEW_SEAT_NAMES[slotOf(seat_)], Nickname::Type::Colored, Color::White);
   money_->updateMoney(0, true);
   money_->setVisible(false);
   clear(false);
@@ -135,10 +135,10 @@ void Role::updateSeatStatus() {
 
 void Role::showReadyMark() {
   const game::GameConfig& table = game::GameConfig::get();
-  Point at = table.posReadyGames[seat_];
-  if (seat_ % 2 == 0) at.x = middleX();
+  Point at = table.posReadyGames[slotOf(seat_)];
+  if (teamOf(seat_) == TEAM_A) at.x = middleX();
   const bool atWaitingPlace = beforeGame_ && mode_.privy;
-  userStatusNode_->setPosition(atWaitingPlace ? table.posReadySeats[seat_] : at);
+  userStatusNode_->setPosition(atWaitingPlace ? table.posReadySeats[slotOf(seat_)] : at);
   place(sprite("txt/txt_ready.png")).centeredIn(userStatusNode_);
 }
 
@@ -147,7 +147,7 @@ void Role::showSitDown() {
   if (userId_ || !mode_.privy || models().getTableModel()->isMeReady()) return;
   nickname_->setVisible(false);
   auto sitDown = [seat = seat_] {
-    models().getRemoteModel()->setMoveToSeatId(seat);
+    models().getRemoteModel()->setMoveToSeatId(slotOf(seat));
     dispatchEvent(VIEW_SIT_DOWN, seat);
   };
   place(LabelButton::createClickedGrayButton("game/btn_head_sitdown.png", sitDown)).inMenuOf(sitDownNode_);
@@ -166,10 +166,10 @@ void Role::onTouchBegan(const Touch& touch) {
   playClick();
   if (mode_.guided) {
     dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
-    dispatchEvent(VIEW_USERINFO, {guideOpponent(profile.face), seat_, true});
+    dispatchEvent(VIEW_USERINFO, {guideOpponent(profile.face), slotOf(seat_), true});
     dispatchEvent(EVT_ADD_NEW_USER_EMOTION);
   } else {
-    dispatchEvent(VIEW_USERINFO, {profile, seat_, beforeGame_});
+    dispatchEvent(VIEW_USERINFO, {profile, slotOf(seat_), beforeGame_});
   }
   models().getGameModel()->setShowUserInfo(true);
 }

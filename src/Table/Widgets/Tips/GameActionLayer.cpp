@@ -28,7 +28,7 @@ namespace {
 constexpr int RIVER_CARDS = 5, ONE_DECK_BOTTOM = 6;
 
 Point onTable(float designX, float designY) { return {designX * device().scaleX, designY * device().scaleY}; }
-Point seatPlace(int viewSeat) { return game::GameConfig::get().posRoleGames[viewSeat]; }
+Point seatPlace(ViewSeat viewSeat) { return game::GameConfig::get().posRoleGames[slotOf(viewSeat)]; }
 RefPtr<Sprite> cardBack() { return place(sprite("card_back_1.png")).scale(fitScale()).get(); }
 
 Action flyTo(float seconds, Point position, float scale) {
@@ -51,9 +51,9 @@ Animation* playOnce(Node* holder, std::string_view file, std::string_view moveme
 
 /// The way of the river card `index` from its pile to the giver's partner.
 Action riverFlight(const ZZRIVERACTION& exchange, int index) {
-  const Point spread{30 * fitScale() * index * (exchange.fromSeat == SEAT_RIGHT ? -1 : 1), 0};
+  const Point spread{30 * fitScale() * index * (exchange.fromSeat == ViewSeat::Right ? -1 : 1), 0};
   const Action fanOut = act::eased(ease::backOut, act::moveBy(0.2, spread));
-  if (exchange.fromSeat == SEAT_OWN || exchange.fromSeat == SEAT_TOP) {
+  if (exchange.fromSeat == ViewSeat::Self || exchange.fromSeat == ViewSeat::Partner) {
     const float lag = index / 30.f;
     return act::sequence(fanOut, act::delay(0.8f + lag),
                          act::eased(ease::backOut, act::moveTo(0.4, exchange.to + spread)), act::delay(0.5f - lag));
@@ -158,23 +158,23 @@ void GameActionLayer::showBeanChangeAnimation(const ZZTHROWFAILMONEY& payment) {
       .in(this);
 }
 
-void GameActionLayer::onResultMoneyChange(int viewSeat, std::int64_t money) {
+void GameActionLayer::onResultMoneyChange(ViewSeat viewSeat, std::int64_t money) {
   const char* icon = mode_.tournamentRules ? "icon/icon_point_small.png" : "icon/icon_money_small.png";
   showResultChange(viewSeat, inRow({sprite(icon), signedDigits(money)}));
 }
 
-void GameActionLayer::onResultExpChange(int viewSeat, int experience) {
+void GameActionLayer::onResultExpChange(ViewSeat viewSeat, int experience) {
   showResultChange(viewSeat, signedDigits(experience));
 }
 
-void GameActionLayer::showResultChange(int viewSeat, Node* change) {
+void GameActionLayer::showResultChange(ViewSeat viewSeat, Node* change) {
   if (!isSeat(viewSeat)) return;
   // The top seat has no room above it.
   const Point rise{0, 50 * fitScale()};
-  const Point start = viewSeat == SEAT_TOP ? seatPlace(viewSeat) - rise : seatPlace(viewSeat);
+  const Point start = viewSeat == ViewSeat::Partner ? seatPlace(viewSeat) - rise : seatPlace(viewSeat);
   const auto bob = [](float seconds, float distance) { return act::moveBy(seconds, {0, distance}); };
   place(change)
-      .anchor(viewSeat == SEAT_RIGHT ? Anchor::BottomRight : Anchor::BottomLeft)
+      .anchor(viewSeat == ViewSeat::Right ? Anchor::BottomRight : Anchor::BottomLeft)
       .scale(fitScale())
       .at(start)
       .run(act::sequence(act::eased(ease::in(0.2f), act::moveTo(0.2, start + rise)), bob(0.15, -2), bob(0.3, 4),

@@ -19,8 +19,8 @@ class GameActionLayer : public engine::Layer, public EventWrapper {
   void onTractorAnimaation();
   void onShowPrivyId();
 
-  void onResultMoneyChange(int viewSeat, std::int64_t money);
-  void onResultExpChange(int viewSeat, int experience);
+  void onResultMoneyChange(ViewSeat viewSeat, std::int64_t money);
+  void onResultExpChange(ViewSeat viewSeat, int experience);
   /// Takes those two away.
   void clear() { resultNode_->removeChildren(); }
 
@@ -37,7 +37,7 @@ class GameActionLayer : public engine::Layer, public EventWrapper {
   void showBeanChangeAnimation(const ZZTHROWFAILMONEY& payment);
   void showFiveCardsExchange(const ZZRIVERACTION& exchange);
   void showCardsToBottom(const CardsToBottom& way);
-  void showResultChange(int viewSeat, Node* change);
+  void showResultChange(ViewSeat viewSeat, Node* change);
   void playMultipleSound();
 
   const TableMode mode_;

@@ -79,8 +79,8 @@ Point buryingClockPlace() {
 std::optional<Point> clockPlace(const ZZPROCESS& step) {
   if (!isSeat(step.seatId)) return {};
   const GameConfig& table = GameConfig::get();
-  const Point atSeat = table.posClockGames[step.seatId];
-  const auto ifOwn = [&](Point at) { return step.seatId == 0 ? std::optional(at) : std::nullopt; };
+  const Point atSeat = table.posClockGames[slotOf(step.seatId)];
+  const auto ifOwn = [&](Point at) { return step.seatId == ViewSeat::Self ? std::optional(at) : std::nullopt; };
   switch (step.process) {
     case PROCESS::Joined: {
       const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
@@ -104,13 +104,14 @@ std::optional<Point> clockPlace(const ZZPROCESS& step) {
   }
 }
 
-int bankerViewSeat() { return models().getTableModel()->getTopoSeat(gameModel()->getBankerCurr()); }
+ViewSeat bankerViewSeat() { return models().getTableModel()->getTopoSeat(gameModel()->getBankerCurr()); }
 
 RefPtr<Node> getDealTip(bool offline) {
   if (gameModel()->getMainFace() == FACE_NONE) return nullptr;
   std::vector<RefPtr<Node>> pieces{tipText("本局打"), create<Num>(gameModel()->getMainFace(), DIGITS)};
   if (!offline) {
-    const char* banker = gameModel()->isGrabBank() ? "抢主" : game::nameAt(game::VIEW_SEAT_NAMES, bankerViewSeat());
+    const char* banker =
+        gameModel()->isGrabBank() ? "抢主" : game::nameAt(game::VIEW_SEAT_NAMES, slotOf(bankerViewSeat()));
     if (*banker) pieces.push_back(tipText(fmt::format("{}坐庄", banker)));
   }
   return inRow(pieces, 3);
@@ -181,7 +182,7 @@ void GameTipLayer::updateClock(const ZZPROCESS& step) {
 }
 
 void GameTipLayer::updateClockX(const ZZPROCESS& step, bool hasButtons) {
-  if (step.seatId != 0) return;
+  if (step.seatId != ViewSeat::Self) return;
   step_ = step;
   const bool declaring = step.process == PROCESS::Deal || step.process == PROCESS::Main;
   if (!declaring && step.process != PROCESS::Cover && !isTrick(step.process)) return;
@@ -201,7 +202,7 @@ void GameTipLayer::onViewLastRound() {
 }
 
 bool GameTipLayer::clockCoversHands() const {
-  return step_.seatId == 0 && step_.process != PROCESS::Cover && step_.process != PROCESS::BottomUpCover;
+  return step_.seatId == ViewSeat::Self && step_.process != PROCESS::Cover && step_.process != PROCESS::BottomUpCover;
 }
 
 void GameTipLayer::dimClockFor(int seconds) {
@@ -224,7 +225,7 @@ void GameTipLayer::updateStepTip(const ZZPROCESS& step) {
   if (step.process == PROCESS::Deal) return announceDeal();
   if (step.process == PROCESS::Abandon)
     return tip(tipText("本局无人亮主，流局重新发牌"), 3, GameConfig::get().posLocalCommon, processTipLayer_);
-  if (step.seatId == 0) return;
+  if (step.seatId == ViewSeat::Self) return;
 
   const auto showWaiting = [this](Node* text, float below = 0) {
     tip(text, STAYS, device().center - Point(0, below * device().scaleY), processTipLayer_);
@@ -234,7 +235,8 @@ void GameTipLayer::updateStepTip(const ZZPROCESS& step) {
       if (gameModel()->isGrabBank()) runAnimBanker(step.seatId);
       return showWaiting(withCountdown("正在等待庄家扣底", step.seconds));
     case PROCESS::BottomUp:
-      return showWaiting(tipText(fmt::format("正在等待{}炒底", game::nameAt(game::VIEW_SEAT_NAMES, step.seatId))));
+      return showWaiting(
+          tipText(fmt::format("正在等待{}炒底", game::nameAt(game::VIEW_SEAT_NAMES, slotOf(step.seatId)))));
     case PROCESS::BottomUpCover:
       return showWaiting(withCountdown("正在等待玩家扣底", step.seconds));
     case PROCESS::River:
@@ -265,10 +267,10 @@ void GameTipLayer::tipConfirmMainSuit(float delay, float seconds) {
       .in(mainTipLayer_);
 }
 
-void GameTipLayer::runAnimBanker(int viewSeat) {
+void GameTipLayer::runAnimBanker(ViewSeat viewSeat) {
   if (!isSeat(viewSeat)) return;
   const Point from = device().center + Point(0, 48 * device().scaleY);
-  place(create<AnimBanker>(from, GameConfig::get().posRoleGames[viewSeat])).in(this)->runAnimation();
+  place(create<AnimBanker>(from, GameConfig::get().posRoleGames[slotOf(viewSeat)])).in(this)->runAnimation();
 }
 
 void GameTipLayer::onMainEnd() {

@@ -48,7 +48,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
 
   void announceDeal();
   void tipConfirmMainSuit(float delay, float seconds);
-  void runAnimBanker(int viewSeat);
+  void runAnimBanker(ViewSeat viewSeat);
   void countWaitingDown();
   void showWaitingText();
 
@@ -60,7 +60,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   Node* mainTipLayer_;
   Node* leadSuitLayer_;
 
-  ZZPROCESS step_{.seatId = -1};
+  ZZPROCESS step_{.seatId = ViewSeat::None};
   bool clockDimmed_ = false;
   RefPtr<engine::Label> waitingLabel_;
   const char* waitingText_ = "";
