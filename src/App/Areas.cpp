@@ -8,6 +8,7 @@
 // Each is defined in its area's Install.cpp.
 void installAccount(Registry& registry);
 void installCue(Registry& registry);
+void installExchange(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
@@ -33,6 +34,7 @@ void installAreas(Registry& registry) {
   installAccount(registry);
   installCue(registry);
   installHall(registry);
+  installExchange(registry);
   installOffline(registry);
   installOnlineTable(registry);
   installStore(registry);
