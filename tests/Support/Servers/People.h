@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -31,6 +32,8 @@ struct Person {
   std::string email;
   /// Seconds before a new e-mail may be unbound, from the last unbinding on.
   int emailLock = 0;
+  /// The props held, by prop id; the exchange spends its tickets (2001) from here.
+  std::map<int, std::int64_t> bag{{2001, 120}};
 
   int games() const { return wins + losses + escapes; }
 };

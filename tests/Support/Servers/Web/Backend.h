@@ -56,6 +56,15 @@ class Backend {
   void bind(Work& work);
   void unbindEmail(Work& work);
   void setUpUserName(Work& work);
+  // The prize exchange.
+  void exchangeForBeans(Work& work);
+  void exchangeForFee(Work& work);
+  void exchangeForGoods(Work& work);
+  void buyWithBeans(Work& work);
+  void describeRecords(Work& work);
+  /// Spends the goods' price in tickets, takes one from its stock and records the order; false after a refusal.
+  bool sellForTickets(Work& work, engine::Value& goods, int status);
+  void record(Work& work, const engine::Value& goods, int status, std::int64_t tickets);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -64,6 +73,10 @@ class Backend {
   int betsPlaced_ = 0;
   /// By the path at which they are served.
   std::map<std::string, std::string> pictures_;
+  int exchanges_ = 0;
+  /// The goods for tickets with their stock, and the player's records, newest first.
+  engine::ValueList ticketGoods_;
+  engine::ValueList records_;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
   /// The prop to be bought once the coins for it are delivered, and how many of it.
