@@ -142,7 +142,8 @@ TEST_P(PrizesLooks, TheBeanPageAndTheRecords) {
   tap("游戏豆");
   until("玫瑰");
   EXPECT_FALSE(models().getExchangeModel()->getIsExchangeOpened()) << "only the ticket page counts as open";
-  for (ExchangeItem* cell : all<ExchangeItem>()) EXPECT_NE(cell->goods().type, 1) << "phone fee is never sold for beans";
+  for (ExchangeItem* cell : all<ExchangeItem>())
+    EXPECT_NE(cell->goods().type, 1) << "phone fee is never sold for beans";
   gallery("exchange_bean_page");
   tap("玫瑰");
   until("所需游戏豆：");
