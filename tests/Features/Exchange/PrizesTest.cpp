@@ -75,6 +75,7 @@ TEST_P(PrizesLooks, TicketsBuyBeansGoodsAndPhoneFee) {
 
   tap(BEANS_GOODS);
   until("兑换游戏豆");
+  wait(0.5);
   EXPECT_TRUE(shows("1兑换券=100豆，您拥有12张兑换券．"));
   auto* beansDialog = top<ExchangeBeansDialog>();
   EXPECT_EQ(beansDialog->editBox()->text(), "12");
@@ -96,31 +97,36 @@ TEST_P(PrizesLooks, TicketsBuyBeansGoodsAndPhoneFee) {
 
   tap("小喇叭");
   until("所需兑换券：");
+  wait(0.5);
   gallery("exchange_confirm_tickets");
   tap("确认兑换");
   until("兑换成功");
   EXPECT_EQ(webServer.calls("/ticket/prop/deliver").at(0)["goodsid"], "t_horn");
   EXPECT_EQ(tickets(), 5);
+  wait(0.5);
   gallery("exchange_result_goods");
   tap("button/btn_close_yellow.png");
   untilGone("兑换成功");
 
-  tap("10元话费");
+  tap(window()->goodsButtons().at(1));  // the ticker names it too
   until("所需兑换券：");
   tap("确认兑换");
   until("兑换话费");
   auto* phone = top<ExchangeFeeDialog>();
+  wait(0.5);
   gallery("exchange_phone_number");
   tap("确认兑换");
   until("手机号不能为空！");
   EXPECT_TRUE(webServer.calls("/ticket/fee/deliver").empty());
   EXPECT_TRUE(shows("兑换话费")) << "the dialog stays for the number";
+  untilGone("手机号不能为空！");
   retype(phone->editBox(), "13800138000");
   tap("确认兑换");
   until("提交成功");
   EXPECT_EQ(webServer.calls("/ticket/fee/deliver").at(0)["mobile"], "13800138000");
   EXPECT_EQ(models().getLocalStorageModel()->getMobileText(), "13800138000");
   EXPECT_FALSE(shows("兑换话费"));
+  wait(0.5);
   gallery("exchange_result_fee");
   tap("button/btn_close_yellow.png");
   untilGone("提交成功");
@@ -147,6 +153,7 @@ TEST_P(PrizesLooks, TheBeanPageAndTheRecords) {
   gallery("exchange_bean_page");
   tap("玫瑰");
   until("所需游戏豆：");
+  wait(0.5);
   gallery("exchange_confirm_beans");
   const std::int64_t before = beans();
   tap("确认兑换");
@@ -191,6 +198,7 @@ TEST_F(Prizes, AnEmptyRecordPageLeadsBackToTheGoods) {
   openExchange();
   tap(BEANS_GOODS);
   until("兑换券不足");
+  wait(0.5);
   gallery("exchange_tickets_short");
   tap("知道了");
   untilGone("兑换券不足");
@@ -365,6 +373,55 @@ TEST_F(Prizes, LeavingTheHallClosesTheWindowAndTheForegroundOpensNothing) {
   engine::director().enterForeground();
   wait(1);
   EXPECT_EQ(webServer.calls("/ticket/cfg").size(), 2);
+}
+
+TEST_F(Prizes, OddCataloguesAndRecordsShowWhatTheyCan) {
+  launchWithTickets(12);
+  const auto goods = [](const char* id, int type, int total, int left, int icon) {
+    return engine::Value{{"goodsid", id},       {"goodsname1", id},  {"type", type},   {"pricevalue", 1},
+                         {"counttotal", total}, {"countleft", left}, {"iconid", icon}, {"lefttime", -50}};
+  };
+  engine::ValueList times;
+  for (int round = 0; round < 12; ++round) times.push_back(engine::Value{{"feerefreshtime", round ? "0830" : "9"}});
+  webServer.amend(
+      "/ticket/cfg",
+      engine::Value{{"ticketlist", engine::ValueList{goods("奇怪的", 7, -1, 3, 4242), goods("负数的", 2, 3, -2, 1004),
+                                                     goods("无限的", 2, -1, 0, 1004), goods("过期的", 1, 9, 0, 2001)}},
+                    {"tickettimelist", times}});
+  tap(EXCHANGE_BUTTON);
+  until("奇怪的");
+  const auto& buttons = window()->goodsButtons();
+  ASSERT_EQ(buttons.size(), 4);
+  EXPECT_TRUE(shows("不限量"));
+  EXPECT_TRUE(buttons[1]->isEnabled()) << "only a stock of 0 disables";
+  EXPECT_FALSE(buttons[2]->isEnabled());
+  tap(buttons[0]);
+  wait(0.5);
+  EXPECT_FALSE(shows("所需兑换券：")) << "goods of an unknown kind open nothing";
+
+  tap("exchange/btn_exchange_help_big.png");
+  until("每天兑换时间：");
+  EXPECT_TRUE(shows("第十轮") && shows("08:30"));
+  EXPECT_TRUE(shows("9")) << "a time too short for a colon";
+  EXPECT_FALSE(shows("第十一轮"));
+  tap("button/btn_close_yellow.png");
+  untilGone("每天兑换时间：");
+
+  webServer.amend(
+      "/exchange/record",
+      engine::Value{{"records", engine::ValueList{engine::Value{{"orderid", "x"}, {"name", "谜"}, {"status", 9}}}}});
+  tap("兑换记录");
+  until("谜");
+  EXPECT_FALSE(shows("处理中") || shows("已到账") || shows("兑换失败"));
+  EXPECT_FALSE(waits());
+
+  webServer.amend("/ticket/cfg",
+                  engine::Value{{"ticketlist", engine::ValueList{}}, {"moneylist", engine::ValueList{}}});
+  dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
+  until([&] { return window() && window()->goodsButtons().empty(); }, "an empty catalogue");
+  tap("游戏豆");
+  wait(0.5);
+  EXPECT_TRUE(window()->goodsButtons().empty());
 }
 
 TEST(ExchangeHelp, RoundTimesReadWithAColon) {

@@ -27,7 +27,7 @@ namespace {
 
 enum GoodsKind { Beans = 0, PhoneFee = 1, Goods = 2 };
 
-constexpr Color LIGHT_BLUE{46, 171, 245}, ORANGE{254, 146, 45}, PALE_BLUE{112, 211, 250}, YELLOW{255, 222, 0};
+constexpr Color LIGHT_BLUE{46, 171, 245}, ORANGE{254, 146, 45}, PALE_BLUE{112, 211, 250};
 constexpr int BEANS_A_TICKET = 100;
 
 int ticketsHeld() { return models().getPropsModel()->getPropNum(PropId::ExchangeCoupon); }
@@ -182,9 +182,9 @@ ExchangeBeansDialog::ExchangeBeansDialog() : BoxDialog({715, 490}) {
   // Plain digits: the short form of large amounts ("12万") would not read back as the number.
   editBox_->setText(fmt::format("{}", std::max(0, ticketsHeld())));
   editBox_->onEnd = [this] { resetCompute(); };
-  rate_ = place(label("", 27, YELLOW)).anchor(Anchor::Left).at(x0, 345).in(box);
-  place(label("兑换的数量：", 32)).anchor(Anchor::Left).at(x0, 265).in(box);
-  result_ = place(label("", 30, YELLOW)).anchor(Anchor::Left).at(x0, 190).in(box);
+  rate_ = place(label("", 27, DialogInk::Orange)).anchor(Anchor::Left).at(x0, 345).in(box);
+  place(label("兑换的数量：", 32, DialogInk::Blue)).anchor(Anchor::Left).at(x0, 265).in(box);
+  result_ = place(label("", 30, DialogInk::Orange)).anchor(Anchor::Left).at(x0, 190).in(box);
   place(LabelButton::createDisabledButton(LabelButtonStyle::GreenM, "确认兑换", 220, [this] { onButtonClick(); }))
       .at(357.5f, 95)
       .inMenuOf(box);

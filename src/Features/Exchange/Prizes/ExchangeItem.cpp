@@ -48,7 +48,8 @@ ExchangeItem::ExchangeItem(EXCHANGEINFOCONFIG goods, EXCHANGESHOWTYPE page)
   soldOut_ = place(nineSlice(CELL_GROUND, panel_->size())).z(1).centeredIn(panel_);
   place(sprite("exchange/exchange_finish.png")).anchor(Anchor::BottomLeft).at(29, 125).in(soldOut_);
   place(styledLabel("明天赶早哦~", YELLOW_FONT)).scale(0.83f).kerning(1).at(soldOut_->width() / 2, 93).in(soldOut_);
-  stock_ = place(label("", 16, INK)).at(middle, 107).in(background_);
+  // On the ground of the cell, over the panel.
+  stock_ = place(label("", 16, INK)).at(middle, 107).z(1).in(this);
 
   setPropIcon();
   setPropValue();
@@ -145,7 +146,7 @@ void ExchangeItem::updateTimeTickShow(bool show) {
     return;
   }
   if (!countdownCover_) {
-    countdownCover_ = place(nineSlice(CELL_GROUND, SIZE)).z(2).centeredIn(background_);
+    countdownCover_ = place(nineSlice(CELL_GROUND, SIZE)).z(2).centeredIn(this);
     place(styledLabel("距下轮兑换", YELLOW_FONT))
         .scale(0.655f)
         .kerning(1)

@@ -402,7 +402,7 @@ void Backend::exchangeForFee(Work& work) {
 void Backend::exchangeForGoods(Work& work) {
   Value* goods = findGoods(ticketGoods_, work.call["goodsid"]);
   if (!goods || (*goods)["type"].asInt() != 2) return work.refuse(NO_SUCH_GOODS, "商品不存在");
-  if (sellForTickets(work, *goods, Credited)) work.variables["$prop"] = (*goods)["iconid"];
+  sellForTickets(work, *goods, Credited);
 }
 
 void Backend::buyWithBeans(Work& work) {
@@ -411,7 +411,7 @@ void Backend::buyWithBeans(Work& work) {
   if (!goods) return work.refuse(NO_SUCH_GOODS, "商品不存在");
   const std::int64_t count = std::max(1, numberIn(work.call, "num"));
   const std::int64_t cost = (*goods)["pricevalue"].asInt64() * count;
-  const int prop = (*goods)["iconid"].asInt();
+  const int prop = (*goods)["propid"].asInt();
   bool paid = false;
   account_.change([&](Person& player) {
     if ((paid = player.beans >= cost)) {
