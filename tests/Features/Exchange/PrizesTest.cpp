@@ -424,6 +424,19 @@ TEST_F(Prizes, OddCataloguesAndRecordsShowWhatTheyCan) {
   EXPECT_TRUE(window()->goodsButtons().empty());
 }
 
+TEST_F(Prizes, PhoneFeeAndItsWinnersAreForAccountsOlderThanThreeDays) {
+  launchWithTickets(12);
+  for (int days : {3, 4}) {
+    models().getUserModel()->setMyCardAge(days);
+    dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
+    until(BEANS_GOODS);
+    const auto cells = all<ExchangeItem>();
+    const bool fee = std::ranges::any_of(cells, [](ExchangeItem* cell) { return cell->goods().type == 1; });
+    EXPECT_EQ(fee, days > 3) << days;
+    EXPECT_EQ(top<ExchangeHorn>() != nullptr, days > 3) << days;
+  }
+}
+
 TEST(ExchangeHelp, RoundTimesReadWithAColon) {
   EXPECT_EQ(ExchangeFeeHelpDialog::roundTime("1000"), "10:00");
   EXPECT_EQ(ExchangeFeeHelpDialog::roundTime("9"), "9");

@@ -168,10 +168,10 @@ void forEveryOperation(Visit visit) {
   visit(&W::doRecordClear);
   visit(&W::doPausePropTimes);
   visit(&W::doGetExchangeFeeInfo);
-  visit(&W::doExchangeTicketMoney);
-  visit(&W::doExchangeTicketFee);
-  visit(&W::doExchangeTicketProp);
-  visit(&W::doExchangeMoneyProp);
+  visit(&W::doExchangeTicketMoney, 1);
+  visit(&W::doExchangeTicketFee, std::string("t_fee10"), std::string("13800138000"), std::string());
+  visit(&W::doExchangeTicketProp, std::string("t_horn"));
+  visit(&W::doExchangeMoneyProp, std::string("m_rose"), 1);
   visit(&W::doGetExchangeRewardInfo);
   visit(&W::doGetBetConfig);
   visit(&W::doGetBetBet, 2);

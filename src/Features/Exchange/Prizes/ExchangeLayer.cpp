@@ -223,8 +223,12 @@ void ExchangeLayer::updateExchange(EXCHANGESHOWTYPE page) {
 }
 
 void ExchangeLayer::updateMyInfo() {
-  for (CurrencyPanel* panel : panels_) panel->updateView();
+  updatePanels();
   resetExchange(page_);
+}
+
+void ExchangeLayer::updatePanels() {
+  for (CurrencyPanel* panel : panels_) panel->updateView();
 }
 
 void ExchangeLayer::resetExchange(EXCHANGESHOWTYPE page) {
@@ -345,11 +349,13 @@ void ExchangeMediator::addObserver() {
   addEventListener(NTF_MY_FEE_INFO_UPDATE, [this] {
     if (window_) window_->resetExchangeRecord();
   });
-  for (auto event : {NTF_MYEXCHANGE_INFO_UPDATE, UPDATE_PROPS_DATA}) {
-    addEventListener(event, [this] {
-      if (window_) window_->updateMyInfo();
-    });
-  }
+  addEventListener(NTF_MYEXCHANGE_INFO_UPDATE, [this] {
+    if (window_) window_->updateMyInfo();
+  });
+  // The bag has changed: the tickets held are shown anew.
+  addEventListener(UPDATE_PROPS_DATA, [this] {
+    if (window_) window_->updatePanels();
+  });
   addEventListener(NTF_EXCHANGE_BEANS_WINDOW, [this] { beans_.open(); });
   addEventListener(NTF_EXCHANGE_FEE_SHOW_WINDOW,
                    [this](const EXCHANGEINFOCONFIG& goods) { confirmation_.open(goods, EXCHANGESHOWTYPE::Tickets); });

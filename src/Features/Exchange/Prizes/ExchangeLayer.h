@@ -45,7 +45,9 @@ class ExchangeLayer : public util::ModalLayer, public EventWrapper, public TimeT
 
   EXCHANGESHOWTYPE page() const { return page_; }
   void updateExchange(EXCHANGESHOWTYPE page);
+  /// The currencies, then the page from the model.
   void updateMyInfo();
+  void updatePanels();
   void resetExchangeRecord();
 
   /// The goods buttons of the page shown, in display order.
