@@ -5,6 +5,7 @@
 #include "Features/Exchange/Prizes/ExchangeDialogs.h"
 #include "Features/Exchange/Prizes/ExchangeItem.h"
 #include "Features/Exchange/Prizes/ExchangeLayer.h"
+#include "Features/Exchange/Prizes/ResultDialogs.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/ExchangeModel.h"
 #include "Models/Exchange/PropsModel.h"
@@ -466,6 +467,32 @@ TEST_F(Prizes, AWindowClosedWithItsTickersRunningLeavesNothingBehind) {
   wait(4);
   EXPECT_EQ(webServer.calls("/ticket/cfg").size(), asked) << "no countdown runs on";
   EXPECT_EQ(engine::events().listenerCount(), atHome);
+}
+
+TEST_F(Prizes, AResultOrAWordOfShortTicketsIsShownOnce) {
+  launchWithTickets(0);
+  ExchangeModel* exchange = models().getExchangeModel();
+  exchange->setAddExchangeResult({.type = 2, .name = "玫瑰"});
+  dispatchEvent(NTF_OPEN_EXCHANE_SUCCESS_WINDOW);
+  exchange->setAddExchangeResult({.type = 1, .name = "10元话费"});
+  dispatchEvent(NTF_OPEN_EXCHANE_SUCCESS_WINDOW);
+  wait(0.5);
+  EXPECT_EQ(all<ExchangeResultDialog>().size(), 1);
+  EXPECT_TRUE(shows("兑换“10元话费”提交成功") && !shows("玫瑰"));
+  back();
+  wait(0.3);
+  EXPECT_TRUE(top<ExchangeResultDialog>()) << "the Back key does not close it";
+  tap("button/btn_close_yellow.png");
+  wait(0.3);
+  EXPECT_FALSE(top<ExchangeResultDialog>());
+
+  openWindow(GetFeeDialogMediator::NAME);
+  openWindow(GetFeeDialogMediator::NAME);
+  wait(0.5);
+  EXPECT_EQ(all<GetFeeDialog>().size(), 1);
+  tap("知道了");
+  wait(0.3);
+  EXPECT_FALSE(top<GetFeeDialog>());
 }
 
 TEST(ExchangeHelp, RoundTimesReadWithAColon) {

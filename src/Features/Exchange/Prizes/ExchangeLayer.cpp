@@ -341,8 +341,9 @@ void ExchangeLayer::updateMenuItem() {
 }
 
 void ExchangeMediator::addObserver() {
+  // A new catalogue replaces the open window.
   addEventListener(NTF_GET_EXCHANG_FEE_INFO_COMPLETE, [this] {
-    onClose();
+    window_.close();
     dispatchEvent(EVT_REPORT_ACTION, OPENED);
     window_.open(exchange()->getShowType());
   });
