@@ -34,7 +34,7 @@ void installAreas(Registry& registry) {
   installAccount(registry);
   installCue(registry);
   installHall(registry);
-  installExchange(registry);
+  installExchange(registry);  // after the hall, whose stand-in rows it replaces
   installOffline(registry);
   installOnlineTable(registry);
   installStore(registry);

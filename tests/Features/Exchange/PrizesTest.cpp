@@ -34,7 +34,7 @@ class Prizes : public support::OnlineTest {
  protected:
   /// Logged in, with so many exchange tickets on the server and in the bag.
   void launchWithTickets(int tickets, Size size = {1280, 720}) {
-    account.change([&](support::Person& player) { player.bag[PropId::ExchangeCoupon] = tickets; });
+    account.change([&](support::Person& player) { player.hold(PropId::ExchangeCoupon).num = tickets; });
     launchLoggedIn({.size = size});
     models().getPropsModel()->setPropInfos({{.id = PropId::ExchangeCoupon, .num = tickets}});
   }

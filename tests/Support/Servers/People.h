@@ -4,11 +4,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace support {
+
+/// A prop in the bag: a counted prop by its number, a timed one by the seconds it has left.
+struct HeldProp {
+  int id = 0;
+  int num = 0;
+  int seconds = 0;
+  bool paused = false;
+};
 
 struct Person {
   std::uint64_t id = 0;
@@ -32,10 +40,17 @@ struct Person {
   std::string email;
   /// Seconds before a new e-mail may be unbound, from the last unbinding on.
   int emailLock = 0;
-  /// The props held, by prop id; the exchange spends its tickets (2001) from here.
-  std::map<int, std::int64_t> bag{{2001, 120}};
+  std::vector<HeldProp> bag{{1002, 5}, {1004, 8}, {1006, 1}, {1010, 2}, {2001, 120}};
+  /// Of the timed props, this week.
+  int pausesLeft = 3;
 
   int games() const { return wins + losses + escapes; }
+  /// The bag's entry of the prop, added empty when there is none.
+  HeldProp& hold(int id) {
+    for (HeldProp& prop : bag)
+      if (prop.id == id) return prop;
+    return bag.emplace_back(HeldProp{.id = id});
+  }
 };
 
 /// The id does not fit into 32 bits, so that code which cuts it short is found out.

@@ -21,9 +21,6 @@ constexpr int DELIVERED_NOW = 5;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
-constexpr int NO_SUCH_GOODS = 1701, TICKETS_SHORT = 1702, NO_SUCH_ORDER = 1703, FEE_SOLD_OUT = 1057;
-enum OrderStatus { Submitted = 1, Credited = 3, Failed = 4 };
-constexpr int BEANS_A_TICKET = 100;
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -68,11 +65,6 @@ std::int64_t* balanceOf(Person& player, int propId) {
   return nullptr;
 }
 
-Value* findGoods(ValueList& goods, const std::string& id) {
-  const auto found = std::ranges::find_if(goods, [&](const Value& each) { return each["goodsid"].asString() == id; });
-  return found == goods.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
@@ -114,18 +106,14 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/account/email/unbind", &Backend::unbindEmail},
       {"/account/refid/setup", &Backend::setUpUserName},
       {"/realname/info", &Backend::describeRealName},
+      {"/ticket/cfg", &Backend::describeCatalogue},
       {"/ticket/money/deliver", &Backend::exchangeForBeans},
       {"/ticket/fee/deliver", &Backend::exchangeForFee},
       {"/ticket/prop/deliver", &Backend::exchangeForGoods},
       {"/money/exchange", &Backend::buyWithBeans},
       {"/exchange/record", &Backend::describeRecords},
   };
-  if (ticketGoods_.empty()) {
-    ticketGoods_ = sharedReply("coupon_goods").asList();
-    records_ = sharedReply("exchange_records").asList();
-  }
   Work work{call, constants_};
-  work.variables["$coupon_goods"] = ticketGoods_;
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
   if (const auto step = steps.find(call.path); step != steps.end()) (this->*step->second)(work);
   if (work.keys.contains("code")) return work.keys;
@@ -331,100 +319,6 @@ void Backend::checkFirstCharge(Work& work) {
   work.variables["$firstcharge_status"] = firstChargeStatus_;
   if (firstChargeStatus_ == FIRST_CHARGE_REWARD) firstChargeStatus_ = FIRST_CHARGE_TAKEN;
 }
-
-void Backend::record(Work& work, const Value& goods, int status, std::int64_t tickets) {
-  const std::string order = fmt::format("e{}", 2000 + ++exchanges_);
-  const int kind = goods["type"].asInt();
-  records_.insert(records_.begin(), Value{{"orderid", order},
-                                          {"freshtime", "2024-06-02 09:30"},
-                                          {"name", goods["goodsname1"]},
-                                          {"status", status},
-                                          {"type", kind}});
-  work.variables.merge(ValueMap{{"$order", order}, {"$goods_name", goods["goodsname1"]}, {"$spent", tickets}});
-}
-
-bool Backend::sellForTickets(Work& work, Value& goods, int status) {
-  const std::int64_t price = goods["pricevalue"].asInt64();
-  const int left = goods["countleft"].asInt();
-  if (left == 0) {
-    work.refuse(FEE_SOLD_OUT, "这个商品已被抢光了");
-    return false;
-  }
-  bool paid = false;
-  account_.change([&](Person& player) {
-    if ((paid = player.bag[PropId::ExchangeCoupon] >= price)) player.bag[PropId::ExchangeCoupon] -= price;
-  });
-  if (!paid) {
-    work.refuse(TICKETS_SHORT, "兑换券不足");
-    return false;
-  }
-  if (left > 0) goods.set("countleft", left - 1);
-  record(work, goods, status, price);
-  work.variables["$coupon_goods"] = ticketGoods_;
-  return true;
-}
-
-/// So many tickets for a hundred beans each, and the bonus of the first goods.
-void Backend::exchangeForBeans(Work& work) {
-  const std::int64_t tickets = numberIn(work.call, "num");
-  const Value& beans = ticketGoods_.front();
-  const auto credit =
-      static_cast<std::int64_t>(static_cast<double>(tickets * BEANS_A_TICKET) * (1 + beans["extra"].asDouble()));
-  bool paid = false;
-  account_.change([&](Person& player) {
-    if ((paid = tickets >= 1 && player.bag[PropId::ExchangeCoupon] >= tickets)) {
-      player.bag[PropId::ExchangeCoupon] -= tickets;
-      player.beans += credit;
-    }
-  });
-  if (!paid) return work.refuse(TICKETS_SHORT, "兑换券不足");
-  Value goods = beans;
-  goods.set("goodsname1", fmt::format("{}豆", credit));
-  record(work, goods, Credited, tickets);
-  work.variables["$credited"] = credit;
-}
-
-/// A new order, or a failed one delivered again; both wait for the operator.
-void Backend::exchangeForFee(Work& work) {
-  if (const std::string order = work.call["orderid"]; !order.empty()) {
-    const auto found = std::ranges::find_if(records_, [&](const Value& each) {
-      return each["orderid"].asString() == order && each["status"].asInt() == Failed;
-    });
-    if (found == records_.end()) return work.refuse(NO_SUCH_ORDER, "订单不存在");
-    found->set("status", Submitted);
-    return work.variables.merge(ValueMap{{"$order", order}, {"$goods_name", (*found)["name"]}, {"$spent", 0}});
-  }
-  Value* goods = findGoods(ticketGoods_, work.call["goodsid"]);
-  if (!goods || (*goods)["type"].asInt() != 1) return work.refuse(NO_SUCH_GOODS, "商品不存在");
-  sellForTickets(work, *goods, Submitted);
-}
-
-void Backend::exchangeForGoods(Work& work) {
-  Value* goods = findGoods(ticketGoods_, work.call["goodsid"]);
-  if (!goods || (*goods)["type"].asInt() != 2) return work.refuse(NO_SUCH_GOODS, "商品不存在");
-  sellForTickets(work, *goods, Credited);
-}
-
-void Backend::buyWithBeans(Work& work) {
-  ValueList catalogue = sharedReply("bean_goods").asList();
-  const Value* goods = findGoods(catalogue, work.call["goodsid"]);
-  if (!goods) return work.refuse(NO_SUCH_GOODS, "商品不存在");
-  const std::int64_t count = std::max(1, numberIn(work.call, "num"));
-  const std::int64_t cost = (*goods)["pricevalue"].asInt64() * count;
-  const int prop = (*goods)["propid"].asInt();
-  bool paid = false;
-  account_.change([&](Person& player) {
-    if ((paid = player.beans >= cost)) {
-      player.beans -= cost;
-      player.bag[prop] += count;
-    }
-  });
-  if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
-  record(work, *goods, Credited, 0);
-  work.variables.merge(ValueMap{{"$prop", prop}, {"$count", count}});
-}
-
-void Backend::describeRecords(Work& work) { work.variables["$records"] = records_; }
 
 }  // namespace support
 

@@ -56,7 +56,8 @@ class Backend {
   void bind(Work& work);
   void unbindEmail(Work& work);
   void setUpUserName(Work& work);
-  // The prize exchange.
+  // The prize exchange: Exchange.cpp
+  void describeCatalogue(Work& work);
   void exchangeForBeans(Work& work);
   void exchangeForFee(Work& work);
   void exchangeForGoods(Work& work);
@@ -65,6 +66,8 @@ class Backend {
   /// Spends the goods' price in tickets, takes one from its stock and records the order; false after a refusal.
   bool sellForTickets(Work& work, engine::Value& goods, int status);
   void record(Work& work, const engine::Value& goods, int status, std::int64_t tickets);
+  engine::ValueList& ticketGoods();
+  engine::ValueList& records();
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -77,6 +80,7 @@ class Backend {
   /// The goods for tickets with their stock, and the player's records, newest first.
   engine::ValueList ticketGoods_;
   engine::ValueList records_;
+  bool recordsRead_ = false;
   /// Every order counts as paid by the time its delivery is asked for.
   std::vector<Order> undelivered_;
   /// The prop to be bought once the coins for it are delivered, and how many of it.
