@@ -1,5 +1,6 @@
 // The store's controllers, its entries in the hall, and the links into the shop and the membership.
 #include "Core/Registry.h"
+#include "Features/Store/Membership/VIPController.h"
 #include "Features/Store/Payment/PayController.h"
 #include "Features/Store/Purchase/ConfirmPurchase.h"
 #include "Features/Store/Purchase/MoneyNotEnough.h"
@@ -88,4 +89,8 @@ void installStore(Registry& registry) {
     registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }
   registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atTable(ROOMTYPE::Online));
+
+  // The membership.
+  registry.controller<VIPController>();
+  registry.controller<CheckWholeConfigController>();
 }

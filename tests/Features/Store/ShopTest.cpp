@@ -180,6 +180,8 @@ TEST_F(Shop, TheBeansTabShowsTheOffersThatRunAndRebuildsWhenOneEnds) {
 
 TEST_F(Shop, ThePackagesOfBeansTellWhatAMembershipAddsToThem) {
   VIPModel* vip = models().getVIPModel();
+  // The login has fetched one.
+  vip->setVIPConfigInfo({});
   open(SHOP_TYPE::Beans);
   EXPECT_FALSE(shows("附送")) << "without the membership's configuration there is no bonus";
   ZZVIPCONFIGINFO config;

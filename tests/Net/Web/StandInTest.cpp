@@ -31,7 +31,10 @@ class WebStandInTest : public WebTest, public StandIns {
 };
 
 TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
-  account.change([](Person& player) { player.coins = 100'000; });
+  account.change([](Person& player) {
+    player.coins = 100'000;
+    player.membership = {.type = 2, .level = 1};
+  });
   std::set<std::string> unvisited;
   for (const auto& [path, operation] : webOperations()) unvisited.insert(path);
   forEveryOperation([&](auto operation, auto... arguments) {

@@ -18,6 +18,18 @@ struct HeldProp {
   bool paused = false;
 };
 
+/// What the web server knows of a membership. Dates are "%Y-%m-%d %H:%M:%S", empty without one.
+struct Membership {
+  int type = 0;  ///< 0 none or lapsed, 1 year, 2 month.
+  int level = 0;
+  int growth = 0;
+  int yearFlag = 0;
+  std::string end;
+  std::string yearEnd;
+  /// Whether one was ever bought, which ends the first-purchase rewards.
+  bool bought = false;
+};
+
 struct Person {
   std::uint64_t id = 0;
   std::string nick;
@@ -43,6 +55,7 @@ struct Person {
   std::vector<HeldProp> bag{{1002, 5}, {1004, 8}, {1006, 1}, {1010, 2}, {2001, 120}};
   /// Of the timed props, this week.
   int pausesLeft = 3;
+  Membership membership;
 
   int games() const { return wins + losses + escapes; }
   /// The bag's entry of the prop, added empty when there is none.
@@ -77,6 +90,9 @@ class Account {
   }
   void setBeans(std::int64_t beans) {
     change([=](Person& player) { player.beans = beans; });
+  }
+  void setMembership(Membership membership) {
+    change([&](Person& player) { player.membership = std::move(membership); });
   }
 
  private:

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "Models/Config/Faces.h"
 #include "Models/Config/ShopTables.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Records/PropIds.h"
+#include "Records/Web/Props.h"
+#include "Support/RunTest.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace support {
@@ -26,6 +31,44 @@ std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 constexpr int WRONG_VERIFY_CODE = 1201, WRONG_AUTH_CODE = 1202;
+constexpr int NOT_A_MEMBER = 1701, AWARD_TAKEN = 1702;
+
+// The membership's calendar is that of the game's first day, in Beijing.
+constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
+constexpr std::time_t TODAY = START_TIME + BEIJING;
+constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
+constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
+
+/// `months` after the date, or after today when it is no date or has passed.
+std::string monthsAfter(const std::string& date, int months) {
+  std::tm day{};
+  std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
+  std::time_t from = timegm(&day);
+  if (date.empty() || from < TODAY) from = TODAY;
+  gmtime_r(&from, &day);
+  day.tm_mon += months;
+  from = timegm(&day);
+  gmtime_r(&from, &day);
+  std::ostringstream text;
+  text << std::put_time(&day, DATE_FORMAT);
+  return text.str();
+}
+
+Value vipInfoOf(const Membership& membership) {
+  return ValueMap{
+      {"viplevel", membership.level},           {"vippoint", membership.growth}, {"viptype", membership.type},
+      {"yearflag", membership.yearFlag},        {"vipendtime", membership.end},  {"yearvipendtime", membership.yearEnd},
+      {"privilege", ValueMap{{"pausetime", 0}}}};
+}
+
+const Value& membershipConfig() { return webOperations().at("/vip/config")["reply"]; }
+
+/// The highest level whose growth the membership has reached.
+int levelOf(int growth) {
+  int level = 0;
+  for (const Value& threshold : membershipConfig()["vippoint"].asList()) level += growth >= threshold.asInt();
+  return std::max(1, level);
+}
 
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
@@ -45,7 +88,8 @@ ValueMap variablesOf(const Person& person) {
           {"$user", person.user},
           {"$mobile", person.mobile},
           {"$email", person.email},
-          {"$emailLock", person.emailLock}};
+          {"$emailLock", person.emailLock},
+          {"$vipinfo", vipInfoOf(person.membership)}};
 }
 
 int numberIn(const WebCall& call, const std::string& name) { return Value(call[name]).asInt(); }
@@ -112,6 +156,11 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/ticket/prop/deliver", &Backend::exchangeForGoods},
       {"/money/exchange", &Backend::buyWithBeans},
       {"/exchange/record", &Backend::describeRecords},
+      {"/vip/config", &Backend::describeMembershipConfig},
+      {"/vip/award", &Backend::giveMembersAward},
+      {"/vip/exper/info", &Backend::describeTrial},
+      {"/vip/exper/reward", &Backend::grantTrial},
+      {"/vip/get/privilegeinfo", &Backend::describeTrialPrivileges},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -270,9 +319,7 @@ void Backend::sellItem(Work& work) {
   const int propId = item["buypropid"].asInt();
   work.variables["$spent"] = cost;
   if (propId == PropId::MonthVip || propId == PropId::YearVip) {
-    const bool year = propId == PropId::YearVip;
-    work.variables["$bought"] = ValueList{};
-    work.variables["$membership"] = ValueMap{{"viptype", year ? 1 : 2}, {"yearflag", year ? 1 : 0}, {"viplevel", 1}};
+    sellMembership(work, propId, count);
   } else {
     const std::int64_t pack = std::max<std::int64_t>(1, operation["packs"][productId.asString()].asInt64());
     work.variables["$bought"] = ValueList{Value{{"propid", propId}, {"type", 1}, {"propnum", pack * count}}};
@@ -318,6 +365,73 @@ void Backend::handBackProp(Work& work) {
 void Backend::checkFirstCharge(Work& work) {
   work.variables["$firstcharge_status"] = firstChargeStatus_;
   if (firstChargeStatus_ == FIRST_CHARGE_REWARD) firstChargeStatus_ = FIRST_CHARGE_TAKEN;
+}
+
+// ---- The membership ----
+
+/// A month card adds a month to the membership and a year card a year, with the growth of their days.
+void Backend::sellMembership(Work& work, int propId, int count) {
+  const bool year = propId == PropId::YearVip;
+  const Value& config = membershipConfig();
+  Membership bought;
+  account_.change([&](Person& player) {
+    Membership& membership = player.membership;
+    const bool yearRuns = membership.type == 1;
+    membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
+                                       : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
+    membership.level = levelOf(membership.growth);
+    const int months = year ? 12 : work.call["productid"] == "pm_vip_halfyear" ? 6 : 1;
+    membership.end = monthsAfter(membership.end, count * months);
+    if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12);
+    membership.type = year || yearRuns ? 1 : 2;
+    membership.yearFlag = membership.type == 1 ? 1 : 0;
+    membership.bought = true;
+    bought = membership;
+  });
+  work.variables["$bought"] = ValueList{};
+  work.variables["$membership"] = vipInfoOf(bought);
+}
+
+void Backend::describeMembershipConfig(Work& work) {
+  work.keys["isfirstbuy"] = !account_.player().membership.bought;
+  work.keys["haveaward"] = awardTaken_;
+}
+
+/// The gift bag of the member's level, once.
+void Backend::giveMembersAward(Work& work) {
+  const Membership membership = account_.player().membership;
+  if (membership.type == 0 || membership.level < 1) return work.refuse(NOT_A_MEMBER, "会员才能领取会员礼包");
+  if (awardTaken_) return work.refuse(AWARD_TAKEN, "您今天已经领取过会员礼包了");
+  const ValueList& levels = membershipConfig()["detail"].asList();
+  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
+  const std::int64_t beans = findIn(level, "privilegeid", PrivilegeId::GiftBag)["money"].asInt64();
+  account_.change([&](Person& player) { player.beans += beans; });
+  awardTaken_ = true;
+  work.variables["$award"] = beans;
+}
+
+void Backend::describeTrial(Work& work) {
+  for (const Value& option : webOperations().at(work.call.path)["reply"]["content"].asList()) {
+    const int id = option["privilegeid"].asInt();
+    work.variables[fmt::format("$trial_{}", id)] = std::ranges::count(trial_, id) > 0 ? 1 : 0;
+  }
+  work.variables["$trial_status"] = trial_.empty() ? 0 : 1;
+}
+
+/// The chosen privileges, for the rest of the day.
+void Backend::grantTrial(Work& work) {
+  trial_.clear();
+  for (const auto& [name, id] : work.call.parameters)
+    if (name == "id") trial_.push_back(Value(id).asInt());
+  work.variables["$priv_1"] = trial_.empty() ? 0 : trial_.front();
+  work.variables["$priv_2"] = trial_.size() < 2 ? 0 : trial_[1];
+}
+
+void Backend::describeTrialPrivileges(Work& work) {
+  ValueList privileges;
+  for (const int id : trial_)
+    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - TODAY % DAY}});
+  work.variables["$trial_privileges"] = privileges;
 }
 
 }  // namespace support

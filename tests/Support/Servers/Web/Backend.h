@@ -68,6 +68,13 @@ class Backend {
   void record(Work& work, const engine::Value& goods, int status, std::int64_t tickets);
   engine::ValueList& ticketGoods();
   engine::ValueList& records();
+  // The membership.
+  void describeMembershipConfig(Work& work);
+  void giveMembersAward(Work& work);
+  void describeTrial(Work& work);
+  void grantTrial(Work& work);
+  void describeTrialPrivileges(Work& work);
+  void sellMembership(Work& work, int propId, int count);
   Person personWithId(const std::string& id) const;
 
   Account& account_;
@@ -89,6 +96,9 @@ class Backend {
   int firstChargeStatus_ = 0;
   /// Null until a real name is submitted.
   engine::Value realName_;
+  /// Of the members' day: the gift bag taken, and the privileges chosen to try.
+  bool awardTaken_ = false;
+  std::vector<int> trial_;
 };
 
 }  // namespace support
