@@ -1,6 +1,13 @@
 // The store's controllers, its entries in the hall, and the links into the shop and the membership.
 #include "Core/Registry.h"
+#include "Features/Store/Membership/ToBeVIPTipMediator.h"
+#include "Features/Store/Membership/UserVIPLayer.h"
 #include "Features/Store/Membership/VIPController.h"
+#include "Features/Store/Membership/VIPExpLayer.h"
+#include "Features/Store/Membership/VIPPackageLayer.h"
+#include "Features/Store/Membership/VIPPrivilegeInShopDialog.h"
+#include "Features/Store/Membership/VipEnterance.h"
+#include "Features/Store/Membership/VipLevelLayer.h"
 #include "Features/Store/Payment/PayController.h"
 #include "Features/Store/Purchase/ConfirmPurchase.h"
 #include "Features/Store/Purchase/MoneyNotEnough.h"
@@ -93,4 +100,14 @@ void installStore(Registry& registry) {
   // The membership.
   registry.controller<VIPController>();
   registry.controller<CheckWholeConfigController>();
+  registry.globalMediator<VIPPackageMediator>(VIPPackageLayer::MEDIATOR);
+  registry.globalMediator<ToBeVIPTipMediator>(ToBeVIPTipMediator::NAME);
+  registry.globalMediator<VIPLevelMediator>(VipLevelLayer::MEDIATOR);
+  registry.globalMediator<VIPPrivilegeInShopMediator>(VIPPrivilegeInShopDialog::MEDIATOR);
+  registry.mediator<VIPExpLayerMediator>(VIPExpLayerMediator::NAME);
+  registry.companion(VIPExpLayerMediator::NAME, CompanionPlace::withNavigation());
+  registry.mediator<OpenVipMediator>(OpenVipMediator::NAME);
+  registry.companion(OpenVipMediator::NAME, CompanionPlace::atTable(ROOMTYPE::Online));
+  registry.addOn<VipEnterance>(VipEnterance::NAME);
+  registry.addOn<UserVIPLayer>(UserVIPLayer::NAME);
 }

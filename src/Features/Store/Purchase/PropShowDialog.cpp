@@ -10,6 +10,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/SeatEvents.h"
 #include "Records/Events/ShopEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
@@ -107,6 +108,33 @@ void PropShowDialogMediator::addObserver() {
     openProp(models().getShopModel()->getShopPropsBySID(request.productId), request.num, request.yearUpgrade());
   });
   addEventListener(NTF_REMOVE_PROP_SHOW_DIALOG, &PropShowDialogMediator::onClose);
+
+  addEventListener(NTF_SHOW_BUY_VIP, &PropShowDialogMediator::openMembership);
+  addEventListener(NTF_REMOVE_BUY_VIP, [this] {
+    if (!membership_) return;
+    membership_.close();
+    reportAction(REPORT_CLOSE);
+  });
+  addEventListener(VIEW_SHOW_BUY_VIP_OBTAIN_DIALOG, &PropShowDialogMediator::openGiftPack);
+  addEventListener(VIEW_REMOVE_BUY_VIP_OBTAIN, [this] {
+    reportAction(REPORT_BUY);
+    giftPack_.close();
+  });
+}
+
+void PropShowDialogMediator::openMembership(const PropOffer& request) {
+  ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsByID(request.propId);
+  // A membership that the shop does not sell cannot be bought.
+  if (membership_ || item.id.empty()) return;
+  reportAction(REPORT_OPEN);
+  item.amount = std::max(1, request.num);
+  membership_.open(item, !models().getVIPModel()->getIsFirstBuy(), request.yearUpgrade());
+}
+
+void PropShowDialogMediator::openGiftPack(const ZZSHOPITEMINFO& item) {
+  if (giftPack_ || item.id.empty()) return;
+  reportAction(REPORT_OPEN);
+  giftPack_.open(item);
 }
 
 void PropShowDialogMediator::openProp(const ZZSHOPITEMINFO& item, int count, bool yearUpgrade) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "Core/Mediator.h"
+#include "Features/Store/Purchase/BuyVIPObtainDialog.h"
+#include "Features/Store/Purchase/FirstBuyVIPDialog.h"
+#include "Records/PropOffer.h"
 #include "Records/Web/Shop.h"
 #include "UI/Dialogs/CommonPopDialog.h"
 
@@ -30,6 +33,8 @@ class PropShowDialogMediator : public Mediator {
   static constexpr char NAME[] = "PropShowDialogMediator";
 
   PropShowDialog* propDialog() const { return prop_.get(); }
+  FirstBuyVIPDialog* membershipDialog() const { return membership_.get(); }
+  BuyVIPObtainDialog* giftPackDialog() const { return giftPack_.get(); }
 
  private:
   void addObserver() override;
@@ -37,4 +42,10 @@ class PropShowDialogMediator : public Mediator {
   void onClose();
 
   WindowSlot<PropShowDialog> prop_{this, LAYER_TIP};
+
+  // The membership's purchases.
+  void openMembership(const PropOffer& request);
+  void openGiftPack(const ZZSHOPITEMINFO& item);
+  WindowSlot<FirstBuyVIPDialog> membership_{this, LAYER_TIP};
+  WindowSlot<BuyVIPObtainDialog> giftPack_{this, LAYER_TIP};
 };
