@@ -7,6 +7,7 @@
 #include "Models/UserModel.h"
 #include "Records/Events/PopUpEvents.h"
 #include "Support/Servers/OnlineTest.h"
+#include "UI/Players/Head.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ TEST_P(MembershipJourney, AMonthCardBoughtWithCoinsToppedUpMakesAMember) {
   tapWhenThere("common/btn_back_room.png");
   until("vip/nameplate/month_nameplate1.png");
   gallery(shotName("member-home"));
+  // The user centre shows the dates and the privileges in colour.
+  tap(top<Head>());
+  until("我的战绩");
+  tapWhenThere("我的特权");
+  until("会员到期：");
+  wait(1);
+  EXPECT_TRUE(shows("vip/icon_privilege_sign.png"));
+  EXPECT_FALSE(shows("vip/icon_privilege_sign_gray.png"));
+  gallery(shotName("user-centre"));
+  back();
+  untilGone("我的战绩");
+
   // The offer of the first purchase is gone from the shop.
   openMembershipTab();
   wait(1);
