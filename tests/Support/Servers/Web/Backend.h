@@ -1,8 +1,10 @@
-// What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries.
+// What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries,
+// and the mailbox.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "Support/Servers/Web/WebStandIn.h"
 
@@ -68,7 +70,12 @@ class Backend {
   void record(Work& work, const engine::Value& goods, int status, std::int64_t tickets);
   engine::ValueList& ticketGoods();
   engine::ValueList& records();
+  void countMail(Work& work);
+  void listMail(Work& work);
+  void showMail(Work& work);
+  void takeAttachments(Work& work);
   Person personWithId(const std::string& id) const;
+  engine::Value mailNow(const engine::Value& mail) const;
 
   Account& account_;
   engine::ValueMap constants_;
@@ -89,6 +96,8 @@ class Backend {
   int firstChargeStatus_ = 0;
   /// Null until a real name is submitted.
   engine::Value realName_;
+  /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
+  std::set<std::string> mailRead_, attachmentsTaken_;
 };
 
 }  // namespace support
