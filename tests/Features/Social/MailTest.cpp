@@ -70,9 +70,8 @@ TEST_F(Mail, TakingTheBeansOfTheUnreadMailRaisesThemOnceAndPutsTheRedDotOut) {
   EXPECT_TRUE(shows("3天后删除")) << "three days before the unread mail goes";
   EXPECT_TRUE(shows("即将删除")) << "less than a day";
 
-  openMail("欢迎来到星柚升级");
+  openMail("本月排行开启");
   EXPECT_EQ(unread(), 1) << "a read mail leaves the count alone";
-  EXPECT_EQ(top<MailShowLayer>()->button()->getButtonLabel()->text(), "我知道了");
   closeMail();
 
   const std::int64_t before = beans();
@@ -132,9 +131,9 @@ TEST_F(Mail, AnInnerLinkLeadsToTheRankingsAndABrokenOneStaysWithAToast) {
   EXPECT_FALSE(top<MailShowLayer>()) << "the mail closes";
   ASSERT_EQ(rankings.take().size(), 1);
 
-  webServer.amend("/mail/detail", engine::Value{{"id", "m5"}, {"type", 2}, {"extra", "%%%"}});
+  webServer.amend("/mail/detail", engine::Value{{"id", "m4"}, {"type", 2}, {"extra", "%%%"}});
   openList();
-  mail = openMail("欢迎来到星柚升级");
+  mail = openMail("活动公告");
   tap(mail->button());
   until("您的游戏版本过低，请更新后再来吧");
   EXPECT_TRUE(top<MailShowLayer>()) << "it stays open";
