@@ -1,7 +1,8 @@
-// The social area: the mailbox.
+// The social area: the mailbox and the rankings.
 #include "Core/Registry.h"
 #include "Features/Social/Mail/MailController.h"
 #include "Features/Social/Mail/MailMediator.h"
+#include "Features/Social/Rankings/RankController.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
 #include "Records/Events/HallEvents.h"
@@ -22,4 +23,7 @@ void installMail(Registry& registry) {
 
 }  // namespace
 
-void installSocial(Registry& registry) { installMail(registry); }
+void installSocial(Registry& registry) {
+  installMail(registry);
+  registry.controller<RankController>();
+}

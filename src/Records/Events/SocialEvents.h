@@ -15,3 +15,16 @@ inline constexpr Event<ZZMAIL> NTF_GET_MAIL_DETAIL_FINISH{"NTF_GET_MAIL_DETAIL_F
 inline constexpr Event<> NTF_REMOVE_MAIL_DETAIL{"NTF_REMOVE_MAIL_DETAIL"};
 /// A link that a window of this area follows; its mediator hands it on.
 inline constexpr Event<ZZINNERLINK> NTF_INNER_LINK{"NTF_INNER_LINK"};
+
+// The rankings. A board is fetched by its kind; its arrival is "NTF_OPEN_RANK_WINDOW" with the kind.
+inline constexpr Event<> EVT_GET_RANK_LIST{"EVT_GET_RANK_LIST"};
+inline constexpr Event<> EVT_GET_RANK_MONEY_LIST{"EVT_GET_RANK_MONEY_LIST"};
+inline constexpr Event<> EVT_GET_RANK_CHARGE{"EVT_GET_RANK_CHARGE"};
+inline constexpr Event<> EVT_GET_RANK_CHARGE_PRE{"EVT_GET_RANK_CHARGE_PRE"};
+inline constexpr Event<> EVT_GET_RANK_TARENTO{"EVT_GET_RANK_TARENTO"};
+inline constexpr Event<> EVT_RANK_RECHARGE_AWARD_CONFIG{"EVT_RANK_RECHARGE_AWARD_CONFIG"};
+inline constexpr Event<> EVT_GET_RANK_RECHARGE_AWARD{"EVT_GET_RANK_RECHARGE_AWARD"};
+inline constexpr Event<> SHOW_RANK_RECHARGE_AWARD_DIALOG{"SHOW_RANK_RECHARGE_AWARD_DIALOG"};
+inline constexpr Event<> EVT_RANK_RECHARGE_AWARD_BEGIN{"EVT_RANK_RECHARGE_AWARD_BEGIN"};
+inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FINISH{"EVT_RANK_RECHARGE_AWARD_FINISH"};
+inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FAILED{"EVT_RANK_RECHARGE_AWARD_FAILED"};  // the code

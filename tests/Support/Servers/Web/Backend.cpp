@@ -22,6 +22,8 @@ constexpr int DELIVERED_NOW = 5;
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
 constexpr int UNKNOWN_MAIL = 1701, NOTHING_TO_TAKE = 1702;
+/// What a second claim of last month's recharge prize is answered.
+constexpr int RECHARGE_AWARD_TAKEN = 1;
 
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 const ValueList& mails() { return mailFile().asList(); }
@@ -120,6 +122,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/mail/list", &Backend::listMail},
       {"/mail/detail", &Backend::showMail},
       {"/mail/attach", &Backend::takeAttachments},
+      {"/purrank/award", &Backend::awardRecharge},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -430,6 +433,12 @@ void Backend::unbindEmail(Work& work) {
 
 void Backend::setUpUserName(Work& work) {
   account_.change([&](Person& player) { player.user = work.call["refid"]; });
+}
+
+/// Last month's recharge prize, once.
+void Backend::awardRecharge(Work& work) {
+  if (rechargeAwarded_) return work.refuse(RECHARGE_AWARD_TAKEN, "奖励已经领取过了");
+  rechargeAwarded_ = true;
 }
 
 }  // namespace support

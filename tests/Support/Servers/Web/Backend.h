@@ -1,5 +1,5 @@
 // What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries,
-// and the mailbox.
+// the mailbox and the recharge board's prize.
 #pragma once
 
 #include <map>
@@ -74,6 +74,7 @@ class Backend {
   void listMail(Work& work);
   void showMail(Work& work);
   void takeAttachments(Work& work);
+  void awardRecharge(Work& work);
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 
@@ -98,6 +99,7 @@ class Backend {
   engine::Value realName_;
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
+  bool rechargeAwarded_ = false;
 };
 
 }  // namespace support
