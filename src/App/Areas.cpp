@@ -12,6 +12,7 @@ void installExchange(Registry& registry);
 void installHall(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
+void installSocial(Registry& registry);
 void installStore(Registry& registry);
 void installTableDialogs(Registry& registry);
 void installTableWidgets(Registry& registry);
@@ -35,6 +36,7 @@ void installAreas(Registry& registry) {
   installCue(registry);
   installHall(registry);
   installExchange(registry);  // after the hall, whose stand-in rows it replaces
+  installSocial(registry);
   installOffline(registry);
   installOnlineTable(registry);
   installStore(registry);

@@ -67,8 +67,12 @@ TEST_P(ShopJourney, BeansAndCoinsArePaidForDeliveredAndShownInTheTopBar) {
     wait(0.5);
     gallery(fmt::format("shop_tab_{}", tab));
   }
+  // Two quick taps make one order: the order is held until both have been made.
+  webServer.misbehave(support::WebFault::Stall, "/kavrel/getorder/v3");
   tap("10万豆");
-  tap("10万豆");  // Two quick taps make one order.
+  until([this] { return webServer.isStalling(); }, "the order under way");
+  tap("10万豆");
+  webServer.misbehave(support::WebFault::None, "/kavrel/getorder/v3");
   settle();
   EXPECT_THAT(productsOrdered(), ElementsAre("pelmarhd_dou10"));
   EXPECT_EQ(kitCalls, 1);

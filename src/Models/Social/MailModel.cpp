@@ -41,8 +41,9 @@ ZZMAIL MailModel::getMail(const std::string& id) const { return firstOrEmpty(mai
 void MailModel::updateMailContent(const ZZMAIL& mail) {
   ZZMAIL* listed = findFirst(mailList_, mail.id, &ZZMAIL::id);
   if (!listed) return;
+  const bool wasUnread = listed->status == 0;
   *listed = mail;
-  if (unread_ < 1) return;
+  if (!wasUnread || unread_ < 1) return;
   --unread_;
   updateUnread();
 }

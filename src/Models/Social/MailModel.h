@@ -30,7 +30,7 @@ class MailModel : public Model {
   std::vector<ZZMAIL> getMailList() const { return mailList_; }
   ZZMAIL getMail(const std::string& id) const;
   bool isGotDetail(const std::string& id) const { return getMail(id).detailed; }
-  /// Replaces a listed mail by its full form, and counts it as read.
+  /// Replaces a listed mail by its full form; one that was unread counts as read now.
   void updateMailContent(const ZZMAIL& mail);
   void updateMailAttach(const std::string& id, bool got);
   /// Tells the hall whether its mail entry has a red dot.

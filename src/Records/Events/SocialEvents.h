@@ -2,6 +2,29 @@
 #pragma once
 
 #include "Records/Event.h"
+#include "Records/InnerLink.h"
+#include "Records/Web/Mail.h"
 
+// The mailbox. A mail is named by its id.
 inline constexpr Event<std::string> NTF_MAIL_ATTACH{"NTF_MAIL_ATTACH"};  // the mail's id
 inline constexpr Event<> EVT_MAIL_UPDATE_COUNT{"EVT_MAIL_UPDATE_COUNT"};
+inline constexpr Event<std::string> EVT_MAIL_DETAIL{"EVT_MAIL_DETAIL"};
+inline constexpr Event<std::string> EVT_MAIL_ATTACH{"EVT_MAIL_ATTACH"};
+inline constexpr Event<> NTF_MAIL_UPDATE_LIST{"NTF_MAIL_UPDATE_LIST"};
+inline constexpr Event<ZZMAIL> NTF_GET_MAIL_DETAIL_FINISH{"NTF_GET_MAIL_DETAIL_FINISH"};
+inline constexpr Event<> NTF_REMOVE_MAIL_DETAIL{"NTF_REMOVE_MAIL_DETAIL"};
+/// A link that a window of this area follows; its mediator hands it on.
+inline constexpr Event<ZZINNERLINK> NTF_INNER_LINK{"NTF_INNER_LINK"};
+
+// The rankings. A board is fetched by its kind; its arrival is "NTF_OPEN_RANK_WINDOW" with the kind.
+inline constexpr Event<> EVT_GET_RANK_LIST{"EVT_GET_RANK_LIST"};
+inline constexpr Event<> EVT_GET_RANK_MONEY_LIST{"EVT_GET_RANK_MONEY_LIST"};
+inline constexpr Event<> EVT_GET_RANK_CHARGE{"EVT_GET_RANK_CHARGE"};
+inline constexpr Event<> EVT_GET_RANK_CHARGE_PRE{"EVT_GET_RANK_CHARGE_PRE"};
+inline constexpr Event<> EVT_GET_RANK_TARENTO{"EVT_GET_RANK_TARENTO"};
+inline constexpr Event<> EVT_RANK_RECHARGE_AWARD_CONFIG{"EVT_RANK_RECHARGE_AWARD_CONFIG"};
+inline constexpr Event<> EVT_GET_RANK_RECHARGE_AWARD{"EVT_GET_RANK_RECHARGE_AWARD"};
+inline constexpr Event<> SHOW_RANK_RECHARGE_AWARD_DIALOG{"SHOW_RANK_RECHARGE_AWARD_DIALOG"};
+inline constexpr Event<> EVT_RANK_RECHARGE_AWARD_BEGIN{"EVT_RANK_RECHARGE_AWARD_BEGIN"};
+inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FINISH{"EVT_RANK_RECHARGE_AWARD_FINISH"};
+inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FAILED{"EVT_RANK_RECHARGE_AWARD_FAILED"};  // the code

@@ -8,9 +8,13 @@ struct ButtonClick {
   std::string name;
   int type = 0;
   std::string net;
+  // What a mail's buttons name.
+  std::string mailid, outlink, mixlink, gameid;
   static constexpr auto keys() {
     return std::tuple(key("name", &ButtonClick::name), key("type", &ButtonClick::type),
-                      optionalKey("net", &ButtonClick::net));
+                      optionalKey("net", &ButtonClick::net), optionalKey("mailid", &ButtonClick::mailid),
+                      optionalKey("outlink", &ButtonClick::outlink), optionalKey("mixlink", &ButtonClick::mixlink),
+                      optionalKey("gameid", &ButtonClick::gameid));
   }
 };
 inline constexpr Event<ButtonClick> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};

@@ -71,12 +71,15 @@ TEST_F(Social, PhrasesAreVoicedByTheirMood) {
   EXPECT_EQ(config::getChatText(38), "");
 }
 
-TEST_F(Social, ReadingAListedMailLowersTheUnreadCount) {
+TEST_F(Social, ReadingAnUnreadListedMailLowersTheUnreadCount) {
   MailModel& mail = *models().getMailModel();
-  mail.updateMailList(2, 1, 0, "2024-06-03 12:00:00", {{"a"}, {"b"}});
+  mail.updateMailList(3, 2, 0, "2024-06-03 12:00:00", {{"a"}, {"b"}, {.id = "read", .status = 1}});
   mail.updateMailContent({.id = "unknown", .detailed = true});
+  mail.updateMailContent({.id = "read", .status = 1, .detailed = true});
+  EXPECT_EQ(mail.getUnread(), 2) << "neither a stranger nor a read mail counts";
+  mail.updateMailContent({.id = "a", .status = 1, .detailed = true});
+  mail.updateMailContent({.id = "a", .status = 1, .detailed = true});
   EXPECT_EQ(mail.getUnread(), 1);
-  mail.updateMailContent({.id = "a", .detailed = true});
   mail.updateMailContent({.id = "b", .detailed = true});
   EXPECT_EQ(mail.getUnread(), 0);
   EXPECT_TRUE(mail.isGotDetail("b"));

@@ -106,8 +106,8 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetRechargeAward);
   visit(&W::doGetMailAbsract);
   visit(&W::doGetMailList);
-  visit(&W::doGetMailDetail);
-  visit(&W::doGetMailAttach);
+  visit(&W::doGetMailDetail, std::string("m1"));
+  visit(&W::doGetMailAttach, std::string("m1"));
   visit(&W::doGetRecommendInfo);
   visit(&W::doGetRecommendReward);
   visit(&W::doGetRecommendShareInfo);

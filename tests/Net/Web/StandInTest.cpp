@@ -173,7 +173,7 @@ TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
   EXPECT_EQ(call(&W::doGetGameVideoList).configs.at(0).users.at(PLAYER.id).nick, PLAYER.nick);
   EXPECT_EQ(call(&W::doGetRankList).users.at(0).rank, 1);
   EXPECT_GT(call(&W::doRechargeAwardConfig).awards.at(1).prop_num, 0);
-  EXPECT_EQ(call(&W::doGetMailDetail).mail.attach.at(0).id, PropId::Beans);
+  EXPECT_EQ(call(&W::doGetMailDetail, std::string("m1")).mail.attach.at(0).id, PropId::Beans);
   EXPECT_GT(call(&W::doGetRecommendInfo).invitelist.at(0).totalgames, 0);
   EXPECT_GT(call(&W::doGetShopInfo).config.content.at(0).zhekou, 0);
   EXPECT_GT(call(&W::doCheckFirstCharge).offer.reward.at(0).num, 0);

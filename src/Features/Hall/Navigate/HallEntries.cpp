@@ -22,7 +22,6 @@
 #include "Models/Rewards/FreeMoneyModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
-#include "Models/Social/MailModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -43,8 +42,8 @@ constexpr int Settings = 0, Help = 1, SignIn = 2, Feedback = 3, Back = 4, QuickE
 /// The usage reports of the hall's buttons and cells.
 namespace Report {
 constexpr int SignIn = 2007, Settings = 2008, QuickEnter = 2211, Exchange = 2201, FreeMoney = 2202, Rankings = 2203,
-              Activities = 2204, Service = 2205, Recommend = 2206, MoreGames = 2207, Tasks = 2208, Mail = 2209,
-              Replays = 2210, Back = 2213;
+              Activities = 2204, Service = 2205, Recommend = 2206, MoreGames = 2207, Tasks = 2208, Replays = 2210,
+              Back = 2213;
 }
 
 constexpr char QR_CODE[] = "ShowQRCodeMediator";
@@ -171,9 +170,6 @@ void installHallEntries(Registry& registry) {
   cell(Rankings, Report::Rankings, "hall_rank", [] { dispatchEvent(NTF_OPEN_RANK_WINDOW, RANKINGS_FROM_HALL); });
   cell(Tasks, Report::Tasks, "hall_task", &openTasks, &taskRewardWaiting);
   cell(Recommend, Report::Recommend, "hall_red_bag", [] { dispatchEvent(EVT_RECOMMEND_STATUS); });
-  cell(
-      Mail, Report::Mail, "hall_mail", [] { dispatchEvent(EVT_MAIL_UPDATE_LIST); },
-      [] { return models().getMailModel()->getUnread() >= 1; });
   cell(
       Activities, Report::Activities, "hall_activity_button", [] { dispatchEvent(EVT_GET_ACTIVITY_INFO, 0); },
       [] { return models().getActivityModel()->isShowStatus() || onlineParams().hasNewNoticePanel(); });

@@ -26,6 +26,12 @@ constexpr int DELIVERED_NOW = 5;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
+constexpr int UNKNOWN_MAIL = 1701, NOTHING_TO_TAKE = 1702;
+/// What a second claim of last month's recharge prize is answered.
+constexpr int RECHARGE_AWARD_TAKEN = 1;
+
+const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
+const ValueList& mails() { return mailFile().asList(); }
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -161,6 +167,11 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/vip/exper/info", &Backend::describeTrial},
       {"/vip/exper/reward", &Backend::grantTrial},
       {"/vip/get/privilegeinfo", &Backend::describeTrialPrivileges},
+      {"/mail/abstract", &Backend::countMail},
+      {"/mail/list", &Backend::listMail},
+      {"/mail/detail", &Backend::showMail},
+      {"/mail/attach", &Backend::takeAttachments},
+      {"/purrank/award", &Backend::awardRecharge},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -434,6 +445,59 @@ void Backend::describeTrialPrivileges(Work& work) {
   work.variables["$trial_privileges"] = privileges;
 }
 
+/// A mail as the player's actions have left it.
+Value Backend::mailNow(const Value& mail) const {
+  ValueMap now(mail.asMap());
+  const std::string id = mail["id"].asString();
+  if (mailRead_.contains(id)) now["status"] = 1;
+  now["gotattach"] = attachmentsTaken_.contains(id) ? 1 : 0;
+  now["toid"] = account_.player().id;
+  return now;
+}
+
+void Backend::countMail(Work& work) {
+  int unread = 0;
+  for (const Value& mail : mails()) unread += mailNow(mail)["status"].asInt() == 0;
+  work.variables["$mail_total"] = static_cast<int>(mails().size());
+  work.variables["$mail_unread"] = unread;
+}
+
+/// The list leaves out what only a mail's own page shows.
+void Backend::listMail(Work& work) {
+  countMail(work);
+  ValueList listed;
+  for (const Value& mail : mails()) {
+    ValueMap row(mailNow(mail).asMap());
+    for (const char* detail : {"type", "content", "attach", "extra", "btntxt"}) row.erase(detail);
+    listed.push_back(row);
+  }
+  work.variables["$mail_list"] = listed;
+}
+
+void Backend::showMail(Work& work) {
+  const Value& mail = findIn(mailFile(), "id", Value(work.call["mailid"]));
+  if (mail.isNull()) return work.refuse(UNKNOWN_MAIL, "邮件不存在");
+  mailRead_.insert(mail["id"].asString());
+  work.keys = ValueMap(mailNow(mail).asMap());
+  work.keys["code"] = 0;
+}
+
+/// Once only: the beans and coins of a mail go to the player's purse.
+void Backend::takeAttachments(Work& work) {
+  const Value& mail = findIn(mailFile(), "id", Value(work.call["mailid"]));
+  if (mail.isNull()) return work.refuse(UNKNOWN_MAIL, "邮件不存在");
+  const std::string id = mail["id"].asString();
+  if (mail["attach"].asList().empty() || attachmentsTaken_.contains(id)) {
+    return work.refuse(NOTHING_TO_TAKE, "奖励已经领取过了");
+  }
+  attachmentsTaken_.insert(id);
+  account_.change([&](Person& player) {
+    for (const Value& prize : mail["attach"].asList())
+      if (std::int64_t* const balance = balanceOf(player, prize["propid"].asInt())) *balance += prize["num"].asInt64();
+  });
+  work.variables["$mail_attach"] = mail["attach"];
+}
+
 }  // namespace support
 
 namespace support {
@@ -483,6 +547,12 @@ void Backend::unbindEmail(Work& work) {
 
 void Backend::setUpUserName(Work& work) {
   account_.change([&](Person& player) { player.user = work.call["refid"]; });
+}
+
+/// Last month's recharge prize, once.
+void Backend::awardRecharge(Work& work) {
+  if (rechargeAwarded_) return work.refuse(RECHARGE_AWARD_TAKEN, "奖励已经领取过了");
+  rechargeAwarded_ = true;
 }
 
 }  // namespace support

@@ -1,8 +1,10 @@
-// What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries.
+// What the web stand-in does beyond reading a reply off its file: profiles, choosing a room, orders and deliveries,
+// the mailbox and the recharge board's prize.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "Support/Servers/Web/WebStandIn.h"
 
@@ -75,7 +77,13 @@ class Backend {
   void grantTrial(Work& work);
   void describeTrialPrivileges(Work& work);
   void sellMembership(Work& work, int propId, int count);
+  void countMail(Work& work);
+  void listMail(Work& work);
+  void showMail(Work& work);
+  void takeAttachments(Work& work);
+  void awardRecharge(Work& work);
   Person personWithId(const std::string& id) const;
+  engine::Value mailNow(const engine::Value& mail) const;
 
   Account& account_;
   engine::ValueMap constants_;
@@ -99,6 +107,9 @@ class Backend {
   /// Of the members' day: the gift bag taken, and the privileges chosen to try.
   bool awardTaken_ = false;
   std::vector<int> trial_;
+  /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
+  std::set<std::string> mailRead_, attachmentsTaken_;
+  bool rechargeAwarded_ = false;
 };
 
 }  // namespace support

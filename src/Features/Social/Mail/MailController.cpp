@@ -1,0 +1,106 @@
+#include "Features/Social/Mail/MailController.h"
+
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Social/MailModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Net/Web/WebManager.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/SocialEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
+#include "UI/WebRequest.h"
+
+namespace {
+
+/// The list window forgets where it was scrolled to.
+constexpr engine::Point NO_OFFSET{0, 1};
+
+/// Books one prize of a mail and says whether the props must be fetched again for it.
+bool credit(const ZAWARDPROPINFO& prize) {
+  UserModel* users = models().getUserModel();
+  switch (prize.id) {
+    case PropId::Beans:
+      users->updateMyMoney(users->getMyGameInfo().money + prize.num);
+      dispatchEvent(NTF_MY_INFO_UPDATE);
+      return false;
+    case PropId::Coins:
+      users->updateMyCoin(users->getMyUserInfo().coin + prize.num);
+      dispatchEvent(NTF_MY_INFO_UPDATE);
+      return false;
+    case PropId::MonthVip:
+    case PropId::YearVip:
+    case PropId::TrialVip:
+      models().getRemoteModel()->setRefreshTaskList(true);
+      dispatchEvent(EVT_GET_VIP_INFO);
+      models().getVIPModel()->setIsFirstBuy(false);
+      return false;
+    case PropId::DoubleScore:
+    case PropId::Amulet:
+      return true;
+    default:
+      if (prize.type == prop_kind::Ticket) return true;
+      models().getPropsModel()->increasePropNum(prize.id, prize.num);
+      return false;
+  }
+}
+
+}  // namespace
+
+MailController::MailController() : Controller("MailController") {
+  route(EVT_MAIL_UPDATE_COUNT, &MailController::doGetMailAbstract);
+  route(EVT_MAIL_UPDATE_LIST, &MailController::doGetMailList);
+  route(EVT_MAIL_DETAIL, &MailController::doGetMailDetail);
+  route(EVT_MAIL_ATTACH, &MailController::doGetMailAttach);
+}
+
+void MailController::doGetMailAbstract() {
+  webManager().doGetMailAbsract(request({.silent = true}, [](const GetMailAbstractResult& result) {
+    MailModel* mail = models().getMailModel();
+    mail->updateFreshTime();
+    mail->setTotal(result.total);
+    mail->setUnread(result.unread);
+    mail->updateUnread();
+  }));
+}
+
+void MailController::doGetMailList() {
+  MailModel* mail = models().getMailModel();
+  webManager().doGetMailList(mail->getVersion(), request({.overlay = true}, [mail](const GetMailListResult& result) {
+                               mail->updateFreshTime();
+                               mail->updateMailList(result.total, result.unread, result.ver, result.curdate,
+                                                    result.list);
+                               RemoteModel* remote = models().getRemoteModel();
+                               if (remote->getMailCount() != result.total) {
+                                 remote->setMailCount(result.total);
+                                 remote->setMailListOffset(NO_OFFSET);
+                               }
+                               dispatchEvent(NTF_MAIL_UPDATE_LIST);
+                             }));
+}
+
+void MailController::doGetMailDetail(const std::string& id) {
+  MailModel* mail = models().getMailModel();
+  if (mail->isGotDetail(id)) return dispatchEvent(NTF_GET_MAIL_DETAIL_FINISH, mail->getMail(id));
+  webManager().doGetMailDetail(id, request({.overlay = true}, [mail](const GetMailDetailResult& result) {
+                                 mail->updateMailContent(result.mail);
+                                 // Only a mail of the list is shown: a detail of another is no answer to what was
+                                 // asked.
+                                 if (mail->isGotDetail(result.mail.id))
+                                   dispatchEvent(NTF_GET_MAIL_DETAIL_FINISH, mail->getMail(result.mail.id));
+                               }));
+}
+
+void MailController::doGetMailAttach(const std::string& id) {
+  webManager().doGetMailAttach(id, request({.overlay = true}, [](const GetMailAttachResult& result) {
+                                 models().getMailModel()->updateMailAttach(result.mailid, true);
+                                 bool refreshProps = false;
+                                 for (const ZAWARDPROPINFO& prize : result.attach)
+                                   refreshProps = credit(prize) || refreshProps;
+                                 if (refreshProps) dispatchEvent(EVT_GET_PROPS_INFO, true);
+                               }));
+}
