@@ -60,6 +60,8 @@ class DrawList {
     std::size_t first;
     std::size_t count;
     bool translucent;
+    /// Of its triangles, on the surface.
+    Rect bounds;
 
     bool operator==(const Batch&) const = default;
   };
@@ -70,6 +72,10 @@ class DrawList {
   /// Draws `region` (from the texture's top left) into `target`; no texture is plain colour.
   void addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top = {}, Color bottom = {});
   void addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners);
+
+  /// Draws together what may be: a batch joins an earlier one of the same state when nothing drawn between them
+  /// reaches into it. After the last triangle.
+  void gather();
 
   /// Runs `draw` with everything outside `box`, in the surface's space, cut off.
   void clip(Rect box, const std::function<void()>& draw);

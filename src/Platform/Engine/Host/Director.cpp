@@ -71,6 +71,7 @@ void Director::buildDrawList(DrawList& list, float pixelsPerUnit) {
   fonts().trim();
   list.reset(surfaceSize_, pixelsPerUnit);
   if (scene_) scene_->draw(list, {});
+  list.gather();
 }
 
 void Director::enterBackground() {
