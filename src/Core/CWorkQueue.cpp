@@ -2,15 +2,28 @@
 
 #include "Platform/Engine/Base/Scheduler.h"
 
-// The scheduler belongs to the main thread, so a push cannot wake it: the queue looks every frame.
-CWorkQueue::CWorkQueue() {
-  engine::scheduler().schedule(this, "drain", 0, engine::Repeat::Forever, [this](float) { Execute(); });
-}
+namespace {
 
+constexpr char DRAIN[] = "drain";
+
+}  // namespace
+
+CWorkQueue::CWorkQueue() : self_(this), mailbox_(engine::scheduler().mailbox()) {}
+
+// The scheduler belongs to the main thread, so the first call in an empty queue goes by the mailbox, which wakes a
+// resting loop; the queue then looks every frame until it is empty again.
 bool CWorkQueue::PushItem(Call call) {
   if (!call) return false;
-  std::lock_guard guard(lock_);
+  std::unique_lock guard(lock_);
+  const bool wasEmpty = calls_.empty();
   calls_.push_back(std::move(call));
+  guard.unlock();
+  if (wasEmpty) {
+    mailbox_->post([self = self_] {
+      if (CWorkQueue* queue = self.get())
+        engine::scheduler().schedule(queue, DRAIN, 0, engine::Repeat::Forever, [queue](float) { queue->Execute(); });
+    });
+  }
   return true;
 }
 
@@ -26,9 +39,11 @@ void CWorkQueue::Clear() {
 
 void CWorkQueue::Execute() {
   std::unique_lock guard(lock_);
-  if (calls_.empty()) return;
+  if (calls_.empty()) return engine::scheduler().cancel(this, DRAIN);
   Call call = std::move(calls_.front());
   calls_.pop_front();
+  const bool emptied = calls_.empty();
   guard.unlock();
+  if (emptied) engine::scheduler().cancel(this, DRAIN);
   call();
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Platform/Engine/Base/Object.h"
+#include "Platform/Engine/Base/Scheduler.h"
 
 class CWorkQueue : public engine::Object {
  public:
@@ -28,6 +29,9 @@ class CWorkQueue : public engine::Object {
  private:
   void Execute();
 
+  /// Made on the main thread, for the other threads to hand to it.
+  engine::WeakRef<CWorkQueue> self_;
+  std::shared_ptr<engine::Mailbox> mailbox_;
   std::mutex lock_;
   std::deque<Call> calls_;
 };

@@ -64,6 +64,18 @@ TEST_F(Programs, TheServersLeadAProgramToThemAndEndWithIt) {
   EXPECT_THAT(run("$BUILD/bin/servers --run absent").output, HasSubstr("cannot run absent"));
 }
 
+// Started to outlive the terminal, the servers stay when it hangs up, and stop on a hangup otherwise.
+TEST_F(Programs, TheServersKeepToTheHangupsThatTheyWereToldToIgnore) {
+  const auto hangUp = [this](std::string_view start) {
+    return run(fmt::format("{} $BUILD/bin/servers --web-port 0 >servers.log 2>&1 & sleep 1; kill -HUP $!; sleep 2; "
+                           "kill -0 $! 2>/dev/null && echo up; kill $! 2>/dev/null; wait $!",
+                           start))
+        .output;
+  };
+  EXPECT_THAT(hangUp("nohup"), HasSubstr("up"));
+  EXPECT_THAT(hangUp(""), testing::Not(HasSubstr("up")));
+}
+
 TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) {
   engine::writeFile(home_.path() / "session", R"(
     # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.

@@ -42,5 +42,7 @@ void present(const engine::DrawList& list);
 
 /// What a child process does instead of the benchmarks; returns its exit status.
 int runChild(std::string_view task);
+/// The same for the children that rest in a real window; nothing for other tasks.
+std::optional<int> runIdleChild(std::string_view task);
 
 }  // namespace bench

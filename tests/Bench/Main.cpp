@@ -9,7 +9,10 @@
 int main(int count, char** arguments) {
   // GL runs without a display, as in the tests.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (count == 3 && std::string_view(arguments[1]) == "--child") return bench::runChild(arguments[2]);
+  if (count == 3 && std::string_view(arguments[1]) == "--child") {
+    if (auto status = bench::runIdleChild(arguments[2])) return *status;
+    return bench::runChild(arguments[2]);
+  }
   benchmark::Initialize(&count, arguments);
   if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
-// The monkey: a short seeded run over the offline game, with no crash, no missing file and home always in reach; and
-// its way home from online tables where a text only contains one of the words of leaving.
+// The monkey: a short seeded run over the offline game, with no crash, no missing file and home always in reach, that
+// spends a good share of its steps at the tables of every kind and through their results; and its way home from
+// online tables where a text only contains one of the words of leaving.
 #include "Core/EventWrapper.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
@@ -12,12 +13,17 @@ namespace {
 using MonkeyRun = support::GameTest;
 
 TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
-  constexpr std::uint64_t SEED = 10;
+  constexpr std::uint64_t SEED = 2;
   launch({.seed = SEED});
   support::Monkey monkey(*this, SEED);
   monkey.run(4000);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
-  EXPECT_GT(monkey.tally().scenes.count("table"), 0u) << "the run never reached a table";
+  const auto& tally = monkey.tally();
+  const auto table = tally.scenes.find("table");
+  ASSERT_NE(table, tally.scenes.end()) << "the run never reached a table";
+  EXPECT_GE(table->second * 3, tally.steps) << "less than a third of the steps ended at a table";
+  for (const char* kind : {"offline classic", "offline frying", "offline one deck"})
+    EXPECT_GT(tally.results.count(kind), 0u) << "no hand at the " << kind << " table came to its result";
 }
 
 struct Opened {

@@ -72,13 +72,22 @@ TEST_F(SystemDialogs, ALostConnectionGoesHomeOfflineUnlessThePlayerLogsInAgain) 
   gallery("toolkit_connect_bad");
   dispatchEvent(NTF_MULTIPLE_LOGIN);
   gallery("toolkit_multiple_login");
+  std::vector<std::string> closed;
+  ear.addEventListener(NTF_CLOSE_WINDOW, [&](const std::string& name) {
+    heard.emplace_back(NTF_CLOSE_WINDOW.name);
+    closed.push_back(name);
+  });
   tap("我要登录");
   EXPECT_FALSE(top<BaseDialog>());
   EXPECT_TRUE(models().getRemoteModel()->isOnline());
   dispatchEvent(NTF_CONNECT_TIMEOUT);
   tap("重新登录");
+  EXPECT_FALSE(top<BaseDialog>());
   EXPECT_FALSE(models().getRemoteModel()->isOnline());
-  EXPECT_EQ(heard, (Names{"EVT_AUTO_LOGIN", "EVT_ENTER_HOME", "NTF_CHANGE_SCENE"}));
+  // The close notice comes after the answer's events, with the mediator's name.
+  EXPECT_EQ(heard,
+            (Names{"EVT_AUTO_LOGIN", "EVT_ENTER_HOME", "NTF_CLOSE_WINDOW", "NTF_CHANGE_SCENE", "NTF_CLOSE_WINDOW"}));
+  EXPECT_EQ(closed, (std::vector<std::string>{"ConnectBadMediator", "ConnectBadMediator"}));
 }
 
 TEST_F(SystemDialogs, ATypedHostServesThisRunEvenAfterRestoring) {

@@ -4,6 +4,7 @@
 #include "Models/RemoteModel.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -38,5 +39,10 @@ void ConnectBadMediator::addObserver() {
 
 void ConnectBadMediator::show(const DialogMessage& message) {
   hideWaiting();
-  dialog_.open(message, [](BTN_TYPE answer) { answer == BTN_TYPE::Second ? logInAgain() : goHomeOffline(); });
+  // The dialog stays until the answer has run: then the close notice takes it away, and whatever else waits for it.
+  dialog_.open(message, [this](BTN_TYPE answer) {
+    const RefPtr<BaseDialog> held = dialog_.get();
+    answer == BTN_TYPE::Second ? logInAgain() : goHomeOffline();
+    dispatchEvent(NTF_CLOSE_WINDOW, getName());
+  });
 }

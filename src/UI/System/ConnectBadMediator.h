@@ -9,5 +9,5 @@ class ConnectBadMediator : public CommonWindowMediator {
   void addObserver() override;
   void show(const DialogMessage& message);
 
-  WindowSlot<MessageDialog> dialog_{this};
+  WindowSlot<BaseDialog> dialog_{this};
 };

@@ -101,6 +101,27 @@ TEST_F(Drawing, SpritesOfOneTextureShareABatch) {
   EXPECT_EQ(list.batches().size(), 2u);
 }
 
+// Red, blue, red again: the second red joins the first unless it lies over the blue, which must stay below it.
+TEST_F(Drawing, APictureJoinsTheBatchOfItsTextureOnlyPastWhatItDoesNotCover) {
+  const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));
+  auto batches = [this] {
+    DrawList list;
+    director().buildDrawList(list);
+    return list.batches().size();
+  };
+  auto square = [this](const Picture& picture, Point at) {
+    Sprite* sprite = place(create<Sprite>(picture)).anchor(Anchor::BottomLeft).at(at).in(scene);
+    sprite->setScale(5);
+  };
+  square(red, {0, 0});
+  square(blue, {40, 0});
+  square(red, {0, 40});
+  EXPECT_EQ(batches(), 3u) << "the ground, the reds, the blue";
+  square(red, {50, 10});
+  EXPECT_EQ(batches(), 4u) << "the last red lies over the blue";
+  expectPixels({{{2, 2}, Color::Red}, {{42, 2}, Color::Blue}, {{2, 42}, Color::Red}, {{55, 15}, Color::Red}});
+}
+
 TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   Sprite* sprite = place(create<Sprite>(Picture(Image(4, 1, Color::Red)))).anchor(Anchor::BottomLeft).in(scene);
   sprite->setScale(25);

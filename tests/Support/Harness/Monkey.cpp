@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Models/AppModel.h"
+#include "Models/OfflineModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Host/Director.h"
@@ -32,9 +33,42 @@ struct Choice {
   void (Monkey::*action)();
 };
 
+/// A way from the home to a table, by the things to tap in turn; the last one seats the player.
+struct Way {
+  const char* name;
+  std::vector<std::string_view> taps;
+};
+
+const Way WAYS_TO_A_TABLE[] = {
+    {"offline classic", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_classic_start.png"}},
+    {"offline frying", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_bottomup_start.png"}},
+    {"offline one deck", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_one_set_start.png"}},
+    {"online classic", {"home/btn_room_classic_new.png", "新手场"}},
+    {"online frying", {"home/btn_room_bottom_new.png", "新手场"}},
+    {"online one deck", {"home/btn_oneset_blue.png"}},
+};
+
+/// Of game time, how long a step of a way to a table waits for what it taps next.
+constexpr float WAY_PATIENCE = 3;
+
 constexpr const char* SCENE_NAMES[] = {"start", "home", "room", "table", "attached room", "attached table", "replay"};
+constexpr const char* ROOM_NAMES[] = {"offline", "online", "private", "guide", "match", "attached", "beginners'"};
+constexpr const char* PLAY_NAMES[] = {"", "classic", "frying", "one deck"};
+
+/// Of the table in sight, as "offline classic".
+std::string tableKind() {
+  const ROOMTYPE room = models().getRoomType();
+  const PLAYTYPE play =
+      room == ROOMTYPE::Offline ? models().getOfflineModel()->getOfflinePlayType() : models().getPlayType();
+  return fmt::format("{} {}", ROOM_NAMES[static_cast<int>(room)], PLAY_NAMES[static_cast<int>(play)]);
+}
 
 bool atHome() { return models().getSceneType() == SCENE_TYPE::Home; }
+
+bool atTable() {
+  const SCENE_TYPE scene = models().getSceneType();
+  return scene == SCENE_TYPE::Game || scene == SCENE_TYPE::AttachedGame;
+}
 
 bool waiting() { return WaitingLayer::sharedInstance()->isShowing(); }
 
@@ -54,6 +88,7 @@ void Monkey::run(int steps, const std::function<void(int step)>& beforeStep) {
     if (step_ - lastAtHome_ >= HOMING_AFTER) goHome();
   }
   if (!atHome()) goHome();
+  player_.reset();
 }
 
 void Monkey::act() {
@@ -61,18 +96,59 @@ void Monkey::act() {
     ++tally_.actions["type"];
     return type();
   }
-  static constexpr Choice CHOICES[] = {
-      {"tap", 60, &Monkey::tapSomething}, {"tap anywhere", 8, &Monkey::tapAnywhere},
-      {"drag", 8, &Monkey::drag},         {"back", 10, &Monkey::pressBack},
-      {"wait", 12, &Monkey::pause},       {"background", 2, &Monkey::visitBackground},
+  // A player at the home mostly means to play, and at a table mostly plays: taps at random alone seldom get there.
+  const bool home = atHome() || models().getSceneType() == SCENE_TYPE::Room;
+  const bool table = atTable();
+  const Choice choices[] = {
+      {"tap", 60, &Monkey::tapSomething},
+      {"tap anywhere", 8, &Monkey::tapAnywhere},
+      {"drag", 8, &Monkey::drag},
+      {"back", table ? 2 : 10, &Monkey::pressBack},
+      {"wait", 12, &Monkey::pause},
+      {"background", 2, &Monkey::visitBackground},
+      {"seek a table", home ? 3 : 0, &Monkey::seekTable},
+      {"play", table ? 80 : 0, &Monkey::playTurn},
   };
   int total = 0;
-  for (const Choice& choice : CHOICES) total += choice.weight;
+  for (const Choice& choice : choices) total += choice.weight;
   int pick = below(total);
-  const Choice* chosen = CHOICES;
+  const Choice* chosen = choices;
   while (pick >= chosen->weight) pick -= chosen++->weight;
   ++tally_.actions[chosen->name];
   (this->*chosen->action)();
+}
+
+void Monkey::seekTable() {
+  const Way& way = WAYS_TO_A_TABLE[below(std::size(WAYS_TO_A_TABLE))];
+  for (std::string_view target : way.taps)
+    if (!tapWhenShown(target)) return;
+  ++tally_.seated[way.name];
+  // The offline table opens on its start button, the online one on getting ready.
+  for (std::string_view start : {"开始游戏", "准 备"})
+    if (tapWhenShown(start)) return;
+}
+
+bool Monkey::tapWhenShown(std::string_view target) {
+  for (float waited = 0; waited < WAY_PATIENCE; waited += 0.25f) {
+    if (const auto sight = game_.find(target)) {
+      game_.tap(sight->box.center());
+      return true;
+    }
+    game_.wait(0.25f);
+  }
+  return false;
+}
+
+void Monkey::playTurn() {
+  if (!player_) player_.emplace(game_);
+  try {
+    player_->act();
+  } catch (const Failure&) {
+    // The careful player finds the hand as the monkey's own taps left it: cards raised that it did not choose,
+    // a turn gone by while it looked. The monkey plays on.
+  }
+  // Then it watches the others play.
+  game_.wait(between(0.2f, 1.5f));
 }
 
 void Monkey::tapSomething() {
@@ -124,6 +200,7 @@ void Monkey::watch() {
   if (director().isQuitting()) {
     // The player left the game, and opens it again.
     ++tally_.relaunches;
+    player_.reset();
     try {
       game_.restart();
     } catch (const Failure& failure) {
@@ -138,6 +215,9 @@ void Monkey::watch() {
   if (home) lastAtHome_ = step_;
   if (home && !wasAtHome_) ++tally_.homecomings;
   wasAtHome_ = home;
+  const bool result = atTable() && game_.findWhole("继 续");
+  if (result && !resultShown_) ++tally_.results[tableKind()];
+  resultShown_ = result;
   if (!waiting()) {
     waitingSince_.reset();
   } else if (!waitingSince_) {

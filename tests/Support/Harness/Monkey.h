@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Support/Harness/Harness.h"
+#include "Support/TapPlayer.h"
 
 namespace support {
 
@@ -17,7 +18,7 @@ class Monkey {
   /// Of game time, the longest the waiting overlay may stay up.
   static constexpr float LONGEST_WAIT = 90;
   /// Steps away from the home scene, after which the monkey tries on purpose to go home.
-  static constexpr int HOMING_AFTER = 300;
+  static constexpr int HOMING_AFTER = 400;
   /// Rounds of Back and taps in which a player who wants to go home must get there.
   static constexpr int HOMING_ROUNDS = 150;
 
@@ -31,6 +32,10 @@ class Monkey {
     std::map<std::string, int> actions;
     /// Of the steps, by the scene after them.
     std::map<std::string, int> scenes;
+    /// The ways to a table that it took on purpose, by their end.
+    std::map<std::string, int> seated;
+    /// Times that a hand's result came up, by the kind of table.
+    std::map<std::string, int> results;
   };
 
   Monkey(Harness& game, std::uint64_t seed);
@@ -42,6 +47,10 @@ class Monkey {
 
  private:
   void act();
+  /// Takes one of the ways from the home to a table, as far as it leads.
+  void seekTable();
+  /// Does what the table asks for, as a careful player would.
+  void playTurn();
   void tapSomething();
   void tapAnywhere();
   void drag();
@@ -50,6 +59,8 @@ class Monkey {
   void pause();
   void visitBackground();
   void goHome();
+  /// Waits a little for the target and taps it. False if it did not come.
+  bool tapWhenShown(std::string_view target);
 
   /// After every step, and in the rounds of going home.
   void watch();
@@ -65,6 +76,9 @@ class Monkey {
   int step_ = 0;
   int lastAtHome_ = 0;
   bool wasAtHome_ = false;
+  bool resultShown_ = false;
+  /// Lives within one run of the game, from the first table on.
+  std::optional<TapPlayer> player_;
   std::optional<double> waitingSince_;
   std::set<std::string> missingTold_;
 };

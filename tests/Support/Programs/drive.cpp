@@ -140,10 +140,16 @@ void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, S
   std::string actions;
   for (const auto& [name, count] : tally.actions) actions += fmt::format(", {} {}", name, count);
   std::string scenes;
-  for (const auto& [name, count] : tally.scenes) scenes += fmt::format(", {} {}", name, count);
+  for (const auto& [name, count] : tally.scenes)
+    scenes += fmt::format(", {} {} ({:.1f} %)", name, count, 100.0 * count / std::max(tally.steps, 1));
   fmt::print("monkey: seed {}: {} steps, home {} times, went home on purpose {} times, reopened {} times\n", seed,
              tally.steps, tally.homecomings, tally.homings, tally.relaunches);
+  std::string seated;
+  for (const auto& [way, count] : tally.seated) seated += fmt::format(", {} {}", way, count);
+  std::string results;
+  for (const auto& [kind, count] : tally.results) results += fmt::format(", {} {}", kind, count);
   fmt::print("monkey: actions{}\nmonkey: steps ended in the scene{}\n", actions, scenes);
+  fmt::print("monkey: sat down on purpose{}\nmonkey: results shown at the table{}\n", seated, results);
 }
 
 void perform(support::Harness& game, std::optional<support::Monkey>& monkey, StandInWatch& watch, std::uint64_t seed,

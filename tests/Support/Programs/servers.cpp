@@ -94,8 +94,18 @@ int serveProgram(StandIns& servers, Command command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : SIGNALLED + WTERMSIG(status);
 }
 
+/// Each of these stops the servers, unless the servers were started to ignore it, as `nohup` does with the hangup
+/// of the terminal that started them: a game left running against them would be left without them.
+void stopOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    std::signal(signal, [](int number) { stopSignal = number; });
+  }
+}
+
 int run(const Options& options) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int number) { stopSignal = number; });
+  stopOnSignals();
   StandIns servers(options.webPort);
   prepare(servers, options);
   if (!options.settingsFile.empty()) writeSettings(servers, options.settingsFile);

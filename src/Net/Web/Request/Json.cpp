@@ -22,7 +22,8 @@ float JsonObject::real(Key key) const {
   return member.isNumber() ? member.asFloat() : 0;
 }
 
-bool JsonObject::isTrue(Key key) const {
+bool JsonObject::isTrue(Key key, bool fallback) const {
+  if (!value_->has(key)) return fallback;
   const engine::Value& member = (*value_)[key];
   return member.isBool() && member.asBool();
 }

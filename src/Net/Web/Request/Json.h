@@ -38,7 +38,8 @@ class JsonObject {
   // The server writes flags in three ways, and each key keeps to its own.
   bool nonZero(Key key) const { return int32(key) != 0; }
   bool isOne(Key key) const { return int32(key) == 1; }
-  bool isTrue(Key key) const;
+  /// Absent, the fallback; present, whether it is JSON true.
+  bool isTrue(Key key, bool fallback = false) const;
 
   // Of an array; empty for anything else. An element of the wrong kind reads as a default.
   std::vector<JsonObject> elements() const;

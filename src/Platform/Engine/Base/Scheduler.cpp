@@ -1,5 +1,7 @@
 #include "Platform/Engine/Base/Scheduler.h"
 
+#include <cmath>
+
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 /// Sixty frames of 1/60 s must make a second, whatever the rounding.
 constexpr double TOLERANCE = 1e-4;
+/// How often a timer that changed nothing at its last call needs to run while nothing else does: what makes it
+/// matter again, such as its node shown, comes with other calls that run it too.
+constexpr double QUIET_INTERVAL = 0.25;
 
 }  // namespace
 
@@ -20,6 +25,8 @@ struct Scheduler::Timer {
   TimerCallback callback;
   double elapsed = 0;
   bool cancelled = false;
+  /// Its last call changed nothing that is shown.
+  bool quiet = false;
 };
 
 Scheduler& scheduler() { return shared<Scheduler>(); }
@@ -27,15 +34,27 @@ Scheduler& scheduler() { return shared<Scheduler>(); }
 void Mailbox::post(std::function<void()> call) {
   std::lock_guard guard(lock_);
   calls_.push_back(std::move(call));
+  if (calls_.size() == 1 && wake_) wake_();
 }
 
-void Mailbox::runAll() {
+bool Mailbox::hasCalls() {
+  std::lock_guard guard(lock_);
+  return !calls_.empty();
+}
+
+void Mailbox::wakeWith(std::function<void()> wake) {
+  std::lock_guard guard(lock_);
+  wake_ = std::move(wake);
+}
+
+bool Mailbox::runAll() {
   std::vector<std::function<void()>> due;
   {
     std::lock_guard guard(lock_);
     due.swap(calls_);
   }
   for (const auto& call : due) call();
+  return !due.empty();
 }
 
 Scheduler::Timer* Scheduler::find(TimerTarget target, const TimerKey& key) const {
@@ -63,7 +82,8 @@ void Scheduler::cancelAllAt(const void* address) {
     if (timer->address == address) timer->cancelled = true;
 }
 
-void Scheduler::advance(float seconds) {
+bool Scheduler::advance(float seconds) {
+  bool changes = false;
   const std::size_t count = timers_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Timer& timer = *timers_[i];
@@ -77,9 +97,23 @@ void Scheduler::advance(float seconds) {
     double carried = overshoot < timer.interval && overshoot < seconds ? overshoot : 0;
     float passed = static_cast<float>(std::exchange(timer.elapsed, carried) - carried);
     timer.cancelled = timer.repeat == Repeat::Once;
+    quiet_ = false;
     timer.callback(passed);
+    timer.quiet = quiet_;
+    changes |= !quiet_;
   }
   std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+  return changes;
+}
+
+float Scheduler::secondsUntilDue() const {
+  double soonest = INFINITY;
+  for (const auto& timer : timers_) {
+    if (timer->cancelled || timer->object.expired() || (timer->object && !timer->object->timersRun())) continue;
+    const double interval = timer->quiet ? std::max<double>(timer->interval, QUIET_INTERVAL) : timer->interval;
+    soonest = std::min(soonest, std::max(0.0, interval - timer->elapsed - TOLERANCE));
+  }
+  return static_cast<float>(soonest);
 }
 
 void Scheduler::step(float seconds) {

@@ -59,11 +59,16 @@ enum class Repeat { Once, Forever };
 class Mailbox {
  public:
   void post(std::function<void()> call);
-  void runAll();
+  /// Returns whether there were any.
+  bool runAll();
+  bool hasCalls();
+  /// Called, from the posting thread, when a call arrives in an empty mailbox: for a loop that sleeps. Null: none.
+  void wakeWith(std::function<void()> wake);
 
  private:
   std::mutex lock_;
   std::vector<std::function<void()>> calls_;
+  std::function<void()> wake_;
 };
 
 class Scheduler {
@@ -80,8 +85,14 @@ class Scheduler {
   void post(std::function<void()> call) { mailbox_->post(std::move(call)); }
   const std::shared_ptr<Mailbox>& mailbox() const { return mailbox_; }
 
-  /// Lets time pass and fires what is due, in the order scheduled; each timer at most once.
-  void advance(float seconds);
+  /// Lets time pass and fires what is due, in the order scheduled; each timer at most once. Returns whether any
+  /// fired that may have changed what is shown.
+  bool advance(float seconds);
+  /// Called by a timer's callback that changed nothing that is shown, as an animation out of sight.
+  void firedQuietly() { quiet_ = true; }
+  /// Until the next timer is due: 0 for one due in the next frame, infinite for none. Timers that wait for their
+  /// node to enter the scene do not count, and those that changed nothing at their last call are looked at seldom.
+  float secondsUntilDue() const;
   /// A whole frame for code that has no scene: posted calls, timers, freeing.
   void step(float seconds);
 
@@ -91,6 +102,7 @@ class Scheduler {
 
   std::vector<std::shared_ptr<Timer>> timers_;
   std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
+  bool quiet_ = false;
 };
 
 Scheduler& scheduler();

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Graphics/DrawList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -7,6 +8,13 @@ namespace {
 
 /// Below this scale plain sampling skips pixels and a picture needs mipmaps.
 constexpr float SMALL_SCALE = 0.62f;
+/// Of the batches before a new one, how many it may pass on its way to one of its state.
+constexpr std::size_t FURTHEST_GATHERING = 32;
+
+Rect united(Rect a, Rect b) {
+  const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
 
 Color premultiplied(Color color, const Pen& pen) {
   int light = pen.look == Look::Dark ? color.a / 2 : color.a;
@@ -75,16 +83,60 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
   state_.texture = texture;
   state_.grey = pen.look == Look::Grey;
-  if (batches_.empty() || batches_.back().state != state_) batches_.push_back({state_, vertices_.size(), 0, false});
+  const bool starts = batches_.empty() || batches_.back().state != state_;
+  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}});
   Batch& batch = batches_.back();
   batch.count += corners.size();
   const Size texels = texture ? texture->size() : Size(1, 1);
   for (const Corner& corner : corners) {
     Color color = premultiplied(tinted(corner.color, pen.color), pen);
     batch.translucent |= color.a < 255;
-    vertices_.push_back(
-        {pen.transform(corner.position), {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
+    const Point position = pen.transform(corner.position);
+    vertices_.push_back({position, {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
+    const Rect point(position, Size());
+    batch.bounds = starts && &corner == corners.data() ? point : united(batch.bounds, point);
   }
+}
+
+void DrawList::gather() {
+  // The batches that each gathered one is made of, in their order.
+  std::vector<std::vector<std::size_t>> parts;
+  std::vector<Batch> gathered;
+  for (std::size_t index = 0; index < batches_.size(); ++index) {
+    const Batch& batch = batches_[index];
+    std::optional<std::size_t> into;
+    for (std::size_t back = gathered.size(); back > 0 && gathered.size() - back < FURTHEST_GATHERING; --back) {
+      const Batch& earlier = gathered[back - 1];
+      if (earlier.state == batch.state) {
+        into = back - 1;
+        break;
+      }
+      if (earlier.bounds.intersects(batch.bounds)) break;
+    }
+    if (!into) {
+      gathered.push_back(batch);
+      parts.push_back({index});
+      continue;
+    }
+    Batch& joined = gathered[*into];
+    joined.count += batch.count;
+    joined.translucent |= batch.translucent;
+    joined.bounds = united(joined.bounds, batch.bounds);
+    parts[*into].push_back(index);
+  }
+  if (gathered.size() == batches_.size()) return;
+  std::vector<Vertex> vertices;
+  vertices.reserve(vertices_.size());
+  for (std::size_t group = 0; group < gathered.size(); ++group) {
+    gathered[group].first = vertices.size();
+    for (std::size_t index : parts[group]) {
+      const Batch& part = batches_[index];
+      vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(part.first),
+                      vertices_.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
+    }
+  }
+  vertices_ = std::move(vertices);
+  batches_ = std::move(gathered);
 }
 
 void DrawList::clip(Rect box, const std::function<void()>& draw) {

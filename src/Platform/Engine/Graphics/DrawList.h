@@ -39,6 +39,8 @@ class DrawList {
     Point position;
     Point uv;
     Color color;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched.
@@ -58,6 +60,10 @@ class DrawList {
     std::size_t first;
     std::size_t count;
     bool translucent;
+    /// Of its triangles, on the surface.
+    Rect bounds;
+
+    bool operator==(const Batch&) const = default;
   };
 
   /// `pixelsPerUnit` is how much the surface is enlarged in the window; texts are made that sharp.
@@ -66,6 +72,10 @@ class DrawList {
   /// Draws `region` (from the texture's top left) into `target`; no texture is plain colour.
   void addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top = {}, Color bottom = {});
   void addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners);
+
+  /// Draws together what may be: a batch joins an earlier one of the same state when nothing drawn between them
+  /// reaches into it. After the last triangle.
+  void gather();
 
   /// Runs `draw` with everything outside `box`, in the surface's space, cut off.
   void clip(Rect box, const std::function<void()>& draw);
@@ -77,6 +87,11 @@ class DrawList {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<Batch>& batches() const { return batches_; }
+  /// The same triangles on the same textures, the pixels of which may yet differ.
+  bool operator==(const DrawList& other) const {
+    return surface_ == other.surface_ && pixelsPerUnit_ == other.pixelsPerUnit_ && vertices_ == other.vertices_ &&
+           batches_ == other.batches_;
+  }
 
  private:
   bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;

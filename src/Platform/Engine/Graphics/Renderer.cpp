@@ -95,23 +95,53 @@ GLuint newTexture() {
 
 void enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void applyScissor(const std::optional<Rect>& box, Size surface, Rect viewport) {
-  enable(GL_SCISSOR_TEST, box.has_value());
-  if (!box) return;
-  auto column = [&](float x) { return static_cast<int>(std::lround(viewport.x + x * viewport.width / surface.width)); };
-  auto row = [&](float y) { return static_cast<int>(std::lround(viewport.y + y * viewport.height / surface.height)); };
-  glScissor(column(box->x), row(box->y), column(box->right()) - column(box->x), row(box->top()) - row(box->y));
-}
-
-void applyStencil(const DrawList::State& state) {
-  bool paints = state.stencil == DrawList::Stencil::Keep;
-  enable(GL_STENCIL_TEST, !paints || state.stencilDepth > 0);
-  glColorMask(paints, paints, paints, paints);
-  glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR);
-}
-
 }  // namespace
+
+/// What the GL context was last told, so that only changes are told again. Unknown at the start of a frame.
+struct Renderer::Switches {
+  std::optional<bool> blending;
+  std::optional<std::optional<std::array<int, 4>>> scissor;
+  std::optional<std::tuple<bool, int, DrawList::Stencil>> stencil;
+  GLuint texture = 0;
+  std::optional<Shader> shader;
+  std::optional<float> threshold;
+
+  void blend(bool on) {
+    if (std::exchange(blending, on) != on) enable(GL_BLEND, on);
+  }
+
+  void cut(const std::optional<Rect>& box, Size surface, Rect viewport) {
+    std::optional<std::array<int, 4>> pixels;
+    if (box) {
+      auto column = [&](float x) {
+        return static_cast<int>(std::lround(viewport.x + x * viewport.width / surface.width));
+      };
+      auto row = [&](float y) {
+        return static_cast<int>(std::lround(viewport.y + y * viewport.height / surface.height));
+      };
+      pixels = {column(box->x), row(box->y), column(box->right()) - column(box->x), row(box->top()) - row(box->y)};
+    }
+    if (scissor == pixels) return;
+    if (!scissor || scissor->has_value() != pixels.has_value()) enable(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels) glScissor((*pixels)[0], (*pixels)[1], (*pixels)[2], (*pixels)[3]);
+    scissor = pixels;
+  }
+
+  void mask(const DrawList::State& state) {
+    const bool paints = state.stencil == DrawList::Stencil::Keep;
+    // Only the depth of the batches that paint matters to the test, and only while it is on.
+    const std::tuple wanted{paints, !paints || state.stencilDepth > 0 ? state.stencilDepth : -1, state.stencil};
+    if (stencil == wanted) return;
+    const bool testing = !paints || state.stencilDepth > 0;
+    if (!stencil || (std::get<1>(*stencil) >= 0) != testing) enable(GL_STENCIL_TEST, testing);
+    if (!stencil || std::get<0>(*stencil) != paints) glColorMask(paints, paints, paints, paints);
+    if (testing) {
+      glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR);
+    }
+    stencil = wanted;
+  }
+};
 
 Renderer& renderer() { return shared<Renderer>(); }
 
@@ -144,7 +174,7 @@ std::optional<std::string> Renderer::start(const std::string& title, Size size, 
                                                    {SDL_GL_RED_SIZE, 8},
                                                    {SDL_GL_GREEN_SIZE, 8},
                                                    {SDL_GL_BLUE_SIZE, 8},
-                                                   {SDL_GL_DEPTH_SIZE, 24},
+                                                   {SDL_GL_DEPTH_SIZE, 0},
                                                    {SDL_GL_STENCIL_SIZE, 8}};
   for (auto [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
   window_ =
@@ -196,45 +226,54 @@ void Renderer::finish() { glFinish(); }
 void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
 
 void Renderer::submit(const DrawList& list, Rect viewport) {
+  Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
-  applyScissor({}, {}, {});
-  applyStencil({});
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  switches.cut({}, {}, {});
+  switches.mask({});
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (list.vertices().empty()) return;
 
   const DrawList::Vertex& first = list.vertices().front();
   glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
   glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
   glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-  std::optional<Shader> current;
   for (const DrawList::Batch& batch : list.batches()) {
     const DrawList::State& state = batch.state;
-    Shader shader = state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : PLAIN;
-    if (std::exchange(current, shader) != shader || shader == MASK)
-      useShader(shader, list.surface(), state.alphaThreshold);
+    useShader(switches,
+              state.alphaThreshold >= 0 ? MASK
+              : state.grey              ? GREY
+                                        : PLAIN,
+              list.surface(), state.alphaThreshold);
     Texture& texture = state.texture ? *state.texture : *white_.get();
-    bind(texture);
-    enable(GL_BLEND, batch.translucent || !texture.opaque_);
-    applyScissor(state.scissor, list.surface(), viewport);
-    applyStencil(state);
+    bind(switches, texture);
+    switches.blend(batch.translucent || !texture.opaque_);
+    switches.cut(state.scissor, list.surface(), viewport);
+    switches.mask(state);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
 }
 
-void Renderer::useShader(Shader shader, Size surface, float alphaThreshold) {
-  GLuint& program = programs_[shader];
-  if (!program) program = buildProgram(FRAGMENT_ENDS[shader]);
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "surface"), surface.width, surface.height);
-  if (shader == MASK) glUniform1f(glGetUniformLocation(program, "threshold"), alphaThreshold);
+void Renderer::useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold) {
+  Program& program = programs_[shader];
+  if (!program.name) {
+    program.name = buildProgram(FRAGMENT_ENDS[shader]);
+    program.surfaceAt = glGetUniformLocation(program.name, "surface");
+    program.thresholdAt = glGetUniformLocation(program.name, "threshold");
+  }
+  if (std::exchange(switches.shader, shader) != shader) glUseProgram(program.name);
+  if (std::exchange(program.surface, surface) != surface) glUniform2f(program.surfaceAt, surface.width, surface.height);
+  if (shader == MASK && std::exchange(switches.threshold, alphaThreshold) != alphaThreshold)
+    glUniform1f(program.thresholdAt, alphaThreshold);
 }
 
-void Renderer::bind(Texture& texture) {
+void Renderer::bind(Switches& switches, Texture& texture) {
   if (texture.glName_) {
-    glBindTexture(GL_TEXTURE_2D, texture.glName_);
+    if (std::exchange(switches.texture, texture.glName_) != texture.glName_)
+      glBindTexture(GL_TEXTURE_2D, texture.glName_);
   } else {
     texture.glName_ = newTexture();
+    switches.texture = texture.glName_;
     Image image = std::move(texture.image_);
     if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
     texture.opaque_ = premultiply(image);

@@ -31,18 +31,26 @@ class Renderer {
 
  private:
   enum Shader { PLAIN, GREY, MASK, SHADER_COUNT };
+  struct Program {
+    unsigned name = 0;
+    int surfaceAt = -1;
+    int thresholdAt = -1;
+    /// What its uniform was last given.
+    Size surface;
+  };
+  struct Switches;
 
   std::optional<std::string> start(const std::string& title, Size size, unsigned windowFlags);
   bool startHidden();
   void submit(const DrawList& list, Rect viewport);
-  void useShader(Shader shader, Size surface, float alphaThreshold);
-  void bind(Texture& texture);
+  void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
+  void bind(Switches& switches, Texture& texture);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;
   bool canMipmap_ = false;
-  std::array<unsigned, SHADER_COUNT> programs_{};
+  std::array<Program, SHADER_COUNT> programs_{};
   RefPtr<Texture> white_;
 };
 

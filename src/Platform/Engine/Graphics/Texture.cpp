@@ -4,16 +4,26 @@
 #include "Platform/Engine/Graphics/Renderer.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture(Image image) : size_(image.width, image.height), image_(std::move(image)) {}
+std::uint64_t nextVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
-Texture::Texture(std::filesystem::path file, Size size) : size_(size), file_(std::move(file)) {}
+}  // namespace
+
+Texture::Texture(Image image) : size_(image.width, image.height), version_(nextVersion()), image_(std::move(image)) {}
+
+Texture::Texture(std::filesystem::path file, Size size)
+    : size_(size), version_(nextVersion()), file_(std::move(file)) {}
 
 Texture::~Texture() {
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
 }
 
 void Texture::patch(int x, int row, Image part) {
+  version_ = nextVersion();
   // Until the pixels go to the graphics card, they take the part themselves, so that nothing piles up
   // where nothing is drawn.
   if (glName_ || image_.pixels.empty()) return patches_.push_back({x, row, std::move(part)});

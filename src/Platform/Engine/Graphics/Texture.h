@@ -17,6 +17,8 @@ class Texture : public Object {
 
   Size size() const { return size_; }
   bool isShared() const { return referenceCount() > 1; }
+  /// Tells its pixels apart from those of any other texture or earlier state of this one, over the run.
+  std::uint64_t version() const { return version_; }
   /// Replaces a part of the pixels, given from the top left.
   void patch(int x, int row, Image part);
 
@@ -30,6 +32,7 @@ class Texture : public Object {
   };
 
   Size size_;
+  std::uint64_t version_;
   std::filesystem::path file_;
   Image image_;
   std::vector<Patch> patches_;

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/FramePacer.h"
 #include "Platform/Engine/Host/Input.h"
 #include "Platform/Engine/Widgets/EditBox.h"
 
@@ -18,8 +20,12 @@ namespace {
 using Time = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
+Time::duration after(float seconds) { return std::chrono::duration_cast<Time::duration>(Seconds(seconds)); }
+
 /// After a stall the game goes on from where it was, without leaping ahead.
 constexpr float LONGEST_FRAME = 0.25f;
+/// Of a rest with nothing due, before the loop looks again.
+constexpr float LONGEST_REST = 60;
 
 constexpr std::pair<SDL_Keycode, EditBox::Key> EDIT_KEYS[] = {
     {SDLK_BACKSPACE, EditBox::Key::Backspace}, {SDLK_DELETE, EditBox::Key::Delete}, {SDLK_LEFT, EditBox::Key::Left},
@@ -36,16 +42,36 @@ class MainLoop {
     return {width, height};
   }
 
-  void run() {
+  /// Returns the number of frames drawn.
+  int run() {
+    // A call posted from another thread ends a rest at once.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    scheduler().mailbox()->wakeWith([wakeEvent] {
+      SDL_Event wake{};
+      wake.type = wakeEvent;
+      SDL_PushEvent(&wake);
+    });
+    Seconds rested{0};
     for (auto last = Time::now(); !director().isQuitting();) {
       const auto start = Time::now();
-      readInput();
-      director().step(std::min(Seconds(start - std::exchange(last, start)).count(), LONGEST_FRAME));
+      const bool touched = readInput();
+      // Only time that the loop did not choose to rest is cut short after a stall.
+      const Seconds busy = start - std::exchange(last, start) - rested;
+      const bool stepped = director().step(std::min(busy.count(), LONGEST_FRAME) + rested.count());
       followFocus();
-      if (!director().isInBackground()) draw();
+      if (!director().isInBackground()) draw(touched || stepped);
       // The display's own pace sets the rate where it can; this caps it where it does not.
-      std::this_thread::sleep_until(start + Seconds(Director::FRAME_SECONDS * 0.95f));
+      const Time::time_point nextFrame = start + after(Director::FRAME_SECONDS * 0.95f);
+      const float rest = pacer_.restSeconds();
+      if (rest == 0) {
+        std::this_thread::sleep_until(nextFrame);
+        rested = {};
+      } else {
+        rested = restUntilEvent(std::max(nextFrame, Time::now() + after(std::min(rest, LONGEST_REST))));
+      }
     }
+    scheduler().mailbox()->wakeWith(nullptr);
+    return pacer_.framesDrawn();
   }
 
  private:
@@ -71,9 +97,19 @@ class MainLoop {
 
   Point onSurface(int x, int y) const { return surfaceToWindow().inverse()(Point(x, y)); }
 
-  void readInput() {
+  /// Waits for input or a posted call, until `end` at the latest, and returns how long it waited.
+  static Seconds restUntilEvent(Time::time_point end) {
+    const auto start = Time::now();
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(end - start).count();
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    return Time::now() - start;
+  }
+
+  /// Returns whether there was any.
+  bool readInput() {
     std::optional<Point> motion;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) {
       if (event.type == SDL_MOUSEMOTION) {
         motion = onSurface(event.motion.x, event.motion.y);
         continue;
@@ -82,6 +118,7 @@ class MainLoop {
       handle(event);
     }
     if (motion) input().touchMove(*motion);
+    return any;
   }
 
   void handle(const SDL_Event& event) {
@@ -91,6 +128,7 @@ class MainLoop {
       director().quit();
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindow(event.window.event);
+      pacer_.redraw();
     } else if (finger && event.type == SDL_MOUSEBUTTONDOWN) {
       input().touchDown(onSurface(event.button.x, event.button.y));
     } else if (finger) {
@@ -134,16 +172,18 @@ class MainLoop {
     SDL_SetTextInputRect(&place);
   }
 
-  void draw() {
+  void draw(bool anythingRan) {
     const Rect viewport = fitted(sizeInPixels());
-    director().buildDrawList(list_, std::max(viewport.width, 1.f) / director().surfaceSize().width);
-    renderer().drawToWindow(list_, viewport);
+    const DrawList* frame =
+        pacer_.frameToDraw(anythingRan, std::max(viewport.width, 1.f) / director().surfaceSize().width);
+    if (!frame) return;
+    renderer().drawToWindow(*frame, viewport);
     SDL_GL_SwapWindow(window_);
   }
 
   SDL_Window* window_;
   const EditBox* typedInto_ = nullptr;
-  DrawList list_;
+  FramePacer pacer_;
 };
 
 }  // namespace
@@ -177,14 +217,15 @@ std::optional<std::string> runOnDesktop(Application& application, const WindowOp
   SDL_StopTextInput();
   audio().useSoundDevice();
 
-  MainLoop loop(renderer().window());
   SDL_DisplayMode screen;
   const bool takesScreen =
       options.fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(renderer().window()), &screen) == 0;
   director().launch(application, takesScreen ? Size(screen.w, screen.h) : options.size);
-  loop.run();
+  runMainLoop();
   director().shutDown();
   return std::nullopt;
 }
+
+int runMainLoop() { return MainLoop(renderer().window()).run(); }
 
 }  // namespace engine

@@ -18,5 +18,8 @@ struct WindowOptions {
 /// Opens the window and the sound device, launches the application and runs it until the window is
 /// closed or the director is told to quit. Returns the reason when no window can be opened.
 std::optional<std::string> runOnDesktop(Application& application, const WindowOptions& options);
+/// The loop alone, in the renderer's open window and with the director launched, until the director is told to
+/// quit. Returns the number of frames drawn.
+int runMainLoop();
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Host/Director.h"
 
+#include <cmath>
+
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/DrawList.h"
@@ -31,28 +33,45 @@ void Director::runScene(Node* scene) {
   if (scene) scene->enter();
 }
 
-void Director::step(float seconds) {
+bool Director::step(float seconds) {
   clock().advance(seconds);
-  if (inBackground_) return;
-  scheduler().mailbox()->runAll();
+  if (inBackground_) return false;
+  bool changes = scheduler().mailbox()->runAll();
   if (!paused_) {
-    stepActions(seconds);
-    scheduler().advance(seconds);
+    changes |= stepActions(seconds);
+    changes |= scheduler().advance(seconds);
   }
   Object::freeUnreferenced();
+  return changes;
 }
 
-void Director::stepActions(float seconds) {
+float Director::secondsUntilDue() const {
+  if (inBackground_) return INFINITY;
+  if (scheduler().mailbox()->hasCalls()) return 0;
+  if (paused_) return INFINITY;
+  for (const WeakRef<Node>& node : animated_)
+    if (node && node->isRunning() && node->hasActions()) return 0;
+  return scheduler().secondsUntilDue();
+}
+
+bool Director::stepActions(float seconds) {
+  bool ran = false;
   const std::size_t count = animated_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (Node* node = animated_[i]; node && !node->stepActions(seconds)) animated_[i] = nullptr;
+  for (std::size_t i = 0; i < count; ++i) {
+    Node* node = animated_[i];
+    if (!node) continue;
+    ran |= node->isRunning() && node->hasActions();
+    if (!node->stepActions(seconds)) animated_[i] = nullptr;
+  }
   std::erase_if(animated_, [](const WeakRef<Node>& node) { return node.isFreed(); });
+  return ran;
 }
 
 void Director::buildDrawList(DrawList& list, float pixelsPerUnit) {
   fonts().trim();
   list.reset(surfaceSize_, pixelsPerUnit);
   if (scene_) scene_->draw(list, {});
+  list.gather();
 }
 
 void Director::enterBackground() {

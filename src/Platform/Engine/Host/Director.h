@@ -28,8 +28,12 @@ class Director {
   void runScene(Node* scene);
   Node* scene() const { return scene_; }
 
-  /// Posted calls, actions, timers, freeing: a frame without its input and its drawing.
-  void step(float seconds = FRAME_SECONDS);
+  /// Posted calls, actions, timers, freeing: a frame without its input and its drawing. Returns whether anything
+  /// ran that may have changed what is shown.
+  bool step(float seconds = FRAME_SECONDS);
+  /// Until a step has something to do: 0 while actions run or calls wait, infinite when only input can bring
+  /// a change.
+  float secondsUntilDue() const;
   void buildDrawList(DrawList& list, float pixelsPerUnit = 1);
 
   /// Stops timers and actions, but not drawing or input.
@@ -49,7 +53,8 @@ class Director {
  private:
   friend class Node;
   void animate(Node* node) { animated_.emplace_back(node); }
-  void stepActions(float seconds);
+  /// Returns whether any ran.
+  bool stepActions(float seconds);
 
   Application* application_ = nullptr;
   Size surfaceSize_{1280, 720};

@@ -112,7 +112,8 @@ void Animation::onComplete(std::function<void()> call) {
 }
 
 void Animation::advance(float seconds) {
-  if (!std::exchange(startReported_, true)) report(Moment::Start);
+  const bool starting = !std::exchange(startReported_, true);
+  if (starting) report(Moment::Start);
   if (!playing_) return;
   const float length = movement_ ? (*movement_)["length"].asFloat() : 0;
   time_ += seconds * speed_;
@@ -121,6 +122,8 @@ void Animation::advance(float seconds) {
   if (atEnd || isShown()) pose();
   if (atEnd && !loops_) stop();
   if (atEnd) report(loops_ ? Moment::Loop : Moment::Complete);
+  // Out of sight it only keeps its time.
+  if (!starting && !atEnd && !isShown()) scheduler().firedQuietly();
 }
 
 void Animation::report(Moment moment) {

@@ -9,6 +9,7 @@ Image capture(Node* root, Size size) {
   DrawList list;
   list.reset(size);
   if (root) root->draw(list, {});
+  list.gather();
   return renderer().drawToImage(list);
 }
 

@@ -6,11 +6,14 @@
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/Description.h"
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Host/Director.h"
 
 namespace engine {
 namespace {
 
 constexpr float DEGREE = std::numbers::pi_v<float> / 180;
+/// Of the frames in one call, the most that are worked out one by one.
+constexpr int MOST_PIECES = 30;
 
 float drawFrom(const Value& range) { return random().real(pairOf(range).x, pairOf(range).y); }
 
@@ -42,7 +45,17 @@ void Particles::emit() {
 }
 
 void Particles::advance(float seconds) {
-  // An endless source keeps about `count` particles alive; a timed one emits that many in all.
+  const bool hadParticles = !particles_.empty();
+  // Out of sight it is called seldom, and keeps a frame's pace all the same, so that nothing flies in a bunch when
+  // it is shown again.
+  const int pieces = std::clamp(static_cast<int>(std::ceil(seconds / Director::FRAME_SECONDS - 0.01f)), 1, MOST_PIECES);
+  for (int piece = 0; piece < pieces; ++piece) move(seconds / static_cast<float>(pieces));
+  if (removesWhenDone_ && !emitting_ && particles_.empty()) return remove();
+  if (!isShown() || (!hadParticles && particles_.empty())) scheduler().firedQuietly();
+}
+
+void Particles::move(
+    float seconds) {  // An endless source keeps about `count` particles alive; a timed one emits that many in all.
   const float duration = description_["duration"].asFloat();
   const float period = duration < 0 ? pairOf(description_["life"]).y : duration;
   if (emitting_) owed_ += description_["count"].asFloat() * seconds / std::max({period, seconds, 1e-3f});
@@ -57,7 +70,6 @@ void Particles::advance(float seconds) {
     particle.age += seconds;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
-  if (removesWhenDone_ && !emitting_ && particles_.empty()) remove();
 }
 
 void Particles::paint(DrawList& list, const Pen& pen) {

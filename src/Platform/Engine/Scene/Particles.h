@@ -30,6 +30,7 @@ class Particles : public Node {
   };
 
   void advance(float seconds);
+  void move(float seconds);
   void emit();
 
   const Value& description_;

@@ -1,0 +1,40 @@
+// When a frame is drawn and how long the loop may rest: a frame only when what it shows has changed, and rest
+// until input, a posted call or the next timer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Engine/Graphics/DrawList.h"
+
+namespace engine {
+
+class FramePacer {
+ public:
+  /// Builds the frame after a step, unless nothing that may have changed it ran (no input, and the director's
+  /// step said so). Null when it shows just what the last one drawn showed; else the frame, which counts as drawn
+  /// and stays valid until the next call.
+  const DrawList* frameToDraw(bool anythingRan, float pixelsPerUnit = 1);
+  /// The next frame is drawn whatever it shows, as after a resize, or when the window was uncovered.
+  void redraw() { stale_ = true; }
+  /// How long the loop may wait for input before the next step: 0 for the next frame, infinite for ever.
+  float restSeconds() const;
+  int framesDrawn() const { return framesDrawn_; }
+
+ private:
+  struct Frame {
+    DrawList list;
+    /// Of the batches' textures, as they were when it was built.
+    std::vector<std::uint64_t> versions;
+  };
+
+  std::array<Frame, 2> frames_;
+  std::size_t shown_ = 0;
+  bool stale_ = true;
+  /// A frame was just drawn: the next one may differ by itself, as a label settles on its sharpest size.
+  bool settling_ = false;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+// The game at rest in a real window on a display server of its own: the processor time that the home and the table
+// take while nobody touches them, and the frames they draw meanwhile, against a bare program that draws one picture
+// over the whole window in every frame. Each is a child process, all its threads counted.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Bench/BenchTable.h"
+#include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Desktop.h"
+#include "Platform/Engine/Scene/Sprite.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace engine;
+
+constexpr Size SURFACE{1280, 720};
+constexpr char TABLE_GROUND[] = "game/bg_game_common.jpg";
+/// Of real time, how long each program is watched at rest.
+constexpr float IDLE_SECONDS = 10;
+/// Of the game's time, before the watch begins: the entrances are over.
+constexpr float SETTLING_SECONDS = 3;
+/// The child tells its figures on this descriptor.
+constexpr int REPORT = 3;
+
+constexpr char BARE[] = "idle-bare";
+constexpr char HOME[] = "idle-home";
+constexpr char TABLE[] = "idle-table";
+
+struct Rest {
+  double cores = 0;
+  double frames = 0;
+};
+
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void report(const Rest& rest) {
+  const std::string line = fmt::format("{} {}\n", rest.cores, rest.frames);
+  if (write(REPORT, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::exit(EXIT_FAILURE);
+}
+
+/// Runs `watch`, which draws `frames`, and reports the cores it took on average.
+template <class Watch>
+Rest watched(Watch watch) {
+  const double start = processorSeconds();
+  const double wallStart = bench::wallMilliseconds();
+  const int frames = watch();
+  return {(processorSeconds() - start) / ((bench::wallMilliseconds() - wallStart) / 1e3), static_cast<double>(frames)};
+}
+
+/// One picture over the whole window, drawn in every frame at the pace the game's loop kept before it learnt to
+/// rest.
+int drawBareFrames() {
+  RefPtr<Sprite> picture = create<Sprite>(TABLE_GROUND);
+  picture->setPosition({SURFACE.width / 2, SURFACE.height / 2});
+  picture->setScale(SURFACE.width / picture->size().width, SURFACE.height / picture->size().height);
+  DrawList list;
+  int frames = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(IDLE_SECONDS);
+  for (auto start = std::chrono::steady_clock::now(); start < end; start = std::chrono::steady_clock::now()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    list.reset(SURFACE);
+    picture->draw(list, {});
+    renderer().drawToWindow(list, {{}, SURFACE});
+    SDL_GL_SwapWindow(renderer().window());
+    ++frames;
+    std::this_thread::sleep_until(start + std::chrono::duration<float>(Director::FRAME_SECONDS * 0.95f));
+  }
+  return frames;
+}
+
+/// The game's own loop in its window, until it is told to quit.
+int restInMainLoop() {
+  static const int quitting = 0;
+  scheduler().schedule(&quitting, "quit", IDLE_SECONDS, Repeat::Once, [](float) { director().quit(); });
+  return runMainLoop();
+}
+
+/// A display server of its own, whose number it tells on start. Ended with the benchmark.
+class Display {
+ public:
+  Display() {
+    int told[2];
+    if (pipe(told) != 0) return;
+    const std::string descriptor = std::to_string(told[1]);
+    char* arguments[] = {
+        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(descriptor.c_str()),
+        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1080x24"),
+        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, told[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const bool spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(told[1]);
+    char number[16] = {};
+    if (spawned && read(told[0], number, sizeof number - 1) > 0) name_ = fmt::format(":{}", std::atoi(number));
+    close(told[0]);
+  }
+  ~Display() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = 0;
+  std::string name_;
+};
+
+std::optional<Rest> runIdleChild(const Display& display, const char* task) {
+  int told[2];
+  if (pipe(told) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, told[0]);
+  posix_spawn_file_actions_adddup2(&actions, told[1], REPORT);
+  if (told[1] != REPORT) posix_spawn_file_actions_addclose(&actions, told[1]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> variables{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"};
+  for (char** each = environ; *each; ++each) {
+    const std::string_view variable = *each;
+    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("SDL_VIDEODRIVER="))
+      variables.emplace_back(variable);
+  }
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(told[1]);
+  std::string line(64, '\0');
+  const ssize_t length = spawned == 0 ? read(told[0], line.data(), line.size()) : -1;
+  close(told[0]);
+  if (spawned != 0) return std::nullopt;
+  int status = 0;
+  waitpid(child, &status, 0);
+  Rest rest;
+  if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(line.c_str(), "%lf %lf", &rest.cores, &rest.frames) != 2)
+    return std::nullopt;
+  return rest;
+}
+
+/// The home and the table at rest, each against the bare program, in one run.
+void idleAtRest(benchmark::State& state) {
+  const Display display;
+  if (display.name().empty()) return state.SkipWithError("no display server could be started");
+  Rest bare, home, table;
+  for (auto _ : state) {
+    auto bareRun = runIdleChild(display, BARE);
+    auto homeRun = runIdleChild(display, HOME);
+    auto tableRun = runIdleChild(display, TABLE);
+    if (!bareRun || !homeRun || !tableRun) return state.SkipWithError("a child process failed");
+    bare = *bareRun, home = *homeRun, table = *tableRun;
+  }
+  state.counters["bare_cores"] = bare.cores;
+  state.counters["home_cores"] = home.cores;
+  state.counters["table_cores"] = table.cores;
+  state.counters["home_times_bare"] = home.cores / bare.cores;
+  state.counters["table_times_bare"] = table.cores / bare.cores;
+  state.counters["home_frames_in_10s"] = home.frames;
+  state.counters["table_frames_in_10s"] = table.frames;
+}
+
+BENCHMARK(idleAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace bench {
+
+std::optional<int> runIdleChild(std::string_view task) {
+  if (task != BARE && task != HOME && task != TABLE) return std::nullopt;
+  try {
+    const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
+    if (task == BARE) {
+      openHiddenWindow(SURFACE);
+      report(watched(drawBareFrames));
+      return EXIT_SUCCESS;
+    }
+    OfflineTable game;
+    if (task == HOME) {
+      game.launchToHome(options);
+    } else {
+      game.openRoom(options);
+      game.sitDown();
+      game.startHand();
+      game.playToMidHand();
+    }
+    game.wait(SETTLING_SECONDS);
+    // The pictures go to the graphics card before the watch, and the labels settle.
+    DrawList list;
+    for (int frame = 0; frame < 2; ++frame) {
+      director().buildDrawList(list);
+      present(list);
+    }
+    report(watched(restInMainLoop));
+    return EXIT_SUCCESS;
+  } catch (const support::Failure& failure) {
+    fmt::print(stderr, "bench --child {}: {}\n", task, failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace bench
