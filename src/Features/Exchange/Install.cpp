@@ -3,6 +3,8 @@
 #include "Features/Exchange/Prizes/ExchangeController.h"
 #include "Features/Exchange/Prizes/ExchangeLayer.h"
 #include "Features/Exchange/Prizes/ResultDialogs.h"
+#include "Features/Exchange/Props/PropController.h"
+#include "Records/Events/HallEvents.h"
 
 namespace {
 
@@ -16,6 +18,17 @@ void installPrizes(Registry& registry) {
     registry.companion(name, CompanionPlace::withNavigation());
 }
 
+/// The bag's button in the hall.
+constexpr int BAG_BUTTON = 29;
+
+void installProps(Registry& registry) {
+  registry.controller<PropController>();
+  registry.hallEntry({.button = BAG_BUTTON, .action = [] { dispatchEvent(EVT_SHOW_USERCENTER_BAG); }});
+}
+
 }  // namespace
 
-void installExchange(Registry& registry) { installPrizes(registry); }
+void installExchange(Registry& registry) {
+  installPrizes(registry);
+  installProps(registry);
+}

@@ -1,14 +1,52 @@
 // The events of props and of the prize exchange.
 #pragma once
 
+#include <string>
+
+#include "Platform/Engine/Base/Value.h"
 #include "Records/Event.h"
+#include "Records/Web/Props.h"
 
 inline constexpr Event<> UPDATE_PROPS_DATA{"UPDATE_PROPS_DATA"};
 /// The prop id of an eraser that the player owns and wants to use.
 inline constexpr Event<int> VIEW_USE_PROP_DIALOG{"VIEW_USE_PROP_DIALOG"};
+
+// Asked of the prop controller
+/// "type", "content", "player_type", "player_content" and "ischat" (1 when sent from the chat).
+inline constexpr Event<Value> EVT_USE_HORN{"EVT_USE_HORN"};
+inline constexpr Event<> EVT_USE_ESCAPECLEAR_PROP{"EVT_USE_ESCAPECLEAR_PROP"};
+inline constexpr Event<> EVT_USE_SCORECLEAR_PROP{"EVT_USE_SCORECLEAR_PROP"};
+inline constexpr Event<> EVT_USE_RECORDCLEAR_PROP{"EVT_USE_RECORDCLEAR_PROP"};
+/// The timed prop whose timers are to stand still until the next hand.
+inline constexpr Event<int> EVT_PAUSE_PROP_TIME{"EVT_PAUSE_PROP_TIME"};
+
+// What it answers
+inline constexpr Event<> NTF_GET_PROPS_INFO_FINISH{"NTF_GET_PROPS_INFO_FINISH"};
+inline constexpr Event<> NTF_USE_ESCAPE_PROP_FINISH{"NTF_USE_ESCAPE_PROP_FINISH"};
+/// The server's reason.
+inline constexpr Event<std::string> NTF_USE_ESCAPE_PROP_FAILED{"NTF_USE_ESCAPE_PROP_FAILED"};
+inline constexpr Event<> NTF_PAUSE_PROP_TIME_BEGIN{"NTF_PAUSE_PROP_TIME_BEGIN"};
+inline constexpr Event<> NTF_PAUSE_PROP_TIME_END{"NTF_PAUSE_PROP_TIME_END"};
+/// The line of a horn from the table is stored, for the barrage to show.
+inline constexpr Event<> NTF_SHOW_BARRAGE_HORN{"NTF_SHOW_BARRAGE_HORN"};
 /// Carries the kind of record that was erased (`USE_ERASE_TYPE`).
 inline constexpr Event<int> NTF_SHOW_USEERASE_DIALOG{"NTF_SHOW_USEERASE_DIALOG"};
 inline constexpr Event<> NTF_REMOVE_USEERASE_DIALOG{"NTF_REMOVE_USEERASE_DIALOG"};
 /// Carries what the pause dialog is opened for.
 inline constexpr Event<int> NTF_SHOW_STOP_PROP_TIME{"NTF_SHOW_STOP_PROP_TIME"};
 inline constexpr Event<> NTF_CLOSE_STOP_PROP_TIME{"NTF_CLOSE_STOP_PROP_TIME"};
+
+// The props' dialogs
+/// The eraser that the player has just bought and wants to use at once.
+inline constexpr Event<int> EVT_CHECK_USE_PROP{"EVT_CHECK_USE_PROP"};
+inline constexpr Event<> VIEW_REMOVE_USE_PROP_DIALOG{"VIEW_REMOVE_USE_PROP_DIALOG"};
+/// The question that the record eraser asks a second time.
+inline constexpr Event<std::string> NTF_SHOW_CLEAR_AGAIN{"NTF_SHOW_CLEAR_AGAIN"};
+inline constexpr Event<> NTF_REMOVE_CLEAR_AGAIN{"NTF_REMOVE_CLEAR_AGAIN"};
+/// Where a prop comes from or how it is used.
+inline constexpr Event<std::string> NTF_OPEN_GETPROPDIALOG{"NTF_OPEN_GETPROPDIALOG"};
+/// The prop that flies to the corner; 0 is the members' gift bag.
+inline constexpr Event<int> NTF_OPEN_GET_PROP_ANIMATION{"NTF_OPEN_GET_PROP_ANIMATION"};
+inline constexpr Event<> NTF_CLOSE_GET_PROP_ANIMATION{"NTF_CLOSE_GET_PROP_ANIMATION"};
+inline constexpr Event<> NTF_GET_VIP_AWARD_FINISH{"NTF_GET_VIP_AWARD_FINISH"};
+inline constexpr Event<> NTF_CLOSE_BUY_SUCCESS_WINDOW{"NTF_CLOSE_BUY_SUCCESS_WINDOW"};
