@@ -2,6 +2,7 @@
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Horn.h"
+#include "Records/PropIds.h"
 #include "Support/Servers/Game/BotTable.h"
 
 namespace support {
@@ -14,6 +15,9 @@ constexpr int REFUSED = 1;
 enum TableResult { JOIN_FAILED = 4, LEAVE_DURING_HAND = 5, REJOINED = 7 };
 /// Of a search for a table
 enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, UNKNOWN_ROOM = 12 };
+/// Of a horn
+enum HornResult { NO_HORN = 1, TOO_FEW_GAMES = 3 };
+constexpr int FEWEST_GAMES_FOR_HORN = 10;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
 
@@ -112,6 +116,8 @@ void GameStandIn::dispatch(const Frame& frame) {
       if (table_ && table_->isPlaying()) account_.change([](Person& player) { ++player.escapes; });
       table_.reset();
       return;
+    case MsgId::REQUseHorn:
+      return onHorn(frame);
     case MsgId::REQTrusteeship: {
       REQTrusteeship message;
       message.ParseFromString(frame.body);
@@ -222,6 +228,30 @@ void GameStandIn::broadcastHorn(const Person& bot, const std::string& text) {
   horn.set_horn_type(static_cast<int>(ENUM_HORN_TYPE::Player));
   horn.set_horn_content(line.SerializeAsString());
   send(MsgId::NTFHorn, horn);
+}
+
+/// A horn costs one of the bag's and needs ten games played; every player hears it.
+void GameStandIn::onHorn(const Frame& frame) {
+  if (hornsUnanswered_ > 0) {
+    --hornsUnanswered_;
+    return;
+  }
+  if (refused(frame.id)) return;
+  REQUseHorn message;
+  message.ParseFromString(frame.body);
+  int result = OK;
+  account_.change([&](Person& player) {
+    HeldProp& horns = player.hold(PropId::Horn);
+    if (player.games() < FEWEST_GAMES_FOR_HORN) {
+      result = TOO_FEW_GAMES;
+    } else if (horns.num < 1) {
+      result = NO_HORN;
+    } else {
+      --horns.num;
+    }
+  });
+  answer(frame.id, result);
+  if (result == OK) broadcastHorn(account_.player(), message.horn_content());
 }
 
 const HandState& GameStandIn::hand() const {

@@ -64,11 +64,13 @@ class GameStandIn {
   /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
   void kickPlayer(int reason);
   void logInElsewhere();
-  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape) are only answered
+  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn) are only answered
   /// with this result.
   void refuse(MsgId request, int result, int times = 1);
   /// Ends the connection once. The table keeps the seat, and the hand goes on.
   void cut();
+  /// The next `times` horns that the player blows get no answer at all.
+  void silenceHorns(int times = 1) { hornsUnanswered_ += times; }
   void misbehave(GameFault fault);
 
  private:
@@ -85,6 +87,7 @@ class GameStandIn {
   void onJoin(const Frame& frame);
   void onRejoin(const Frame& frame);
   void seatPlayer(int roomId);
+  void onHorn(const Frame& frame);
   void answer(MsgId request, int result);
 
   Account& account_;
@@ -98,6 +101,7 @@ class GameStandIn {
   std::vector<Frame> beforeLogin_;
   std::vector<Frame> heard_;
   std::map<MsgId, Refusal> refusals_;
+  int hornsUnanswered_ = 0;
   TableLog log_;
   std::unique_ptr<class BotTable> table_;
 };

@@ -172,6 +172,11 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/mail/detail", &Backend::showMail},
       {"/mail/attach", &Backend::takeAttachments},
       {"/purrank/award", &Backend::awardRecharge},
+      {"/package", &Backend::describeBag},
+      {"/reset/escape", &Backend::erase},
+      {"/reset/score", &Backend::erase},
+      {"/reset/record", &Backend::erase},
+      {"/timeprop/pause", &Backend::pauseTimers},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -333,7 +338,11 @@ void Backend::sellItem(Work& work) {
     sellMembership(work, propId, count);
   } else {
     const std::int64_t pack = std::max<std::int64_t>(1, operation["packs"][productId.asString()].asInt64());
-    work.variables["$bought"] = ValueList{Value{{"propid", propId}, {"type", 1}, {"propnum", pack * count}}};
+    int held = 0;
+    account_.change([&](Person& player) { held = stock(player, propId, static_cast<int>(pack * count)); });
+    Value bought{{"propid", propId}, {"type", 1}, {"propnum", pack * count}};
+    if (isTimedProp(propId)) bought = {{"propid", propId}, {"type", 2}, {"propnum", pack * count}, {"timeleft", held}};
+    work.variables["$bought"] = ValueList{bought};
     work.variables["$membership"] = ValueMap{};
   }
 }

@@ -10,6 +10,10 @@
 
 namespace support {
 
+bool isTimedProp(int id);
+/// Puts units of a prop into the bag, two hours each of a timed one, and returns the number or the seconds held.
+int stock(Person& player, int propId, int units);
+
 class Backend {
  public:
   /// `variables` are those that never change.
@@ -82,6 +86,10 @@ class Backend {
   void showMail(Work& work);
   void takeAttachments(Work& work);
   void awardRecharge(Work& work);
+  // The bag: Bag.cpp
+  void describeBag(Work& work);
+  void erase(Work& work);
+  void pauseTimers(Work& work);
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 
