@@ -4,6 +4,7 @@
 #include "Features/Exchange/Prizes/ExchangeLayer.h"
 #include "Features/Exchange/Prizes/ResultDialogs.h"
 #include "Features/Exchange/Props/PropController.h"
+#include "Features/Exchange/Props/UserPropLayer.h"
 #include "Records/Events/HallEvents.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int BAG_BUTTON = 29;
 
 void installProps(Registry& registry) {
   registry.controller<PropController>();
+  registry.addOn<UserPropLayer>("UserPropLayer");
   registry.hallEntry({.button = BAG_BUTTON, .action = [] { dispatchEvent(EVT_SHOW_USERCENTER_BAG); }});
 }
 

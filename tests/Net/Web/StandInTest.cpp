@@ -34,6 +34,11 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
   account.change([](Person& player) {
     player.coins = 100'000;
     player.membership = {.type = 2, .level = 1};
+    // Something for each eraser to clear, and a timer to pause.
+    player.score = -20;
+    for (const int eraser : {PropId::ScoreEraser, PropId::EscapeEraser, PropId::RecordEraser})
+      player.hold(eraser).num = 1;
+    player.hold(PropId::Amulet).seconds = 600;
   });
   std::set<std::string> unvisited;
   for (const auto& [path, operation] : webOperations()) unvisited.insert(path);
