@@ -4,6 +4,7 @@
 #include "Features/Exchange/Prizes/ExchangeLayer.h"
 #include "Features/Exchange/Prizes/ResultDialogs.h"
 #include "Features/Exchange/Props/PropController.h"
+#include "Features/Exchange/Props/PropDialogs.h"
 #include "Features/Exchange/Props/UserPropLayer.h"
 #include "Records/Events/HallEvents.h"
 
@@ -24,7 +25,13 @@ constexpr int BAG_BUTTON = 29;
 
 void installProps(Registry& registry) {
   registry.controller<PropController>();
+  registry.globalMediator<UsePropDialogMediator>(UsePropDialogMediator::NAME);
+  registry.globalMediator<GetPropMediator>(GetPropMediator::NAME);
+  registry.globalMediator<BuyPropSuccessMeditor>(BuyPropSuccessMeditor::NAME);
+  // What the user centre shows of the props: its bag page and two dialogs.
   registry.addOn<UserPropLayer>("UserPropLayer");
+  registry.addOn("StopPropTimeDialog", [](const Value& propId) { return create<StopPropTimeDialog>(propId.asInt()); });
+  registry.addOn("UseEraseDialog", [](const Value& kind) { return create<UseEraseDialog>(kind.asInt()); });
   registry.hallEntry({.button = BAG_BUTTON, .action = [] { dispatchEvent(EVT_SHOW_USERCENTER_BAG); }});
 }
 
