@@ -57,11 +57,12 @@ void writeLines(Node* box, const std::vector<std::vector<std::pair<std::string, 
 
 // The pause
 
-StopPropTimeDialog::StopPropTimeDialog(int propId) : CommonPopDialog(POPTYPE::Small, {724, 500}, "道具提示"),
-                                                     propId_(propId) {
+StopPropTimeDialog::StopPropTimeDialog(int propId)
+    : CommonPopDialog(POPTYPE::Small, {724, 500}, "道具提示"), propId_(propId) {
   const float top = boxHeight() - 40;
   float y = top - 84;
-  for (const char* line : {"您将消耗一次机会暂停双倍积分卡和护身", "符的计时，下次游戏开始时，将自动恢复", "计时。暂停吗？"}) {
+  for (const char* line :
+       {"您将消耗一次机会暂停双倍积分卡和护身", "符的计时，下次游戏开始时，将自动恢复", "计时。暂停吗？"}) {
     place(label(line, 30, BLUE)).anchor(Anchor::TopLeft).at(76, y).in(container());
     y -= 50;
   }
@@ -73,10 +74,11 @@ StopPropTimeDialog::StopPropTimeDialog(int propId) : CommonPopDialog(POPTYPE::Sm
   place(create<LabelButton>(YellowMNew, "取 消", 240, [this] { menuCloseCallBack(); }))
       .at(boxWidth() / 2 - 150, 90)
       .inMenuOf(container());
-  place(create<LabelButton>(GreenMNew, "确认暂停", 240, [this] {
-          dispatchEvent(EVT_PAUSE_PROP_TIME, propId_);
-          dispatchEvent(NTF_CLOSE_STOP_PROP_TIME);
-        }))
+  place(create<LabelButton>(GreenMNew, "确认暂停", 240,
+                            [this] {
+                              dispatchEvent(EVT_PAUSE_PROP_TIME, propId_);
+                              dispatchEvent(NTF_CLOSE_STOP_PROP_TIME);
+                            }))
       .at(boxWidth() / 2 + 150, 90)
       .inMenuOf(container());
 }
@@ -179,14 +181,10 @@ bool UsePropDialogMediator::onCheckProp(int propId) {
           decided == 0 ? "0%" : fmt::format("{:.0f}%", std::floor(100.0 * me.win / static_cast<double>(decided)));
       line1_ = "使用战绩清零擦，将清除您的以下记录：";
       line2_.clear();
-      tipLabels_ = {{"胜率：", BLUE, true},
-                    {fmt::format("{}　　　{}胜/{}负", rate, me.win, me.lose), ORANGE, false},
-                    {"积分：", BLUE, true},
-                    {fmt::format("{}　　　       ", me.score), ORANGE, false},
-                    {"逃跑：", BLUE, false},
-                    {fmt::format("{}次", me.escape), ORANGE, false},
-                    {"等级：", BLUE, true},
-                    {fmt::format("{}（{}级）", me.degreeName, me.degreeLevel), ORANGE, false}};
+      tipLabels_ = {{"胜率：", BLUE, true},  {fmt::format("{}　　　{}胜/{}负", rate, me.win, me.lose), ORANGE, false},
+                    {"积分：", BLUE, true},  {fmt::format("{}　　　       ", me.score), ORANGE, false},
+                    {"逃跑：", BLUE, false}, {fmt::format("{}次", me.escape), ORANGE, false},
+                    {"等级：", BLUE, true},  {fmt::format("{}（{}级）", me.degreeName, me.degreeLevel), ORANGE, false}};
       return true;
     }
     default:
@@ -233,10 +231,11 @@ UseEraseDialog::UseEraseDialog(int kind) : CommonPopDialog(POPTYPE::Small, {736,
                 {{"玩游戏吧！", LIGHT_BLUE}}},
                {65, top}, 28, 48);
   }
-  place(create<LabelButton>(BlueMNew, "玩游戏", 218, [] {
-          quickStart();
-          dispatchEvent(NTF_REMOVE_USEERASE_DIALOG);
-        }))
+  place(create<LabelButton>(BlueMNew, "玩游戏", 218,
+                            [] {
+                              quickStart();
+                              dispatchEvent(NTF_REMOVE_USEERASE_DIALOG);
+                            }))
       .anchor(Anchor::Bottom)
       .at(boxWidth() / 2, 53)
       .inMenuOf(container());
@@ -301,37 +300,40 @@ GetPropAnimation::GetPropAnimation(int propId) : ModalLayer(Color{0, 0, 0, 150})
     if (moment == Animation::Moment::Start) util::MusicUtil::PlayEffectMusic("music/sfx_ten_open.mp3");
   });
   ground->run(act::call([ground] { ground->playIndex(0); }));
-  Node* prop = place(sprite(propId == 0 ? std::string("vip/icon_privilege_giftbag.png") : config::getPropIconFile(propId)))
-                   .anchor(Anchor::Center)
-                   .scale(0.8f * scale)
-                   .at(middle)
-                   .in(this);
+  Node* prop =
+      place(sprite(propId == 0 ? std::string("vip/icon_privilege_giftbag.png") : config::getPropIconFile(propId)))
+          .anchor(Anchor::Center)
+          .scale(0.8f * scale)
+          .at(middle)
+          .in(this);
   prop->run(act::after(0.1f, act::sequence(act::scaleTo(0.3f, 1.6f * scale), act::scaleTo(0.1f, 1.3f * scale),
                                            act::scaleTo(0.1f, 1.6f * scale))));
   // 2 s after the bounce has begun, the prop flies to the corner.
   constexpr float FLIGHT = 2.1f;
-  prop->run(act::after(FLIGHT, act::sequence(act::scaleTo(0.1f, 0.25f * scale), act::moveTo(0.6f, corner),
-                                             act::fadeOut(0.1f))));
+  prop->run(act::after(
+      FLIGHT, act::sequence(act::scaleTo(0.1f, 0.25f * scale), act::moveTo(0.6f, corner), act::fadeOut(0.1f))));
   ground->run(act::after(FLIGHT, act::fadeOut(1.5f)));
   run(act::after(FLIGHT + 0.1f, act::call([this, scale, middle, corner] {
-    auto tail = place(create<Animation>("xingxingweiba"))
-                    .anchor(Anchor::Center)
-                    .scale(scale)
-                    .at(middle - Point{0, 10 * scale})
-                    .in(this);
-    tail->setSpeed(0.5f);
-    tail->playIndex(0);
-    tail->run(act::sequence(act::moveTo(0.6f, corner), act::fadeOut(0.1f)));
-  })));
-  run(act::after(FLIGHT + 0.9f, act::call([this, scale, corner] {
-    auto shine = place(create<Animation>("huodedaoju_guang")).anchor(Anchor::Center).scale(scale).at(corner).in(this);
-    shine->setSpeed(0.5f);
-    shine->onComplete([] {
-      dispatchEvent(NTF_GET_VIP_AWARD_FINISH);
-      dispatchEvent(NTF_CLOSE_GET_PROP_ANIMATION);
-    });
-    shine->playIndex(0, Animation::Looping::Once);
-  })));
+                   auto tail = place(create<Animation>("xingxingweiba"))
+                                   .anchor(Anchor::Center)
+                                   .scale(scale)
+                                   .at(middle - Point{0, 10 * scale})
+                                   .in(this);
+                   tail->setSpeed(0.5f);
+                   tail->playIndex(0);
+                   tail->run(act::sequence(act::moveTo(0.6f, corner), act::fadeOut(0.1f)));
+                 })));
+  run(act::after(
+      FLIGHT + 0.9f, act::call([this, scale, corner] {
+        auto shine =
+            place(create<Animation>("huodedaoju_guang")).anchor(Anchor::Center).scale(scale).at(corner).in(this);
+        shine->setSpeed(0.5f);
+        shine->onComplete([] {
+          dispatchEvent(NTF_GET_VIP_AWARD_FINISH);
+          dispatchEvent(NTF_CLOSE_GET_PROP_ANIMATION);
+        });
+        shine->playIndex(0, Animation::Looping::Once);
+      })));
 }
 
 // A timed prop bought
@@ -347,7 +349,7 @@ void BuyPropSuccessMeditor::addObserver() {
     dialog_.open(DialogMessage{.content = texts.text,
                                .buttons = {{texts.button, YellowMNew}},
                                .title = texts.title,
-                               .fontSize = 35,
+                               .fontSize = 30,
                                .lineGap = 26},
                  [](BTN_TYPE answer) {
                    if (answer == BTN_TYPE::First) {
@@ -359,7 +361,8 @@ void BuyPropSuccessMeditor::addObserver() {
                      }
                      closeWindow(SHOP_MEDIATOR);
                    }
-                   if (answer == BTN_TYPE::First || answer == BTN_TYPE::Close) dispatchEvent(NTF_CLOSE_BUY_SUCCESS_WINDOW);
+                   if (answer == BTN_TYPE::First || answer == BTN_TYPE::Close)
+                     dispatchEvent(NTF_CLOSE_BUY_SUCCESS_WINDOW);
                  });
   });
   addEventListener(NTF_CLOSE_BUY_SUCCESS_WINDOW, [this] { dialog_.close(); });
