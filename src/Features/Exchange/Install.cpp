@@ -5,6 +5,7 @@
 #include "Features/Exchange/Prizes/ResultDialogs.h"
 #include "Features/Exchange/Props/PropController.h"
 #include "Features/Exchange/Props/PropDialogs.h"
+#include "Features/Exchange/Props/TimeProp.h"
 #include "Features/Exchange/Props/UserPropLayer.h"
 #include "Records/Events/HallEvents.h"
 
@@ -28,6 +29,10 @@ void installProps(Registry& registry) {
   registry.globalMediator<UsePropDialogMediator>(UsePropDialogMediator::NAME);
   registry.globalMediator<GetPropMediator>(GetPropMediator::NAME);
   registry.globalMediator<BuyPropSuccessMeditor>(BuyPropSuccessMeditor::NAME);
+  // The timed props' strip at the tables where stakes run; a practice room is left out by the mediator.
+  registry.mediator<TimePropMediator>(TimePropMediator::NAME);
+  for (const ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::GreenHand, ROOMTYPE::Privy})
+    registry.companion(TimePropMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, room));
   // What the user centre shows of the props: its bag page and two dialogs.
   registry.addOn<UserPropLayer>("UserPropLayer");
   registry.addOn("StopPropTimeDialog", [](const Value& propId) { return create<StopPropTimeDialog>(propId.asInt()); });

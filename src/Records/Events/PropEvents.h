@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Base/Value.h"
+#include "Platform/Engine/Base/Record.h"
 #include "Records/Event.h"
 #include "Records/Web/Props.h"
 
@@ -11,9 +11,22 @@ inline constexpr Event<> UPDATE_PROPS_DATA{"UPDATE_PROPS_DATA"};
 /// The prop id of an eraser that the player owns and wants to use.
 inline constexpr Event<int> VIEW_USE_PROP_DIALOG{"VIEW_USE_PROP_DIALOG"};
 
+/// A horn to send: its kind and text, what its button leads to, and whether the chat sent it.
+struct HornRequest {
+  int type = 0;
+  std::string content;
+  int playerType = 0;
+  std::string playerContent;
+  int fromChat = 0;  ///< 1 when sent from the chat window, which then closes.
+  static constexpr auto keys() {
+    return std::tuple(key("type", &HornRequest::type), key("content", &HornRequest::content),
+                      key("player_type", &HornRequest::playerType), key("player_content", &HornRequest::playerContent),
+                      key("ischat", &HornRequest::fromChat));
+  }
+};
+
 // Asked of the prop controller
-/// "type", "content", "player_type", "player_content" and "ischat" (1 when sent from the chat).
-inline constexpr Event<Value> EVT_USE_HORN{"EVT_USE_HORN"};
+inline constexpr Event<HornRequest> EVT_USE_HORN{"EVT_USE_HORN"};
 inline constexpr Event<> EVT_USE_ESCAPECLEAR_PROP{"EVT_USE_ESCAPECLEAR_PROP"};
 inline constexpr Event<> EVT_USE_SCORECLEAR_PROP{"EVT_USE_SCORECLEAR_PROP"};
 inline constexpr Event<> EVT_USE_RECORDCLEAR_PROP{"EVT_USE_RECORDCLEAR_PROP"};

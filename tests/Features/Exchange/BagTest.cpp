@@ -53,16 +53,14 @@ class Bag : public support::GameTest {
     return ids;
   }
   void watchAll() {
-    events.watchData(NTF_SHOW_PROP_SHOW_DIALOG, [](const Value& asked) {
-      return fmt::format("{} {}", asked["propid"].asInt(), asked["num"].asInt());
-    });
+    events.watchData(NTF_SHOW_PROP_SHOW_DIALOG,
+                     [](const PropOffer& asked) { return fmt::format("{} {}", asked.propId, asked.num); });
     events.watchData(NTF_OPEN_GETPROPDIALOG);
     events.watchData(VIEW_USE_PROP_DIALOG);
     events.watchData(NTF_SHOW_STOP_PROP_TIME);
     events.watchData(EVT_GET_EXCHANG_FEE_INFO);
-    events.watchData(NTF_OPEN_CHEST_SCENE, [](const Value& chest) {
-      return fmt::format("{} {}", chest["bInBag"].asBool(), chest["id"].asInt());
-    });
+    events.watchData(NTF_OPEN_CHEST_SCENE,
+                     [](const ChestScene& chest) { return fmt::format("{} {}", chest.inBag, chest.chestId); });
     events.watch(NTF_SHOW_NOTICE_DIALOG, EVT_GET_SIGNINFO);
   }
 

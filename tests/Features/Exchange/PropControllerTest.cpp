@@ -31,9 +31,7 @@ using testing::IsEmpty;
 PropsModel& props() { return *models().getPropsModel(); }
 bool waits() { return WaitingLayer::sharedInstance()->isShowing(); }
 
-Value horn(const std::string& text, int fromChat = 0) {
-  return {{"type", 1}, {"content", text}, {"player_type", 0}, {"player_content", ""}, {"ischat", fromChat}};
-}
+HornRequest horn(const std::string& text) { return {.type = 1, .content = text}; }
 
 class Props : public support::OnlineTest {
  protected:

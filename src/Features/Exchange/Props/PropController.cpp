@@ -112,14 +112,13 @@ void PropController::onGetPropsInfoComplete(const GetPropsResult& result) {
   if (openBagAfterRefresh_) dispatchEvent(NTF_SHOW_USERCENTER, BAG_PAGE);
 }
 
-void PropController::onUseHorn(const Value& horn) {
+void PropController::onUseHorn(const HornRequest& horn) {
   if (models().getUserModel()->getMyDisplayedInfo().game < FEWEST_GAMES_FOR_HORN) {
     return showToast("您的游戏局数不足，无法发送喇叭");
   }
-  app->broadService->SendHorn(horn["type"].asInt(), horn["content"].asString(), horn["player_type"].asInt(),
-                              horn["player_content"].asString());
+  app->broadService->SendHorn(horn.type, horn.content, horn.playerType, horn.playerContent);
   tickOnce(HORN_TIMER, HORN_TIMEOUT, [] { showToast("喇叭发送超时。"); });
-  if (horn["ischat"].asInt() == 1) dispatchEvent(VIEW_CHATLL_CLOSE);
+  if (horn.fromChat == 1) dispatchEvent(VIEW_CHATLL_CLOSE);
 }
 
 void PropController::onUseHornComplete(int result) {

@@ -12,7 +12,7 @@ class PropController : public Controller {
  private:
   void doGetPropsInfo(bool silent);
   void onGetPropsInfoComplete(const GetPropsResult& result);
-  void onUseHorn(const Value& horn);
+  void onUseHorn(const struct HornRequest& horn);
   void onUseHornComplete(int result);
   void onNewHorn(const ZZHORNINFO& horn);
   void doPausePropTime(int propId);

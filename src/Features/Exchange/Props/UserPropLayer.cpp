@@ -63,7 +63,7 @@ void offerPause(int id) {
   dispatchEvent(NTF_SHOW_STOP_PROP_TIME, id);
 }
 
-void openChest(int id) { dispatchEvent(NTF_OPEN_CHEST_SCENE, Value{{"bInBag", true}, {"id", id}}); }
+void openChest(int id) { dispatchEvent(NTF_OPEN_CHEST_SCENE, ChestScene{.inBag = true, .chestId = id}); }
 
 std::string actionWord(const ZZPROPINFO& held, const PropInfoConfig& row) {
   if (held.time >= 1) return fmt::format("暂停{}次", models().getVIPModel()->getMyPauseTime());
@@ -215,7 +215,7 @@ void UserPropLayer::onUseProp(int id) {
   const PropInfoConfig row = config::getPropInfoConfig(id);
   if (props->getPropNum(id) < 1 && props->getPropTimeLeft(id) <= 0) {
     if (row.obtainType == PropInfoConfig::Obtain::Bought)
-      return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, Value{{"propid", id}, {"num", 1}});
+      return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = id, .num = 1});
     return tip(row.useTip);
   }
   switch (id) {
