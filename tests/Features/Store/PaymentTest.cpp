@@ -157,6 +157,8 @@ TEST_F(Purchase, ADueFirstChargeRewardIsCreditedAndShownOnce) {
       "reward":[{"propid":800,"num":50000},{"propid":3001,"num":1},{"propid":1009,"num":1},{"propid":1004,"num":2}]}})");
   const std::int64_t before = beans();
   const int roses = models().getPropsModel()->getPropNum(PropId::Rose);
+  // The bag that the client fetches after each credit is the server's, which has credited the roses too.
+  account.change([](support::Person& player) { player.hold(PropId::Rose).num += 4; });
   // Each answer credits the reward again; the window is shown once.
   dispatchEvent(EVT_CHECK_FIRSTCHARGE);
   wait(1);

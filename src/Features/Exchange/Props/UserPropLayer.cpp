@@ -37,6 +37,8 @@ namespace {
 constexpr int REPORT_OPEN = 1140;
 constexpr int COLUMNS = 4;
 constexpr float COLUMN_GAP = 32, ROW_GAP = 20, BOTTOM_MARGIN = 15;
+/// Room above the first row for the help marks and badges that stand out of the cards' tops.
+constexpr float TOP_MARGIN = 24;
 /// The view, in the page's design units: under the user centre's bar, on its ground.
 constexpr Point VIEW_CORNER{252, 40};
 constexpr Size VIEW_SIZE{1025, 558};
@@ -128,11 +130,12 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
   Menu* menu = place(create<ScrollViewMenu>(scrollView_)).in(scrollView_->content());
   const Size card = cards.empty() ? Size{} : cards.front()->size();
   const int rows = static_cast<int>((cards.size() + COLUMNS - 1) / COLUMNS);
-  const float height = rows * card.height + std::max(rows - 1, 0) * ROW_GAP + BOTTOM_MARGIN;
+  const float height = TOP_MARGIN + rows * card.height + std::max(rows - 1, 0) * ROW_GAP + BOTTOM_MARGIN;
   const float left = VIEW_SIZE.width / 2 - 2 * card.width - 1.5f * COLUMN_GAP;
   for (std::size_t position = 0; position < cards.size(); ++position) {
     const int column = static_cast<int>(position % COLUMNS), row = static_cast<int>(position / COLUMNS);
-    const Point corner{left + (card.width + COLUMN_GAP) * column, std::floor(height - (card.height + ROW_GAP) * row)};
+    const Point corner{left + (card.width + COLUMN_GAP) * column,
+                       std::floor(height - TOP_MARGIN - (card.height + ROW_GAP) * row)};
     Node* placed = place(cards[position]).anchor(Anchor::TopLeft).at(corner).in(menu);
     const int id = placed->tag();
     const bool paused = models().getPropsModel()->isPropForzen(id);

@@ -1,0 +1,123 @@
+// The bag and the erasers by taps alone against the stand-ins: from the player's head to the user centre.
+#include <gmock/gmock.h>
+
+#include "Journeys/OnlineJourney.h"
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
+#include "Support/EventLog.h"
+#include "UI/Players/Head.h"
+
+namespace {
+
+using support::Person;
+using testing::ElementsAre;
+
+class BagJourney : public OnlineJourney {
+ protected:
+  void openTheBag() {
+    tap(top<Head>());
+    until("我的背包");
+    wait(1);
+    const std::size_t asked = webServer.calls("/package").size();
+    tap("我的背包");
+    until([&] { return webServer.calls("/package").size() > asked; }, "the bag asked for");
+    wait(1);
+  }
+  void openTheUserCentre() {
+    tap(top<Head>());
+    until("我的战绩");
+    wait(1);
+  }
+
+  support::EventLog events;
+};
+
+TEST_F(BagJourney, TheBagListsTheHeldPropsAndOffersTheOthersForSale) {
+  account.change([](Person& player) {
+    player.hold(PropId::Horn).num = 3;
+    player.hold(PropId::DoubleScore).seconds = 5 * 3600;
+  });
+  launchLoggedIn();
+  openTheBag();
+  EXPECT_TRUE(shows("双倍积分卡"));
+  EXPECT_TRUE(shows("剩余：4小时"));
+  gallery("bag-journey");
+  events.watchData(NTF_SHOW_PROP_SHOW_DIALOG,
+                   [](const PropOffer& offer) { return fmt::format("{} {}", offer.propId, offer.num); });
+  tap("踢人卡");
+  step();
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1012 1"));
+  drag({640, 150}, {640, 650});
+  wait(1);
+  EXPECT_TRUE(shows("剩余3个"));
+}
+
+TEST_F(BagJourney, AMembersPauseShieldsTheRunningAmulet) {
+  account.change([](Person& player) {
+    player.hold(PropId::Amulet).seconds = 5 * 3600;
+    player.pausesLeft = 2;
+  });
+  launchLoggedIn();
+  models().getVIPModel()->setVIPInfo({.viplevel = 1, .viptype = 2, .pausetime = 2});
+  openTheBag();
+  tap("护身符");
+  until("确认暂停");
+  EXPECT_TRUE(shows("本周还可以暂停2次，次数每周清零。"));
+  tap("确认暂停");
+  until("游戏发牌恢复计时");
+  EXPECT_EQ(webServer.calls("/timeprop/pause").at(0)["propid"], "1013");
+  EXPECT_EQ(models().getVIPModel()->getMyPauseTime(), 1);
+  gallery("bag-journey-shield");
+}
+
+TEST_F(BagJourney, TheScoreEraserClearsTheScoreAndItsResultSeatsThePlayer) {
+  account.change([](Person& player) {
+    player.score = -50;
+    player.hold(PropId::ScoreEraser).num = 1;
+  });
+  launchLoggedIn();
+  openTheUserCentre();
+  tap("props/icon_prop_eraser_score_small.png");
+  until("您的积分： -50");
+  tap("确 认");
+  until("01: 59: 59");
+  EXPECT_EQ(webServer.calls("/reset/score").size(), 1u);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().score, 0);
+  EXPECT_TRUE(shows("props/icon_amulet.png"));
+  gallery("eraser-result-journey");
+  until([] { return models().getPropsModel()->getPropTimeLeft(PropId::Amulet) > 0; }, "the amulet granted");
+  tap("玩游戏");
+  until([&] { return gameServer.isSeated(); }, "a seat");
+}
+
+TEST_F(BagJourney, TheRecordEraserSendsNothingUntilTheSecondYes) {
+  account.change([](Person& player) {
+    player.wins = 5;
+    player.losses = 30;
+    player.hold(PropId::RecordEraser).num = 1;
+  });
+  launchLoggedIn();
+  openTheUserCentre();
+  tap("props/icon_prop_eraser_record_small.png");
+  until("使用战绩清零擦，将清除您的以下记录：");
+  tap("确 认");
+  until("确认清除");
+  tap("取消");
+  untilGone("确认清除");
+  serve(1);
+  EXPECT_TRUE(webServer.calls("/reset/record").empty());
+  tap("props/icon_prop_eraser_record_small.png");
+  until("确 认");
+  tap("确 认");
+  until("确认清除");
+  tap("确认清除");
+  until([&] { return webServer.calls("/reset/record").size() == 1; }, "the record eraser");
+  until("01: 59: 59");
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().win, 0);
+}
+
+}  // namespace
