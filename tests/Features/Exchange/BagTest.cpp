@@ -127,6 +127,25 @@ TEST_F(Bag, ATimerThatRunsOutRebuildsTheCardForSale) {
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1009 1"));
 }
 
+TEST_F(Bag, ABagWithRepeatsUnknownsAndNegativesShowsEachIdOnceAndNothingBelowZero) {
+  props().setPropInfos({counted(4242, 2), counted(4242, 5), counted(PropId::Horn, -3), timed(PropId::Amulet, -600),
+                        counted(PropId::Bomb, 1)});
+  open();
+  std::vector<int> expected = UserPropLayer::FIXED_PROPS;
+  expected.push_back(4242);
+  EXPECT_EQ(cardIds(), expected);
+  int mystery = 0, negative = 0;
+  for (const engine::Label* word : all<engine::Label>()) {
+    mystery += word->text() == "神秘道具";
+    negative += word->text().find('-') != std::string::npos;
+  }
+  EXPECT_EQ(mystery, 1);
+  EXPECT_EQ(negative, 0);
+  EXPECT_EQ(props().getPropTimeLeft(PropId::Amulet), 0);
+  UserPropLayer::onUseProp(PropId::Horn);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1010 1"));
+}
+
 struct Use {
   std::vector<ZZPROPINFO> held;
   int tapped;

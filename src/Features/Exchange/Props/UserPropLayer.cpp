@@ -163,7 +163,8 @@ RefPtr<Node> UserPropLayer::createCard(int id) {
   PropIcon* icon =
       place(create<PropIcon>(id)).anchor(Anchor::Center).scale(0.8f).at(size.width / 2, size.height / 2 + 40).in(face);
   icons_.emplace_back(id, icon);
-  if (!isTimed(id)) place(label(fmt::format("剩余{}个", held.num), 16, INK)).at(size.width / 2, 107).in(face);
+  if (!isTimed(id))
+    place(label(fmt::format("剩余{}个", std::max(held.num, 0)), 16, INK)).at(size.width / 2, 107).in(face);
   if (id == PropId::KickCard) {
     Node* badge = place(sprite("vip/icon_vip_has.png")).in(face);
     badge->setPosition({badge->width() / 2 - 10, size.height - 15});
@@ -196,7 +197,7 @@ RefPtr<Node> UserPropLayer::createTicketCard(const PKMATCHTICKET& ticket) {
     Node* picture = place(group()).anchor(Anchor::Center).scale(0.8f).at(size.width / 2, size.height / 2 + 40).in(face);
     ImageLoader::getInstance()->loadImage(picture, ticket.iconeurl, {}, "common/bg_small_load.png");
   }
-  place(label(fmt::format("剩余{}个", ticket.num), 16, INK)).at(size.width / 2, 107).in(face);
+  place(label(fmt::format("剩余{}个", std::max(ticket.num, 0)), 16, INK)).at(size.width / 2, 107).in(face);
   place(label("使用", 26, ACTION_INK)).at(size.width / 2, 22).in(face);
   return cardButton(face, [] { tip(TICKET_TIP); });
 }
