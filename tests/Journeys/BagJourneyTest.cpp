@@ -120,4 +120,40 @@ TEST_F(BagJourney, TheRecordEraserSendsNothingUntilTheSecondYes) {
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().win, 0);
 }
 
+std::string sizeName(engine::Size size) { return fmt::format("{}x{}", size.width, size.height); }
+
+class BagScreens : public BagJourney, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(BagScreens, TheBagThePauseAndTheErasersResultFitEachScreen) {
+  account.change([](Person& player) {
+    player.hold(PropId::Amulet).seconds = 5 * 3600;
+    player.hold(PropId::ScoreEraser).num = 1;
+    player.score = -20;
+  });
+  launchLoggedIn({.size = GetParam()});
+  models().getVIPModel()->setVIPInfo({.viplevel = 1, .viptype = 2, .pausetime = 2});
+  openTheBag();
+  gallery("bag-screen");
+  tap("护身符");
+  until("确认暂停");
+  wait(0.5);
+  gallery("bag-screen-pause");
+  tap("确认暂停");
+  until("游戏发牌恢复计时");
+  gallery("bag-screen-shield");
+  tap("我的信息");
+  until("props/icon_prop_eraser_score_small.png");
+  tap("props/icon_prop_eraser_score_small.png");
+  until("确 认");
+  wait(0.5);
+  gallery("bag-screen-eraser-question");
+  tap("确 认");
+  until("01: 59: 59");
+  wait(0.5);
+  gallery("bag-screen-eraser-result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BagScreens, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return sizeName(info.param); });
+
 }  // namespace

@@ -39,9 +39,9 @@ constexpr int COLUMNS = 4;
 constexpr float COLUMN_GAP = 32, ROW_GAP = 20, BOTTOM_MARGIN = 15;
 /// Room above the first row for the help marks and badges that stand out of the cards' tops.
 constexpr float TOP_MARGIN = 24;
-/// The view, in the page's design units: under the user centre's bar, on its ground.
-constexpr Point VIEW_CORNER{252, 40};
-constexpr Size VIEW_SIZE{1025, 558};
+/// The view, in the page's design units: on the user centre's ground, under its bar, from its top down to the
+/// bottom of the screen, which lies lower on a screen taller than the design.
+constexpr float VIEW_LEFT = 252, VIEW_TOP = 598, VIEW_WIDTH = 1025, SCREEN_MARGIN = 162;
 constexpr Color INK{144, 83, 18}, ACTION_INK{193, 77, 40}, PRESSED{166, 166, 166};
 /// Where the pause offer's toasts stand.
 constexpr float PAUSE_TOAST_Y = 345;
@@ -89,7 +89,10 @@ const std::vector<int> UserPropLayer::FIXED_PROPS{
     PropId::EscapeEraser,   PropId::RecordEraser};
 
 UserPropLayer::UserPropLayer() : Node(util::WindowUtil::sizeDesign) {
-  scrollView_ = place(create<ScrollView>(VIEW_SIZE, Direction::Vertical)).at(VIEW_CORNER).in(this);
+  const float height = device().height / fitScale() - SCREEN_MARGIN;
+  scrollView_ = place(create<ScrollView>(Size{VIEW_WIDTH, height}, Direction::Vertical))
+                    .at(VIEW_LEFT, VIEW_TOP - height)
+                    .in(this);
 }
 
 void UserPropLayer::onEnter() {
@@ -131,7 +134,7 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
   const Size card = cards.empty() ? Size{} : cards.front()->size();
   const int rows = static_cast<int>((cards.size() + COLUMNS - 1) / COLUMNS);
   const float height = TOP_MARGIN + rows * card.height + std::max(rows - 1, 0) * ROW_GAP + BOTTOM_MARGIN;
-  const float left = VIEW_SIZE.width / 2 - 2 * card.width - 1.5f * COLUMN_GAP;
+  const float left = VIEW_WIDTH / 2 - 2 * card.width - 1.5f * COLUMN_GAP;
   for (std::size_t position = 0; position < cards.size(); ++position) {
     const int column = static_cast<int>(position % COLUMNS), row = static_cast<int>(position / COLUMNS);
     const Point corner{left + (card.width + COLUMN_GAP) * column,
@@ -149,7 +152,7 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
           .in(menu);
     }
   }
-  scrollView_->setInnerSize({VIEW_SIZE.width, std::max(height, VIEW_SIZE.height)});
+  scrollView_->setInnerSize({VIEW_WIDTH, std::max(height, scrollView_->height())});
   scrollView_->setOffset(scrollToTop ? scrollView_->minOffset() : offset);
 }
 
