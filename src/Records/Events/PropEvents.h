@@ -63,3 +63,5 @@ inline constexpr Event<int> NTF_OPEN_GET_PROP_ANIMATION{"NTF_OPEN_GET_PROP_ANIMA
 inline constexpr Event<> NTF_CLOSE_GET_PROP_ANIMATION{"NTF_CLOSE_GET_PROP_ANIMATION"};
 inline constexpr Event<> NTF_GET_VIP_AWARD_FINISH{"NTF_GET_VIP_AWARD_FINISH"};
 inline constexpr Event<> NTF_CLOSE_BUY_SUCCESS_WINDOW{"NTF_CLOSE_BUY_SUCCESS_WINDOW"};
+/// A missed day has been signed with a re-sign card, which the bag then counts again.
+inline constexpr Event<> NTF_RESIGN_FINISH{"NTF_RESIGN_FINISH"};

@@ -112,7 +112,7 @@ TEST_F(Bag, APausedTimerIsShieldedAndCannotBePressed) {
     }
   }
   gallery("bag-shield");
-  UserPropLayer::onUseProp(PropId::Amulet);
+  UserPropLayer::OnUseProp(PropId::Amulet);
   EXPECT_THAT(events.take(), IsEmpty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(Bag, ATimerThatRunsOutRebuildsTheCardForSale) {
   EXPECT_TRUE(shows("暂停1次"));
   wait(4.5f);
   EXPECT_FALSE(shows("暂停1次"));
-  UserPropLayer::onUseProp(PropId::DoubleScore);
+  UserPropLayer::OnUseProp(PropId::DoubleScore);
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1009 1"));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Bag, ABagWithRepeatsUnknownsAndNegativesShowsEachIdOnceAndNothingBelowZer
   EXPECT_EQ(mystery, 1);
   EXPECT_EQ(negative, 0);
   EXPECT_EQ(props().getPropTimeLeft(PropId::Amulet), 0);
-  UserPropLayer::onUseProp(PropId::Horn);
+  UserPropLayer::OnUseProp(PropId::Horn);
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1010 1"));
 }
 
@@ -156,7 +156,7 @@ class Using : public Bag, public testing::WithParamInterface<Use> {};
 
 TEST_P(Using, ACardsTapDoesWhatItsPropDoes) {
   props().setPropInfos(GetParam().held);
-  UserPropLayer::onUseProp(GetParam().tapped);
+  UserPropLayer::OnUseProp(GetParam().tapped);
   EXPECT_EQ(events.take(), GetParam().sent);
 }
 
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Bag, OnlyAMemberMayPauseAndZeroPausesLeaveItToTheServer) {
   props().setPropInfos({timed(PropId::DoubleScore, 600)});
-  UserPropLayer::onUseProp(PropId::DoubleScore);
+  UserPropLayer::OnUseProp(PropId::DoubleScore);
   EXPECT_TRUE(shows("亲，会员才可以暂停哦！"));
   makeMember(-1);
-  UserPropLayer::onUseProp(PropId::DoubleScore);
+  UserPropLayer::OnUseProp(PropId::DoubleScore);
   EXPECT_TRUE(shows("亲，本周的暂停次数已经用完！"));
   makeMember(0);
-  UserPropLayer::onUseProp(PropId::DoubleScore);
+  UserPropLayer::OnUseProp(PropId::DoubleScore);
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_STOP_PROP_TIME 1009"));
 }
 

@@ -139,19 +139,21 @@ void UsePropDialogMediator::addObserver() {
   addEventListener(VIEW_USE_PROP_DIALOG, &UsePropDialogMediator::openFor);
   addEventListener(EVT_CHECK_USE_PROP, &UsePropDialogMediator::openFor);
   addEventListener(VIEW_REMOVE_USE_PROP_DIALOG, [this] { usePropDialog_.close(); });
-  addEventListener(NTF_SHOW_CLEAR_AGAIN, [this](const std::string& text) {
-    scoreClearDialog_.open(DialogMessage{.content = text,
-                                         .buttons = {{"取消", BlueMNew}, {"确认清除", YellowMNew}},
-                                         .title = "提示",
-                                         .fontSize = 32,
-                                         .lineGap = 26},
-                           [](BTN_TYPE answer) {
-                             if (answer == BTN_TYPE::Outside) return;
-                             if (answer == BTN_TYPE::Second) dispatchEvent(EVT_USE_RECORDCLEAR_PROP);
-                             dispatchEvent(NTF_REMOVE_CLEAR_AGAIN);
-                           });
-  });
+  addEventListener(NTF_SHOW_CLEAR_AGAIN, [this](const std::string& text) { scoreClearDialog_.open(text); });
   addEventListener(NTF_REMOVE_CLEAR_AGAIN, [this] { scoreClearDialog_.close(); });
+}
+
+ScoreClearDialog::ScoreClearDialog(const std::string& text)
+    : BaseDialog(DialogMessage{.content = text,
+                               .buttons = {{"取消", BlueMNew}, {"确认清除", YellowMNew}},
+                               .title = "提示",
+                               .fontSize = 32,
+                               .lineGap = 26}) {}
+
+void ScoreClearDialog::onButtonClick(BTN_TYPE type) {
+  if (type == BTN_TYPE::Outside) return;
+  if (type == BTN_TYPE::Second) dispatchEvent(EVT_USE_RECORDCLEAR_PROP);
+  dispatchEvent(NTF_REMOVE_CLEAR_AGAIN);
 }
 
 void UsePropDialogMediator::openFor(int propId) {
@@ -231,14 +233,15 @@ UseEraseDialog::UseEraseDialog(int kind) : CommonPopDialog(POPTYPE::Small, {736,
                 {{"玩游戏吧！", LIGHT_BLUE}}},
                {65, top}, 28, 48);
   }
-  place(create<LabelButton>(BlueMNew, "玩游戏", 218,
-                            [] {
-                              quickStart();
-                              dispatchEvent(NTF_REMOVE_USEERASE_DIALOG);
-                            }))
+  place(create<LabelButton>(BlueMNew, "玩游戏", 218, [this] { onPlayGame(); }))
       .anchor(Anchor::Bottom)
       .at(boxWidth() / 2, 53)
       .inMenuOf(container());
+}
+
+void UseEraseDialog::onPlayGame() {
+  quickStart();
+  dispatchEvent(NTF_REMOVE_USEERASE_DIALOG);
 }
 
 void UseEraseDialog::menuCloseCallBack() { dispatchEvent(NTF_REMOVE_USEERASE_DIALOG); }
@@ -338,32 +341,37 @@ GetPropAnimation::GetPropAnimation(int propId) : ModalLayer(Color{0, 0, 0, 150})
 
 // A timed prop bought
 
-void BuyPropSuccessMeditor::addObserver() {
-  addEventListener(NTF_OPEN_BUY_SUCCESS_WINDOW, [this](const ZZPROPINFO& bought) {
-    TimePropInfoConfig texts = config::getTimePropInfoConfig(bought.id);
-    if (models().getPropsModel()->isPropForzen(bought.id)) {
-      texts.title = "购买成功";
-      texts.text = fmt::format("您已成功购买 1 {}，进入游戏自动生效，快去游戏里赚分吧！",
-                               bought.id == PropId::Amulet ? "张护身符" : "张双倍积分卡");
+namespace {
+
+DialogMessage boughtMessage(const ZZPROPINFO& info) {
+  TimePropInfoConfig texts = config::getTimePropInfoConfig(info.id);
+  if (models().getPropsModel()->isPropForzen(info.id)) {
+    texts.title = "购买成功";
+    texts.text = info.id == PropId::Amulet ? "您已成功购买 1 张护身符，进入游戏自动生效，快去游戏里赚分吧！"
+                                           : "您已成功购买 1 张双倍积分卡，进入游戏自动生效，快去游戏里赚分吧！";
+  }
+  // Smaller than the other message boxes' text, which would not fit the frame.
+  return {.content = texts.text, .buttons = {{texts.button, YellowMNew}}, .title = texts.title, .fontSize = 30};
+}
+
+}  // namespace
+
+BuyPropSuccessDialog::BuyPropSuccessDialog(const ZZPROPINFO& info) : BaseDialog(boughtMessage(info)) {}
+
+void BuyPropSuccessDialog::onButtonClick(BTN_TYPE type) {
+  if (type == BTN_TYPE::First) {
+    const AppModel& app = models();
+    if (app.getSceneType() == SCENE_TYPE::Room) {
+      dispatchEvent(EVT_QUICK_ENTER, static_cast<int>(app.getPlayType()));
+    } else {
+      dispatchEvent(EVT_QUICK_ENTER);
     }
-    dialog_.open(DialogMessage{.content = texts.text,
-                               .buttons = {{texts.button, YellowMNew}},
-                               .title = texts.title,
-                               .fontSize = 30,
-                               .lineGap = 26},
-                 [](BTN_TYPE answer) {
-                   if (answer == BTN_TYPE::First) {
-                     const AppModel& app = models();
-                     if (app.getSceneType() == SCENE_TYPE::Room) {
-                       dispatchEvent(EVT_QUICK_ENTER, static_cast<int>(app.getPlayType()));
-                     } else {
-                       dispatchEvent(EVT_QUICK_ENTER);
-                     }
-                     closeWindow(SHOP_MEDIATOR);
-                   }
-                   if (answer == BTN_TYPE::First || answer == BTN_TYPE::Close)
-                     dispatchEvent(NTF_CLOSE_BUY_SUCCESS_WINDOW);
-                 });
-  });
+    closeWindow(SHOP_MEDIATOR);
+  }
+  if (type == BTN_TYPE::First || type == BTN_TYPE::Close) dispatchEvent(NTF_CLOSE_BUY_SUCCESS_WINDOW);
+}
+
+void BuyPropSuccessMeditor::addObserver() {
+  addEventListener(NTF_OPEN_BUY_SUCCESS_WINDOW, [this](const ZZPROPINFO& bought) { dialog_.open(bought); });
   addEventListener(NTF_CLOSE_BUY_SUCCESS_WINDOW, [this] { dialog_.close(); });
 }

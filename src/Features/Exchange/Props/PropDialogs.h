@@ -43,6 +43,15 @@ class UsePropDialog : public CommonPopDialog {
   int propId_;
 };
 
+/// The record eraser's second question; only "确认清除" uses it.
+class ScoreClearDialog : public BaseDialog {
+ public:
+  explicit ScoreClearDialog(const std::string& text);
+
+ private:
+  void onButtonClick(BTN_TYPE type) override;
+};
+
 /// Checks that an eraser makes sense for the record and asks before it is used; the record eraser asks twice.
 class UsePropDialogMediator : public Mediator {
  public:
@@ -57,7 +66,7 @@ class UsePropDialogMediator : public Mediator {
   std::string line1_, line2_;
   std::vector<ZZTIPLABELINFO> tipLabels_;
   WindowSlot<UsePropDialog> usePropDialog_{this, LAYER_TIP};
-  WindowSlot<BaseDialog> scoreClearDialog_{this, LAYER_TIP};
+  WindowSlot<ScoreClearDialog> scoreClearDialog_{this, LAYER_TIP};
 };
 
 /// After an eraser: the record is clear, these props protect the next two hours, and a game is a tap away.
@@ -70,6 +79,7 @@ class UseEraseDialog : public CommonPopDialog {
   void menuCloseCallBack() override;
   void onEnter() override;
   void onExit() override;
+  void onPlayGame();
   void updateTimeLabel();
 
   engine::Label* timeLabel_ = nullptr;
@@ -94,7 +104,15 @@ class GetPropAnimation : public util::ModalLayer {
   explicit GetPropAnimation(int propId);
 };
 
-/// A timed prop just bought starts to count at once: off to a table.
+/// A timed prop just bought starts to count at once: off to a table. The Back key leaves it open.
+class BuyPropSuccessDialog : public BaseDialog {
+ public:
+  explicit BuyPropSuccessDialog(const ZZPROPINFO& info);
+
+ private:
+  void onButtonClick(BTN_TYPE type) override;
+};
+
 class BuyPropSuccessMeditor : public Mediator {
  public:
   static constexpr char NAME[] = "BuyPropSuccessMeditor";
@@ -102,5 +120,5 @@ class BuyPropSuccessMeditor : public Mediator {
  private:
   void addObserver() override;
 
-  WindowSlot<BaseDialog> dialog_{this, LAYER_WINDOW};
+  WindowSlot<BuyPropSuccessDialog> dialog_{this, LAYER_WINDOW};
 };

@@ -58,9 +58,7 @@ TimeProp::TimeProp() : Node(device().sizeDevice) {
                          for (Strip* strip : {&double_, &amulet_}) {
                            const bool tapped = strip->pressed && hits(*strip, touch.location, false);
                            tint(*strip, false);
-                           if (tapped && models().getPropsModel()->getPropTimeLeft(strip->propId) <= 0) {
-                             dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = strip->propId, .num = 1});
-                           }
+                           if (tapped) onClickCall(strip->propId);
                          }
                        },
                    .swallows = false});
@@ -104,6 +102,11 @@ void TimeProp::onUpdateTime() {
     strip->label->setAnchor(Anchor::Center);
     strip->label->setPosition({strip->strip->width() / 2 + TEXT_SHIFT, STRIP_HEIGHT / 2});
   }
+}
+
+void TimeProp::onClickCall(int propId) {
+  if (models().getPropsModel()->getPropTimeLeft(propId) > 0) return;
+  dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = propId, .num = 1});
 }
 
 bool TimeProp::hits(const Strip& strip, Point world, bool withIcon) const {

@@ -24,6 +24,8 @@ class TimeProp : public engine::Node, public EventWrapper {
   void onEnter() override;
   void onExit() override;
   void onUpdateTime();
+  /// A prop that has no time left is offered for sale.
+  static void onClickCall(int propId);
   bool hits(const Strip& strip, engine::Point world, bool withIcon) const;
   void tint(Strip& strip, bool pressed);
 

@@ -102,6 +102,7 @@ void UserPropLayer::onEnter() {
   addEventListener(NTF_PAUSE_PROP_TIME_END, [this] { onUpdateInfo(true); });
   addEventListener(NTF_USE_ESCAPE_PROP_FINISH, [this] { onUpdateInfo(false); });
   addEventListener(NTF_BUY_PROP_FINISH, [this] { onUpdateInfo(false); });
+  addEventListener(NTF_RESIGN_FINISH, [this] { onUpdateInfo(false); });
   addEventListener(UPDATE_PROPS_DATA, [this] { onUpdateInfo(false); });
   addEventListener(NTF_USE_HORN_RESULT, &UserPropLayer::onHornResult);
   scheduleOnce("build", 0, [this] { onUpdateInfo(true); });
@@ -127,8 +128,8 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
   if (!AppProtection::getInstance()->isShowVIP()) std::erase(ids, PropId::KickCard);
 
   std::vector<RefPtr<Node>> cards;
-  for (const int id : ids) cards.push_back(createCard(id));
-  for (const PKMATCHTICKET& ticket : tickets) cards.push_back(createTicketCard(ticket));
+  for (const int id : ids) cards.push_back(createSprite(id));
+  for (const PKMATCHTICKET& ticket : tickets) cards.push_back(createTicketSprite(ticket));
 
   Menu* menu = place(create<ScrollViewMenu>(scrollView_)).in(scrollView_->content());
   const Size card = cards.empty() ? Size{} : cards.front()->size();
@@ -143,11 +144,7 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
     const int id = placed->tag();
     const bool paused = models().getPropsModel()->isPropForzen(id);
     if (id != NO_TAG && !config::getPorpDecTip(id).empty() && !paused) {
-      const auto help = [this, id] {
-        for (const auto& [shown, icon] : icons_)
-          if (shown == id) icon->showTip();
-      };
-      place(LabelButton::createClickedGrayButton("common/btn_help_yellow.png", help))
+      place(LabelButton::createClickedGrayButton("common/btn_help_yellow.png", [this, id] { onPropHelpClick(id); }))
           .at(corner.x + card.width - 8, corner.y - 11)
           .in(menu);
     }
@@ -156,7 +153,7 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
   scrollView_->setOffset(scrollToTop ? scrollView_->minOffset() : offset);
 }
 
-RefPtr<Node> UserPropLayer::createCard(int id) {
+RefPtr<Node> UserPropLayer::createSprite(int id) {
   const ZZPROPINFO held = models().getPropsModel()->getPropInfo(id);
   const PropInfoConfig row = config::getPropInfoConfig(id);
   auto face = sprite("usercenter/bg_prop_item_deep.png");
@@ -180,13 +177,13 @@ RefPtr<Node> UserPropLayer::createCard(int id) {
     timedCards_.push_back({id, left > 0, time});
     if (paused) place(create<ShieldNode>(size)).anchor(Anchor::BottomLeft).at(0, 0).z(5).in(face);
   }
-  auto button = cardButton(face, [id] { onUseProp(id); });
+  auto button = cardButton(face, [id] { OnUseProp(id); });
   button->setTag(id);
   if (paused) button->setEnabled(false);
   return button;
 }
 
-RefPtr<Node> UserPropLayer::createTicketCard(const PKMATCHTICKET& ticket) {
+RefPtr<Node> UserPropLayer::createTicketSprite(const PKMATCHTICKET& ticket) {
   auto face = sprite("usercenter/bg_prop_item_deep.png");
   const Size size = face->size();
   face->setCascadesColor(true);
@@ -205,6 +202,11 @@ RefPtr<Node> UserPropLayer::createTicketCard(const PKMATCHTICKET& ticket) {
   return cardButton(face, [] { tip(TICKET_TIP); });
 }
 
+void UserPropLayer::onPropHelpClick(int propId) {
+  for (const auto& [shown, icon] : icons_)
+    if (shown == propId) icon->showTip();
+}
+
 void UserPropLayer::onUpdateTimeProp() {
   if (timedCards_.empty()) return;
   PropsModel* props = models().getPropsModel();
@@ -217,7 +219,7 @@ void UserPropLayer::onUpdateTimeProp() {
   }
 }
 
-void UserPropLayer::onUseProp(int id) {
+void UserPropLayer::OnUseProp(int id) {
   PropsModel* props = models().getPropsModel();
   const PropInfoConfig row = config::getPropInfoConfig(id);
   if (props->getPropNum(id) < 1 && props->getPropTimeLeft(id) <= 0) {

@@ -20,7 +20,7 @@ class UserPropLayer : public engine::Node, public EventWrapper {
   UserPropLayer();
 
   /// What a card's tap does with its prop.
-  static void onUseProp(int propId);
+  static void OnUseProp(int propId);
 
  private:
   struct TimedCard {
@@ -35,8 +35,10 @@ class UserPropLayer : public engine::Node, public EventWrapper {
   void onUpdateInfo(bool scrollToTop);
   void onUpdateTimeProp();
   void onHornResult(int result);
-  RefPtr<engine::Node> createCard(int id);
-  RefPtr<engine::Node> createTicketCard(const PKMATCHTICKET& ticket);
+  RefPtr<engine::Node> createSprite(int id);
+  /// Shows the help text of the prop beside its icon.
+  void onPropHelpClick(int propId);
+  RefPtr<engine::Node> createTicketSprite(const PKMATCHTICKET& ticket);
 
   engine::ScrollView* scrollView_;
   std::vector<TimedCard> timedCards_;
