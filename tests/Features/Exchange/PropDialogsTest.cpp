@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
+#include "Core/CommonWindowMediator.h"
 #include "Core/Registry.h"
+#include "Features/Exchange/Props/PropDialogs.h"
 #include "Models/AppModel.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
@@ -260,5 +262,49 @@ TEST_F(PropDialogs, ATimedPropBoughtOutsideTheTableCountsAtOnce) {
   EXPECT_THAT(quickStarts, ElementsAre("any"));
   EXPECT_FALSE(shows("去玩牌"));
 }
+
+}  // namespace
+
+namespace {
+
+class PropDialogScreens : public support::GameTest, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(PropDialogScreens, EveryDialogFitsTheScreen) {
+  launchToHome({.size = GetParam()});
+  models().getVIPModel()->updatePauseTimes(3);
+  models().getRemoteModel()->setGameRecordEraseProps(
+      {{.id = PropId::DoubleScore, .num = 1}, {.id = PropId::Amulet, .num = 1}});
+  const auto look = [&](const char* name, const std::function<void()>& open, const std::function<void()>& close) {
+    open();
+    wait(0.5f);
+    gallery(name);
+    close();
+    wait(0.5f);
+  };
+  // The user centre removes these two when they are closed; here they stand alone.
+  for (const auto& [addOn, argument, name] : {std::tuple{"StopPropTimeDialog", 1009, "props-screen-pause"},
+                                              std::tuple{"UseEraseDialog", 1, "props-screen-erased"}}) {
+    RefPtr<engine::Node> dialog = registry().createAddOn(addOn, argument);
+    look(
+        name, [&] { AppView::getInstance()->addTo(AppView::LAYER_WINDOW, dialog); }, [&] { dialog->remove(); });
+  }
+  look(
+      "props-screen-tip", [] { dispatchEvent(NTF_OPEN_GETPROPDIALOG, std::string("请在游戏准备阶段使用")); },
+      [] { closeWindow(GetPropMediator::NAME); });
+  look(
+      "props-screen-bought",
+      [] {
+        dispatchEvent(NTF_OPEN_BUY_SUCCESS_WINDOW, ZZPROPINFO{.id = PropId::DoubleScore, .type = 2, .time = 7200});
+      },
+      [] { dispatchEvent(NTF_CLOSE_BUY_SUCCESS_WINDOW); });
+  look(
+      "props-screen-award", [] { dispatchEvent(NTF_OPEN_GET_PROP_ANIMATION, PropId::DoubleScore); },
+      [] { dispatchEvent(NTF_CLOSE_GET_PROP_ANIMATION); });
+  EXPECT_FALSE(shows("去玩牌"));
+  EXPECT_FALSE(shows("玩游戏"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PropDialogScreens, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
