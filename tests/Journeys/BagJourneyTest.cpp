@@ -6,6 +6,7 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
@@ -118,6 +119,19 @@ TEST_F(BagJourney, TheRecordEraserSendsNothingUntilTheSecondYes) {
   until([&] { return webServer.calls("/reset/record").size() == 1; }, "the record eraser");
   until("01: 59: 59");
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().win, 0);
+}
+
+TEST_F(BagJourney, LeavingTheBagWhileItsTimersTickFreesIt) {
+  account.change([](Person& player) { player.hold(PropId::DoubleScore).seconds = 5 * 3600; });
+  launchLoggedIn();
+  openTheBag();
+  EXPECT_TRUE(shows("剩余：4小时"));
+  back();
+  untilGone("我的背包");
+  wait(2);
+  dispatchEvent(EVT_GET_PROPS_INFO, true);
+  wait(2);
+  EXPECT_FALSE(shows("双倍积分卡"));
 }
 
 std::string sizeName(engine::Size size) { return fmt::format("{}x{}", size.width, size.height); }

@@ -117,4 +117,22 @@ TEST_F(TimedProps, AHornFromTheTableBecomesBarrageAndOneFromElsewhereIsOnlyKept)
   EXPECT_FALSE(models().getHornModel()->getBarrageHornInfo().empty());
 }
 
+class TimedPropScreens : public TimedProps, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(TimedPropScreens, TheStripsStandInTheLeftMarginOfEachScreen) {
+  hold(5 * 3600, 90);
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  until([&] { return stripLabels().size() == 2; }, "both strips");
+  gallery("timeprop-screen");
+  until([&] { return stripLabels().size() == 1; }, "the amulet used up", 600);
+  gallery("timeprop-screen-used-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimedPropScreens, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 }  // namespace
