@@ -192,6 +192,37 @@ TEST_F(Props, EveryWebFaultOfEveryRequestEndsWithoutTheOverlay) {
   }
 }
 
+TEST_F(Props, SeededMutationsOfEveryReplyCrashNothingAndLeaveNoOverlay) {
+  logIn([](Person& player) {
+    player.score = -10;
+    player.escapes = 3;
+    for (const int eraser : {PropId::ScoreEraser, PropId::EscapeEraser, PropId::RecordEraser})
+      player.hold(eraser).num = 20;
+    player.hold(PropId::Amulet).seconds = 6000;
+  });
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"/package", [] { dispatchEvent(EVT_GET_PROPS_INFO); }},
+      {"/reset/escape", [] { dispatchEvent(EVT_USE_ESCAPECLEAR_PROP); }},
+      {"/reset/score", [] { dispatchEvent(EVT_USE_SCORECLEAR_PROP); }},
+      {"/reset/record", [] { dispatchEvent(EVT_USE_RECORDCLEAR_PROP); }},
+      {"/timeprop/pause", [] { dispatchEvent(EVT_PAUSE_PROP_TIME, PropId::Amulet); }},
+  };
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    webServer.misbehave(support::WebMischief{.faults = {WebFault::Mutate}, .percent = 100, .seed = seed});
+    for (const auto& [path, send] : requests) {
+      const std::size_t before = webServer.calls(path).size();
+      send();
+      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
+      wait(0.5f);
+      EXPECT_FALSE(waits()) << path << " seed " << seed;
+    }
+  }
+  webServer.behave();
+  fetch();
+  // A sound reply afterwards puts the bag right again.
+  EXPECT_EQ(props().getPropNum(PropId::Horn), 2);
+}
+
 TEST_F(Props, APauseFreezesTheTimersAndKeepsTheWeeksPausesLeft) {
   logIn([](Person& player) {
     player.hold(PropId::Amulet).seconds = 5000;
