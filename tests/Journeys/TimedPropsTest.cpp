@@ -4,6 +4,7 @@
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Social/HornModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/PropEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
@@ -75,6 +76,10 @@ TEST_F(TimedProps, AMembersPauseHoldsAtTheTableUntilTheNextHand) {
   tap("准 备");
   until([&] { return models().getPropsModel()->getPropTimeLeft(PropId::DoubleScore) < paused; }, "the count again");
   until([&] { return !shows("暂停中"); }, "the strip running");
+  // The server lets it run too: the bag that it lists next has it running.
+  dispatchEvent(EVT_GET_PROPS_INFO, true);
+  wait(1);
+  EXPECT_FALSE(models().getPropsModel()->isPropForzen(PropId::DoubleScore));
 }
 
 TEST_F(TimedProps, ATapOnAUsedUpStripOffersThePropAndOneWithTimeDoesNothing) {

@@ -319,6 +319,10 @@ int BotTable::trumpCount(int seat) const {
 // ---- The course of a hand ----
 
 void BotTable::startHand() {
+  // A hand lets the paused timers of the player's props run again.
+  account_.change([](Person& player) {
+    for (HeldProp& prop : player.bag) prop.paused = false;
+  });
   hand_ = {};
   hand_.faces = faces_;
   hand_.banker = nextBanker_;
