@@ -240,6 +240,19 @@ TEST_F(Props, APauseFreezesTheTimersAndKeepsTheWeeksPausesLeft) {
   EXPECT_EQ(props().getPropTimeLeft(PropId::Amulet), left);
 }
 
+TEST_F(Props, TheServersTimersRunOnTheGamesClockUnlessPaused) {
+  logIn([](Person& player) {
+    player.hold(PropId::DoubleScore).seconds = 5000;
+    player.hold(PropId::Amulet).seconds = 5000;
+    player.hold(PropId::Amulet).paused = true;
+  });
+  wait(100);
+  fetch();
+  EXPECT_LE(props().getPropTimeLeft(PropId::DoubleScore), 4900);
+  EXPECT_GT(props().getPropTimeLeft(PropId::DoubleScore), 4880);
+  EXPECT_EQ(props().getPropTimeLeft(PropId::Amulet), 5000);
+}
+
 class Horns : public Props {
  protected:
   void logInWith(int games) {

@@ -33,6 +33,15 @@ StandIns::StandIns(int webPort) : gameServer(account), webServer(account, gameSe
 void StandIns::serve(float seconds) {
   gameServer.serve();
   gameServer.advance(seconds);
+  // The timed props of the bag run down on the game's clock, unless they are paused.
+  timersBehind_ += seconds;
+  if (const int passed = static_cast<int>(timersBehind_); passed > 0) {
+    timersBehind_ -= passed;
+    account.change([passed](Person& player) {
+      for (HeldProp& prop : player.bag)
+        if (!prop.paused) prop.seconds = std::max(0, prop.seconds - passed);
+    });
+  }
 }
 
 std::string StandIns::settingsFile() const { return fmt::format(SETTINGS, fmt::arg("host", webServer.host())); }

@@ -29,6 +29,10 @@ struct StandIns {
   Account account;
   GameStandIn gameServer;
   WebStandIn webServer;
+
+ private:
+  /// Game time that the bag's timers have not yet been charged with.
+  double timersBehind_ = 0;
 };
 
 }  // namespace support
