@@ -52,6 +52,11 @@ TEST_F(BagJourney, TheBagListsTheHeldPropsAndOffersTheOthersForSale) {
   tap("踢人卡");
   step();
   EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1012 1"));
+  // The shop's purchase dialog, which the Back key closes.
+  wait(0.5);
+  gallery("bag-journey-purchase");
+  back();
+  wait(0.5);
   drag({640, 150}, {640, 650});
   wait(1);
   EXPECT_TRUE(shows("剩余3个"));

@@ -50,8 +50,6 @@ inline constexpr Event<int> NTF_SHOW_STOP_PROP_TIME{"NTF_SHOW_STOP_PROP_TIME"};
 inline constexpr Event<> NTF_CLOSE_STOP_PROP_TIME{"NTF_CLOSE_STOP_PROP_TIME"};
 
 // The props' dialogs
-/// The eraser that the player has just bought and wants to use at once.
-inline constexpr Event<int> EVT_CHECK_USE_PROP{"EVT_CHECK_USE_PROP"};
 inline constexpr Event<> VIEW_REMOVE_USE_PROP_DIALOG{"VIEW_REMOVE_USE_PROP_DIALOG"};
 /// The question that the record eraser asks a second time.
 inline constexpr Event<std::string> NTF_SHOW_CLEAR_AGAIN{"NTF_SHOW_CLEAR_AGAIN"};

@@ -23,6 +23,7 @@
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PopUpEvents.h"
+#include "Records/Events/PropEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/ShopEvents.h"
 #include "Records/Events/StoreEvents.h"
@@ -309,6 +310,9 @@ TEST_F(PurchaseDialogs, AnEraserJustBoughtOffersToBeUsedAndADearPropAsksFirst) {
   wait(0.3f);
   EXPECT_FALSE(shows("使用道具"));
   EXPECT_THAT(seen(), ElementsAre("EVT_CHECK_USE_PROP 1011"));
+  // The props ask their own question before the eraser is used; it is not this test's.
+  dispatchEvent(VIEW_REMOVE_USE_PROP_DIALOG);
+  wait(0.3f);
 
   const ZZSHOPITEMINFO dear{.type = SHOP_TYPE::Props, .id = "pm_score", .name = "负分清零卡", .cost = 1000};
   dispatchEvent(NTF_OPEN_BUY_CONFIRMATION_WINDOW, dear);

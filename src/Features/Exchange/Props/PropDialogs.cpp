@@ -20,6 +20,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/PropEvents.h"
+#include "Records/Events/ShopEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/PropIds.h"
 #include "UI/Buttons/LabelButton.h"
