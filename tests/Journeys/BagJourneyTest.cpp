@@ -126,6 +126,19 @@ TEST_F(BagJourney, TheRecordEraserSendsNothingUntilTheSecondYes) {
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().win, 0);
 }
 
+TEST_F(BagJourney, TheExchangeTicketsCardOpensTheExchange) {
+  launchLoggedIn();
+  openTheBag();
+  drag({640, 150}, {640, 500});
+  wait(1);
+  const std::size_t asked = webServer.calls("/ticket/cfg").size();
+  tap("兑换券");
+  until([&] { return webServer.calls("/ticket/cfg").size() > asked; }, "the exchange's catalogue");
+  until("兑换记录");
+  wait(0.5);
+  gallery("bag-journey-exchange");
+}
+
 TEST_F(BagJourney, LeavingTheBagWhileItsTimersTickFreesIt) {
   account.change([](Person& player) { player.hold(PropId::DoubleScore).seconds = 5 * 3600; });
   launchLoggedIn();
