@@ -56,10 +56,7 @@ inline constexpr Event<std::string> NTF_SHOW_CLEAR_AGAIN{"NTF_SHOW_CLEAR_AGAIN"}
 inline constexpr Event<> NTF_REMOVE_CLEAR_AGAIN{"NTF_REMOVE_CLEAR_AGAIN"};
 /// Where a prop comes from or how it is used.
 inline constexpr Event<std::string> NTF_OPEN_GETPROPDIALOG{"NTF_OPEN_GETPROPDIALOG"};
-/// The prop that flies to the corner; 0 is the members' gift bag.
-inline constexpr Event<int> NTF_OPEN_GET_PROP_ANIMATION{"NTF_OPEN_GET_PROP_ANIMATION"};
 inline constexpr Event<> NTF_CLOSE_GET_PROP_ANIMATION{"NTF_CLOSE_GET_PROP_ANIMATION"};
-inline constexpr Event<> NTF_GET_VIP_AWARD_FINISH{"NTF_GET_VIP_AWARD_FINISH"};
 inline constexpr Event<> NTF_CLOSE_BUY_SUCCESS_WINDOW{"NTF_CLOSE_BUY_SUCCESS_WINDOW"};
 /// A missed day has been signed with a re-sign card, which the bag then counts again.
 inline constexpr Event<> NTF_RESIGN_FINISH{"NTF_RESIGN_FINISH"};

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Scene/Animation.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
+#include "Records/Events/MembershipEvents.h"
 #include "Records/Events/PropEvents.h"
 #include "Records/Events/ShopEvents.h"
 #include "Records/Events/StoreEvents.h"
