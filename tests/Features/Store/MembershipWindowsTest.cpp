@@ -379,7 +379,9 @@ TEST_F(TrialPage, TwoPrivilegesAreChosenTheNewestWinningAndTakenForTheDay) {
   EXPECT_FALSE(card(11)->isChecked());
   EXPECT_TRUE(vip()->isPrivilegeIdValid(8));
   std::vector<std::string> ids;
-  for (const auto& [name, id] : webServer.calls("/vip/exper/reward").at(0).parameters) ids.push_back(id);
+  const std::vector<support::WebCall> rewards = webServer.calls("/vip/exper/reward");
+  ASSERT_FALSE(rewards.empty());
+  for (const auto& [name, id] : rewards.front().parameters) ids.push_back(id);
   EXPECT_THAT(ids, ElementsAre("12", "8"));
 }
 
