@@ -41,6 +41,8 @@ constexpr int NONE = BetModel::NONE;
 constexpr int BEANS = 800, COINS = 900;
 constexpr Color LIGHT{255, 252, 0}, CELL_EVEN{187, 27, 137}, CELL_ODD{154, 13, 114};
 constexpr Color PRICE{188, 0, 0}, NOTICE{45, 128, 184}, TIP{0, 255, 0}, WON_RED{255, 0, 0};
+/// The coloured squares stand on their bottom left corner.
+constexpr Point HALF_CELL{50, 50};
 constexpr float TRAIL_ALPHA[] = {0.8f, 0.6f, 0.35f};
 constexpr float TYPE_Y = -200, PRICE_Y = -285, TICKER_Y = 98, TICKER_WIDTH = 440;
 constexpr float TWINKLE = 0.05f, FLY = 0.3f;
@@ -175,6 +177,8 @@ void BetedItem::onClose() {
 // The window.
 
 BetLayer::BetLayer() {
+  setSize({device().width, device().height});
+  place(create<ColorLayer>(ModalLayer::DIM, size())).z(-1).in(this);
   buildBoard();
   buildInfoBar();
   spinDriver_ = place(group()).hidden().in(this);
@@ -184,7 +188,7 @@ BetLayer::BetLayer() {
 void BetLayer::buildBoard() {
   const float scale = fitScale();
   board_ = place(group()).scale(scale).at(device().width / 2, device().height / 2).in(this);
-  place(create<ColorLayer>(Color::Black, Size{736, 355})).anchor(Anchor::Center).at(0, 105).in(board_);
+  place(create<ColorLayer>(Color::Black, Size{736, 355})).at(-368, 105 - 355.f / 2).in(board_);
   buildRing();
   multPanel_ = place(sprite("bet/bg_mult.png")).at(441, 88).in(board_);
   place(sprite("bet/bg_bet.png")).at(0, -30).in(board_);
@@ -220,15 +224,11 @@ void BetLayer::buildRing() {
     } else {
       cellPos_[i] = {0, -100};
     }
-    place(create<ColorLayer>(i % 2 ? CELL_ODD : CELL_EVEN, Size{100, 100}))
-        .anchor(Anchor::Center)
-        .at(cellPos_[i])
-        .in(ring_);
+    place(create<ColorLayer>(i % 2 ? CELL_ODD : CELL_EVEN, Size{100, 100})).at(cellPos_[i] - HALF_CELL).in(ring_);
   }
-  light_ = place(create<ColorLayer>(LIGHT, Size{100, 100})).anchor(Anchor::Center).hidden().in(ring_);
+  light_ = place(create<ColorLayer>(LIGHT, Size{100, 100})).hidden().in(ring_);
   for (int k = 0; k < 3; ++k) {
     trail_[k] = place(create<ColorLayer>(LIGHT, Size{100, 100}))
-                    .anchor(Anchor::Center)
                     .opacity(static_cast<int>(255 * TRAIL_ALPHA[k]))
                     .hidden()
                     .in(ring_);
@@ -271,12 +271,13 @@ void BetLayer::buildMultiples() {
   for (int i = 0; i < 3; ++i) {
     const int mult = MULTIPLES[i];
     const auto normal = [mult] {
-      auto face = sprite("bet/x_gray.png");
+      auto face = group({96, 80});
+      auto* times = place(sprite("bet/x_gray.png")).at(face->width() / 2 - 22, face->height() / 2).in(face);
       place(create<DigitStrip>(std::to_string(mult), "bet/num_gray.png", Size{40, 48}))
           .anchor(Anchor::Left)
-          .at(face->width(), face->height() / 2)
+          .at(times->x() + times->width() / 2, face->height() / 2)
           .in(face);
-      return RefPtr<Node>(face);
+      return face;
     };
     const auto selected = [mult, i] {
       auto face = sprite(fmt::format("bet/btn_mult_{}.png", i + 1));
@@ -337,7 +338,7 @@ void BetLayer::buildInfoBar() {
                      .in(infoBar_);
   }
   layOutCurrencies();
-  auto history = LabelButton::createDisabledButton("button/btn_green_deep.png", "获奖记录", 0, [this] { openHistory(); });
+  auto history = LabelButton::createDisabledButton("button/btn_green_deep.png", "获奖记录", 200, [this] { openHistory(); });
   place(history)
       .scale(0.8f * scale)
       .anchor(Anchor::BottomRight)
@@ -530,13 +531,13 @@ void BetLayer::twinkleItem() {
 }
 
 void BetLayer::showLight(Node* light, int cell) {
-  light->setPosition(cellPos_[((cell % CELLS) + CELLS) % CELLS]);
+  light->setPosition(cellPos_[((cell % CELLS) + CELLS) % CELLS] - HALF_CELL);
   light->setVisible(true);
 }
 
 int BetLayer::lightIndex() const {
   if (!light_->isVisible()) return -1;
-  const auto at = std::ranges::find(cellPos_, light_->position());
+  const auto at = std::ranges::find(cellPos_, light_->position() + HALF_CELL);
   return at == cellPos_.end() ? -1 : static_cast<int>(at - cellPos_.begin());
 }
 
