@@ -7,7 +7,8 @@
 void installSideGames(Registry& registry) {
   registry.controller<BetController>();
   registry.globalMediator<BetMediator>(BetMediator::NAME);
-  registry.addOn(BetButton::ADD_ON, [](const Value& animated) { return RefPtr<engine::Node>(create<BetButton>(animated.asBool())); });
+  registry.addOn(BetButton::ADD_ON,
+                 [](const Value& animated) { return RefPtr<engine::Node>(create<BetButton>(animated.asBool())); });
   registry.addOn(BetPop::ADD_ON, [](const Value& argument) {
     return RefPtr<engine::Node>(create<BetPop>(argument["text"].asString(), argument["direction"].asInt()));
   });

@@ -52,8 +52,8 @@ inline constexpr Event<BetStake> EVT_BET_BET{"EVT_BET_BET"};
 inline constexpr Event<BetStake> EVT_BET_AUTO{"EVT_BET_AUTO"};
 inline constexpr Event<> EVT_BET_RECORD{"EVT_BET_RECORD"};
 inline constexpr Event<BetOutcome> NTF_BET_BET{"NTF_BET_BET"};
-inline constexpr Event<> NTF_BET_ADD{"NTF_BET_ADD"};       // the spin has come to rest
-inline constexpr Event<> NTF_BET_CLOSE{"NTF_BET_CLOSE"};   // every window of the wheel closes
+inline constexpr Event<> NTF_BET_ADD{"NTF_BET_ADD"};        // the spin has come to rest
+inline constexpr Event<> NTF_BET_CLOSE{"NTF_BET_CLOSE"};    // every window of the wheel closes
 inline constexpr Event<> NTF_BET_RECORD{"NTF_BET_RECORD"};  // the records have arrived
 inline constexpr Event<> NTF_GET_BET_CONFIG_BEGIN{"NTF_GET_BET_CONFIG_BEGIN"};
 inline constexpr Event<> NTF_GET_BET_CONFIG_COMPLETE{"NTF_GET_BET_CONFIG_COMPLETE"};

@@ -1,7 +1,8 @@
 #include "Features/SideGames/Wheel/BetHistoryLayer.h"
 
-#include <ctime>
 #include <fmt/format.h>
+
+#include <ctime>
 
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Preferences/MusicUtil.h"
@@ -103,12 +104,11 @@ RefPtr<Node> recordPage() {
     place(sprite("icon/icon_cat.png")).scale(1.18f).at(398, 357).in(page);
     return page;
   }
-  auto* list = place(create<TableView>(Size{770, 407},
-                                       TableSource{.count = [records] { return static_cast<int>(records.size()); },
-                                                   .cellSize = [](int) { return ROW; },
-                                                   .cell = [records](int i, Node* spare) {
-                                                     return recordRow(records[i], spare);
-                                                   }}))
+  auto* list = place(create<TableView>(
+                         Size{770, 407},
+                         TableSource{.count = [records] { return static_cast<int>(records.size()); },
+                                     .cellSize = [](int) { return ROW; },
+                                     .cell = [records](int i, Node* spare) { return recordRow(records[i], spare); }}))
                    .at(13, 121)
                    .in(page);
   list->reload();
@@ -118,12 +118,13 @@ RefPtr<Node> recordPage() {
 RefPtr<Node> prizePage() {
   auto page = group(BetHistoryLayer::PAGE);
   const std::vector<int> ids = models().getBetModel()->getPropIds();
-  auto* list = place(create<TableView>(Size{770, 506},
-                                       TableSource{.count = [ids] { return static_cast<int>(ids.size()); },
-                                                   .cellSize = [](int) { return ROW; },
-                                                   .cell = [ids](int i, Node* spare) { return prizeRow(ids[i], spare); }}))
-                   .at(13, 16)
-                   .in(page);
+  auto* list =
+      place(create<TableView>(Size{770, 506},
+                              TableSource{.count = [ids] { return static_cast<int>(ids.size()); },
+                                          .cellSize = [](int) { return ROW; },
+                                          .cell = [ids](int i, Node* spare) { return prizeRow(ids[i], spare); }}))
+          .at(13, 16)
+          .in(page);
   list->reload();
   return page;
 }
@@ -175,7 +176,10 @@ void BetHistoryLayer::showTag(int tab) {
   dispatchEvent(EVT_BET_RECORD);
 }
 
-void BetHistoryLayer::showRecords() { showPage(recordPage()); }
+// Records that come after the player has turned to the prizes wait for the next visit.
+void BetHistoryLayer::showRecords() {
+  if (tab_ == 0) showPage(recordPage());
+}
 
 void BetHistoryLayer::showPage(RefPtr<Node> page) {
   content_->removeChildren();

@@ -1,8 +1,9 @@
 #include "Features/SideGames/Wheel/BetLayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/WindowUtil.h"
@@ -16,6 +17,7 @@
 #include "Models/SideGames/BetModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -60,10 +62,14 @@ std::string priceText(const ZZBETTYPEINFO& stake, int mult, bool slashWide) {
   const char* slash = slashWide ? "／" : "/";
   const int price = stake.costnum * mult;
   switch (stake.costid) {
-    case BEANS: return fmt::format("{}豆{}啪", price, slash);
-    case COINS: return fmt::format("{}币{}啪", price, slash);
-    case PropId::BeanTicket: return fmt::format("{}豆票{}啪", price, slash);
-    default: return {};
+    case BEANS:
+      return fmt::format("{}豆{}啪", price, slash);
+    case COINS:
+      return fmt::format("{}币{}啪", price, slash);
+    case PropId::BeanTicket:
+      return fmt::format("{}豆票{}啪", price, slash);
+    default:
+      return {};
   }
 }
 
@@ -146,7 +152,9 @@ BetedItem::BetedItem(int seq, int mult, std::function<void()> onEnd) : onEnd_(st
               36, {188, 0, 0}))
       .at(275, 175 - 98)
       .in(box);
-  place(create<TintButton>(sprite("common/btn_close.png"), [this] { onClose(); })).at(275 + 265, 175 + 165).inMenuOf(box);
+  place(create<TintButton>(sprite("common/btn_close.png"), [this] { onClose(); }))
+      .at(275 + 265, 175 + 165)
+      .inMenuOf(box);
 }
 
 void BetedItem::onEnter() {
@@ -202,12 +210,13 @@ void BetLayer::buildBoard() {
 
   const float closeScale = scale;
   auto close = create<TintButton>(sprite("common/btn_close.png"), [this] { onClose(); });
-  close_ = place(close)
-               .scale(closeScale)
-               .anchor(Anchor::TopRight)
-               .at(device().width - 70 * closeScale, device().height - 70 * closeScale + close->height() * closeScale / 2)
-               .z(2)
-               .inMenuOf(this);
+  close_ =
+      place(close)
+          .scale(closeScale)
+          .anchor(Anchor::TopRight)
+          .at(device().width - 70 * closeScale, device().height - 70 * closeScale + close->height() * closeScale / 2)
+          .z(2)
+          .inMenuOf(this);
 }
 
 void BetLayer::buildRing() {
@@ -242,15 +251,23 @@ void BetLayer::buildStakeButtons() {
   Menu* buttons = place(menu()).in(board_);
   for (auto [type, x] : shown) {
     const std::string text = fmt::format("bet/text_{}_up.png", type);
-    auto button = twoLookButton([text] { return withText("bet/bg_bet_btn_up.png", text, {90, 55}); },
-                                [text] { return withText("bet/bg_bet_btn_down.png", text, {90, 54}); }, [this, type] {
-                                  util::MusicUtil::PlayEffectMusic("music/bet/bet_click.mp3");
-                                  setBetType(type);
-                                });
+    auto button = twoLookButton(
+        [text] {
+          return withText("bet/bg_bet_btn_up.png", text, {90, 55});
+        },
+        [text] {
+          return withText("bet/bg_bet_btn_down.png", text, {90, 54});
+        },
+        [this, type] {
+          util::MusicUtil::PlayEffectMusic("music/bet/bet_click.mp3");
+          setBetType(type);
+        });
     typeButtons_[type] = place(button).at(x, TYPE_Y).in(buttons);
     const ZZBETTYPEINFO stake = wheel()->getBetInfo(type);
-    priceLabels_[type] =
-        place(label(stake.costnum < 1 ? "免费" : priceText(stake, 1, true), 26, PRICE)).anchor(Anchor::Bottom).at(x, PRICE_Y).in(board_);
+    priceLabels_[type] = place(label(stake.costnum < 1 ? "免费" : priceText(stake, 1, true), 26, PRICE))
+                             .anchor(Anchor::Bottom)
+                             .at(x, PRICE_Y)
+                             .in(board_);
   }
   freeRedDot_ = place(sprite("common/icon_red_dot.png")).scale(0.7f).at(15, 75).in(typeButtons_[BetType::Free]);
   freeRedDot_->setVisible(wheel()->getLeftTime(BetType::Free) < 1);
@@ -297,22 +314,27 @@ void BetLayer::buildMultiples() {
 void BetLayer::buildSpinButtons() {
   Menu* buttons = place(menu()).in(board_);
   const auto red = [](const char* normal, const char* selected) {
-    return std::pair{std::function<RefPtr<Node>()>([normal] { return withText("bet/btn_red_normal.png", normal, {111, 135}); }),
-                     std::function<RefPtr<Node>()>(
-                         [selected] { return withText("bet/btn_red_selected.png", selected, {111, 135}); })};
+    return std::pair{std::function<RefPtr<Node>()>([normal] {
+                       return withText("bet/btn_red_normal.png", normal, {111, 135});
+                     }),
+                     std::function<RefPtr<Node>()>([selected] {
+                       return withText("bet/btn_red_selected.png", selected, {111, 135});
+                     })};
   };
   const auto [startUp, startDown] = red("bet/txt_start_normal.png", "bet/txt_start_selected.png");
   start_ = place(twoLookButton(startUp, startDown, [this] { onStart(); })).at(288, -195).in(buttons);
   const auto [pauseUp, pauseDown] = red("bet/txt_pause_normal.png", "bet/txt_pause_selected.png");
   pause_ = place(twoLookButton(pauseUp, pauseDown, [this] { onPause(); })).at(288, -195).hidden().in(buttons);
   const auto look = [](const char* picture) { return [picture] { return RefPtr<Node>(sprite(picture)); }; };
-  autoOff_ = place(twoLookButton(look("bet/btn_auto_normal.png"), look("bet/btn_auto_selected.png"), [this] { onAuto(); }))
-                 .at(441, -193)
-                 .in(buttons);
-  autoOn_ = place(twoLookButton(look("bet/btn_auto_selected.png"), look("bet/btn_auto_normal.png"), [this] { onAuto(); }))
-                .at(441, -193)
-                .hidden()
-                .in(buttons);
+  autoOff_ =
+      place(twoLookButton(look("bet/btn_auto_normal.png"), look("bet/btn_auto_selected.png"), [this] { onAuto(); }))
+          .at(441, -193)
+          .in(buttons);
+  autoOn_ =
+      place(twoLookButton(look("bet/btn_auto_selected.png"), look("bet/btn_auto_normal.png"), [this] { onAuto(); }))
+          .at(441, -193)
+          .hidden()
+          .in(buttons);
 }
 
 void BetLayer::buildInfoBar() {
@@ -331,14 +353,15 @@ void BetLayer::buildInfoBar() {
                                        CurrencyPanel::TYPE::BeanTickets};
   for (int i = 0; i < 3; ++i) {
     strips_[i] = place(create<CurrencyPanel>(CurrencyPanel::Options{.background = "bet/bg_money.png",
-                                                                     .type = kinds[i],
-                                                                     .width = static_cast<int>(STRIP_WIDTH),
-                                                                     .onCharge = [this, i] { onBuy(i); }}))
+                                                                    .type = kinds[i],
+                                                                    .width = static_cast<int>(STRIP_WIDTH),
+                                                                    .onCharge = [this, i] { onBuy(i); }}))
                      .scale(scale)
                      .in(infoBar_);
   }
   layOutCurrencies();
-  auto history = LabelButton::createDisabledButton("button/btn_green_deep.png", "获奖记录", 200, [this] { openHistory(); });
+  auto history =
+      LabelButton::createDisabledButton("button/btn_green_deep.png", "获奖记录", 200, [this] { openHistory(); });
   place(history)
       .scale(0.8f * scale)
       .anchor(Anchor::BottomRight)
@@ -406,7 +429,8 @@ void BetLayer::onBuy(int strip) {
 void BetLayer::updateStrips() {
   strips_[0]->updateView();
   strips_[1]->updateView();
-  strips_[2]->updateView(static_cast<std::uint64_t>(std::max(0, models().getPropsModel()->getPropNum(PropId::BeanTicket))));
+  strips_[2]->updateView(
+      static_cast<std::uint64_t>(std::max(0, models().getPropsModel()->getPropNum(PropId::BeanTicket))));
 }
 
 // Stake type and multiple.
@@ -671,8 +695,7 @@ void BetLayer::startSpin() {
   spinDriver_->stopActions();
   spinDriver_->setPosition(spinStart_, 0);
   spinDriver_->run(act::sequence(
-      act::eased(ease::quadInOut,
-                 act::tween(SPIN_SECONDS, spinStart_, spinEnd_, [this](float x) { onGridUpdate(x); })),
+      act::eased(ease::quadInOut, act::tween(SPIN_SECONDS, spinStart_, spinEnd_, [this](float x) { onGridUpdate(x); })),
       act::call([this] { onGridTimerEnd(); })));
   if (!wheel()->isHidden()) util::MusicUtil::PlayEffectMusic("music/bet/spin.mp3");
 }

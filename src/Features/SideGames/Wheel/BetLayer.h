@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <vector>
 
 #include "Core/EventWrapper.h"
