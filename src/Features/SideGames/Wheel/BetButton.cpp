@@ -21,6 +21,8 @@ namespace {
 
 constexpr Size ANIMATED{76, 66};
 constexpr float TIP_SECONDS = 3.5f;
+/// Below the open menu, clear of the entry's caption.
+constexpr engine::Point TIP_AT{-145, -100};
 constexpr Color POP_TEXT{255, 252, 0};
 constexpr float POP_RISE = 12, POP_STAY = 3;
 
@@ -71,7 +73,7 @@ void BetButton::updateView() {
                 .in(content_);
   updateRedDotVisible();
   if (!animated_ && wheel()->isEnableNoticeTip()) {
-    tip_ = place(create<OrangeTip>("快来豆票啪！")).at(-145, -70).in(content_);
+    tip_ = place(create<OrangeTip>("快来豆票啪！")).at(TIP_AT).in(content_);
     tip_->run(act::sequence(act::delay(TIP_SECONDS), act::hide(), act::call([] { wheel()->enableNoticeTip(false); })));
   }
   if (!animated_ && wheel()->isHidden() && wheel()->isBetting()) {
