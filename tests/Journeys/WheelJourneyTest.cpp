@@ -1,8 +1,10 @@
 // The betting wheel at an online table, by taps against the stand-in servers.
+#include "Core/ScreenRequests.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/SideGames/BetModel.h"
+#include "Records/Events/SideGameEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
@@ -61,3 +63,29 @@ TEST_F(WheelAtTheTable, AutoBetMinimisedAnnouncesEachPrizeUntilTheTicketsRunOutA
 }
 
 }  // namespace
+
+TEST_F(WheelAtTheTable, LeavingTheTableWithTheWheelMinimisedAndSpinningAnnouncesThePrizeOnceAndHarmsNothing) {
+  sitDown(CLASSIC);
+  support::EventLog announced;
+  announced.watchData(NTF_HIDDEN_BET);
+  tap("button/btn_more_btn.png");
+  wait(0.5);
+  tap("bet/btn_bet.png");
+  until("获奖记录");
+  wait(1);
+  WeakRef<BetLayer> layer = top<BetLayer>();
+  tap("bet/txt_start_normal.png");
+  until([&] { return !webServer.calls("/bet/bet").empty(); }, "the spin");
+  tap("bet/btn_minimize.png");
+  wait(0.6);
+  changeScene(SCENE_TYPE::Home);
+  wait(BetLayer::SPIN_SECONDS + 1);
+  EXPECT_FALSE(layer) << "the minimised wheel leaves with the table";
+  EXPECT_EQ(announced.take().size(), 1);
+  dispatchEvent(NTF_BET_ADD);
+  wait(1);
+  EXPECT_TRUE(announced.take().empty());
+  EXPECT_FALSE(models().getBetModel()->isBetting());
+  until("Ani_papale");
+  EXPECT_FALSE(models().getBetModel()->isHidden()) << "the hall's entry opens the wheel anew";
+}
