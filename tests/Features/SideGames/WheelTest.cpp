@@ -7,10 +7,12 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/SideGames/BetModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 
@@ -75,6 +77,19 @@ TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheB
   until([&] { return webServer.calls("/bet/record").size() == 1; }, "the records");
   until("啪得5000豆");
   gallery("wheel_history");
+  // Won coupons lead to the exchange, which takes the place of both windows.
+  events.watchData(EVT_GET_EXCHANG_FEE_INFO);
+  tap("立即兑换");
+  until([&] { return !top<BetLayer>() && !top<BetHistoryLayer>(); }, "both windows closed");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_EXCHANG_FEE_INFO 0"));
+  until("兑换记录");
+  back();
+  untilGone("兑换记录");
+
+  models().getPropsModel()->decreasePropNum(PropId::ExchangeCoupon, 1000);
+  open();
+  tap("获奖记录");
+  until("继续啪啪乐");
   tap("继续啪啪乐");
   untilGone("奖品说明");
   EXPECT_TRUE(top<BetLayer>()) << "only the history closes";
