@@ -13,6 +13,7 @@ void installHall(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
 void installSocial(Registry& registry);
+void installSideGames(Registry& registry);
 void installStore(Registry& registry);
 void installTableDialogs(Registry& registry);
 void installTableWidgets(Registry& registry);
@@ -37,6 +38,7 @@ void installAreas(Registry& registry) {
   installHall(registry);
   installExchange(registry);  // after the hall, whose stand-in rows it replaces
   installSocial(registry);
+  installSideGames(registry);
   installOffline(registry);
   installOnlineTable(registry);
   installStore(registry);

@@ -28,3 +28,35 @@ inline constexpr Event<SideGameResult> NTF_DOWNLOAD_RESULT{"NTF_DOWNLOAD_RESULT"
 inline constexpr Event<SideGameProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
 inline constexpr Event<> EVT_BET_ABSTRACT{"EVT_BET_ABSTRACT"};
 inline constexpr Event<> NTF_BET_RED_POINT{"NTF_BET_RED_POINT"};
+
+// The betting wheel.
+/// A spin asked for: its stake type and multiple.
+struct BetStake {
+  int type = 0;
+  int mult = 1;
+  static constexpr auto keys() { return std::tuple(key("type", &BetStake::type), key("mult", &BetStake::mult)); }
+};
+/// The answer to a spin: the code, and on success the prize won and what the stake took.
+struct BetOutcome {
+  int code = 0;
+  int seq = 0;
+  int usePropId = 0;
+  int usePropNum = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("code", &BetOutcome::code), optionalKey("seq", &BetOutcome::seq),
+                      optionalKey("usePropId", &BetOutcome::usePropId),
+                      optionalKey("usePropNum", &BetOutcome::usePropNum));
+  }
+};
+inline constexpr Event<BetStake> EVT_BET_BET{"EVT_BET_BET"};
+inline constexpr Event<BetStake> EVT_BET_AUTO{"EVT_BET_AUTO"};
+inline constexpr Event<> EVT_BET_RECORD{"EVT_BET_RECORD"};
+inline constexpr Event<BetOutcome> NTF_BET_BET{"NTF_BET_BET"};
+inline constexpr Event<> NTF_BET_ADD{"NTF_BET_ADD"};        // the spin has come to rest
+inline constexpr Event<> NTF_BET_CLOSE{"NTF_BET_CLOSE"};    // every window of the wheel closes
+inline constexpr Event<> NTF_BET_RECORD{"NTF_BET_RECORD"};  // the records have arrived
+inline constexpr Event<> NTF_GET_BET_CONFIG_BEGIN{"NTF_GET_BET_CONFIG_BEGIN"};
+inline constexpr Event<> NTF_GET_BET_CONFIG_COMPLETE{"NTF_GET_BET_CONFIG_COMPLETE"};
+inline constexpr Event<> NTF_HIDDEN_BET_OPEN{"NTF_HIDDEN_BET_OPEN"};      // the minimised wheel comes back
+inline constexpr Event<> NTF_HIDDEN_BET_NOTICE{"NTF_HIDDEN_BET_NOTICE"};  // the table button's tip is over
+inline constexpr Event<> BETRECORD_CLOSE{"BETRECORD_CLOSE"};

@@ -120,11 +120,17 @@ bool GameMoreMenu::onTouchBegan(const Touch& touch) {
 
 void GameMoreMenu::onHiddenBet(const std::string& text) {
   if (!registry().has("BetPop")) return;
-  const auto bubble = registry().createAddOn("BetPop", text);
   const Entry* bet = panel_->isVisible() ? find(BUTTON_TYPE::Bet) : nullptr;
+  // Over the open menu's entry, its arrow pointing down; else beside the closed menu, pointing at it.
+  const auto bubble = registry().createAddOn("BetPop", ValueMap{{"text", text}, {"direction", bet ? 1 : 3}});
+  if (!bubble) return;
+  if (bet) {
+    place(bubble).anchor(Anchor::BottomLeft).at(bubble->width() / 2 + 42, 107).in(bet->button);
+    return;
+  }
   place(bubble)
       .scale(fitScale())
       .anchor(Anchor::BottomLeft)
-      .at(bet ? bet->button->worldBox().center() : models().getBetModel()->getBetButtonPos())
+      .at(models().getBetModel()->getBetButtonPos())
       .in(director().scene());
 }

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "Features/SideGames/Wheel/BetController.h"
+#include "Features/SideGames/Wheel/BetHistoryLayer.h"
+#include "Features/SideGames/Wheel/BetLayer.h"
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/SideGames/BetModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/SideGameEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char START[] = "bet/txt_start_normal.png";
+
+class Wheel : public support::OnlineTest {
+ protected:
+  void SetUp() override {
+    launchLoggedIn();
+    untilGone("凯岚账号登录成功！");
+  }
+  /// From the hall's banner, until every cell has come.
+  BetLayer* open() {
+    tap("Ani_papale");
+    until("获奖记录");
+    wait(1);
+    return top<BetLayer>();
+  }
+  std::vector<support::WebCall> spins() const { return webServer.calls("/bet/bet"); }
+  static BetModel* wheel() { return models().getBetModel(); }
+
+  support::EventLog events;
+};
+
+TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheBalances) {
+  BetLayer* layer = open();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->betType(), BetType::Coins);
+  EXPECT_TRUE(shows("bet/text_2_up.png") && !shows("bet/text_4_up.png")) << "the hall stakes beans, not tickets";
+  gallery("wheel_hall");
+  const std::uint64_t coins = models().getUserModel()->getMyUserInfo().coin;
+
+  tap("5");
+  wait(1);
+  tap(START);
+  until([&] { return !spins().empty(); }, "the spin");
+  EXPECT_EQ(spins()[0]["type"], "3");
+  EXPECT_EQ(spins()[0]["multiple"], "5");
+  wait(3);
+  EXPECT_TRUE(shows("啪啪以啪啪……大奖要来啦……"));
+  gallery("wheel_spinning");
+  until("恭喜你");
+  const int laps = static_cast<int>(layer->spinEnd() - layer->spinStart());
+  EXPECT_GE(laps, 4 * BetLayer::CELLS);
+  EXPECT_LT(laps, 6 * BetLayer::CELLS);
+  EXPECT_EQ(layer->lightIndex(), layer->targetIndex());
+  EXPECT_EQ(layer->cells()[layer->targetIndex()], 5) << "the stand-in's first prize of the coins";
+  EXPECT_TRUE(shows("游戏豆×25000"));
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coins - 500);
+  gallery("wheel_win");
+
+  untilGone("恭喜你", 6);
+  EXPECT_FALSE(wheel()->isBetting());
+  tap("获奖记录");
+  until("奖品说明");
+  EXPECT_TRUE(top<BetHistoryLayer>());
+  until([&] { return webServer.calls("/bet/record").size() == 1; }, "the records");
+  until("啪得5000豆");
+  gallery("wheel_history");
+  // Won coupons lead to the exchange, which takes the place of both windows.
+  events.watchData(EVT_GET_EXCHANG_FEE_INFO);
+  tap("立即兑换");
+  until([&] { return !top<BetLayer>() && !top<BetHistoryLayer>(); }, "both windows closed");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_EXCHANG_FEE_INFO 0"));
+  until("兑换记录");
+  back();
+  untilGone("兑换记录");
+
+  models().getPropsModel()->decreasePropNum(PropId::ExchangeCoupon, 1000);
+  open();
+  tap("获奖记录");
+  until("继续啪啪乐");
+  tap("继续啪啪乐");
+  untilGone("奖品说明");
+  EXPECT_TRUE(top<BetLayer>()) << "only the history closes";
+  tap("获奖记录");
+  until("奖品说明");
+  wait(0.5);
+  tap("奖品说明");
+  until("发送游戏全服消息");
+  gallery("wheel_prizes");
+}
+
+TEST_F(Wheel, AFreeSpinIsRefusedWhileItCountsDownAndAcceptedOnceTheCountdownHasEnded) {
+  open();
+  tap("bet/text_1_up.png");
+  wait(1);
+  tap(START);
+  until("您太着急了，这啪还得再等等，试试别的吧！");
+  EXPECT_THAT(spins(), IsEmpty());
+  until([] { return wheel()->getLeftTime(BetType::Free) == 0; }, "the end of the wait", 8);
+  wait(1);
+  EXPECT_FALSE(shows("00:0")) << "the countdown gives way to the price";
+  tap(START);
+  until([&] { return !spins().empty(); }, "the free spin");
+  EXPECT_EQ(spins()[0]["type"], "1");
+}
+
+TEST_F(Wheel, TooFewCoinsOfferTheTopUpAndSendNothing) {
+  events.watchData(NTF_GAME_MONEY_NOT_ENOUGH);
+  open();
+  models().getUserModel()->updateMyCoin(99);
+  tap(START);
+  wait(1);
+  EXPECT_THAT(spins(), IsEmpty());
+  EXPECT_THAT(
+      events.take(),
+      ElementsAre(
+          R"(NTF_GAME_MONEY_NOT_ENOUGH {"tip":"老板，星柚币不够啦，补充后再来啪大奖吧！","title":"购  买","type":1})"));
+}
+
+TEST_F(Wheel, ARefusalOrAPrizeOffTheRingLeavesTheWheelReadyAndTheBalancesRight) {
+  BetLayer* layer = open();
+  const std::uint64_t coins = models().getUserModel()->getMyUserInfo().coin;
+  webServer.amend("/bet/bet", engine::Value{{"code", 3}, {"reason", "今天啪够了"}});
+  tap(START);
+  until("今天啪够了");
+  EXPECT_FALSE(wheel()->isBetting());
+  EXPECT_FALSE(layer->isSpinning());
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coins) << "a refused spin takes nothing";
+
+  // A prize that no cell shows, of a prop not held before.
+  webServer.amend("/bet/bet", engine::Value{{"code", 0}, {"awards", 99}, {"getid", 1008}, {"getvalue", 3}});
+  untilGone("今天啪够了");
+  tap(START);
+  until([&] { return spins().size() == 2; }, "the second spin");
+  wait(1);
+  EXPECT_FALSE(layer->isSpinning()) << "no light runs, and the start button is back";
+  EXPECT_FALSE(shows("啪啪以啪啪……大奖要来啦……"));
+  EXPECT_EQ(models().getPropsModel()->getPropNum(1008), 3) << "the prize is in the bag at once";
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coins - 100);
+}
+
+TEST_F(Wheel, APrizeWonWithTheWindowGoneIsAnnouncedOnceByTheFallback) {
+  events.watchData(NTF_HIDDEN_BET);
+  dispatchEvent(EVT_GET_BET_CONFIG);
+  until("获奖记录");
+  wheel()->setBetMult(1);
+  dispatchEvent(EVT_BET_BET, {BetType::Coins, 1});
+  until([&] { return !spins().empty(); }, "the spin");
+  dispatchEvent(NTF_BET_CLOSE);
+  wait(BetController::ANNOUNCE_FALLBACK + 0.5f);
+  dispatchEvent(NTF_BET_ADD);
+  wait(1);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_HIDDEN_BET 游戏豆×5000"));
+  EXPECT_FALSE(wheel()->isBetting());
+  EXPECT_EQ(wheel()->getBetedItemSeq(), BetModel::NONE);
+}
+
+}  // namespace
