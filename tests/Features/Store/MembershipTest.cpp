@@ -5,6 +5,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HallEvents.h"
@@ -214,11 +215,9 @@ TEST_F(Membership, TheWeekOnTrialMakesAMemberOrReportsTheRefusal) {
   EXPECT_FALSE(shows("已经体验过了"));
 }
 
-TEST_F(Membership, EachWebFaultOnEachRequestGivesOneMessageAndLeavesNoOverlay) {
-  launchLoggedIn();
-  support::EventLog events;
-  events.watchData(EVT_COMMON_ERROR_CODE);
-  const std::vector<std::pair<std::string, std::function<void()>>> requests{
+/// Each membership request and what sends it.
+const std::vector<std::pair<std::string, std::function<void()>>>& membershipRequests() {
+  static const std::vector<std::pair<std::string, std::function<void()>>> requests{
       {"/vip/config", [] { dispatchEvent(EVT_GET_VIP_CONFIG); }},
       {"/vip/award", [] { dispatchEvent(EVT_GET_VIP_AWARD_INFO); }},
       {"/reward/weekvip", [] { dispatchEvent(EVT_GET_VIP_EXPERIENCE); }},
@@ -226,11 +225,20 @@ TEST_F(Membership, EachWebFaultOnEachRequestGivesOneMessageAndLeavesNoOverlay) {
       {"/vip/exper/reward", [] { dispatchEvent(EVT_VIP_EXP_CONFIRM_OPTIONS, std::vector<int>{8}); }},
       {"/vip/get/privilegeinfo", [] { dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO); }},
   };
+  return requests;
+}
+
+TEST_F(Membership, EachWebFaultOnEachRequestGivesOneMessageAndLeavesNoOverlay) {
+  launchLoggedIn();
+  // A stalled request gives up quickly, so that stalling each one costs little.
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  support::EventLog events;
+  events.watchData(EVT_COMMON_ERROR_CODE);
   const ZZVIPCONFIGINFO config = vip()->getVIPConfigInfo();
-  for (const auto fault :
-       {support::WebFault::Refuse, support::WebFault::Cut, support::WebFault::Garble, support::WebFault::Empty}) {
-    for (const auto& [path, send] : requests) {
-      SCOPED_TRACE(path);
+  for (const auto fault : {support::WebFault::Refuse, support::WebFault::Stall, support::WebFault::Cut,
+                           support::WebFault::Garble, support::WebFault::Empty}) {
+    for (const auto& [path, send] : membershipRequests()) {
+      SCOPED_TRACE(fmt::format("{} fault {}", path, static_cast<int>(fault)));
       webServer.misbehave(fault, path);
       const auto before = callsOf(path);
       send();
@@ -247,6 +255,57 @@ TEST_F(Membership, EachWebFaultOnEachRequestGivesOneMessageAndLeavesNoOverlay) {
   EXPECT_EQ(vip()->getVIPBestLevel(), config.vippoint.size());
   EXPECT_FALSE(vip()->getHaveAward());
   EXPECT_FALSE(vip()->getMyVIPValid());
+}
+
+TEST_F(Membership, MutatedRepliesGiveAtMostOneMessageAndLeaveNoOverlay) {
+  launchLoggedIn();
+  support::EventLog events;
+  events.watchData(EVT_COMMON_ERROR_CODE);
+  events.watchData(EVT_COMMON_ERROR, [](const ErrorNotice& error) { return error.code; });
+  events.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  events.watch(NTF_GET_VIP_INFO_FAILED);
+  std::vector<std::pair<std::string, std::function<void()>>> requests = membershipRequests();
+  requests.emplace_back("/vip/info", [] { dispatchEvent(EVT_GET_VIP_INFO); });
+  // Each round damages other values of the same reply.
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [path, send] : requests) {
+      SCOPED_TRACE(fmt::format("{} round {}", path, round));
+      webServer.misbehave(support::WebFault::Mutate, path);
+      const auto before = callsOf(path);
+      send();
+      until([&] { return callsOf(path) > before; }, "the request");
+      wait(2);
+      webServer.behave();
+      const std::vector<std::string> seen = events.take();
+      EXPECT_LE(seen.size(), 1u) << testing::PrintToString(seen);
+      for (const std::string& message : seen) EXPECT_THAT(message, testing::Not(testing::EndsWith(" "))) << "no text";
+      EXPECT_FALSE(waits());
+    }
+  }
+  // Whatever was read, the player's level stays within the levels read.
+  EXPECT_GE(vip()->getMyVIPLevel(), 0);
+  EXPECT_LE(vip()->getMyVIPLevel(), vip()->getVIPBestLevel());
+}
+
+TEST_F(Membership, TheStateUnderEachWebFaultIsOnlyReported) {
+  launchLoggedIn();
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  support::EventLog events;
+  events.watch(NTF_GET_VIP_INFO_FINISH, NTF_GET_VIP_INFO_FAILED, EVT_COMMON_ERROR, EVT_COMMON_ERROR_CODE);
+  events.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  for (const auto fault :
+       {support::WebFault::Stall, support::WebFault::Cut, support::WebFault::Garble, support::WebFault::Empty}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    webServer.misbehave(fault, "/vip/info");
+    dispatchEvent(EVT_GET_VIP_INFO);
+    std::vector<std::string> seen;
+    until([&] { return std::ranges::move(events.take(), std::back_inserter(seen)), !seen.empty(); }, "the failure");
+    wait(1);
+    webServer.behave();
+    std::ranges::move(events.take(), std::back_inserter(seen));
+    EXPECT_THAT(seen, ElementsAre("NTF_GET_VIP_INFO_FAILED"));
+    EXPECT_FALSE(waits());
+  }
 }
 
 }  // namespace

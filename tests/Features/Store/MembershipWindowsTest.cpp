@@ -674,7 +674,8 @@ TEST_F(OddMemberships, StrangeStatesAndConfigurationsShowNothingFalse) {
       {.viplevel = -1, .viptype = 1, .yearflag = 1},
       {.viplevel = 3, .viptype = 5, .vipendtime = ""},
   };
-  for (const ZZVIPCONFIGINFO& config : {three, nine}) {
+  // A configuration without levels is what a damaged reply can leave.
+  for (const ZZVIPCONFIGINFO& config : {three, nine, ZZVIPCONFIGINFO{}}) {
     vip()->setVIPConfigInfo(config);
     for (const ZZVIPINFO& state : states) {
       SCOPED_TRACE(fmt::format("{} levels, level {} type {}", config.vippoint.size(), state.viplevel, state.viptype));

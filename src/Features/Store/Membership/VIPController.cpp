@@ -41,6 +41,11 @@ void savePrivileges() {
   storage->saveRecordAccountInfo(std::move(account));
 }
 
+/// A refusal that says why is toasted; one that says nothing shows no empty toast.
+void toastReason(const WebResult& result) {
+  if (!result.reason.empty()) showToast(result.reason);
+}
+
 }  // namespace
 
 VIPController::VIPController() : Controller("VIPController") {
@@ -78,7 +83,7 @@ void VIPController::doGetVIPConfig() {
 void VIPController::doGetVIPAwardInfo() {
   const RequestOptions options{.overlay = true, .onRefusal = [](const WebResult& result) {
                                  engine::log("VIPController >>> 领取VIP会员日奖励失败[code={}]", result.code);
-                                 showToast(result.reason);
+                                 toastReason(result);
                                }};
   webManager().doGetVIPAwardInfo(request(options, [](const VIPAwardResult& result) {
     vip()->setHaveAward(true);
@@ -110,7 +115,8 @@ void VIPController::doGetVIPExperience() {
 }
 
 void VIPController::doGetVipExpOptions(int mode) {
-  const RequestOptions options{.overlay = mode == OPTIONS_ASKED_BY_PLAYER, .hide = HideOverlay::Always};
+  const RequestOptions options{
+      .overlay = mode == OPTIONS_ASKED_BY_PLAYER, .hide = HideOverlay::Always, .onRefusal = toastReason};
   webManager().doGetVipExpOptions(request(options, [mode](const GetVipExpOptionsResult& result) {
     vip()->setExperienceInfo(result.info);
     vip()->updateVipExpInfo();
@@ -120,19 +126,20 @@ void VIPController::doGetVipExpOptions(int mode) {
 }
 
 void VIPController::doVipExpConfirmOptions(const std::vector<int>& ids) {
-  webManager().doVipExpConfirmOptions(ids, request({.overlay = true}, [](const VipExpConfirmOptionResult&) {
-                                        showToast("领取成功（当天生效）");
-                                        dispatchEvent(EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH);
-                                        dispatchEvent(EVT_GET_VIP_EXP_OPTONS, OPTIONS_TO_SHOW);
-                                        dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
-                                      }));
+  webManager().doVipExpConfirmOptions(
+      ids, request({.overlay = true, .onRefusal = toastReason}, [](const VipExpConfirmOptionResult&) {
+        showToast("领取成功（当天生效）");
+        dispatchEvent(EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH);
+        dispatchEvent(EVT_GET_VIP_EXP_OPTONS, OPTIONS_TO_SHOW);
+        dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
+      }));
 }
 
 void VIPController::doGetMyPrivilegesInfo() {
   const RequestOptions options{.hide = HideOverlay::Always, .onRefusal = [](const WebResult& result) {
                                  engine::log("VIPController::onGetVIPPrivilegeInfoComplete 获取特权信息>>> code={}",
                                              result.code);
-                                 showToast(result.reason);
+                                 toastReason(result);
                                }};
   webManager().doGetMyPrivilegesInfo(request(options, [](const VIPPrivilegeInfoResult& result) {
     engine::log("VIPController::onGetVIPPrivilegeInfoComplete 获取特权信息>>> code={}", result.code);
