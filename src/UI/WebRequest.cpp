@@ -15,7 +15,7 @@ void refuse(const RequestOptions& options, const WebResult& result) {
   if (options.onRefusal) {
     options.onRefusal(result);
   } else if (!options.silent) {
-    showToast(result.reason);
+    toastReason(result);
   }
   sendIfNamed(options.failed);
 }
@@ -23,6 +23,10 @@ void refuse(const RequestOptions& options, const WebResult& result) {
 }  // namespace
 
 void showCommonError(const WebResult& result) { dispatchEvent(EVT_COMMON_ERROR, {result.code, result.reason}); }
+
+void toastReason(const WebResult& result) {
+  if (!result.reason.empty()) showToast(result.reason);
+}
 
 void beginRequest(const RequestOptions& options) {
   if (options.overlay) showWaiting();

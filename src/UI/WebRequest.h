@@ -37,6 +37,8 @@ struct RequestOptions {
 
 /// For `onRefusal`: the error dialog with the server's reason, or nothing at all.
 void showCommonError(const WebResult& result);
+/// The toast with the server's reason; a refusal that gives none shows no empty toast.
+void toastReason(const WebResult& result);
 inline void ignoreRefusal(const WebResult&) {}
 
 void beginRequest(const RequestOptions& options);

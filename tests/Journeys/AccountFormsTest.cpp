@@ -17,12 +17,15 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Host/Input.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Widgets/EditBox.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/LinkEvents.h"
 #include "Records/Events/LoginEvents.h"
 #include "Records/Events/RegisterEvents.h"
 #include "Records/Events/SecurityEvents.h"
+#include "Support/EventLog.h"
 #include "UI/Buttons/VerifyCodeButton.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -468,6 +471,12 @@ class NewOperationFaults : public AccountForms,
 TEST_P(NewOperationFaults, LeaveNoOverlayAndStoreNothing) {
   const auto& [fault, kind] = GetParam();
   launchLoggedIn();
+  // A stalled request gives up quickly.
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  support::EventLog messages;
+  messages.watchData(EVT_COMMON_ERROR_CODE);
+  messages.watchData(EVT_COMMON_ERROR, [](const ErrorNotice& error) { return error.code; });
+  messages.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
   const REALNAMEINFO before = models().getRealNameModel()->getRealNameInfo();
   webServer.misbehave(kind, fault.path);
   fault.send();
@@ -475,11 +484,22 @@ TEST_P(NewOperationFaults, LeaveNoOverlayAndStoreNothing) {
   wait(1);
   webServer.behave();
   until([&] { return !waiting(); }, "the overlay to go", 60);
-  // A damaged reply may still read as a success; every other fault stores nothing.
+  wait(1);
+  const std::vector<std::string> seen = messages.take();
+  // A damaged reply may still read as a success; every other fault stores nothing and says so once.
   if (kind != support::WebFault::Mutate) {
     EXPECT_EQ(models().getRealNameModel()->getStatus(), before.status);
+    EXPECT_THAT(seen, testing::ElementsAre("EVT_COMMON_ERROR_CODE -10"));
+  } else {
+    EXPECT_LE(seen.size(), 1u) << testing::PrintToString(seen);
   }
+  for (const std::string& message : seen) EXPECT_THAT(message, testing::Not(testing::EndsWith(" "))) << "no text";
   EXPECT_FALSE(shows("实名信息")) << "no step follows a failure";
+
+  // Nothing is left busy: the same request goes out again.
+  const std::size_t sent = webServer.calls(fault.path).size();
+  fault.send();
+  until([&] { return webServer.calls(fault.path).size() > sent; }, "the request again", 10);
 }
 
 const Fault FAULTY_OPERATIONS[] = {
@@ -522,9 +542,9 @@ const Fault FAULTY_OPERATIONS[] = {
 
 INSTANTIATE_TEST_SUITE_P(, NewOperationFaults,
                          testing::Combine(testing::ValuesIn(FAULTY_OPERATIONS),
-                                          testing::Values(support::WebFault::Refuse, support::WebFault::Cut,
-                                                          support::WebFault::Garble, support::WebFault::Empty,
-                                                          support::WebFault::Mutate)));
+                                          testing::Values(support::WebFault::Refuse, support::WebFault::Stall,
+                                                          support::WebFault::Cut, support::WebFault::Garble,
+                                                          support::WebFault::Empty, support::WebFault::Mutate)));
 
 class AccountSafety : public AccountForms {
  protected:

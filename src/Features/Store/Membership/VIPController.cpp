@@ -41,11 +41,6 @@ void savePrivileges() {
   storage->saveRecordAccountInfo(std::move(account));
 }
 
-/// A refusal that says why is toasted; one that says nothing shows no empty toast.
-void toastReason(const WebResult& result) {
-  if (!result.reason.empty()) showToast(result.reason);
-}
-
 }  // namespace
 
 VIPController::VIPController() : Controller("VIPController") {
@@ -115,8 +110,7 @@ void VIPController::doGetVIPExperience() {
 }
 
 void VIPController::doGetVipExpOptions(int mode) {
-  const RequestOptions options{
-      .overlay = mode == OPTIONS_ASKED_BY_PLAYER, .hide = HideOverlay::Always, .onRefusal = toastReason};
+  const RequestOptions options{.overlay = mode == OPTIONS_ASKED_BY_PLAYER, .hide = HideOverlay::Always};
   webManager().doGetVipExpOptions(request(options, [mode](const GetVipExpOptionsResult& result) {
     vip()->setExperienceInfo(result.info);
     vip()->updateVipExpInfo();
@@ -126,13 +120,12 @@ void VIPController::doGetVipExpOptions(int mode) {
 }
 
 void VIPController::doVipExpConfirmOptions(const std::vector<int>& ids) {
-  webManager().doVipExpConfirmOptions(
-      ids, request({.overlay = true, .onRefusal = toastReason}, [](const VipExpConfirmOptionResult&) {
-        showToast("领取成功（当天生效）");
-        dispatchEvent(EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH);
-        dispatchEvent(EVT_GET_VIP_EXP_OPTONS, OPTIONS_TO_SHOW);
-        dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
-      }));
+  webManager().doVipExpConfirmOptions(ids, request({.overlay = true}, [](const VipExpConfirmOptionResult&) {
+                                        showToast("领取成功（当天生效）");
+                                        dispatchEvent(EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH);
+                                        dispatchEvent(EVT_GET_VIP_EXP_OPTONS, OPTIONS_TO_SHOW);
+                                        dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
+                                      }));
 }
 
 void VIPController::doGetMyPrivilegesInfo() {
