@@ -9,10 +9,12 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/BridgeEvents.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/StoreEvents.h"
@@ -217,6 +219,80 @@ TEST_F(Purchase, APropTooDearIsBoughtOnceItsCoinsHaveArrived) {
   EXPECT_THAT(kitCalls, ElementsAre("com/v9v9/sdk/kv/KvSdkUtil"));
   EXPECT_EQ(models().getShopModel()->getChargeCoinInfo().goods, GoodsName::None);
   until("购买成功喇叭x3 剩余1500星柚币");
+}
+
+struct ShopOperation {
+  const char* path;
+  std::function<void()> send;
+  /// Whether the player hears of a failure: the requests made behind the scenes fail quietly.
+  bool told;
+};
+
+TEST_F(Purchase, EachWebFaultOnEachShopRequestGivesOneMessageAndBuysNothing) {
+  logIn();
+  account.change([](support::Person& player) { player.coins = 5000; });
+  // A stalled request gives up quickly, so that stalling each one costs little.
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  support::EventLog messages;
+  messages.watchData(EVT_COMMON_ERROR_CODE);
+  messages.watchData(EVT_COMMON_ERROR, [](const ErrorNotice& error) { return error.code; });
+  messages.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  const ShopOperation operations[] = {
+      {"/shop/config", [] { dispatchEvent(EVT_GET_SHOP_CONFIG_INFO, SHOP_TYPE::Coins); }, true},
+      {"/shop/buy", [] { dispatchEvent(EVT_BUY_PROPS, ShopOrder{.itemId = "pm_horn", .num = 1}); }, true},
+      {"/shop/willbuy/setprop", [] { dispatchEvent(EVT_AUTO_BUY_PROP, ShopOrder{.itemId = "pm_horn", .num = 1}); },
+       true},
+      {"/shop/willbuy/getprop", [] { dispatchEvent(EVT_GET_AUTOBUY_PROP_INFO); }, true},
+      {"/kavrel/getorder/v3", [] { Payment::getInstance()->pay(GoodsName::Beans1M); }, true},
+      {"/firstcharge/check", [] { dispatchEvent(EVT_CHECK_FIRSTCHARGE); }, false},
+  };
+  const std::int64_t beansBefore = beans();
+  const std::uint64_t coinsBefore = models().getUserModel()->getMyUserInfo().coin;
+  for (const auto fault : {support::WebFault::Refuse, support::WebFault::Stall, support::WebFault::Cut,
+                           support::WebFault::Garble, support::WebFault::Empty}) {
+    for (const ShopOperation& operation : operations) {
+      SCOPED_TRACE(fmt::format("{} fault {}", operation.path, static_cast<int>(fault)));
+      webServer.misbehave(fault, operation.path);
+      const auto before = webServer.calls(operation.path).size();
+      operation.send();
+      until([&] { return webServer.calls(operation.path).size() > before; }, "the request");
+      std::vector<std::string> seen;
+      if (operation.told) {
+        until([&] { return std::ranges::move(messages.take(), std::back_inserter(seen)), !seen.empty(); },
+              "the message");
+      }
+      wait(2);
+      webServer.behave();
+      std::ranges::move(messages.take(), std::back_inserter(seen));
+      if (operation.told) {
+        EXPECT_THAT(seen, ElementsAre(testing::AnyOf("EVT_COMMON_ERROR_CODE -10",
+                                                     "NTF_TIP_COMMON 生成订单失败，请稍后再试。")));
+      } else {
+        EXPECT_THAT(seen, ElementsAre());
+      }
+      EXPECT_FALSE(waits());
+    }
+  }
+  EXPECT_THAT(kitCalls, ElementsAre());
+  EXPECT_EQ(beans(), beansBefore);
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coinsBefore);
+
+  // A damaged reply may read as a success or as a refusal, and says so at most once.
+  for (int round = 0; round < 3; ++round) {
+    for (const ShopOperation& operation : operations) {
+      SCOPED_TRACE(fmt::format("{} damaged, round {}", operation.path, round));
+      webServer.misbehave(support::WebFault::Mutate, operation.path);
+      const auto before = webServer.calls(operation.path).size();
+      operation.send();
+      until([&] { return webServer.calls(operation.path).size() > before; }, "the request");
+      wait(2);
+      webServer.behave();
+      const std::vector<std::string> seen = messages.take();
+      EXPECT_LE(seen.size(), 1u) << testing::PrintToString(seen);
+      for (const std::string& message : seen) EXPECT_THAT(message, Not(testing::EndsWith(" "))) << "no text";
+      EXPECT_FALSE(waits());
+    }
+  }
 }
 
 }  // namespace
