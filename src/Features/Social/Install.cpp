@@ -1,5 +1,7 @@
-// The social area: the mailbox and the rankings.
+// The social area: the mailbox and the rankings, and what players say at the table.
 #include "Core/Registry.h"
+#include "Features/Social/Chat/ChatAllLayer.h"
+#include "Features/Social/Chat/ChatShowLayer.h"
 #include "Features/Social/Mail/MailController.h"
 #include "Features/Social/Mail/MailMediator.h"
 #include "Features/Social/Rankings/RankController.h"
@@ -21,9 +23,18 @@ void installMail(Registry& registry) {
                       .redDot = [] { return models().getMailModel()->getUnread() >= 1; }});
 }
 
+/// The chat at the table: the container that the table menu opens, and the bubbles by the seats.
+void installChat(Registry& registry) {
+  registry.mediator<ChatMediator>(ChatMediator::NAME);
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::GreenHand, ROOMTYPE::Privy})
+    registry.companion(ChatMediator::NAME, CompanionPlace::atTable(room));
+  registry.addOn<ChatShowLayer>("ChatShowLayer");
+}
+
 }  // namespace
 
 void installSocial(Registry& registry) {
   installMail(registry);
   registry.controller<RankController>();
+  installChat(registry);
 }

@@ -61,6 +61,8 @@ class BotTable {
   bool isInTrusteeship() const { return trusteeship_; }
   bool awaitsPlayer(TOKEN_TYPE turn) const;
   CardIds advice() const;
+  /// The player or a bot.
+  Person personAt(int seat) const;
 
   /// Tells the player who is at the table.
   void describeTable();
@@ -123,7 +125,6 @@ class BotTable {
   std::vector<ZZHANDDECK> allDecks() const;
   int trumpCount(int seat) const;
   std::uint64_t userAt(int seat) const;
-  Person personAt(int seat) const;
   std::vector<std::int64_t> everybody() const;
   CARD_FACE faceOf(int seat) const { return hand_.faces[seat % 2]; }
   void sendTableInfo(const std::vector<TABLE_EVENT>& types);

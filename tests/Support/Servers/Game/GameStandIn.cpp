@@ -124,6 +124,9 @@ void GameStandIn::dispatch(const Frame& frame) {
       if (table_) table_->trusteeship(message.code() == 0);
       return;
     }
+    case MsgId::REQChat:
+    case MsgId::REQVipChat:
+      return onChat(frame);
     default:
       if (table_) table_->request(frame);
       return;
@@ -252,6 +255,36 @@ void GameStandIn::onHorn(const Frame& frame) {
   });
   answer(frame.id, result);
   if (result == OK) broadcastHorn(account_.player(), message.horn_content());
+}
+
+void GameStandIn::onChat(const Frame& frame) {
+  if (refused(frame.id) || !table_) return;
+  REQChat message;  // both carry the message id in the last field that they share
+  if (frame.id == MsgId::REQChat) {
+    message.ParseFromString(frame.body);
+  } else {
+    REQVipChat vip;
+    vip.ParseFromString(frame.body);
+    message.set_chat_msg_id(vip.chat_msg_id());
+  }
+  chatAs(account_.player(), message.chat_msg_id(), frame.id == MsgId::REQVipChat);
+}
+
+void GameStandIn::chatAs(const Person& speaker, int messageId, bool vip) {
+  if (vip) {
+    NTFVipChat chat;
+    chat.set_send_user_id(static_cast<std::int64_t>(speaker.id));
+    chat.set_chat_msg_id(messageId);
+    return send(MsgId::NTFVipChat, chat);
+  }
+  NTFChat chat;
+  chat.set_send_user_id(static_cast<std::int64_t>(speaker.id));
+  chat.set_chat_msg_id(messageId);
+  send(MsgId::NTFChat, chat);
+}
+
+void GameStandIn::botChat(int seat, int messageId) {
+  if (table_) chatAs(table_->personAt(seat), messageId, messageId > 4000);
 }
 
 const HandState& GameStandIn::hand() const {

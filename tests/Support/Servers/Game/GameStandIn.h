@@ -61,11 +61,13 @@ class GameStandIn {
   void send(MsgId id, const google::protobuf::MessageLite& message);
   /// A horn line that the bot blows, as every player in the hall hears it.
   void broadcastHorn(const Person& bot, const std::string& text);
+  /// What the bot at the seat says: a phrase, an expression or, from 4001, a members' expression.
+  void botChat(int seat, int messageId);
   /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
   void kickPlayer(int reason);
   void logInElsewhere();
-  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn) are only answered
-  /// with this result.
+  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat) are
+  /// only answered with this result.
   void refuse(MsgId request, int result, int times = 1);
   /// Ends the connection once. The table keeps the seat, and the hand goes on.
   void cut();
@@ -88,6 +90,8 @@ class GameStandIn {
   void onRejoin(const Frame& frame);
   void seatPlayer(int roomId);
   void onHorn(const Frame& frame);
+  void onChat(const Frame& frame);
+  void chatAs(const Person& speaker, int messageId, bool vip);
   void answer(MsgId request, int result);
 
   Account& account_;

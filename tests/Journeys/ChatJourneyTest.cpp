@@ -1,0 +1,86 @@
+// Talking at an online table by taps: phrases, expressions and the pause between two, as the server's notices
+// draw them.
+#include "Journeys/OnlineJourney.h"
+#include "Models/Config/ChatCatalogue.h"
+#include "Models/Social/ChatModel.h"
+#include "Models/UserModel.h"
+#include "Records/MessageIds.h"
+
+namespace {
+
+constexpr const char* CHAT_BUTTON = "game/btn_chat_new.png";
+constexpr const char* JOY = "button/btn_phrase_joy.png";
+
+class ChatJourney : public OnlineJourney {
+ protected:
+  void openChat() {
+    tapWhenThere(CHAT_BUTTON);
+    until(JOY);
+    wait(0.5);
+  }
+  std::size_t sent(MsgId id) const { return gameServer.requests(id).size(); }
+  /// Whether any frame of the expression is on screen.
+  bool showsExpression(int id) const {
+    for (int frame = 0; frame < config::getChatExpFrames(id); ++frame)
+      if (shows(config::getChatExpFrameFile(id, frame))) return true;
+    return false;
+  }
+};
+
+TEST_F(ChatJourney, APhraseIsDrawnFromTheNoticeAndASecondWithinFiveSecondsIsRefused) {
+  sitDown(CLASSIC);
+  openChat();
+  gallery("chat-window");
+  tap(JOY);
+  until([&] { return sent(MsgId::REQChat) == 1; }, "the phrase request");
+  untilGone(JOY);
+  until([&] { return models().getChatModel()->getChatInfo().size() == 1; }, "the recorded line");
+  const std::string said = models().getChatModel()->getChatInfo().front().text;
+  EXPECT_EQ(models().getChatModel()->getChatInfo().front().userId, models().getUserModel()->getMyUserId());
+  until(said);
+  gallery("chat-bubble");
+
+  openChat();
+  tap(JOY);
+  until("聊天过于频繁，请稍后再试");
+  wait(1);
+  EXPECT_EQ(sent(MsgId::REQChat), 1u);
+  EXPECT_TRUE(shows(JOY)) << "the window stays open";
+}
+
+TEST_F(ChatJourney, AnExpressionPlaysOverTheOwnSeatForTwoSeconds) {
+  sitDown(CLASSIC);
+  openChat();
+  tap("exps/3009/10001.png");
+  until([&] { return sent(MsgId::REQChat) == 1; }, "the expression request");
+  untilGone(JOY);
+  until([&] { return showsExpression(3009); }, "the expression");
+  gallery("chat-expression");
+  wait(2.2f);
+  EXPECT_FALSE(showsExpression(3009));
+}
+
+TEST_F(ChatJourney, ANonMembersVipExpressionToastsAndClosesTheWindow) {
+  sitDown(CLASSIC);
+  openChat();
+  tap("button/btn_chat_vip_exp_normal.png");
+  until("exps/4016/10005.png");
+  gallery("chat-vip-expressions");
+  tap("exps/4016/10005.png");
+  until("成为会员，可免费使用");
+  untilGone(JOY);
+  wait(1);
+  EXPECT_EQ(sent(MsgId::REQVipChat), 0u);
+}
+
+TEST_F(ChatJourney, ABotsPhraseShowsItsBubbleAndARecordLineUnderItsNickname) {
+  sitDown(CLASSIC);
+  gameServer.botChat(0, 15);
+  until(config::getChatText(15));
+  openChat();
+  tap("button/btn_chat_record_normal.png");
+  until(std::string(support::BOTS[0].nick) + " 说:" + config::getChatText(15));
+  gallery("chat-record");
+}
+
+}  // namespace
