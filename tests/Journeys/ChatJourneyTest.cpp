@@ -3,6 +3,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
 #include "Models/Social/ChatModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Records/MessageIds.h"
 
@@ -21,7 +22,8 @@ class ChatJourney : public OnlineJourney {
   std::size_t sent(MsgId id) const { return gameServer.requests(id).size(); }
   /// Whether any frame of the expression is on screen.
   bool showsExpression(int id) const {
-    for (int frame = 0; frame < config::getChatExpFrames(id); ++frame)
+    const int frames = config::isValidChatVipExp(id) ? config::getChatVipExpFrames(id) : config::getChatExpFrames(id);
+    for (int frame = 0; frame < frames; ++frame)
       if (shows(config::getChatExpFrameFile(id, frame))) return true;
     return false;
   }
@@ -38,6 +40,7 @@ TEST_F(ChatJourney, APhraseIsDrawnFromTheNoticeAndASecondWithinFiveSecondsIsRefu
   const std::string said = models().getChatModel()->getChatInfo().front().text;
   EXPECT_EQ(models().getChatModel()->getChatInfo().front().userId, models().getUserModel()->getMyUserId());
   until(said);
+  wait(0.3);
   gallery("chat-bubble");
 
   openChat();
@@ -71,6 +74,29 @@ TEST_F(ChatJourney, ANonMembersVipExpressionToastsAndClosesTheWindow) {
   untilGone(JOY);
   wait(1);
   EXPECT_EQ(sent(MsgId::REQVipChat), 0u);
+}
+
+TEST_F(ChatJourney, AMemberSendsAtOnceAndHisMembersExpressionPlaysWithTheServersNotice) {
+  sitDown(CLASSIC);
+  models().getVIPModel()->setVIPInfo({.viplevel = 2, .viptype = 2, .vipendtime = "2024-07-03 12:00:00"});
+  ASSERT_TRUE(models().getVIPModel()->getMyVIPValid());
+  openChat();
+  tap(JOY);
+  untilGone(JOY);
+  openChat();
+  tap(JOY);
+  until([&] { return sent(MsgId::REQChat) == 2; }, "the second phrase at once");
+  wait(1);
+  openChat();
+  tap("button/btn_chat_vip_exp_normal.png");
+  until("exps/4016/10005.png");
+  tap("exps/4016/10005.png");
+  until([&] { return sent(MsgId::REQVipChat) == 1; }, "the members' expression");
+  until([&] { return showsExpression(4016); }, "the members' expression over the seat");
+  wait(2.5f);
+  EXPECT_TRUE(showsExpression(4016)) << "it plays for three seconds";
+  wait(0.7f);
+  EXPECT_FALSE(showsExpression(4016));
 }
 
 TEST_F(ChatJourney, ABotsPhraseShowsItsBubbleAndARecordLineUnderItsNickname) {
