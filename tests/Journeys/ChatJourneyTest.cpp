@@ -1,10 +1,14 @@
 // Talking at an online table by taps: phrases, expressions and the pause between two, as the server's notices
 // draw them.
+#include "Core/AppView.h"
+#include "Core/Mediator.h"
+#include "Features/Social/Chat/ChatAllLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/TablePopUpEvents.h"
 #include "Records/MessageIds.h"
 
 namespace {
@@ -107,6 +111,32 @@ TEST_F(ChatJourney, ABotsPhraseShowsItsBubbleAndARecordLineUnderItsNickname) {
   tap("button/btn_chat_record_normal.png");
   until(std::string(support::BOTS[0].nick) + " 说:" + config::getChatText(15));
   gallery("chat-record");
+}
+
+TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) {
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  until(CLASSIC.level);
+  wait(1);
+  const std::size_t inTheRooms = engine::events().listenerCount();
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  openChat();
+  dispatchEvent(VIEW_OPEN_CHATALL);  // a second opening replaces the first
+  wait(0.1f);
+  EXPECT_EQ(all<ChatAllLayer>().size(), 1u);
+  WeakRef<Mediator> mediator = AppView::getInstance()->getMediator(ChatMediator::NAME);
+  WeakRef<engine::Node> container = all<ChatAllLayer>().front();
+  gameServer.botChat(0, 3011);
+  until([&] { return showsExpression(3011); }, "the bot's expression");
+  gameServer.kickPlayer(8);
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
+  until(CLASSIC.level);
+  wait(3);
+  EXPECT_TRUE(mediator.isFreed());
+  EXPECT_TRUE(container.isFreed());
+  EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
 }
 
 }  // namespace
