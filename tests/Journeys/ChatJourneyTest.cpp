@@ -5,11 +5,15 @@
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
+#include "Models/LocalStorageModel.h"
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/MessageIds.h"
+#include "Records/PropIds.h"
+#include "Records/PropOffer.h"
+#include "Support/EventLog.h"
 
 namespace {
 
@@ -111,6 +115,32 @@ TEST_F(ChatJourney, ABotsPhraseShowsItsBubbleAndARecordLineUnderItsNickname) {
   tap("button/btn_chat_record_normal.png");
   until(std::string(support::BOTS[0].nick) + " 说:" + config::getChatText(15));
   gallery("chat-record");
+}
+
+TEST_F(ChatJourney, AHornTypedInTheChatIsSentAndTheWindowCloses) {
+  account.change([](support::Person& player) { player.hold(PropId::Horn).num = 3; });
+  sitDown(CLASSIC);
+  openChat();
+  EXPECT_TRUE(shows("3"));
+  tap("请输入全服广播信息");
+  type("大家好");
+  tap("button/btn_send_messege.png");
+  until([&] { return sent(MsgId::REQUseHorn) == 1; }, "the horn");
+  untilGone(JOY);
+  EXPECT_EQ(models().getLocalStorageModel()->getChatText(), "大家好") << "the draft stays for the next horn";
+}
+
+TEST_F(ChatJourney, WithoutAHornTheSendButtonOffersOne) {
+  account.change([](support::Person& player) { player.hold(PropId::Horn).num = 0; });
+  sitDown(CLASSIC);
+  openChat();
+  support::EventLog events;
+  events.watchData(NTF_SHOW_PROP_SHOW_DIALOG,
+                   [](const PropOffer& offer) { return fmt::format("{} {}", offer.propId, offer.num); });
+  tap("button/btn_send_messege.png");
+  step();
+  EXPECT_THAT(events.take(), testing::ElementsAre("NTF_SHOW_PROP_SHOW_DIALOG 1010 1"));
+  EXPECT_EQ(sent(MsgId::REQUseHorn), 0u);
 }
 
 TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) {

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/ChatEvents.h"
+#include "Records/Events/StoreEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
@@ -51,6 +52,7 @@ bool ChatAllLayer::chatComesFirst() {
 void ChatAllLayer::onEnter() {
   ModalLayer::onEnter();
   addEventListener(NTF_HORN_CLICKED, [this] { onHornClicked(); });
+  addEventListener(NTF_UPDATE_HORN_COUNT, [this] { chat_->onUpdateHornNum(); });
 }
 
 void ChatAllLayer::onExit() {

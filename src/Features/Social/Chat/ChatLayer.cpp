@@ -19,6 +19,7 @@
 #include "Records/Events/ChatEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HornEvents.h"
+#include "Records/Events/PropEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -264,7 +265,8 @@ void ChatLayer::sendChatMsg(int id, Kind kind) {
 
 void ChatLayer::sendHorn() {
   if (hornsHeld() < 1) return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = PropId::Horn, .num = 1});
-  if (edit_->text().empty()) toastOn(this, 300, "请输入文字");
+  if (edit_->text().empty()) return toastOn(this, 300, "请输入文字");
+  dispatchEvent(EVT_USE_HORN, HornRequest{.type = 1, .content = edit_->text(), .fromChat = 1});
 }
 
 void ChatLayer::onEnter() {
