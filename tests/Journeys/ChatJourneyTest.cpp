@@ -9,6 +9,7 @@
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/MessageIds.h"
 #include "Records/PropIds.h"
@@ -82,6 +83,27 @@ TEST_F(ChatJourney, ANonMembersVipExpressionToastsAndClosesTheWindow) {
   untilGone(JOY);
   wait(1);
   EXPECT_EQ(sent(MsgId::REQVipChat), 0u);
+}
+
+TEST_F(ChatJourney, ASecondExpressionReplacesTheFirstAndAStrangerShowsNothing) {
+  sitDown(CLASSIC);
+  gameServer.botChat(2, 3009);
+  until([&] { return showsExpression(3009); }, "the first expression");
+  wait(1.5f);
+  gameServer.botChat(2, 3010);
+  until([&] { return showsExpression(3010); }, "the second expression");
+  EXPECT_FALSE(showsExpression(3009));
+  wait(1.5f);
+  EXPECT_TRUE(showsExpression(3010)) << "the second plays its own two seconds";
+  wait(0.7f);
+  EXPECT_FALSE(showsExpression(3010));
+
+  constexpr std::uint64_t STRANGER = 3'000'000'123;
+  dispatchEvent(NTF_PRESET_CHAT, {STRANGER, 3011});
+  dispatchEvent(NTF_PRESET_CHAT, {STRANGER, 15});
+  wait(0.5f);
+  EXPECT_FALSE(showsExpression(3011));
+  EXPECT_FALSE(shows(config::getChatText(15)));
 }
 
 TEST_F(ChatJourney, AMemberSendsAtOnceAndHisMembersExpressionPlaysWithTheServersNotice) {
