@@ -85,6 +85,16 @@ TEST_F(ChatJourney, ANonMembersVipExpressionToastsAndClosesTheWindow) {
   EXPECT_EQ(sent(MsgId::REQVipChat), 0u);
 }
 
+TEST_F(ChatJourney, TheBackKeyClosesTheWindowAndTheChatButtonOpensItAgain) {
+  sitDown(CLASSIC);
+  openChat();
+  back();
+  untilGone(JOY);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Game);
+  openChat();
+  EXPECT_EQ(all<ChatAllLayer>().size(), 1u);
+}
+
 TEST_F(ChatJourney, ASecondExpressionReplacesTheFirstAndAStrangerShowsNothing) {
   sitDown(CLASSIC);
   gameServer.botChat(2, 3009);
