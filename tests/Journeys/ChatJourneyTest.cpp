@@ -5,10 +5,10 @@
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
-#include "Models/LocalStorageModel.h"
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/MessageIds.h"
@@ -159,7 +159,10 @@ TEST_F(ChatJourney, AHornTypedInTheChatIsSentAndTheWindowCloses) {
   tap("button/btn_send_messege.png");
   until([&] { return sent(MsgId::REQUseHorn) == 1; }, "the horn");
   untilGone(JOY);
-  EXPECT_EQ(models().getLocalStorageModel()->getChatText(), "大家好") << "the draft stays for the next horn";
+  REQUseHorn horn;
+  ASSERT_TRUE(horn.ParseFromString(gameServer.requests(MsgId::REQUseHorn).front()));
+  EXPECT_EQ(horn.horn_type(), 1);
+  EXPECT_EQ(horn.horn_content(), "大家好");
 }
 
 TEST_F(ChatJourney, WithoutAHornTheSendButtonOffersOne) {
