@@ -7,8 +7,15 @@
 TableMode roomTableMode() {
   const RoomModel* room = models().getRoomModel();
   const GameVideoModel* record = models().getGameVideoModel();
-  return {.tournamentRules = room->isMatch(),
-          .staked = !room->isPractice(),
-          .replay = record->isVideoGame(),
-          .othersReplay = record->isVideoGame() && record->getOtherVideo()};
+  TableMode mode{.replay = record->isVideoGame(), .staked = !room->isPractice()};
+  mode.namesHidden = mode.replay && record->getOtherVideo();
+  if (room->isMatch()) {
+    // A tournament's rules: points in place of beans, the server seats the players and nobody is kicked.
+    mode.countsPoints = true;
+    mode.trusteeshipPenalty = "被淘汰并取消比赛奖励";
+    mode.memberTools = mode.kick = mode.memberEntrance = false;
+    mode.menu = TableMenu::Ranking;
+    mode.handMenuFromStart = mode.serverSeats = mode.serverFillsSeats = true;
+  }
+  return mode;
 }

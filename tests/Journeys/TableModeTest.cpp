@@ -3,6 +3,7 @@
 #include "Core/Registry.h"
 #include "Journeys/OfflineJourney.h"
 #include "Models/AppModel.h"
+#include "Support/TableModes.h"
 #include "Table/Layers/GameLayer.h"
 
 namespace {
@@ -10,7 +11,13 @@ namespace {
 constexpr char TRIAL_QUESTION[] = "这是试玩桌，确认离开吗？";
 
 /// A table against the computer that asks its own question before the player leaves, and shows its marks slowly.
-TableMode trialTable() { return {.local = true, .bankerMarkDelay = 1.5f, .exitText = TRIAL_QUESTION}; }
+TableMode trialTable() {
+  TableMode mode = support::tableModeOf(ROOMTYPE::Offline);
+  mode.exitText = TRIAL_QUESTION;
+  mode.bankerMarkDelay = 1.5f;
+  mode.mainSuitTipDelay = TableMode{}.mainSuitTipDelay;
+  return mode;
+}
 
 using TableModeJourney = OfflineJourney;
 

@@ -9,14 +9,34 @@
 
 namespace {
 
-TableMode localMode(bool guided, std::string exitText) {
+/// Against the computer, nothing is offered beside the table, and the computer plays at once, so the table shows its
+/// marks without waiting.
+TableMode localMode(std::string exitText) {
   TableMode mode = roomTableMode();
   mode.local = true;
-  mode.guided = guided;
-  // The computer plays at once, so the table shows its marks without waiting.
+  mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
   mode.bankerMarkDelay = 0;
   mode.mainSuitTipDelay = 1.6f;
   mode.exitText = std::move(exitText);
+  return mode;
+}
+
+/// The offline game: the other hands may be laid open, and the hand is of the play type chosen for it.
+TableMode offlineTable() {
+  TableMode mode = localMode("离开游戏将结束本局，下次进入重新开始，确认离开吗？");
+  mode.showsLevels = mode.bankerAnnounced = false;
+  mode.offlinePlayType = mode.goOnline = true;
+  mode.seating = Seating::Open;
+  mode.exit = TableExit::EndLocalHand;
+  return mode;
+}
+
+/// The guide's table, where the guide alone says what the player may press.
+TableMode guideTable() {
+  TableMode mode = localMode("确认离开吗？");
+  mode.guided = true;
+  mode.showsExperience = mode.viewCards = mode.dealAgain = mode.kick = false;
+  mode.exit = TableExit::EndGuide;
   return mode;
 }
 
@@ -29,9 +49,8 @@ void installOffline(Registry& registry) {
   registry.mediator<OfflineGameMediator>("OfflineGameMediator");
   registry.mediator<OfflineRoomMediator>("OfflineRoomMediator");
   registry.window<OfflineUserInfoLayer>(OfflineUserInfoLayer::MEDIATOR);
-  registry.tableMode(ROOMTYPE::Offline,
-                     [] { return localMode(false, "离开游戏将结束本局，下次进入重新开始，确认离开吗？"); });
-  registry.tableMode(ROOMTYPE::NewUserGuide, [] { return localMode(true, "确认离开吗？"); });
+  registry.tableMode(ROOMTYPE::Offline, offlineTable);
+  registry.tableMode(ROOMTYPE::NewUserGuide, guideTable);
   registry.hallEntry({.button = OFFLINE_RECORD_BUTTON, .action = [] { openWindow(OfflineUserInfoLayer::MEDIATOR); }});
   registry.companion("OfflineRoomMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Offline));
   registry.companion("OfflineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Offline));

@@ -12,11 +12,37 @@
 
 namespace {
 
-/// The mode of a room of the game server with one of its kinds.
-template <bool TableMode::*kind>
-TableMode serverRoom() {
+/// The rooms of the game server other than the ordinary one: nothing is offered beside the table.
+TableMode withoutOffers() {
   TableMode mode = roomTableMode();
-  mode.*kind = true;
+  mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  return mode;
+}
+
+/// The players' own room: they choose their seats, share the room's number and keep the table.
+TableMode privyRoom() {
+  TableMode mode = roomTableMode();
+  mode.attachedGames = mode.changesTable = mode.rewardPurchase = mode.playersComeAndGo = false;
+  mode.sharesRoom = mode.keepsTable = true;
+  mode.seating = Seating::Chosen;
+  mode.result = ResultView::OwnRoom;
+  return mode;
+}
+
+/// A tournament's room: the server starts each hand, and the ranking stands in for the table's offers.
+TableMode tournamentRoom() {
+  TableMode mode = withoutOffers();
+  mode.moreMenu = mode.scoreCards = mode.startButton = mode.rewardPurchase = false;
+  return mode;
+}
+
+/// The novice course: the server seats the players, who meet no stakes, chat or members' doings.
+TableMode noviceRoom() {
+  TableMode mode = withoutOffers();
+  mode.changesTable = mode.chat = mode.rankingButton = mode.memberTools = mode.kick = false;
+  mode.serverSeats = true;
+  mode.showsOwnHead = mode.baseInCaption = false;
+  mode.seating = Seating::Novice;
   return mode;
 }
 
@@ -27,11 +53,11 @@ void installOnlineTable(Registry& registry) {
   registry.controller<TableController>();
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
-  registry.tableMode(ROOMTYPE::Online, serverRoom<&TableMode::openRoom>);
-  registry.tableMode(ROOMTYPE::Privy, serverRoom<&TableMode::privy>);
-  registry.tableMode(ROOMTYPE::Match, serverRoom<&TableMode::tournament>);
-  registry.tableMode(ROOMTYPE::GreenHand, serverRoom<&TableMode::novice>);
-  registry.tableMode(ROOMTYPE::Attached, roomTableMode);
+  registry.tableMode(ROOMTYPE::Online, roomTableMode);
+  registry.tableMode(ROOMTYPE::Privy, privyRoom);
+  registry.tableMode(ROOMTYPE::Match, tournamentRoom);
+  registry.tableMode(ROOMTYPE::GreenHand, noviceRoom);
+  registry.tableMode(ROOMTYPE::Attached, withoutOffers);
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
     registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }

@@ -20,7 +20,7 @@ constexpr float COUNT_OVER_TURN_BUTTONS = 68;
 
 GameLayer::GameLayer(const TableMode& mode) : TableLayer(mode) {
   roomInfo_->setRoomInfo({.roomtype = static_cast<int>(mode_.guided ? ROOMTYPE::NewUserGuide : ROOMTYPE::Offline)});
-  roleBar_->enableExp(!mode_.guided);
+  roleBar_->enableExp(mode_.showsExperience);
   showStoredGame();
   menuLayer_->add(create<OfflineGameMenu>(mode_));
   if (mode_.guided) prepareGuide();
@@ -56,7 +56,7 @@ void GameLayer::onGameStart() {
   TableLayer::onGameStart();
   option_->enableDealAgain(true);
   action_->clear();
-  if (!mode_.guided) option_->viewCardBtnVisible(true);
+  if (mode_.viewCards) option_->viewCardBtnVisible(true);
 }
 
 void GameLayer::onDealEnd() {

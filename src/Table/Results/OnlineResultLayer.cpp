@@ -58,7 +58,7 @@ void changeTable() {
 
 bool offersAttachedGames(const TableMode& mode) {
   const AppProtection* switches = AppProtection::getInstance();
-  return mode.openRoom && !rooms().isOneByOne() && (switches->isShowAttached() || switches->isShowH5Game());
+  return mode.attachedGames && !rooms().isOneByOne() && (switches->isShowAttached() || switches->isShowH5Game());
 }
 
 void leaveForAttachedGames() {
@@ -85,7 +85,7 @@ OnlineResultLayer::OnlineResultLayer(const TableMode& mode, const ZZGAMERESULT& 
   addButtons();
   addLeftEdge();
   initDetailInfo();
-  if (mode_.privy) {
+  if (mode_.result == ResultView::OwnRoom) {
     place(createPrivyCard(mode_.staked))
         .anchor(Anchor::BottomLeft)
         .at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale())
@@ -132,7 +132,8 @@ void OnlineResultLayer::showStreakAndBald() {
 }
 
 void OnlineResultLayer::addWinnings() {
-  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !(mode_.privy && !mode_.staked)));
+  banner_->setBoneContent("text_pt",
+                          createMoneyLine(outcome_, !(mode_.result == ResultView::OwnRoom && !mode_.staked)));
   banner_->moveBone("text_pt", {-18, 0});
   if (!mode_.staked) return;
   const int roomCost = (isDynamicRoom() ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
@@ -171,7 +172,7 @@ void OnlineResultLayer::showOneByOneTips() {
 void OnlineResultLayer::addButtons() {
   using enum LabelButtonStyle;
   continueButton_ = placeButton(LabelButton::createDisabledButton(YellowLNew, "继 续", 206, [] { continuePlaying(); }))
-                        .at(mode_.privy ? 310 : 440, 160)
+                        .at(mode_.result == ResultView::OwnRoom ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
   changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌",
@@ -183,7 +184,7 @@ void OnlineResultLayer::addButtons() {
 
 std::vector<Node*> OnlineResultLayer::nextHandButtons() const {
   if (outcome_.isTemporary()) return {};
-  if (mode_.privy) return {continueButton_};
+  if (mode_.result == ResultView::OwnRoom) return {continueButton_};
   return {continueButton_, changeTableButton_};
 }
 
@@ -218,7 +219,7 @@ void OnlineResultLayer::setBtnVisible(bool visible) {
   backButton_->setVisible(visible);
   continueButton_->setVisible(visible);
   showOff_->setVisible(visible);
-  changeTableButton_->setVisible(visible && !mode_.privy);
+  changeTableButton_->setVisible(visible && mode_.result != ResultView::OwnRoom);
   if (!visible) dispatchEvent(VIEW_NOTICE_SHOW, false);
   dispatchEvent(NTF_CHAT_VISIBLE, visible);
 }

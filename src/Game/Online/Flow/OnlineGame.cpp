@@ -140,8 +140,7 @@ UserModel& OnlineGame::users() { return *models().getUserModel(); }
 GameModel& OnlineGame::hand() { return *models().getGameModel(); }
 std::uint64_t OnlineGame::myUserId() { return users().getMyUserId(); }
 const TableMode& OnlineGame::mode() { return models().getTableMode(); }
-bool OnlineGame::inPrivyRoom() { return mode().privy; }
-bool OnlineGame::inMatchRoom() { return mode().tournamentRules; }
+bool OnlineGame::choosesSeats() { return mode().seating == Seating::Chosen; }
 
 void OnlineGame::destory() {
   if (std::exchange(destroyed_, true)) return;
@@ -322,7 +321,7 @@ void OnlineGame::standUp(bool ok, int result) {
   if (ok) {
     hand().setProcess(PROCESS::Joined);
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::StoodUp);
-    if (inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
+    if (choosesSeats()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
     return dispatchEvent(NTF_CLEAR_OPTION);
   }
   tipRefusal(result, {{2, "您还没有坐下，无法站起！"}, {3, "游戏已经开始不允许站起！"}}, "站起失败请重试！");
@@ -345,7 +344,7 @@ void OnlineGame::exchangeSeat(bool ok, int result) {
 }
 
 ViewSeat OnlineGame::viewSeat(int realSeat) const {
-  if (inPrivyRoom() && !isSeat(models().getPrivyModel()->getCurrRealSeat())) {
+  if (choosesSeats() && !isSeat(models().getPrivyModel()->getCurrRealSeat())) {
     // Having stood up, the player sees the table as from the seat left last, or from the first seat.
     const int last = models().getPrivyModel()->getLastRealSeat();
     return viewSeatOf(realSeat, isSeat(last) ? last : 0);
@@ -359,7 +358,7 @@ void OnlineGame::updateSeatState(int seat) {
   const std::uint64_t user = table().getUserInRealSeat(seat);
   dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), user});
   PrivyModel* privy = models().getPrivyModel();
-  if (inPrivyRoom() && user != 0 && user == myUserId() && table().getUserState(user) == USER_STATE::Seated &&
+  if (choosesSeats() && user != 0 && user == myUserId() && table().getUserState(user) == USER_STATE::Seated &&
       privy->getPrivyReconnect()) {
     privy->setPrivyReconnect(false);
     tickOnce(&OnlineGame::delayCreatePrivyReadyMenu, this, 1.0f);
@@ -369,7 +368,7 @@ void OnlineGame::updateSeatState(int seat) {
 void OnlineGame::clearSeat(int seat) { dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), 0}); }
 
 void OnlineGame::clearOtherSeats() {
-  if (inMatchRoom()) return;
+  if (mode().serverFillsSeats) return;
   for (std::uint64_t user : table().getUsers()) {
     if (user != myUserId()) clearSeat(table().getUserRealSeat(user));
   }
@@ -419,7 +418,7 @@ void OnlineGame::ready(bool ok, int reason) {
   const ReadyRefusal* known = readyRefusal(reason);
   if (reason == READY_FREE_TOP_UP_DUE) {
     dispatchEvent(EVT_GET_FREECHARGE_INFO);
-  } else if (inPrivyRoom()) {
+  } else if (mode().keepsTable) {
     dispatchEvent(EVT_BACK_TO_ROOM, std::string(known ? known->privyText : "哎呀游戏出问题了，快向客服报告吧！"));
   } else if (known) {
     known->notify();
@@ -473,7 +472,7 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
   const RefPtr<OnlineGame> keep = this;
   const std::string kickerNick = nickOf(kicker), kickedNick = nickOf(kicked);
   const bool me = kicked == myUserId();
-  if (!me && !inMatchRoom()) {
+  if (!me && !mode().serverFillsSeats) {
     clearSeat(table().getUserRealSeat(kicked));
     table().deleteUser(kicked);
     models().getRemoteModel()->updateResultInfo(kicked, users().getUserInfo(kicked));
@@ -487,14 +486,14 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
       for (ViewSeat view : {ViewSeat::Right, ViewSeat::Partner, ViewSeat::Left})
         dispatchEvent(NTF_SEAT_STATUS, {view, 0});
     }
-    if (mode().openRoom && reason == KICK_TABLE_OVER) {
+    if (mode().playersComeAndGo && reason == KICK_TABLE_OVER) {
       GuessCardsModel* guess = models().getGuessCardsModel();
       if (guess->getGuessResult().type == NO_GUESS || !guess->showShare())
         dispatchEvent(NTF_GUESS_CARDS_VISIBLE, false);
       dispatchEvent(NTF_GUESS_CARDS_END);
       if (models().getOnlineModel()->getGameAutoReady()) dispatchEvent(EVT_MATCH_TABLE);
     }
-    if (inPrivyRoom() && (reason == KICK_TABLE_OVER || reason == KICK_PRIVY_LEAVE))
+    if (mode().keepsTable && (reason == KICK_TABLE_OVER || reason == KICK_PRIVY_LEAVE))
       return dispatchEvent(EVT_EXIT_GAME_ONLINE);
     switch (reason) {
       case KICK_PRIVY_START:
@@ -544,7 +543,7 @@ void OnlineGame::kick(std::uint64_t kicker, std::uint64_t kicked, int reason, in
 void OnlineGame::offline(std::uint64_t userId) {
   if (table().getUserState(userId) == USER_STATE::Playing) return;
   const int seat = table().getUserRealSeat(userId);
-  if (mode().openRoom) {
+  if (mode().playersComeAndGo) {
     users().removeUser(userId);
     table().deleteUser(userId);
   } else {

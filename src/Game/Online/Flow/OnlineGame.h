@@ -134,8 +134,8 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   static std::uint64_t myUserId();
   /// The mode of the table that the hand is played at.
   static const TableMode& mode();
-  static bool inPrivyRoom();
-  static bool inMatchRoom();
+  /// The players choose their seats, and the flow keeps the seat that the player holds.
+  static bool choosesSeats();
 
   HandBook book_;
 

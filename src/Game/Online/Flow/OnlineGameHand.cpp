@@ -25,7 +25,7 @@ void OnlineGame::initGame(CARD_FACE faceTeamA, CARD_FACE faceTeamB, int bankerSe
   game.clear();
   game.setProcess(PROCESS::Start);
   game.setContinueNum(continueNum);
-  if (inPrivyRoom() && !mode().staked) dispatchEvent(NTF_UPDATE_PRACTICE_SCHEDULE);
+  if (mode().keepsTable && !mode().staked) dispatchEvent(NTF_UPDATE_PRACTICE_SCHEDULE);
   scoreBreakShown_ = false;
   game.setFaces({faceTeamA, faceTeamB});
   game.setBankerCurr(bankerSeat);
@@ -204,7 +204,7 @@ void OnlineGame::digOut() {
 void OnlineGame::result() {
   GameModel& game = hand();
   GuessCardsModel* guess = models().getGuessCardsModel();
-  if ((mode().openRoom || mode().privy) && guess->getGuessResult().type != NO_GUESS) {
+  if (mode().guessing && guess->getGuessResult().type != NO_GUESS) {
     const ZZGUESSCARDS guessed = guess->getGuessResult();
     const std::uint64_t win =
         guessed.num > 0 && guessed.mul > 0 ? static_cast<std::uint64_t>(guessed.num) * guessed.mul : 0;
@@ -216,7 +216,7 @@ void OnlineGame::result() {
   }
   game.clearTrusteeship();
   if (game.getGameResult().temporary == 0) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
-  if (!mode().privy && !mode().tournament) checkRewardPurchase();
+  if (mode().rewardPurchase) checkRewardPurchase();
 }
 
 void OnlineGame::checkRewardPurchase() {

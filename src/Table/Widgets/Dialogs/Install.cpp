@@ -21,12 +21,16 @@ class ExitGameMediator : public CommonWindowMediator {
 
   void leave() {
     closeWindows();
-    const TableMode& mode = models().getTableMode();
-    if (mode.guided) return dispatchEvent(EVT_EXIT_NEWUSER_GAME);
-    if (!mode.offline()) return dispatchEvent(EVT_LEAVE_GAME);
-    dispatchEvent(EVT_EXIT_GAME_OFFLINE);
-    umeng::MobClickCpp::event("game_exit");
-    models().getOfflineModel()->setExitTimeStamp(util::TimeUtil::MillisecondToNow());
+    switch (models().getTableMode().exit) {
+      case TableExit::LeaveServer:
+        return dispatchEvent(EVT_LEAVE_GAME);
+      case TableExit::EndGuide:
+        return dispatchEvent(EVT_EXIT_NEWUSER_GAME);
+      case TableExit::EndLocalHand:
+        dispatchEvent(EVT_EXIT_GAME_OFFLINE);
+        umeng::MobClickCpp::event("game_exit");
+        models().getOfflineModel()->setExitTimeStamp(util::TimeUtil::MillisecondToNow());
+    }
   }
 
   WindowSlot<ExitGameDialog> dialog_{this, LAYER_DIALOG};

@@ -40,13 +40,11 @@ int ownSeat() { return models().getTableModel()->getMyRealSeat(); }
 /// In such a room the server finds the table after the player has entered.
 bool isMatchedByServer() { return models().getRoomModel()->getCurrentRoomInfo().dynamic_score; }
 
-bool canChangeTable(const TableMode& mode) {
-  return models().getPlayType() != PLAYTYPE::None && !mode.privy && !mode.novice;
-}
+bool canChangeTable(const TableMode& mode) { return models().getPlayType() != PLAYTYPE::None && mode.changesTable; }
 
 bool offersAttachedGame(const TableMode& mode) {
   const AppProtection* switches = AppProtection::getInstance();
-  return mode.openRoom && (switches->isShowAttached() || switches->isShowH5Game());
+  return mode.attachedGames && (switches->isShowAttached() || switches->isShowH5Game());
 }
 
 float startY() { return device().scaleY * 310; }
@@ -83,7 +81,7 @@ void OptionLayer::addLookButtons() {
     button->setEnabled(false);
     return placeSilent(button).at(device().deviceWAdp - fitScale() * fromRight, fitScale() * 34).in(fixedMenu_);
   };
-  const bool match = mode_.tournamentRules;
+  const bool match = mode_.menu == TableMenu::Ranking;
   seeScore_ = addButton("game/btn_see_score.png", OPTION_TYPE::ScoreCards, 210);
   viewBottom_ = addButton("game/btn_bottom_card.png", OPTION_TYPE::ViewBottom, match ? 280 : 134);
   lastRound_ = addButton("game/btn_last_round.png", OPTION_TYPE::LastRound, match ? 118 : 289);
@@ -103,7 +101,7 @@ void OptionLayer::addStartButtons() {
 
   auto result = create<ImageButton>("game/btn_view_score.png", sender(OPTION_TYPE::ViewResult), 30, 30);
   viewResult_ = placeSilent(result).at(device().deviceWAdp - fitScale() * 240, startY()).in(fixedMenu_);
-  if (mode_.tournament) clearStart();
+  if (!mode_.startButton) clearStart();
 }
 
 void OptionLayer::addDealAgainButton() {
@@ -116,7 +114,7 @@ void OptionLayer::addDealAgainButton() {
                    .cascading()
                    .hidden()
                    .get();
-  if (!mode_.guided) fixedMenu_->add(dealAgain_);
+  if (mode_.dealAgain) fixedMenu_->add(dealAgain_);
 }
 
 void OptionLayer::addAttachedGameButton() {
@@ -142,7 +140,7 @@ void OptionLayer::addShareStrip() {
   addButton("button/privy_share_qq_small.png", OPTION_TYPE::ShareQQ, 168);
   addButton("button/privy_share_wx_small.png", OPTION_TYPE::ShareWeChat, 281);
   if (registry().has("HornButton")) place(registry().createAddOn("HornButton", true)).at(78, 68).in(shareStrip_);
-  setVisibleSharePrivy(mode_.privy);
+  setVisibleSharePrivy(mode_.sharesRoom);
 }
 
 void OptionLayer::addTurnWidgets() {
@@ -218,7 +216,7 @@ void OptionLayer::start() {
   updateTrusteeship();
   viewBottom_->setVisible(true);
   lastRound_->setVisible(true);
-  seeScore_->setVisible(!mode_.tournament);
+  seeScore_->setVisible(mode_.scoreCards);
   enableViewCardBtn(true);
   dispatchEvent(NTF_MULTIPLE_VISIBLE, true);
   setVisibleSharePrivy(false);

@@ -25,10 +25,9 @@ void OptionTrusteeship::addWarning(const TableMode& mode) {
                      .at(device().center.x + fitScale() * 135, fitScale() * 81)
                      .in(this);
   place(sprite("common/icon_bulb_grown.png")).at(50, 76).in(bubble);
-  const char* penalty = mode.tournamentRules ? "被淘汰并取消比赛奖励" : "被扣除大量的游戏豆和积分";
   constexpr Color INK{151, 71, 24};
   place(label("长时间托管将按逃跑处理，会", 22, INK)).anchor(Anchor::Left).at(73, 76).in(bubble);
-  place(label(penalty, 22, INK)).anchor(Anchor::Left).at(73, 43).in(bubble);
+  place(label(mode.trusteeshipPenalty, 22, INK)).anchor(Anchor::Left).at(73, 43).in(bubble);
 }
 
 void OptionTrusteeship::updateHeight(Size handSize) {

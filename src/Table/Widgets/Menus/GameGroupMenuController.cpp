@@ -29,7 +29,7 @@ ZZMENUSTATE::Switch onIf(bool condition) { return condition ? On : Off; }
 bool inTrusteeship() { return models().getGameModel()->getTrusteeShip(models().getTableModel()->getMyRealSeat()); }
 
 ZZMENUSTATE stateAt(PROCESS step) {
-  if (step == PROCESS::None) return models().getTableMode().tournamentRules ? IN_HAND : WITHOUT_TABLE;
+  if (step == PROCESS::None) return models().getTableMode().handMenuFromStart ? IN_HAND : WITHOUT_TABLE;
   if (step <= PROCESS::Ready) return BETWEEN_HANDS;
   return step <= PROCESS::Follow ? IN_HAND : COUNTING;
 }
@@ -37,7 +37,7 @@ ZZMENUSTATE stateAt(PROCESS step) {
 /// Where the server chooses the table, it cannot be changed.
 void announce(ZZMENUSTATE state) {
   const TableMode& mode = models().getTableMode();
-  if (mode.tournamentRules || mode.novice || models().getRoomModel()->getCurrentRoomInfo().dynamic_score)
+  if (mode.serverSeats || models().getRoomModel()->getCurrentRoomInfo().dynamic_score)
     state.changeTableEnabled = state.changeTableShown = Off;
   dispatchEvent(NTF_MENUOPT_UPDATE, state);
 }

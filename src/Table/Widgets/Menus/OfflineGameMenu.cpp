@@ -26,7 +26,7 @@ bool playOnlyFollow(const Touch&) {
 OfflineGameMenu::OfflineGameMenu(const TableMode& mode)
     : groupMenu_(
           place(create<OfflineGameGroupMenu>()).scale(fitScale()).at(device().deviceWAdp, device().height).in(this)) {
-  if (mode.offline()) initGoOnlineMenu();
+  if (mode.goOnline) initGoOnlineMenu();
   auto fold = [this](const Touch&) {
     if (groupMenu_->getMenuStatus()) groupMenu_->onClickMenu();
   };

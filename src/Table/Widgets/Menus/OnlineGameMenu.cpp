@@ -47,7 +47,7 @@ bool hasOpenOffer() {
 }  // namespace
 
 OnlineGameMenu::OnlineGameMenu(const TableMode& mode) : mode_(mode), underGroupMenu_(place(group()).in(this)) {
-  if (mode_.tournamentRules) {
+  if (mode_.menu == TableMenu::Ranking) {
     initRankButton();
   } else {
     initChatMenu();
@@ -85,7 +85,7 @@ void OnlineGameMenu::initMoreMenu() {
   const std::vector<ZZMENUVISIBLE> entries{{BUTTON_TYPE::Bet, "", AppProtection::getInstance()->IsShowBet()},
                                            {BUTTON_TYPE::GuessCards, "button/btn_guess.png", false},
                                            {BUTTON_TYPE::Task, "button/btn_game_task.png"}};
-  moreHolder_ = place(group()).visible(!mode_.tournament).in(underGroupMenu_);
+  moreHolder_ = place(group()).visible(mode_.moreMenu).in(underGroupMenu_);
   // In line with the group menu's button above it.
   moreMenu_ = place(create<GameMoreMenu>(entries, "button/btn_more_btn.png"))
                   .anchor(Anchor::Top)
@@ -108,12 +108,12 @@ void OnlineGameMenu::initRankButton() {
                     .anchor(Anchor::TopRight)
                     .at(device().deviceWAdp - 135 * device().scaleXAdp, device().height - 27 * device().scaleY)
                     .scale(fitScale())
-                    .visible(!mode_.novice)
+                    .visible(mode_.rankingButton)
                     .in(this);
 }
 
 void OnlineGameMenu::initChatMenu() {
-  if (mode_.novice) return;
+  if (!mode_.chat) return;
   place(create<ChatButton>(reporting(BUTTON_TYPE::Chat)))
       .at(device().deviceWAdp - 57 * fitScale(), 34 * fitScale())
       .scale(fitScale())
@@ -165,14 +165,13 @@ void OnlineGameMenu::onUpdateRewardPurchaseVisible(int unfolded) {
 }
 
 void OnlineGameMenu::onRankInfoVisible(int unfolded) {
-  if (rankButton_) rankButton_->setVisible(!unfolded && mode_.tournament);
+  if (rankButton_) rankButton_->setVisible(!unfolded && mode_.rankingButton);
   if (unfolded) dispatchEvent(EVT_CLOSE_USERS_RANK_DIALOG);
 }
 
 void OnlineGameMenu::updateGuessLight() {
   const PLAYTYPE play = models().getPlayType();
-  const bool offered =
-      (mode_.openRoom || mode_.privy) && play != PLAYTYPE::None && play != PLAYTYPE::OneSet && mode_.staked;
+  const bool offered = mode_.guessing && play != PLAYTYPE::None && play != PLAYTYPE::OneSet && mode_.staked;
   showGuess(offered, offered && models().getGuessCardsModel()->isShowGuessedTip());
 }
 

@@ -23,9 +23,9 @@ constexpr int UP_TO_FACE = 1, NUMBER_OF_GAMES = 2;
 const char* faceName(CARD_FACE face) { return face >= FACE_2 && face <= FACE_A ? game::FACE_NAMES[face] : "-"; }
 
 /// Five or ten points short of what the defenders need.
-bool isCloseToWinning(int score, bool offline) {
+bool isCloseToWinning(int score, bool offlinePlayType) {
   const bool oneDeck = models().getPlayType() == PLAYTYPE::OneSet ||
-                       (offline && models().getOfflineModel()->getOfflinePlayType() == PLAYTYPE::OneSet);
+                       (offlinePlayType && models().getOfflineModel()->getOfflinePlayType() == PLAYTYPE::OneSet);
   const int line = oneDeck ? 35 : 75;
   return score == line || score == line - 5;
 }
@@ -93,7 +93,7 @@ void GameFacePanel::setScore(int score, bool animate) {
 
 void GameFacePanel::settleScore(int score) {
   score_->setText(std::to_string(targetScore_));
-  if (targetScore_ != shownScore_ && isCloseToWinning(targetScore_, mode_.offline()))
+  if (targetScore_ != shownScore_ && isCloseToWinning(targetScore_, mode_.offlinePlayType))
     scoreWarningAnim();
   else
     score_->setColor(Color::White);

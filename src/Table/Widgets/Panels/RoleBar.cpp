@@ -42,7 +42,7 @@ bool isOffline(const TableMode& mode) { return models().getPlayType() == PLAYTYP
 
 /// Another player's replay does not give away who played.
 ZZUSERINFO shownUser(const TableMode& mode) {
-  if (mode.othersReplay) return {.nick = game::SEAT_NUMBERS[0], .avatar = config::getRandomAvatarName()};
+  if (mode.namesHidden) return {.nick = game::SEAT_NUMBERS[0], .avatar = config::getRandomAvatarName()};
   return mode.replay ? models().getGameVideoModel()->getMyUserInfo() : models().getUserModel()->getMyUserInfo();
 }
 
@@ -114,17 +114,17 @@ void RoleBar::updateIdentity() {
   const ZZUSERINFO user = shownUser(mode_);
   const VIPModel* vip = models().getVIPModel();
   head_->updateAvatar(user.avatar, user.avatarurl);
-  if (!mode_.offline()) {
+  if (mode_.showsLevels) {
     head_->setRoleLevelVisible(true);
     head_->updateRoleLevel(models().getUserModel()->getMyDisplayedInfo().degreeLevel);
     head_->oppsiteRoleLevelBg();
   }
   vipNameplate_->updateNameplateFrame(vip->getMyVIPType(), vip->getMyVIPLevel(), vip->getYearVIPStatus(),
                                       vip->isPrivilegeIdValid(PrivilegeId::Nameplate));
-  vipNameplate_->setVisible(!mode_.othersReplay);
+  vipNameplate_->setVisible(!mode_.namesHidden);
   nickBar_->updateText(
       util::getMaxLengthString(user.nick, NICK_WIDTH, Label::measure(user.nick, FONT_SIZE), FONT_SIZE));
-  nickBar_->updateColor(mode_.othersReplay ? Color::White : vip->getVIPNickColor());
+  nickBar_->updateColor(mode_.namesHidden ? Color::White : vip->getVIPNickColor());
 }
 
 void RoleBar::updateMatchScore() {
@@ -137,7 +137,7 @@ void RoleBar::enableExp(bool exp) {
   expPanel_->setVisible(exp);
   nickBar_->setVisible(!exp);
   moneyPanel_->setVisible(!exp && !mode_.replay);
-  matchPointBg_->setVisible(!exp && (mode_.tournamentRules && !mode_.replay));
+  matchPointBg_->setVisible(!exp && (mode_.countsPoints && !mode_.replay));
   updateMultiplePosition();
 }
 

@@ -49,9 +49,7 @@ constexpr Offsets GREENHANDPOSTABLE{{{-330, 62}, {-722, -250}, {-330, -395}, {62
 constexpr Offsets GREENPOSPOSGAME{{{-50, 53.5}, {-722, -250}, {-722, -435}, {7, -250}}};
 
 /// Kicking and marking suits are members' doings, and have no place in a tournament or the novice course.
-bool offersMemberTools(const TableMode& mode) {
-  return AppProtection::getInstance()->isShowVIP() && !mode.tournamentRules && !mode.novice;
-}
+bool offersMemberTools(const TableMode& mode) { return AppProtection::getInstance()->isShowVIP() && mode.memberTools; }
 
 void closeCard() { dispatchEvent(VIEW_USERINFO_CLOSE); }
 
@@ -70,7 +68,7 @@ UserInfoLayer::UserInfoLayer(const TableMode& mode, const ZZDETAILINFO& player)
   addFigures(profile);
   if (isOther) {
     addKickButton(profile);
-  } else if (!mode_.tournamentRules) {
+  } else if (mode_.memberEntrance) {
     if (registry().has("VipEnterance"))
       place(registry().createAddOn("VipEnterance")).anchor(Anchor::Center).at(107.5, 50).in(profile);
   }
@@ -98,7 +96,7 @@ void UserInfoLayer::addHead(Node* profile) {
   head_ =
       PlayerCardParts::addHead(profile, {107, 185}, mode_.guided ? config::getFaceAvatarName(info_.face) : info_.avatar,
                                mode_.guided ? "" : info_.avatarurl);
-  head_->setRoleLevelVisible(!mode_.offline() && models().getSceneType() == SCENE_TYPE::Game);
+  head_->setRoleLevelVisible(mode_.showsLevels && models().getSceneType() == SCENE_TYPE::Game);
   head_->updateRoleLevel(info_.degreeLevel);
   const int frame = models().getUserModel()->getDisplayedInfo(getUserId()).frame;
   if (frame > 0) place(create<HeadFrame>(frame, Size(135, 135))).centeredIn(head_, {0, 12});
@@ -133,14 +131,14 @@ void UserInfoLayer::addFigures(Node* profile) {
 
   std::vector<std::string> rows{fmt::format("等级：{}({}级)", info_.degreeName, info_.degreeLevel),
                                 PlayerCardParts::winRateLine(info_.win, info_.lose)};
-  if (!mode_.tournamentRules) rows.push_back(fmt::format("积分：{}", info_.score));
+  if (!mode_.countsPoints) rows.push_back(fmt::format("积分：{}", info_.score));
   rows.push_back(fmt::format("逃跑：{}", info_.escape));
   float y = 187;
   for (const std::string& row : rows) addText(row, 26, BLUE, TEXT_X, y -= 39);
 }
 
 void UserInfoLayer::addKickButton(Node* profile) {
-  if (!offersMemberTools(mode_) || mode_.guided) return;
+  if (!offersMemberTools(mode_) || !mode_.kick) return;
   const auto kick = [this] {
     app->gameService->SendKickUser(getUserId());
     removeLayer();
@@ -179,7 +177,7 @@ void UserInfoLayer::setLayerPosition(bool waiting) {
   if (waiting && seat_ == ZZDETAILINFO::Unseated) {
     panel_->setPosition(device().center.x - 100 * device().scaleX, 410 * device().scaleY);
   } else if (isSeat(seat_)) {
-    const bool novice = mode_.novice;
+    const bool novice = mode_.seating == Seating::Novice;
     const Offsets& offsets = waiting ? (novice ? GREENHANDPOSTABLE : POSTABLE) : (novice ? GREENPOSPOSGAME : POSGAME);
     const game::GameConfig& table = game::GameConfig::get();
     panel_->setPosition((waiting ? table.posRoleSeats : table.posRoleGames)[seat_] + offsets[seat_] * fitScale());

@@ -22,7 +22,7 @@ MoneyBar::MoneyBar(const TableMode& mode, int fontSize, float iconScale) : margi
   fitText();
 }
 
-bool MoneyBar::countsPoints(const TableMode& mode) { return mode.tournamentRules && !mode.novice && !mode.replay; }
+bool MoneyBar::countsPoints(const TableMode& mode) { return mode.countsPoints && !mode.replay; }
 
 void MoneyBar::updateMoney(std::uint64_t amount, bool oneDecimal) {
   amountText_->updateMoney(amount, oneDecimal);

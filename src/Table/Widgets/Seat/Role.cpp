@@ -110,7 +110,7 @@ Role::Role(const TableMode& mode, ViewSeat seat) : mode_(mode), seat_(seat) {
   addHolders();
   updateLayout();
   moveToWaitingPlace();
-  if (!mode_.privy) onHideBottomHead();
+  if (mode_.seating != Seating::Chosen) onHideBottomHead();
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch), true; }, .swallows = false});
 }
 
@@ -137,7 +137,7 @@ void Role::addCardRows() {
   main_ = place(create<CardSet>(SmallShrunk)).in(this);
   deck_ = create<CardSet>(seat_ == ViewSeat::Self ? Middle : MiddleShrunk);
   deck_->setVisible(false);
-  if (mode_.replay || mode_.offline()) add(deck_);
+  if (mode_.replay || mode_.seating == Seating::Open) add(deck_);
   currPlayed_ = place(create<CardSet>(Middle)).in(this);
   lastPlayed_ = place(create<CardSet>(Middle)).in(this);
   firstPlayTag_ = place(sprite("txt/txt_first_play.png")).hidden().in(this);
@@ -164,13 +164,17 @@ void Role::updateLayout() {
                    GameConfig::get().paramHandPlay[slotOf(seat_)]);
   }
   put(main_, layout.mainCards);
-  if (seat_ == ViewSeat::Self && mode_.offline()) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
+  if (seat_ == ViewSeat::Self && mode_.seating == Seating::Open) main_->setPosition(OFFLINE_OWN_MAIN_CARDS);
   put(mainNode_, layout.declaring);
   playNode_->setPosition(layout.announcement);
   throwPlayNode_->setPosition(layout.throwAnnouncement);
 
   bankerHome_ = seat_ != ViewSeat::Self ? Point(46 * layout.side, 45) : ownBankerHome();
-  place(banker_).at(bankerHome_).scale(seat_ != ViewSeat::Self ? 1 : mode_.offline() ? OFFLINE_OWN_BANKER_SCALE : 0.87);
+  place(banker_)
+      .at(bankerHome_)
+      .scale(seat_ != ViewSeat::Self          ? 1
+             : mode_.seating == Seating::Open ? OFFLINE_OWN_BANKER_SCALE
+                                              : 0.87);
   suitMarks_->setPosition(71 * layout.side, -89);
   const float top = head_->height() + 2;
   put(nameplate_,
@@ -183,7 +187,7 @@ void Role::updateLayout() {
 /// part. A full hand reaches over that corner, and the further on wide screens, so the mark stands as far left as
 /// the screen's edge allows, small and low.
 Point Role::ownBankerHome() const {
-  if (!mode_.offline()) return {40, 35};
+  if (mode_.seating != Seating::Open) return {40, 35};
   const float onScreen = -x() / fitScale() + OFFLINE_OWN_BANKER_RADIUS + 1;
   return {std::max(onScreen, OFFLINE_OWN_BANKER.x), OFFLINE_OWN_BANKER.y};
 }
@@ -197,7 +201,7 @@ void Role::moveOwnPlayTo(float designY) {
 
 void Role::moveToWaitingPlace() {
   const GameConfig& table = GameConfig::get();
-  setPosition((mode_.privy ? table.posRoleSeats : table.posRoleGames)[slotOf(seat_)]);
+  setPosition((mode_.seating == Seating::Chosen ? table.posRoleSeats : table.posRoleGames)[slotOf(seat_)]);
   beforeGame_ = true;
 }
 
@@ -241,7 +245,7 @@ void Role::start() {
 void Role::clear(bool keepSeatStatus) {
   RemoteModel* remote = models().getRemoteModel();
   for (Node* holder : {matchOutNode_, mainNode_, userStatusNode_, suitMarks_, sitDownNode_}) holder->removeChildren();
-  if (!(remote->getInViewCard() && mode_.offline())) deck_->setVisible(false);
+  if (!(remote->getInViewCard() && mode_.seating == Seating::Open)) deck_->setVisible(false);
   deck_->clear();
   for (CardSet* row : {currPlayed_, lastPlayed_, main_}) {
     row->clear();
@@ -322,7 +326,7 @@ void Role::layLastPlayed(const Seqs& seqs, bool bigger) {
 /// at the head repeats. From the first lead the played cards and the clocks take the space beside the head, and the
 /// hand goes below it. Either way it shrinks to stop short of the middle, and the top hand short of the score panel.
 void Role::fitRemainCards() {
-  if (!mode_.offline() || mode_.replay || seat_ == ViewSeat::Self) return;
+  if (mode_.seating != Seating::Open || mode_.replay || seat_ == ViewSeat::Self) return;
   const Spot below = layoutOf(seat_, 0, mode_.replay).deck;
   float room = (x() - device().zeroXAdp) / fitScale() - REMAIN_CLEAR_OF_SCORES + below.at.x;
   Spot spot = below;

@@ -60,7 +60,7 @@ ZZDISPLAYEDINFO Role::lookUpProfile() const {
   if (!mode_.replay) return models().getUserModel()->getDisplayedInfo(userId_);
   const GameVideoModel* video = models().getGameVideoModel();
   ZZDISPLAYEDINFO profile = video->getDisplayedInfo(userId_);
-  if (mode_.othersReplay) {
+  if (mode_.namesHidden) {
     profile.name = game::SEAT_NUMBERS[slotOf(seat_)];
     profile.avatar = config::getRandomAvatarName();
     profile.avatarurl.clear();
@@ -87,11 +87,11 @@ void Role::updateView(const ZZDISPLAYEDINFO& profile) {
   headFrame_->updateHeadFrame(profile.frame);
   headFrame_->setVisible(true);
   nickname_->updateAll(profile.name, Nickname::Type::Colored,
-                       mode_.othersReplay ? Color::White : decorations->getUserNickColor(profile.userid));
+                       mode_.namesHidden ? Color::White : decorations->getUserNickColor(profile.userid));
   nickname_->setNameLength(NAME_WIDTH);
   showMoney(profile);
   showNameplate(profile.userid);
-  if (!mode_.offline()) {
+  if (mode_.showsLevels) {
     head_->setRoleLevelVisible(true);
     head_->updateRoleLevel(profile.degreeLevel);
   }
@@ -101,7 +101,7 @@ void Role::showAvatar(const ZZDISPLAYEDINFO& profile) {
   const bool isComputer =
       mode_.local && profile.userid != models().getTableModel()->getMyTableUserId() && !mode_.replay;
   if (isComputer) return head_->updateAvatar(config::getFaceAvatarName(profile.face));
-  const bool isMe = profile.userid == LOCAL_PLAYER && !mode_.novice;
+  const bool isMe = profile.userid == LOCAL_PLAYER && mode_.showsOwnHead;
   const ZZDISPLAYEDINFO owner = isMe ? models().getUserModel()->getMyDisplayedInfo() : profile;
   head_->updateAvatar(owner.avatar, owner.avatarurl);
 }
@@ -109,11 +109,11 @@ void Role::showAvatar(const ZZDISPLAYEDINFO& profile) {
 void Role::showMoney(const ZZDISPLAYEDINFO& profile) {
   MoneyBar::countsPoints(mode_) ? showMatchScore()
                                 : money_->updateMoney(std::max<std::int64_t>(profile.money, 0), true);
-  if (mode_.othersReplay) money_->setVisible(false);
+  if (mode_.namesHidden) money_->setVisible(false);
 }
 
 void Role::showMatchScore() {
-  if (mode_.tournamentRules) money_->updateScore(models().getMatchModel()->getUserDataByUserID(userId_).score);
+  if (mode_.countsPoints) money_->updateScore(models().getMatchModel()->getUserDataByUserID(userId_).score);
 }
 
 void Role::showNameplate(std::uint64_t userId) {
@@ -121,7 +121,7 @@ void Role::showNameplate(std::uint64_t userId) {
   const ZZUSERSHOWINFO info = decorations->findUserShowInfo(userId);
   const bool privileged = VIPModel::privilegeValid(PrivilegeId::Nameplate, info.privileges);
   const std::string picture = config::getVIPNameplate(info.vipType, info.vipLevel, info.yearVipStatus, privileged);
-  const bool shown = (decorations->getUserVIPValid(userId) || privileged) && !mode_.othersReplay && !picture.empty();
+  const bool shown = (decorations->getUserVIPValid(userId) || privileged) && !mode_.namesHidden && !picture.empty();
   nameplate_->setVisible(shown);
   if (shown) nameplate_->setPicture(picture);
 }
@@ -137,14 +137,14 @@ void Role::showReadyMark() {
   const game::GameConfig& table = game::GameConfig::get();
   Point at = table.posReadyGames[slotOf(seat_)];
   if (teamOf(seat_) == TEAM_A) at.x = middleX();
-  const bool atWaitingPlace = beforeGame_ && mode_.privy;
+  const bool atWaitingPlace = beforeGame_ && mode_.seating == Seating::Chosen;
   userStatusNode_->setPosition(atWaitingPlace ? table.posReadySeats[slotOf(seat_)] : at);
   place(sprite("txt/txt_ready.png")).centeredIn(userStatusNode_);
 }
 
 void Role::showSitDown() {
   clearSitDown();
-  if (userId_ || !mode_.privy || models().getTableModel()->isMeReady()) return;
+  if (userId_ || mode_.seating != Seating::Chosen || models().getTableModel()->isMeReady()) return;
   nickname_->setVisible(false);
   auto sitDown = [seat = seat_] {
     models().getRemoteModel()->setMoveToSeatId(slotOf(seat));

@@ -159,7 +159,7 @@ void GameActionLayer::showBeanChangeAnimation(const ZZTHROWFAILMONEY& payment) {
 }
 
 void GameActionLayer::onResultMoneyChange(ViewSeat viewSeat, std::int64_t money) {
-  const char* icon = mode_.tournamentRules ? "icon/icon_point_small.png" : "icon/icon_money_small.png";
+  const char* icon = mode_.countsPoints ? "icon/icon_point_small.png" : "icon/icon_money_small.png";
   showResultChange(viewSeat, inRow({sprite(icon), signedDigits(money)}));
 }
 

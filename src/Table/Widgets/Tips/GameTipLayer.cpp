@@ -106,10 +106,10 @@ std::optional<Point> clockPlace(const ZZPROCESS& step) {
 
 ViewSeat bankerViewSeat() { return models().getTableModel()->getTopoSeat(gameModel()->getBankerCurr()); }
 
-RefPtr<Node> getDealTip(bool offline) {
+RefPtr<Node> getDealTip(bool namesBanker) {
   if (gameModel()->getMainFace() == FACE_NONE) return nullptr;
   std::vector<RefPtr<Node>> pieces{tipText("本局打"), create<Num>(gameModel()->getMainFace(), DIGITS)};
-  if (!offline) {
+  if (namesBanker) {
     const char* banker =
         gameModel()->isGrabBank() ? "抢主" : game::nameAt(game::VIEW_SEAT_NAMES, slotOf(bankerViewSeat()));
     if (*banker) pieces.push_back(tipText(fmt::format("{}坐庄", banker)));
@@ -176,7 +176,7 @@ void GameTipLayer::updateClock(const ZZPROCESS& step) {
   const std::optional<Point> position = clockPlace(step);
   if (position) clock_->update(*position, step.seconds);
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
-  if (!clockDimmed_ || !mode_.offline() || !clockCoversHands()) return;
+  if (!clockDimmed_ || mode_.seating != Seating::Open || !clockCoversHands()) return;
   clock_->stopActions();
   place(clock_).opacity(DIMMED).scale(fitScale()).at(position.value_or(clock_->position()));
 }
@@ -248,9 +248,9 @@ void GameTipLayer::updateStepTip(const ZZPROCESS& step) {
 
 void GameTipLayer::announceDeal() {
   const bool oneByOne = models().getRoomModel()->isOneByOne();
-  if (const RefPtr<Node> text = oneByOne ? getOneByOneDealTip() : getDealTip(mode_.offline())) {
+  if (const RefPtr<Node> text = oneByOne ? getOneByOneDealTip() : getDealTip(mode_.bankerAnnounced)) {
     tip(place(text).anchor(Anchor::Left).scale(DEAL_TIP_SCALE), 4, dealTipPlace(), processTipLayer_);
-    if (!oneByOne && !mode_.offline() && !gameModel()->isGrabBank()) runAnimBanker(bankerViewSeat());
+    if (!oneByOne && mode_.bankerAnnounced && !gameModel()->isGrabBank()) runAnimBanker(bankerViewSeat());
   }
   checkContinueTip(mode_.local);
   tipConfirmMainSuit(4.4f, 16);

@@ -36,10 +36,10 @@ std::string titlePicture(const Room& room, OFFLINEPLAYTYPE offlinePlayType) {
 }
 
 template <class Room>
-std::string stakeCaption(const Room& room, int privyId, bool novice) {
+std::string stakeCaption(const Room& room, int privyId, bool baseInCaption) {
   const auto type = static_cast<ROOMTYPE>(room.roomtype);
   if (type == ROOMTYPE::Privy) return fmt::format("房间号 {}    底分 {}", privyId, room.base_point);
-  const bool staked = type == ROOMTYPE::Online && !novice;
+  const bool staked = type == ROOMTYPE::Online && baseInCaption;
   return staked ? fmt::format("底分 {}", room.base_point) : "";
 }
 
@@ -121,14 +121,16 @@ void RoomInfoLayer::clearIntro() {
 void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
   addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
-  addCaption(room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.novice),
-             Color::Black.withAlpha(128));
+  addCaption(
+      room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
+      Color::Black.withAlpha(128));
 }
 
 void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
   clearIntro();
   addTitle(titlePicture(room, PLAYTYPE::None), nullptr);
-  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid, mode_.novice), {71, 158, 200});
+  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid, mode_.baseInCaption),
+             {71, 158, 200});
 }
 
 void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
