@@ -14,6 +14,7 @@ void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
 void installSocial(Registry& registry);
 void installSideGames(Registry& registry);
+void installRewards(Registry& registry);
 void installStore(Registry& registry);
 void installTableDialogs(Registry& registry);
 void installTableWidgets(Registry& registry);
@@ -41,6 +42,7 @@ void installAreas(Registry& registry) {
   installSideGames(registry);
   installOffline(registry);
   installOnlineTable(registry);
+  installRewards(registry);
   installStore(registry);
   installTableDialogs(registry);
   installTableWidgets(registry);

@@ -1,9 +1,40 @@
 // The events of rewards, tasks and activities.
 #pragma once
 
+#include "Records/Award.h"
 #include "Records/Event.h"
 
 inline constexpr Event<> NTF_SIGNINFO_UPDATE{"NTF_SIGNINFO_UPDATE"};
 inline constexpr Event<> NTF_UPDATE_HALL_ACTIVITY{"NTF_UPDATE_HALL_ACTIVITY"};
 inline constexpr Event<int> NTF_GET_FREE_MONEY{"NTF_GET_FREE_MONEY"};  // 1 opens the window, 0 only fetches.
 inline constexpr Event<> EVT_SILENT_GET_ACTIVITY{"EVT_SILENT_GET_ACTIVITY"};
+
+// The award overlay and the floating prompts
+inline constexpr Event<KAWARDINFO> NTF_DELAY_OPEN_CONGRADULATE_AWARD{"NTF_DELAY_OPEN_CONGRADULATE_AWARD"};
+inline constexpr Event<> EVT_PROMPT_DOU_ENOUGH{"EVT_PROMPT_DOU_ENOUGH"};
+inline constexpr Event<> NTF_CLOSE_CHARGE_WINDOW{"NTF_CLOSE_CHARGE_WINDOW"};
+
+// The tasks
+/// Who claims: 4 the chest scene, 5 and 6 the task dialog, 23 the new-user chest.
+struct TaskClaim {
+  int type = 0;
+  int id = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("type", &TaskClaim::type, 0, 100), key("id", &TaskClaim::id, 0, INT32_MAX));
+  }
+};
+inline constexpr Event<TaskClaim> EVT_GET_TASK_AWARD{"EVT_GET_TASK_AWARD"};
+inline constexpr Event<int> EVT_GET_CHEST_AWARD{"EVT_GET_CHEST_AWARD"};  // the chest's prop id
+/// Progress counted on the client between two lists: 1 a hand played, 2 a hand won, 3 beans won, 4 a chest hand.
+struct TaskProgress {
+  int type = 0;
+  int rewardnums = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("type", &TaskProgress::type, 0, 100), optionalKey("rewardnums", &TaskProgress::rewardnums));
+  }
+};
+inline constexpr Event<TaskProgress> EVT_EXECUTE_TASK{"EVT_EXECUTE_TASK"};
+/// A list has arrived; true when it was asked for to be shown.
+inline constexpr Event<bool> NTF_GET_TASK_INFO_FINISH{"NTF_GET_TASK_INFO_FINISH"};
+inline constexpr Event<> NTF_GET_ITEM_TASK_INFO_FINISH{"NTF_GET_ITEM_TASK_INFO_FINISH"};
+inline constexpr Event<> NTF_USE_CHEST_FINISH{"NTF_USE_CHEST_FINISH"};

@@ -1,0 +1,13 @@
+// The rewards' controllers and mediators.
+#include "Core/Registry.h"
+#include "Features/Rewards/Awards/AwardLayerMediator.h"
+#include "Features/Rewards/Tasks/TaskCompleteMediator.h"
+#include "Features/Rewards/Tasks/TaskController.h"
+#include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
+
+void installRewards(Registry& registry) {
+  registry.controller<TaskController>();
+  registry.globalMediator<AwardLayerMediator>(GetAwardAnimateLayer::MEDIATOR);
+  registry.globalMediator<TaskCompleteMediator>(TaskCompleteLayer::MEDIATOR);
+  registry.globalMediator<TaskOpenVipMediator>(TaskOpenVipMediator::NAME);
+}
