@@ -3,6 +3,7 @@
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
 #include "Features/Rewards/Tasks/TaskCompleteMediator.h"
 #include "Features/Rewards/Tasks/TaskController.h"
+#include "Features/Rewards/Tasks/TaskMediator.h"
 #include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
 
 void installRewards(Registry& registry) {
@@ -10,4 +11,5 @@ void installRewards(Registry& registry) {
   registry.globalMediator<AwardLayerMediator>(GetAwardAnimateLayer::MEDIATOR);
   registry.globalMediator<TaskCompleteMediator>(TaskCompleteLayer::MEDIATOR);
   registry.globalMediator<TaskOpenVipMediator>(TaskOpenVipMediator::NAME);
+  registry.globalMediator<TaskMediator>(TaskMediator::NAME);
 }

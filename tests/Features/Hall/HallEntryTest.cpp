@@ -120,14 +120,16 @@ TEST_F(HallOnline, AnEntryRefusedForItsMoneyIsHandled) {
   until([this] { return webServer.calls("/quickenterroom").size() == 2; }, "an entry into a higher room");
 }
 
-TEST_F(HallOnline, TheTasksButtonLeavesTheHallFreeWhileNothingFetchesTheTasks) {
+TEST_F(HallOnline, TheTasksButtonLeavesTheHallFreeOnceTheTasksHaveBeenShown) {
   launchLoggedIn();
   tap("button/btn_more_function.png");
   until("button/btn_task.png");
   wait(1);
   tap("button/btn_task.png");
-  wait(2);
+  until("每日任务");
   EXPECT_FALSE(waits());
+  back();
+  untilGone("每日任务");
   tap("home/btn_room_classic_new.png");
   until("1千-10万豆");
 }

@@ -20,6 +20,8 @@ void AwardLayerMediator::addObserver() {
   addEventListener(EVT_PROMPT_DOU_ENOUGH,
                    [this] { tickOnce(&AwardLayerMediator::showDouEnoughLayer, this, TIP_TIME + 1); });
   addEventListener(NTF_DELAY_OPEN_CONGRADULATE_AWARD, &AwardLayerMediator::delayOpen);
+  // What is left behind when the scene goes would stay held off screen.
+  addEventListener(NTF_CHANGE_SCENE, [this] { overlay_.close(); });
 }
 
 void AwardLayerMediator::openAwardScene(const KAWARDINFO& award) {

@@ -23,7 +23,7 @@ constexpr float BACKGROUND_WIDTH = 996;
 constexpr int PER_ROW = 5;
 /// Cells are named only while they fit in one row.
 constexpr int NAMED_UP_TO = 5;
-constexpr Color INK{255, 233, 142};
+constexpr Color INK{255, 233, 142}, NAME_EDGE{150, 90, 30};
 
 bool pictureFromAddress(int type) { return type == 4 || type == 5; }
 
@@ -46,6 +46,9 @@ GetAwardAnimateLayer::GetAwardAnimateLayer(const KAWARDINFO& award) {
   const Point centre = device().center;
   auto* root = place(group(device().sizeDevice)).in(this);
 
+  // The light turns behind the sheet.
+  auto* armature = place(create<Animation>("Ani_pm_gongxihuode")).at(centre.x, centre.y + 47 * fit).scale(fit).in(root);
+  armature_ = armature;
   content_ = place(group(DESIGN)).anchor(Anchor::Center).at(centre).scale(fit).in(root);
   background_ = place(nineSlice("bg/bg_light_yellow.png", {BACKGROUND_WIDTH, 348}, {0, 251, 996, 1}))
                     .at(DESIGN.width / 2, 397)
@@ -58,9 +61,6 @@ GetAwardAnimateLayer::GetAwardAnimateLayer(const KAWARDINFO& award) {
                   .at(DESIGN.width / 2, 207)
                   .inMenuOf(content_);
   container_ = place(group(CONTAINER)).anchor(Anchor::Center).at(DESIGN.width / 2, DESIGN.height / 2).in(content_);
-
-  auto* armature = place(create<Animation>("Ani_pm_gongxihuode")).at(centre.x, centre.y + 47 * fit).scale(fit).in(root);
-  armature_ = armature;
 
   std::vector<Cell> cells;
   if (award.money >= 1) cells.push_back({PropId::Beans, award.money, 0, ""});
@@ -90,7 +90,8 @@ void GetAwardAnimateLayer::addCell(const Cell& cell, bool withName) {
   place(label(fmt::format("x{}", config::getOnePointCalculateMoney(std::max(cell.count, 0))), 22, INK))
       .at(55, 20)
       .in(node);
-  if (withName) place(label(config::getPropName(cell.propId), 24, INK)).at(55, -20).in(node);
+  // Outlined, for the light sheet below the cells.
+  if (withName) place(label(config::getPropName(cell.propId), 24, INK)).outline(NAME_EDGE, 2).at(55, -20).in(node);
   cells_.push_back(node);
 }
 

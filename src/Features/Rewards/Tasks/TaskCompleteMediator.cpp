@@ -5,6 +5,7 @@ void TaskCompleteMediator::addObserver() {
     queue_.push_back(notice);
     if (queue_.size() == 1) showMessage();
   });
+  addEventListener(NTF_CHANGE_SCENE, [this] { layer_.close(); });
 }
 
 void TaskCompleteMediator::showMessage() {

@@ -11,6 +11,9 @@ class TaskOpenVipMediator : public CommonWindowMediator {
   BaseDialog* dialog() const { return dialog_.get(); }
 
  private:
+  void addObserver() override {
+    addEventListener(NTF_CHANGE_SCENE, [this] { dialog_.close(); });
+  }
   void onOpen() override;
 
   WindowSlot<BaseDialog> dialog_{this, LAYER_WINDOW};

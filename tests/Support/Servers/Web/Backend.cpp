@@ -32,6 +32,11 @@ constexpr int RECHARGE_AWARD_TAKEN = 1;
 
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 const ValueList& mails() { return mailFile().asList(); }
+constexpr int TASK_NOT_DONE = 1711;
+
+namespace Task {
+constexpr int PlayHands = 1, WinHands = 2, ChestHands = 4;
+}
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -177,6 +182,8 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/reset/score", &Backend::erase},
       {"/reset/record", &Backend::erase},
       {"/timeprop/pause", &Backend::pauseTimers},
+      {"/task/info", &Backend::listTasks},
+      {"/task/reward", &Backend::rewardTask},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -505,6 +512,51 @@ void Backend::takeAttachments(Work& work) {
       if (std::int64_t* const balance = balanceOf(player, prize["propid"].asInt())) *balance += prize["num"].asInt64();
   });
   work.variables["$mail_attach"] = mail["attach"];
+}
+
+/// Hands played and won since the servers started count towards the tasks of those kinds.
+Value Backend::liveTasks() {
+  const Person now = account_.player();
+  const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
+  const auto advance = [&](const Value& list) {
+    ValueList tasks;
+    for (const Value& task : list.asList()) {
+      ValueMap live = task.asMap();
+      const int type = task["type"].asInt();
+      const int more = type == Task::WinHands ? won : type == Task::PlayHands || type == Task::ChestHands ? played : 0;
+      live["num"] = task["num"].asInt() + more;
+      if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
+      tasks.push_back(live);
+    }
+    return tasks;
+  };
+  const Value& tasks = sharedReply("tasks");
+  return ValueMap{{"tasks", advance(tasks["tasks"])},
+                  {"viptasks", advance(tasks["viptasks"])},
+                  {"yearviptasks", tasks["yearviptasks"]}};
+}
+
+void Backend::listTasks(Work& work) { work.variables["$tasks"] = liveTasks(); }
+
+/// A task at its target whose reward is still there pays the beans of its rewards, once.
+void Backend::rewardTask(Work& work) {
+  const int id = numberIn(work.call, "id");
+  const Value before = liveTasks();
+  Value task = findIn(before["tasks"], "id", id);
+  if (task.isNull()) task = findIn(before["viptasks"], "id", id);
+  if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt() < task["total"].asInt()) {
+    return work.refuse(TASK_NOT_DONE, "任务还没有完成");
+  }
+  tasksTaken_[id] = true;
+  std::int64_t beans = 0;
+  ValueList rewards;
+  for (const Value& reward : task["rewardlist"].asList()) {
+    if (reward["propid"].asInt() == PropId::Beans) beans += reward["propnum"].asInt64();
+    rewards.push_back(ValueMap{{"id", reward["propid"]}, {"type", 1}, {"num", reward["propnum"]}});
+  }
+  account_.change([&](Person& player) { player.beans += beans; });
+  work.variables.merge(ValueMap{
+      {"$tasks", liveTasks()}, {"$money", beans}, {"$desc", fmt::format("获得{}豆", beans)}, {"$rewards", rewards}});
 }
 
 }  // namespace support

@@ -90,6 +90,10 @@ class Backend {
   void describeBag(Work& work);
   void erase(Work& work);
   void pauseTimers(Work& work);
+  void listTasks(Work& work);
+  void rewardTask(Work& work);
+  /// The day's tasks as the hands that the player has played since the start have moved them on.
+  engine::Value liveTasks();
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 
@@ -118,6 +122,8 @@ class Backend {
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
   bool rechargeAwarded_ = false;
+  /// Tasks by id: whether their reward has been taken. Progress comes from the account's hands.
+  std::map<int, bool> tasksTaken_;
 };
 
 }  // namespace support
