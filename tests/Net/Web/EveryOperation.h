@@ -134,7 +134,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doVipExpConfirmOptions, std::vector{1});
   visit(&W::doGetMyPrivilegesInfo);
   visit(&W::doGetTaskList);
-  visit(&W::GetTaskAward);
+  visit(&W::GetTaskAward, 2);  // the task of three hands won
   visit(&W::doGetChestAward);
   visit(&W::doGetSignInfo);
   visit(&W::doSign);

@@ -39,6 +39,7 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
     for (const int eraser : {PropId::ScoreEraser, PropId::EscapeEraser, PropId::RecordEraser})
       player.hold(eraser).num = 1;
     player.hold(PropId::Amulet).seconds = 600;
+    player.wins += 2;  // enough for a task's reward
   });
   std::set<std::string> unvisited;
   for (const auto& [path, operation] : webOperations()) unvisited.insert(path);

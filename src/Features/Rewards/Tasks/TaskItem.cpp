@@ -84,8 +84,9 @@ TaskItem::TaskItem(const TaskList& task, bool member, Node* window, Handler onPr
   }
   const int amount = task.rewardlist.empty() ? 0 : task.rewardlist.front().propnum;
   place(label(fmt::format("x{}", amount), 24, INK)).anchor(Anchor::Left).at(370, SIZE.height / 2).in(this);
-  if (models().getTaskModel()->isYearVIPTask(task.id)) place(sprite("task/icon_year_vip_task.png")).at(22, 76).in(this);
-  if (task.type == TaskType::Chest) place(sprite("task/icon_vip_double.png")).at(22, 83).in(this);
+  if (models().getTaskModel()->isYearVIPTask(task.id))
+    place(sprite("task/icon_year_vip_task.png")).at(16, SIZE.height - 12).in(this);
+  if (task.type == TaskType::Chest) place(sprite("task/icon_vip_double.png")).at(20, SIZE.height - 10).in(this);
   addProgress();
   addButton(std::move(onPress));
 }
