@@ -40,7 +40,6 @@ inline constexpr Event<bool> NTF_UPDATE_QUICKENTER_TIP{"NTF_UPDATE_QUICKENTER_TI
 
 // What the navigation asks of the hall's other functions, and hears from them.
 inline constexpr Event<> NTF_SHOW_SIGN{"NTF_SHOW_SIGN"};
-inline constexpr Event<> NTF_SIGN_FAILED{"NTF_SIGN_FAILED"};
 inline constexpr Event<> NTF_SIGN_FINISH{"NTF_SIGN_FINISH"};
 inline constexpr Event<> EVT_RECOMMEND_STATUS{"EVT_RECOMMEND_STATUS"};
 inline constexpr Event<> EVT_MAIL_UPDATE_LIST{"EVT_MAIL_UPDATE_LIST"};

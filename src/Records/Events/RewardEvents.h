@@ -38,3 +38,24 @@ inline constexpr Event<TaskProgress> EVT_EXECUTE_TASK{"EVT_EXECUTE_TASK"};
 inline constexpr Event<bool> NTF_GET_TASK_INFO_FINISH{"NTF_GET_TASK_INFO_FINISH"};
 inline constexpr Event<> NTF_GET_ITEM_TASK_INFO_FINISH{"NTF_GET_ITEM_TASK_INFO_FINISH"};
 inline constexpr Event<> NTF_USE_CHEST_FINISH{"NTF_USE_CHEST_FINISH"};
+
+// The sign-in
+/// Why a sign-in request came to nothing; `code` is absent when the client refused it itself.
+struct SignFailure {
+  int code = 0;
+  std::string message;
+  static constexpr auto keys() {
+    return std::tuple(optionalKey("code", &SignFailure::code), key("message", &SignFailure::message));
+  }
+};
+inline constexpr Event<> EVT_SIGN{"EVT_SIGN"};
+inline constexpr Event<> EVT_RESIGN{"EVT_RESIGN"};
+inline constexpr Event<int> EVT_SIGN_STEP_AWARD{"EVT_SIGN_STEP_AWARD"};  // the step
+inline constexpr Event<> NTF_GET_SIGNINFO_BEGIN{"NTF_GET_SIGNINFO_BEGIN"};
+inline constexpr Event<SignFailure> NTF_GET_SIGNINFO_FAILED{"NTF_GET_SIGNINFO_FAILED"};
+inline constexpr Event<> NTF_GET_SINGINGO_FINISH{"NTF_GET_SINGINGO_FINISH"};
+inline constexpr Event<> NTF_SIGN_BEGIN{"NTF_SIGN_BEGIN"};
+inline constexpr Event<SignFailure> NTF_SIGN_FAILED{"NTF_SIGN_FAILED"};
+inline constexpr Event<> NTF_RESIGN_BEGIN{"NTF_RESIGN_BEGIN"};
+inline constexpr Event<SignFailure> NTF_RESIGN_FAILED{"NTF_RESIGN_FAILED"};
+inline constexpr Event<> NTF_SIGN_STEP_FINISH{"NTF_SIGN_STEP_FINISH"};

@@ -18,6 +18,7 @@
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/RewardEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/SceneEvents.h"
 #include "Support/EventLog.h"
@@ -122,7 +123,7 @@ TEST_F(Navigate, OfflineOnlyTheOpenButtonsActAndBackAsksBeforeQuitting) {
 TEST_F(Navigate, RedDotsFollowTheModels) {
   EXPECT_FALSE(banner()->signRedDot()->isVisible());
   models().getSignModel()->setSigned(false);
-  dispatchEvent(NTF_SIGN_FAILED);
+  dispatchEvent(NTF_SIGN_FAILED, {1, "您今天已经签到了！"});
   EXPECT_TRUE(banner()->signRedDot()->isVisible());
   models().getSignModel()->setSigned(true);
   dispatchEvent(NTF_SIGN_FINISH);

@@ -34,6 +34,8 @@ TEST_F(PopUpQueue, WindowsComeOneAtATimeAndTwoAtMost) {
   launchLoggedIn();
   listen();
   models().getSignModel()->setSigned(false);
+  // The login's pass found today signed, which takes the sign-in's one turn of the run.
+  models().getRemoteModel()->setHasAutoPopUpSign(false);
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
   // The activities count only once their window reports itself, and are asked for until then.
   EXPECT_THAT(next(), ElementsAre("EVT_GET_ACTIVITY_INFO 1"));

@@ -139,7 +139,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetSignInfo);
   visit(&W::doSign);
   visit(&W::doResign);
-  visit(&W::doSignStepAward);
+  visit(&W::doSignStepAward, 2);  // due once today and a missed day are signed
   visit(&W::doGetShopConfig);
   visit(&W::doGetChestRecord);
   visit(&W::doBuyChest);

@@ -50,11 +50,11 @@ void NavigateMediator::addObserver() {
     if (view_) return view_->module()->updateModuleCellRedDot(notice);
     config::updateCellInfoRedDotByType(notice.type, notice.shown);
   });
-  for (auto event : {NTF_SIGN_FAILED, NTF_SIGN_FINISH, NTF_NOTICE_OPENED, NTF_UPGRADE_UPDATE_REDDOT,
-                     NTF_NEW_USER_GUIDE_RED_DOT_VISIBLE, NTF_SHOW_USERCOMEBACK, NTF_UPDATE_USERCOMEBACK,
-                     EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH}) {
+  for (auto event : {NTF_SIGN_FINISH, NTF_NOTICE_OPENED, NTF_UPGRADE_UPDATE_REDDOT, NTF_NEW_USER_GUIDE_RED_DOT_VISIBLE,
+                     NTF_SHOW_USERCOMEBACK, NTF_UPDATE_USERCOMEBACK, EVT_VIP_EXP_CONFIRM_OPTIONS_FINISH}) {
     addEventListener(event, &NavigateMediator::updateRedDots);
   }
+  addEventListener(NTF_SIGN_FAILED, &NavigateMediator::updateRedDots);
   addEventListener(NTF_LOGIN_FINISH, &NavigateMediator::updateRedDots);
   addEventListener(NTF_MY_INFO_UPDATE, &NavigateMediator::updateRedDots);
   addEventListener(NTF_CHANGE_SCENE, [this] {

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "Core/ScreenRequests.h"
+#include "Features/Rewards/Awards/Credit.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
-#include "Models/Match/TicketModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/RoomModel.h"
 #include "Models/Store/VIPModel.h"
-#include "Models/UserModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -29,33 +28,6 @@ namespace {
 constexpr char CLAIM_SOUND[] = "music/sfx_money.mp3";
 
 bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
-
-void creditBeans(std::int64_t count) {
-  UserModel* users = models().getUserModel();
-  users->updateMyMoney(static_cast<std::int64_t>(users->getMyDisplayedInfo().money) + count);
-  dispatchEvent(NTF_MY_INFO_UPDATE);
-}
-
-/// Counted props, timed ones and tickets, by the entry's type.
-void creditByType(int id, int num, int type, int timeLeft) {
-  PropsModel* props = models().getPropsModel();
-  TicketModel* tickets = models().getTicketModel();
-  switch (type) {
-    case prop_kind::Counted:
-      if (num > 0) props->increasePropNum(id, num);
-      if (num < 0) props->decreasePropNum(id, -num);
-      break;
-    case prop_kind::Timed:
-      props->syncPropTimeLeft(id, timeLeft);
-      break;
-    case prop_kind::Ticket:
-      if (num > 0) tickets->increaseTicketNum(id, num);
-      if (num < 0) tickets->decreaseTicketNum(id, -num);
-      break;
-    default:
-      break;
-  }
-}
 
 /// Member tasks count only while the membership is valid.
 bool rewardWaiting() {
@@ -153,11 +125,11 @@ void TaskController::onGetTaskAwardComplete(const GetTaskAwardResult& result) {
     for (const ZZPROPINFO& entry : result.rewardlist) {
       if (entry.id == PropId::Beans) {
         // The reply's total, which holds a member's double.
-        creditBeans(result.money);
+        credit::beans(result.money);
       } else if (entry.id == GROWTH_POINTS) {
         dispatchEvent(EVT_GET_VIP_INFO);
       } else {
-        creditByType(entry.id, entry.num, entry.type, entry.time);
+        credit::byType(entry.id, entry.num, entry.type, entry.time);
       }
     }
   }
@@ -187,9 +159,9 @@ void TaskController::doOpenChestGetAwardComplete(const GetChestTaskAwardResult& 
   const CHESTREWARDINFO& award = result.award;
   const int amount = award.propnum * std::max(award.multiple, 1);
   if (award.propid == PropId::Beans) {
-    creditBeans(amount);
+    credit::beans(amount);
   } else if (award.type == prop_kind::Counted || award.type == prop_kind::Timed) {
-    creditByType(award.propid, amount, award.type, award.timeleft);
+    credit::byType(award.propid, amount, award.type, award.timeleft);
   }
   tasks->setConfChestAward(result.awardcfg);
   tasks->setQuickBuyAwardInfo(result.other_three);

@@ -33,6 +33,7 @@ constexpr int RECHARGE_AWARD_TAKEN = 1;
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 const ValueList& mails() { return mailFile().asList(); }
 constexpr int TASK_NOT_DONE = 1711;
+constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
 
 namespace Task {
 constexpr int PlayHands = 1, WinHands = 2, ChestHands = 4;
@@ -182,6 +183,10 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/reset/score", &Backend::erase},
       {"/reset/record", &Backend::erase},
       {"/timeprop/pause", &Backend::pauseTimers},
+      {"/signinfo/v1", &Backend::describeSignIn},
+      {"/sign/v1", &Backend::signIn},
+      {"/retroactive/v1", &Backend::resign},
+      {"/GetStepSignAward", &Backend::claimSignStep},
       {"/task/info", &Backend::listTasks},
       {"/task/reward", &Backend::rewardTask},
   };
@@ -557,6 +562,71 @@ void Backend::rewardTask(Work& work) {
   account_.change([&](Person& player) { player.beans += beans; });
   work.variables.merge(ValueMap{
       {"$tasks", liveTasks()}, {"$money", beans}, {"$desc", fmt::format("获得{}豆", beans)}, {"$rewards", rewards}});
+}
+
+/// Today is the day of the month of the shared record's date; the week began on its Monday.
+Value Backend::liveSignIn() const {
+  ValueMap info = sharedReply("signinfo")["signinfo"].asMap();
+  const std::vector<int> days = signedDays_.empty() ? std::vector<int>{3} : signedDays_;
+  ValueList detail(days.begin(), days.end());
+  info["signdetail_week"] = detail;
+  info["signdays_week"] = static_cast<int>(days.size());
+  info["runningdays"] = static_cast<int>(days.size());
+  info["resigncard_used"] = resignsUsed_;
+  info["current_resign_max"] = info["resigncard_week"].asInt() - resignsUsed_;
+  ValueList steps;
+  for (const Value& step : info["stepsign_award"].asList()) {
+    ValueMap live = step.asMap();
+    const int needs = step["step"].asInt();
+    const bool claimed = std::ranges::find(stepsClaimed_, needs) != stepsClaimed_.end();
+    live["status"] = claimed ? 2 : std::ssize(days) >= needs ? 1 : 0;
+    steps.push_back(live);
+  }
+  info["stepsign_award"] = steps;
+  return ValueMap{{"signinfo", info}, {"signlimit", sharedReply("signinfo")["signlimit"]}};
+}
+
+void Backend::describeSignIn(Work& work) { work.variables["$signinfo"] = liveSignIn(); }
+
+void Backend::signIn(Work& work) {
+  const Value info = liveSignIn()["signinfo"];
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  if (signedDays_.empty()) signedDays_ = {3};
+  if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
+  signedDays_.push_back(today);
+  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  work.variables["$signinfo"] = liveSignIn();
+}
+
+/// Makes up the first day of the week that was missed, while re-signs are left.
+void Backend::resign(Work& work) {
+  const Value info = liveSignIn()["signinfo"];
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  if (signedDays_.empty()) signedDays_ = {3};
+  const int monday = 3;
+  int missed = 0;
+  for (int day = monday; day < today && !missed; ++day)
+    if (std::ranges::find(signedDays_, day) == signedDays_.end()) missed = day;
+  if (!missed || info["current_resign_max"].asInt() <= 0) return work.refuse(NO_RESIGN, "没有可以补签的日子");
+  signedDays_.push_back(missed);
+  std::ranges::sort(signedDays_);
+  ++resignsUsed_;
+  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  work.variables["$signinfo"] = liveSignIn();
+}
+
+void Backend::claimSignStep(Work& work) {
+  const int needs = numberIn(work.call, "step");
+  const Value week = liveSignIn();
+  const Value step = findIn(week["signinfo"]["stepsign_award"], "step", needs);
+  if (step["status"].asInt() != 1) return work.refuse(STEP_NOT_DUE, "还不能领取");
+  stepsClaimed_.push_back(needs);
+  for (const Value& prop : step["prop"].asList()) {
+    if (prop["prop_id"].asInt() != PropId::Beans) continue;
+    account_.change([&](Person& player) { player.beans += prop["prop_num"].asInt64(); });
+  }
+  work.variables["$steps"] = liveSignIn()["signinfo"]["stepsign_award"];
+  work.variables["$paid"] = step["prop"];
 }
 
 }  // namespace support

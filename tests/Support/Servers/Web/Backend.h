@@ -90,6 +90,12 @@ class Backend {
   void describeBag(Work& work);
   void erase(Work& work);
   void pauseTimers(Work& work);
+  void describeSignIn(Work& work);
+  void signIn(Work& work);
+  void resign(Work& work);
+  void claimSignStep(Work& work);
+  /// The week as signed so far, in the shape of the replies' "signinfo".
+  engine::Value liveSignIn() const;
   void listTasks(Work& work);
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
@@ -124,6 +130,10 @@ class Backend {
   bool rechargeAwarded_ = false;
   /// Tasks by id: whether their reward has been taken. Progress comes from the account's hands.
   std::map<int, bool> tasksTaken_;
+  /// The days of the month signed this week, the re-signs used and the steps claimed; empty until the first look.
+  std::vector<int> signedDays_;
+  int resignsUsed_ = 0;
+  std::vector<int> stepsClaimed_;
 };
 
 }  // namespace support

@@ -1,0 +1,39 @@
+#include "Features/Rewards/Awards/Credit.h"
+
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/Match/TicketModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Web/Props.h"
+
+namespace credit {
+
+void beans(std::int64_t count) {
+  UserModel* users = models().getUserModel();
+  users->updateMyMoney(static_cast<std::int64_t>(users->getMyDisplayedInfo().money) + count);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+void byType(int id, int num, int type, int timeLeft) {
+  PropsModel* props = models().getPropsModel();
+  TicketModel* tickets = models().getTicketModel();
+  switch (type) {
+    case prop_kind::Counted:
+      if (num > 0) props->increasePropNum(id, num);
+      if (num < 0) props->decreasePropNum(id, -num);
+      break;
+    case prop_kind::Timed:
+      props->syncPropTimeLeft(id, timeLeft);
+      break;
+    case prop_kind::Ticket:
+      if (num > 0) tickets->increaseTicketNum(id, num);
+      if (num < 0) tickets->decreaseTicketNum(id, -num);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace credit

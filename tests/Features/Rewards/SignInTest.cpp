@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "Features/Hall/Navigate/NavigateBanner.h"
+#include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
+#include "Features/Rewards/SignIn/SignLayer.h"
+#include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Models/Rewards/SignModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/PopUpEvents.h"
+#include "Records/Events/RewardEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int RESIGN_CARD = 1006;
+
+class SignIn : public support::OnlineTest {
+ protected:
+  SignLayer* dialog() const { return top<SignLayer>(); }
+  std::string action() const { return dialog()->actionButton()->getButtonLabel()->text(); }
+  std::int64_t beans() const { return models().getUserModel()->getMyDisplayedInfo().money; }
+  bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }
+  void closeOverlay() {
+    until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
+    tap(top<GetAwardAnimateLayer>()->okButton());
+    wait(0.3);
+  }
+};
+
+TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsReward) {
+  support::EventLog events;
+  events.watchData(NTF_SHOW_PROP_SHOW_DIALOG, [](const PropOffer& offer) { return offer.propId; });
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  tap("home/btn_sign.png");
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  gallery("sign_in_unsigned");
+  EXPECT_EQ(action(), "签到500豆");
+  EXPECT_TRUE(shows("会员多领"));
+
+  const std::int64_t before = beans();
+  tap(dialog()->actionButton());
+  closeOverlay();
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_TRUE(models().getSignModel()->getSigned());
+  EXPECT_EQ(action(), "补 签") << "Tuesday was missed";
+  EXPECT_TRUE(shows("补签卡:"));
+  EXPECT_FALSE(all<NavigateBanner>().front()->signRedDot()->isVisible());
+  EXPECT_FALSE(waits());
+  gallery("sign_in_signed");
+
+  tap(dialog()->actionButton());  // no card: the store is asked for one
+  wait(0.5);
+  EXPECT_THAT(events.take(), ElementsAre(fmt::format("NTF_SHOW_PROP_SHOW_DIALOG {}", RESIGN_CARD)));
+  EXPECT_TRUE(webServer.calls("/retroactive/v1").empty());
+  back();  // the store's window
+  wait(0.5);
+  ASSERT_TRUE(dialog());
+
+  models().getPropsModel()->increasePropNum(RESIGN_CARD, 1);
+  tap(dialog()->actionButton());
+  closeOverlay();
+  EXPECT_EQ(beans(), before + 1000);
+  EXPECT_EQ(action(), "无漏签");
+  EXPECT_FALSE(dialog()->actionButton()->isEnabled());
+
+  ASSERT_EQ(dialog()->steps().size(), 3u);
+  tap(dialog()->steps()[1]);  // five days are not reached: nothing is asked
+  wait(0.5);
+  EXPECT_TRUE(webServer.calls("/GetStepSignAward").empty());
+  tap(dialog()->steps()[0]);
+  closeOverlay();
+  EXPECT_EQ(beans(), before + 2000);
+  EXPECT_FALSE(static_cast<engine::MenuItem*>(dialog()->steps()[0])->isEnabled()) << "claimed";
+  gallery("sign_in_step_claimed");
+
+  back();
+  wait(0.5);
+  EXPECT_TRUE(dialog()) << "the Back key leaves it open";
+  tap("common/btn_blue_close.png");
+  wait(0.5);
+  EXPECT_FALSE(dialog());
+}
+
+TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  dispatchEvent(EVT_GET_SIGNINFO);
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  dispatchEvent(EVT_SIGN);
+  closeOverlay();
+  dispatchEvent(EVT_SIGN);
+  until("您今天已经签到了！");
+  EXPECT_FALSE(waits());
+
+  webServer.misbehave(support::WebFault::Empty, "/sign/v1");
+  dispatchEvent(EVT_SIGN);
+  wait(2);
+  EXPECT_FALSE(waits()) << "no answer ends in the error dialog, not an empty toast";
+
+  // Every day of the week is signed: nothing to make up, and nothing is sent.
+  webServer.behave();
+  models().getPropsModel()->increasePropNum(RESIGN_CARD, 1);
+  dispatchEvent(EVT_RESIGN);
+  closeOverlay();
+  const std::size_t resigns = webServer.calls("/retroactive/v1").size();
+  dispatchEvent(EVT_RESIGN);
+  until("本月最多补签10次，您的补签次数已用完");
+  EXPECT_EQ(webServer.calls("/retroactive/v1").size(), resigns);
+}
+
+}  // namespace
