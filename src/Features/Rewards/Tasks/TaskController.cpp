@@ -39,7 +39,8 @@ bool rewardWaiting() {
 }  // namespace
 
 TaskController::TaskController() : Controller("TaskController") {
-  route(EVT_GET_TASK_LIST, &TaskController::doGetTaskList);
+  // Most senders only want the list; the wish to see it comes with those that open the dialog.
+  route(EVT_GET_TASK_LIST, [this](const bool* show) { doGetTaskList(show && *show); });
   route(EVT_GET_TASK_AWARD, [this](const TaskClaim& claim) {
     if (claim.type == CHEST_SCENE_CLAIM) autoGetAward_ = false;
     doGetTaskAward(claim.id);
