@@ -7,6 +7,7 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -101,10 +102,14 @@ TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefused
   until("您今天已经签到了！");
   EXPECT_FALSE(waits());
 
+  support::EventLog errors;
+  errors.watchData(EVT_COMMON_ERROR_CODE, [](int code) { return code; });
   webServer.misbehave(support::WebFault::Empty, "/sign/v1");
   dispatchEvent(EVT_SIGN);
   wait(2);
-  EXPECT_FALSE(waits()) << "no answer ends in the error dialog, not an empty toast";
+  EXPECT_THAT(errors.take(), ElementsAre("EVT_COMMON_ERROR_CODE -10")) << "the error dialog, not an empty toast";
+  EXPECT_FALSE(waits());
+  back();  // the error dialog
 
   // Every day of the week is signed: nothing to make up, and nothing is sent.
   webServer.behave();
@@ -116,5 +121,32 @@ TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefused
   until("本月最多补签10次，您的补签次数已用完");
   EXPECT_EQ(webServer.calls("/retroactive/v1").size(), resigns);
 }
+
+TEST_F(SignIn, ALoginNotSignedTodayMeetsTheDialogInThePopUpQueue) {
+  webServer.amend("/kavrel/login/v3", engine::Value{{"issigned", 0}});
+  launchLoggedIn();
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  EXPECT_EQ(action(), "签到500豆");
+  EXPECT_TRUE(all<NavigateBanner>().front()->signRedDot()->isVisible());
+  tap(dialog()->actionButton());
+  closeOverlay();
+  EXPECT_FALSE(all<NavigateBanner>().front()->signRedDot()->isVisible());
+}
+
+struct SignInLooks : SignIn, testing::WithParamInterface<engine::Size> {};
+
+TEST_P(SignInLooks, UnsignedAndSigned) {
+  launchLoggedIn({.size = GetParam()});
+  untilGone("凯岚账号登录成功！");
+  dispatchEvent(EVT_GET_SIGNINFO);
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  gallery("sign_in_unsigned");
+  tap(dialog()->actionButton());
+  closeOverlay();
+  gallery("sign_in_signed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SignInLooks, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace
