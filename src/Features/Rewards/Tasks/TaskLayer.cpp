@@ -57,10 +57,12 @@ TaskLayer::TaskLayer(TYPE_LIST tab, Handlers handlers)
   list_ = place(create<ScrollView>(LIST)).anchor(Anchor::BottomLeft).at(240, 85).in(box);
   place(nineSlice("task/bg_bedfeb.png", {681, 49})).at(579, 62).in(box);
   footer_ = place(group()).in(box);
-  auto button = create<LabelButton>(LabelButtonStyle::GreenSlim, "双倍领取", 140, [this] {
-    playClick();
-    handlers_.onAsk(Ask::BuyMembership);
-  });
+  auto button = LabelButton::createDisabledButton("common/btn_green_tiny.png", "双倍领取", 140,
+                                                  [this] {
+                                                    playClick();
+                                                    handlers_.onAsk(Ask::BuyMembership);
+                                                  },
+                                                  {.fontSize = 26});
   doubleButton_ = place(button).scale(0.9f).at(843, 64).inMenuOf(box);
   tabs_ = place(group()).in(box);
   allDone_[0] = place(sprite("icon/icon_task_finish.png")).at(458, 327).hidden().in(box);
