@@ -67,6 +67,7 @@ TEST_P(MailJourney, TheBeansOfAMailAreTakenTheDotGoesOutAndTheLinksLeadOn) {
   gallery("mail_gift");
   tap("领取奖励");
   settle();
+  tap("确 定");  // the award overlay over the mail
   EXPECT_EQ(beans(), before + 1000);
   EXPECT_TRUE(shows("已领取"));
   EXPECT_EQ(models().getMailModel()->getUnread(), 0) << "the hall's dot goes out";
@@ -80,6 +81,7 @@ TEST_P(MailJourney, TheBeansOfAMailAreTakenTheDotGoesOutAndTheLinksLeadOn) {
   read("充值返利");
   tap("领取奖励");
   settle();
+  tap("确 定");
   tap("查看公告");
   EXPECT_THAT(opened, ElementsAre("https://pelmar.example/notice"));
   tap("common/btn_close_blue.png");

@@ -87,6 +87,7 @@ TEST_F(Mail, TakingTheBeansOfTheUnreadMailRaisesThemOnceAndPutsTheRedDotOut) {
   EXPECT_FALSE(mail->attachments()->isGrey()) << "nothing is taken before the answer";
   webServer.behave();
   settle();
+  tap("确 定");  // the award overlay over the mail
   EXPECT_EQ(beans(), before + 1000);
   EXPECT_TRUE(mail->attachments()->isGrey());
   EXPECT_EQ(mail->button()->getButtonLabel()->text(), "已领取");
@@ -109,6 +110,7 @@ TEST_F(Mail, CoinsAreCreditedAndTheMailsActionFollowsThem) {
   MailShowLayer* mail = openMail("充值返利");
   tap(mail->button());
   settle();
+  tap("确 定");  // the award overlay
   EXPECT_EQ(coins(), before + 50) << "coins are no prop";
   ASSERT_EQ(mail->button()->getButtonLabel()->text(), "查看公告");
   tap(mail->button());
