@@ -58,6 +58,8 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_FALSE(waits());
   gallery("sign_in_signed");
 
+  PropsModel* props = models().getPropsModel();
+  props->decreasePropNum(RESIGN_CARD, props->getPropNum(RESIGN_CARD));
   tap(dialog()->actionButton());  // no card: the store is asked for one
   wait(0.5);
   EXPECT_THAT(events.take(), ElementsAre(fmt::format("NTF_SHOW_PROP_SHOW_DIALOG {}", RESIGN_CARD)));
@@ -66,7 +68,7 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   wait(0.5);
   ASSERT_TRUE(dialog());
 
-  models().getPropsModel()->increasePropNum(RESIGN_CARD, 1);
+  props->increasePropNum(RESIGN_CARD, 1);
   tap(dialog()->actionButton());
   closeOverlay();
   EXPECT_EQ(beans(), before + 1000);
