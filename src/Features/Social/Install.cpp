@@ -5,6 +5,7 @@
 #include "Features/Social/Mail/MailController.h"
 #include "Features/Social/Mail/MailMediator.h"
 #include "Features/Social/Rankings/RankController.h"
+#include "Features/Social/Rankings/RankMediator.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
 #include "Records/Events/HallEvents.h"
@@ -36,5 +37,7 @@ void installChat(Registry& registry) {
 void installSocial(Registry& registry) {
   installMail(registry);
   registry.controller<RankController>();
+  registry.mediator<RankMediator>(RankMediator::NAME);
+  registry.companion(RankMediator::NAME, CompanionPlace::withNavigation());
   installChat(registry);
 }

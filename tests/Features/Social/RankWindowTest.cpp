@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "Features/Social/Rankings/RankItem.h"
+#include "Features/Social/Rankings/RankLayer.h"
+#include "Platform/Engine/Scene/Sprite.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/SocialEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RankWindow : public support::OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    launchLoggedIn();
+    wait(1);
+    log.watchData(EVT_REPORT_ACTION, [](int action) { return action; });
+    log.watchData(EVT_GET_PERSONAL_INFO, [](std::uint64_t id) { return id; });
+  }
+  RankLayer* open() {
+    tap("button/btn_rank.png");
+    until([this] { return top<RankLayer>() != nullptr; }, "the rankings");
+    settle();
+    return top<RankLayer>();
+  }
+  void settle() {
+    wait(1);
+    until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "no overlay");
+  }
+  std::string lastKind() const { return webServer.calls("/rankinfo").back()["ranktype"]; }
+  RankItem* row(int index) const {
+    auto rows = top<RankLayer>()->list()->content()->children();
+    return dynamic_cast<RankItem*>(rows.at(index).get());
+  }
+
+  support::EventLog log;
+};
+
+TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
+  RankLayer* window = open();
+  EXPECT_EQ(lastKind(), "6");
+  EXPECT_THAT(log.take(), ElementsAre("EVT_REPORT_ACTION 2203", "EVT_REPORT_ACTION 1220", "EVT_REPORT_ACTION 1226"));
+  EXPECT_TRUE(shows("我的排名：356名"));
+  EXPECT_TRUE(shows("本月充值：20000"));
+  EXPECT_TRUE(window->lastMonthBtn()->isVisible());
+  gallery("rankings-recharge");
+
+  struct Tab {
+    const char* title;
+    const char* kind;
+    const char* ownValue;
+    const char* shown;
+  };
+  const Tab tabs[] = {{"积分榜", "2", "我的积分：20000", "昨日积分+1200"},
+                      {"财富榜", "1", "20000", "再有96万豆就上榜啦"},
+                      {"充值榜", "6", "本月充值：20000", "领取上月奖励"}};
+  for (const Tab& tab : tabs) {
+    tap(tab.title);
+    settle();
+    EXPECT_EQ(lastKind(), tab.kind) << tab.title;
+    EXPECT_EQ(window->valueLabel()->text(), tab.ownValue) << tab.title;
+    EXPECT_TRUE(shows(tab.shown)) << tab.title;
+    gallery(std::string("rankings-") + tab.kind);
+  }
+  EXPECT_EQ(window->list()->content()->children().size(), 8u);
+}
+
+TEST_F(RankWindow, TheMonthButtonsAlternate) {
+  RankLayer* window = open();
+  tap("上月排行");
+  settle();
+  EXPECT_EQ(lastKind(), "5");
+  EXPECT_TRUE(window->thisMonthBtn()->isVisible());
+  EXPECT_FALSE(window->lastMonthBtn()->isVisible());
+  tap("本月排行");
+  settle();
+  EXPECT_EQ(lastKind(), "6");
+  EXPECT_TRUE(window->lastMonthBtn()->isVisible());
+}
+
+TEST_F(RankWindow, ARowTapAsksForTheProfileAndADragBeyondTenOpensNothing) {
+  open();
+  log.take();
+  const engine::Rect box = row(1)->getItemBg()->worldBox();
+  const engine::Point centre = box.center();
+  // In the row's own units.
+  const float unit = box.width / row(1)->getItemBg()->width();
+  // A tap opens the profile over the window, so it comes last.
+  const std::pair<float, bool> drags[] = {{11, false}, {10, true}};
+  for (const auto& [distance, opens] : drags) {
+    drag(centre, centre + engine::Point(distance * unit, 0));
+    wait(0.5);
+    if (opens) {
+      EXPECT_THAT(log.take(), ElementsAre("EVT_GET_PERSONAL_INFO 7000102")) << distance;
+    } else {
+      EXPECT_THAT(log.take(), IsEmpty()) << distance;
+    }
+  }
+}
+
+TEST_F(RankWindow, ClosingWithinTheDelayOfATabSendsNothing) {
+  open();
+  const std::size_t asked = webServer.calls("/rankinfo").size();
+  tap("积分榜");
+  wait(0.1f);
+  dispatchEvent(NTF_CLOSE_RANK_WINDOW);
+  wait(1);
+  EXPECT_EQ(top<RankLayer>(), nullptr);
+  EXPECT_EQ(webServer.calls("/rankinfo").size(), asked);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+}  // namespace
