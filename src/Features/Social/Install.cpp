@@ -6,6 +6,7 @@
 #include "Features/Social/Mail/MailMediator.h"
 #include "Features/Social/Rankings/RankController.h"
 #include "Features/Social/Rankings/RankMediator.h"
+#include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
 #include "Records/Events/HallEvents.h"
@@ -39,5 +40,6 @@ void installSocial(Registry& registry) {
   registry.controller<RankController>();
   registry.mediator<RankMediator>(RankMediator::NAME);
   registry.companion(RankMediator::NAME, CompanionPlace::withNavigation());
+  registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
 }

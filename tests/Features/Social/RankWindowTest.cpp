@@ -2,9 +2,12 @@
 
 #include "Features/Social/Rankings/RankItem.h"
 #include "Features/Social/Rankings/RankLayer.h"
+#include "Features/Social/Rankings/RechargeAwardDialog.h"
+#include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SocialEvents.h"
 #include "Support/EventLog.h"
@@ -117,6 +120,51 @@ TEST_F(RankWindow, ClosingWithinTheDelayOfATabSendsNothing) {
   EXPECT_EQ(top<RankLayer>(), nullptr);
   EXPECT_EQ(webServer.calls("/rankinfo").size(), asked);
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+TEST_F(RankWindow, LastMonthsAwardIsClaimedAtPlaceThreeAndASecondClaimShowsItTakenWithoutAToast) {
+  open();
+  log.watchData(EVT_SHOW_AWARD_ACTION, [](const AwardNotice& award) { return award.message; });
+  tap("领取上月奖励");
+  until([this] { return top<RechargeAwardDialog>() != nullptr; }, "the award dialog");
+  settle();
+  EXPECT_TRUE(shows("您上月充值排名第3名，可领取奖励。"));
+  EXPECT_EQ(top<RechargeAwardDialog>()->body()->content()->height(), 5 * 42);
+  gallery("rankings-award");
+  log.take();
+  tap(top<RechargeAwardDialog>()->awardBtn());
+  settle();
+  EXPECT_THAT(log.take(), testing::Contains("EVT_SHOW_AWARD_ACTION 领取成功"));
+  EXPECT_TRUE(shows("奖励已成功领取，本月继续加油哦！"));
+  EXPECT_FALSE(top<RechargeAwardDialog>()->awardBtn()->isVisible());
+
+  back();
+  wait(0.5);
+  tap("领取上月奖励");
+  until([this] { return top<RechargeAwardDialog>() != nullptr; }, "the award dialog again");
+  settle();
+  tap(top<RechargeAwardDialog>()->awardBtn());
+  settle();
+  EXPECT_TRUE(shows("奖励已成功领取，本月继续加油哦！"));
+  EXPECT_FALSE(shows("领取失败"));
+  EXPECT_THAT(log.take(), testing::Not(testing::Contains("EVT_SHOW_AWARD_ACTION 领取成功")));
+}
+
+TEST_F(RankWindow, TheTalentTabOpensThePendantDialogOnce) {
+  open();
+  tap("星人榜");
+  settle();
+  tap("星人挂件");
+  wait(0.5);
+  tap("星人挂件");
+  wait(0.5);
+  EXPECT_EQ(all<StarFrameDialog>().size(), 1u);
+  EXPECT_TRUE(shows("星人榜体现了玩家对于游戏的"));
+  gallery("rankings-pendant");
+  back();
+  wait(0.5);
+  EXPECT_TRUE(all<StarFrameDialog>().empty());
+  EXPECT_TRUE(top<RankLayer>()) << "only the dialog goes";
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Core/Bridge/Analytics.h"
+#include "Core/CommonWindowMediator.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/ScreenRequests.h"
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Social/Rankings/RankItem.h"
+#include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/Config/Money.h"
@@ -144,7 +146,7 @@ void RankLayer::initView() {
   buyBtn_ = place(barButton("购 买", 90, [this] { onMenuBuyDoubleCallback(); })).at(594, 22);
   starBtn_ = place(barButton("星人挂件", 116, [] {
                playClick();
-               dispatchEvent(NTF_OPEN_WINDOW, std::string("StarFrameMediator"));
+               openWindow(StarFrameDialog::MEDIATOR);
              })).at(920, 22);
   bar->add(menu({vipBtn_, buyBtn_, starBtn_}));
 

@@ -1,6 +1,8 @@
 #include "Features/Social/Rankings/RankMediator.h"
 
+#include "Core/AppView.h"
 #include "Core/Bridge/Analytics.h"
+#include "Features/Social/Rankings/RechargeAwardDialog.h"
 #include "Models/Config/RankTables.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/SocialEvents.h"
@@ -30,6 +32,9 @@ int openReport(int kind) {
 void RankMediator::addObserver() {
   addEventListener(NTF_OPEN_RANK_WINDOW, &RankMediator::onOpenRank);
   addEventListener(NTF_CLOSE_RANK_WINDOW, &RankMediator::onClose);
+  // The dialog goes by itself; nothing holds it.
+  addEventListener(SHOW_RANK_RECHARGE_AWARD_DIALOG,
+                   [] { AppView::getInstance()->addTo(LAYER_WINDOW, create<RechargeAwardDialog>()); });
 }
 
 void RankMediator::onOpenRank(int kind) {
