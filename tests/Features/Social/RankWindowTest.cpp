@@ -2,8 +2,12 @@
 
 #include "Features/Social/Rankings/RankItem.h"
 #include "Features/Social/Rankings/RankLayer.h"
+#include "Features/Social/Rankings/RankTarentoNode.h"
 #include "Features/Social/Rankings/RechargeAwardDialog.h"
 #include "Features/Social/Rankings/StarFrameDialog.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Social/RankModel.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/CoreEvents.h"
@@ -165,6 +169,37 @@ TEST_F(RankWindow, TheTalentTabOpensThePendantDialogOnce) {
   wait(0.5);
   EXPECT_TRUE(all<StarFrameDialog>().empty());
   EXPECT_TRUE(top<RankLayer>()) << "only the dialog goes";
+}
+
+TEST_F(RankWindow, TalentCardsKeepTheirSlotsShowOnlyTheThreeStarsAndATapNamesTheStar) {
+  open();
+  // The server's kinds 4 and 0 have no card, and their slots stay empty.
+  std::vector<RANKTARENTOINFO> talents(5);
+  const int kinds[] = {1, 4, 3, 0, 2};
+  for (int i = 0; i < 5; ++i) {
+    talents[i].type = kinds[i];
+    talents[i].userid = 7000201 + i;
+    talents[i].nick = "达人";
+    talents[i].num = 7;
+  }
+  tap("星人榜");
+  settle();
+  models().getRankModel()->setTarentoList(talents);
+  dispatchEvent(NTF_UPDATE_RANK_WINDOW, 3);
+  wait(0.1f);
+  auto* strip = top<RankTarentoNode>();
+  ASSERT_TRUE(strip);
+  std::vector<float> xs;
+  for (const auto& card : strip->list()->content()->children()) xs.push_back(card->position().x);
+  EXPECT_THAT(xs, ElementsAre(185, 845, 1505));
+  EXPECT_EQ(strip->list()->innerSize().width, 330 * 5 + 60);
+
+  log.take();
+  auto* card = all<RankTarentoItem>().front();
+  tap(card->getItemBg());
+  wait(0.5);
+  EXPECT_THAT(log.take(), ElementsAre("EVT_GET_PERSONAL_INFO 7000201"));
+  EXPECT_EQ(models().getRemoteModel()->getStarType(), 1);
 }
 
 }  // namespace

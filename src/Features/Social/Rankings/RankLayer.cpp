@@ -12,6 +12,7 @@
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Social/Rankings/RankItem.h"
+#include "Features/Social/Rankings/RankTarentoNode.h"
 #include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
@@ -332,6 +333,7 @@ void RankLayer::resetRank(int kind) {
       titleBtns_->setCurNum(RankTab::Talent);
       strip_->setVisible(false);
       starBtn_->setVisible(true);
+      place(create<RankTarentoNode>()).at(PANEL.width / 2, PANEL.height / 2 + 25).in(content_);
       list_->jumpToTop();
       return;
     case RankKind::RechargeLastMonth:
