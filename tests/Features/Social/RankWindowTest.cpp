@@ -18,6 +18,7 @@
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Messages/WaitingLayer.h"
+#include "UI/Players/Head.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
     const char* ownValue;
     const char* shown;
   };
+  // The wealth board leaves the player out; this month's recharge board has two rows.
   const Tab tabs[] = {{"积分榜", "2", "我的积分：20000", "昨日积分+1200"},
-                      {"财富榜", "1", "20000", "再有96万豆就上榜啦"},
+                      {"财富榜", "1", "20000", "再有18万豆就进100名啦"},
                       {"充值榜", "6", "本月充值：20000", "领取上月奖励"}};
   for (const Tab& tab : tabs) {
     tap(tab.title);
@@ -78,6 +80,10 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
     EXPECT_TRUE(shows(tab.shown)) << tab.title;
     gallery(std::string("rankings-") + tab.kind);
   }
+  ASSERT_EQ(window->list()->content()->children().size(), 2u);
+  EXPECT_NE(row(1)->head()->position(), row(0)->head()->position()) << "the second row's star frame moves its head";
+  tap("上月排行");
+  settle();
   EXPECT_EQ(window->list()->content()->children().size(), 8u);
 }
 
