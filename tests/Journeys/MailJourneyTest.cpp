@@ -5,6 +5,7 @@
 
 #include "Features/Social/Mail/MailListLayer.h"
 #include "Features/Social/Mail/MailShowLayer.h"
+#include "Features/Social/Rankings/RankLayer.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
@@ -93,9 +94,14 @@ TEST_P(MailJourney, TheBeansOfAMailAreTakenTheDotGoesOutAndTheLinksLeadOn) {
   read("本月排行开启");
   gallery("mail_link");
   tap("立即查看");
-  wait(0.5);
-  EXPECT_THAT(rankings.take(), ElementsAre("NTF_OPEN_RANK_WINDOW")) << "the link to the rankings";
+  wait(1);
+  // The window that the link opens then asks for the board of its tab.
+  EXPECT_EQ(rankings.take().front(), "NTF_OPEN_RANK_WINDOW") << "the link to the rankings";
+  EXPECT_TRUE(top<RankLayer>());
   EXPECT_FALSE(top<MailShowLayer>());
+  back();
+  wait(0.5);
+  EXPECT_FALSE(top<RankLayer>());
 
   openMailbox();
   back();

@@ -5,6 +5,8 @@
 #include "Features/Social/Mail/MailController.h"
 #include "Features/Social/Mail/MailMediator.h"
 #include "Features/Social/Rankings/RankController.h"
+#include "Features/Social/Rankings/RankMediator.h"
+#include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
 #include "Records/Events/HallEvents.h"
@@ -36,5 +38,8 @@ void installChat(Registry& registry) {
 void installSocial(Registry& registry) {
   installMail(registry);
   registry.controller<RankController>();
+  registry.mediator<RankMediator>(RankMediator::NAME);
+  registry.companion(RankMediator::NAME, CompanionPlace::withNavigation());
+  registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
 }

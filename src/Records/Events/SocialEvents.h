@@ -28,3 +28,6 @@ inline constexpr Event<> SHOW_RANK_RECHARGE_AWARD_DIALOG{"SHOW_RANK_RECHARGE_AWA
 inline constexpr Event<> EVT_RANK_RECHARGE_AWARD_BEGIN{"EVT_RANK_RECHARGE_AWARD_BEGIN"};
 inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FINISH{"EVT_RANK_RECHARGE_AWARD_FINISH"};
 inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FAILED{"EVT_RANK_RECHARGE_AWARD_FAILED"};  // the code
+/// A board of that kind arrived while the window is open.
+inline constexpr Event<int> NTF_UPDATE_RANK_WINDOW{"NTF_UPDATE_RANK_WINDOW"};
+inline constexpr Event<> NTF_CLOSE_RANK_WINDOW{"NTF_CLOSE_RANK_WINDOW"};

@@ -4,6 +4,7 @@
 #include "Core/ScreenRequests.h"
 #include "Features/Social/Mail/MailListLayer.h"
 #include "Features/Social/Mail/MailShowLayer.h"
+#include "Features/Social/Rankings/RankLayer.h"
 #include "LocalStorage/Base64.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
@@ -131,7 +132,9 @@ TEST_F(Mail, AnInnerLinkLeadsToTheRankingsAndABrokenOneStaysWithAToast) {
   tap(mail->button());
   wait(0.5);
   EXPECT_FALSE(top<MailShowLayer>()) << "the mail closes";
-  ASSERT_EQ(rankings.take().size(), 1);
+  // The link's announcement opens the window, which then asks for the board of its tab.
+  ASSERT_EQ(rankings.take().front(), "NTF_OPEN_RANK_WINDOW");
+  EXPECT_TRUE(top<RankLayer>());
 
   webServer.amend("/mail/detail", engine::Value{{"id", "m4"}, {"type", 2}, {"extra", "%%%"}});
   openList();

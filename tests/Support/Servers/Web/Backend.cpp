@@ -178,6 +178,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/mail/detail", &Backend::showMail},
       {"/mail/attach", &Backend::takeAttachments},
       {"/purrank/award", &Backend::awardRecharge},
+      {"/rankinfo", &Backend::describeBoard},
       {"/package", &Backend::describeBag},
       {"/reset/escape", &Backend::erase},
       {"/reset/score", &Backend::erase},
@@ -681,6 +682,15 @@ void Backend::setUpUserName(Work& work) {
 }
 
 /// Last month's recharge prize, once.
+/// A board's own keys take the place of the common reply's.
+void Backend::describeBoard(Work& work) {
+  const auto kind = work.call.parameters.find("ranktype");
+  if (kind == work.call.parameters.end()) return;
+  const Value& board = webOperations().at(work.call.path)["boards"][kind->second];
+  if (!board.isMap()) return;
+  for (const auto& [key, value] : board.asMap()) work.keys[key] = fillIn(value, work.variables);
+}
+
 void Backend::awardRecharge(Work& work) {
   if (rechargeAwarded_) return work.refuse(RECHARGE_AWARD_TAKEN, "奖励已经领取过了");
   rechargeAwarded_ = true;

@@ -41,6 +41,7 @@ class Backend {
   };
 
   void describeUsers(Work& work);
+  void describeBoard(Work& work);
   void describeGifts(Work& work);
   void describeUser(Work& work);
   void changeProfile(Work& work);

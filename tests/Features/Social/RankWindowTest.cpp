@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "Features/Social/Rankings/RankItem.h"
+#include "Features/Social/Rankings/RankLayer.h"
+#include "Features/Social/Rankings/RankTarentoNode.h"
+#include "Features/Social/Rankings/RechargeAwardDialog.h"
+#include "Features/Social/Rankings/StarFrameDialog.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Social/RankModel.h"
+#include "Platform/Engine/Scene/Sprite.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/SocialEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Messages/WaitingLayer.h"
+#include "UI/Players/Head.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RankWindow : public support::OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    launchLoggedIn();
+    wait(1);
+    log.watchData(EVT_REPORT_ACTION, [](int action) { return action; });
+    log.watchData(EVT_GET_PERSONAL_INFO, [](std::uint64_t id) { return id; });
+  }
+  RankLayer* open() {
+    tap("button/btn_rank.png");
+    until([this] { return top<RankLayer>() != nullptr; }, "the rankings");
+    settle();
+    return top<RankLayer>();
+  }
+  void settle() {
+    wait(1);
+    until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "no overlay");
+  }
+  std::string lastKind() const { return webServer.calls("/rankinfo").back()["ranktype"]; }
+  RankItem* row(int index) const {
+    auto rows = top<RankLayer>()->list()->content()->children();
+    return dynamic_cast<RankItem*>(rows.at(index).get());
+  }
+
+  support::EventLog log;
+};
+
+TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
+  RankLayer* window = open();
+  EXPECT_EQ(lastKind(), "6");
+  EXPECT_THAT(log.take(), ElementsAre("EVT_REPORT_ACTION 2203", "EVT_REPORT_ACTION 1220", "EVT_REPORT_ACTION 1226"));
+  EXPECT_TRUE(shows("我的排名：356名"));
+  EXPECT_TRUE(shows("本月充值：20000"));
+  EXPECT_TRUE(window->lastMonthBtn()->isVisible());
+  gallery("rankings-recharge");
+
+  struct Tab {
+    const char* title;
+    const char* kind;
+    const char* ownValue;
+    const char* shown;
+  };
+  // The wealth board leaves the player out; this month's recharge board has two rows.
+  const Tab tabs[] = {{"积分榜", "2", "我的积分：20000", "昨日积分+1200"},
+                      {"财富榜", "1", "20000", "再有18万豆就进100名啦"},
+                      {"充值榜", "6", "本月充值：20000", "领取上月奖励"}};
+  for (const Tab& tab : tabs) {
+    tap(tab.title);
+    settle();
+    EXPECT_EQ(lastKind(), tab.kind) << tab.title;
+    EXPECT_EQ(window->valueLabel()->text(), tab.ownValue) << tab.title;
+    EXPECT_TRUE(shows(tab.shown)) << tab.title;
+    gallery(std::string("rankings-") + tab.kind);
+  }
+  ASSERT_EQ(window->list()->content()->children().size(), 2u);
+  EXPECT_NE(row(1)->head()->position(), row(0)->head()->position()) << "the second row's star frame moves its head";
+  tap("上月排行");
+  settle();
+  EXPECT_EQ(window->list()->content()->children().size(), 8u);
+}
+
+TEST_F(RankWindow, TheMonthButtonsAlternate) {
+  RankLayer* window = open();
+  tap("上月排行");
+  settle();
+  EXPECT_EQ(lastKind(), "5");
+  EXPECT_TRUE(window->thisMonthBtn()->isVisible());
+  EXPECT_FALSE(window->lastMonthBtn()->isVisible());
+  tap("本月排行");
+  settle();
+  EXPECT_EQ(lastKind(), "6");
+  EXPECT_TRUE(window->lastMonthBtn()->isVisible());
+}
+
+TEST_F(RankWindow, ARowTapAsksForTheProfileAndADragBeyondTenOpensNothing) {
+  open();
+  log.take();
+  const engine::Rect box = row(1)->getItemBg()->worldBox();
+  const engine::Point centre = box.center();
+  // In the row's own units.
+  const float unit = box.width / row(1)->getItemBg()->width();
+  // A tap opens the profile over the window, so it comes last.
+  const std::pair<float, bool> drags[] = {{11, false}, {10, true}};
+  for (const auto& [distance, opens] : drags) {
+    drag(centre, centre + engine::Point(distance * unit, 0));
+    wait(0.5);
+    if (opens) {
+      EXPECT_THAT(log.take(), ElementsAre("EVT_GET_PERSONAL_INFO 7000102")) << distance;
+    } else {
+      EXPECT_THAT(log.take(), IsEmpty()) << distance;
+    }
+  }
+}
+
+TEST_F(RankWindow, ClosingWithinTheDelayOfATabSendsNothing) {
+  open();
+  const std::size_t asked = webServer.calls("/rankinfo").size();
+  tap("积分榜");
+  wait(0.1f);
+  dispatchEvent(NTF_CLOSE_RANK_WINDOW);
+  wait(1);
+  EXPECT_EQ(top<RankLayer>(), nullptr);
+  EXPECT_EQ(webServer.calls("/rankinfo").size(), asked);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+TEST_F(RankWindow, LastMonthsAwardIsClaimedAtPlaceThreeAndASecondClaimShowsItTakenWithoutAToast) {
+  open();
+  log.watchData(EVT_SHOW_AWARD_ACTION, [](const AwardNotice& award) { return award.message; });
+  tap("领取上月奖励");
+  until([this] { return top<RechargeAwardDialog>() != nullptr; }, "the award dialog");
+  settle();
+  EXPECT_TRUE(shows("您上月充值排名第3名，可领取奖励。"));
+  EXPECT_EQ(top<RechargeAwardDialog>()->body()->content()->height(), 5 * 42);
+  gallery("rankings-award");
+  log.take();
+  tap(top<RechargeAwardDialog>()->awardBtn());
+  settle();
+  EXPECT_THAT(log.take(), testing::Contains("EVT_SHOW_AWARD_ACTION 领取成功"));
+  EXPECT_TRUE(shows("奖励已成功领取，本月继续加油哦！"));
+  EXPECT_FALSE(top<RechargeAwardDialog>()->awardBtn()->isVisible());
+
+  back();
+  wait(0.5);
+  tap("领取上月奖励");
+  until([this] { return top<RechargeAwardDialog>() != nullptr; }, "the award dialog again");
+  settle();
+  tap(top<RechargeAwardDialog>()->awardBtn());
+  settle();
+  EXPECT_TRUE(shows("奖励已成功领取，本月继续加油哦！"));
+  EXPECT_FALSE(shows("领取失败"));
+  EXPECT_THAT(log.take(), testing::Not(testing::Contains("EVT_SHOW_AWARD_ACTION 领取成功")));
+}
+
+TEST_F(RankWindow, TheTalentTabOpensThePendantDialogOnce) {
+  open();
+  tap("星人榜");
+  settle();
+  tap("星人挂件");
+  wait(0.5);
+  tap("星人挂件");
+  wait(0.5);
+  EXPECT_EQ(all<StarFrameDialog>().size(), 1u);
+  EXPECT_TRUE(shows("星人榜体现了玩家对于游戏的"));
+  gallery("rankings-pendant");
+  back();
+  wait(0.5);
+  EXPECT_TRUE(all<StarFrameDialog>().empty());
+  EXPECT_TRUE(top<RankLayer>()) << "only the dialog goes";
+}
+
+TEST_F(RankWindow, TalentCardsKeepTheirSlotsShowOnlyTheThreeStarsAndATapNamesTheStar) {
+  open();
+  // The server's kinds 4 and 0 have no card, and their slots stay empty.
+  std::vector<RANKTARENTOINFO> talents(5);
+  const int kinds[] = {1, 4, 3, 0, 2};
+  for (int i = 0; i < 5; ++i) {
+    talents[i].type = kinds[i];
+    talents[i].userid = 7000201 + i;
+    talents[i].nick = "达人";
+    talents[i].num = 7;
+  }
+  tap("星人榜");
+  settle();
+  models().getRankModel()->setTarentoList(talents);
+  dispatchEvent(NTF_UPDATE_RANK_WINDOW, 3);
+  wait(0.1f);
+  auto* strip = top<RankTarentoNode>();
+  ASSERT_TRUE(strip);
+  std::vector<float> xs;
+  for (const auto& card : strip->list()->content()->children()) xs.push_back(card->position().x);
+  EXPECT_THAT(xs, ElementsAre(185, 845, 1505));
+  EXPECT_EQ(strip->list()->innerSize().width, 330 * 5 + 60);
+
+  log.take();
+  auto* card = all<RankTarentoItem>().front();
+  tap(card->getItemBg());
+  wait(0.5);
+  EXPECT_THAT(log.take(), ElementsAre("EVT_GET_PERSONAL_INFO 7000201"));
+  EXPECT_EQ(models().getRemoteModel()->getStarType(), 1);
+}
+
+}  // namespace
