@@ -1,16 +1,60 @@
+#include "Models/Credit.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/Features/FeatureFixture.h"
+#include "Models/RemoteModel.h"
 #include "Models/Rewards/ActivityModel.h"
 #include "Models/Rewards/MeetingGiftModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
+#include "Records/Web/Props.h"
 
 using testing::ElementsAre;
 
 namespace {
 
 using Rewards = FeatureModelTest;
+
+TEST_F(Rewards, APrizeGoesToThePurseTheMembershipOrTheBagOrWaitsForTheFetch) {
+  struct Case {
+    ZAWARDPROPINFO prize;
+    credit::Booked booked;
+    std::int64_t beans;   ///< Added.
+    std::uint64_t coins;  ///< Added.
+    int bag;              ///< Added to the prize's id.
+    bool membership;
+  };
+  const Case cases[] = {
+      {{.id = PropId::Beans, .num = 500}, credit::Booked::Purse, 500, 0, 0, false},
+      {{.id = PropId::Coins, .num = 7}, credit::Booked::Purse, 0, 7, 0, false},
+      {{.id = PropId::YearVip, .num = 1}, credit::Booked::Membership, 0, 0, 0, true},
+      {{.id = PropId::Rose, .num = 3, .type = prop_kind::Counted}, credit::Booked::Prop, 0, 0, 3, false},
+      {{.id = PropId::Amulet, .num = 1, .type = prop_kind::Timed}, credit::Booked::Later, 0, 0, 0, false},
+      {{.id = 5001, .num = 2, .type = prop_kind::Ticket}, credit::Booked::Later, 0, 0, 0, false},
+  };
+  UserModel* users = models().getUserModel();
+  users->updateMyMoney(1000);
+  users->updateMyCoin(20);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.prize.id);
+    models().getRemoteModel()->setRefreshTaskList(false);
+    const std::int64_t beans = users->getMyGameInfo().money;
+    const std::uint64_t coins = users->getMyUserInfo().coin;
+    const int bag = models().getPropsModel()->getPropNum(each.prize.id);
+    EventCounter shown(NTF_MY_INFO_UPDATE), vipAsked(EVT_GET_VIP_INFO);
+    EXPECT_EQ(credit::prize(each.prize), each.booked);
+    EXPECT_EQ(users->getMyGameInfo().money - beans, each.beans);
+    EXPECT_EQ(users->getMyUserInfo().coin - coins, each.coins);
+    EXPECT_EQ(models().getPropsModel()->getPropNum(each.prize.id) - bag, each.bag);
+    EXPECT_EQ(shown.count, each.booked == credit::Booked::Purse ? 1 : 0);
+    EXPECT_EQ(vipAsked.count, each.membership ? 1 : 0);
+    EXPECT_EQ(models().getRemoteModel()->getRefreshTaskList(), each.membership);
+  }
+}
 
 TEST_F(Rewards, ReachedTasksComeFirstAndKeepTheServersOrder) {
   std::vector<TaskList> tasks;  // As after a claim: without their places, and too many for a sort to be stable by luck.

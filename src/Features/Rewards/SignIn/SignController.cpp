@@ -1,7 +1,7 @@
 #include "Features/Rewards/SignIn/SignController.h"
 
-#include "Features/Rewards/Awards/Credit.h"
 #include "Models/AppModel.h"
+#include "Models/Credit.h"
 #include "Models/Rewards/SignModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Core/ScreenRequests.h"
-#include "Features/Rewards/Awards/Credit.h"
 #include "Models/AppModel.h"
+#include "Models/Credit.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/TaskModel.h"

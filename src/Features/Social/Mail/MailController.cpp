@@ -1,53 +1,19 @@
 #include "Features/Social/Mail/MailController.h"
 
 #include "Models/AppModel.h"
-#include "Models/Exchange/PropsModel.h"
+#include "Models/Credit.h"
 #include "Models/RemoteModel.h"
 #include "Models/Social/MailModel.h"
-#include "Models/Store/VIPModel.h"
-#include "Models/UserModel.h"
 #include "Net/Web/WebManager.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
-#include "Records/Events/HandEvents.h"
 #include "Records/Events/SocialEvents.h"
-#include "Records/Events/StoreEvents.h"
-#include "Records/PropIds.h"
 #include "UI/WebRequest.h"
 
 namespace {
 
 /// The list window forgets where it was scrolled to.
 constexpr engine::Point NO_OFFSET{0, 1};
-
-/// Books one prize of a mail and says whether the props must be fetched again for it.
-bool credit(const ZAWARDPROPINFO& prize) {
-  UserModel* users = models().getUserModel();
-  switch (prize.id) {
-    case PropId::Beans:
-      users->updateMyMoney(users->getMyGameInfo().money + prize.num);
-      dispatchEvent(NTF_MY_INFO_UPDATE);
-      return false;
-    case PropId::Coins:
-      users->updateMyCoin(users->getMyUserInfo().coin + prize.num);
-      dispatchEvent(NTF_MY_INFO_UPDATE);
-      return false;
-    case PropId::MonthVip:
-    case PropId::YearVip:
-    case PropId::TrialVip:
-      models().getRemoteModel()->setRefreshTaskList(true);
-      dispatchEvent(EVT_GET_VIP_INFO);
-      models().getVIPModel()->setIsFirstBuy(false);
-      return false;
-    case PropId::DoubleScore:
-    case PropId::Amulet:
-      return true;
-    default:
-      if (prize.type == prop_kind::Ticket) return true;
-      models().getPropsModel()->increasePropNum(prize.id, prize.num);
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -100,7 +66,7 @@ void MailController::doGetMailAttach(const std::string& id) {
                                  models().getMailModel()->updateMailAttach(result.mailid, true);
                                  bool refreshProps = false;
                                  for (const ZAWARDPROPINFO& prize : result.attach)
-                                   refreshProps = credit(prize) || refreshProps;
+                                   refreshProps = credit::prize(prize) == credit::Booked::Later || refreshProps;
                                  if (refreshProps) dispatchEvent(EVT_GET_PROPS_INFO, true);
                                }));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
+#include "Models/Credit.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Store/VIPModel.h"
@@ -82,11 +83,7 @@ void VIPController::doGetVIPAwardInfo() {
                                }};
   webManager().doGetVIPAwardInfo(request(options, [](const VIPAwardResult& result) {
     vip()->setHaveAward(true);
-    if (result.money != 0) {
-      UserModel* users = models().getUserModel();
-      users->updateMyMoney(users->getMyDisplayedInfo().money + result.money);
-      dispatchEvent(NTF_MY_INFO_UPDATE);
-    }
+    if (result.money != 0) credit::beans(result.money);
     dispatchEvent(EVT_GET_PROPS_INFO, true);
     dispatchEvent(NTF_OPEN_GET_PROP_ANIMATION, 0);
   }));

@@ -3,9 +3,8 @@
 #include "Features/Store/Payment/Delivered.h"
 #include "Features/Store/Payment/Payment.h"
 #include "Models/AppModel.h"
-#include "Models/Exchange/PropsModel.h"
+#include "Models/Credit.h"
 #include "Models/RemoteModel.h"
-#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Net/Web/WebManager.h"
 #include "Records/Events/AccountEvents.h"
@@ -15,7 +14,6 @@
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/StoreEvents.h"
-#include "Records/PropIds.h"
 #include "Records/Web/Payment.h"
 #include "UI/WebRequest.h"
 
@@ -27,26 +25,10 @@ constexpr float REWARD_DELAY = 3.0f;
 constexpr int ALL_OFFERS = -1;
 constexpr char ANDROID_CHANNEL[] = "android";
 
-/// Credits one entry of the first-charge reward, and says whether it counts as a prop.
-bool credit(const ZAWARDPROPINFO& entry) {
-  switch (entry.id) {
-    case PropId::Beans:
-      creditBeans(entry.num);
-      return false;
-    case PropId::MonthVip:
-    case PropId::YearVip:
-    case PropId::TrialVip:
-      models().getRemoteModel()->setRefreshTaskList(true);
-      dispatchEvent(EVT_GET_VIP_INFO);
-      models().getVIPModel()->setIsFirstBuy(false);
-      return false;
-    case PropId::DoubleScore:
-    case PropId::Amulet:
-      return true;
-    default:
-      models().getPropsModel()->increasePropNum(entry.id, entry.num);
-      return true;
-  }
+/// A reward entry of the first charge that asks for the props to be fetched again: any that is a prop.
+bool fetchesProps(const ZAWARDPROPINFO& entry) {
+  const credit::Booked booked = credit::prize(entry);
+  return booked == credit::Booked::Prop || booked == credit::Booked::Later;
 }
 
 }  // namespace
@@ -91,7 +73,7 @@ void PayController::onCheckFirstCharge(const CheckFirstChargeResult& result) {
   unTick(&PayController::delayShowReward, this);
   tickOnce(&PayController::delayShowReward, this, REWARD_DELAY);
   bool anyProp = false;
-  for (const ZAWARDPROPINFO& entry : offer.reward) anyProp = credit(entry) || anyProp;
+  for (const ZAWARDPROPINFO& entry : offer.reward) anyProp = fetchesProps(entry) || anyProp;
   if (anyProp) dispatchEvent(EVT_GET_PROPS_INFO, true);
 }
 

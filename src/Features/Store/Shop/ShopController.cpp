@@ -8,6 +8,7 @@
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
 #include "Models/Config/PropTable.h"
+#include "Models/Credit.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/OfflineModel.h"
@@ -136,7 +137,7 @@ bool ShopController::award(const std::vector<ZAWARDPROPINFO>& list, bool deferre
   KAWARDINFO shown;
   for (const ZAWARDPROPINFO& entry : list) {
     if (entry.id == PropId::Beans) {
-      creditBeans(entry.num);
+      credit::beans(entry.num);
       shown.money = entry.num;
     } else {
       shown.awardList.push_back(entry);

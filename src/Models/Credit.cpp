@@ -1,11 +1,15 @@
-#include "Features/Rewards/Awards/Credit.h"
+#include "Models/Credit.h"
 
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Match/TicketModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
 #include "Records/Web/Props.h"
 
 namespace credit {
@@ -33,6 +37,34 @@ void byType(int id, int num, int type, int timeLeft) {
       break;
     default:
       break;
+  }
+}
+
+Booked prize(const ZAWARDPROPINFO& prize) {
+  switch (prize.id) {
+    case PropId::Beans:
+      beans(prize.num);
+      return Booked::Purse;
+    case PropId::Coins: {
+      UserModel* users = models().getUserModel();
+      users->updateMyCoin(users->getMyUserInfo().coin + prize.num);
+      dispatchEvent(NTF_MY_INFO_UPDATE);
+      return Booked::Purse;
+    }
+    case PropId::MonthVip:
+    case PropId::YearVip:
+    case PropId::TrialVip:
+      models().getRemoteModel()->setRefreshTaskList(true);
+      dispatchEvent(EVT_GET_VIP_INFO);
+      models().getVIPModel()->setIsFirstBuy(false);
+      return Booked::Membership;
+    case PropId::DoubleScore:
+    case PropId::Amulet:
+      return Booked::Later;
+    default:
+      if (prize.type == prop_kind::Ticket) return Booked::Later;
+      models().getPropsModel()->increasePropNum(prize.id, prize.num);
+      return Booked::Prop;
   }
 }
 
