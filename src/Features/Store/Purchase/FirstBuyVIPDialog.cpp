@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Core/Bridge/Analytics.h"
+#include "Features/Store/Purchase/ShopCard.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Interactions.h"
 #include "Models/Config/Money.h"
@@ -30,19 +31,9 @@ constexpr int FEW_GIFTS = 3;
 constexpr Color ORANGE{254, 146, 45}, BLUE{46, 171, 245};
 constexpr int REPORT_BUY = 1162, REPORT_RAISE = 1163;
 
-bool isYearCard(const ZZSHOPITEMINFO& item) { return item.buypropid == PropId::YearVip; }
-
 std::string giftText(const ZZPROPINFO& gift) {
   if (gift.id == PropId::Beans) return "游戏豆x" + config::getCalculateMoney(gift.num);
   return fmt::format("{}x{}", config::getPropName(gift.id), gift.num);
-}
-
-std::string description(const ZZSHOPITEMINFO& item, int count, bool yearUpgrade) {
-  if (!yearUpgrade) return item.desc;
-  if (isYearCard(item))
-    return fmt::format("您只需再购买{}年会员即可成为尊贵的{}级年会员", count,
-                       models().getVIPModel()->getMyVIPLevel() + 1);
-  return fmt::format("您只需再购买{}个月会员即可成为尊贵的年会员", count);
 }
 
 }  // namespace
@@ -60,7 +51,7 @@ FirstBuyVIPDialog::FirstBuyVIPDialog(const ZZSHOPITEMINFO& item, bool renewal, b
                         .cost = item.cost,
                         .coins = coins_,
                         .count = std::max(1, item.amount),
-                        .most = yearUpgrade && !isYearCard(item) ? MOST_MONTHS_TO_A_YEAR : MOST,
+                        .most = yearUpgrade && !shop_card::isYearCard(item) ? MOST_MONTHS_TO_A_YEAR : MOST,
                         .heldByOne = yearUpgrade,
                         .stepperAt = {PICTURE.x, 295},
                         .stepperSize = {138, 34},
@@ -112,16 +103,11 @@ void FirstBuyVIPDialog::addGifts() {
 }
 
 void FirstBuyVIPDialog::addCard() {
-  const std::string picture =
-      item_.icon != -1 ? config::getPropIconFileByIconId(item_.icon) : config::getPropIconFile(item_.buypropid);
-  const bool year = isYearCard(item_);
-  if (year) place(sprite("shop/shop_vip_ribbonside.png")).at(PICTURE).in(container());
-  place(sprite(picture)).scale(year ? 0.85f : 1.0f).at(PICTURE).in(container());
-  if (year) place(sprite("shop/shop_vip_ribbon.png")).at(PICTURE).in(container());
+  shop_card::addPicture(item_, PICTURE, container());
 
   const float nameY = SIZE.height - 134;
   place(label(item_.name, 30, ORANGE)).anchor(Anchor::Left).at(TEXT_X, nameY).in(container());
-  auto* about = place(label(description(item_, std::max(1, item_.amount), yearUpgrade_), 24, BLUE))
+  auto* about = place(label(shop_card::description(item_, std::max(1, item_.amount), yearUpgrade_), 24, BLUE))
                     .wrapped(300)
                     .anchor(Anchor::TopLeft)
                     .at(TEXT_X, nameY - 36)

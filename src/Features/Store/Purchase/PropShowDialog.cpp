@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Bridge/Analytics.h"
+#include "Features/Store/Purchase/ShopCard.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Interactions.h"
 #include "Models/Config/PropTable.h"
@@ -26,16 +27,6 @@ constexpr int MOST = 300, MOST_TO_A_YEAR = 11;
 constexpr Color ORANGE{254, 146, 45}, BLUE{46, 171, 245};
 constexpr int REPORT_OPEN = 1160, REPORT_CLOSE = 1161, REPORT_BUY = 1162, REPORT_RAISE = 1163;
 
-bool isYearCard(const ZZSHOPITEMINFO& item) { return item.buypropid == PropId::YearVip; }
-
-std::string description(const ZZSHOPITEMINFO& item, int count, bool yearUpgrade) {
-  if (!yearUpgrade) return item.desc;
-  if (isYearCard(item))
-    return fmt::format("您只需再购买{}年会员即可成为尊贵的{}级年会员", count,
-                       models().getVIPModel()->getMyVIPLevel() + 1);
-  return fmt::format("您只需再购买{}个月会员即可成为尊贵的年会员", count);
-}
-
 }  // namespace
 
 PropShowDialog::PropShowDialog(const ZZSHOPITEMINFO& item, int count, bool yearUpgrade)
@@ -49,7 +40,7 @@ PropShowDialog::PropShowDialog(const ZZSHOPITEMINFO& item, int count, bool yearU
                         .cost = item.cost,
                         .coins = coins_,
                         .count = count,
-                        .most = yearUpgrade && !isYearCard(item) ? MOST_TO_A_YEAR : MOST,
+                        .most = yearUpgrade && !shop_card::isYearCard(item) ? MOST_TO_A_YEAR : MOST,
                         .heldByOne = yearUpgrade,
                         .stepperAt = {pictureX, 195},
                         .stepperSize = {138, 35},
@@ -72,16 +63,10 @@ PropShowDialog::PropShowDialog(const ZZSHOPITEMINFO& item, int count, bool yearU
 }
 
 void PropShowDialog::addProp() {
-  const std::string picture =
-      item_.icon != -1 ? config::getPropIconFileByIconId(item_.icon) : config::getPropIconFile(item_.buypropid);
-  const Point at{168, boxHeight() / 2 + 64};
-  const bool year = isYearCard(item_);
-  if (year) place(sprite("shop/shop_vip_ribbonside.png")).at(at).in(container());
-  place(sprite(picture)).scale(year ? 0.85f : 1.0f).at(at).in(container());
-  if (year) place(sprite("shop/shop_vip_ribbon.png")).at(at).in(container());
+  shop_card::addPicture(item_, {168, boxHeight() / 2 + 64}, container());
   const float textX = boxWidth() / 2 - 26;
   place(label(item_.name, 30, ORANGE)).anchor(Anchor::BottomLeft).at(textX, boxHeight() / 2 + 82).in(container());
-  place(label(description(item_, std::max(1, item_.amount), yearUpgrade_), 24, BLUE))
+  place(label(shop_card::description(item_, std::max(1, item_.amount), yearUpgrade_), 24, BLUE))
       .wrapped(324)
       .anchor(Anchor::TopLeft)
       .at(textX, boxHeight() / 2 + 62)
