@@ -179,14 +179,7 @@ TEST_F(ChatJourney, WithoutAHornTheSendButtonOffersOne) {
 }
 
 TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) {
-  launchLoggedIn();
-  tapWhenThere(CLASSIC.entry);
-  until(CLASSIC.level);
-  wait(1);
-  const std::size_t inTheRooms = engine::events().listenerCount();
-  tapWhenThere(CLASSIC.level);
-  until("准 备");
-  wait(0.5);
+  const std::size_t inTheRooms = sitDownCountingTheRooms();
   openChat();
   dispatchEvent(VIEW_OPEN_CHATALL);  // a second opening replaces the first
   wait(0.1f);

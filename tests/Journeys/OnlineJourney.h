@@ -8,6 +8,7 @@
 #include "Core/App.h"
 #include "Journeys/Journey.h"
 #include "Net/Socket/ConnectProxy.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/Servers/OnlineTest.h"
 
@@ -45,6 +46,20 @@ class OnlineJourney : public Journey<support::OnlineTest> {
     until("准 备");
     wait(0.5);
     player.emplace(*this);
+  }
+
+  /// From the home through the classic room list to a seat, not yet ready; gives the listeners that the room list
+  /// alone holds, which is what is left once the table is freed.
+  std::size_t sitDownCountingTheRooms() {
+    launchLoggedIn();
+    tapWhenThere(CLASSIC.entry);
+    until(CLASSIC.level);
+    wait(1);
+    const std::size_t inTheRooms = engine::events().listenerCount();
+    tapWhenThere(CLASSIC.level);
+    until("准 备");
+    wait(0.5);
+    return inTheRooms;
   }
 
   /// Sits down at the classic table, gets ready and plays until the first lead is due.

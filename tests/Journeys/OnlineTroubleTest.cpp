@@ -153,14 +153,7 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
 }
 
 TEST_F(TroubleTest, ATableLeftInMidHandIsFreedWithItsCompanionsAndTheRoomsHearAsBefore) {
-  launchLoggedIn();
-  tapWhenThere(CLASSIC.entry);
-  until(CLASSIC.level);
-  wait(1);
-  const std::size_t inTheRooms = engine::events().listenerCount();
-  tapWhenThere(CLASSIC.level);
-  until("准 备");
-  wait(0.5);
+  const std::size_t inTheRooms = sitDownCountingTheRooms();
   player.emplace(*this);
   tap("准 备");
   player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
