@@ -176,3 +176,15 @@ void session::begin(const LoginResult& result, LOGIN_TYPE type) {
   fetchOffers(result);
   openHall(result);
 }
+
+void session::remember(const std::string& name, const std::string& password) {
+  const ZZUSERINFO me = models().getUserModel()->getMyUserInfo();
+  models().getLocalStorageModel()->saveRecordAccountInfo({.accountName = name,
+                                                          .password = password,
+                                                          .nickName = me.nick,
+                                                          .faceId = me.face,
+                                                          .userId = me.id,
+                                                          .avatar = me.avatar,
+                                                          .avatarUrl = me.avatarurl,
+                                                          .privileges = models().getVIPModel()->getMyPrivilegesInfo()});
+}

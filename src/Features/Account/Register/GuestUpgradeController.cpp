@@ -1,11 +1,12 @@
 #include "Features/Account/Register/GuestUpgradeController.h"
 
 #include "Core/Util/Validation.h"
+#include "Features/Account/Login/Session.h"
 #include "Models/Account/AccountModel.h"
 #include "Models/AppModel.h"
+#include "Models/Credit.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
-#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
@@ -91,18 +92,10 @@ void GuestUpgradeController::onUpgradeComplete(const GuestUpgradeResult& result)
   dispatchEvent(NTF_MY_INFO_UPDATE);
   models().getRemoteModel()->setGuest(false);
   if (result.money != 0) {
-    users.updateInfoMoney(me.id, users.getMyGameInfo().money + result.money);
-    dispatchEvent(NTF_MY_INFO_UPDATE);
+    credit::beans(result.money);
     dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.money = static_cast<int>(result.money)});
   }
-  models().getLocalStorageModel()->saveRecordAccountInfo({.accountName = account_.username,
-                                                          .password = account_.password,
-                                                          .nickName = me.nick,
-                                                          .faceId = me.face,
-                                                          .userId = me.id,
-                                                          .avatar = me.avatar,
-                                                          .avatarUrl = me.avatarurl,
-                                                          .privileges = models().getVIPModel()->getMyPrivilegesInfo()});
+  session::remember(account_.username, account_.password);
   dispatchEvent(NTF_GUEST_UPGRADE_FINISH);
   dispatchEvent(NTF_UPDATE_ACCOUNT_SAFE_STARS);
 }

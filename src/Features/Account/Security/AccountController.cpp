@@ -1,10 +1,10 @@
 #include "Features/Account/Security/AccountController.h"
 
 #include "Core/ScreenRequests.h"
+#include "Features/Account/Login/Session.h"
 #include "Models/Account/AccountModel.h"
 #include "Models/AppModel.h"
 #include "Models/LocalStorageModel.h"
-#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
@@ -158,23 +158,16 @@ void AccountController::doAccountSetupRefId(const std::string& name) {
   LocalStorageModel& store = *models().getLocalStorageModel();
   const std::string password = store.getRecordPassword();
   engine::log("设置用户名 {}", name);
-  webManager().doAccountSetupRefId(
-      name, password, flow().getSafetyToken(), request(STEP, [name, password](const WebResult&) {
-        LocalStorageModel& store = *models().getLocalStorageModel();
-        store.setRecordLogin(name, password);
-        UserModel& users = *models().getUserModel();
-        ZZUSERINFO me = users.getMyUserInfo();
-        me.user = name;
-        users.updateUserInfo(me);
-        dispatchEvent(NTF_MY_INFO_UPDATE);
-        store.saveRecordAccountInfo({.accountName = name,
-                                     .password = password,
-                                     .nickName = me.nick,
-                                     .faceId = me.face,
-                                     .userId = me.id,
-                                     .avatar = me.avatar,
-                                     .avatarUrl = me.avatarurl,
-                                     .privileges = models().getVIPModel()->getMyPrivilegesInfo()});
-        dispatchEvent(EVT_AUTO_LOGIN);
-      }));
+  webManager().doAccountSetupRefId(name, password, flow().getSafetyToken(),
+                                   request(STEP, [name, password](const WebResult&) {
+                                     LocalStorageModel& store = *models().getLocalStorageModel();
+                                     store.setRecordLogin(name, password);
+                                     UserModel& users = *models().getUserModel();
+                                     ZZUSERINFO me = users.getMyUserInfo();
+                                     me.user = name;
+                                     users.updateUserInfo(me);
+                                     dispatchEvent(NTF_MY_INFO_UPDATE);
+                                     session::remember(name, password);
+                                     dispatchEvent(EVT_AUTO_LOGIN);
+                                   }));
 }
