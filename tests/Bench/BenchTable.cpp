@@ -1,6 +1,9 @@
 #include "Bench/BenchTable.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +29,26 @@ constexpr std::size_t MID_HAND_CARDS = 13;
 constexpr float RESULT_SETTLING_SECONDS = 5;
 
 }  // namespace
+
+std::optional<Child> spawnChild(const char* task, int report, char* const* environment) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The pipe's own descriptors may be the one that the child reports on.
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], report);
+  if (pipeEnds[1] != report) posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
+  Child child{.figures = pipeEnds[0]};
+  const int spawned = posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, arguments, environment);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned == 0) return child;
+  close(pipeEnds[0]);
+  return std::nullopt;
+}
 
 double threadMilliseconds() {
   timespec now{};

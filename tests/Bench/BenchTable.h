@@ -1,6 +1,8 @@
 // What the benchmarks share: clocks, the offline table reached by taps, and a window that nobody sees.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,15 @@ class OfflineTable : public support::Harness {
 void openHiddenWindow(engine::Size size);
 /// Draws the list into the whole window, shows it, and waits until the graphics have done so.
 void present(const engine::DrawList& list);
+
+/// This program again, as a child that does `task` with its output thrown away and writes its figures on the
+/// descriptor `report`.
+struct Child {
+  pid_t pid = 0;
+  int figures = -1;  ///< The read end of what the child writes on `report`; the caller closes it.
+};
+/// Nothing where the child could not be started.
+std::optional<Child> spawnChild(const char* task, int report, char* const* environment);
 
 /// What a child process does instead of the benchmarks; returns its exit status.
 int runChild(std::string_view task);

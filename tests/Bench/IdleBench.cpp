@@ -131,14 +131,6 @@ class Display {
 };
 
 std::optional<Rest> runIdleChild(const Display& display, const char* task) {
-  int told[2];
-  if (pipe(told) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, told[0]);
-  posix_spawn_file_actions_adddup2(&actions, told[1], REPORT);
-  if (told[1] != REPORT) posix_spawn_file_actions_addclose(&actions, told[1]);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> variables{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"};
   for (char** each = environ; *each; ++each) {
     const std::string_view variable = *each;
@@ -148,17 +140,13 @@ std::optional<Rest> runIdleChild(const Display& display, const char* task) {
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
-  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(told[1]);
+  const auto child = bench::spawnChild(task, REPORT, environment.data());
+  if (!child) return std::nullopt;
   std::string line(64, '\0');
-  const ssize_t length = spawned == 0 ? read(told[0], line.data(), line.size()) : -1;
-  close(told[0]);
-  if (spawned != 0) return std::nullopt;
+  const ssize_t length = read(child->figures, line.data(), line.size());
+  close(child->figures);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child->pid, &status, 0);
   Rest rest;
   if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       std::sscanf(line.c_str(), "%lf %lf", &rest.cores, &rest.frames) != 2)

@@ -1,9 +1,7 @@
 // From a process's start to its first frame, and its peak memory: the game at the table, against an empty window.
 // Each run is a child process of its own, so that nothing of another run is counted.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,32 +44,17 @@ void drawEveryFrame(support::Screen& screen) {
 }
 
 std::optional<ChildRun> runChildProcess(const char* task) {
-  int report[2];
-  if (pipe(report) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // The pipe's own descriptors may be the one that the child reports on.
-  posix_spawn_file_actions_addclose(&actions, report[0]);
-  posix_spawn_file_actions_adddup2(&actions, report[1], REPORT);
-  if (report[1] != REPORT) posix_spawn_file_actions_addclose(&actions, report[1]);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const std::string self = "/proc/self/exe";
-  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
-
   const double start = bench::wallMilliseconds();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(report[1]);
+  const auto child = bench::spawnChild(task, REPORT, environ);
+  if (!child) return std::nullopt;
   char done = 0;
-  const bool reported = spawned == 0 && read(report[0], &done, 1) == 1;
+  const bool reported = read(child->figures, &done, 1) == 1;
   const double firstFrame = bench::wallMilliseconds() - start;
-  close(report[0]);
-  if (spawned != 0) return std::nullopt;
+  close(child->figures);
 
   int status = 0;
   rusage usage{};
-  wait4(child, &status, 0, &usage);
+  wait4(child->pid, &status, 0, &usage);
   if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return ChildRun{firstFrame, static_cast<double>(usage.ru_maxrss) / 1024};
 }
