@@ -37,7 +37,7 @@ void installAreas(Registry& registry) {
   installAccount(registry);
   installCue(registry);
   installHall(registry);
-  installExchange(registry);  // after the hall, whose stand-in rows it replaces
+  installExchange(registry);
   installSocial(registry);
   installSideGames(registry);
   installOffline(registry);

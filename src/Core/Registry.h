@@ -83,8 +83,7 @@ struct PopUpStep {
   std::function<bool(PopUpPass&)> start;
 };
 
-/// A row replaces an earlier one for the same button, cell, kind of link or step: the hall's rows for a feature
-/// that is not built yet give way to the feature's own, installed after the hall.
+/// Each area brings its own rows. A row replaces an earlier one for the same button, cell, kind of link or step.
 class RegistryRows {
  public:
   void hallEntry(HallEntry entry);

@@ -7,11 +7,14 @@
 #include "Features/Exchange/Props/PropDialogs.h"
 #include "Features/Exchange/Props/TimeProp.h"
 #include "Features/Exchange/Props/UserPropLayer.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HallEvents.h"
 
 namespace {
 
-/// The prize exchange: its window and dialogs go with the hall and leave with it.
+constexpr int EXCHANGE_REPORT = 2201;
+
+/// The prize exchange: its window and dialogs go with the hall and leave with it, and the hall's cell opens it.
 void installPrizes(Registry& registry) {
   registry.controller<ExchangeController>();
   registry.mediator<ExchangeMediator>(ExchangeMediator::NAME);
@@ -19,6 +22,10 @@ void installPrizes(Registry& registry) {
   registry.mediator<GetFeeDialogMediator>(GetFeeDialogMediator::NAME);
   for (const char* name : {ExchangeMediator::NAME, ExchangeResultDialogMediator::NAME, GetFeeDialogMediator::NAME})
     registry.companion(name, CompanionPlace::withNavigation());
+  registry.hallEntry(
+      {.cell = NavigateCellType::Exchange, .report = EXCHANGE_REPORT, .analytics = "hall_exchange", .action = [] {
+         dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
+       }});
 }
 
 /// The bag's button in the hall.

@@ -35,7 +35,6 @@ void installHall(Registry& registry) {
   registry.mediator<MoreGameMediator>(MoreGameLayer::MEDIATOR);
   installHallEntries(registry);
   installHallLinks(registry);
-  installPopUpSteps(registry);
 
   registry.companion(NavigateMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Home));
   registry.companion(NavigateMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));

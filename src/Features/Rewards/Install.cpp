@@ -1,5 +1,6 @@
-// The rewards' controllers and mediators.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in and the tasks.
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
 #include "Features/Rewards/SignIn/SignController.h"
 #include "Features/Rewards/SignIn/SignMediator.h"
@@ -7,6 +8,73 @@
 #include "Features/Rewards/Tasks/TaskController.h"
 #include "Features/Rewards/Tasks/TaskMediator.h"
 #include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Rewards/SignModel.h"
+#include "Models/Rewards/TaskModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/PopUpEvents.h"
+#include "UI/PopUpQueue.h"
+
+namespace {
+
+constexpr int SIGN_IN_BUTTON = 2, SIGN_IN_REPORT = 2007, TASKS_REPORT = 2208;
+
+bool taskRewardWaiting() {
+  const TaskModel* tasks = models().getTaskModel();
+  if (models().getVIPModel()->getIsMyVIP()) {
+    return TaskModel::hasGetRewardTask(tasks->getTaskList()) || TaskModel::hasGetRewardTask(tasks->getVIPTaskList());
+  }
+  return TaskModel::hasGetRewardTask(tasks->getTaskList());
+}
+
+void openTasks() {
+  // Only the task controller's answer takes the overlay away; without it the hall would stay blocked.
+  if (engine::events().listenerCount(EVT_GET_TASK_LIST.name) > 0) showWaiting();
+  dispatchEvent(EVT_GET_TASK_LIST, true);
+}
+
+/// The sign-in opens by itself once on a device, while today's is still to be done.
+bool startSignIn(PopUpPass& pass) {
+  RemoteModel* remote = models().getRemoteModel();
+  if (pass.isDone(popup::SIGN_IN) || !popup::inHall() || remote->getHasAutoPopUpSign() ||
+      !popup::isHeard(EVT_GET_SIGNINFO)) {
+    return false;
+  }
+  remote->setHasAutoPopUpSign(true);
+  if (models().getSignModel()->getSigned() || remote->getAutoSignLayerCount() > 0) return false;
+  remote->addAutoSignLayerCount();
+  ++pass.count;
+  dispatchEvent(EVT_GET_SIGNINFO);
+  return true;
+}
+
+void installHallRows(Registry& registry) {
+  registry.hallEntry({.button = SIGN_IN_BUTTON,
+                      .report = SIGN_IN_REPORT,
+                      .analytics = "hall_sign",
+                      .action = [] { dispatchEvent(NTF_SHOW_SIGN); },
+                      .redDot = [] { return !models().getSignModel()->getSigned(); }});
+  registry.hallEntry({.cell = NavigateCellType::Tasks,
+                      .report = TASKS_REPORT,
+                      .analytics = "hall_task",
+                      .action = &openTasks,
+                      .redDot = &taskRewardWaiting});
+  registry.innerLink(INNER_TYPE::Task, [](const ZZINNERLINK& link) {
+    if (link.param != 0 && link.param != 1) return false;
+    dispatchEvent(EVT_GET_TASK_LIST, true);
+    return true;
+  });
+  registry.innerLink(INNER_TYPE::Sign, [](const ZZINNERLINK&) {
+    dispatchEvent(EVT_GET_SIGNINFO);
+    return true;
+  });
+  registry.popUpStep({.name = popup::SIGN_IN, .order = popup::order::SignIn, .start = &startSignIn});
+}
+
+}  // namespace
 
 void installRewards(Registry& registry) {
   registry.controller<TaskController>();
@@ -18,4 +86,5 @@ void installRewards(Registry& registry) {
   // The hall's sign-in: its button, its pop-up and the links to it.
   registry.mediator<SignMediator>(SignLayer::MEDIATOR);
   registry.companion(SignLayer::MEDIATOR, CompanionPlace::withNavigation());
+  installHallRows(registry);
 }

@@ -1,8 +1,11 @@
-// The side games: the betting wheel, with its entry buttons in the hall and at the table.
+// The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it.
 #include "Core/Registry.h"
 #include "Features/SideGames/Wheel/BetButton.h"
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
+#include "Models/AppModel.h"
+#include "Models/SideGames/BetModel.h"
+#include "Records/Events/HornEvents.h"
 
 void installSideGames(Registry& registry) {
   registry.controller<BetController>();
@@ -11,5 +14,12 @@ void installSideGames(Registry& registry) {
                  [](const Value& animated) { return RefPtr<engine::Node>(create<BetButton>(animated.asBool())); });
   registry.addOn(BetPop::ADD_ON, [](const Value& argument) {
     return RefPtr<engine::Node>(create<BetPop>(argument["text"].asString(), argument["direction"].asInt()));
+  });
+  // The link names one of the wheel's four kinds.
+  registry.innerLink(INNER_TYPE::ToBet, [](const ZZINNERLINK& link) {
+    if (link.param < 1 || link.param > 4) return false;
+    models().getBetModel()->setBetType(link.param);
+    dispatchEvent(EVT_GET_BET_CONFIG);
+    return true;
   });
 }

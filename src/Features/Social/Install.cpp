@@ -1,4 +1,6 @@
-// The social area: the mailbox and the rankings, and what players say at the table.
+// The social area: the mailbox and the rankings with their entries in the hall, and what players say at the table.
+#include <algorithm>
+
 #include "Core/Registry.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Features/Social/Chat/ChatShowLayer.h"
@@ -13,7 +15,9 @@
 
 namespace {
 
-constexpr int REPORT_MAIL = 2209;
+constexpr int REPORT_MAIL = 2209, REPORT_RANKINGS = 2203;
+/// The rankings window opens on this list from the hall's cell.
+constexpr int RANKINGS_FROM_HALL = 6;
 
 void installMail(Registry& registry) {
   registry.controller<MailController>();
@@ -40,6 +44,16 @@ void installSocial(Registry& registry) {
   registry.controller<RankController>();
   registry.mediator<RankMediator>(RankMediator::NAME);
   registry.companion(RankMediator::NAME, CompanionPlace::withNavigation());
+  registry.hallEntry(
+      {.cell = NavigateCellType::Rankings, .report = REPORT_RANKINGS, .analytics = "hall_rank", .action = [] {
+         dispatchEvent(NTF_OPEN_RANK_WINDOW, RANKINGS_FROM_HALL);
+       }});
+  registry.innerLink(INNER_TYPE::Rank, [](const ZZINNERLINK& link) {
+    constexpr int boards[] = {1, 2, 3, 5, 6};
+    if (std::ranges::find(boards, link.param) == std::end(boards)) return false;
+    dispatchEvent(NTF_OPEN_RANK_WINDOW, link.param);
+    return true;
+  });
   registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
 }

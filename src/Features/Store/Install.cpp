@@ -18,14 +18,20 @@
 #include "Features/Store/Shop/ShopMediator.h"
 #include "Features/Store/Shop/ShopVipNode.h"
 #include "Models/AppModel.h"
+#include "Models/AppProtection.h"
 #include "Models/Config/ShopTables.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Rewards/RewardPurchaseModel.h"
 #include "Models/Store/VIPModel.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "UI/OnlineOnly.h"
+#include "UI/PopUpQueue.h"
 
 namespace {
 
@@ -71,6 +77,64 @@ void installLinks(Registry& registry) {
   });
 }
 
+// The hall's pop-up queue: the members' package, the membership's trial and the purchase offer.
+
+/// How the trial is told that it is the queue that asks.
+constexpr int TRIAL_FROM_QUEUE = 2;
+constexpr int TRIAL_NOT_TAKEN = 0;
+
+bool startMembersPackage(PopUpPass& pass) {
+  const VIPModel* vip = models().getVIPModel();
+  if (pass.isDone(popup::MEMBERS_PACKAGE) || !popup::inHall() || !AppProtection::getInstance()->isShowVIP()) {
+    return false;
+  }
+  if (!vip->getInVIPDay() || vip->getHaveAward() || models().getLocalStorageModel()->getShowedVIPPacket()) return false;
+  if (!popup::isHeard(NTF_SHOW_VIP_PACKET_DIALOG)) return false;
+  pass.countAs(popup::MEMBERS_PACKAGE);
+  dispatchEvent(NTF_SHOW_VIP_PACKET_DIALOG);
+  return true;
+}
+
+bool startMembershipTrial(PopUpPass& pass) {
+  const VIPModel* vip = models().getVIPModel();
+  if (pass.isDone(popup::MEMBERSHIP_TRIAL) || !vip->getInVIPDay() || vip->getMyVIPValid()) return false;
+  if (vip->getExperienceInfo().status != TRIAL_NOT_TAKEN || !popup::isHeard(EVT_GET_VIP_EXP_OPTONS)) return false;
+  pass.countAs(popup::MEMBERSHIP_TRIAL);
+  dispatchEvent(EVT_GET_VIP_EXP_OPTONS, TRIAL_FROM_QUEUE);
+  return true;
+}
+
+bool smallPurchaseIsOpen() {
+  const RewardPurchaseModel* offers = models().getRewardPurchaseModel();
+  const auto offer = offers->getRewardPurchase(REWARDPURCHASE_TYPE::Small);
+  return offer && !offers->checkIsOverDue(REWARDPURCHASE_TYPE::Small) && offer->goods != GoodsName::None &&
+         AppProtection::getInstance()->hasSmallPurchase();
+}
+
+bool startPurchaseOffer(PopUpPass& pass) {
+  RemoteModel* remote = models().getRemoteModel();
+  if (pass.isDone(popup::PURCHASE_OFFER) || !popup::inHall() || !remote->bOpenFeeTimeOver24Hours()) return false;
+  const bool smallPurchase = smallPurchaseIsOpen() && popup::isHeard(EVT_CHECK_REWARDPURCHASE);
+  if (!smallPurchase && !(remote->hasFirstChargeChance() && popup::isHeard(NTF_SHOW_CONFIRM_PURCHASE))) return false;
+  pass.countAs(popup::PURCHASE_OFFER);
+  remote->setAutoStartOpenFeeTime();
+  if (smallPurchase) {
+    dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(REWARDPURCHASE_TYPE::Small));
+  } else {
+    dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, "ConfirmPurchaseMediator");
+  }
+  return true;
+}
+
+void installPopUpSteps(Registry& registry) {
+  registry.popUpStep(
+      {.name = popup::MEMBERS_PACKAGE, .order = popup::order::MembersPackage, .start = &startMembersPackage});
+  registry.popUpStep(
+      {.name = popup::MEMBERSHIP_TRIAL, .order = popup::order::MembershipTrial, .start = &startMembershipTrial});
+  registry.popUpStep(
+      {.name = popup::PURCHASE_OFFER, .order = popup::order::PurchaseOffer, .start = &startPurchaseOffer});
+}
+
 }  // namespace
 
 void installStore(Registry& registry) {
@@ -79,6 +143,7 @@ void installStore(Registry& registry) {
   registry.hallEntry({.button = SHOP_BUTTON, .report = SHOP_REPORT, .analytics = "hall_shop", .action = &openBeans});
   registry.hallEntry({.cell = NavigateCellType::Shop, .report = SHOP_REPORT, .action = &openBeans});
   installLinks(registry);
+  installPopUpSteps(registry);
 
   // The shop, its purchases and the prompts of a player short of money.
   registry.globalMediator<ShopMediator>(ShopLayer::MEDIATOR);

@@ -18,9 +18,8 @@ class PopUpQueue : public support::OnlineTest {
  protected:
   /// Only what is heard is asked for, so the log stands in for the features.
   void listen() {
-    events.watchData(EVT_GET_ACTIVITY_INFO);
-    events.watchData(EVT_GET_REWARDPURCHASE_CONFIG);
     events.watch(EVT_GET_SIGNINFO);
+    events.watchData(EVT_GET_VIP_EXP_OPTONS);
   }
   std::vector<std::string> next() {
     dispatchEvent(EVT_AUTO_START_VIEWS);
@@ -33,35 +32,43 @@ class PopUpQueue : public support::OnlineTest {
 TEST_F(PopUpQueue, WindowsComeOneAtATimeAndTwoAtMost) {
   launchLoggedIn();
   listen();
+  events.watchData(NTF_SHOW_CONFIRM_PURCHASE);
   models().getSignModel()->setSigned(false);
   // The login's pass found today signed, which takes the sign-in's one turn of the run.
   models().getRemoteModel()->setHasAutoPopUpSign(false);
+  models().getRemoteModel()->setFirstChargeStatus(1);
+  // Windows that opened by themselves count too: two of them end the pass.
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
-  // The activities count only once their window reports itself, and are asked for until then.
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_ACTIVITY_INFO 1"));
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_ACTIVITY_INFO 1"));
-  dispatchEvent(EVT_ACTIVITY_STARTED);
   dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_REWARDPURCHASE_CONFIG 5"));
-  dispatchEvent(EVT_ADVENTURE_GITF_STARTED);
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_SIGNINFO"));
+  dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
+  EXPECT_THAT(next(), ElementsAre());
+  // A sign-in that opened by itself is not asked for, and the offer makes the second window.
+  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  dispatchEvent(EVT_SET_SIGN_STARTED);
+  dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
+  EXPECT_THAT(next(), ElementsAre("NTF_SHOW_CONFIRM_PURCHASE ConfirmPurchaseMediator"));
   EXPECT_THAT(next(), ElementsAre());
 
-  // A new pass asks again, except for the sign-in, which opens by itself once a device; two windows end it.
+  // A new pass asks again, except for the offer, which waits a day; then the sign-in has had its one turn.
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_ACTIVITY_INFO 1"));
-  dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
-  dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_SIGNINFO"));
+  EXPECT_THAT(next(), ElementsAre());
+  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
   EXPECT_THAT(next(), ElementsAre());
 }
 
 TEST_F(PopUpQueue, OutsideTheHallOnlyTheStepsThatNeedNoHallAct) {
+  // On the members' day a player who is no member is offered the trial wherever he is.
+  webServer.amend("/vip/config", {{"isindays", true}});
   launchLoggedIn();
   listen();
+  events.watchData(NTF_SHOW_CONFIRM_PURCHASE);
+  models().getSignModel()->setSigned(false);
+  models().getRemoteModel()->setHasAutoPopUpSign(false);
+  models().getRemoteModel()->setFirstChargeStatus(1);
   models().getRemoteModel()->setOnline(false);
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
-  EXPECT_THAT(next(), ElementsAre("EVT_GET_REWARDPURCHASE_CONFIG 5"));
-  dispatchEvent(EVT_ADVENTURE_GITF_STARTED);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_VIP_EXP_OPTONS 2"));
   EXPECT_THAT(next(), ElementsAre());
 }
 

@@ -11,14 +11,10 @@
 #include "Models/LocalStorageModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/RemoteModel.h"
-#include "Models/Rewards/ActivityModel.h"
 #include "Models/RoomModel.h"
-#include "Models/SideGames/BetModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
-#include "Net/Web/Request/Json.h"
 #include "Net/Web/X5/X5WebViewUtil.h"
-#include "Platform/Engine/Host/Director.h"
 #include "Records/Cards.h"
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
@@ -40,10 +36,6 @@
 namespace {
 
 void goHome() { changeScene(SCENE_TYPE::Home); }
-
-bool isOneOf(int value, std::initializer_list<int> allowed) {
-  return std::ranges::find(allowed, value) != allowed.end();
-}
 
 /// A link that always asks the same of its feature.
 Registry::LinkHandler asks(std::function<void()> request) {
@@ -89,38 +81,6 @@ bool followProfile(const ZZINNERLINK& link) {
   onlineParams().setReviewFalse();
   goHome();
   return true;
-}
-
-bool followShare(const ZZINNERLINK& link) {
-  const std::optional<Value> parsed = parseReply(link.text);
-  if (!parsed || !parsed->isMap()) return true;
-  const JsonObject share(*parsed);
-  const Value item{{"type", share.int32("type")},  {"imageType", share.int32("imageType")},
-                   {"title", share.text("title")}, {"content", share.text("content")},
-                   {"image", share.text("image")}, {"link", share.text("link")}};
-  // The share card and the choice of where to share belong to the social features; without them
-  // nothing is shown.
-  auto showAddOn = [](const char* name, const Value& argument) {
-    engine::Node* scene = engine::director().scene();
-    if (scene && registry().has(name)) scene->add(registry().createAddOn(name, argument));
-  };
-  switch (share.int32("type")) {
-    case 0:
-      showAddOn("ShareLinkLayer", item);
-      return true;
-    case 1: {
-      showToast("即将分享活动内容，请选择分享方式");
-      const std::string link = share.text("link");
-      showAddOn("ShareLayer", Value{{"platforms", ValueList{0, 1, 2, 3}},
-                                    {"category", 0},
-                                    {"content", share.text("content")},
-                                    {"title", share.text("title")},
-                                    {"link", link.empty() ? models().getRemoteModel()->getShareUrl() : link}});
-      return true;
-    }
-    default:
-      return true;
-  }
 }
 
 bool followRoomList(const ZZINNERLINK& link) {
@@ -186,45 +146,19 @@ void InnerLinkController::onInnerLink(const ZZINNERLINK& link) {
 
 void installHallLinks(Registry& registry) {
   using enum INNER_TYPE;
-  registry.innerLink(Task, [](const ZZINNERLINK& link) {
-    if (!isOneOf(link.param, {0, 1})) return false;
-    dispatchEvent(EVT_GET_TASK_LIST, true);
-    return true;
-  });
   registry.innerLink(Game, &followGame);
-  registry.innerLink(Rank, [](const ZZINNERLINK& link) {
-    if (!isOneOf(link.param, {1, 2, 3, 5, 6})) return false;
-    dispatchEvent(NTF_OPEN_RANK_WINDOW, link.param);
-    return true;
-  });
-  registry.innerLink(Sign, asks([] { dispatchEvent(EVT_GET_SIGNINFO); }));
   registry.innerLink(Profile, &followProfile);
-  registry.innerLink(GetMoney, asks([] { dispatchEvent(NTF_GET_FREE_MONEY, 1); }));
   registry.innerLink(ToMatch, asks([] {
                        models().getRemoteModel()->setInMatchRoom(true);
                        dispatchEvent(EVT_GET_ROOMINFO);
                      }));
-  registry.innerLink(ToAttached, asks([] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }));
-  registry.innerLink(ToMeetingGift, asks([] { dispatchEvent(NTF_MEETING_GIFT_INFO_FINISH, true); }));
   registry.innerLink(ToNormalQuestion, asks([] { dispatchEvent(NTF_OPEN_WINDOW, std::string("FAQMediator")); }));
-  registry.innerLink(ToActivityCenter, [](const ZZINNERLINK& link) {
-    if (link.param != 0) models().getActivityModel()->setInnerLinkId(link.param);
-    dispatchEvent(EVT_GET_ACTIVITY_INFO, 0);
-    return true;
-  });
-  registry.innerLink(Share, &followShare);
   registry.innerLink(ToRoomList, &followRoomList);
   registry.innerLink(ToOtherApp, [](const ZZINNERLINK& link) {
     openOtherApp(link.text);
     return true;
   });
   registry.innerLink(ToHall, asks(&goHome));
-  registry.innerLink(ToBet, [](const ZZINNERLINK& link) {
-    if (link.param < 1 || link.param > 4) return false;
-    models().getBetModel()->setBetType(link.param);
-    dispatchEvent(EVT_GET_BET_CONFIG);
-    return true;
-  });
   registry.innerLink(Room, [](const ZZINNERLINK& link) {
     enterRoom(link.param);
     return true;

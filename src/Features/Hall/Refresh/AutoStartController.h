@@ -4,8 +4,8 @@
 #include "Core/Controller.h"
 #include "Core/Registry.h"
 
-/// Each step is a row of the registry. A step only asks a feature to show itself; the feature asks for the next
-/// step when its window closes.
+/// Each step is a row of the registry, brought by the area whose window it opens. A step only asks a feature to show
+/// itself; the feature asks for the next step when its window closes.
 class AutoStartController : public Controller {
  public:
   AutoStartController();
@@ -15,6 +15,3 @@ class AutoStartController : public Controller {
 
   PopUpPass pass_;
 };
-
-/// The queue's steps, in their order; a feature may put its own between them.
-void installPopUpSteps(Registry& registry);
