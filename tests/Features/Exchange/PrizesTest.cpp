@@ -68,6 +68,8 @@ TEST_P(PrizesLooks, TicketsBuyBeansGoodsAndPhoneFee) {
   openExchange();
   gallery("exchange_tickets");
   EXPECT_TRUE(models().getExchangeModel()->getIsExchangeOpened());
+  EXPECT_FALSE(find("shop/txt_exchange_title.png")->box.intersects(find("common/btn_back_room.png")->box))
+      << "the title stands clear of the back button";
   EXPECT_TRUE(shows("恭喜西湖龙井在10:02抢到了")) << "the ticker of winners";
   const auto soldOut = all<ExchangeItem>();
   const auto fee30 = std::ranges::find(soldOut, "t_fee30", [](ExchangeItem* cell) { return cell->goods().goodsid; });

@@ -137,7 +137,8 @@ ExchangeLayer::ExchangeLayer(EXCHANGESHOWTYPE page) : ModalLayer(Color::Black), 
 
 void ExchangeLayer::addTopBar() {
   auto* bar = place(create<RoomTopMenu>(TOPMENUTYPE::Exchange)).z(3).in(this);
-  bar->setTitle("shop/txt_exchange_title.png", {-30, 0});
+  // The title's picture is wider than its letters: it starts where the back button ends.
+  bar->setTitle("shop/txt_exchange_title.png", {24, 0});
   CurrencyPanel* beans = bar->getMoneyPanel();
   beans->setX(beans->position().x - 200);
   beans->setAddBtnVisible(false);
