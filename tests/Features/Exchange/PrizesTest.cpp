@@ -76,6 +76,8 @@ TEST_P(PrizesLooks, TicketsBuyBeansGoodsAndPhoneFee) {
   ASSERT_NE(fee30, soldOut.end());
   ASSERT_TRUE((*fee30)->countdown()) << "the sold-out phone fee counts down";
   EXPECT_THAT((*fee30)->countdown()->text(), testing::MatchesRegex("01:(29:5.|30:00)"));
+  EXPECT_EQ(std::ranges::count(list(), std::string("exchange/exchange_default_fee.png"), &support::Sight::name), 1)
+      << "the countdown stands alone over the sold-out phone fee, its picture out of sight";
 
   tap(BEANS_GOODS);
   until("兑换游戏豆");

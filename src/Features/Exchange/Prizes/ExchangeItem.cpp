@@ -160,6 +160,8 @@ void ExchangeItem::updateTimeTickShow(bool show) {
   }
   countdownCover_->setVisible(true);
   soldOut_->setVisible(false);
+  // The cover lets the picture through, and its caption would read through the countdown.
+  picture_->setVisible(false);
   panel_->setColor(DARK);
   refreshTime();
 }
