@@ -6,6 +6,7 @@
 
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/View/EffectUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
@@ -183,5 +184,7 @@ void BetHistoryLayer::showRecords() {
 
 void BetHistoryLayer::showPage(RefPtr<Node> page) {
   content_->removeChildren();
+  // A page that comes while the window fades in fades with it, rather than standing bare over the wheel.
+  EffectUtil::setEnableRecursiveCascading(page, true);
   place(page).anchor(Anchor::Bottom).at(SIZE.width / 2, 19).in(content_);
 }

@@ -51,9 +51,25 @@ constexpr float TWINKLE = 0.05f, FLY = 0.3f;
 constexpr float WAIT_TOAST_Y = 345;
 constexpr float STRIP_WIDTH = 100, BAR_HEIGHT = 40;
 constexpr int SPINNING_TIP_FOREVER = 0;
+/// The board from the foot of its frame to the top of its title, with a margin, in design units.
+constexpr float BOARD_BOTTOM = -361, BOARD_TOP = 372;
+/// The inner edge of the frame's right side, past which the drawer of the multiples shows.
+constexpr float FRAME_RIGHT = 450, DRAWER_BORDER = 4;
+constexpr Point MULT_AT{441, 80}, NOTICE_AT{-40, -98};
+constexpr float MULT_PITCH = 90;
 
 BetModel* wheel() { return models().getBetModel(); }
 bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
+
+float barHeight() { return BAR_HEIGHT * device().scaleY; }
+
+/// The board and its title fit between the info bar and the top of the screen.
+float boardScale() { return std::min(fitScale(), (device().height - barHeight()) / (BOARD_TOP - BOARD_BOTTOM)); }
+
+Point boardHome() {
+  const float middle = barHeight() + (device().height - barHeight()) / 2;
+  return {device().width / 2, middle - (BOARD_TOP + BOARD_BOTTOM) / 2 * boardScale()};
+}
 
 /// The stake types in the order of their countdowns.
 constexpr int COUNTDOWN_ORDER[] = {BetType::Free, BetType::Beans, BetType::BeanTickets, BetType::Coins};
@@ -195,13 +211,14 @@ BetLayer::BetLayer() {
 
 void BetLayer::buildBoard() {
   const float scale = fitScale();
-  board_ = place(group()).scale(scale).at(device().width / 2, device().height / 2).in(this);
+  board_ = place(group()).scale(boardScale()).at(boardHome()).in(this);
+  // The drawer of the multiples lies behind the ring's window and the frame, and shows beside them.
+  multPanel_ = place(sprite("bet/bg_mult.png")).at(MULT_AT).in(board_);
   place(create<ColorLayer>(Color::Black, Size{736, 355})).at(-368, 105 - 355.f / 2).in(board_);
   buildRing();
-  multPanel_ = place(sprite("bet/bg_mult.png")).at(441, 88).in(board_);
   place(sprite("bet/bg_bet.png")).at(0, -30).in(board_);
   place(sprite("bet/text_title.png")).at(-2, 318).in(board_);
-  place(label("活动最终解释权归星柚游戏所有，如有疑问请联系客服", 22, NOTICE)).at(0, -84).in(board_);
+  place(label("活动最终解释权归星柚游戏所有，如有疑问请联系客服", 22, NOTICE)).at(NOTICE_AT).in(board_);
   ticker_ = place(create<BetTicker>()).at(0, TICKER_Y).in(board_);
   tip_ = place(label("", 30, TIP)).wrapped(TICKER_WIDTH).hidden().at(0, TICKER_Y).in(board_);
   buildMultiples();
@@ -282,31 +299,37 @@ void BetLayer::buildStakeButtons() {
   refreshTime();
 }
 
+namespace {
+
+/// "×" and the multiple in one of the digit atlases, side by side in the middle of the face.
+RefPtr<Node> multipleFace(RefPtr<Node> face, int mult, const char* times, const char* digits, Size digit) {
+  auto* sign = place(sprite(times)).anchor(Anchor::Left).in(face);
+  auto* number = place(create<DigitStrip>(std::to_string(mult), digits, digit)).anchor(Anchor::Left).in(face);
+  const float left = (face->width() - sign->width() - number->width()) / 2, middle = face->height() / 2;
+  sign->setPosition(left, middle);
+  number->setPosition(left + sign->width(), middle);
+  return face;
+}
+
+}  // namespace
+
 void BetLayer::buildMultiples() {
   Menu* buttons = place(menu()).in(multPanel_);
-  const float x = multPanel_->width() - 50;
+  // The buttons stand in the part of the drawer that shows beside the frame.
+  const float shownFrom = FRAME_RIGHT - (MULT_AT.x - multPanel_->width() / 2);
+  const float x = (shownFrom + multPanel_->width() - DRAWER_BORDER) / 2;
   for (int i = 0; i < 3; ++i) {
     const int mult = MULTIPLES[i];
-    const auto normal = [mult] {
-      auto face = group({96, 80});
-      auto* times = place(sprite("bet/x_gray.png")).at(face->width() / 2 - 22, face->height() / 2).in(face);
-      place(create<DigitStrip>(std::to_string(mult), "bet/num_gray.png", Size{40, 48}))
-          .anchor(Anchor::Left)
-          .at(times->x() + times->width() / 2, face->height() / 2)
-          .in(face);
-      return face;
+    const std::string selectedPicture = fmt::format("bet/btn_mult_{}.png", i + 1);
+    const auto normal = [mult, selectedPicture] {
+      return multipleFace(group(sprite(selectedPicture)->size()), mult, "bet/x_gray.png", "bet/num_gray.png", {40, 48});
     };
-    const auto selected = [mult, i] {
-      auto face = sprite(fmt::format("bet/btn_mult_{}.png", i + 1));
-      auto* times = place(sprite("bet/x_outline_yellow.png")).at(face->width() / 2 - 16, face->height() / 2).in(face);
-      place(create<DigitStrip>(std::to_string(mult), "bet/num_outline_yellow.png", Size{26, 38}))
-          .anchor(Anchor::Left)
-          .at(times->x() + times->width() / 2, face->height() / 2)
-          .in(face);
-      return RefPtr<Node>(face);
+    const auto selected = [mult, selectedPicture] {
+      return multipleFace(sprite(selectedPicture), mult, "bet/x_outline_yellow.png", "bet/num_outline_yellow.png",
+                          {26, 38});
     };
     multButtons_[mult] = place(twoLookButton(normal, selected, [this, mult] { onMultiple(mult); }))
-                             .at(x, multPanel_->height() - 70 - 95.f * i)
+                             .at(x, multPanel_->height() / 2 + MULT_PITCH * (1 - i))
                              .in(buttons);
   }
 }
@@ -339,7 +362,7 @@ void BetLayer::buildSpinButtons() {
 
 void BetLayer::buildInfoBar() {
   const float scale = fitScale();
-  infoBar_ = place(group({device().width, BAR_HEIGHT * device().scaleY})).z(1).in(this);
+  infoBar_ = place(group({device().width, barHeight()})).z(1).in(this);
   place(nineSlice("bg/bg_9b9ea3.png", infoBar_->size())).anchor(Anchor::BottomLeft).opacity(128).in(infoBar_);
   const float middle = infoBar_->height() / 2;
   const VIPModel& vip = *models().getVIPModel();
@@ -806,7 +829,7 @@ void BetLayer::onHiddenBetOpen() {
   board_->setScale(0);
   board_->setPosition(model->getBetButtonPos());
   board_->run(act::sequence(
-      act::eased(ease::expoOut, act::spawn(act::moveTo(FLY, device().center), act::scaleTo(FLY, fitScale()))),
+      act::eased(ease::expoOut, act::spawn(act::moveTo(FLY, boardHome()), act::scaleTo(FLY, boardScale()))),
       act::call([this] {
         setOpacity(ModalLayer::DIM.a);
         infoBar_->setVisible(true);
