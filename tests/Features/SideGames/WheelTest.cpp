@@ -14,6 +14,7 @@
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
+#include "Support/Harness/GameTest.h"
 #include "Support/Servers/OnlineTest.h"
 
 namespace {
@@ -76,6 +77,7 @@ TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheB
   EXPECT_TRUE(top<BetHistoryLayer>());
   until([&] { return webServer.calls("/bet/record").size() == 1; }, "the records");
   until("啪得5000豆");
+  wait(0.5);
   gallery("wheel_history");
   // Won coupons lead to the exchange, which takes the place of both windows.
   events.watchData(EVT_GET_EXCHANG_FEE_INFO);
@@ -166,5 +168,73 @@ TEST_F(Wheel, APrizeWonWithTheWindowGoneIsAnnouncedOnceByTheFallback) {
   EXPECT_FALSE(wheel()->isBetting());
   EXPECT_EQ(wheel()->getBetedItemSeq(), BetModel::NONE);
 }
+
+/// How opaque a node is drawn, with what its parents hand down.
+float shownAlpha(const engine::Node* node) {
+  const engine::Node* parent = node->parent();
+  return node->opacity() / 255.f * (parent && parent->cascadesOpacity() ? shownAlpha(parent) : 1);
+}
+
+class WheelLooks : public support::OnlineTest, public testing::WithParamInterface<engine::Size> {
+ protected:
+  void SetUp() override {
+    launchLoggedIn({.size = GetParam()});
+    untilGone("凯岚账号登录成功！");
+  }
+  /// The sights of the board that the box touches.
+  std::vector<std::string> onTheBoard(const engine::Rect& box) const {
+    const engine::Node* board = find("bet/bg_bet.png")->node->parent();
+    std::vector<std::string> touched;
+    for (const support::Sight& sight : list()) {
+      bool under = false;
+      for (const engine::Node* node = sight.node; node && !under; node = node->parent()) under = node == board;
+      if (under && sight.box.intersects(box)) touched.push_back(sight.name);
+    }
+    return touched;
+  }
+};
+
+TEST_P(WheelLooks, TheWindowFitsTheScreenWithItsCornerClearOfTheBoardAndTheHistoryCoversIt) {
+  tap("Ani_papale");
+  until("获奖记录");
+  wait(1);
+  BetLayer* layer = top<BetLayer>();
+  ASSERT_TRUE(layer);
+  EXPECT_THAT(layoutFaults(layer), IsEmpty());
+  EXPECT_THAT(onTheBoard(find("common/btn_close.png")->box), IsEmpty());
+  // The multiples stand whole in the part of their drawer that shows beside the frame.
+  const support::Sight drawer = *find("bet/bg_mult.png");
+  const float frameRight = find("bet/bg_bet.png")->box.right();
+  for (const support::Sight& sight : list()) {
+    if (sight.node->parent() == drawer.node || sight.node == drawer.node) continue;
+    bool inDrawer = false;
+    for (const engine::Node* node = sight.node; node && !inDrawer; node = node->parent())
+      inDrawer = node == drawer.node;
+    if (!inDrawer) continue;
+    EXPECT_GE(sight.box.x, frameRight) << sight.name;
+    EXPECT_LE(sight.box.right(), drawer.box.right()) << sight.name;
+  }
+  gallery("wheel_window");
+
+  // At the card table the corner minimises, with a tip that says so.
+  layer->enableHiddable();
+  wait(0.5);
+  EXPECT_EQ(std::ranges::count_if(list(), [](const support::Sight& sight) { return sight.name == "最小化"; }), 1);
+  EXPECT_THAT(onTheBoard(find("bet/btn_minimize.png")->box), IsEmpty());
+  EXPECT_THAT(onTheBoard(find("common/bg_arrow_orange.png")->box), IsEmpty());
+  EXPECT_THAT(layoutFaults(layer), IsEmpty());
+  gallery("wheel_window_minimisable");
+
+  tap("获奖记录");
+  until("啪得5000豆");
+  const engine::Node* frame = find("bg/bg_pop_deep_blue_small.png")->node;
+  ASSERT_LT(shownAlpha(frame), 1) << "still coming in";
+  EXPECT_NEAR(shownAlpha(find("啪得5000豆")->node), shownAlpha(frame), 0.01) << "the records fade in with the window";
+  wait(1);
+  EXPECT_THAT(layoutFaults(top<BetHistoryLayer>()), IsEmpty());
+  gallery("wheel_window_history");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WheelLooks, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace

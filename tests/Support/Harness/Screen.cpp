@@ -48,6 +48,12 @@ void collectSights(Node* node, const Transform& outer, Rect window, bool fadedOu
   for (Node* child : node->children()) collectSights(child, map, window, fadedOut && node->cascadesOpacity(), sights);
 }
 
+bool isUnder(const Node* node, const Node* root) {
+  for (; node; node = node->parent())
+    if (node == root) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<Node*> Screen::nodes() const {
@@ -86,6 +92,35 @@ std::string Screen::describe() const {
   for (const Sight& sight : list())
     if (sight.isText) texts += fmt::format(" \"{}\"", sight.name);
   return "the screen says:" + texts;
+}
+
+std::vector<std::string> Screen::layoutFaults(const Node* root) const {
+  // Boxes of letters reach a little beyond their ink.
+  constexpr float SLACK = 2;
+  std::vector<Sight> mine;
+  for (Sight& sight : list())
+    if (isUnder(sight.node, root)) mine.push_back(std::move(sight));
+  const Rect screen({}, director().surfaceSize());
+  std::vector<std::string> faults;
+  for (const Sight& sight : mine) {
+    const Rect whole = sight.node->worldBox();
+    // A list that clips its rows is not the screen's edge: only what is seen up to the edge counts.
+    const bool atEdge = sight.box.x <= screen.x || sight.box.y <= screen.y || sight.box.right() >= screen.right() ||
+                        sight.box.top() >= screen.top();
+    if (atEdge && (sight.box.width + SLACK < whole.width || sight.box.height + SLACK < whole.height))
+      faults.push_back(fmt::format("{} is cut by the edge of the screen", sight.name));
+  }
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    for (std::size_t j = i + 1; j < mine.size(); ++j) {
+      const Sight &below = mine[i], &above = mine[j];
+      if (!below.isText || !above.isText || isUnder(below.node, above.node) || isUnder(above.node, below.node))
+        continue;
+      const Rect both = below.box.overlap(above.box);
+      if (both.width > SLACK && both.height > SLACK)
+        faults.push_back(fmt::format("{} runs over {}", above.name, below.name));
+    }
+  }
+  return faults;
 }
 
 void Screen::awaitWebReplies() {

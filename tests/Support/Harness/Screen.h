@@ -76,6 +76,9 @@ class Screen {
 
   /// The texts in sight, for a report of what went wrong.
   std::string describe() const;
+  /// What a player would frown at among the sights under `root`: a text or picture cut by the edge of the screen,
+  /// and a text over another text. A line for each; none when all is well.
+  std::vector<std::string> layoutFaults(const engine::Node* root) const;
 
   void shot(const std::filesystem::path& file);
   /// Names the screen. With PELMAR_GALLERY set it is saved as build/gallery/<name>.png, with the

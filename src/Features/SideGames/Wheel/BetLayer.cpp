@@ -50,6 +50,8 @@ constexpr float TYPE_Y = -200, PRICE_Y = -285, TICKER_Y = 98, TICKER_WIDTH = 440
 constexpr float TWINKLE = 0.05f, FLY = 0.3f;
 constexpr float WAIT_TOAST_Y = 345;
 constexpr float STRIP_WIDTH = 100, BAR_HEIGHT = 40;
+/// The moving icons of the beans and the coins are taller than the bar.
+constexpr float STRIP_ICON_SCALE = 0.75f;
 constexpr int SPINNING_TIP_FOREVER = 0;
 /// The board from the foot of its frame to the top of its title, with a margin, in design units.
 constexpr float BOARD_BOTTOM = -361, BOARD_TOP = 372;
@@ -378,7 +380,8 @@ void BetLayer::buildInfoBar() {
     strips_[i] = place(create<CurrencyPanel>(CurrencyPanel::Options{.background = "bet/bg_money.png",
                                                                     .type = kinds[i],
                                                                     .width = static_cast<int>(STRIP_WIDTH),
-                                                                    .onCharge = [this, i] { onBuy(i); }}))
+                                                                    .onCharge = [this, i] { onBuy(i); },
+                                                                    .iconScale = STRIP_ICON_SCALE}))
                      .scale(scale)
                      .in(infoBar_);
   }
