@@ -64,7 +64,8 @@ TEST_P(ShopJourney, BeansAndCoinsArePaidForDeliveredAndShownInTheTopBar) {
   gallery("shop_beans");
   for (const char* tab : {"星柚币", "道 具", "会 员", "游戏豆"}) {
     tap(tab);
-    wait(0.5);
+    // The membership's notice climbs into its line in a second.
+    wait(1.2);
     gallery(fmt::format("shop_tab_{}", tab));
   }
   // Two quick taps make one order: the order is held until both have been made.

@@ -31,6 +31,11 @@ class MembershipPurchase : public support::OnlineTest {
     until([&] { return dialog() != nullptr; }, "the membership purchase");
     wait(0.5f);
   }
+  /// Logged in, with the login's toast gone from the middle of the screen, where the dialog is.
+  void launchQuietly() {
+    launchLoggedIn();
+    untilGone("凯岚账号登录成功！");
+  }
   void close() {
     back();
     until([&] { return dialog() == nullptr; }, "the dialog closed");
@@ -38,7 +43,7 @@ class MembershipPurchase : public support::OnlineTest {
 };
 
 TEST_F(MembershipPurchase, AMonthBoughtWithCoinsToppedUpEndsInAMembership) {
-  launchLoggedIn();
+  launchQuietly();
   support::EventLog events;
   events.watchData(EVT_REPORT_ACTION);
   ask({.propId = 3001, .num = 1});
@@ -74,7 +79,7 @@ TEST_F(MembershipPurchase, AMonthBoughtWithCoinsToppedUpEndsInAMembership) {
 }
 
 TEST_F(MembershipPurchase, TheTimeThatAYearLacksIsOfferedUpToElevenMonths) {
-  launchLoggedIn();
+  launchQuietly();
   ask({.propId = 3001, .num = 9, .ghostYearVip = true});
   gallery("membership-purchase-year-upgrade");
   EXPECT_TRUE(shows("您只需再购买9个月会员即可成为尊贵的年会员"));
@@ -97,7 +102,7 @@ TEST_F(MembershipPurchase, TheTimeThatAYearLacksIsOfferedUpToElevenMonths) {
 }
 
 TEST_F(MembershipPurchase, ManyGiftsScrollInTheirBox) {
-  launchLoggedIn();
+  launchQuietly();
   ZZVIPCONFIGINFO config = vip()->getVIPConfigInfo();
   config.firstbuyreward["pm_vip_mon"] = {{.id = 800, .num = 10000}, {.id = 1010, .num = 1}, {.id = 1009, .num = 2},
                                          {.id = 1006, .num = 3},    {.id = 1008, .num = 1}, {.id = 1007, .num = 1}};

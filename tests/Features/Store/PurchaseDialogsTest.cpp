@@ -156,6 +156,7 @@ TEST_F(PurchaseDialogs, ClosingRetriesTheQuickEntryOnlyAfterARefusedEntryAndWith
 }
 
 TEST_F(PurchaseDialogs, ThePropDialogOpensOnceForWhatTheShopSellsAndBuysTheLackingCoinsFirst) {
+  untilGone("凯岚账号登录成功！");
   events.watchData(EVT_AUTO_BUY_PROP, [](const ShopOrder& order) { return engine::writeRecord(order).toJson(); });
   events.watchData(EVT_BUY_PROPS, [](const ShopOrder& order) { return engine::writeRecord(order).toJson(); });
   setCoins(250);
