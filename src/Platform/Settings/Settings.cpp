@@ -38,6 +38,7 @@ constexpr Key KEYS[] = {
     {"keys.partner_promotion_id", &Settings::partnerPromotionId},
     {"keys.script_key", &Settings::scriptKey},
     {"kits.answer", &Settings::kitsAnswer},
+    {"kits.share_fails", &Settings::kitsShareFails},
     {"kits.account", &Settings::kitAccount},
 };
 

@@ -40,6 +40,8 @@ struct Settings {
   // [kits], on the desktop only.
   /// The payment, sharing and WeChat kits report success instead of staying silent.
   bool kitsAnswer = false;
+  /// The answering sharing kit reports that the share failed.
+  bool kitsShareFails = false;
   /// The player whom the login kit signs in. It stays silent while this is empty.
   std::string kitAccount;
 

@@ -46,6 +46,11 @@ void openInBrowser(const std::string& address) {
   }
 }
 
+std::optional<Shared>& sharedLast() {
+  static std::optional<Shared> shared;
+  return shared;
+}
+
 /// The folder that stands for the phone's gallery.
 fs::path gallery() { return engine::files().dataFolder() / "pictures"; }
 
@@ -66,10 +71,13 @@ std::string newestInGallery() {
 
 }  // namespace
 
+const std::optional<Shared>& lastShared() { return sharedLast(); }
+
 DesktopSide::DesktopSide(const Natives& natives) : natives_(natives) {
   addDeviceServices();
   addPictureServices();
   addWebView();
+  addSharingKit();
   if (!settings().kitAccount.empty()) addLoginKit();
   if (settings().kitsAnswer) addAnsweringKits();
 }
@@ -139,14 +147,34 @@ void DesktopSide::addLoginKit() {
   });
 }
 
+// Whatever is shared is kept for a look; only kits that answer report back.
+void DesktopSide::addSharingKit() {
+  sharedLast().reset();
+  const auto answer = [this] {
+    if (settings().kitsAnswer) natives_.onShareFinish(!settings().kitsShareFails);
+  };
+  provideLater("PlatformFunction.sharePage", [answer](Arguments arguments) {
+    sharedLast() = Shared{.kind = Shared::Page,
+                          .platform = arguments.at(0).asInt(),
+                          .category = arguments.at(1).asInt(),
+                          .text = arguments.at(2).asString(),
+                          .title = arguments.at(3).asString(),
+                          .link = arguments.at(4).asString()};
+    answer();
+  });
+  provideLater("PlatformFunction.shareImage", [answer](Arguments arguments) {
+    sharedLast() =
+        Shared{.kind = Shared::Picture, .platform = arguments.at(0).asInt(), .picture = arguments.at(1).asString()};
+    answer();
+  });
+}
+
 void DesktopSide::addAnsweringKits() {
   provide("KvSdkUtil.doSdkGetAppId", [](Arguments) { return settings().kvAppId; });
   provide("KvSdkUtil.doSdkGetPayId", [](Arguments) { return settings().kvPayId; });
   provideLater("KvSdkUtil.doSdkPay", [this](Arguments) { natives_.onKvPayComplete(); });
   provideLater("WeChatSdkUtil.doSdkPay", [this](Arguments) { natives_.onWeChatPayComplete(); });
   provideLater("AliSdkUtil.doSdkPay", [this](Arguments) { natives_.onAliPayComplete(); });
-  provideLater("PlatformFunction.sharePage", [this](Arguments) { natives_.onShareFinish(true); });
-  provideLater("PlatformFunction.shareImage", [this](Arguments) { natives_.onShareFinish(true); });
   provideLater("PlatformFunction.doWeChatAuth", [this](Arguments) {
     const std::string& account = settings().kitAccount;
     natives_.onAuthFinish("", account, account, account.empty());

@@ -3,12 +3,28 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Platform/Engine/Scene/Node.h"
 #include "Platform/Java/JavaSide.h"
 
 namespace java {
+
+/// What the sharing kit was last handed: a page (text, title and link) or a picture file.
+struct Shared {
+  enum Kind { Page, Picture };
+  Kind kind = Page;
+  int platform = 0;
+  int category = 0;
+  std::string text;
+  std::string title;
+  std::string link;
+  std::string picture;
+};
+
+/// The last share of this run that reached the desktop's kit, answering or not; empty before the first.
+const std::optional<Shared>& lastShared();
 
 /// The game's functions through which results come back: those that it exports to Java.
 struct Natives {
@@ -42,6 +58,7 @@ class DesktopSide : public Side {
   void addWebView();
   void addLoginKit();
   void addAnsweringKits();
+  void addSharingKit();
   /// `name` is "Class.method", without the package.
   void provide(const char* name, Body body) { methods_[name] = std::move(body); }
   /// A void method whose work is done on the next frame.
