@@ -1,7 +1,9 @@
-// The social area: the mailbox and the rankings with their entries in the hall, and what players say at the table.
+// The social area: the mailbox and the rankings with their entries in the hall, what players say at the table, and
+// the one way to share.
 #include <algorithm>
 
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Features/Social/Chat/ChatShowLayer.h"
 #include "Features/Social/Mail/MailController.h"
@@ -9,9 +11,14 @@
 #include "Features/Social/Rankings/RankController.h"
 #include "Features/Social/Rankings/RankMediator.h"
 #include "Features/Social/Rankings/StarFrameDialog.h"
+#include "Features/Social/Sharing/OfflineShareLayer.h"
+#include "Features/Social/Sharing/ShareLayer.h"
+#include "Features/Social/Sharing/ShareLinkLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Social/MailModel.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/ResultEvents.h"
 
 namespace {
 
@@ -37,6 +44,28 @@ void installChat(Registry& registry) {
   registry.addOn<ChatShowLayer>("ChatShowLayer");
 }
 
+/// A link that asks for a share: a picture shown and shared from a card, or a page.
+bool followShareLink(const ZZINNERLINK& link) {
+  const std::optional<ZZSHAREITEM> item = ZZSHAREITEM::parse(link.text);
+  if (!item) return true;
+  if (item->type == 0) {
+    if (engine::Node* scene = engine::director().scene()) scene->add(create<ShareLinkLayer>(*item));
+  } else if (item->type == 1) {
+    showToast("即将分享活动内容，请选择分享方式");
+    dispatchEvent(VIEW_PAGE_SHARE,
+                  {.platforms = {0, 1, 2, 3}, .text = item->content, .title = item->title, .link = item->link});
+  }
+  return true;
+}
+
+/// The share facade and its card hear the requests of every area from the start.
+void installSharing(Registry& registry) {
+  registry.observe({.onLaunch = [] { ShareLayer::getInstance(); }});
+  registry.innerLink(INNER_TYPE::Share, &followShareLink);
+  registry.mediator<OfflineShareMeiator>(OfflineShareMeiator::NAME);
+  registry.companion(OfflineShareMeiator::NAME, CompanionPlace::atTable(ROOMTYPE::Offline));
+}
+
 }  // namespace
 
 void installSocial(Registry& registry) {
@@ -56,4 +85,5 @@ void installSocial(Registry& registry) {
   });
   registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
+  installSharing(registry);
 }

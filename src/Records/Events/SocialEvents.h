@@ -31,3 +31,11 @@ inline constexpr Event<int> EVT_RANK_RECHARGE_AWARD_FAILED{"EVT_RANK_RECHARGE_AW
 /// A board of that kind arrived while the window is open.
 inline constexpr Event<int> NTF_UPDATE_RANK_WINDOW{"NTF_UPDATE_RANK_WINDOW"};
 inline constexpr Event<> NTF_CLOSE_RANK_WINDOW{"NTF_CLOSE_RANK_WINDOW"};
+
+// Sharing.
+/// The web server's share picture is in the cache.
+inline constexpr Event<> NTF_IMAGE_DOWNLOAD_FINISH{"NTF_IMAGE_DOWNLOAD_FINISH"};
+/// The picture of a share link is in place.
+inline constexpr Event<> EVT_INNER_LINK_IMAGEEND{"EVT_INNER_LINK_IMAGEEND"};
+/// Whether the share from the offline table went through.
+inline constexpr Event<bool> NTF_SHARE_COMPLETED{"NTF_SHARE_COMPLETED"};

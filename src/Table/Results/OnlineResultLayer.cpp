@@ -209,9 +209,8 @@ void OnlineResultLayer::slideInShowOff(float seconds) {
 void OnlineResultLayer::showOff() {
   umeng::MobClickCpp::event("share_result_showoff");
   setBtnVisible(false);
-  dispatchEvent(VIEW_SCREENSHOT_SHARE, {.platforms = {WECHAT_FRIEND, QQ_FRIEND},
-                                        .doneEvent = std::string(NTF_GET_SHAREREWARD_MONEY.name),
-                                        .showOff = true});
+  dispatchEvent(VIEW_SCREENSHOT_SHARE,
+                {.platforms = {WECHAT_FRIEND, QQ_FRIEND}, .done = NTF_GET_SHAREREWARD_MONEY, .showOff = true});
   setBtnVisible(true);
 }
 
