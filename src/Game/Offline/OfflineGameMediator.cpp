@@ -2,6 +2,7 @@
 
 #include "Core/Bridge/Analytics.h"
 #include "Core/CommonWindowMediator.h"
+#include "Core/Registry.h"
 #include "Game/Offline/Views/GuideToOnlineLayer.h"
 #include "Game/Offline/Views/OfflinePropShowDialog.h"
 #include "Game/Offline/Views/ViewCardGuideLayer.h"
@@ -40,6 +41,7 @@ void OfflineGameMediator::onRegister() {
   layer_ = openTable<GameLayer>();
   // Going online waits at this table for the game server, and must hear if it cannot be reached.
   registerCompanions({"SettingMediator", "ExitGameMediator", "ConnectBadMediator"});
+  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Offline)));
 }
 
 void OfflineGameMediator::onOption(OPTION_TYPE option) {
