@@ -10,6 +10,7 @@ void installAccount(Registry& registry);
 void installCue(Registry& registry);
 void installExchange(Registry& registry);
 void installHall(Registry& registry);
+void installNovice(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
 void installSocial(Registry& registry);
@@ -38,6 +39,8 @@ void installAreas(Registry& registry) {
   installCue(registry);
   installHall(registry);
   installExchange(registry);
+  installExchange(registry);  // after the hall, whose stand-in rows it replaces
+  installNovice(registry);
   installSocial(registry);
   installSideGames(registry);
   installOffline(registry);

@@ -1,0 +1,50 @@
+// The novice course: the guided first hand with its table, overlays and dialogs, and the new player's panels.
+#include "Core/Registry.h"
+#include "Features/Novice/Guide/NewUserGuideController.h"
+#include "Features/Novice/Guide/NewUserGuideMediator.h"
+#include "Features/Novice/Guide/NewUserResultDialog.h"
+#include "Features/Novice/Hall/NewUserAwardLayer.h"
+#include "Features/Novice/Hall/NewUserStartDialog.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/HallEvents.h"
+
+namespace {
+
+// The guide
+
+void installGuide(Registry& registry) {
+  registry.controller<NewUserGuideController>();
+  registry.mediator<NewUserGuideMediator>(NewUserGuideMediator::NAME);
+  registry.companion(NewUserGuideMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::NewUserGuide));
+  registry.mediator<NewUserResultMediator>(NewUserGuideGame::RESULT_WINDOW);
+  registry.mediator<NewUserStartMediator>(NewUserStartDialog::MEDIATOR);
+  registry.companion(NewUserStartDialog::MEDIATOR, CompanionPlace::withNavigation());
+}
+
+// The new player's panel
+
+constexpr char NEW_USER_AWARD[] = "newUserAward";
+
+/// Once after a login that marks the player as new, before any other window of the queue.
+bool startNewUserAward(PopUpPass& pass) {
+  RemoteModel* remote = models().getRemoteModel();
+  if (pass.isDone(NEW_USER_AWARD) || models().getSceneType() != SCENE_TYPE::Home) return false;
+  if (!remote->isOnline() || remote->getNewUserInfo().isnew == 0) return false;
+  pass.markDone(NEW_USER_AWARD);
+  remote->setIsShowNewUserAward(0);
+  dispatchEvent(NTF_SHOW_NEWUSER_AWARD);
+  return true;
+}
+
+void installNewUserPanels(Registry& registry) {
+  registry.addOn<NewUserAwardLayer>(NewUserAwardLayer::NAME);
+  registry.popUpStep({.name = NEW_USER_AWARD, .order = 0, .start = startNewUserAward});
+}
+
+}  // namespace
+
+void installNovice(Registry& registry) {
+  installGuide(registry);
+  installNewUserPanels(registry);
+}
