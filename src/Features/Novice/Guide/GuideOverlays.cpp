@@ -1,16 +1,21 @@
 #include "Features/Novice/Guide/GuideOverlays.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 #include "Core/EventWrapper.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/RemoteModel.h"
 #include "Platform/Engine/Actions/Action.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Records/Seats.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -49,9 +54,16 @@ float middle() { return (left() + right()) / 2; }
 /// A point across the own hand, from its left end (0) to its right end (1).
 float handX(float share) { return left() + (right() - left()) * share; }
 
-/// A white box with a small arrow under it, holding the hint.
+/// Where the table shows the head of a seat.
+Point seatHead(ViewSeat seat) { return game::GameConfig::get().posRoleGames[slotOf(seat)]; }
+/// From a seat's head to the middle of its head and name together.
+constexpr float SEAT_MARK_DROP = 24;
+
+/// A white box with a small arrow under it, holding the hint, kept inside the screen.
+
 void addCue(Node* parent, Point at, float width, std::string text) {
-  const float scale = fitScale();
+  const float scale = fitScale(), half = width / 2 * scale + 10 * scale;
+  at.x = std::clamp(at.x, half, screen().sizeDevice.width - half);
   NineSlice* box = place(nineSlice("bg/bg_white_cue.png", {width, CUE_HEIGHT})).scale(scale).at(at).in(parent);
   place(sprite("bg/bg_white_jian.png")).anchor(Anchor::Top).at(width / 2, 2).in(box);
   place(label(std::move(text), 24, HINT)).centeredIn(box);
@@ -105,23 +117,30 @@ void NewUserGuideDialog::addLayerDescriptions(int count) {
   if (count == 2) splitHand();
 }
 
-/// The two opponents at the sides in green, the partner at the top in yellow.
+/// The two opponents at the sides in green, the partner at the top in yellow, each marked where the table seats it.
 void NewUserGuideDialog::markSeats() {
   const util::WindowUtil& window = screen();
-  const float scale = fitScale(), sides = 472 * window.scaleY, top = window.sizeDevice.height - 101 * window.scaleY;
-  for (const bool onRight : {true, false}) {
-    const float edge = onRight ? right() : left(), toward = onRight ? -window.scaleXAdp : window.scaleXAdp;
-    place(sprite("bg/bg_square_green.png")).scale(scale).at(edge + toward * 110, sides).in(this);
-    place(sprite("bg/bg_jianhead_green.png"))
+  const float scale = fitScale();
+  for (const ViewSeat seat : {ViewSeat::Right, ViewSeat::Left, ViewSeat::Partner}) {
+    const Point head = seatHead(seat);
+    const bool partner = seat == ViewSeat::Partner;
+    // The arrow points at the seat from the middle of the table; at the top it comes from the right.
+    const float toward = seat == ViewSeat::Right ? -window.scaleXAdp : window.scaleXAdp;
+    const char* tone = partner ? "yellow" : "green";
+    place(sprite(fmt::format("bg/bg_square_{}.png", tone)))
         .scale(scale)
-        .rotation(onRight ? 180 : 0)
-        .at(edge + toward * 202, sides)
+        .at(head.x, head.y - SEAT_MARK_DROP * scale)
         .in(this);
-    place(sprite("bg/bg_label_oppo.png")).scale(scale).at(edge + toward * 277, sides).in(this);
+    place(sprite(fmt::format("bg/bg_jianhead_{}.png", tone)))
+        .scale(scale)
+        .rotation(seat == ViewSeat::Right ? 180 : 0)
+        .at(head.x + toward * 94, head.y)
+        .in(this);
+    place(sprite(partner ? "bg/bg_label_parter.png" : "bg/bg_label_oppo.png"))
+        .scale(scale)
+        .at(head.x + toward * 169, head.y)
+        .in(this);
   }
-  place(sprite("bg/bg_square_yellow.png")).scale(scale).at(468 * window.scaleX, top).in(this);
-  place(sprite("bg/bg_jianhead_yellow.png")).scale(scale).at(558 * window.scaleX, top).in(this);
-  place(sprite("bg/bg_label_parter.png")).scale(scale).at(633 * window.scaleX, top).in(this);
 }
 
 /// The trumps on the left of the own hand, the plain suits on the right.
@@ -236,18 +255,19 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
   const int step = models().getRemoteModel()->getNewUserEmotionClick() == 2 ? 2 : 1;
   const util::WindowUtil& window = screen();
   const float scale = fitScale(), width = window.sizeDevice.width, top = window.sizeDevice.height - 101 * window.scaleY;
-  const Point item{width * 0.5f - 251.8f * scale, top - 380 * scale};
+  const Point partner = seatHead(ViewSeat::Partner), item{width * 0.5f - 251.8f * scale, top - 380 * scale};
 
   RefPtr<Sprite> hole = step == 1 ? sprite("face/face0.jpg") : sprite("game/bg_interaction_item_bg.png");
-  place(hole).scale(step == 1 ? 0.58f * scale : scale).at(step == 1 ? Point{468 * window.scaleX, top} : item);
+  place(hole).scale(step == 1 ? 0.58f * scale : scale).at(step == 1 ? partner : item);
   hole_ = hole;
   ClipStencil* shade = place(create<ClipStencil>(hole)).in(this);
   shade->setInverted(true);
   shade->setAlphaThreshold(0);
   shade->add(create<ColorLayer>(Color{0, 0, 0, 150}));
 
-  const Point finger = step == 1 ? Point{540 * window.scaleX, window.sizeDevice.height - 160 * window.scaleY}
-                                 : Point{item.x, top - 450 * scale};
+  // The finger comes from below on the right of the hole, the hint stands under them both.
+  const Point finger =
+      step == 1 ? partner + Point{72 * window.scaleX, -59 * window.scaleY} : item + Point{0, -70 * scale};
   place(sprite("bg/bg_click_finger.png"))
       .scale(0.6f)
       .at(finger)
@@ -255,7 +275,7 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
                             spawn(moveBy(1.0f, {0, -20}), scaleTo(1.0f, 0.8f)))))
       .in(this);
   if (step == 1) {
-    addCue(this, {540 * window.scaleX, window.sizeDevice.height - 250 * window.scaleY}, 743, EMOTION_HINTS[0]);
+    addCue(this, partner + Point{72 * window.scaleX, -149 * window.scaleY}, 743, EMOTION_HINTS[0]);
   } else {
     addCue(this, {440 * window.scaleX, top - 500 * scale}, 430, EMOTION_HINTS[1]);
   }

@@ -33,6 +33,9 @@ class NewUserEmotionDialog : public engine::Layer {
  public:
   NewUserEmotionDialog();
 
+  /// The widget under it that may be touched.
+  const engine::Node* hole() const { return hole_; }
+
  private:
   engine::Node* hole_ = nullptr;
 };

@@ -1,0 +1,237 @@
+// The guide for new players, by taps, against the stand-in servers: from the help's practice to the result and its
+// award, left half-way, and offered by the hall's invitation.
+#include <gmock/gmock.h>
+
+#include "Core/View/WindowUtil.h"
+#include "Features/Novice/Guide/GuideOverlays.h"
+#include "Features/Novice/Guide/NewUserResultDialog.h"
+#include "Features/Novice/Hall/NewUserStartDialog.h"
+#include "Journeys/Journey.h"
+#include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
+#include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Widgets/Menu.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/NoviceEvents.h"
+#include "Records/Events/TableEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "Table/Layers/GameLayer.h"
+#include "Table/Widgets/Cards/Card.h"
+#include "Table/Widgets/PlayerCard/UserInfoLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char HOME[] = "home/btn_more_plays.png";
+constexpr char REWARD[] = "/guide/getreward";
+constexpr int GUIDE_DIALOGS = 10, DESCRIPTIONS = 15;
+
+class GuideJourney : public Journey<support::OnlineTest>, public testing::WithParamInterface<engine::Size> {
+ protected:
+  void logIn() {
+    launchLoggedIn({.size = GetParam()});
+    wait(2);
+    player.emplace(*this);
+  }
+
+  void startFromTheHelp() {
+    tapWhenThere("common/btn_icon_set.png");
+    tapWhenThere("button/btn_rule_help.png");
+    tapWhenThere("经典玩法");
+    tapWhenThere("点击练习");
+    until([this] { return top<NewUserGuideDialog>() != nullptr; }, "the introduction");
+    wait(0.5);
+  }
+
+  static int guideDialog() { return models().getRemoteModel()->getNewUserLayerCount(); }
+  static int description() { return models().getRemoteModel()->getNewUserDesLayerCount(); }
+
+  /// What the guide waits for now, if anything.
+  std::string pause() const {
+    const RemoteModel* remote = models().getRemoteModel();
+    if (top<NewUserGuideDialog>()) return fmt::format("dialog_{}", guideDialog());
+    if (top<NewUserEmotionDialog>()) return fmt::format("emotion_{}", remote->getNewUserEmotionClick());
+    if (top<NewUserGuideDescripOne>()) return fmt::format("description_{}", description());
+    return "";
+  }
+
+  /// Does what the pause asks for.
+  void act() {
+    if (top<NewUserGuideDialog>()) return tap(device().center);
+    if (const NewUserEmotionDialog* emotion = top<NewUserEmotionDialog>())
+      return tap(emotion->hole()->worldBox().center());
+    const int step = description();
+    if (step == 1) return tap("game/btn_suit_main_2.png");
+    if (step % 2 == 1) return tap(step == 3 ? "扣 底" : "出 牌");
+    const std::vector<Card*> cards = player->cards();
+    const auto touchable = std::ranges::find_if(cards, &Card::getTouchable);
+    if (touchable != cards.end()) player->tapCard(*touchable);
+  }
+
+  /// Acts until `done`, with a picture of each new pause.
+  void guideUntil(const std::function<bool()>& done) {
+    std::string last;
+    until(
+        [&] {
+          if (done()) return true;
+          const std::string now = pause();
+          if (now.empty()) return wait(0.2f), false;
+          if (now != last) {
+            wait(0.8f);
+            if (now.starts_with("emotion")) ++emotions;
+            gallery(fmt::format("guide_{}", now));
+            last = now;
+          }
+          act();
+          wait(0.4f);
+          return false;
+        },
+        "the guide's end", 300);
+  }
+
+  static std::size_t guideListeners() {
+    std::size_t count = 0;
+    for (const Event<> event : {EVT_START_GUIDANCE, EVT_SET_NEWUSERGUIDE_AIQUICK, EVT_ROUND_OVER, EVT_PLAY_AGAIN})
+      count += engine::events().listenerCount(event.name);
+    return count + engine::events().listenerCount(EVT_PLAY.name) + engine::events().listenerCount(EVT_FOLLOW.name);
+  }
+
+  int emotions = 0;
+};
+
+TEST_P(GuideJourney, TheWholeGuideByTapsEndsWithTheAwardAndLeadsHome) {
+  logIn();
+  const std::int64_t beans = models().getUserModel()->getMyGameInfo().money;
+  support::EventLog events;
+  events.watch(NTF_MAIN_STATUS, NTF_COVER_END, NTF_SCORE_BREAK);
+  events.watchData(NTF_DIGOUT);
+  startFromTheHelp();
+  gallery("guide_dialog_1");
+  guideUntil([this] { return top<NewUserResultDialog>() != nullptr; });
+
+  EXPECT_EQ(guideDialog(), GUIDE_DIALOGS);
+  EXPECT_EQ(description(), DESCRIPTIONS);
+  EXPECT_EQ(emotions, 2) << "the partner's head, then the interaction";
+  EXPECT_THAT(events.take(), ElementsAre("NTF_MAIN_STATUS", "NTF_COVER_END", "NTF_DIGOUT 0"));
+  EXPECT_EQ(hand().getMainSuit(), SUIT_HEART);
+  EXPECT_EQ(hand().getScoreGrabbed(), 70) << "the defenders";
+  EXPECT_TRUE(hand().isDeckAllOut());
+
+  until([this] { return webServer.calls(REWARD).size() == 1; }, "the award's request");
+  wait(2);
+  gallery("guide_result");
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans + 3000);
+  EXPECT_TRUE(shows("x3000")) << "the award";
+  tap("确 定");
+  wait(1);
+  tap("继 续");
+  until(HOME);
+  wait(1);
+  EXPECT_FALSE(top<GameLayer>());
+  EXPECT_EQ(guideListeners(), 0u);
+  EXPECT_EQ(webServer.calls(REWARD).size(), 1u);
+}
+
+TEST_P(GuideJourney, LeftInTheSecondTrickTheGuideEndsWithoutAwardAndStartsAfresh) {
+  logIn();
+  startFromTheHelp();
+  guideUntil([] { return description() == 6; });
+  EXPECT_GT(guideListeners(), 0u);
+  tapWhenThere("common/btn_cross.png");
+  tapWhenThere("common/btn_common_back_new.png");
+  until("确认离开吗？");
+  gallery("guide_exit");
+  tap("确 定");
+  until(HOME);
+  wait(1);
+  EXPECT_EQ(guideListeners(), 0u) << "the guide's hand is gone";
+  EXPECT_TRUE(webServer.calls(REWARD).empty());
+
+  startFromTheHelp();
+  EXPECT_EQ(guideDialog(), 1) << "the introduction again";
+  EXPECT_EQ(engine::events().listenerCount(EVT_START_GUIDANCE.name), 1u) << "one hand answers";
+}
+
+TEST_P(GuideJourney, TheInvitationStartsTheGuideOnceOrGoesAway) {
+  logIn();
+  support::EventLog events;
+  events.watch(EVT_CREARE_NEWUSERGUIDEGAME);
+  dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
+  until("立即开始");
+  wait(0.5);
+  gallery("guide_invitation");
+  tap("我是高手，不用了");
+  untilGone("立即开始");
+  EXPECT_FALSE(top<NewUserStartDialog>());
+
+  dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
+  until("立即开始");
+  wait(0.5);
+  // The first press takes the hall away at once, so the second comes before the dialog is gone.
+  const RefPtr<NewUserStartDialog> dialog = top<NewUserStartDialog>();
+  const RefPtr<engine::MenuItem> start = player->button("立即开始");
+  ASSERT_TRUE(dialog && start);
+  start->activate();
+  start->activate();
+  until([this] { return top<NewUserGuideDialog>() != nullptr; }, "the introduction");
+  wait(1);
+  EXPECT_THAT(events.take(), ElementsAre("EVT_CREARE_NEWUSERGUIDEGAME"));
+  EXPECT_EQ(engine::events().listenerCount(EVT_START_GUIDANCE.name), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideJourney, testing::ValuesIn(support::SCREEN_SIZES));
+
+/// What "/guide/getinfo" answers, and what the hall does then.
+class GuideOffer : public Journey<support::OnlineTest> {};
+
+TEST_F(GuideOffer, TypeOneStartsTheGuideAtOnceAndADoneGuideOpensNothing) {
+  launchLoggedIn();
+  wait(2);
+  struct Case {
+    int type, status;
+    bool invites, starts;
+  };
+  const Case cases[] = {{0, 1, false, false}, {1, 1, false, false}, {2, 0, false, false}, {1, 0, false, true}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("type {}, status {}", test.type, test.status));
+    webServer.amend("/guide/getinfo", {{"guide_type", test.type}, {"guide_status", test.status}});
+    dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
+    wait(2);
+    EXPECT_EQ(shows("立即开始"), test.invites);
+    EXPECT_EQ(top<NewUserGuideDialog>() != nullptr, test.starts);
+  }
+}
+
+TEST_F(GuideOffer, AFailedOrEmptyAwardIsSilentAndChangesNoBeans) {
+  launchLoggedIn();
+  wait(2);
+  const std::int64_t beans = models().getUserModel()->getMyGameInfo().money;
+  const std::function<void()> replies[] = {[this] {
+                                             webServer.amend(REWARD, {{"code", 3}});
+                                           },
+                                           [this] {
+                                             webServer.amend(REWARD, {{"money", 0}});
+                                           },
+                                           [this] {
+                                             webServer.amend(REWARD, {{"code", -10}});
+                                           }};
+  for (const auto& reply : replies) {
+    reply();
+    dispatchEvent(EVT_GET_NEWUSER_GUIDE_AWARD);
+    wait(2);
+    EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans);
+    EXPECT_FALSE(shows("确 定")) << "no error dialog";
+  }
+  webServer.behave();
+  webServer.misbehave(support::WebFault::Garble, "/guide/getinfo");
+  dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
+  wait(3);
+  EXPECT_FALSE(shows("立即开始"));
+  EXPECT_FALSE(shows("确 定")) << "no error dialog";
+}
+
+}  // namespace
