@@ -123,11 +123,12 @@ TEST_P(GuideJourney, TheWholeGuideByTapsEndsWithTheAwardAndLeadsHome) {
 
   until([this] { return webServer.calls(REWARD).size() == 1; }, "the award's request");
   wait(2);
-  gallery("guide_result");
+  gallery("guide_award");
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans + 3000);
   EXPECT_TRUE(shows("x3000")) << "the award";
   tap("确 定");
   wait(1);
+  gallery("guide_result");
   tap("继 续");
   until(HOME);
   wait(1);

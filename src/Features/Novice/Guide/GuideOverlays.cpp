@@ -255,7 +255,7 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
   const int step = models().getRemoteModel()->getNewUserEmotionClick() == 2 ? 2 : 1;
   const util::WindowUtil& window = screen();
   const float scale = fitScale(), width = window.sizeDevice.width, top = window.sizeDevice.height - 101 * window.scaleY;
-  const Point partner = seatHead(ViewSeat::Partner), item{width * 0.5f - 251.8f * scale, top - 380 * scale};
+  const Point partner = seatHead(ViewSeat::Partner), item{width * 0.5f - 241.8f * scale, top - 354 * scale};
 
   RefPtr<Sprite> hole = step == 1 ? sprite("face/face0.jpg") : sprite("game/bg_interaction_item_bg.png");
   place(hole).scale(step == 1 ? 0.58f * scale : scale).at(step == 1 ? partner : item);
