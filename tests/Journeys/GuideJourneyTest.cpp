@@ -15,6 +15,7 @@
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Records/Events/SceneEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
@@ -155,6 +156,23 @@ TEST_P(GuideJourney, LeftInTheSecondTrickTheGuideEndsWithoutAwardAndStartsAfresh
   startFromTheHelp();
   EXPECT_EQ(guideDialog(), 1) << "the introduction again";
   EXPECT_EQ(engine::events().listenerCount(EVT_START_GUIDANCE.name), 1u) << "one hand answers";
+}
+
+TEST_P(GuideJourney, GoingHomeByAnotherRoadEndsTheGuidesHandToo) {
+  logIn();
+  startFromTheHelp();
+  tap(device().center);
+  wait(0.5);
+  ASSERT_GT(hand().getDealCards(0).cardIds.size(), 0u) << "the deal is under way";
+  const WeakRef<GameLayer> table = top<GameLayer>();
+  support::EventLog dealt;
+  dispatchEvent(EVT_ENTER_HOME);
+  dealt.watch(NTF_DEAL_REFRESH, EVT_ADD_NEW_USER_DESCRIPTION);
+  until(HOME);
+  wait(5);
+  EXPECT_TRUE(table.isFreed());
+  EXPECT_EQ(guideListeners(), 0u) << "the guide's hand is gone";
+  EXPECT_TRUE(dealt.take().empty()) << "no timer of the hand went on";
 }
 
 TEST_P(GuideJourney, TheInvitationStartsTheGuideOnceOrGoesAway) {

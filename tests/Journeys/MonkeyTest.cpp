@@ -26,6 +26,24 @@ TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
     EXPECT_GT(tally.results.count(kind), 0u) << "no hand at the " << kind << " table came to its result";
 }
 
+using MonkeyAgainstFaults = OnlineJourney;
+
+// Against stand-ins that refuse, cut, garble, empty and mutate some of the web requests, from the guide's table: the
+// guide's own requests are struck too, and the monkey takes the ways to the other tables from the home.
+TEST_F(MonkeyAgainstFaults, ASeededRunFromTheGuideEndsAtHome) {
+  constexpr std::uint64_t SEED = 5;
+  launchLoggedIn({.seed = SEED});
+  using enum support::WebFault;
+  webServer.misbehave(
+      support::WebMischief{.faults = {Refuse, Cut, Garble, Empty, Mutate}, .percent = 10, .seed = SEED});
+  for (const char* target : {"common/btn_icon_set.png", "button/btn_rule_help.png", "点击练习"}) tapWhenThere(target);
+  until([] { return models().getRoomType() == ROOMTYPE::NewUserGuide; }, "the guide");
+  support::Monkey monkey(*this, SEED);
+  monkey.run(1500);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_GT(monkey.tally().scenes.at("table"), 0);
+}
+
 struct Opened {
   const char* name;
   const char* tapped;

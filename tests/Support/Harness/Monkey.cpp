@@ -46,6 +46,7 @@ const Way WAYS_TO_A_TABLE[] = {
     {"online classic", {"home/btn_room_classic_new.png", "新手场"}},
     {"online frying", {"home/btn_room_bottom_new.png", "新手场"}},
     {"online one deck", {"home/btn_oneset_blue.png"}},
+    {"guide", {"common/btn_icon_set.png", "button/btn_rule_help.png", "点击练习"}},
 };
 
 /// Of game time, how long a step of a way to a table waits for what it taps next.
