@@ -1,7 +1,5 @@
 #include "Features/Novice/Guide/GuideOverlays.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 
@@ -126,12 +124,11 @@ void NewUserGuideDialog::markSeats() {
     const bool partner = seat == ViewSeat::Partner;
     // The arrow points at the seat from the middle of the table; at the top it comes from the right.
     const float toward = seat == ViewSeat::Right ? -window.scaleXAdp : window.scaleXAdp;
-    const char* tone = partner ? "yellow" : "green";
-    place(sprite(fmt::format("bg/bg_square_{}.png", tone)))
+    place(sprite(partner ? "bg/bg_square_yellow.png" : "bg/bg_square_green.png"))
         .scale(scale)
         .at(head.x, head.y - SEAT_MARK_DROP * scale)
         .in(this);
-    place(sprite(fmt::format("bg/bg_jianhead_{}.png", tone)))
+    place(sprite(partner ? "bg/bg_jianhead_yellow.png" : "bg/bg_jianhead_green.png"))
         .scale(scale)
         .rotation(seat == ViewSeat::Right ? 180 : 0)
         .at(head.x + toward * 94, head.y)

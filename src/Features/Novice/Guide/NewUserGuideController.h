@@ -9,8 +9,6 @@ class NewUserGuideController : public Controller {
  public:
   NewUserGuideController();
 
-  const NewUserGuideGame* game() const { return game_.get(); }
-
  private:
   void doGetNewUserGuideConfig();
   void onEnterNewUserGuideGame();
