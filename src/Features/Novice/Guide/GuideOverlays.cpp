@@ -57,13 +57,12 @@ Point seatHead(ViewSeat seat) { return game::GameConfig::get().posRoleGames[slot
 /// From a seat's head to the middle of its head and name together.
 constexpr float SEAT_MARK_DROP = 24;
 
-/// A white box with a small arrow under it, holding the hint, kept inside the screen.
-
-void addCue(Node* parent, Point at, float width, std::string text) {
+/// A white box holding the hint, kept inside the screen; a small arrow under it points down at what to touch.
+void addCue(Node* parent, Point at, float width, std::string text, bool pointsDown) {
   const float scale = fitScale(), half = width / 2 * scale + 10 * scale;
   at.x = std::clamp(at.x, half, screen().sizeDevice.width - half);
   NineSlice* box = place(nineSlice("bg/bg_white_cue.png", {width, CUE_HEIGHT})).scale(scale).at(at).in(parent);
-  place(sprite("bg/bg_white_jian.png")).anchor(Anchor::Top).at(width / 2, 2).in(box);
+  if (pointsDown) place(sprite("bg/bg_white_jian.png")).anchor(Anchor::Top).at(width / 2, 2).in(box);
   place(label(std::move(text), 24, HINT)).centeredIn(box);
 }
 
@@ -219,7 +218,7 @@ NewUserGuideDescripOne::NewUserGuideDescripOne() {
 
   if (*step.hint) {
     const float boxY = count == 1 ? step.boxY * window.scaleY : step.boxY * scale;
-    addCue(this, {width * step.boxX, boxY}, step.boxWidth, step.hint);
+    addCue(this, {width * step.boxX, boxY}, step.boxWidth, step.hint, true);
   }
   Sprite* finger = place(sprite("bg/bg_click_finger.png")).scale(scale).in(this);
   Point ring;
@@ -272,9 +271,9 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
                             spawn(moveBy(1.0f, {0, -20}), scaleTo(1.0f, 0.8f)))))
       .in(this);
   if (step == 1) {
-    addCue(this, partner + Point{72 * window.scaleX, -149 * window.scaleY}, 743, EMOTION_HINTS[0]);
+    addCue(this, partner + Point{72 * window.scaleX, -149 * window.scaleY}, 743, EMOTION_HINTS[0], false);
   } else {
-    addCue(this, {440 * window.scaleX, top - 500 * scale}, 430, EMOTION_HINTS[1]);
+    addCue(this, {440 * window.scaleX, top - 500 * scale}, 430, EMOTION_HINTS[1], false);
   }
   listenToTouches({.began = [this](const Touch& touch) { return !hole_->covers(touch.location); }});
 }
