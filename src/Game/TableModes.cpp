@@ -19,3 +19,13 @@ TableMode roomTableMode() {
   }
   return mode;
 }
+
+TableMode localTableMode(std::string exitText) {
+  TableMode mode = roomTableMode();
+  mode.local = true;
+  mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  mode.bankerMarkDelay = 0;
+  mode.mainSuitTipDelay = 1.6f;
+  mode.exitText = std::move(exitText);
+  return mode;
+}

@@ -5,6 +5,7 @@
 #include "Features/Novice/Guide/NewUserResultDialog.h"
 #include "Features/Novice/Hall/NewUserAwardLayer.h"
 #include "Features/Novice/Hall/NewUserStartDialog.h"
+#include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Records/Events/HallEvents.h"
@@ -13,7 +14,17 @@ namespace {
 
 // The guide
 
+/// The guide's table, where the guide alone says what the player may press.
+TableMode guideTable() {
+  TableMode mode = localTableMode("确认离开吗？");
+  mode.guided = true;
+  mode.showsExperience = mode.viewCards = mode.dealAgain = mode.kick = false;
+  mode.exit = TableExit::EndGuide;
+  return mode;
+}
+
 void installGuide(Registry& registry) {
+  registry.tableMode(ROOMTYPE::NewUserGuide, guideTable);
   registry.controller<NewUserGuideController>();
   registry.mediator<NewUserGuideMediator>(NewUserGuideMediator::NAME);
   registry.companion(NewUserGuideMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::NewUserGuide));
