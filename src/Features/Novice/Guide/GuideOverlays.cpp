@@ -14,6 +14,7 @@
 #include "Platform/Engine/Views.h"
 #include "Records/Events/NoviceEvents.h"
 #include "Records/Seats.h"
+#include "Table/Widgets/Hand/OptionLayer.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -22,6 +23,8 @@ namespace {
 
 constexpr Color TITLE{255, 90, 36}, TEXT{172, 93, 44}, HINT{35, 35, 35};
 constexpr float CUE_HEIGHT = 53;
+/// From the row of the turn's buttons to the middle of a hint that stands over them, its arrow clear of them.
+constexpr float OVER_THE_TURNS_BUTTONS = 92;
 
 struct GuideText {
   const char* title;
@@ -164,7 +167,8 @@ namespace {
 
 struct Description {
   const char* hint = "";
-  /// The box's centre, as shares of the screen's width and in design units up from the bottom (by the fit scale).
+  /// The box's centre, as a share of the screen's width and in design units up from the bottom; a box without a
+  /// height of its own stands over the buttons of the turn, so that their captions stay in sight.
   float boxX = 0, boxY = 0, boxWidth = 0;
   /// On the hand: the finger's place across it, and how far it sweeps.
   float handShare = 0, sweep = 0;
@@ -176,17 +180,17 @@ constexpr std::array<Description, NewUserGuideDescripOne::STEPS + 1> DESCRIPTION
     {"本轮打2，您有红桃2，而且红桃花色牌多，快抢主坐庄吧！", 0.5f, 450, 743},
     {"", 0, 0, 0, 0.45f, 0.1f},
     {},
-    {"副牌连对（拖拉机）很大，可以先出哦！", 0.83f, 290, 450, 0.88f, 0.1f},
+    {"副牌连对（拖拉机）很大，可以先出哦！", 0.83f, 0, 450, 0.88f, 0.1f},
     {},
-    {"本回合你出主牌连对（拖拉机），其他玩家必须跟出6张主牌！", 0.5f, 290, 700, 0.4f, 0.1f},
+    {"本回合你出主牌连对（拖拉机），其他玩家必须跟出6张主牌！", 0.5f, 0, 700, 0.4f, 0.1f},
     {},
-    {"只有同花色同大小的牌才能组成对子哦！", 0.5f, 290, 510, 0.5f, 0.05f},
+    {"只有同花色同大小的牌才能组成对子哦！", 0.5f, 0, 510, 0.5f, 0.05f},
     {},
-    {"你看闲家的牌大，要避免出5、10、K，避免闲家得分。", 0.6f, 290, 620, 0.6f, 0.2f},
+    {"你看闲家的牌大，要避免出5、10、K，避免闲家得分。", 0.6f, 0, 620, 0.6f, 0.2f},
     {},
-    {"没有黑桃（副牌），可以出红桃（主牌）大过黑桃A，避免闲家得分！", 0.48f, 290, 800, 0.5f, 0.015f},
+    {"没有黑桃（副牌），可以出红桃（主牌）大过黑桃A，避免闲家得分！", 0.48f, 0, 800, 0.5f, 0.015f},
     {},
-    {"现在手中的牌全场最大，可以一次出完！", 0.47f, 290, 520, 0.47f, 0.15f},
+    {"现在手中的牌全场最大，可以一次出完！", 0.47f, 0, 520, 0.47f, 0.15f},
     {},
 }};
 
@@ -217,7 +221,8 @@ NewUserGuideDescripOne::NewUserGuideDescripOne() {
   const bool presses = known && count % 2 == 1;
 
   if (*step.hint) {
-    const float boxY = count == 1 ? step.boxY * window.scaleY : step.boxY * scale;
+    const float boxY = step.boxY > 0 ? step.boxY * window.scaleY
+                                     : OptionLayer::TURN_ROW_Y * window.scaleY + OVER_THE_TURNS_BUTTONS * scale;
     addCue(this, {width * step.boxX, boxY}, step.boxWidth, step.hint, true);
   }
   Sprite* finger = place(sprite("bg/bg_click_finger.png")).scale(scale).in(this);
