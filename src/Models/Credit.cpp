@@ -10,6 +10,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/PropIds.h"
+#include "Records/Web/Chests.h"
 #include "Records/Web/Props.h"
 
 namespace credit {
@@ -38,6 +39,11 @@ void byType(int id, int num, int type, int timeLeft) {
     default:
       break;
   }
+}
+
+void chest(const CHESTREWARDINFO& reward, int amount) {
+  if (reward.propid == PropId::Beans) return beans(amount);
+  byType(reward.propid, amount, reward.type, reward.timeleft);
 }
 
 Booked prize(const ZAWARDPROPINFO& prize) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+struct CHESTREWARDINFO;
 struct ZAWARDPROPINFO;
 
 namespace credit {
@@ -11,6 +12,8 @@ namespace credit {
 void beans(std::int64_t count);
 /// Counted props, timed ones and tickets, by the entry's kind; other kinds wait for the next fetch.
 void byType(int id, int num, int type, int timeLeft);
+/// What a chest gave: beans, or a prop by its kind; `amount` is what the entry counts for.
+void chest(const CHESTREWARDINFO& reward, int amount);
 
 /// Where a prize named by its id went.
 enum class Booked {

@@ -2,6 +2,12 @@
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
+#include "Features/Rewards/Chests/ChestController.h"
+#include "Features/Rewards/Chests/ChestMediator.h"
+#include "Features/Rewards/Chests/ChestRecordLayer.h"
+#include "Features/Rewards/Chests/GiftExchangeController.h"
+#include "Features/Rewards/Chests/GiftExchangeLayer.h"
+#include "Features/Rewards/Chests/RewardWindow.h"
 #include "Features/Rewards/SignIn/SignController.h"
 #include "Features/Rewards/SignIn/SignMediator.h"
 #include "Features/Rewards/Tasks/TaskCompleteMediator.h"
@@ -87,4 +93,12 @@ void installRewards(Registry& registry) {
   registry.mediator<SignMediator>(SignLayer::MEDIATOR);
   registry.companion(SignLayer::MEDIATOR, CompanionPlace::withNavigation());
   installHallRows(registry);
+  // The chests and the gift codes.
+  registry.controller<ChestController>();
+  registry.controller<GiftExchangeController>();
+  registry.globalMediator<ChestMediator>(chests::SCENE);
+  registry.globalMediator<ChestRecordMediator>(chests::RECORD_WINDOW);
+  registry.globalMediator<ChestRewardMediator>(chests::REWARD_WINDOW);
+  registry.globalMediator<GiftExchangeMediator>(chests::GIFT_CODE_WINDOW);
+  registry.globalMediator<GiftExchangeShowMediator>(chests::GIFT_CODE_RESULT);
 }

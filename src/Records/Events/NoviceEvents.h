@@ -30,3 +30,20 @@ inline constexpr Event<> EVT_ADD_NEW_USER_DESCRIPTION{"EVT_ADD_NEW_USER_DESCRIPT
 inline constexpr Event<> EVT_DELETE_NEW_USER_DESCRIPTION{"EVT_DELETE_NEW_USER_DESCRIPTION"};
 /// The guide's table is gone, by whatever road: its hand ends with it.
 inline constexpr Event<> EVT_DESTROY_NEWUSER_GUIDE_GAME{"EVT_DESTROY_NEWUSER_GUIDE_GAME"};
+
+// The rewards of the novice rooms
+/// 1 for a hand played (`num` counts it), 2 for the chest.
+struct GreenHandRewardRequest {
+  static constexpr int Played = 1;
+  static constexpr int Chest = 2;
+
+  int type = 0;
+  int num = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("type", &GreenHandRewardRequest::type, 1, 2),
+                      key("num", &GreenHandRewardRequest::num, 0, INT32_MAX));
+  }
+};
+inline constexpr Event<GreenHandRewardRequest> EVT_GET_GREEN_HAND_REWARD{"EVT_GET_GREEN_HAND_REWARD"};
+inline constexpr Event<> NTF_GET_NEWUSER_BOX_INFO_FAILED{"NTF_GET_NEWUSER_BOX_INFO_FAILED"};
+inline constexpr Event<> NTF_CHEST_GET_REWARD{"NTF_CHEST_GET_REWARD"};

@@ -59,3 +59,22 @@ inline constexpr Event<SignFailure> NTF_SIGN_FAILED{"NTF_SIGN_FAILED"};
 inline constexpr Event<> NTF_RESIGN_BEGIN{"NTF_RESIGN_BEGIN"};
 inline constexpr Event<SignFailure> NTF_RESIGN_FAILED{"NTF_RESIGN_FAILED"};
 inline constexpr Event<> NTF_SIGN_STEP_FINISH{"NTF_SIGN_STEP_FINISH"};
+
+// The chests and the gift codes
+/// The product id of a button of the chest shop.
+inline constexpr Event<std::string> EVT_BUY_CHEST{"EVT_BUY_CHEST"};
+/// Opens what the last purchase bought.
+inline constexpr Event<> EVT_OPEN_CHEST{"EVT_OPEN_CHEST"};
+/// The three chests that were not chosen, at their prices in coins.
+inline constexpr Event<> EVT_BUY_THREE_CHEST{"EVT_BUY_THREE_CHEST"};
+inline constexpr Event<> NTF_BUY_THREE_CHEST_FINISH{"NTF_BUY_THREE_CHEST_FINISH"};
+/// All that a chest of that prop id can hold.
+inline constexpr Event<int> EVT_GET_AWARD_LIST{"EVT_GET_AWARD_LIST"};
+inline constexpr Event<> NTF_GET_AWARD_LIST_FINISH{"NTF_GET_AWARD_LIST_FINISH"};
+inline constexpr Event<> NTF_CLOSE_CHEST_SCENE{"NTF_CLOSE_CHEST_SCENE"};
+/// A chest that was asked for from a chest scene did not open: its claim or its opening failed, or the claim paid
+/// something else.
+inline constexpr Event<> NTF_OPEN_CHEST_FAILED{"NTF_OPEN_CHEST_FAILED"};
+/// The code as typed.
+inline constexpr Event<std::string> EVT_GIFT_EXCHANGE{"EVT_GIFT_EXCHANGE"};
+inline constexpr Event<> NTF_BUY_THREE_CHEST_FAILED{"NTF_BUY_THREE_CHEST_FAILED"};

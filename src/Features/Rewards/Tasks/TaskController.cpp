@@ -17,6 +17,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/NoviceEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -43,7 +44,7 @@ TaskController::TaskController() : Controller("TaskController") {
   route(EVT_GET_TASK_LIST, [this](const bool* show) { doGetTaskList(show && *show); });
   route(EVT_GET_TASK_AWARD, [this](const TaskClaim& claim) {
     if (claim.type == CHEST_SCENE_CLAIM) autoGetAward_ = false;
-    doGetTaskAward(claim.id);
+    doGetTaskAward(claim.id, claim.type == CHEST_SCENE_CLAIM || claim.type == NEW_USER_CHEST_CLAIM);
   });
   route(EVT_GET_CHEST_AWARD, &TaskController::doOpenChestGetAward);
   route(EVT_EXECUTE_TASK, &TaskController::onExecute);
@@ -98,23 +99,30 @@ void TaskController::judgeIsTaskGetReward(const std::vector<TaskList>& list, boo
   }
 }
 
-void TaskController::doGetTaskAward(int taskId) {
+void TaskController::doGetTaskAward(int taskId, bool forChest) {
   engine::log("TaskController >>> 领取任务奖励 [taskId = {}]", taskId);
-  const RequestOptions options{
-      .overlay = !atTable(), .hide = HideOverlay::Always, .onRefusal = [this](const WebResult& result) {
-        engine::log("TaskController >>> 领取任务奖励失败");
-        showToast(result.reason);
-        if (!autoGetAward_) {
-          acrossDayChestFailed_ = true;
-          autoGetAward_ = true;
-        }
-        doGetTaskList(false);
-      }};
-  webManager().GetTaskAward(
-      taskId, request(options, [this](const GetTaskAwardResult& result) { onGetTaskAwardComplete(result); }));
+  const RequestOptions options{.overlay = !atTable(),
+                               .hide = HideOverlay::Always,
+                               .onFailure =
+                                   [forChest](const WebResult&) {
+                                     if (forChest) dispatchEvent(NTF_OPEN_CHEST_FAILED);
+                                   },
+                               .onRefusal =
+                                   [this](const WebResult& result) {
+                                     engine::log("TaskController >>> 领取任务奖励失败");
+                                     showToast(result.reason);
+                                     if (!autoGetAward_) {
+                                       acrossDayChestFailed_ = true;
+                                       autoGetAward_ = true;
+                                     }
+                                     doGetTaskList(false);
+                                   }};
+  webManager().GetTaskAward(taskId, request(options, [this, forChest](const GetTaskAwardResult& result) {
+                              onGetTaskAwardComplete(result, forChest);
+                            }));
 }
 
-void TaskController::onGetTaskAwardComplete(const GetTaskAwardResult& result) {
+void TaskController::onGetTaskAwardComplete(const GetTaskAwardResult& result, bool forChest) {
   TaskModel* tasks = models().getTaskModel();
   const TASKREWARDLIST first = tasks->getTaskItemAwardInfo(result.taskid);
   engine::log("做过的任务ID{} 奖励ID{}", result.taskid, first.propid);
@@ -122,6 +130,8 @@ void TaskController::onGetTaskAwardComplete(const GetTaskAwardResult& result) {
     models().getPropsModel()->increasePropNum(first.propid, first.propnum);
     doOpenChestGetAward(first.propid);
   } else {
+    // A chest scene that waits for its chest is told that none comes.
+    if (forChest) dispatchEvent(NTF_OPEN_CHEST_FAILED);
     dispatchEvent(NTF_TASK_FINISH, {result.desc, 3, CLAIM_SOUND});
     for (const ZZPROPINFO& entry : result.rewardlist) {
       if (entry.id == PropId::Beans) {
@@ -144,10 +154,13 @@ void TaskController::onGetTaskAwardComplete(const GetTaskAwardResult& result) {
 
 void TaskController::doOpenChestGetAward(int chestId) {
   engine::log("TaskController >>> 开礼包领奖励 [chestId = {}]", chestId);
-  const RequestOptions options{.overlay = true, .onRefusal = [](const WebResult& result) {
-                                 engine::log("TaskController >>> 开礼包领奖励失败");
-                                 showToast(result.reason);
-                               }};
+  const RequestOptions options{.overlay = true,
+                               .onFailure = [](const WebResult&) { dispatchEvent(NTF_OPEN_CHEST_FAILED); },
+                               .onRefusal =
+                                   [](const WebResult& result) {
+                                     engine::log("TaskController >>> 开礼包领奖励失败");
+                                     showToast(result.reason);
+                                   }};
   webManager().doGetChestAward(chestId, request(options, [this](const GetChestTaskAwardResult& result) {
                                  doOpenChestGetAwardComplete(result);
                                }));
@@ -158,16 +171,14 @@ void TaskController::doOpenChestGetAwardComplete(const GetChestTaskAwardResult& 
   models().getPropsModel()->decreasePropNum(result.chestid, 1);
   tasks->setChestAward(result.award);
   const CHESTREWARDINFO& award = result.award;
-  const int amount = award.propnum * std::max(award.multiple, 1);
-  if (award.propid == PropId::Beans) {
-    credit::beans(amount);
-  } else if (award.type == prop_kind::Counted || award.type == prop_kind::Timed) {
-    credit::byType(award.propid, amount, award.type, award.timeleft);
+  if (award.type == prop_kind::Counted || award.type == prop_kind::Timed || award.propid == PropId::Beans) {
+    credit::chest(award, award.propnum * std::max(award.multiple, 1));
   }
   tasks->setConfChestAward(result.awardcfg);
   tasks->setQuickBuyAwardInfo(result.other_three);
   autoGetAward_ = true;
   dispatchEvent(NTF_USE_CHEST_FINISH);
+  dispatchEvent(NTF_CHEST_GET_REWARD);
   dispatchEvent(NTF_OPEN_CHEST_FINISH);
 }
 
@@ -191,7 +202,7 @@ void TaskController::countProgress(int type, int amount) {
     if (task.type != type) continue;
     task.num += amount;
     tasks->progressGoldGrowth(task.id, amount);
-    if (isClaimable(task)) doGetTaskAward(task.id);
+    if (isClaimable(task)) doGetTaskAward(task.id, false);
   }
 }
 

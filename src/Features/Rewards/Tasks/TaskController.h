@@ -12,7 +12,7 @@ class TaskController : public Controller {
   /// Prop ids that mean something here.
   static constexpr int DAILY_CHEST = 1101, MEMBER_CHEST = 1102, GROWTH_POINTS = 3100;
   /// Who claims a chest task from the chest scene.
-  static constexpr int CHEST_SCENE_CLAIM = 4;
+  static constexpr int CHEST_SCENE_CLAIM = 4, NEW_USER_CHEST_CLAIM = 23;
 
   TaskController();
 
@@ -22,10 +22,11 @@ class TaskController : public Controller {
  private:
   /// `show` is the wish to see the list, which ends with this request.
   void doGetTaskList(bool show);
-  void doGetTaskAward(int taskId);
+  /// `forChest`: a chest scene waits for the chest that the task pays.
+  void doGetTaskAward(int taskId, bool forChest);
   void doOpenChestGetAward(int chestId);
   void onGetTaskListComplete(const TaskResult& result, bool show);
-  void onGetTaskAwardComplete(const GetTaskAwardResult& result);
+  void onGetTaskAwardComplete(const GetTaskAwardResult& result, bool forChest);
   void doOpenChestGetAwardComplete(const GetChestTaskAwardResult& result);
   void onExecute(const TaskProgress& progress);
 
