@@ -142,7 +142,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doSignStepAward, 2);  // due once today and a missed day are signed
   visit(&W::doGetShopConfig);
   visit(&W::doGetChestRecord);
-  visit(&W::doBuyChest);
+  visit(&W::doBuyChest, std::string("pm_chest"));
   visit(&W::doOpenChest);
   visit(&W::doBuyThreeChest);
   visit(&W::doGetAwardListConfig);
@@ -156,7 +156,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetMeetingGiftAward);
   visit(&W::doGetUserComebackInfo);
   visit(&W::doGetUserComebackReward);
-  visit(&W::doGiftExchange);
+  visit(&W::doGiftExchange, std::string("XINGYOU888"));
   visit(&W::doCheckExcusiveGift, std::vector{1});
   visit(&W::doGetExcusiveGift);
   visit(&W::doGetActivityInfo);

@@ -190,6 +190,10 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/GetStepSignAward", &Backend::claimSignStep},
       {"/task/info", &Backend::listTasks},
       {"/task/reward", &Backend::rewardTask},
+      {"/chest/shop/buy", &Backend::sellChest},
+      {"/open/multi/chest", &Backend::openChests},
+      {"/buy/other/chest", &Backend::sellOtherChests},
+      {"/exchangecode/exchange", &Backend::redeemGiftCode},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);

@@ -87,6 +87,11 @@ class Backend {
   void showMail(Work& work);
   void takeAttachments(Work& work);
   void awardRecharge(Work& work);
+  // The chest shop and the gift codes: Chests.cpp
+  void sellChest(Work& work);
+  void openChests(Work& work);
+  void sellOtherChests(Work& work);
+  void redeemGiftCode(Work& work);
   // The bag: Bag.cpp
   void describeBag(Work& work);
   void erase(Work& work);
@@ -135,6 +140,9 @@ class Backend {
   std::vector<int> signedDays_;
   int resignsUsed_ = 0;
   std::vector<int> stepsClaimed_;
+  /// The prizes of the chest shop are drawn in turn; a code pays once.
+  int chestsOpened_ = 0;
+  std::set<std::string> codesUsed_;
 };
 
 }  // namespace support
