@@ -33,7 +33,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Size PANEL{827, 543};
+constexpr Size PANEL{827, 543}, LIST{755, 240};
 constexpr Color PUBLIC_INK{183, 252, 255}, GAMES_INK{255, 222, 0}, PRESSED{166, 166, 166};
 constexpr float ITEM_STEP = 173, FIRST_X = 68;
 constexpr char NOT_ENOUGH_COINS[] = "GetZemLoDialogMediator";
@@ -151,8 +151,10 @@ void ChestRecordLayer::showItems(const std::vector<CHESTREWARDINFO>& list, bool 
     const float y = records ? item->getItemContentSize().height / 2 + 47 : 153;
     items_.push_back(place(item).anchor(Anchor::Center).at(x, y).in(recordList_->content()));
   }
+  // The list grows upwards to hold the cards with their labels.
+  recordList_->setSize(LIST);
   const float width = shown == 0 ? 0 : ITEM_STEP * static_cast<float>(shown) - 36;
-  recordList_->setInnerSize({std::max(width, recordList_->width()), records ? 240.f : 180.f});
+  recordList_->setInnerSize({std::max(width, LIST.width), LIST.height});
   recordList_->setOffset({});
 }
 

@@ -53,6 +53,8 @@ RewardCell::RewardCell(const Content& content, std::string_view background, floa
   float bottom = -nameGap - name->height() / 2;
   if (!content.time.empty()) {
     auto* time = place(label(content.time, 20, TIME_INK)).at(size.width / 2, -nameGap - TIME_GAP).in(this);
+    // A long date stays within the card's column.
+    if (time->width() > size.width) time->setScale(size.width / time->width());
     bottom = -nameGap - TIME_GAP - time->height() / 2;
   }
   itemSize_ = {size.width, size.height - bottom};
