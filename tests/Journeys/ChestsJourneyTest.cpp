@@ -1,0 +1,56 @@
+// A chest room's table by taps: the badge shows the games left, and once they are played it opens the chest scene,
+// whose other chests are bought.
+#include "Features/Rewards/Chests/ChestLayer.h"
+#include "Features/Rewards/Chests/ChestRecordLayer.h"
+#include "Journeys/OnlineJourney.h"
+#include "Models/AppModel.h"
+#include "UI/Buttons/TintButton.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using ChestsJourney = OnlineJourney;
+
+constexpr char BADGE[] = "chest/icon_game_box.png";
+
+TEST_F(ChestsJourney, TheBadgeShowsTheGamesLeftThenOpensTheChestWhoseOthersAreBought) {
+  // Nine of the chest's ten hands are played already.
+  account.change([](support::Person& player) {
+    player.losses += 7;
+    player.coins = 5000;
+  });
+  sitDown(CLASSIC);
+  untilGone("恭喜您！完成小试身手任务，快去任务中心领取奖励吧！");  // the top banner over the badge
+  tapWhenThere(BADGE);
+  until([this] { return top<ChestRecordLayer>() != nullptr; }, "the chest's records");
+  until("1局");
+  wait(0.5);
+  gallery("table_chest_records");
+  tap("common/btn_close.png");
+  wait(0.5);
+  ASSERT_FALSE(top<ChestRecordLayer>());
+
+  tap("准 备");
+  player->playHand();
+  until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
+  until("继 续");
+  tap("继 续");
+  wait(1);
+  tapWhenThere(BADGE);
+  until([this] { return top<ChestLayer>() != nullptr; }, "the chest scene");
+  wait(0.5);
+  ChestLayer* scene = top<ChestLayer>();
+  tap(scene->closedChests()[0]);
+  until([&] { return scene->openedChests().size() == 4; }, "the reveal");
+  EXPECT_EQ(webServer.calls("/task/reward").size(), 1);
+  EXPECT_EQ(webServer.calls("/open/chest").size(), 1);
+  wait(1);
+  gallery("table_chest_revealed");
+  tap(scene->quickBuyButton());
+  until("购买宝箱成功！");
+  EXPECT_EQ(webServer.calls("/buy/other/chest").size(), 1);
+  until([this] { return top<ChestLayer>() == nullptr; }, "the scene's own close", ChestLayer::CLOSE_AFTER + 1);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+}  // namespace
