@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/CommonWindowMediator.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/Chests/ChestLayer.h"
 #include "Features/Rewards/Chests/ChestRecordLayer.h"
@@ -364,6 +365,69 @@ TEST_F(Chests, EveryFaultOfTheWebEndsWithoutAnOverlayOrAWindow) {
     back();  // the error dialog, if any
     wait(0.5);
     webServer.behave();
+  }
+}
+
+TEST_F(Chests, LeavingTheHomeWithEachWindowOpenFreesItAndNoCountdownFiresAfterwards) {
+  support::EventLog closes;
+  closes.watch(NTF_CLOSE_CHEST_SCENE);
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  sellChests();
+  const std::vector<std::pair<const char*, std::function<engine::Node*()>>> windows{
+      {"the revealed chest scene with its countdown",
+       [&]() -> engine::Node* {
+         openScene();
+         pick(0);
+         return scene();
+       }},
+      {"the chest scene with its claim under way",
+       [&]() -> engine::Node* {
+         webServer.misbehave(support::WebFault::Stall, "/open/chest");
+         openScene();
+         tap(scene()->closedChests()[0]);
+         wait(0.5);
+         return scene();
+       }},
+      {"the records",
+       [&]() -> engine::Node* {
+         openRecords();
+         return records();
+       }},
+      {"the rewards",
+       [&]() -> engine::Node* {
+         openRecords();
+         tap(records()->buyButtons()[1]);
+         until([this] { return rewards() != nullptr; }, "the reward window");
+         return rewards();
+       }},
+      {"the gift-code dialog",
+       [&]() -> engine::Node* {
+         openWindow("GiftExchangeMediator");
+         wait(0.5);
+         return top<GiftExchangeLayer>();
+       }},
+      {"the rewards of a gift code",
+       [&]() -> engine::Node* {
+         redeem(GOOD_CODE);
+         until([this] { return rewards() != nullptr; }, "the rewards of the code");
+         return rewards();
+       }},
+  };
+  for (const auto& [what, open] : windows) {
+    SCOPED_TRACE(what);
+    WeakRef<engine::Node> shown = open();
+    ASSERT_TRUE(shown);
+    changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+    wait(1);
+    webServer.behave();
+    wait(ChestLayer::CLOSE_AFTER + 1);
+    EXPECT_TRUE(shown.isFreed());
+    EXPECT_THAT(closes.take(), IsEmpty()) << "no countdown of a freed scene";
+    EXPECT_FALSE(waits());
+    changeScene(SCENE_TYPE::Home);
+    until("home/btn_room_classic_new.png");
+    wait(1);
   }
 }
 

@@ -43,7 +43,7 @@ void ChestController::doGetChestRecord() {
 
 void ChestController::doBuyChest(const std::string& productId) {
   engine::log("ChestController >>> 购买宝箱 [productid = {}]", productId);
-  webManager().doBuyChest(productId, request({.overlay = true}, [this](const BuyChestResult& result) {
+  webManager().doBuyChest(productId, request({}, [this](const BuyChestResult& result) {
                             chestId_ = result.chestid;
                             openNum_ = result.num;
                             models().getUserModel()->updateMyCoin(static_cast<std::uint64_t>(result.totalcoin));
@@ -52,7 +52,7 @@ void ChestController::doBuyChest(const std::string& productId) {
 }
 
 void ChestController::doOpenChest() {
-  webManager().doOpenChest(chestId_, openNum_, request({.overlay = true}, [](const OpenChestResult& result) {
+  webManager().doOpenChest(chestId_, openNum_, request({}, [](const OpenChestResult& result) {
                              models().getChestModel()->setChestRewardList(result.awardinfo);
                              // A member's chests count double.
                              for (const CHESTREWARDINFO& reward : result.awardinfo) {

@@ -38,3 +38,7 @@ void GiftExchangeLayer::onButtonClick(GiftExchangeButtonType type) {
 }
 
 void GiftExchangeLayer::menuCloseCallBack() { closeWindow(chests::GIFT_CODE_WINDOW); }
+
+void GiftExchangeMediator::addObserver() {
+  addEventListener(NTF_CHANGE_SCENE, [this] { dialog_.close(); });
+}

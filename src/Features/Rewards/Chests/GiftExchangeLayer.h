@@ -34,6 +34,7 @@ class GiftExchangeMediator : public CommonWindowMediator {
   GiftExchangeLayer* dialog() const { return dialog_.get(); }
 
  private:
+  void addObserver() override;
   void onOpen() override { dialog_.open(); }
 
   WindowSlot<GiftExchangeLayer> dialog_{this, LAYER_WINDOW};
