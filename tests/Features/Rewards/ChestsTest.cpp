@@ -25,7 +25,7 @@
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
-#include "UI/Buttons/TintButton.h"
+#include "UI/Buttons/LabelButton.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace {
@@ -248,6 +248,50 @@ TEST_F(Chests, TheRecordsListTheKindsOpeningsAndThePrizesAndTheShopsButtonsBuyAn
   until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
   EXPECT_FALSE(rewards());
   EXPECT_FALSE(records());
+  EXPECT_FALSE(waits());
+}
+
+TEST_F(Chests, AnOpeningCreditsEachRewardTimesItsMultipleAndItsCountChoosesTheWindow) {
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  const auto beansTimesTwo = engine::ValueMap{
+      {"propid", PropId::Beans}, {"propnum", 500}, {"propname", "500豆"}, {"type", 1}, {"multiple", 2}};
+  const struct {
+    engine::ValueList opened;
+    std::int64_t beans;
+    bool overlay;
+    bool window;
+  } cases[] = {
+      {{beansTimesTwo}, 1000, true, false},
+      {{beansTimesTwo, beansTimesTwo}, 2000, false, true},
+      {{}, 0, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.opened.size());
+    webServer.amend("/open/multi/chest", engine::Value{{"awardinfo", each.opened}});
+    const std::int64_t before = beans();
+    dispatchEvent(EVT_BUY_CHEST, std::string("pm_chest"));
+    wait(2.5);
+    EXPECT_EQ(beans(), before + each.beans);
+    EXPECT_EQ(top<GetAwardAnimateLayer>() != nullptr, each.overlay);
+    ASSERT_EQ(rewards() != nullptr, each.window);
+    if (each.window) {
+      EXPECT_EQ(rewards()->cells().size(), each.opened.size());
+      tap(engine::Point{5, 5});
+    } else {
+      tap(top<GetAwardAnimateLayer>()->okButton());
+    }
+    wait(0.5);
+  }
+
+  // A refusal says why; a lost login opens the error dialog instead.
+  webServer.amend("/chest/shop/buy", engine::Value{{"code", 3}, {"reason", "宝箱已售罄"}});
+  dispatchEvent(EVT_BUY_CHEST, std::string("pm_chest"));
+  until("宝箱已售罄");
+  webServer.amend("/chest/shop/buy", engine::Value{{"code", -100}, {"reason", "您的账号已冻结"}});
+  dispatchEvent(EVT_BUY_CHEST, std::string("pm_chest"));
+  until("您的账号已冻结");
+  EXPECT_FALSE(rewards());
   EXPECT_FALSE(waits());
 }
 
