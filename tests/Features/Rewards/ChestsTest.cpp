@@ -208,6 +208,7 @@ TEST_F(Chests, ANewPlayersChestRevealsWhatItsTaskPaid) {
 
 TEST_F(Chests, TheRecordsListTheKindsOpeningsAndThePrizesAndTheShopsButtonsBuyAndOpen) {
   launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
   sellChests();
   openRecords();
   EXPECT_EQ(records()->items().size(), 2);
@@ -332,6 +333,7 @@ TEST_F(Chests, TheRecordButtonsFollowMembershipAndTheShopsConfiguration) {
 TEST_F(Chests, WithoutTheShopTheRecordsCountTheGamesLeftAndNoRecordsSayso) {
   webServer.amend("/chest/record", engine::Value{{"record", engine::ValueList{}}});
   launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
   openRecords();
   EXPECT_TRUE(records()->tipsStrip()->isVisible());
   EXPECT_TRUE(records()->buyButtons().empty());

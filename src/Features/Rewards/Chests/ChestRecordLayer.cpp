@@ -59,7 +59,7 @@ ChestRecordLayer::ChestRecordLayer() {
                .at(device().center)
                .scale(f)
                .in(this);
-  place(nineSlice("common/bg_blue_clear_light.png", {788, 500}, {25, 25, 1, 1})).at(409.5, 270.5).z(-1).in(panel_);
+  place(nineSlice("common/bg_blue_clear_light.png", {788, 500}, {25, 25, 1, 1})).at(409.5, 270.5).in(panel_);
   place(nineSlice("chest/bg_black_gradient.png", {797, 373}, {1, 141, 1, 1}))
       .anchor(Anchor::Bottom)
       .at(409.5, 5)
