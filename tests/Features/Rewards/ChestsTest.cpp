@@ -9,6 +9,7 @@
 #include "Features/Rewards/Chests/RewardWindow.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
+#include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/Rewards/ChestModel.h"
 #include "Models/Rewards/TaskModel.h"
@@ -18,6 +19,7 @@
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HornEvents.h"
+#include "Records/Events/NoviceEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -204,6 +206,33 @@ TEST_F(Chests, ANewPlayersChestRevealsWhatItsTaskPaid) {
   wait(ChestLayer::CLOSE_AFTER + 1);
   ASSERT_TRUE(scene()) << "it never closes by itself";
   gallery("chest_new_user_revealed");
+}
+
+TEST_F(Chests, InTheNoviceCourseTheChestIsTheCoursesAndItsFailureClosesTheScene) {
+  support::EventLog asked;
+  asked.watchData(EVT_GET_GREEN_HAND_REWARD, [](const GreenHandRewardRequest& request) {
+    return fmt::format("{} {}", request.type, request.num);
+  });
+  asked.watch(EVT_GET_TASK_AWARD);
+  launchLoggedIn();
+  models().setRoomType(ROOMTYPE::GreenHand);
+  GreenHandModel* course = models().getGreenHandModel();
+  GreenHandConfig config = course->getGreenHandConfig();
+  config.games = 5;
+  course->setGreenHandConfig(config);
+  course->setGreenHandMyChestInfo({.propid = PropId::Beans, .propnum = 300});
+  course->setGreenHandChestOtherShowInfo({{.propid = PropId::Horn, .propnum = 2}});
+  dispatchEvent(NTF_OPEN_NEW_USER_CHEST_SCENE);
+  until([this] { return scene() != nullptr; }, "the new player's chests");
+  tap(scene()->closedChests()[1]);
+  wait(0.5);
+  EXPECT_THAT(asked.take(), ElementsAre("EVT_GET_GREEN_HAND_REWARD 2 5"));
+  dispatchEvent(NTF_CHEST_GET_REWARD);  // the course's chest is open
+  wait(0.6);
+  EXPECT_THAT(opened(), ElementsAre("X2", "X300", "-", "-"));
+  dispatchEvent(NTF_GET_NEWUSER_BOX_INFO_FAILED);
+  wait(0.5);
+  EXPECT_FALSE(scene());
 }
 
 TEST_F(Chests, TheRecordsListTheKindsOpeningsAndThePrizesAndTheShopsButtonsBuyAndOpen) {
