@@ -426,6 +426,23 @@ TEST_F(Chests, AGiftCodePaysOnceAndShowsItsRewardsAndAWrongOneToastsTheReason) {
   EXPECT_EQ(top<GiftExchangeLayer>()->codeEditBox()->text().size(), GiftExchangeLayer::MAX_LENGTH);
 }
 
+TEST_F(Chests, ACodeOfNoRewardsOrElevenOpensItsWindowAndAnUnknownPropTakesTheFallbackIcon) {
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  const auto unknown = engine::ValueMap{{"id", 9999}, {"num", 1}, {"type", 1}, {"name", "神秘礼物"}, {"url", ""}};
+  for (const std::size_t count : {std::size_t{0}, std::size_t{11}}) {
+    SCOPED_TRACE(count);
+    webServer.amend("/exchangecode/exchange", engine::Value{{"code", 0}, {"info", engine::ValueList(count, unknown)}});
+    redeem("ANYCODE");
+    until([this] { return rewards() != nullptr; }, "the rewards of the code");
+    wait(2.5);
+    ASSERT_EQ(rewards()->cells().size(), count);
+    for (const RewardCell* cell : rewards()->cells()) EXPECT_EQ(cell->position(), engine::Point{});
+    tap(engine::Point{5, 5});
+    wait(0.5);
+  }
+}
+
 TEST_F(Chests, EveryFaultOfTheWebEndsWithoutAnOverlayOrAWindow) {
   launchLoggedIn();
   untilGone("凯岚账号登录成功！");
