@@ -580,6 +580,11 @@ TEST_P(ChestLooks, SceneRecordsRewardsAndGiftCodes) {
   until([this] { return top<GiftExchangeLayer>() != nullptr; }, "the gift-code dialog");
   wait(0.5);
   gallery("gift_code");
+  closeWindow("GiftExchangeMediator");
+  redeem(GOOD_CODE);
+  until([this] { return rewards() != nullptr; }, "the rewards of the code");
+  wait(2.5);
+  gallery("gift_code_result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChestLooks, testing::ValuesIn(support::SCREEN_SIZES),
