@@ -6,6 +6,9 @@
 #include "Core/ScreenRequests.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Features/Social/Chat/ChatShowLayer.h"
+#include "Features/Social/Invitations/RecommendController.h"
+#include "Features/Social/Invitations/RecommendMediator.h"
+#include "Features/Social/Invitations/ShowQRCodeLayer.h"
 #include "Features/Social/Mail/MailController.h"
 #include "Features/Social/Mail/MailMediator.h"
 #include "Features/Social/Rankings/RankController.h"
@@ -22,7 +25,9 @@
 
 namespace {
 
-constexpr int REPORT_MAIL = 2209, REPORT_RANKINGS = 2203;
+constexpr int REPORT_MAIL = 2209, REPORT_RANKINGS = 2203, REPORT_INVITATIONS = 2206;
+/// The hall's button of the QR card.
+constexpr int QR_CODE_BUTTON = 42;
 /// The rankings window opens on this list from the hall's cell.
 constexpr int RANKINGS_FROM_HALL = 6;
 
@@ -58,6 +63,20 @@ bool followShareLink(const ZZINNERLINK& link) {
   return true;
 }
 
+/// The red-packet invitations from the hall's cell, and the QR card from its button.
+void installInvitations(Registry& registry) {
+  registry.controller<RecommendController>();
+  registry.mediator<RecommendMediator>(RecommendMediator::NAME);
+  registry.companion(RecommendMediator::NAME, CompanionPlace::withNavigation());
+  registry.mediator<ShowQRCodeMediator>(ShowQRCodeMediator::NAME);
+  registry.companion(ShowQRCodeMediator::NAME, CompanionPlace::withNavigation());
+  registry.hallEntry(
+      {.cell = NavigateCellType::Recommend, .report = REPORT_INVITATIONS, .analytics = "hall_red_bag", .action = [] {
+         dispatchEvent(EVT_RECOMMEND_STATUS);
+       }});
+  registry.hallEntry({.button = QR_CODE_BUTTON, .action = [] { openWindow(ShowQRCodeMediator::NAME); }});
+}
+
 /// The share facade and its card hear the requests of every area from the start.
 void installSharing(Registry& registry) {
   registry.observe({.onLaunch = [] { ShareLayer::getInstance(); }});
@@ -86,4 +105,5 @@ void installSocial(Registry& registry) {
   registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
   installSharing(registry);
+  installInvitations(registry);
 }

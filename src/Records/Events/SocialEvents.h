@@ -39,3 +39,17 @@ inline constexpr Event<> NTF_IMAGE_DOWNLOAD_FINISH{"NTF_IMAGE_DOWNLOAD_FINISH"};
 inline constexpr Event<> EVT_INNER_LINK_IMAGEEND{"EVT_INNER_LINK_IMAGEEND"};
 /// Whether the share from the offline table went through.
 inline constexpr Event<bool> NTF_SHARE_COMPLETED{"NTF_SHARE_COMPLETED"};
+
+// The red-packet invitations. A friend's code is a user id, up to ten digits.
+inline constexpr Event<> EVT_RECOMMEND_INFO_LIST{"EVT_RECOMMEND_INFO_LIST"};
+inline constexpr Event<> EVT_RECOMMEND_REWARD{"EVT_RECOMMEND_REWARD"};
+inline constexpr Event<std::int64_t> EVT_RECOMMEND_VERIFY{"EVT_RECOMMEND_VERIFY"};
+inline constexpr Event<> EVT_RECOMMEND_CUMULATE{"EVT_RECOMMEND_CUMULATE"};
+inline constexpr Event<> NTF_INVITEREWARD_SUCCESS_DEAL{"NTF_INVITEREWARD_SUCCESS_DEAL"};
+inline constexpr Event<> NTF_VERIFY_SUCCESS_DEAL{"NTF_VERIFY_SUCCESS_DEAL"};
+inline constexpr Event<> NFT_RECOMMEND_OPENINPUT{"NFT_RECOMMEND_OPENINPUT"};
+inline constexpr Event<> NFT_RECOMMEND_CLOSEINPUT{"NFT_RECOMMEND_CLOSEINPUT"};
+inline constexpr Event<> NTF_RECOMMEND_OPENSHARE{"NTF_RECOMMEND_OPENSHARE"};
+inline constexpr Event<> NTF_RECOMMEND_CLOSESHARE{"NTF_RECOMMEND_CLOSESHARE"};
+/// The outcome of sharing the code from the totals card; nobody listens.
+inline constexpr Event<bool> NTF_RECOMMEND_SHARE_DEAL{"NTF_RECOMMEND_SHARE_DEAL"};

@@ -102,6 +102,11 @@ class Backend {
   void claimSignStep(Work& work);
   /// The week as signed so far, in the shape of the replies' "signinfo".
   engine::Value liveSignIn() const;
+  // The red-packet invitations: Invitations.cpp
+  void describeInviteStatus(Work& work);
+  void describeInvitations(Work& work);
+  void payRedPackets(Work& work);
+  void checkInviteCode(Work& work);
   void listTasks(Work& work);
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
@@ -112,6 +117,10 @@ class Backend {
   Account& account_;
   engine::ValueMap constants_;
   int ordersTaken_ = 0;
+  /// The red packets that the invited friends have earned and the player has not collected yet.
+  int redPackets_ = 2;
+  /// 3 once the player has entered a friend's code.
+  int inviteVerifyStatus_ = 0;
   int betsPlaced_ = 0;
   /// By the path at which they are served.
   std::map<std::string, std::string> pictures_;

@@ -1,0 +1,38 @@
+// The red-packet invitations: two friends entered the player's code and earned a red packet each, and the player
+// may enter the code of a player whom the stand-in knows, once.
+#include <algorithm>
+
+#include "Support/Servers/People.h"
+#include "Support/Servers/Web/Backend.h"
+
+namespace support {
+namespace {
+
+constexpr int NO_RED_PACKETS = 1901, UNKNOWN_CODE = 1902, CODE_ENTERED_ALREADY = 1903;
+constexpr int CODE_ENTERED = 3;
+/// A friend whose id needs more than 31 bits.
+constexpr std::uint64_t FAR_FRIEND = 3'000'000'042;
+
+bool isKnownCode(std::uint64_t code) {
+  return code == FAR_FRIEND || std::ranges::any_of(BOTS, [code](const Person& bot) { return bot.id == code; });
+}
+
+}  // namespace
+
+void Backend::describeInviteStatus(Work& work) { work.variables["$invite_verify_status"] = inviteVerifyStatus_; }
+
+void Backend::describeInvitations(Work& work) { work.variables["$red_packets"] = redPackets_; }
+
+void Backend::payRedPackets(Work& work) {
+  if (redPackets_ == 0) return work.refuse(NO_RED_PACKETS, "暂无可领取的红包");
+  redPackets_ = 0;
+}
+
+void Backend::checkInviteCode(Work& work) {
+  if (inviteVerifyStatus_ == CODE_ENTERED) return work.refuse(CODE_ENTERED_ALREADY, "您已经填写过红包口令");
+  if (!isKnownCode(engine::Value(work.call["invitecode"]).asUint64()))
+    return work.refuse(UNKNOWN_CODE, "红包口令不存在");
+  inviteVerifyStatus_ = CODE_ENTERED;
+}
+
+}  // namespace support
