@@ -112,7 +112,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetRecommendReward);
   visit(&W::doGetRecommendShareInfo);
   visit(&W::doGetRecommendStatus);
-  visit(&W::doGetRecommendVerify);
+  visit(&W::doGetRecommendVerify, std::uint64_t{7000101});
   visit(&W::doGetMoreGame);
   visit(&W::doGetJoinQQGroupInfo);
   visit(&W::doGetShopInfo);
