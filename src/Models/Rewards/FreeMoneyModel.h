@@ -12,7 +12,7 @@ inline constexpr int UpgradeGuest = 1001;
 inline constexpr int BindPhone = 1002;
 inline constexpr int EnterCode = 1003;
 inline constexpr int SignIn = 1004;
-inline constexpr int Share = ZZGETMONEYINFO::Share;
+inline constexpr int Share = ZZGETMONETITENINFO::Share;
 inline constexpr int FirstCharge = 1006;
 inline constexpr int Tasks = 1007;
 inline constexpr int ShareCode = 1010;
@@ -25,10 +25,10 @@ class FreeMoneyModel : public Model {
   FreeMoneyModel() : Model("FreeMoneyModel") {}
   void reset() override { freeMoneyData_.clear(); }
 
-  std::vector<ZZGETMONEYINFO> getFreeMoneyData() const { return freeMoneyData_; }
-  void setFreeMoneyInfo(std::vector<ZZGETMONEYINFO> items);
+  std::vector<ZZGETMONETITENINFO> getFreeMoneyData() const { return freeMoneyData_; }
+  void setFreeMoneyInfo(std::vector<ZZGETMONETITENINFO> items);
   /// An item that is not offered has the id `None`.
-  ZZGETMONEYINFO getFreeMoneyDataById(int id) const;
+  ZZGETMONETITENINFO getFreeMoneyDataById(int id) const;
   bool isHasFreeMoneyItem(int id) const;
   /// Marks the item as taken today.
   void setItemStatusById(int id);
@@ -41,7 +41,7 @@ class FreeMoneyModel : public Model {
   void setButtonBeenClicked(bool value) { buttonBeenClicked_ = value; }
 
  private:
-  std::vector<ZZGETMONEYINFO> freeMoneyData_;
+  std::vector<ZZGETMONETITENINFO> freeMoneyData_;
   bool showBind_ = false;
   bool buttonBeenClicked_ = false;
 };

@@ -7,7 +7,7 @@
 #include "Records/Web/WebResult.h"
 
 /// A way to earn free beans.
-struct ZZGETMONEYINFO {
+struct ZZGETMONETITENINFO {
   static constexpr int Share = 1005;
   /// The values of `status`.
   static constexpr int NotTaken = 0, Taken = 1;
@@ -39,7 +39,7 @@ struct ZZCHARGEINFO {
 };
 
 struct GetMoneyResult : WebResult {
-  std::vector<ZZGETMONEYINFO> frees;
+  std::vector<ZZGETMONETITENINFO> frees;
 };
 
 struct CommentAppResult : WebResult {

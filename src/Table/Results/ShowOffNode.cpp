@@ -12,7 +12,7 @@
 using namespace engine;
 
 ShowOffNode::ShowOffNode(TapHandler onTap) : Sprite("bg/bg_result_show_off.png") {
-  const ZZGETMONEYINFO offer = models().getFreeMoneyModel()->getFreeMoneyDataById(ZZGETMONEYINFO::Share);
+  const ZZGETMONETITENINFO offer = models().getFreeMoneyModel()->getFreeMoneyDataById(ZZGETMONETITENINFO::Share);
   reward_ = place(label(fmt::format("分享得{}豆", offer.money), 24)).at(width() / 2, 84).in(this);
   button_ = placeButton(LabelButton::createClickedGrayButton("game/btn_show_off.png", std::move(onTap), true))
                 .at(width() / 2, 37)

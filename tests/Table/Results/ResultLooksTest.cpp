@@ -82,7 +82,7 @@ TEST_P(ResultLooks, Online) {
   ZZGAMERESULT won = sample::result(true);
   models().getUserModel()->setMyCardAge(9);
   models().getUserModel()->updateGameInfo({.userid = sample::MY_ID, .score = 360, .lessscore_win = 12});
-  models().getFreeMoneyModel()->setFreeMoneyInfo({{.id = ZZGETMONEYINFO::Share, .money = 500}});
+  models().getFreeMoneyModel()->setFreeMoneyInfo({{.id = ZZGETMONETITENINFO::Share, .money = 500}});
   models().getGameModel()->setTotalScore(won.scoreTotal = 25);
   won.items[0].curWinStreak = 4;
   won.items[0].newBestStreak = true;

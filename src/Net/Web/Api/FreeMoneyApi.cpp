@@ -4,7 +4,7 @@
 
 namespace {
 
-ZZGETMONEYINFO readWayToEarn(JsonObject json) {
+ZZGETMONETITENINFO readWayToEarn(JsonObject json) {
   return {
       .id = json.int32("id"),
       .status = json.int32("status"),
