@@ -6,4 +6,7 @@ inline constexpr char LOGIC_VERSION[] = "2.5.3";
 inline constexpr char CHANNEL_TYPE[] = "kavrel";
 inline constexpr const char* UMENG_CHANNEL_ID = CHANNEL_TYPE;
 inline constexpr char CHANNEL_MARKET_PACKAGE[] = "com.kavrel.appmarket";
+/// The game's public account on WeChat, by its id and its name.
+inline constexpr char WX_PUBLIC_ID[] = "xingyoushengji";
+inline constexpr char WX_PUBLIC_NAME[] = "星柚升级";
 inline constexpr int ZEMLO_GAME_ID = 3;

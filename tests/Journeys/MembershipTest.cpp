@@ -22,9 +22,10 @@ class MembershipJourney : public Journey<support::OnlineTest>, public testing::W
     tapWhenThere("会 员");
   }
   /// The members' day, once the replies of the login are in: the queue's next pass.
+  /// The welcome gift comes first in the login's pass; its answer lets the pass go on once the day is known.
   void passTheQueue() {
     until([] { return models().getVIPModel()->getInVIPDay(); }, "the members' day");
-    dispatchEvent(EVT_AUTO_START_VIEWS);
+    until([this] { return !webServer.calls("/get/welcome/gift/cfg").empty(); }, "the welcome gift's load");
   }
   static std::int64_t beans() { return models().getUserModel()->getMyGameInfo().money; }
   static const VIPModel& vip() { return *models().getVIPModel(); }

@@ -1,4 +1,5 @@
-// The rewards' controllers and mediators, and their entries in the hall: the sign-in and the tasks.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, free beans, relief
+// and the welcome gift.
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
@@ -8,20 +9,30 @@
 #include "Features/Rewards/Chests/GiftExchangeController.h"
 #include "Features/Rewards/Chests/GiftExchangeLayer.h"
 #include "Features/Rewards/Chests/RewardWindow.h"
+#include "Features/Rewards/FreeBeans/FreeMoneyController.h"
+#include "Features/Rewards/FreeBeans/GetMoneyMeditor.h"
+#include "Features/Rewards/Relief/FreeChargeController.h"
+#include "Features/Rewards/Relief/FreeChargeMediator.h"
 #include "Features/Rewards/SignIn/SignController.h"
 #include "Features/Rewards/SignIn/SignMediator.h"
 #include "Features/Rewards/Tasks/TaskCompleteMediator.h"
 #include "Features/Rewards/Tasks/TaskController.h"
 #include "Features/Rewards/Tasks/TaskMediator.h"
 #include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
+#include "Features/Rewards/WelcomeGift/LocalNotification.h"
+#include "Features/Rewards/WelcomeGift/MeetingGiftController.h"
+#include "Features/Rewards/WelcomeGift/MeetingGiftMediator.h"
 #include "Models/AppModel.h"
+#include "Models/AppProtection.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/FreeMoneyModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/PopUpEvents.h"
+#include "Records/Events/RewardEvents.h"
 #include "UI/PopUpQueue.h"
 
 namespace {
@@ -80,6 +91,69 @@ void installHallRows(Registry& registry) {
   registry.popUpStep({.name = popup::SIGN_IN, .order = popup::order::SignIn, .start = &startSignIn});
 }
 
+// Free beans, relief and the welcome gift
+
+namespace beans {
+
+constexpr int WELCOME_GIFT_BUTTON = 31, FREE_BEANS_BUTTON = 43;
+constexpr int WELCOME_GIFT_REPORT = 2004, FREE_BEANS_REPORT = 2202;
+constexpr int OPEN_CENTRE = 1;
+
+void openFreeBeans() { dispatchEvent(NTF_GET_FREE_MONEY, OPEN_CENTRE); }
+void openWelcomeGift() { dispatchEvent(NTF_MEETING_GIFT_INFO_FINISH, true); }
+
+/// The welcome gift comes first; its load decides whether its window opens or the queue goes on.
+bool startWelcomeGift(PopUpPass& pass) {
+  if (pass.isDone(popup::WELCOME_GIFT) || !popup::inHall() || !AppProtection::getInstance()->isShowMeetGift() ||
+      !popup::isHeard(EVT_GET_MEETINTGIFT_CFG)) {
+    return false;
+  }
+  pass.markDone(popup::WELCOME_GIFT);
+  dispatchEvent(EVT_GET_MEETINTGIFT_CFG, MeetingGiftController::FROM_QUEUE);
+  return true;
+}
+
+void install(Registry& registry) {
+  registry.controller<FreeMoneyController>();
+  registry.controller<FreeChargeController>();
+  registry.controller<MeetingGiftController>();
+  registry.globalMediator<FreeChargeMediator>(FreeChargeMediator::NAME);
+  registry.mediator<GetMoneyMeditor>(GetMoneyMeditor::NAME);
+  registry.companion(GetMoneyMeditor::NAME, CompanionPlace::withNavigation());
+  registry.mediator<MeetingGiftMediator>(MeetingGiftMediator::NAME);
+  registry.companion(MeetingGiftMediator::NAME, CompanionPlace::withNavigation());
+
+  registry.hallEntry({.cell = NavigateCellType::FreeMoney,
+                      .report = FREE_BEANS_REPORT,
+                      .analytics = "hall_free_money",
+                      .action =
+                          [] {
+                            openFreeBeans();
+                            models().getFreeMoneyModel()->setButtonBeenClicked(true);
+                            dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
+                                          {NavigateCellType::FreeMoney, freebeans::showFreeMoneyDot()});
+                          },
+                      .redDot = &freebeans::showFreeMoneyDot});
+  registry.hallEntry({.cell = NavigateCellType::ShareForMoney,
+                      .analytics = "share_getmoney",
+                      .action = [] { dispatchEvent(NTF_SHARE_GETMONEY_DIALOG); },
+                      .redDot = &freebeans::shareRewardOpen});
+  registry.hallEntry({.button = FREE_BEANS_BUTTON, .report = FREE_BEANS_REPORT, .action = &openFreeBeans});
+  registry.hallEntry({.button = WELCOME_GIFT_BUTTON, .report = WELCOME_GIFT_REPORT, .action = &openWelcomeGift});
+  registry.innerLink(INNER_TYPE::GetMoney, [](const ZZINNERLINK&) {
+    openFreeBeans();
+    return true;
+  });
+  registry.innerLink(INNER_TYPE::ToMeetingGift, [](const ZZINNERLINK&) {
+    openWelcomeGift();
+    return true;
+  });
+  registry.popUpStep({.name = popup::WELCOME_GIFT, .order = popup::order::WelcomeGift, .start = &startWelcomeGift});
+  registry.observe({.onLogin = [] { LocalNotification::getInstance()->start(); }});
+}
+
+}  // namespace beans
+
 }  // namespace
 
 void installRewards(Registry& registry) {
@@ -101,4 +175,5 @@ void installRewards(Registry& registry) {
   registry.globalMediator<ChestRewardMediator>(chests::REWARD_WINDOW);
   registry.globalMediator<GiftExchangeMediator>(chests::GIFT_CODE_WINDOW);
   registry.globalMediator<GiftExchangeShowMediator>(chests::GIFT_CODE_RESULT);
+  beans::install(registry);
 }

@@ -78,3 +78,32 @@ inline constexpr Event<> NTF_OPEN_CHEST_FAILED{"NTF_OPEN_CHEST_FAILED"};
 /// The code as typed.
 inline constexpr Event<std::string> EVT_GIFT_EXCHANGE{"EVT_GIFT_EXCHANGE"};
 inline constexpr Event<> NTF_BUY_THREE_CHEST_FAILED{"NTF_BUY_THREE_CHEST_FAILED"};
+// Free beans, relief and the welcome gift
+/// Why a claim of free beans came to nothing.
+struct FreeBeansRefusal {
+  int code = 0;
+  std::string message;
+  static constexpr auto keys() {
+    return std::tuple(key("code", &FreeBeansRefusal::code), key("message", &FreeBeansRefusal::message));
+  }
+};
+inline constexpr Event<> NTF_GET_CHARGEREWARD_MONEY{"NTF_GET_CHARGEREWARD_MONEY"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_COMMENT{"NTF_GET_FREE_MONEY_COMMENT"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_INFO_BEGIN{"NTF_GET_FREE_MONEY_INFO_BEGIN"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_INFO_FINISH{"NTF_GET_FREE_MONEY_INFO_FINISH"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_INFO_FAILED{"NTF_GET_FREE_MONEY_INFO_FAILED"};
+inline constexpr Event<> NTF_GET_SHARE_MONEY_INFO_BEGIN{"NTF_GET_SHARE_MONEY_INFO_BEGIN"};
+inline constexpr Event<> NTF_GET_SHARE_MONEY_INFO_FINISH{"NTF_GET_SHARE_MONEY_INFO_FINISH"};
+inline constexpr Event<FreeBeansRefusal> NTF_GET_SHARE_MONEY_INFO_FAILED{"NTF_GET_SHARE_MONEY_INFO_FAILED"};
+inline constexpr Event<> NTF_GET_CHARGE_MONEY_INFO_BEGIN{"NTF_GET_CHARGE_MONEY_INFO_BEGIN"};
+inline constexpr Event<> NTF_GET_CHARGE_MONEY_INFO_FINISH{"NTF_GET_CHARGE_MONEY_INFO_FINISH"};
+inline constexpr Event<FreeBeansRefusal> NTF_GET_CHARGE_MONEY_INFO_FAILED{"NTF_GET_CHARGE_MONEY_INFO_FAILED"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_COMMENT_BEGIN{"NTF_GET_FREE_MONEY_COMMENT_BEGIN"};
+inline constexpr Event<> NTF_GET_FREE_MONEY_COMMENT_FINISH{"NTF_GET_FREE_MONEY_COMMENT_FINISH"};
+inline constexpr Event<FreeBeansRefusal> NTF_GET_FREE_MONEY_COMMENT_FAILED{"NTF_GET_FREE_MONEY_COMMENT_FAILED"};
+/// The share-for-beans dialog's picture has arrived.
+inline constexpr Event<> NTF_SHARE_GETMONEY_LOAD_FINISH{"NTF_SHARE_GETMONEY_LOAD_FINISH"};
+inline constexpr Event<> EVT_GET_FREECHARGE{"EVT_GET_FREECHARGE"};
+inline constexpr Event<> NTF_OPEN_CHARGE_WINDOW{"NTF_OPEN_CHARGE_WINDOW"};
+inline constexpr Event<> NTF_GET_FREECHARGE_SUCCESS{"NTF_GET_FREECHARGE_SUCCESS"};
+inline constexpr Event<> EVT_GET_MEETINTGIFT_AWARD{"EVT_GET_MEETINTGIFT_AWARD"};

@@ -10,11 +10,15 @@ struct ButtonClick {
   std::string net;
   // What a mail's buttons name.
   std::string mailid, outlink, mixlink, gameid;
+  // What a free-beans card adds: whether its press closes the centre, and its button's caption.
+  bool isremove = false;
+  std::string btnlabel;
   static constexpr auto keys() {
     return std::tuple(key("name", &ButtonClick::name), key("type", &ButtonClick::type),
                       optionalKey("net", &ButtonClick::net), optionalKey("mailid", &ButtonClick::mailid),
                       optionalKey("outlink", &ButtonClick::outlink), optionalKey("mixlink", &ButtonClick::mixlink),
-                      optionalKey("gameid", &ButtonClick::gameid));
+                      optionalKey("gameid", &ButtonClick::gameid), optionalKey("isremove", &ButtonClick::isremove),
+                      optionalKey("btnlabel", &ButtonClick::btnlabel));
   }
 };
 inline constexpr Event<ButtonClick> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};

@@ -16,10 +16,13 @@ using testing::ElementsAre;
 
 class PopUpQueue : public support::OnlineTest {
  protected:
-  /// Only what is heard is asked for, so the log stands in for the features.
+  /// Only what is heard is asked for, so the log stands in for the features. The welcome gift's load, which
+  /// comes first in each pass, fails without a word, so that only these calls move the queue on.
   void listen() {
+    webServer.amend("/get/welcome/gift/cfg", {{"code", 5}});
     events.watch(EVT_GET_SIGNINFO);
     events.watchData(EVT_GET_VIP_EXP_OPTONS);
+    events.watchData(EVT_GET_MEETINTGIFT_CFG);
   }
   std::vector<std::string> next() {
     dispatchEvent(EVT_AUTO_START_VIEWS);
@@ -46,14 +49,17 @@ TEST_F(PopUpQueue, WindowsComeOneAtATimeAndTwoAtMost) {
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
   dispatchEvent(EVT_SET_SIGN_STARTED);
   dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre("NTF_SHOW_CONFIRM_PURCHASE ConfirmPurchaseMediator"));
   EXPECT_THAT(next(), ElementsAre());
 
   // A new pass asks again, except for the offer, which waits a day; then the sign-in has had its one turn.
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre("EVT_GET_SIGNINFO"));
   EXPECT_THAT(next(), ElementsAre());
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre());
 }
 
@@ -81,12 +87,14 @@ TEST_F(PopUpQueue, ASignInDoneTodayLetsTheOfferComeInTheSameCall) {
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
   dispatchEvent(EVT_ACTIVITY_STARTED);
   dispatchEvent(EVT_ADVENTURE_GITF_STARTED);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre("NTF_SHOW_CONFIRM_PURCHASE ConfirmPurchaseMediator"));
   EXPECT_TRUE(models().getRemoteModel()->getHasAutoPopUpSign());
   // The offer waits a day.
   dispatchEvent(EVT_RESET_ALL_AUTOSTART);
   dispatchEvent(EVT_ACTIVITY_STARTED);
   dispatchEvent(EVT_ADVENTURE_GITF_STARTED);
+  EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre());
 }
 

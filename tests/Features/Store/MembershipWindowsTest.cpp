@@ -443,8 +443,8 @@ namespace {
 TEST_F(TrialPage, OnTheMembersDayTheQueueOpensItForANonMember) {
   webServer.amend("/vip/config", {{"isindays", true}});
   launchLoggedIn();
-  dispatchEvent(EVT_AUTO_START_VIEWS);
-  // The gift bag comes first, and its closing lets the queue go on.
+  // The welcome gift's answer lets the login's pass go on: the gift bag comes first, and its closing lets the
+  // queue go on.
   until([&] { return bag() != nullptr; }, "the gift bag");
   wait(0.5f);
   back();

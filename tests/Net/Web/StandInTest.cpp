@@ -40,7 +40,9 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
       player.hold(eraser).num = 1;
     player.hold(PropId::Amulet).seconds = 600;
     player.wins += 2;  // enough for a task's reward
+    player.reliefsLeft = 1;
   });
+  webServer.offerWelcomeGifts();
   std::set<std::string> unvisited;
   for (const auto& [path, operation] : webOperations()) unvisited.insert(path);
   forEveryOperation([&](auto operation, auto... arguments) {

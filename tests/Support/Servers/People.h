@@ -30,6 +30,9 @@ struct Membership {
   bool bought = false;
 };
 
+/// Relief is for a player with fewer beans than this.
+inline constexpr std::int64_t RELIEF_BELOW = 1000;
+
 struct Person {
   std::uint64_t id = 0;
   std::string nick;
@@ -56,8 +59,12 @@ struct Person {
   /// Of the timed props, this week.
   int pausesLeft = 3;
   Membership membership;
+  /// Reliefs still to take today; none unless a test gives some.
+  int reliefsLeft = 0;
 
   int games() const { return wins + losses + escapes; }
+  /// Relief is offered to a player who is short of beans while some is left.
+  bool reliefDue() const { return reliefsLeft > 0 && beans < RELIEF_BELOW; }
   /// The bag's entry of the prop, added empty when there is none.
   HeldProp& hold(int id) {
     for (HeldProp& prop : bag)
@@ -90,6 +97,9 @@ class Account {
   }
   void setBeans(std::int64_t beans) {
     change([=](Person& player) { player.beans = beans; });
+  }
+  void setReliefsLeft(int count) {
+    change([=](Person& player) { player.reliefsLeft = count; });
   }
   void setMembership(Membership membership) {
     change([&](Person& player) { player.membership = std::move(membership); });

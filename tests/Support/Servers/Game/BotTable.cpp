@@ -31,6 +31,7 @@ constexpr float GRACE_SECONDS = 2;
 /// declared against what it knew before.
 constexpr float RACE_SECONDS = 1;
 constexpr int RIVER_CARDS = 5;
+constexpr int READY_RELIEF_DUE = 10;
 constexpr int RIVER_SECONDS = 15;
 /// Of a one-deck burial.
 constexpr int MOST_BURIED_POINTS = 25;
@@ -236,9 +237,12 @@ void BotTable::describeBoard() {
 
 int BotTable::ready() {
   ACKReady answer;
-  answer.set_result_id(0);
+  const Person player = account_.player();
+  // Short of beans with relief left: the relief comes before another hand.
+  const bool reliefFirst = !isPlaying() && player.beans < room_.listing["money_min"].asInt() && player.reliefDue();
+  answer.set_result_id(reliefFirst ? READY_RELIEF_DUE : 0);
   send_(MsgId::ACKReady, answer);
-  if (isPlaying() || playerReady_) return 0;
+  if (reliefFirst || isPlaying() || playerReady_) return 0;
   playerReady_ = true;
   NTFTableEvent event;
   addItem(event, TABLE_EVENT::Ready, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);

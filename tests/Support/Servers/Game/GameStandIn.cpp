@@ -14,7 +14,7 @@ constexpr int REFUSED = 1;
 /// Of a join, rejoin, ready and leave
 enum TableResult { JOIN_FAILED = 4, LEAVE_DURING_HAND = 5, REJOINED = 7 };
 /// Of a search for a table
-enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, UNKNOWN_ROOM = 12 };
+enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, RELIEF_DUE = 10, UNKNOWN_ROOM = 12 };
 /// Of a horn
 enum HornResult { NO_HORN = 1, TOO_FEW_GAMES = 3 };
 constexpr int FEWEST_GAMES_FOR_HORN = 10;
@@ -165,9 +165,11 @@ void GameStandIn::onMatchTable(const Frame& frame) {
   const std::optional<RoomRules> rules = RoomRules::of(message.roomid());
   if (!rules) return answer(frame.id, UNKNOWN_ROOM);
   if (table_ && table_->isPlaying()) return answer(frame.id, STILL_PLAYING);
-  const std::int64_t beans = account_.player().beans;
+  const Person player = account_.player();
+  const std::int64_t beans = player.beans;
   const int most = rules->listing["money_max"].asInt();
-  if (beans < rules->listing["money_min"].asInt()) return answer(frame.id, TOO_FEW_BEANS);
+  if (beans < rules->listing["money_min"].asInt())
+    return answer(frame.id, player.reliefDue() ? RELIEF_DUE : TOO_FEW_BEANS);
   if (most >= 0 && beans > most) return answer(frame.id, TOO_MANY_BEANS);
 
   const RoomInfo room = roomInfoOf(*rules);

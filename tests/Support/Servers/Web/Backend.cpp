@@ -23,6 +23,7 @@ namespace {
 constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
+constexpr int RELIEF_DUE_AT_ENTRY = 1099, RELIEF_DUE_AT_START = 1117;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
@@ -198,6 +199,14 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/open/multi/chest", &Backend::openChests},
       {"/buy/other/chest", &Backend::sellOtherChests},
       {"/exchangecode/exchange", &Backend::redeemGiftCode},
+      {"/freemoney/info", &Backend::describeFreeBeans},
+      {"/freemoney/share", &Backend::takeFreeBeans},
+      {"/freemoney/comment", &Backend::takeFreeBeans},
+      {"/freemoney/purchase", &Backend::takeFreeBeans},
+      {"/free/charge/info", &Backend::describeRelief},
+      {"/get/free/charge", &Backend::giveRelief},
+      {"/get/welcome/gift/cfg", &Backend::describeWelcomeGifts},
+      {"/welcome/gift", &Backend::giveWelcomeGift},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -299,6 +308,9 @@ void Backend::enterRoom(Work& work) {
   const bool starting = work.call.path == "/start";
   switch (judgePurse(account_.player().beans, room)) {
     case Purse::TooSmall:
+      if (account_.player().reliefDue()) {
+        return work.refuse(starting ? RELIEF_DUE_AT_START : RELIEF_DUE_AT_ENTRY, "您的豆不足，先领取救济金吧");
+      }
       return work.refuse(starting ? TOO_POOR_TO_START : TOO_POOR_TO_ENTER, "您的豆不足，无法进入房间");
     case Purse::TooLarge:
       return work.refuse(starting ? TOO_RICH_TO_START : TOO_RICH_TO_ENTER, "您的豆太多了，请去更高的场次");

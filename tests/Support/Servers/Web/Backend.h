@@ -25,6 +25,7 @@ class Backend {
 
   /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
+  void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
 
  private:
   /// One call being worked on. What is put into `keys` takes the place of the reply's own.
@@ -111,6 +112,14 @@ class Backend {
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
   engine::Value liveTasks();
+  // Free beans, the relief and the welcome gifts: FreeBeans.cpp
+  void describeFreeBeans(Work& work);
+  void takeFreeBeans(Work& work);
+  void describeRelief(Work& work);
+  void giveRelief(Work& work);
+  engine::Value liveWelcomeGifts() const;
+  void describeWelcomeGifts(Work& work);
+  void giveWelcomeGift(Work& work);
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 
@@ -152,6 +161,11 @@ class Backend {
   /// The prizes of the chest shop are drawn in turn; a code pays once.
   int chestsOpened_ = 0;
   std::set<std::string> codesUsed_;
+  /// The free-beans items paid today, and the welcome gifts taken so far, the last of them today.
+  std::set<int> freeBeansTaken_;
+  int welcomeGiftsTaken_ = 0;
+  bool welcomeGiftTakenToday_ = false;
+  bool welcomeGiftsOffered_ = false;
 };
 
 }  // namespace support

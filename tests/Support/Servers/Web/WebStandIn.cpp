@@ -156,6 +156,11 @@ void WebStandIn::offerFirstCharge() {
   backend_->setFirstChargeStatus(1);
 }
 
+void WebStandIn::offerWelcomeGifts() {
+  std::lock_guard guard(lock_);
+  backend_->offerWelcomeGifts();
+}
+
 void WebStandIn::amend(const std::string& path, Value keys) {
   std::lock_guard guard(lock_);
   amendments_[path] = std::move(keys);

@@ -80,6 +80,8 @@ class WebStandIn {
   // The store's state.
   /// The first-charge offer stands until its package is delivered; without this the player has none.
   void offerFirstCharge();
+  /// The account has a series of welcome gifts, the first one due; without this it has none.
+  void offerWelcomeGifts();
 
   /// Oldest first.
   std::vector<WebCall> calls(const std::string& path = EVERY_PATH) const;

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "Core/AppView.h"
+#include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
+#include "Features/Rewards/FreeBeans/CommentLayer.h"
+#include "Features/Rewards/FreeBeans/FreeMoneyController.h"
+#include "Features/Rewards/FreeBeans/GetMoneyLayer.h"
+#include "Features/Rewards/FreeBeans/ShareGetMoneyDialog.h"
+#include "Models/AppModel.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/Rewards/FreeMoneyModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
+#include "Platform/Java/JavaSide.h"
+#include "Platform/Settings/Settings.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/PopUpEvents.h"
+#include "Records/Events/ResultEvents.h"
+#include "Records/Events/RewardEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/OnlineTest.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Messages/WaitingLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int SHARE_BEANS = 1000, REVIEW_BEANS = 2000;
+
+class FreeBeans : public support::OnlineTest, public testing::WithParamInterface<engine::Size> {
+ protected:
+  void logIn() {
+    launchLoggedIn({.size = GetParam(), .prepare = [] { settings().kitsAnswer = true; }});
+    untilGone("凯岚账号登录成功！");
+  }
+  GetMoneyLayer* centre() const { return top<GetMoneyLayer>(); }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> shown;
+    for (const ZZGETMONEYINFO& entry : centre()->entries()) shown.push_back(entry.title);
+    return shown;
+  }
+  std::string shareReward() const {
+    for (const ZZGETMONEYINFO& entry : centre()->entries())
+      if (entry.type == GetMoneyType::Share) return entry.reward;
+    return "(none)";
+  }
+  std::int64_t beans() const { return models().getUserModel()->getMyDisplayedInfo().money; }
+  bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }
+};
+
+TEST_P(FreeBeans, TheCentreShowsTheOffersThatThisEditionHasAndItsCardsActAndClose) {
+  support::EventLog events;
+  events.watch(EVT_GET_SIGNINFO, EVT_RECOMMEND_STATUS);
+  logIn();
+  EXPECT_TRUE(models().getFreeMoneyModel()->isHasFreeMoneyItem(FreeMoneyId::Share)) << "fetched after the login";
+  EXPECT_FALSE(centre());
+
+  tap("button/btn_free_getreward.png");
+  until([this] { return centre() != nullptr; }, "the free-beans centre");
+  wait(0.5);
+  EXPECT_FALSE(waits());
+  // Guests' upgrade and the phone are not offered in this edition; the review needs the market installed.
+  EXPECT_THAT(titles(), ElementsAre("输口令领红包", "签到领豆", "分享有礼", "任务福利", "分享红包领豆"));
+  EXPECT_EQ(shareReward(), "1000豆");
+  EXPECT_EQ(centre()->list()->innerSize().height, 2 * 203 + 12) << "five cards are two rows";
+  EXPECT_TRUE(models().getFreeMoneyModel()->getButtonBeenClicked());
+  gallery("free_beans_centre");
+
+  tap(centre()->cards()[2]);  // the share card leaves it open
+  wait(0.5);
+  EXPECT_TRUE(centre());
+  back();
+  until([this] { return centre() == nullptr; }, "the Back key to close it");
+
+  dispatchEvent(NTF_GET_FREE_MONEY, 1);
+  until([this] { return centre() != nullptr; }, "the centre again");
+  tap(centre()->cards()[1]);  // sign-in: the centre gives way to it
+  until([this] { return centre() == nullptr; }, "the centre to close");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_SIGNINFO"));
+}
+
+TEST_P(FreeBeans, TheDaysFirstShareFromTheShareDialogPaysOnceAndEmptiesTheShareCard) {
+  support::EventLog events;
+  events.watchData(EVT_SHOW_AWARD_ACTION, [](const AwardNotice& notice) { return notice.message; });
+  events.watchData(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
+                   [](const CellRedDot& dot) { return fmt::format("{} {}", static_cast<int>(dot.type), dot.shown); });
+  logIn();
+  events.take();
+  tap("button/btn_share_getmoney.png");
+  until([this] { return top<ShareGetMoneyDialog>() != nullptr; }, "the share dialog");
+  wait(0.5);
+  gallery("free_beans_share_dialog");
+
+  const std::int64_t before = beans();
+  tap(top<ShareGetMoneyDialog>()->qqButton());
+  until([this, before] { return beans() == before + SHARE_BEANS; }, "the share's beans");
+  ASSERT_EQ(webServer.calls("/freemoney/share").size(), 1u);
+  EXPECT_EQ(webServer.calls("/freemoney/share").front()["type"], "0") << "no relief dialog is open";
+  EXPECT_THAT(events.take(), ElementsAre("EVT_SHOW_AWARD_ACTION 今日首次分享获赠1000豆",
+                                         "NTF_UPDATE_NAVIGATE_MODULE_REDDOT 13 false"));
+  EXPECT_EQ(models().getLocalStorageModel()->getFreeMoneyReddotInfo().back().refreshTime, 20240603);
+
+  tap(top<ShareGetMoneyDialog>()->weChatButton());
+  wait(2);
+  EXPECT_EQ(webServer.calls("/freemoney/share").size(), 1u) << "the day's share has been paid";
+  EXPECT_EQ(beans(), before + SHARE_BEANS);
+  back();
+  untilGone("每日首次分享获赠");
+
+  dispatchEvent(NTF_GET_FREE_MONEY, 1);
+  until([this] { return centre() != nullptr; }, "the centre");
+  EXPECT_EQ(shareReward(), "") << "the share card's amount is gone once paid";
+  // A share that did not go out claims nothing.
+  dispatchEvent(NTF_GET_SHAREREWARD_MONEY, false);
+  wait(1);
+  EXPECT_EQ(webServer.calls("/freemoney/share").size(), 1u);
+}
+
+TEST_P(FreeBeans, TheReviewIsClaimedThreeSecondsAfterTheMarketOpens) {
+  logIn();
+  dispatchEvent(NTF_GET_FREE_MONEY, 1);
+  until([this] { return centre() != nullptr; }, "the centre");
+  dispatchEvent(VIEW_CLICK_BUTTON, ButtonClick{.name = GetMoneySprite::NAME, .type = 5, .isremove = true});
+  until([this] { return top<CommentLayer>() != nullptr; }, "the review dialog");
+  EXPECT_FALSE(centre());
+  wait(0.5);
+  EXPECT_TRUE(shows("额外获赠10000豆哦")) << "the written review's beans";
+  gallery("free_beans_review");
+
+  std::vector<std::string> opened;
+  java::observeCalls([&opened](const java::Method& method, const engine::ValueList&) {
+    if (std::string_view(method.name) == "onShowComment") opened.emplace_back(method.name);
+  });
+  const std::int64_t before = beans();
+  tap("去评论");
+  wait(1);
+  EXPECT_FALSE(top<CommentLayer>());
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(webServer.calls("/freemoney/comment").empty());
+  wait(FreeMoneyController::REVIEW_DELAY);
+  until([this, before] { return beans() == before + REVIEW_BEANS; }, "the review's beans");
+  EXPECT_EQ(webServer.calls("/freemoney/comment").size(), 1u);
+}
+
+TEST_P(FreeBeans, ALoadOrAClaimThatFailsEndsInItsMessageAndChangesNothing) {
+  logIn();
+  support::EventLog events;
+  events.watchData(EVT_COMMON_ERROR_CODE);
+  events.watch(NTF_GET_FREE_MONEY_INFO_FAILED);
+
+  dispatchEvent(NTF_GET_FREE_MONEY);  // without a mode nothing is asked
+  wait(1);
+  EXPECT_EQ(webServer.calls("/freemoney/info").size(), 1u);
+
+  webServer.amend("/freemoney/info", {{"code", 7}, {"reason", "维护中"}});
+  dispatchEvent(NTF_GET_FREE_MONEY, 1);
+  until("拉取信息失败，请重试！");
+  EXPECT_FALSE(waits());
+  EXPECT_FALSE(centre());
+
+  webServer.behave();
+  webServer.misbehave(support::WebFault::Garble, "/freemoney/share");
+  const std::int64_t before = beans();
+  dispatchEvent(NTF_GET_SHAREREWARD_MONEY, true);
+  wait(3);
+  EXPECT_EQ(beans(), before);
+  EXPECT_EQ(models().getFreeMoneyModel()->getFreeMoneyDataById(FreeMoneyId::Share).status, 0);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_GET_FREE_MONEY_INFO_FAILED", "EVT_COMMON_ERROR_CODE -10"));
+  EXPECT_FALSE(waits());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FreeBeans, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace

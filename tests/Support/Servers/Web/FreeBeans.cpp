@@ -1,0 +1,84 @@
+// Free beans, the relief and the welcome gifts at the web stand-in: what was taken today, and what is still due.
+#include <algorithm>
+
+#include "Records/PropIds.h"
+#include "Support/Servers/Web/Backend.h"
+#include "Support/Servers/Web/Replies.h"
+
+namespace support {
+using namespace engine;
+namespace {
+
+constexpr int TAKEN_TODAY = 1901, NO_RELIEF_LEFT = 1902, NO_GIFT_DUE = 1903;
+constexpr int SHARE = 1005, FIRST_CHARGE = 1006, REVIEW = 1011;
+
+const Value& operationAt(const char* path) { return webOperations().at(path); }
+
+}  // namespace
+
+void Backend::describeFreeBeans(Work& work) {
+  ValueList items;
+  for (const Value& offer : operationAt("/freemoney/info")["offers"].asList()) {
+    ValueMap item = offer.asMap();
+    item["status"] = freeBeansTaken_.contains(offer["id"].asInt()) ? 1 : 0;
+    items.push_back(item);
+  }
+  work.variables["$frees"] = items;
+}
+
+/// The share, the review and the day's first top-up each pay once a day.
+void Backend::takeFreeBeans(Work& work) {
+  const int item = work.call.path == "/freemoney/share"     ? SHARE
+                   : work.call.path == "/freemoney/comment" ? REVIEW
+                                                            : FIRST_CHARGE;
+  if (!freeBeansTaken_.emplace(item).second) work.refuse(TAKEN_TODAY, "今天已经领过了");
+}
+
+void Backend::describeRelief(Work& work) {
+  const Person player = account_.player();
+  work.variables["$times"] = player.reliefsLeft;
+  work.variables["$haschance"] = player.reliefDue() ? 1 : 0;
+}
+
+void Backend::giveRelief(Work& work) {
+  if (account_.player().reliefsLeft <= 0) return work.refuse(NO_RELIEF_LEFT, "今天的救济金已经领完了");
+  account_.change([](Person& player) { --player.reliefsLeft; });
+}
+
+/// The series with the gifts taken so far, the next one due.
+Value Backend::liveWelcomeGifts() const {
+  ValueList gifts;
+  for (const Value& gift : operationAt("/get/welcome/gift/cfg")["gifts"].asList()) {
+    ValueMap live = fillIn(gift, constants_).asMap();
+    const int id = gift["giftid"].asInt();
+    live["bfinish"] = id <= welcomeGiftsTaken_;
+    live["benable"] = id == welcomeGiftsTaken_ + 1 && !welcomeGiftTakenToday_;
+    gifts.push_back(live);
+  }
+  return gifts;
+}
+
+void Backend::describeWelcomeGifts(Work& work) {
+  work.variables["$hasgift"] = welcomeGiftsOffered_;
+  work.variables["$gifts"] = welcomeGiftsOffered_ ? liveWelcomeGifts() : ValueList{};
+}
+
+void Backend::giveWelcomeGift(Work& work) {
+  const int asked = Value(work.call["giftid"]).asInt();
+  const ValueList& series = operationAt("/get/welcome/gift/cfg")["gifts"].asList();
+  const auto due = std::ranges::find_if(series, [asked](const Value& gift) { return gift["giftid"].asInt() == asked; });
+  if (!welcomeGiftsOffered_ || welcomeGiftTakenToday_ || asked != welcomeGiftsTaken_ + 1 || due == series.end())
+    return work.refuse(NO_GIFT_DUE, "礼包还不能领取");
+  const Value& gift = *due;
+  ++welcomeGiftsTaken_;
+  welcomeGiftTakenToday_ = true;
+  for (const Value& prop : gift["prop"].asList()) {
+    if (prop["id"].asInt() == PropId::Beans) {
+      account_.change([&](Person& player) { player.beans += prop["num"].asInt64(); });
+    }
+  }
+  work.variables["$paid"] = gift["prop"];
+  work.variables["$gifts"] = liveWelcomeGifts();
+}
+
+}  // namespace support
