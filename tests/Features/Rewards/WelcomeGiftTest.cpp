@@ -8,9 +8,13 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Java/JavaSide.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/NoviceEvents.h"
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/RewardEvents.h"
+#include "Records/Events/StoreEvents.h"
+#include "Records/Events/WidgetEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
@@ -63,12 +67,15 @@ TEST_P(WelcomeGift, TheDueGiftOpensByItselfAndTakingItPaysAndPlansTheNextGiftsRe
   Reminders reminders;
   wait(LocalNotification::DELAY);
   reminders.take();  // the login's
+  support::EventLog events;
+  events.watch(EVT_GET_NEWUSER_GUIDE_CONFIG, EVT_QUICK_ENTER);
   const std::int64_t before = beans();
   tap(window()->mainButton());
   until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
   EXPECT_FALSE(window());
   EXPECT_EQ(beans(), before + 2000);
   EXPECT_EQ(models().getMeetingGiftModel()->getEnableGift(), 0) << "the second is due tomorrow";
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_NEWUSER_GUIDE_CONFIG")) << "no game without the server's wish";
   wait(LocalNotification::DELAY + 0.5f);
   EXPECT_THAT(reminders.take(),
               ElementsAre("add 升级迎宾有礼，4000豆豆等你，前去领取|迎宾礼奖励推送第一次|06-04 11:30"));
@@ -83,6 +90,21 @@ TEST_P(WelcomeGift, TheDueGiftOpensByItselfAndTakingItPaysAndPlansTheNextGiftsRe
   gallery("welcome_gift_taken");
   tap(window()->closeButton());
   until([this] { return window() == nullptr; }, "the window to close");
+}
+
+TEST_P(WelcomeGift, WhenTheServerSaysSoTakingTheGiftLeadsStraightIntoAGame) {
+  webServer.offerWelcomeGifts();
+  webServer.amend("/get/welcome/gift/cfg", {{"auto_in", true}});
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return window() != nullptr; }, "the welcome gift");
+  support::EventLog events;
+  events.watch(NTF_OPEN_CONGRADULATE_AWARD, EVT_QUICK_ENTER);
+  events.watchData(VIEW_CLICK_BUTTON, [](const ButtonClick& click) { return click.name; });
+  dispatchEvent(EVT_GET_MEETINTGIFT_AWARD);
+  until([] { return models().getSceneType() == SCENE_TYPE::Game; }, "a seat at a table");
+  EXPECT_THAT(events.take(),
+              ElementsAre("NTF_OPEN_CONGRADULATE_AWARD", "EVT_QUICK_ENTER", "VIEW_CLICK_BUTTON MeetingGiftLayer"));
+  EXPECT_FALSE(window());
 }
 
 TEST_P(WelcomeGift, WithoutAGiftDueTheQueueGoesOnAndAFailedLoadStopsIt) {

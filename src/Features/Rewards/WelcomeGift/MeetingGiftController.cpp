@@ -10,12 +10,37 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/NoviceEvents.h"
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "Records/Web/Gifts.h"
 #include "UI/WebRequest.h"
+
+namespace {
+
+/// Credits what the gift granted, shows it, and plans the reminder of the next one.
+void takeGift(int giftId, const MeetingGiftAwardResult& result) {
+  bool later = false, privileges = false;
+  for (const ZAWARDPROPINFO& prop : result.prop) {
+    later = credit::prize(prop) == credit::Booked::Later || later;
+    privileges = prop.type == prop_kind::Privilege || privileges;
+  }
+  if (later) dispatchEvent(EVT_GET_PROPS_INFO, true);
+  if (privileges) dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
+  dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.awardList = result.prop});
+  MeetingGiftModel* gifts = models().getMeetingGiftModel();
+  gifts->setMeetingGiftCfg(result.cfg);
+  dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
+  if (gifts->getAutoEnterGame()) {
+    dispatchEvent(EVT_QUICK_ENTER);
+    dispatchEvent(VIEW_CLICK_BUTTON, {MeetingGiftLayer::NAME, MeetingGiftLayer::CLOSE});
+  }
+  LocalNotification::getInstance()->addWelComeGiftNotification(giftId);
+}
+
+}  // namespace
 
 MeetingGiftController::MeetingGiftController() : Controller("MeetingGiftController") {
   route(EVT_GET_MEETINTGIFT_CFG, &MeetingGiftController::doGetMeetingGiftCfg);
@@ -44,21 +69,5 @@ void MeetingGiftController::doGetMeetingGiftAward() {
   const int giftId = models().getMeetingGiftModel()->getEnableGift();
   engine::log("MeetingGiftController::doGetMeetingGiftAward >>> giftid = {}", giftId);
   webManager().doGetMeetingGiftAward(
-      giftId, request({}, [giftId](const MeetingGiftAwardResult& result) {
-        bool later = false, privileges = false;
-        for (const ZAWARDPROPINFO& prop : result.prop) {
-          later = credit::prize(prop) == credit::Booked::Later || later;
-          privileges = prop.type == prop_kind::Privilege || privileges;
-        }
-        if (later) dispatchEvent(EVT_GET_PROPS_INFO, true);
-        if (privileges) dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
-        dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.awardList = result.prop});
-        MeetingGiftModel* gifts = models().getMeetingGiftModel();
-        gifts->setMeetingGiftCfg(result.cfg);
-        if (gifts->getAutoEnterGame()) {
-          dispatchEvent(EVT_QUICK_ENTER);
-          dispatchEvent(VIEW_CLICK_BUTTON, {MeetingGiftLayer::NAME, MeetingGiftLayer::CLOSE});
-        }
-        LocalNotification::getInstance()->addWelComeGiftNotification(giftId);
-      }));
+      giftId, request({}, [giftId](const MeetingGiftAwardResult& result) { takeGift(giftId, result); }));
 }
