@@ -13,6 +13,7 @@
 #include "Features/Rewards/FreeBeans/GetMoneyMeditor.h"
 #include "Features/Rewards/Relief/FreeChargeController.h"
 #include "Features/Rewards/Relief/FreeChargeMediator.h"
+#include "Features/Rewards/Relief/InfiniteGiftFreeCharge.h"
 #include "Features/Rewards/SignIn/SignController.h"
 #include "Features/Rewards/SignIn/SignMediator.h"
 #include "Features/Rewards/Tasks/TaskCompleteMediator.h"
@@ -118,6 +119,9 @@ void install(Registry& registry) {
   registry.controller<FreeChargeController>();
   registry.controller<MeetingGiftController>();
   registry.globalMediator<FreeChargeMediator>(FreeChargeMediator::NAME);
+  registry.addOn(InfiniteGiftFreeCharge::NAME, [](const Value& type) -> RefPtr<engine::Node> {
+    return InfiniteGiftFreeCharge::create(static_cast<REWARDPURCHASE_TYPE>(type.asInt()));
+  });
   registry.mediator<GetMoneyMeditor>(GetMoneyMeditor::NAME);
   registry.companion(GetMoneyMeditor::NAME, CompanionPlace::withNavigation());
   registry.mediator<MeetingGiftMediator>(MeetingGiftMediator::NAME);

@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
+#include "Core/Registry.h"
 #include "Features/Rewards/Relief/FreeChargeDialog.h"
+#include "Features/Rewards/Relief/InfiniteGiftFreeCharge.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/FreeChargeModel.h"
+#include "Models/Rewards/RewardPurchaseModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/ResultEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
@@ -137,6 +142,37 @@ TEST_P(Relief, TheDialogShowsWhatAMemberGetsAndTheUnlimitedOffer) {
     back();
     until([this] { return dialog() == nullptr; }, "the Back key to close it");
   }
+}
+
+TEST_P(Relief, TheUnlimitedReliefOfferSellsItsGoodsAndOpensNothingWithoutAnOffer) {
+  launchLoggedIn({.size = GetParam()});
+  untilGone("凯岚账号登录成功！");
+  EXPECT_FALSE(registry().createAddOn(InfiniteGiftFreeCharge::NAME, 6)) << "no offer of that type was sent";
+
+  const ZZREWARDPURCHASEINFO offer{.type = REWARDPURCHASE_TYPE::UnlimitedRelief,
+                                   .timeleft = 3600,
+                                   .productid = "pelmarhd_dou5",
+                                   .reward = {{.id = PropId::Beans, .num = 50000}}};
+  models().getRewardPurchaseModel()->setRewardPurchase({offer});
+  RefPtr<engine::Node> window = registry().createAddOn(InfiniteGiftFreeCharge::NAME, 6);
+  ASSERT_TRUE(window);
+  AppView::getInstance()->addTo(LAYER_WINDOW, window);
+  wait(0.5);
+  EXPECT_TRUE(shows("50000豆"));
+  EXPECT_TRUE(shows("5")) << "the price in yuan";
+  gallery("relief_unlimited_offer");
+
+  support::EventLog events;
+  events.watchData(EVT_PAY_GOODS, [](GoodsName goods) { return static_cast<int>(goods); });
+  events.watchData(NTF_CLOSE_WINDOW);
+  // The offers were loaded again meanwhile: the purchase takes what is on offer now.
+  ZZREWARDPURCHASEINFO renewed = offer;
+  renewed.productid = "pelmarhd_dou10";
+  models().getRewardPurchaseModel()->setRewardPurchase({renewed});
+  tap(static_cast<InfiniteGiftFreeCharge*>(window.get())->buyButton());
+  EXPECT_THAT(events.take(), ElementsAre(fmt::format("EVT_PAY_GOODS {}", static_cast<int>(GoodsName::Beans100K)),
+                                         "NTF_CLOSE_WINDOW RewardPurchaseMediator"));
+  window->remove();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Relief, testing::ValuesIn(support::SCREEN_SIZES));

@@ -153,7 +153,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetFreeChargeInfo);
   visit(&W::doGetFreeCharge);
   visit(&W::doGetMeetingGiftCfg);
-  visit(&W::doGetMeetingGiftAward);
+  visit(&W::doGetMeetingGiftAward, 1);  // the first of the series is due
   visit(&W::doGetUserComebackInfo);
   visit(&W::doGetUserComebackReward);
   visit(&W::doGiftExchange, std::string("XINGYOU888"));
