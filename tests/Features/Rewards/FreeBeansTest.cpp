@@ -23,6 +23,7 @@
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Dialogs/BaseDialog.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace {
@@ -174,5 +175,53 @@ TEST_P(FreeBeans, ALoadOrAClaimThatFailsEndsInItsMessageAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FreeBeans, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace
+
+namespace {
+
+using ServerFaults = support::OnlineTest;
+
+/// Every reply of free beans, relief and the welcome gift, damaged in every way: nothing breaks, no overlay stays,
+/// and the beans shown never drop.
+TEST_F(ServerFaults, FreeBeansReliefAndTheWelcomeGiftSurviveEveryDamagedReply) {
+  webServer.offerWelcomeGifts();
+  account.setReliefsLeft(100);
+  launchLoggedIn({.prepare = [] { settings().kitsAnswer = true; }});
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"/freemoney/info", [] { dispatchEvent(NTF_GET_FREE_MONEY, 1); }},
+      {"/freemoney/share", [] { dispatchEvent(NTF_GET_SHAREREWARD_MONEY, true); }},
+      {"/freemoney/comment", [] { dispatchEvent(NTF_GET_FREE_MONEY_COMMENT); }},
+      {"/freemoney/purchase", [] { dispatchEvent(NTF_GET_CHARGEREWARD_MONEY); }},
+      {"/free/charge/info", [] { dispatchEvent(EVT_GET_FREECHARGE_INFO); }},
+      {"/get/free/charge", [] { dispatchEvent(EVT_GET_FREECHARGE); }},
+      {"/get/welcome/gift/cfg", [] { dispatchEvent(EVT_GET_MEETINTGIFT_CFG, 1); }},
+      {"/welcome/gift", [] { dispatchEvent(EVT_GET_MEETINTGIFT_AWARD); }},
+  };
+  using support::WebFault;
+  for (WebFault fault : {WebFault::Mutate, WebFault::Mutate, WebFault::Mutate, WebFault::Garble, WebFault::Empty,
+                         WebFault::Cut, WebFault::Refuse}) {
+    for (const auto& [path, ask] : requests) {
+      SCOPED_TRACE(fmt::format("{} {}", path, static_cast<int>(fault)));
+      webServer.behave();
+      webServer.misbehave(fault, path);
+      const std::int64_t before = models().getUserModel()->getMyDisplayedInfo().money;
+      ask();
+      wait(FreeMoneyController::REVIEW_DELAY + 1);
+      EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+      EXPECT_GE(models().getUserModel()->getMyDisplayedInfo().money, before);
+      webServer.behave();
+      // What opened: the error dialogs, the relief and the windows, which the Back key does not always close.
+      dispatchEvent(NTF_CLOSE_CHARGE_WINDOW);
+      dispatchEvent(VIEW_CLICK_BUTTON, {GetMoneyLayer::NAME, 0});
+      dispatchEvent(VIEW_CLICK_BUTTON, {"MeetingGiftLayer", 2});
+      for (int shown = 0; shown < 5 && top<BaseDialog>(); ++shown) {
+        back();
+        wait(0.3);
+      }
+    }
+  }
+  EXPECT_THAT(webServer.complaints(), testing::IsEmpty());
+}
 
 }  // namespace

@@ -32,16 +32,15 @@ void FreeChargeController::onGetFreeChargeInfo() {
 void FreeChargeController::onGetFreeCharge() {
   const RequestOptions options{.overlay = true, .hide = HideOverlay::Always};
   webManager().doGetFreeCharge(request(options, [](const GetFreeChargeResult& result) {
-    if (result.freemoney != 0) {
+    // The overlay counts in 32 bits; an amount beyond them is no amount that the server pays.
+    const int relief = result.freemoney <= INT32_MAX ? static_cast<int>(result.freemoney) : 0;
+    if (relief != 0) {
       UserModel* users = models().getUserModel();
-      users->updateInfoMoney(users->getMyUserId(),
-                             users->getMyGameInfo().money + static_cast<std::int64_t>(result.freemoney));
+      users->updateInfoMoney(users->getMyUserId(), users->getMyGameInfo().money + relief);
       dispatchEvent(NTF_MY_INFO_UPDATE);
     }
     showToast("啊哈！又有钱了，赶紧去游戏吧！");
-    if (result.freemoney != 0) {
-      dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.money = static_cast<int>(result.freemoney)});
-    }
+    if (relief != 0) dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.money = relief});
     dispatchEvent(NTF_GET_FREECHARGE_SUCCESS);
     if (models().getRoomType() != ROOMTYPE::Privy) dispatchEvent(EVT_QUICK_ENTER);
   }));
