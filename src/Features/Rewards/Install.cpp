@@ -135,13 +135,13 @@ void install(Registry& registry) {
                             openFreeBeans();
                             models().getFreeMoneyModel()->setButtonBeenClicked(true);
                             dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
-                                          {NavigateCellType::FreeMoney, freebeans::showFreeMoneyDot()});
+                                          {NavigateCellType::FreeMoney, freebeans::isShowFreeMoneyDot()});
                           },
-                      .redDot = &freebeans::showFreeMoneyDot});
+                      .redDot = &freebeans::isShowFreeMoneyDot});
   registry.hallEntry({.cell = NavigateCellType::ShareForMoney,
                       .analytics = "share_getmoney",
                       .action = [] { dispatchEvent(NTF_SHARE_GETMONEY_DIALOG); },
-                      .redDot = &freebeans::shareRewardOpen});
+                      .redDot = &freebeans::isShowFreeMoneyButtonDot});
   registry.hallEntry({.button = FREE_BEANS_BUTTON, .report = FREE_BEANS_REPORT, .action = &openFreeBeans});
   registry.hallEntry({.button = WELCOME_GIFT_BUTTON, .report = WELCOME_GIFT_REPORT, .action = &openWelcomeGift});
   registry.innerLink(INNER_TYPE::GetMoney, [](const ZZINNERLINK&) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/FreeBeans/CommentLayer.h"
 #include "Features/Rewards/FreeBeans/FreeMoneyController.h"
 #include "Features/Rewards/FreeBeans/GetMoneyLayer.h"
 #include "Features/Rewards/FreeBeans/ShareGetMoneyDialog.h"
+#include "Features/Rewards/Relief/FreeChargeDialog.h"
+#include "Features/Rewards/WelcomeGift/MeetingGiftLayer.h"
 #include "Models/AppModel.h"
 #include "Models/LocalStorageModel.h"
+#include "Models/RemoteModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
@@ -222,6 +226,66 @@ TEST_F(ServerFaults, FreeBeansReliefAndTheWelcomeGiftSurviveEveryDamagedReply) {
     }
   }
   EXPECT_THAT(webServer.complaints(), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using LeavingTheHall = support::OnlineTest;
+
+TEST_F(LeavingTheHall, FreesEachWindowOfFreeBeansReliefAndTheWelcomeGiftWhileTheReviewIsStillClaimed) {
+  webServer.offerWelcomeGifts();
+  launchLoggedIn();
+  until([this] { return top<MeetingGiftLayer>() != nullptr; }, "the welcome gift");
+  const std::vector<std::pair<const char*, std::function<engine::Node*()>>> windows{
+      {"the welcome gift", [&]() -> engine::Node* { return top<MeetingGiftLayer>(); }},
+      {"the free-beans centre",
+       [&]() -> engine::Node* {
+         dispatchEvent(NTF_GET_FREE_MONEY, 1);
+         until([this] { return top<GetMoneyLayer>() != nullptr; }, "the centre");
+         return top<GetMoneyLayer>();
+       }},
+      {"the share dialog",
+       [&]() -> engine::Node* {
+         dispatchEvent(NTF_SHARE_GETMONEY_DIALOG);
+         wait(0.5);
+         return top<ShareGetMoneyDialog>();
+       }},
+      {"the review dialog with its claim to come",
+       [&]() -> engine::Node* {
+         dispatchEvent(NTF_GET_FREE_MONEY, 1);
+         until([this] { return top<GetMoneyLayer>() != nullptr; }, "the centre");
+         dispatchEvent(VIEW_CLICK_BUTTON, ButtonClick{.name = GetMoneySprite::NAME, .type = 5});
+         wait(0.5);
+         return top<CommentLayer>();
+       }},
+      {"the relief dialog",
+       [&]() -> engine::Node* {
+         dispatchEvent(NTF_OPEN_CHARGE_WINDOW);
+         wait(0.5);
+         return top<FreeChargeDialog>();
+       }},
+  };
+  for (const auto& [what, open] : windows) {
+    SCOPED_TRACE(what);
+    WeakRef<engine::Node> shown = open();
+    ASSERT_TRUE(shown);
+    changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+    wait(1);
+    EXPECT_TRUE(shown.isFreed());
+    EXPECT_FALSE(models().getRemoteModel()->getbOpenSaveDialog());
+    EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+    changeScene(SCENE_TYPE::Home);
+    until("home/btn_room_classic_new.png");
+    wait(1);
+  }
+
+  // The review is the controller's: it is claimed after the centre has gone.
+  dispatchEvent(NTF_GET_FREE_MONEY_COMMENT);
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Offline);
+  wait(FreeMoneyController::REVIEW_DELAY + 1);
+  EXPECT_EQ(webServer.calls("/freemoney/comment").size(), 1u);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ FreeMoneyModel* freeMoney() { return models().getFreeMoneyModel(); }
 std::int64_t myBeans() { return static_cast<std::int64_t>(models().getUserModel()->getMyDisplayedInfo().money); }
 
 void updateShareCellDot() {
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {NavigateCellType::ShareForMoney, freebeans::shareRewardOpen()});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
+                {NavigateCellType::ShareForMoney, freebeans::isShowFreeMoneyButtonDot()});
 }
 
 void markToday(int redDot) {
@@ -46,12 +47,12 @@ auto refusedWith(Event<FreeBeansRefusal> failed) {
 
 namespace freebeans {
 
-bool shareRewardOpen() {
+bool isShowFreeMoneyButtonDot() {
   const ZZGETMONETITENINFO share = freeMoney()->getFreeMoneyDataById(FreeMoneyId::Share);
   return share.id == FreeMoneyId::None || share.status == ZZGETMONETITENINFO::NotTaken;
 }
 
-bool showFreeMoneyDot() {
+bool isShowFreeMoneyDot() {
   if (freeMoney()->getButtonBeenClicked()) return false;
   const AppProtection* protection = AppProtection::getInstance();
   const int today = util::TimeUtil::GetYYYYMMDDInt();
@@ -96,7 +97,7 @@ void FreeMoneyController::doGetFreeMoney(const int* mode) {
 }
 
 void FreeMoneyController::doGetShareReward(bool succeeded) {
-  if (!succeeded || !freebeans::shareRewardOpen()) return;
+  if (!succeeded || !freebeans::isShowFreeMoneyButtonDot()) return;
   engine::log("FreeMoneyController::doGetShareReward >>> 每日首次分享");
   const RequestOptions options{.begin = NTF_GET_SHARE_MONEY_INFO_BEGIN,
                                .lostLogin = LostLogin::Refusal,

@@ -6,9 +6,9 @@
 
 namespace freebeans {
 /// The day's first share still pays, or is not offered at all: the dot of the hall's share-for-beans button.
-bool shareRewardOpen();
+bool isShowFreeMoneyButtonDot();
 /// The dot of the hall's free-beans button, until it is pressed in this run.
-bool showFreeMoneyDot();
+bool isShowFreeMoneyDot();
 }  // namespace freebeans
 
 class FreeMoneyController : public Controller {

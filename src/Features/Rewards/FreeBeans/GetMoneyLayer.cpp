@@ -68,7 +68,7 @@ std::optional<CardAction> actionOf(int type) {
 bool highlighted(int type) {
   switch (type) {
     case GetMoneyType::Share:
-      return freebeans::shareRewardOpen();
+      return freebeans::isShowFreeMoneyButtonDot();
     case GetMoneyType::SignIn:
       return !models().getSignModel()->getSigned();
     case GetMoneyType::Tasks: {
@@ -81,7 +81,7 @@ bool highlighted(int type) {
 }
 
 ZZGETMONEYINFO entry(int id, int type, std::string icon, std::string title, std::string desc, std::string button) {
-  return {.icon = "icon/getmoney/" + icon,
+  return {.icon = std::move(icon),
           .title = std::move(title),
           .desc = std::move(desc),
           .colour = INK,
@@ -95,15 +95,17 @@ ZZGETMONEYINFO entry(int id, int type, std::string icon, std::string title, std:
 const std::vector<ZZGETMONEYINFO>& getMoneyTable() {
   using namespace GetMoneyType;
   static const std::vector<ZZGETMONEYINFO> table{
-      entry(1001, UpgradeGuest, "icon_getmoney_update.png", "升级账号", "游客账号升级为正式账号", "升级账号"),
-      entry(1002, BindPhone, "icon_getmoney_bind.png", "绑定手机", "绑定手机号即得", "绑定手机"),
-      entry(1003, EnterCode, "icon_getmoney_verify.png", "输口令领红包", "输入红包口令", "输入口令"),
-      entry(1004, SignIn, "icon_getmoney_sign.png", "签到领豆", "今日还没有签到，快去吧", "签 到"),
-      entry(1005, Share, "icon_getmoney_share.png", "分享有礼", "每日首次分享", "分 享"),
-      entry(1007, Tasks, "icon_getmoney_game.png", "任务福利", "任务好礼送不停，多玩多得", "去做任务"),
-      entry(1010, ShareCode, "icon_getmoney_recommend.png", "分享红包领豆", "分享红包口令给好友", "分享红包"),
-      entry(1011, Review, "icon_getmoney_comment.png", "好评有礼", "五星好评星柚升级", "评 论"),
-      entry(1012, FollowAccount, "icon_getmoney_attention.png", "关注微信公众号",
+      entry(1001, UpgradeGuest, "icon/getmoney/icon_getmoney_update.png", "升级账号", "游客账号升级为正式账号",
+            "升级账号"),
+      entry(1002, BindPhone, "icon/getmoney/icon_getmoney_bind.png", "绑定手机", "绑定手机号即得", "绑定手机"),
+      entry(1003, EnterCode, "icon/getmoney/icon_getmoney_verify.png", "输口令领红包", "输入红包口令", "输入口令"),
+      entry(1004, SignIn, "icon/getmoney/icon_getmoney_sign.png", "签到领豆", "今日还没有签到，快去吧", "签 到"),
+      entry(1005, Share, "icon/getmoney/icon_getmoney_share.png", "分享有礼", "每日首次分享", "分 享"),
+      entry(1007, Tasks, "icon/getmoney/icon_getmoney_game.png", "任务福利", "任务好礼送不停，多玩多得", "去做任务"),
+      entry(1010, ShareCode, "icon/getmoney/icon_getmoney_recommend.png", "分享红包领豆", "分享红包口令给好友",
+            "分享红包"),
+      entry(1011, Review, "icon/getmoney/icon_getmoney_comment.png", "好评有礼", "五星好评星柚升级", "评 论"),
+      entry(1012, FollowAccount, "icon/getmoney/icon_getmoney_attention.png", "关注微信公众号",
             fmt::format("关注微信【{}】", WX_PUBLIC_NAME), "复制公众号"),
   };
   return table;
