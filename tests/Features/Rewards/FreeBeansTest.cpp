@@ -90,6 +90,7 @@ TEST_P(FreeBeans, TheCentreShowsTheOffersThatThisEditionHasAndItsCardsActAndClos
 
 TEST_P(FreeBeans, TheDaysFirstShareFromTheShareDialogPaysOnceAndEmptiesTheShareCard) {
   support::EventLog events;
+  events.watch(EVT_PROMPT_DOU_ENOUGH);  // not for a player who had enough before
   events.watchData(EVT_SHOW_AWARD_ACTION, [](const AwardNotice& notice) { return notice.message; });
   events.watchData(NTF_UPDATE_NAVIGATE_MODULE_REDDOT,
                    [](const CellRedDot& dot) { return fmt::format("{} {}", static_cast<int>(dot.type), dot.shown); });
@@ -123,6 +124,16 @@ TEST_P(FreeBeans, TheDaysFirstShareFromTheShareDialogPaysOnceAndEmptiesTheShareC
   dispatchEvent(NTF_GET_SHAREREWARD_MONEY, false);
   wait(1);
   EXPECT_EQ(webServer.calls("/freemoney/share").size(), 1u);
+}
+
+TEST_P(FreeBeans, AShareThatLiftsABrokePlayerToTwoThousandBeansSaysThatHeCanPlayAgain) {
+  account.setBeans(1500);
+  logIn();
+  support::EventLog events;
+  events.watch(EVT_PROMPT_DOU_ENOUGH);
+  dispatchEvent(NTF_GET_SHAREREWARD_MONEY, true);
+  until([this] { return beans() == 1500 + SHARE_BEANS; }, "the share's beans");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_PROMPT_DOU_ENOUGH"));
 }
 
 TEST_P(FreeBeans, TheReviewIsClaimedThreeSecondsAfterTheMarketOpens) {

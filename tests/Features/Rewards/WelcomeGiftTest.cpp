@@ -8,6 +8,7 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Java/JavaSide.h"
+#include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/NoviceEvents.h"
@@ -133,6 +134,13 @@ TEST_P(WelcomeGift, ALoginPlansTheComebackReminderEightDaysAheadExceptForANewPla
   const std::string text = odd ? "主人，小柚子给你准备了回归礼，可以领取好多游戏豆豆，快来看看吧>>"
                                : "老玩家回归壕礼来袭，领取豆豆到手软！快来戳我>>";
   EXPECT_THAT(reminders.take(), ElementsAre("remove", fmt::format("add {}|回归用户奖励正在呼唤你|06-11 11:30", text)));
+
+  // A new player is not reminded of coming back, though the old reminders still go.
+  webServer.amend("/kavrel/login/v3", {{"newuserinfo", engine::ValueMap{{"newuser", 1}, {"isnew", 1}}}});
+  dispatchEvent(EVT_AUTO_LOGIN);
+  until([this] { return webServer.calls("/kavrel/login/v3").size() == 2; }, "the second login");
+  wait(LocalNotification::DELAY + 0.5f);
+  EXPECT_THAT(reminders.take(), ElementsAre("remove"));
 
   // 23:59:00 local time: eight days later at 11:30.
   const std::tm now = engine::clock().localTime();
