@@ -1,6 +1,8 @@
-// The rewards' controllers and mediators, and their entries in the hall: the sign-in and the tasks.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks and the activities.
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Rewards/Activities/ActivityController.h"
+#include "Features/Rewards/Activities/ActivityMediator.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
 #include "Features/Rewards/Chests/ChestController.h"
 #include "Features/Rewards/Chests/ChestMediator.h"
@@ -15,7 +17,9 @@
 #include "Features/Rewards/Tasks/TaskMediator.h"
 #include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
 #include "Models/AppModel.h"
+#include "Models/AppProtection.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/ActivityModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/Store/VIPModel.h"
@@ -80,6 +84,36 @@ void installHallRows(Registry& registry) {
   registry.popUpStep({.name = popup::SIGN_IN, .order = popup::order::SignIn, .start = &startSignIn});
 }
 
+// ---- The activities ----
+
+constexpr int ACTIVITIES_REPORT = 2204;
+
+bool startActivities(PopUpPass& pass) {
+  if (pass.isDone(popup::ACTIVITIES) || !popup::inHall() || !AppProtection::getInstance()->isShowActivity() ||
+      !popup::isHeard(EVT_GET_ACTIVITY_INFO)) {
+    return false;
+  }
+  dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::FROM_QUEUE);
+  return true;
+}
+
+void installActivities(Registry& registry) {
+  registry.controller<ActivityController>();
+  registry.mediator<ActivityMediator>(ActivityMediator::NAME);
+  registry.companion(ActivityMediator::NAME, CompanionPlace::withNavigation());
+  registry.hallEntry({.cell = NavigateCellType::Activities,
+                      .report = ACTIVITIES_REPORT,
+                      .analytics = "hall_activity_button",
+                      .action = [] { dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::ON_REQUEST); },
+                      .redDot = [] { return models().getActivityModel()->hasNews(); }});
+  registry.innerLink(INNER_TYPE::ToActivityCenter, [](const ZZINNERLINK& link) {
+    if (link.param != 0) models().getActivityModel()->setInnerLinkId(link.param);
+    dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::ON_REQUEST);
+    return true;
+  });
+  registry.popUpStep({.name = popup::ACTIVITIES, .order = popup::order::Activities, .start = &startActivities});
+}
+
 }  // namespace
 
 void installRewards(Registry& registry) {
@@ -101,4 +135,6 @@ void installRewards(Registry& registry) {
   registry.globalMediator<ChestRewardMediator>(chests::REWARD_WINDOW);
   registry.globalMediator<GiftExchangeMediator>(chests::GIFT_CODE_WINDOW);
   registry.globalMediator<GiftExchangeShowMediator>(chests::GIFT_CODE_RESULT);
+  // The activities: the centre, its pages and its step in the hall's pop-ups.
+  installActivities(registry);
 }

@@ -21,8 +21,10 @@ class PopUpQueue : public support::OnlineTest {
     events.watch(EVT_GET_SIGNINFO);
     events.watchData(EVT_GET_VIP_EXP_OPTONS);
   }
+  /// The activities' step asks the web server and goes on once it has answered.
   std::vector<std::string> next() {
     dispatchEvent(EVT_AUTO_START_VIEWS);
+    wait(1);
     return events.take();
   }
 

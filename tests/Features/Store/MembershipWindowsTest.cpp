@@ -443,7 +443,9 @@ namespace {
 TEST_F(TrialPage, OnTheMembersDayTheQueueOpensItForANonMember) {
   webServer.amend("/vip/config", {{"isindays", true}});
   launchLoggedIn();
-  dispatchEvent(EVT_AUTO_START_VIEWS);
+  // The login's own pass reaches the bag once the activities have answered, if the members' day was known by then.
+  wait(1);
+  if (!bag()) dispatchEvent(EVT_AUTO_START_VIEWS);
   // The gift bag comes first, and its closing lets the queue go on.
   until([&] { return bag() != nullptr; }, "the gift bag");
   wait(0.5f);
