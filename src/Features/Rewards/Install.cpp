@@ -1,8 +1,11 @@
-// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks and the activities.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, the activities and
+// the returning player's gifts.
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Activities/ActivityController.h"
 #include "Features/Rewards/Activities/ActivityMediator.h"
+#include "Features/Rewards/Activities/UserComebackController.h"
+#include "Features/Rewards/Activities/UserComebackMediator.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
 #include "Features/Rewards/Chests/ChestController.h"
 #include "Features/Rewards/Chests/ChestMediator.h"
@@ -22,6 +25,7 @@
 #include "Models/Rewards/ActivityModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
+#include "Models/Rewards/UserComebackModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
@@ -114,6 +118,29 @@ void installActivities(Registry& registry) {
   registry.popUpStep({.name = popup::ACTIVITIES, .order = popup::order::Activities, .start = &startActivities});
 }
 
+// ---- The returning player's gifts ----
+
+constexpr int COMEBACK_BUTTON = 38, COMEBACK_REPORT = 2212;
+
+bool startComeback(PopUpPass& pass) {
+  if (pass.isDone(popup::COMEBACK) || !popup::inHall() || !models().getUserComebackModel()->getIsComebackUser() ||
+      !popup::isHeard(EVT_GET_USERCOMEBACK_INFO)) {
+    return false;
+  }
+  dispatchEvent(EVT_GET_USERCOMEBACK_INFO, UserComebackController::FROM_QUEUE);
+  return true;
+}
+
+void installComeback(Registry& registry) {
+  registry.controller<UserComebackController>();
+  registry.globalMediator<UserComebackMediator>(UserComebackMediator::NAME);
+  registry.hallEntry({.button = COMEBACK_BUTTON,
+                      .report = COMEBACK_REPORT,
+                      .action = [] { dispatchEvent(EVT_GET_USERCOMEBACK_INFO, UserComebackController::ON_REQUEST); },
+                      .redDot = [] { return models().getUserComebackModel()->isComebackHaveRed(); }});
+  registry.popUpStep({.name = popup::COMEBACK, .order = popup::order::Comeback, .start = &startComeback});
+}
+
 }  // namespace
 
 void installRewards(Registry& registry) {
@@ -137,4 +164,5 @@ void installRewards(Registry& registry) {
   registry.globalMediator<GiftExchangeShowMediator>(chests::GIFT_CODE_RESULT);
   // The activities: the centre, its pages and its step in the hall's pop-ups.
   installActivities(registry);
+  installComeback(registry);
 }

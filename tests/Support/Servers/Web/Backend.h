@@ -111,6 +111,10 @@ class Backend {
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
   engine::Value liveTasks();
+  void describeComeback(Work& work);
+  void rewardComeback(Work& work);
+  /// The returning player's groups of tasks, with the rewards taken so far marked.
+  engine::Value liveComeback() const;
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 
@@ -152,6 +156,8 @@ class Backend {
   /// The prizes of the chest shop are drawn in turn; a code pays once.
   int chestsOpened_ = 0;
   std::set<std::string> codesUsed_;
+  /// The returning player's gifts taken, by group and task.
+  std::set<std::pair<int, int>> comebackTaken_;
 };
 
 }  // namespace support
