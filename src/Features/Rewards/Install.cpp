@@ -4,6 +4,7 @@
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Activities/ActivityController.h"
 #include "Features/Rewards/Activities/ActivityMediator.h"
+#include "Features/Rewards/Activities/HallActivityPanel.h"
 #include "Features/Rewards/Activities/UserComebackController.h"
 #include "Features/Rewards/Activities/UserComebackMediator.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
@@ -116,6 +117,10 @@ void installActivities(Registry& registry) {
     return true;
   });
   registry.popUpStep({.name = popup::ACTIVITIES, .order = popup::order::Activities, .start = &startActivities});
+  // The home's left half, which shows the recommended activity.
+  registry.addOn(HallActivityPanel::ADD_ON, [](const Value&) {
+    return create<HallActivityPanel>(models().getActivityModel()->getRecommendInfo());
+  });
 }
 
 // ---- The returning player's gifts ----

@@ -21,15 +21,9 @@ using engine::Value;
 using engine::ValueList;
 using testing::ElementsAre;
 
-Value activity(int id, const char* title, int contenttype, const char* content) {
-  return Value{{"id", id},
-               {"title", title},
-               {"url", "$pictures/bg/bg_room_bottom.jpg"},
-               {"contenttype", contenttype},
-               {"content", content},
-               {"fstlevel", 0},
-               {"sndlevel", 0},
-               {"extra", ""}};
+Value activity(int id, const char* title, int contenttype, const char* content, const std::string& picture) {
+  return Value{{"id", id},           {"title", title}, {"url", picture}, {"contenttype", contenttype},
+               {"content", content}, {"fstlevel", 0},  {"sndlevel", 0},  {"extra", ""}};
 }
 
 class Activities : public support::OnlineTest {
@@ -40,13 +34,14 @@ class Activities : public support::OnlineTest {
     return cell ? static_cast<ActivitySprite*>(cell->children().front().get()) : nullptr;
   }
   bool waits() const { return WaitingLayer::sharedInstance()->isShowing(); }
+  std::string picture() const { return "http://" + webServer.host() + "/pictures/bg/bg_activity_default.jpg"; }
   /// Two activities, a page and a link to the tasks, and the second is to pop up.
   void offerTwo() {
     webServer.amend("/get/active/info/v2",
                     {{"popup", 1},
                      {"popupid", 2},
-                     {"activityinfo", ValueList{activity(1, "端午赛龙舟", 1, "https://example.org/activity"),
-                                                activity(2, "做任务领豆", 2, "1")}}});
+                     {"activityinfo", ValueList{activity(1, "端午赛龙舟", 1, "https://example.org/activity", picture()),
+                                                activity(2, "做任务领豆", 2, "1", picture())}}});
   }
 };
 
