@@ -3,6 +3,7 @@
 #include "Features/Rewards/Activities/ActivityLayer.h"
 #include "Features/Rewards/Activities/ActivityWebView.h"
 #include "LocalStorage/Base64.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/Rewards/ActivityModel.h"
 #include "Platform/Engine/Widgets/TableView.h"
@@ -84,6 +85,23 @@ TEST_F(Activities, TheQueueOpensTheCentreOnThePopUpAndEachTabClearsItsDotForGood
   EXPECT_FALSE(models().getActivityModel()->isCheckActivityId(3));
   EXPECT_TRUE(models().getActivityModel()->isCheckActivityId(1));
   EXPECT_TRUE(models().getActivityModel()->isCheckActivityId(2)) << "the opened ids outlast the run";
+}
+
+TEST_F(Activities, TheNoticeTabShowsTheOperatorsLinesAndMarksThemRead) {
+  const std::string notice =
+      R"({"content": [{"text": "今晚八点停机维护", "highlight": 1}, {"text": "祝大家游戏愉快"}]})";
+  const Value vars = ValueList{Value{{"name", "notice_panel"}, {"value", notice}}};
+  webServer.amend("/onlinevars/check", {{"data", base64::encode(vars.toJson())}});
+  offerTwo();
+  launchLoggedIn();
+  until([this] { return centre() != nullptr; }, "the activity centre");
+  EXPECT_TRUE(util::ReaderWriter::LoadStringFromXML("notice_panel").empty());
+  tap("公告");
+  wait(0.5);
+  EXPECT_TRUE(shows("今晚八点停机维护"));
+  EXPECT_TRUE(shows("祝大家游戏愉快"));
+  gallery("activity_centre_notice");
+  EXPECT_EQ(util::ReaderWriter::LoadStringFromXML("notice_panel"), notice) << "read";
 }
 
 TEST_F(Activities, AWebActivityOpensItsPageWhoseCallBackFollowsALink) {

@@ -136,7 +136,8 @@ NoticeLayer::NoticeLayer() : Node({932, 438}) {
     sum = std::trunc(sum + text->height() + 17);
   }
   inner->setSize({VIEW.width, sum});
-  if (sum < VIEW.height) inner->setPosition({0, std::trunc((VIEW.height - sum) / 2)});
+  // A short notice stands in the middle; the view keeps short content at its top.
+  if (sum < VIEW.height) inner->setPosition({0, -std::trunc((VIEW.height - sum) / 2)});
   scroll_->content()->add(inner);
   scroll_->setInnerSize({VIEW.width, std::max(sum, 0.f)});
   scorllViewJumpTop();
@@ -172,6 +173,8 @@ ActivityLayer::ActivityLayer() : ColorLayer(Color{0, 0, 0, 147}) {
                 .in(pictureBox_);
   noticePage_ = place(create<NoticeLayer>()).anchor(Anchor::Bottom).at(493, 35).hidden().in(panel_);
 
+  place(sprite("bg/bg_topleft_tape.png")).anchor(Anchor::TopLeft).at(-33.5f, 612.5f).in(panel_);
+  place(sprite("bg/bg_bottomright_tape.png")).anchor(Anchor::BottomRight).at(988.6f, -9).in(panel_);
   titles_ =
       place(create<TitleBtns>(std::vector<std::string>{"活动", "公告"}, [this](int index) { onTitleClick(index); }))
           .at(493, 543)
