@@ -5,6 +5,7 @@
 #include "Models/AppModel.h"
 #include "Models/Rewards/UserComebackModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
@@ -155,6 +156,48 @@ TEST_F(Comeback, WithEverythingTakenTheQueueGoesOnWithoutTheDialog) {
   dispatchEvent(NOTIFY_CLICK_BUTTON, 38);
   until([this] { return dialog() != nullptr; }, "the returning player's gifts");
   EXPECT_FALSE(dialog()->remainingLabel()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using support::WebFault;
+
+TEST_F(Comeback, EveryWebFaultAndSeededMutationOfTheActivitiesAndGiftsEndsWithoutTheOverlay) {
+  comeBack();
+  launchLoggedIn();
+  until([this] { return dialog() != nullptr; }, "the returning player's gifts");
+  dispatchEvent(NTF_REMOVE_USERCOMEBACK);
+  engine::http().limitTimeouts(std::chrono::milliseconds(250));
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"/get/active/info/v2", [] { dispatchEvent(EVT_GET_ACTIVITY_INFO, 0); }},
+      {"/comeback/info", [] { dispatchEvent(EVT_GET_USERCOMEBACK_INFO, 1); }},
+      {"/comeback/reward",
+       [] {
+         dispatchEvent(EVT_USERCOMEBACK_REWARD, {1, 0});
+       }},
+  };
+  const auto sendEach = [&](const std::string& what) {
+    for (const auto& [path, send] : requests) {
+      const std::size_t before = webServer.calls(path).size();
+      send();
+      until([&] { return webServer.calls(path).size() > before && !waits(); }, path, 60);
+      wait(0.5f);
+      EXPECT_FALSE(waits()) << path << " " << what;
+      dispatchEvent(NTF_REMOVE_USERCOMEBACK);
+    }
+  };
+  for (const WebFault fault : {WebFault::Refuse, WebFault::Stall, WebFault::Cut, WebFault::Garble, WebFault::Empty}) {
+    webServer.misbehave(fault);
+    sendEach(fmt::format("fault {}", static_cast<int>(fault)));
+    webServer.behave();
+  }
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    webServer.misbehave(support::WebMischief{.faults = {WebFault::Mutate}, .percent = 100, .seed = seed});
+    sendEach(fmt::format("seed {}", seed));
+  }
+  webServer.behave();
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/open/multi/chest", &Backend::openChests},
       {"/buy/other/chest", &Backend::sellOtherChests},
       {"/exchangecode/exchange", &Backend::redeemGiftCode},
+      {"/get/active/info/v2", &Backend::describeActivities},
       {"/comeback/info", &Backend::describeComeback},
       {"/comeback/reward", &Backend::rewardComeback},
   };
@@ -725,6 +726,11 @@ Value Backend::liveComeback() const {
     groups.push_back(live);
   }
   return groups;
+}
+
+/// The centre opens whenever the player asks for it; by itself only as the reply's file says.
+void Backend::describeActivities(Work& work) {
+  if (numberIn(work.call, "ispopup") == 0) work.keys["popup"] = 1;
 }
 
 void Backend::describeComeback(Work& work) { work.keys["content"] = liveComeback(); }

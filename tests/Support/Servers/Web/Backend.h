@@ -111,6 +111,7 @@ class Backend {
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
   engine::Value liveTasks();
+  void describeActivities(Work& work);
   void describeComeback(Work& work);
   void rewardComeback(Work& work);
   /// The returning player's groups of tasks, with the rewards taken so far marked.
