@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "Core/ScreenRequests.h"
+#include "Features/Rewards/Activities/ActivityLayer.h"
 #include "Features/Rewards/Activities/ActivityWebView.h"
 #include "Features/Rewards/Activities/HallActivityPanel.h"
 #include "Features/Rewards/Activities/UserComebackDialog.h"
@@ -127,6 +129,39 @@ TEST_F(HallPanel, TheHostessSpeaksHerPhrasesInTurnAndLeavingTheHallStopsHer) {
   wait(1);
   EXPECT_FALSE(panel());
   wait(70);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HallPanel, LeavingTheHomeMidWayFreesEveryWindowAndNoTimerFiresAfterwards) {
+  webServer.amend("/kavrel/login/v3", Value{{"isReturnPlayer", 1}});
+  launchLoggedIn();
+  until([this] { return top<UserComebackDialog>() != nullptr; }, "the returning player's gifts");
+  WeakRef<UserComebackDialog> gifts = top<UserComebackDialog>();
+  WeakRef<HallActivityPanel> home = panel();
+  tap(panel()->hostessArea());  // under the dialog: nothing
+  EXPECT_FALSE(panel()->isBubbleShowing());
+  panel()->updateView({}, false);  // the bubble's minute starts
+  dispatchEvent(NTF_SHOW_ACTIVITYCENTER);
+  dispatchEvent(NTF_WEBVIEW_SHOW, {"https://example.org/page", ""});
+  wait(0.1);  // the page is on its way in
+  WeakRef<ActivityLayer> centre = top<ActivityLayer>();
+  WeakRef<ActivityWebView> page = top<ActivityWebView>();
+  ASSERT_TRUE(gifts && home && centre && page);
+  ASSERT_FALSE(page->webView());
+
+  // The online rooms start on an empty view.
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Online);
+  wait(2);
+  EXPECT_FALSE(gifts);
+  EXPECT_FALSE(home);
+  EXPECT_FALSE(centre);
+  EXPECT_FALSE(page);
+  wait(70);  // the remaining time, the bubble and the slide-in would all have fired by now
+  EXPECT_FALSE(top<ActivityWebView>());
+  EXPECT_FALSE(top<UserComebackDialog>());
 }
 
 }  // namespace
