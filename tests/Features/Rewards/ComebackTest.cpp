@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Features/Rewards/Activities/HallActivityPanel.h"
 #include "Features/Rewards/Activities/UserComebackDialog.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Models/AppModel.h"
@@ -50,6 +51,7 @@ TEST_F(Comeback, TheQueueShowsTheGiftsWhichAreClaimedOneByOneAndTheDotFollows) {
   EXPECT_THAT(events.take(), ElementsAre("EVT_USERCOMEBACK_STARTED", "EVT_ACTIVITY_VIEW_ONSCREEN"));
   UserComebackModel* comeback = models().getUserComebackModel();
   EXPECT_TRUE(comeback->isComebackHaveRed());
+  EXPECT_TRUE(top<HallActivityPanel>()->showsRedDot(HallActivityPanel::Comeback));
   ASSERT_EQ(dialog()->loginItems().size(), 1u);
   ASSERT_EQ(dialog()->playItems().size(), 3u);
   EXPECT_TRUE(dialog()->remainingLabel()->isVisible());
@@ -78,6 +80,7 @@ TEST_F(Comeback, TheQueueShowsTheGiftsWhichAreClaimedOneByOneAndTheDotFollows) {
   EXPECT_EQ(beans(), before + 5000);
   EXPECT_TRUE(dialog()->playItems()[0]->receivedMark()->isVisible());
   EXPECT_FALSE(comeback->isComebackHaveRed()) << "every gift that could be taken is taken";
+  EXPECT_FALSE(top<HallActivityPanel>()->showsRedDot(HallActivityPanel::Comeback)) << "the home's dot follows";
   gallery("comeback_dialog_claimed");
 
   tap(dialog()->playItems()[1]->bag());
