@@ -1,5 +1,5 @@
-// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, the activities and
-// the returning player's gifts.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, the chests and gift
+// codes, the activities and the returning player's gifts.
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Activities/ActivityController.h"
