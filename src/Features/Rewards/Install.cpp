@@ -91,7 +91,9 @@ void installHallRows(Registry& registry) {
 
 // ---- The activities ----
 
-constexpr int ACTIVITIES_REPORT = 2204;
+constexpr int ACTIVITIES_REPORT = 2204, TRIAL_REPORT = 2005;
+/// The trial's page opens when the player asks; its offer waits to be taken.
+constexpr int TRIAL_ON_REQUEST = 1, TRIAL_DUE = 1;
 
 bool startActivities(PopUpPass& pass) {
   if (pass.isDone(popup::ACTIVITIES) || !popup::inHall() || !AppProtection::getInstance()->isShowActivity() ||
@@ -121,6 +123,11 @@ void installActivities(Registry& registry) {
   registry.addOn(HallActivityPanel::ADD_ON, [](const Value&) {
     return create<HallActivityPanel>(models().getActivityModel()->getRecommendInfo());
   });
+  // Its membership trial, whose page is the store's.
+  registry.hallEntry({.button = HallActivityPanel::Trial,
+                      .report = TRIAL_REPORT,
+                      .action = [] { dispatchEvent(EVT_GET_VIP_EXP_OPTONS, TRIAL_ON_REQUEST); },
+                      .redDot = [] { return models().getVIPModel()->getExperienceInfo().canget == TRIAL_DUE; }});
 }
 
 // ---- The returning player's gifts ----

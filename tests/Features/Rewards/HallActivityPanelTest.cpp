@@ -9,6 +9,7 @@
 #include "Models/Rewards/ActivityModel.h"
 #include "Models/Rewards/UserComebackModel.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/PopUpEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
@@ -100,6 +101,12 @@ TEST_F(HallPanel, TheColumnHoldsThreeButtonsAndClosesUpWhenOneGoes) {
 
   support::EventLog taps;
   taps.watchData(NOTIFY_CLICK_BUTTON);
+  taps.watchData(EVT_GET_VIP_EXP_OPTONS);
+  tap(menus[2]);
+  EXPECT_THAT(taps.take(), ElementsAre("EVT_GET_VIP_EXP_OPTONS 1", "NOTIFY_CLICK_BUTTON 37")) << "the trial's page";
+  wait(1);
+  back();
+  wait(1);
   tap(menus[1]);
   EXPECT_THAT(taps.take(), ElementsAre("NOTIFY_CLICK_BUTTON 38"));
   until([this] { return top<UserComebackDialog>() != nullptr; }, "the returning player's gifts");
