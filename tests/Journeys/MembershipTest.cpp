@@ -26,6 +26,9 @@ class MembershipJourney : public Journey<support::OnlineTest>, public testing::W
   void passTheQueue() {
     until([] { return models().getVIPModel()->getInVIPDay(); }, "the members' day");
     until([this] { return !webServer.calls("/get/welcome/gift/cfg").empty(); }, "the welcome gift's load");
+    // The login's own pass reaches the bag once the activities have answered, if the members' day was known by then.
+    wait(1);
+    if (!shows("每周三会员大礼包最多可领取")) dispatchEvent(EVT_AUTO_START_VIEWS);
   }
   static std::int64_t beans() { return models().getUserModel()->getMyGameInfo().money; }
   static const VIPModel& vip() { return *models().getVIPModel(); }

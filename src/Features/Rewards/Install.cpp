@@ -1,7 +1,12 @@
-// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, free beans, relief
-// and the welcome gift.
+// The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, the chests and gift
+// codes, the activities and the returning player's gifts, free beans, relief and the welcome gift.
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Rewards/Activities/ActivityController.h"
+#include "Features/Rewards/Activities/ActivityMediator.h"
+#include "Features/Rewards/Activities/HallActivityPanel.h"
+#include "Features/Rewards/Activities/UserComebackController.h"
+#include "Features/Rewards/Activities/UserComebackMediator.h"
 #include "Features/Rewards/Awards/AwardLayerMediator.h"
 #include "Features/Rewards/Chests/ChestController.h"
 #include "Features/Rewards/Chests/ChestMediator.h"
@@ -26,9 +31,11 @@
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/ActivityModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/Rewards/TaskModel.h"
+#include "Models/Rewards/UserComebackModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
@@ -90,6 +97,70 @@ void installHallRows(Registry& registry) {
     return true;
   });
   registry.popUpStep({.name = popup::SIGN_IN, .order = popup::order::SignIn, .start = &startSignIn});
+}
+
+// ---- The activities ----
+
+constexpr int ACTIVITIES_REPORT = 2204, TRIAL_REPORT = 2005;
+/// The trial's page opens when the player asks; its offer waits to be taken.
+constexpr int TRIAL_ON_REQUEST = 1, TRIAL_DUE = 1;
+
+bool startActivities(PopUpPass& pass) {
+  if (pass.isDone(popup::ACTIVITIES) || !popup::inHall() || !AppProtection::getInstance()->isShowActivity() ||
+      !popup::isHeard(EVT_GET_ACTIVITY_INFO)) {
+    return false;
+  }
+  dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::FROM_QUEUE);
+  return true;
+}
+
+void installActivities(Registry& registry) {
+  registry.controller<ActivityController>();
+  registry.mediator<ActivityMediator>(ActivityMediator::NAME);
+  registry.companion(ActivityMediator::NAME, CompanionPlace::withNavigation());
+  registry.hallEntry({.cell = NavigateCellType::Activities,
+                      .report = ACTIVITIES_REPORT,
+                      .analytics = "hall_activity_button",
+                      .action = [] { dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::ON_REQUEST); },
+                      .redDot = [] { return models().getActivityModel()->hasNews(); }});
+  registry.innerLink(INNER_TYPE::ToActivityCenter, [](const ZZINNERLINK& link) {
+    if (link.param != 0) models().getActivityModel()->setInnerLinkId(link.param);
+    dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityController::ON_REQUEST);
+    return true;
+  });
+  registry.popUpStep({.name = popup::ACTIVITIES, .order = popup::order::Activities, .start = &startActivities});
+  // The home's left half, which shows the recommended activity.
+  registry.addOn(HallActivityPanel::ADD_ON, [](const Value&) {
+    return create<HallActivityPanel>(models().getActivityModel()->getRecommendInfo());
+  });
+  // Its membership trial, whose page is the store's.
+  registry.hallEntry({.button = HallActivityPanel::Trial,
+                      .report = TRIAL_REPORT,
+                      .action = [] { dispatchEvent(EVT_GET_VIP_EXP_OPTONS, TRIAL_ON_REQUEST); },
+                      .redDot = [] { return models().getVIPModel()->getExperienceInfo().canget == TRIAL_DUE; }});
+}
+
+// ---- The returning player's gifts ----
+
+constexpr int COMEBACK_BUTTON = 38, COMEBACK_REPORT = 2212;
+
+bool startComeback(PopUpPass& pass) {
+  if (pass.isDone(popup::COMEBACK) || !popup::inHall() || !models().getUserComebackModel()->getIsComebackUser() ||
+      !popup::isHeard(EVT_GET_USERCOMEBACK_INFO)) {
+    return false;
+  }
+  dispatchEvent(EVT_GET_USERCOMEBACK_INFO, UserComebackController::FROM_QUEUE);
+  return true;
+}
+
+void installComeback(Registry& registry) {
+  registry.controller<UserComebackController>();
+  registry.globalMediator<UserComebackMediator>(UserComebackMediator::NAME);
+  registry.hallEntry({.button = COMEBACK_BUTTON,
+                      .report = COMEBACK_REPORT,
+                      .action = [] { dispatchEvent(EVT_GET_USERCOMEBACK_INFO, UserComebackController::ON_REQUEST); },
+                      .redDot = [] { return models().getUserComebackModel()->isComebackHaveRed(); }});
+  registry.popUpStep({.name = popup::COMEBACK, .order = popup::order::Comeback, .start = &startComeback});
 }
 
 // Free beans, relief and the welcome gift
@@ -179,5 +250,8 @@ void installRewards(Registry& registry) {
   registry.globalMediator<ChestRewardMediator>(chests::REWARD_WINDOW);
   registry.globalMediator<GiftExchangeMediator>(chests::GIFT_CODE_WINDOW);
   registry.globalMediator<GiftExchangeShowMediator>(chests::GIFT_CODE_RESULT);
+  // The activities: the centre, its pages and its step in the hall's pop-ups.
+  installActivities(registry);
+  installComeback(registry);
   beans::install(registry);
 }

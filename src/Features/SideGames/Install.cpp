@@ -1,5 +1,9 @@
-// The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it.
+// The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it; and
+// the card guessing at the online and private tables.
 #include "Core/Registry.h"
+#include "Features/SideGames/Guessing/GuessCardAward.h"
+#include "Features/SideGames/Guessing/GuessCardsController.h"
+#include "Features/SideGames/Guessing/GuessCardsLayer.h"
 #include "Features/SideGames/Wheel/BetButton.h"
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
@@ -7,7 +11,22 @@
 #include "Models/SideGames/BetModel.h"
 #include "Records/Events/HornEvents.h"
 
+namespace {
+
+void installGuessing(Registry& registry) {
+  registry.controller<GuessCardsController>();
+  // The window is one for the run: each table shows the same.
+  registry.addOn(GuessCardsLayer::ADD_ON,
+                 [](const Value&) { return RefPtr<engine::Node>(GuessCardsLayer::getInstance()); });
+  registry.mediator<GuessMediator>(GuessMediator::NAME);
+  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Privy})
+    registry.companion(GuessMediator::NAME, CompanionPlace::atTable(room));
+}
+
+}  // namespace
+
 void installSideGames(Registry& registry) {
+  installGuessing(registry);
   registry.controller<BetController>();
   registry.globalMediator<BetMediator>(BetMediator::NAME);
   registry.addOn(BetButton::ADD_ON,

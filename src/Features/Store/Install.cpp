@@ -154,7 +154,16 @@ void installStore(Registry& registry) {
   registry.globalMediator<NotEnoughMediator>(NotEnoughMediator::NAME);
   registry.globalMediator<GetZemLoDialogMediator>(GetZemLoDialogMediator::NAME);
   registry.mediator<MoneyNotEnoughMediator>(MoneyNotEnoughMediator::NAME);
-  registry.addOn<VipRewardNode>(VipRewardNode::ADD_ON);
+  // Asked for with its gifts, {"props": [{"id", "num"}, …], "yearCard"}, or empty.
+  registry.addOn(VipRewardNode::ADD_ON, [](const Value& gifts) {
+    auto row = create<VipRewardNode>();
+    if (!gifts.isMap()) return RefPtr<engine::Node>(row);
+    std::vector<ZZPROPINFO> props;
+    for (const Value& prop : gifts["props"].asList())
+      props.push_back({.id = prop["id"].asInt(), .num = prop["num"].asInt()});
+    row->setInfo(props, gifts["yearCard"].asBool());
+    return RefPtr<engine::Node>(row);
+  });
   // The quick purchase of a player short of beans, wherever a room or a table can refuse them.
   registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::withNavigation());
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached, ROOMTYPE::Privy}) {

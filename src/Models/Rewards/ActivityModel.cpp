@@ -64,7 +64,8 @@ bool ActivityModel::isShowStatus() const {
                              [&](const ZZACTIVITYINFO& activity) { return !isCheckActivityId(activity.id); });
 }
 
+bool ActivityModel::hasNews() const { return isShowStatus() || onlineParams().hasNewNoticePanel(); }
+
 void ActivityModel::announceRedDot() const {
-  bool hasNews = isShowStatus() || onlineParams().hasNewNoticePanel();
-  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {NavigateCellType::Activities, hasNews});
+  dispatchEvent(NTF_UPDATE_NAVIGATE_MODULE_REDDOT, {NavigateCellType::Activities, hasNews()});
 }

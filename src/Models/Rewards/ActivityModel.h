@@ -39,6 +39,8 @@ class ActivityModel : public Model {
   void saveRecordActivityInfo(int id);
   /// Whether some activity has not been opened yet.
   bool isShowStatus() const;
+  /// What the hall's activity cell shows: an activity not opened yet, or a notice not read.
+  bool hasNews() const;
 
  private:
   void announceRedDot() const;

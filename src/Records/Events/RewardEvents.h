@@ -78,6 +78,24 @@ inline constexpr Event<> NTF_OPEN_CHEST_FAILED{"NTF_OPEN_CHEST_FAILED"};
 /// The code as typed.
 inline constexpr Event<std::string> EVT_GIFT_EXCHANGE{"EVT_GIFT_EXCHANGE"};
 inline constexpr Event<> NTF_BUY_THREE_CHEST_FAILED{"NTF_BUY_THREE_CHEST_FAILED"};
+
+// The activities and the returning-user gifts
+inline constexpr Event<> NTF_SHOW_ACTIVITYCENTER{"NTF_SHOW_ACTIVITYCENTER"};
+inline constexpr Event<> NTF_SHOW_ANNOUNCE_NOTICE{"NTF_SHOW_ANNOUNCE_NOTICE"};
+inline constexpr Event<int> NTF_UPDATE_ACTIVETY_SELECT{"NTF_UPDATE_ACTIVETY_SELECT"};  // the tab's index
+/// The chosen activity's picture has arrived in the centre.
+inline constexpr Event<> NTF_ACTIVITY_PICTURE_IN_PLACE{"NTF_ACTIVITY_PICTURE_IN_PLACE"};
+/// A returning-user gift: its group and its task.
+struct ComebackGift {
+  int mainid = 0;
+  int attachedid = 0;
+  static constexpr auto keys() {
+    return std::tuple(key("mainid", &ComebackGift::mainid), key("attachedid", &ComebackGift::attachedid));
+  }
+};
+inline constexpr Event<ComebackGift> EVT_USERCOMEBACK_REWARD{"EVT_USERCOMEBACK_REWARD"};
+inline constexpr Event<ComebackGift> NTF_SHOW_COMEBACK_REWARD_TIP{"NTF_SHOW_COMEBACK_REWARD_TIP"};
+inline constexpr Event<> NTF_REMOVE_USERCOMEBACK{"NTF_REMOVE_USERCOMEBACK"};
 // Free beans, relief and the welcome gift
 /// Why a claim of free beans came to nothing.
 struct FreeBeansRefusal {

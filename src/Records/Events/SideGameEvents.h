@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Records/Event.h"
+#include "Records/GuessCards.h"
 
 inline constexpr Event<> NTF_BETBUTTON_UPDATE{"NTF_BETBUTTON_UPDATE"};
 inline constexpr Event<> NTF_ATTACHED_GAME_STATE{"NTF_ATTACHED_GAME_STATE"};
@@ -60,3 +61,21 @@ inline constexpr Event<> NTF_GET_BET_CONFIG_COMPLETE{"NTF_GET_BET_CONFIG_COMPLET
 inline constexpr Event<> NTF_HIDDEN_BET_OPEN{"NTF_HIDDEN_BET_OPEN"};      // the minimised wheel comes back
 inline constexpr Event<> NTF_HIDDEN_BET_NOTICE{"NTF_HIDDEN_BET_NOTICE"};  // the table button's tip is over
 inline constexpr Event<> BETRECORD_CLOSE{"BETRECORD_CLOSE"};
+
+// Card guessing.
+/// The guess to buy; the window keeps it in the model as sent before this goes.
+inline constexpr Event<ZZNEXTGUESSCARD> EVT_GUESS_CARDS{"EVT_GUESS_CARDS"};
+/// The choices of the two drop-down panels, or -65535 for a panel closed without one.
+inline constexpr Event<int> SET_SELECT_MENU_PANEL{"SET_SELECT_MENU_PANEL"};
+inline constexpr Event<int> NTF_SELECT_GAME_NUM{"NTF_SELECT_GAME_NUM"};
+inline constexpr Event<> SELECT_GAME_NUM_ENDCALL{"SELECT_GAME_NUM_ENDCALL"};
+/// A big win: the stake a game, the multiple and the guess that was right.
+struct GreatAward {
+  int money = 0;
+  int mul = 0;
+  std::string name;
+  static constexpr auto keys() {
+    return std::tuple(key("money", &GreatAward::money), key("mul", &GreatAward::mul), key("name", &GreatAward::name));
+  }
+};
+inline constexpr Event<GreatAward> NTF_SHOW_GREAT_AWARD{"NTF_SHOW_GREAT_AWARD"};

@@ -24,8 +24,10 @@ class PopUpQueue : public support::OnlineTest {
     events.watchData(EVT_GET_VIP_EXP_OPTONS);
     events.watchData(EVT_GET_MEETINTGIFT_CFG);
   }
+  /// The activities' step asks the web server and goes on once it has answered.
   std::vector<std::string> next() {
     dispatchEvent(EVT_AUTO_START_VIEWS);
+    wait(1);
     return events.take();
   }
 

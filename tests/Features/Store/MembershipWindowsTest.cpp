@@ -443,8 +443,12 @@ namespace {
 TEST_F(TrialPage, OnTheMembersDayTheQueueOpensItForANonMember) {
   webServer.amend("/vip/config", {{"isindays", true}});
   launchLoggedIn();
-  // The welcome gift's answer lets the login's pass go on: the gift bag comes first, and its closing lets the
-  // queue go on.
+  // The welcome gift's answer lets the login's pass go on, and it reaches the bag once the activities have
+  // answered, if the members' day was known by then.
+  until([this] { return !webServer.calls("/get/welcome/gift/cfg").empty(); }, "the welcome gift's load");
+  wait(1);
+  if (!bag()) dispatchEvent(EVT_AUTO_START_VIEWS);
+  // The gift bag comes first, and its closing lets the queue go on.
   until([&] { return bag() != nullptr; }, "the gift bag");
   wait(0.5f);
   back();

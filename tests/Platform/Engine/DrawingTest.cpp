@@ -62,6 +62,15 @@ TEST_F(Drawing, StencilsNestAndInvert) {
                 {{55, 95}, Color::Black}});
 }
 
+TEST_F(Drawing, AFrameThatEndsCutDoesNotCutTheNext) {
+  place(block(Color::Red, {0, 0, 100, 100})).in(scene);
+  place(create<ClipRect>(Rect(0, 90, 50, 10))).in(scene)->add(block(Color::Blue, {0, 0, 100, 100}));
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    expectPixels({{{10, 10}, Color::Red}, {{45, 95}, Color::Blue}, {{55, 95}, Color::Red}});
+  }
+}
+
 TEST_F(Drawing, LooksAlwaysReachChildrenButOpacityOnlyWhereItCascades) {
   auto holding = [&](int x) {
     Node* parent = place(group()).in(scene);

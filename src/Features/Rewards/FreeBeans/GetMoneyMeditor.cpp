@@ -1,11 +1,15 @@
 #include "Features/Rewards/FreeBeans/GetMoneyMeditor.h"
 
+#include <fmt/format.h>
+
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/ScreenRequests.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/AppProtection.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
+#include "Models/UserModel.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
@@ -92,6 +96,19 @@ void GetMoneyMeditor::onClick(const ButtonClick& click) {
   }
 }
 
+/// The day's first share pays: the web server's picture where there is one, else the player's code.
+void GetMoneyMeditor::shareForBeans() {
+  const RemoteModel& remote = *models().getRemoteModel();
+  const bool picture = !remote.getShareImageUrl().empty() && AppProtection::getInstance()->isImageShare();
+  dispatchEvent(VIEW_PAGE_SHARE, {.platforms = {0, 2, 4},
+                                  .text = fmt::format("玩《星柚升级》输入我的红包口令{}，赢奖品！",
+                                                      models().getUserModel()->getMyUserId()),
+                                  .title = "星柚升级",
+                                  .link = remote.getShareUrl(),
+                                  .done = NTF_GET_SHAREREWARD_MONEY,
+                                  .serverPicture = picture});
+}
+
 void GetMoneyMeditor::doCardAction(int action, const std::string& buttonLabel) {
   switch (action) {
     case Action::UpgradeGuest:
@@ -104,8 +121,8 @@ void GetMoneyMeditor::doCardAction(int action, const std::string& buttonLabel) {
       report(Report::SignIn);
       return dispatchEvent(EVT_GET_SIGNINFO);
     case Action::Share:
-      // The share itself belongs to the share panel, which this edition does not have yet.
-      return report(Report::Share);
+      report(Report::Share);
+      return shareForBeans();
     case Action::ShareCode:
       report(Report::ShareCode);
       return dispatchEvent(EVT_RECOMMEND_STATUS);

@@ -23,6 +23,7 @@ class GetMoneyMeditor : public Mediator {
   void closeCentre();
   void onClick(const ButtonClick& click);
   void doCardAction(int action, const std::string& buttonLabel);
+  void shareForBeans();
   void openReview();
 
   WindowSlot<GetMoneyLayer> centre_{this, LAYER_NOTICE};

@@ -4,26 +4,24 @@
 
 #include "Core/Bridge/Analytics.h"
 #include "Core/Preferences/MusicUtil.h"
-#include "Core/Util/TimeUtil.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Social/Sharing/ShareLayer.h"
 #include "Features/Social/Sharing/SocialPlatforms.h"
 #include "Models/AppModel.h"
-#include "Models/UserModel.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Views.h"
 #include "UI/Buttons/TintButton.h"
-#include "UI/Players/Head.h"
 #include "UI/Widgets/SharedNode.h"
+#include "UI/Widgets/ShowOffFooter.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float FLASH_SECONDS = 1;
-constexpr Color PREVIEW_DIM{0, 0, 0, 147}, DATE_INK{254, 210, 11};
+constexpr Color PREVIEW_DIM{0, 0, 0, 147};
 constexpr float PREVIEW_WIDTH = 800, BUTTONS_Y = 142;
 
 }  // namespace
@@ -74,32 +72,9 @@ void ShareImageLayer::onRender(Node* target, bool plain, bool logo) {
 }
 
 RefPtr<Node> ShareImageLayer::showOffCard(RefPtr<Node> capture, Size size) const {
-  const util::WindowUtil& screen = device();
-  const float sx = screen.scaleX, sy = screen.scaleY, sf = screen.scaleFit, width = screen.width;
   RefPtr<Node> card = group(size);
   card->add(capture);
-  RefPtr<NineSlice> footer = nineSlice("bg/bg_show_off.png", {}, {60, 30, 120, 64});
-  place(footer).size(width, footer->picture().size().height * sy).anchor({0, 0}).at(0, 0).in(card);
-  RefPtr<Sprite> icon = sprite("help/icon_pelmar.png");
-  place(icon).anchor(Anchor::Bottom).scale(156 / icon->width() * sf).at(105 * sx, 10 * sy).in(card);
-  place(styledLabel("无时无刻快乐升级，星柚升级", "txt/txt_btn_yellow.fnt"))
-      .anchor(Anchor::Left)
-      .scale(1.3f * sf)
-      .at(220 * sx, 62 * sy)
-      .in(card);
-  const ZZUSERINFO me = models().getUserModel()->getMyUserInfo();
-  Head* head = place(create<Head>(Size{76, 76}, HEAD_STYLE::Framed))
-                   .anchor(Anchor::Right)
-                   .scale(sf)
-                   .at(width - 18 * sx, 62 * sy)
-                   .in(card);
-  head->updateAvatar(me.avatar, me.avatarurl);
-  place(label(me.nick, 30)).anchor(Anchor::BottomRight).scale(sf).at(width - 125 * sx, 68 * sy).in(card);
-  place(label(util::TimeUtil::GetYYYYMMDDStr(), 24, DATE_INK))
-      .anchor(Anchor::Right)
-      .scale(sf)
-      .at(width - 125 * sx, 42 * sy)
-      .in(card);
+  addShowOffFooter(card);
   return card;
 }
 

@@ -121,7 +121,8 @@ struct Renderer::Switches {
       };
       pixels = {column(box->x), row(box->y), column(box->right()) - column(box->x), row(box->top()) - row(box->y)};
     }
-    if (scissor == pixels) return;
+    // An unknown state is no state: it must be told even when the batch is not cut.
+    if (scissor && *scissor == pixels) return;
     if (!scissor || scissor->has_value() != pixels.has_value()) enable(GL_SCISSOR_TEST, pixels.has_value());
     if (pixels) glScissor((*pixels)[0], (*pixels)[1], (*pixels)[2], (*pixels)[3]);
     scissor = pixels;

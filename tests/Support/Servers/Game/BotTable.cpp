@@ -370,6 +370,8 @@ void BotTable::startHand() {
   put(cards.mutable_card_id(), hand_.cards[options_.playerSeat]);
   cards.set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
   send_(MsgId::NTFDealCards, cards);
+  judgeGuess();
+  offerGuesses();
   hand(TOKEN_TYPE::Deal, NO_SEAT, room_.dealTime);
   wait_ = static_cast<float>(room_.dealTime);
 }
@@ -968,6 +970,8 @@ void BotTable::request(const Frame& frame) {
       if (!myTurn || hand_.turn != TOKEN_TYPE::Lead) return foul("a lead out of turn");
       return judge(lead(me, cardsOf(message)), "lead", cardsOf(message));
     }
+    case MsgId::REQGuessCards:
+      return buyGuess(frame);
     case MsgId::REQFollowCards: {
       REQFollowCards message;
       message.ParseFromString(frame.body);

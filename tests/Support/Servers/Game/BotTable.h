@@ -109,6 +109,17 @@ class BotTable {
   bool lead(int seat, const CardIds& cards);
   bool follow(int seat, const CardIds& cards);
 
+  // The card guessing: Guessing.cpp
+  struct Guess {
+    int type = -1;
+    int num = 0;
+    int total = 0;
+    int judged = 0;
+  };
+  void offerGuesses();
+  void buyGuess(const Frame& frame);
+  void judgeGuess();
+
   // The turns
   void hand(TOKEN_TYPE turn, int seat, int seconds);
   void actForTurn();
@@ -163,6 +174,7 @@ class BotTable {
   PLAY_TYPE largestType_ = PLAY_BIGGER;
   Seqs played_;
   AIOpt::PlayMemory memory_;
+  Guess guess_;
 };
 
 }  // namespace support

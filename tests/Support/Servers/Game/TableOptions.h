@@ -20,6 +20,10 @@ struct TableOptions {
   bool botsDeclare = true;
   /// How long a bot, or the server for a player in trusteeship, thinks about a turn.
   float thinkingSeconds = 0.8f;
+  /// The card guessing: each judged deal of a bought guess takes the next of these, a miss when none is left.
+  std::deque<bool> guessHits;
+  /// What a bought guess is answered; 0 takes it.
+  int guessAnswer = 0;
 };
 
 struct TableLog {

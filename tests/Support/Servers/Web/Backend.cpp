@@ -35,6 +35,7 @@ const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 const ValueList& mails() { return mailFile().asList(); }
 constexpr int TASK_NOT_DONE = 1711;
 constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
+constexpr int COMEBACK_NOT_DUE = 1901;
 
 namespace Task {
 constexpr int PlayHands = 1, WinHands = 2, ChestHands = 4;
@@ -199,6 +200,9 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/open/multi/chest", &Backend::openChests},
       {"/buy/other/chest", &Backend::sellOtherChests},
       {"/exchangecode/exchange", &Backend::redeemGiftCode},
+      {"/get/active/info/v2", &Backend::describeActivities},
+      {"/comeback/info", &Backend::describeComeback},
+      {"/comeback/reward", &Backend::rewardComeback},
       {"/freemoney/info", &Backend::describeFreeBeans},
       {"/freemoney/share", &Backend::takeFreeBeans},
       {"/freemoney/comment", &Backend::takeFreeBeans},
@@ -714,6 +718,51 @@ void Backend::describeBoard(Work& work) {
 void Backend::awardRecharge(Work& work) {
   if (rechargeAwarded_) return work.refuse(RECHARGE_AWARD_TAKEN, "奖励已经领取过了");
   rechargeAwarded_ = true;
+}
+
+}  // namespace support
+
+namespace support {
+
+Value Backend::liveComeback() const {
+  ValueList groups;
+  for (const Value& group : webOperations().at("/comeback/info")["reply"]["content"].asList()) {
+    ValueMap live = group.asMap();
+    ValueList tasks;
+    for (const Value& task : group["content"].asList()) {
+      ValueMap entry = task.asMap();
+      if (comebackTaken_.contains({group["taskid"].asInt(), task["taskid"].asInt()})) entry["status"] = 1;
+      tasks.push_back(entry);
+    }
+    live["content"] = tasks;
+    groups.push_back(live);
+  }
+  return groups;
+}
+
+/// The centre opens whenever the player asks for it; by itself only as the reply's file says.
+void Backend::describeActivities(Work& work) {
+  if (numberIn(work.call, "ispopup") == 0) work.keys["popup"] = 1;
+}
+
+void Backend::describeComeback(Work& work) { work.keys["content"] = liveComeback(); }
+
+/// A task that the server lets the player take, once; its beans are paid at once.
+void Backend::rewardComeback(Work& work) {
+  const int group = numberIn(work.call, "id1"), id = numberIn(work.call, "id2");
+  const Value live = liveComeback();
+  const Value& tasks = findIn(live, "taskid", group)["content"];
+  const Value& task = tasks.isNull() ? tasks : findIn(tasks, "taskid", id);
+  if (task.isNull() || task["canget"].asInt() == 0 || task["status"].asInt() != 0) {
+    return work.refuse(COMEBACK_NOT_DUE, "该奖励还不能领取");
+  }
+  comebackTaken_.insert({group, id});
+  std::int64_t beans = 0;
+  for (const Value& reward : task["reward"].asList()) {
+    if (reward["propid"].asInt() == PropId::Beans) beans += reward["propnum"].asInt64();
+  }
+  account_.change([&](Person& player) { player.beans += beans; });
+  work.keys["reward"] = task["reward"];
 }
 
 }  // namespace support

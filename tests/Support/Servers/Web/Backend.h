@@ -112,6 +112,11 @@ class Backend {
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
   engine::Value liveTasks();
+  void describeActivities(Work& work);
+  void describeComeback(Work& work);
+  void rewardComeback(Work& work);
+  /// The returning player's groups of tasks, with the rewards taken so far marked.
+  engine::Value liveComeback() const;
   // Free beans, the relief and the welcome gifts: FreeBeans.cpp
   void describeFreeBeans(Work& work);
   void takeFreeBeans(Work& work);
@@ -161,6 +166,8 @@ class Backend {
   /// The prizes of the chest shop are drawn in turn; a code pays once.
   int chestsOpened_ = 0;
   std::set<std::string> codesUsed_;
+  /// The returning player's gifts taken, by group and task.
+  std::set<std::pair<int, int>> comebackTaken_;
   /// The free-beans items paid today, and the welcome gifts taken so far, the last of them today.
   std::set<int> freeBeansTaken_;
   int welcomeGiftsTaken_ = 0;
