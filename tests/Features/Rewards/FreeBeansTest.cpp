@@ -75,9 +75,16 @@ TEST_P(FreeBeans, TheCentreShowsTheOffersThatThisEditionHasAndItsCardsActAndClos
   EXPECT_TRUE(models().getFreeMoneyModel()->getButtonBeenClicked());
   gallery("free_beans_centre");
 
-  tap(centre()->cards()[2]);  // the share card leaves it open
+  // The share card offers the platforms and leaves the centre open; the day's first share pays.
+  const std::int64_t before = beans();
+  tap(centre()->cards()[2]);
   wait(0.5);
+  EXPECT_TRUE(shows("微博"));
+  tap("QQ好友");
+  until([this, before] { return beans() == before + SHARE_BEANS; }, "the share's beans");
   EXPECT_TRUE(centre());
+  wait(1);
+  gallery("free_beans_after_share");
   back();
   until([this] { return centre() == nullptr; }, "the Back key to close it");
 

@@ -4,6 +4,7 @@
 
 #include "Models/AppModel.h"
 #include "Models/OfflineModel.h"
+#include "Models/RemoteModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Host/Director.h"
@@ -37,15 +38,17 @@ struct Choice {
 struct Way {
   const char* name;
   std::vector<std::string_view> taps;
+  /// Only a player who has logged in is seated there.
+  bool online = false;
 };
 
 const Way WAYS_TO_A_TABLE[] = {
     {"offline classic", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_classic_start.png"}},
     {"offline frying", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_bottomup_start.png"}},
     {"offline one deck", {"home/btn_more_plays.png", "home/btn_room_single_big.png", "button/btn_one_set_start.png"}},
-    {"online classic", {"home/btn_room_classic_new.png", "新手场"}},
-    {"online frying", {"home/btn_room_bottom_new.png", "新手场"}},
-    {"online one deck", {"home/btn_oneset_blue.png"}},
+    {"online classic", {"home/btn_room_classic_new.png", "新手场"}, true},
+    {"online frying", {"home/btn_room_bottom_new.png", "新手场"}, true},
+    {"online one deck", {"home/btn_oneset_blue.png"}, true},
     {"guide", {"common/btn_icon_set.png", "button/btn_rule_help.png", "点击练习"}},
 };
 
@@ -120,7 +123,11 @@ void Monkey::act() {
 }
 
 void Monkey::seekTable() {
-  const Way& way = WAYS_TO_A_TABLE[below(std::size(WAYS_TO_A_TABLE))];
+  // A player who has not logged in heads for the tables that need no login; the others only end at its prompt.
+  std::vector<const Way*> ways;
+  for (const Way& way : WAYS_TO_A_TABLE)
+    if (!way.online || models().getRemoteModel()->isOnline()) ways.push_back(&way);
+  const Way& way = *ways[below(static_cast<int>(ways.size()))];
   for (std::string_view target : way.taps)
     if (!tapWhenShown(target)) return;
   ++tally_.seated[way.name];
