@@ -10,14 +10,29 @@
 
 namespace {
 
-class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface<Room> {};
+class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface<Room> {
+ protected:
+  /// The chat button ends the bar's row of buttons that show the bottom, the last trick and the points taken.
+  void expectBarButtonsApart() const {
+    const auto chat = find("game/btn_chat_new.png");
+    ASSERT_TRUE(chat);
+    for (const char* button : {"game/btn_bottom_card.png", "game/btn_see_score.png", "game/btn_last_round.png"}) {
+      const auto other = find(button);
+      ASSERT_TRUE(other) << button;
+      EXPECT_FALSE(chat->box.intersects(other->box)) << "the chat button covers " << button;
+    }
+  }
+};
 
 TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEveryTrick) {
   sitDown(GetParam());
   int checked = 0;
   player->before = [&](std::string_view deed) {
     if (deed != "lead" && deed != "follow") return;
-    if (checked++ == 4) gallery(std::string("online-table-") + std::to_string(GetParam().id));
+    if (checked++ == 4) {
+      gallery(std::string("online-table-") + std::to_string(GetParam().id));
+      expectBarButtonsApart();
+    }
     EXPECT_EQ(clientCards(), serverCards()) << "trick " << gameServer.hand().tricksPlayed;
     EXPECT_EQ(clientPoints(), serverPoints()) << "trick " << gameServer.hand().tricksPlayed;
   };
