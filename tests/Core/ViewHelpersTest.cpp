@@ -46,6 +46,15 @@ TEST_F(ViewHelpers, ALineIsClosedOnlyOnceItIsTooWide) {
   EXPECT_EQ(util::getMaxLengthString("一二三", 50, 60, 20), "一二三");
 }
 
+TEST_F(ViewHelpers, AFittedTextWithItsMarkStaysWithinTheWidth) {
+  for (const float width : {0.0f, 30.0f, 50.0f, 79.0f}) {
+    const std::string fitted = util::fitWidth("一二三四", width, 20);
+    EXPECT_TRUE(fitted.ends_with(util::CUT_MARK)) << width;
+    EXPECT_LE(Label::measure(fitted, 20), std::max(width, Label::measure(util::CUT_MARK, 20))) << width;
+  }
+  EXPECT_EQ(util::fitWidth("一二三四", 80, 20), "一二三四");
+}
+
 TEST_F(ViewHelpers, ANodeFadesInUpToWhereItStood) {
   Node* node = place(group()).at(0, 100).hidden().in(scene);
   bool done = false;

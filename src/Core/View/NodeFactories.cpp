@@ -80,7 +80,18 @@ std::vector<std::string> getCertainWidthTexts(const std::string& text, int width
 std::string getMaxLengthString(const std::string& text, float maxWidth, float currentWidth, float fontSize) {
   if (currentWidth <= maxWidth) return text;
   const std::string line = getCertainWidthTexts(text, static_cast<int>(maxWidth), fontSize).front();
-  return line == text ? text : line + "..";
+  return line == text ? text : line + CUT_MARK;
+}
+
+std::string fitWidth(const std::string& text, float width, float fontSize) {
+  if (Label::measure(text, fontSize) <= width) return text;
+  const std::vector<std::string> characters = CharsetUtil::getUTF8CharVector(text);
+  std::string cut = text;
+  for (auto last = characters.rbegin(); last != characters.rend(); ++last) {
+    cut.resize(cut.size() - last->size());
+    if (Label::measure(cut + CUT_MARK, fontSize) <= width) break;
+  }
+  return cut + CUT_MARK;
 }
 
 RefPtr<Node> GetQRNodeWithIcon(std::string_view text) {

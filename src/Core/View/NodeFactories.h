@@ -20,6 +20,10 @@ RefPtr<engine::Sprite> fullScreenSprite(std::string_view picture);
 std::vector<std::string> getCertainWidthTexts(const std::string& text, int width, float fontSize);
 /// When the text, now `currentWidth` wide, exceeds `maxWidth`: its first line and "..".
 std::string getMaxLengthString(const std::string& text, float maxWidth, float currentWidth, float fontSize);
+/// The mark that ends a text cut short.
+inline constexpr char CUT_MARK[] = "..";
+/// The text whole when it fits `width`, else as much of it as fits there together with the mark.
+std::string fitWidth(const std::string& text, float width, float fontSize);
 
 /// The QR code of `text` with the game's icon in its middle; null when the text is empty or too long.
 RefPtr<engine::Node> GetQRNodeWithIcon(std::string_view text);

@@ -17,9 +17,13 @@ constexpr float BANKER_SCALE = 0.66;
 constexpr float NAME_SIZE = 24;
 /// The lower name of the opposite team is written larger.
 constexpr float LARGE_NAME_SIZE = 26;
-constexpr float NAME_ROOM = 70;
-/// Between a name and the banker mark beside it.
-constexpr float BANKER_GAP = 4;
+/// A name that would be cut is first written smaller, down to this part of its size.
+constexpr float LEAST_NAME_SCALE = 0.8f;
+/// Between a name and the banker mark beside it, and between a name and the level or the marks.
+constexpr float BANKER_GAP = 4, NAME_GAP = 4;
+/// What the marks keep clear of at the box's sides.
+constexpr float BOX_RIM = 6;
+constexpr const char* BUST_MARK = "game/icon_bust.png";
 
 struct SeatLayout {
   Point banker;  // on the page; the others are in the team's box
@@ -62,18 +66,85 @@ void ResultTeams::addTeam(BANK_TEAM team, float faceScale) {
 
   const GameModel* hand = models().getGameModel();
   faces_[team] = outcome_.isBankerSide(team) ? hand->getBankFace() : hand->getGrabFace();
-  const char* style = outcome_.isSeatWin(team) ? "txt/fnt_yellow_19.fnt" : "txt/fnt_white_20.fnt";
-  faceLabels_[team] = place(styledLabel(game::nameAt(game::FACE_NAMES, faces_[team]), style))
+  faceLabels_[team] = place(styledLabel(game::nameAt(game::FACE_NAMES, faces_[team]), faceStyle(team)))
                           .at(mine ? 202 : 26, BOX.height / 2)
                           .scale(faceScale)
                           .in(boxes_[team]);
 }
 
+const char* ResultTeams::faceStyle(BANK_TEAM team) const {
+  return outcome_.isSeatWin(team) ? "txt/fnt_yellow_19.fnt" : "txt/fnt_white_20.fnt";
+}
+
+float ResultTeams::widestFace(BANK_TEAM team) const {
+  const ZZGAMERESULT& record = outcome_.record();
+  const bool passes = outcome_.bankPassesOver();
+  const int from = faces_[team];
+  int to = from;
+  if (teamOf(passes ? record.nextBankerSeat : record.bankerSeat) == team) {
+    const CARD_FACE next = passes ? record.otherFace : record.bankerFace;
+    to = next < from ? next + FACE_WRAP : next;
+  }
+  float widest = 0;
+  for (int count = from; count <= to; ++count)
+    widest = std::max(widest, styledLabel(countedFaceName(count), faceStyle(team))->width());
+  return widest;
+}
+
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
-  const std::string shortName = util::getMaxLengthString(name, NAME_ROOM, Label::measure(name, NAME_SIZE), NAME_SIZE);
   const float size = seat == slotOf(ViewSeat::Right) ? LARGE_NAME_SIZE : NAME_SIZE;
-  names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(SEATS[seat].name).in(boxOf(seat));
+  const MarkRow marks = markRow(seat);
+  // The own team's marks stand before the names; where they are pushed in from the rim, the name moves along.
+  const Point at = SEATS[seat].name + Point(teamOf(seat) == MY_TEAM ? marks.shift : 0, 0);
+  const float room = nameRoom(seat, at.x, marks);
+  const float width = Label::measure(name, size);
+  const float scale = std::clamp(room / std::max(width, 1.0f), LEAST_NAME_SCALE, 1.0f);
+  const std::string shortName = util::fitWidth(name, room / scale, size);
+  names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(at).scale(scale).in(boxOf(seat));
   if (bankerMark_ && seat == outcome_.record().bankerSeat) bankerMark_->setPosition(bankerSpot(seat));
+}
+
+float ResultTeams::nameRoom(int seat, float nameX, const MarkRow& marks) const {
+  if (teamOf(seat) != MY_TEAM) {
+    const float end = marks.pictures.empty() ? BOX.width - BOX_RIM : marks.inner;
+    return end - NAME_GAP - nameX;
+  }
+  // The own team's level stands after its names, and the banker mark beside the name of who banks or banks next.
+  const Label* face = faceLabels_[MY_TEAM];
+  float end = face->x() - widestFace(MY_TEAM) * face->scaleX() / 2 - NAME_GAP;
+  const ZZGAMERESULT& record = outcome_.record();
+  if (bankerMark_ && (seat == record.bankerSeat || seat == record.nextBankerSeat))
+    end -= BANKER_GAP + bankerMark_->width() * BANKER_SCALE;
+  return end - nameX;
+}
+
+ResultTeams::MarkRow ResultTeams::markRow(int seat) const {
+  const bool mine = teamOf(seat) == MY_TEAM;
+  const float outwards = mine ? -1 : 1;
+  const ZZGAMERESULTITEM item = outcome_.item(seat);
+  MarkRow row{.inner = SEATS[seat].props.x};
+  float edge = SEATS[seat].props.x;
+  Point bustAt = SEATS[seat].bust;
+  for (std::size_t n = 0; n < item.props.size(); ++n) {
+    if (!outcome_.isShowProp(seat, item.props[n])) continue;
+    const char* picture = item.props[n] == PropId::DoubleScore ? "icon/icon_result_prop_double_record.png"
+                                                               : "icon/icon_result_prop_amulet.png";
+    const float x = edge + 2 * outwards * n;
+    row.pictures.push_back({picture, {x, SEATS[seat].props.y}});
+    edge = x + outwards * sprite(picture)->width();
+    bustAt = {edge + 2 * outwards, SEATS[seat].props.y};
+  }
+  if (item.isBust) {
+    row.pictures.push_back({BUST_MARK, bustAt});
+    if (row.pictures.size() == 1) row.inner = bustAt.x;
+    edge = bustAt.x + outwards * sprite(BUST_MARK)->width();
+  }
+  // A row that would reach over the box's rim is pushed back in, towards the name.
+  const float over = mine ? BOX_RIM - edge : edge - (BOX.width - BOX_RIM);
+  if (over > 0) row.shift = -outwards * over;
+  row.inner += row.shift;
+  for (auto& mark : row.pictures) mark.second.x += row.shift;
+  return row;
 }
 
 Point ResultTeams::bankerSpot(int seat) const {
@@ -81,7 +152,7 @@ Point ResultTeams::bankerSpot(int seat) const {
   if (!name) return SEATS[seat].banker;
   // Beside the name, on the side of the other team, whatever its length.
   const float reach = BANKER_GAP + bankerMark_->width() * BANKER_SCALE / 2;
-  const Point beside = teamOf(seat) == MY_TEAM ? Point(name->x() + name->width() + reach, name->y())
+  const Point beside = teamOf(seat) == MY_TEAM ? Point(name->x() + name->box().width + reach, name->y())
                                                : Point(name->x() - reach, name->y());
   return toLocal(boxOf(seat)->toWorld(beside));
 }
@@ -98,24 +169,12 @@ void ResultTeams::addBust(bool pop) {
 }
 
 void ResultTeams::addMarks(int seat, bool pop) {
-  const bool mine = teamOf(seat) == MY_TEAM;
-  const float outwards = mine ? -1 : 1;
-  const Point anchor = mine ? Anchor::Right : Anchor::Left;
-  const ZZGAMERESULTITEM item = outcome_.item(seat);
-
-  Point edge = SEATS[seat].props;
-  Point bustAt = SEATS[seat].bust;
-  for (std::size_t n = 0; n < item.props.size(); ++n) {
-    if (!outcome_.isShowProp(seat, item.props[n])) continue;
-    const char* picture = item.props[n] == PropId::DoubleScore ? "icon/icon_result_prop_double_record.png"
-                                                               : "icon/icon_result_prop_amulet.png";
-    const Node* icon = place(sprite(picture)).anchor(anchor).at(edge.x + 2 * outwards * n, edge.y).in(boxOf(seat));
-    edge.x = icon->x() + outwards * icon->width();
-    bustAt = edge + Point(2 * outwards, 0);
+  const Point anchor = teamOf(seat) == MY_TEAM ? Anchor::Right : Anchor::Left;
+  for (const auto& [picture, at] : markRow(seat).pictures) {
+    Node* mark = place(sprite(picture)).anchor(anchor).at(at).in(boxOf(seat));
+    if (pop && picture == std::string_view(BUST_MARK))
+      place(mark).scale(2).hidden().run(act::sequence(act::delay(2), act::show(), act::scaleTo(0.2, 1)));
   }
-  if (!item.isBust) return;
-  Node* bust = place(sprite("game/icon_bust.png")).anchor(anchor).at(bustAt).in(boxOf(seat));
-  if (pop) place(bust).scale(2).hidden().run(act::sequence(act::delay(2), act::show(), act::scaleTo(0.2, 1)));
 }
 
 void ResultTeams::onLevelAnimation() {

@@ -12,7 +12,8 @@ class ResultTeams : public engine::Node {
   /// The outcome must outlive it. The faces start as those of the hand just played.
   explicit ResultTeams(const HandOutcome& outcome, float faceScale = 1);
 
-  /// Cut short, to leave room for the marks. The banker mark then stands beside the name.
+  /// Written smaller, or cut short, where the level, the banker mark or the marks need the room. The banker mark then
+  /// stands beside the name.
   void addName(int seat, const std::string& name, engine::Color color);
   /// Whole, for a table that has no marks.
   void addWideName(int seat, const std::string& name, engine::Color color);
@@ -30,6 +31,18 @@ class ResultTeams : public engine::Node {
  private:
   Node* boxOf(int seat) const { return boxes_[teamOf(seat)]; }
   void addTeam(BANK_TEAM team, float faceScale);
+  const char* faceStyle(BANK_TEAM team) const;
+  /// The widest of the faces that the team's level shows, before and during its count-up.
+  float widestFace(BANK_TEAM team) const;
+  /// A seat's marks in the order of their row: picture and the middle of its near edge in the team's box.
+  struct MarkRow {
+    std::vector<std::pair<const char*, engine::Point>> pictures;
+    /// The edge of the row towards the name, and how far the row was pushed in from the box's rim.
+    float inner = 0, shift = 0;
+  };
+  MarkRow markRow(int seat) const;
+  /// The width that a seat's name may take, from its place to the level, the banker mark or the marks.
+  float nameRoom(int seat, float nameX, const MarkRow& marks) const;
   void addMarks(int seat, bool pop);
   /// Where the banker mark of a seat stands on the page.
   engine::Point bankerSpot(int seat) const;

@@ -50,6 +50,36 @@ class ResultLooks : public support::GameTest, public testing::WithParamInterface
       EXPECT_NEAR(sight->box.height, sight->node->worldBox().height, 0.5) << name << ": " << target;
     }
   }
+
+  /// Names, levels and marks stay within their team's box, none over another.
+  void expectTeamsInTheirBoxes() const {
+    constexpr float SLACK = 1;
+    const auto within = [](const Node* node, const Node* box) {
+      for (; node; node = node->parent())
+        if (node == box) return true;
+      return false;
+    };
+    const std::vector<support::Sight> sights = list();
+    int boxes = 0;
+    for (const support::Sight& box : sights) {
+      if (!box.name.starts_with("bg/bg_player_info_")) continue;
+      ++boxes;
+      std::vector<support::Sight> inside;
+      for (const support::Sight& sight : sights)
+        if (sight.node != box.node && within(sight.node, box.node)) inside.push_back(sight);
+      for (std::size_t i = 0; i < inside.size(); ++i) {
+        const Rect& part = inside[i].box;
+        EXPECT_TRUE(part.x + SLACK >= box.box.x && part.right() <= box.box.right() + SLACK &&
+                    part.y + SLACK >= box.box.y && part.top() <= box.box.top() + SLACK)
+            << inside[i].name << " reaches out of its team's box";
+        for (std::size_t j = i + 1; j < inside.size(); ++j) {
+          const Rect both = part.overlap(inside[j].box);
+          EXPECT_FALSE(both.width > SLACK && both.height > SLACK) << inside[i].name << " meets " << inside[j].name;
+        }
+      }
+    }
+    EXPECT_EQ(boxes, 2);
+  }
 };
 
 TEST_P(ResultLooks, Offline) {
@@ -92,6 +122,7 @@ TEST_P(ResultLooks, Online) {
   won.items[1].isBust = won.items[3].isBust = true;
   open<OnlineResultLayer>(won, 4.5);
   look("result_online_won", {"继续", "换桌", "+2400", "4连胜", "game/btn_show_off.png"});
+  expectTeamsInTheirBoxes();
 
   tap("icon/icon_yellow_arrow_detail.png");
   wait(0.7);

@@ -254,7 +254,7 @@ TEST_F(OnlineResult, WithoutANextBankerThereIsNoMarkAndTheRoundIsAnnouncedOnce) 
 }
 
 TEST_F(OnlineResult, TheBankerMarkStandsBesideTheNameOfTheNextBanker) {
-  for (const auto& [nextBanker, name] : {std::pair{0, "小柚子"}, {1, "隔壁的.."}, {2, "春风"}, {3, "Lucky"}}) {
+  for (const auto& [nextBanker, name] : {std::pair{0, "小柚子"}, {1, "隔壁的老王头"}, {2, "春风"}, {3, "Lucky"}}) {
     SCOPED_TRACE(name);
     ZZGAMERESULT result = sample::result(false);
     result.nextBankerSeat = nextBanker;
