@@ -84,6 +84,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     player->before = [this](std::string_view deed) {
       photographer_->take(deed);
       if (deed == "lead") expectOwnMarkClearOfTheHand();
+      if (deed == "bury") expectHandClearOfTheSidePanels();
     };
 
     tap("开始游戏");
@@ -131,6 +132,30 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
         EXPECT_FALSE(mark->box.intersects(sight.box)) << "the own mark touches a card";
       }
     }
+  }
+
+  /// The burial's two rows lie between the side seats' panels.
+  void expectHandClearOfTheSidePanels() {
+    const auto under = [](const engine::Node* node, const engine::Node* root) {
+      for (; node; node = node->parent())
+        if (node == root) return true;
+      return false;
+    };
+    const std::vector<Sight> sights = list();
+    int panels = 0;
+    for (ViewSeat seat : {ViewSeat::Left, ViewSeat::Right}) {
+      const Role* role = top<GameLayer>()->roleAt(seat);
+      for (const Sight& panel : sights) {
+        if (panel.name != "common/bg_head_gray_round.png" || !under(panel.node, role)) continue;
+        ++panels;
+        for (const Sight& sight : sights) {
+          if (sight.name.starts_with("card_blank_0")) {
+            EXPECT_FALSE(panel.box.intersects(sight.box)) << "a card of the hand lies over a side seat";
+          }
+        }
+      }
+    }
+    EXPECT_EQ(panels, 2);
   }
 
   bool hasSeenAll(bool frying) const {

@@ -1,6 +1,7 @@
 #include "Table/Widgets/Hand/HandLayout.h"
 
 #include "Core/View/WindowUtil.h"
+#include "Models/Config/GameConfig.h"
 
 namespace {
 
@@ -8,6 +9,16 @@ constexpr int ROW_STEP = 169;
 constexpr int LONG_ROW = 17;
 constexpr float WIDE_SPACING = HandLayout::CARD_WIDTH / 2.f;
 constexpr float NARROW_SPACING = HandLayout::CARD_WIDTH / 4.f;
+/// How far the side seats' panels reach from their middle, and what a hand leaves clear of them.
+constexpr float SIDE_PANEL_REACH = 55, SIDE_PANEL_GAP = 6;
+
+/// The width between the side seats' panels, at whose height the upper of two rows of the burial lies.
+float betweenSidePanels() {
+  const auto& seats = game::GameConfig::get().posRoleGames;
+  const float left = seats[3].x / fitScale() + SIDE_PANEL_REACH + SIDE_PANEL_GAP;
+  const float right = seats[1].x / fitScale() - SIDE_PANEL_REACH - SIDE_PANEL_GAP;
+  return right - left;
+}
 
 }  // namespace
 
@@ -20,7 +31,8 @@ HandLayout::HandLayout(Mode mode, int count, bool oneDeck) : mode(mode), count(c
     firstRowY = 66;
   } else {
     perRow = oneDeck ? count : LONG_ROW;
-    spacing = usableWidth / perRow;
+    const float width = oneDeck ? usableWidth : std::min<float>(usableWidth, betweenSidePanels() - CARD_WIDTH);
+    spacing = static_cast<int>(width) / perRow;
     firstRowY = oneDeck ? 108 : 108 + ROW_STEP;
   }
   const int centreX = device().center.x / fitScale();
