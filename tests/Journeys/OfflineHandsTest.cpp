@@ -80,6 +80,10 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
       if (photographer_) photographer_->advance(seconds);
     });
     photographer_->take("start");
+    ears_.emplace();
+    ears_->addEventListener(NTF_PLAY, [this](const ZZPLAYSEQS& play) {
+      if (play.playType == PLAY_INVALID && play.seatId == GameLayer::OWN_SEAT) expectFailedThrowOutOfTheHand(play);
+    });
     player->habits.throwsRashly = true;
     player->before = [this](std::string_view deed) {
       photographer_->take(deed);
@@ -93,6 +97,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
       expectStoredHandAfter("继 续");
     }
     photographer_.reset();
+    ears_.reset();
     player.reset();
 
     const ZZFACES faces = stored().getDataFaces();
@@ -132,6 +137,13 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
         EXPECT_FALSE(mark->box.intersects(sight.box)) << "the own mark touches a card";
       }
     }
+  }
+
+  /// While a failed throw lies on the table, its cards are not in the hand as well.
+  void expectFailedThrowOutOfTheHand(const ZZPLAYSEQS& play) {
+    const auto& cards = top<DeckLayer>()->getCards();
+    const auto shown = std::ranges::count_if(cards, [](const auto& card) { return card->isVisible(); });
+    EXPECT_EQ(shown + std::ssize(play.seqs), std::ssize(cards)) << "the thrown cards are shown twice";
   }
 
   /// The burial's two rows lie between the side seats' panels.
@@ -185,6 +197,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
   }
 
   std::optional<Photographer> photographer_;
+  std::optional<EventWrapper> ears_;
   std::set<BANK_TEAM> bankingTeams_;
   std::set<bool> outcomes_;
 };

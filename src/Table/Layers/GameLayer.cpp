@@ -115,7 +115,10 @@ void GameLayer::onPlay(const ZZPLAYSEQS& play) {
   TableLayer::onPlay(play);
   deck_->showOnlyChoiceFollow(false);
   option_->updateViewScoreCards();
-  if (play.seatId == OWN_SEAT) option_->enableDealAgain(false);
+  if (play.seatId != OWN_SEAT) return;
+  option_->enableDealAgain(false);
+  // A failed throw lies on the table until its smallest part is played instead: it is not in the hand meanwhile.
+  if (play.playType == PLAY_INVALID) deck_->setAside(play.seqs);
 }
 
 void GameLayer::onFollow(const ZZPLAYSEQS& play) {

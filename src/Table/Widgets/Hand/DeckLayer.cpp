@@ -103,6 +103,19 @@ void DeckLayer::clearAllCards() {
 }
 
 /// One card for each entry, the leftmost of twins first.
+void DeckLayer::setAside(const Seqs& seqs) {
+  // Of two equal cards, the raised one is the one that was played.
+  std::multiset<int> wanted(seqs.begin(), seqs.end());
+  const auto take = [&](Card* card) {
+    auto entry = wanted.find(card->getSeqId());
+    if (entry == wanted.end() || !card->isVisible()) return;
+    wanted.erase(entry);
+    card->setVisible(false);
+  };
+  for (Card* card : selection_) take(card);
+  for (Card* card : cards_) take(card);
+}
+
 DeckLayer::Cards DeckLayer::findCards(const Seqs& seqs) const {
   std::multiset<int> wanted(seqs.begin(), seqs.end());
   Cards found;

@@ -22,6 +22,8 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   /// A plain hand in descending order, for a picture.
   void createHandDeck(const Seqs& seqs);
   void clearAllCards();
+  /// Hides these cards, which lie on the table for a while, until the hand is refreshed.
+  void setAside(const Seqs& seqs);
   /// From left to right, the upper row first.
   const std::vector<RefPtr<Card>>& getCards() const { return cards_; }
   engine::Size getDeckSize() const { return layout_.size(); }
