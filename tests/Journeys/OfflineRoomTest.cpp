@@ -2,10 +2,12 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/Rooms/MorePlaysCard.h"
 #include "Game/Offline/Room/OfflineUserInfoLayer.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/OfflineModel.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/OfflineRoomEvents.h"
 #include "Support/CardNotation.h"
@@ -96,7 +98,18 @@ TEST_F(OfflineRoom, AResetRecordHasNoWinRateAndNoBestDigOut) {
   EXPECT_FALSE(shows("倍)"));
 }
 
-struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size> {};
+struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size> {
+  /// The few other plays leave no side of their strip empty.
+  void expectCardsInTheMiddleOfTheirStrip() {
+    const auto cards = all<MorePlaysCard>();
+    ASSERT_FALSE(cards.empty());
+    const engine::Rect first = cards.front()->worldBox(), last = cards.back()->worldBox();
+    const auto strip = all<engine::ScrollView>();
+    ASSERT_EQ(strip.size(), 1u);
+    const engine::Rect room = strip.front()->worldBox();
+    EXPECT_NEAR(first.x - room.x, room.right() - last.right(), 2);
+  }
+};
 
 TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   launchToHome({.size = GetParam()});
@@ -107,6 +120,7 @@ TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   until(SINGLE_CARD);
   wait(1);
   gallery("home_more_plays");
+  expectCardsInTheMiddleOfTheirStrip();
   tap(SINGLE_CARD);
   until(CLASSIC);
   wait(1);

@@ -110,12 +110,14 @@ void RoomLevelLayer::updateMoreGame() {
 void RoomLevelLayer::addStrip(Point corner, float width, const std::vector<RefPtr<Node>>& cards) {
   ScrollView* strip = place(create<ScrollView>(Size(width, CARD.height), Direction::Horizontal)).at(corner).in(root_);
   Menu* items = place(create<ScrollViewMenu>(strip)).in(strip->content());
-  float x = STRIP_MARGIN;
+  const float cardsWidth = cards.empty() ? 0 : CARD_PITCH * (std::ssize(cards) - 1) + CARD.width;
+  // A few cards that leave the strip half empty stand in its middle.
+  float x = std::max(STRIP_MARGIN, (width - cardsWidth) / 2);
   for (Node* card : cards) {
     place(card).anchor(Anchor::BottomLeft).at(x, 0).in(items);
     x += CARD_PITCH;
   }
-  strip->setInnerSize({std::max(width, x - CARD_PITCH + CARD.width + STRIP_MARGIN), CARD.height});
+  strip->setInnerSize({std::max(width, cardsWidth + 2 * STRIP_MARGIN), CARD.height});
 }
 
 void RoomLevelLayer::addQuickEnter() {
