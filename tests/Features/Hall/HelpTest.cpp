@@ -82,6 +82,18 @@ TEST_F(Help, EveryPageShowsAndOnlyTheClassicRulesOfferPractice) {
   gallery("help_questions");
 }
 
+class HelpOnATallScreen : public support::GameTest {};
+
+TEST_F(HelpOnATallScreen, ThePanelsStandInTheMiddleOfTheHeightThatTheyLeave) {
+  launchToHome({.size = {1024, 768}});
+  openWindow(HelpLayer::MEDIATOR);
+  wait(0.5);
+  gallery("help_rules_0");
+  const engine::Rect frame = find("usercenter/bg_user_info.png").value().box;
+  const float above = 768 - frame.top(), below = frame.y;
+  EXPECT_LT(above, 2 * below) << "the top half of the screen stays empty";
+}
+
 TEST_F(Help, ThePracticeStartsTheGuideAndTheFirstBackLeaves) {
   support::EventLog events;
   events.watch(EVT_CREARE_NEWUSERGUIDEGAME, NTF_CLOSE_WINDOW);

@@ -43,6 +43,8 @@ const RulePage RULE_PAGES[] = {
 constexpr Size VIEW{986, 514};
 constexpr float MARGIN = 27;
 constexpr float SLIDE = 0.3f;
+/// The height that the layout is drawn for, in design units.
+constexpr float DESIGN_HEIGHT = 720;
 constexpr std::int64_t BACK_DOOR_GAP_MS = 499;
 constexpr int BACK_DOOR_TAPS = 9;
 
@@ -142,10 +144,12 @@ HelpLayer::HelpLayer() : ModalLayer(Color::Clear) {
   place(util::fullScreenSprite("bg/bg_without_tree.jpg")).in(this);
   const float scale = fitScale();
   const float left = device().zeroXAdp;
+  // A screen taller than the design, as 4:3, has the panels in the middle of the height that they leave.
+  const float lift = std::max(0.0f, device().height - DESIGN_HEIGHT * scale) / 2;
   place(sprite("usercenter/bg_blue_gradual.png"))
       .anchor(Anchor::BottomLeft)
       .scale(scale)
-      .at(left + 10 * scale, 14 * scale)
+      .at(left + 10 * scale, 14 * scale + lift)
       .in(this);
   place(sprite("game/bg_game_right_new.png")).anchor(Anchor::TopRight).at(device().width, device().height).in(this);
 
@@ -164,12 +168,12 @@ HelpLayer::HelpLayer() : ModalLayer(Color::Clear) {
                                                 }))
               .anchor(Anchor::Top)
               .scale(scale)
-              .at(left + (10 + 241.f / 2) * scale, 560 * scale)
+              .at(left + (10 + 241.f / 2) * scale, 560 * scale + lift)
               .in(this);
   auto* frame = place(sprite("usercenter/bg_user_info.png"))
                     .anchor(Anchor::BottomLeft)
                     .scale(scale)
-                    .at(left + 252 * scale, 14 * scale)
+                    .at(left + 252 * scale, 14 * scale + lift)
                     .in(this);
   content_ = place(group(frame->size())).in(frame);
 
