@@ -1,4 +1,5 @@
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "UI/Dialogs/BaseDialog.h"
 #include "UI/Dialogs/BaseEditDialog.h"
 #include "UI/Dialogs/CommonBaseDialog.h"
@@ -56,10 +57,14 @@ TEST_F(Dialogs, ALongMessageStaysBetweenTheTitleAndTheButtons) {
       place(create<MessageDialog>(DialogMessage{text, {{"知道了"}}, "公 告", "commontip/icon_warning.png"})).in(scene);
   gallery("toolkit_message_long");
   const Rect room{206, 173, 547, 249};
+  const Label* lowest = nullptr;
   for (Node* child : dialog->container()->children())
-    if (dynamic_cast<Label*>(child)) {
+    if (auto* line = dynamic_cast<Label*>(child); line && line->text() != "知道了") {
       EXPECT_TRUE(room.contains(child->box().origin()) && room.contains({child->box().right(), child->box().top()}));
+      if (!lowest || line->y() < lowest->y()) lowest = line;
     }
+  ASSERT_TRUE(lowest);
+  EXPECT_TRUE(lowest->text().ends_with(util::CUT_MARK)) << "the cut text says so: " << lowest->text();
   tap("知道了");
   EXPECT_FALSE(top<BaseDialog>());
 }

@@ -84,14 +84,30 @@ std::string getMaxLengthString(const std::string& text, float maxWidth, float cu
 }
 
 std::string fitWidth(const std::string& text, float width, float fontSize) {
-  if (Label::measure(text, fontSize) <= width) return text;
+  return Label::measure(text, fontSize) <= width ? text : endWithCutMark(text, width, fontSize);
+}
+
+std::string endWithCutMark(const std::string& text, float width, float fontSize) {
   const std::vector<std::string> characters = CharsetUtil::getUTF8CharVector(text);
   std::string cut = text;
   for (auto last = characters.rbegin(); last != characters.rend(); ++last) {
-    cut.resize(cut.size() - last->size());
     if (Label::measure(cut + CUT_MARK, fontSize) <= width) break;
+    cut.resize(cut.size() - last->size());
   }
   return cut + CUT_MARK;
+}
+
+void keepClosingMarksBehind(std::vector<std::string>& lines) {
+  static const std::vector<std::string> CLOSING = {"，", "。", "、", "！", "？", "：", "；", "）", "》", "」", "”"};
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (const std::string& mark : CLOSING) {
+      if (!lines[i].starts_with(mark)) continue;
+      lines[i - 1] += mark;
+      lines[i].erase(0, mark.size());
+      break;
+    }
+  }
+  std::erase(lines, "");
 }
 
 RefPtr<Node> GetQRNodeWithIcon(std::string_view text) {

@@ -24,6 +24,10 @@ std::string getMaxLengthString(const std::string& text, float maxWidth, float cu
 inline constexpr char CUT_MARK[] = "..";
 /// The text whole when it fits `width`, else as much of it as fits there together with the mark.
 std::string fitWidth(const std::string& text, float width, float fontSize);
+/// As much of the text as fits `width` together with the mark, and the mark: for a text that goes on elsewhere.
+std::string endWithCutMark(const std::string& text, float width, float fontSize);
+/// Closing punctuation never starts a line: it stays at the end of the line before, a little past the width.
+void keepClosingMarksBehind(std::vector<std::string>& lines);
 
 /// The QR code of `text` with the game's icon in its middle; null when the text is empty or too long.
 RefPtr<engine::Node> GetQRNodeWithIcon(std::string_view text);

@@ -34,25 +34,11 @@ struct TextBlock {
   int height() const { return static_cast<int>(lines.size()) * (fontSize + gap) - gap; }
 };
 
-/// Closing punctuation never starts a line: it stays at the end of the line before, a little past the width.
-void keepClosingMarksBehind(std::vector<std::string>& lines) {
-  static const std::vector<std::string> CLOSING = {"，", "。", "、", "！", "？", "：", "；", "）", "》", "」", "”"};
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    for (const std::string& mark : CLOSING) {
-      if (!lines[i].starts_with(mark)) continue;
-      lines[i - 1] += mark;
-      lines[i].erase(0, mark.size());
-      break;
-    }
-  }
-  std::erase(lines, "");
-}
-
 std::vector<std::string> wrap(const std::string& text, int width, int fontSize) {
   std::vector<std::string> lines;
   for (auto paragraph : std::views::split(text, '\n')) {
     auto paragraphLines = util::getCertainWidthTexts({paragraph.begin(), paragraph.end()}, width, fontSize);
-    keepClosingMarksBehind(paragraphLines);
+    util::keepClosingMarksBehind(paragraphLines);
     std::ranges::move(paragraphLines, std::back_inserter(lines));
   }
   return lines;
@@ -65,7 +51,9 @@ TextBlock fitText(const DialogMessage& message, Size room) {
   if (block.height() > room.height) block.gap = std::min(block.gap, 10);
   while (block.height() > room.height && block.fontSize > SMALLEST_FONT)
     block.lines = wrap(message.content, width, --block.fontSize);
+  if (block.height() <= room.height) return block;
   while (block.height() > room.height) block.lines.pop_back();
+  if (!block.lines.empty()) block.lines.back() = util::endWithCutMark(block.lines.back(), room.width, block.fontSize);
   return block;
 }
 

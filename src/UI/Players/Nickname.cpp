@@ -77,7 +77,7 @@ void VIPNameplateNode::setMaxLength(float width) {
   const float available = width - GAP - frameWidth();
   if (nick_->width() <= available) return;
   const int fontSize = static_cast<int>(nick_->fontSize());
-  const int limit = static_cast<int>(available - Label::measure("...", fontSize) - 10);
-  nick_->setText(util::getCertainWidthTexts(nick_->text(), std::max(0, limit), fontSize).front() + "...");
+  const int limit = static_cast<int>(available - Label::measure(util::CUT_MARK, fontSize) - 10);
+  nick_->setText(util::getCertainWidthTexts(nick_->text(), std::max(0, limit), fontSize).front() + util::CUT_MARK);
   lineUp();
 }

@@ -41,7 +41,7 @@ class VIPNameplateNode : public engine::Node {
   void setIDFont(int fontSize) { identity_->setFontSize(fontSize); }
   engine::Label* getNick() const { return nick_; }
   float getNodeLength() const;
-  /// Shortens the name, ending it with "...", so that it and the nameplate fit. The node keeps its size.
+  /// Shortens the name, ending it with the cut mark, so that it and the nameplate fit. The node keeps its size.
   void setMaxLength(float width);
 
  private:

@@ -60,6 +60,9 @@ TEST_F(PlayIntroductionWindow, AShortListShrinksTheViewAndANewHandClosesIt) {
   EXPECT_EQ(view->height(), 473);
   EXPECT_GT(view->innerSize().height, 473);
   gallery("play_introduction");
+  for (const support::Sight& sight : list())
+    for (const char* mark : {"、", "。", "，"})
+      EXPECT_FALSE(sight.isText && sight.name.starts_with(mark)) << "a line starts with " << mark << ": " << sight.name;
   dispatchEvent(NTF_GAME_START);
   EXPECT_FALSE(top<PlayIntroductionLayer>());
 }

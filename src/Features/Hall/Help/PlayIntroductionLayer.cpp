@@ -2,6 +2,7 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
 #include "Platform/Engine/Views.h"
@@ -31,11 +32,13 @@ RefPtr<Node> blockNode(const RuleBlock& block) {
   auto node = group({BLOCK_WIDTH, blockHeight(block)});
   const float top = node->height();
   place(label(block.heading, FONT, HEADING)).anchor(Anchor::TopLeft).at(0, top).in(node);
-  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+  std::vector<std::string> lines = block.lines;
+  util::keepClosingMarksBehind(lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     float indent = i == 0 ? FIRST_INDENT : NEXT_INDENT;
     if (block.heading == DIG_OUT) indent = FIRST_INDENT;
     if (block.heading == RUN_OF_HANDS) indent = NEXT_INDENT;
-    place(label(block.lines[i], FONT, LINE))
+    place(label(lines[i], FONT, LINE))
         .anchor(Anchor::TopLeft)
         .at(indent, top - LINE_STEP * static_cast<float>(i + 1))
         .in(node);
