@@ -13,6 +13,7 @@
 #include "UI/Horn/RichTextScrollPanel.h"
 #include "UI/Horn/ScrollNotice.h"
 #include "UI/Lists/PageScrollView.h"
+#include "UI/Lists/ScrollCue.h"
 #include "UI/Lists/ScrollViewMenu.h"
 #include "UI/Lists/SlideModule.h"
 #include "UI/Lists/TitleBtns.h"
@@ -88,6 +89,22 @@ TEST_F(Lists, AFlickThatCrossesASecondOfTheClockStillTurnsThePage) {
   drag({640, 350}, {600, 350}, 0.2f);
   wait(0.9);
   EXPECT_EQ(pages->currentPage(), 1);
+}
+
+TEST_F(Lists, TheCueShowsWhileMoreOfTheListLiesBelow) {
+  constexpr char CUE[] = "common/icon_scroll_more.png";
+  for (const auto& [contentHeight, below] : {std::pair{1000.0f, true}, {400.0f, false}, {200.0f, false}}) {
+    ScrollView* list = place(create<ScrollView>(Size(300, 400))).at(200, 160).in(scene);
+    list->setInnerSize({300, contentHeight});
+    list->jumpToTop();
+    ScrollCue::addTo(list);
+    EXPECT_EQ(shows(CUE), below) << contentHeight;
+    list->jumpToBottom();
+    EXPECT_FALSE(shows(CUE)) << contentHeight;
+    list->jumpToTop();
+    EXPECT_EQ(shows(CUE), below) << contentHeight;
+    scene->removeChildren();
+  }
 }
 
 TEST_F(Lists, TheSliderShowsWhileAListMovesAndNeverLeavesItsBar) {

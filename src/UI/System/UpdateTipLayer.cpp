@@ -9,6 +9,7 @@
 #include "Records/Edition.h"
 #include "Records/Events/WidgetEvents.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Lists/ScrollCue.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ void UpdateTipLayer::createUpDateContent() {
   // The game is paused under this dialog, so the notes could neither glide nor spring back.
   view->setBounces(false);
   view->setInertia(false);
+  ScrollCue::addTo(view);
 }
 
 void UpdateTipLayer::menuCloseCallBack() { closeWindow("UpdateMediator"); }

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "UI/Buttons/TintButton.h"
+#include "UI/Lists/ScrollCue.h"
 
 using namespace engine;
 
@@ -118,6 +119,7 @@ void PlayIntroductionLayer::initView(const std::vector<RuleBlock>& blocks) {
     top -= node->height() + GAP;
   }
   scroll_->jumpToTop();
+  ScrollCue::addTo(scroll_);
 }
 
 void PlayIntroductionLayer::menuCloseCallBack() { closeWindow(MEDIATOR); }
