@@ -94,14 +94,24 @@ float ResultTeams::widestFace(BANK_TEAM team) const {
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
   const float size = seat == slotOf(ViewSeat::Right) ? LARGE_NAME_SIZE : NAME_SIZE;
   const MarkRow marks = markRow(seat);
-  // The own team's marks stand before the names; where they are pushed in from the rim, the name moves along.
-  const Point at = SEATS[seat].name + Point(teamOf(seat) == MY_TEAM ? marks.shift : 0, 0);
+  const Point at = {nameStart(seat, marks), SEATS[seat].name.y};
   const float room = nameRoom(seat, at.x, marks);
   const float width = Label::measure(name, size);
   const float scale = std::clamp(room / std::max(width, 1.0f), LEAST_NAME_SCALE, 1.0f);
   const std::string shortName = util::fitWidth(name, room / scale, size);
   names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(at).scale(scale).in(boxOf(seat));
   if (bankerMark_ && seat == outcome_.record().bankerSeat) bankerMark_->setPosition(bankerSpot(seat));
+}
+
+float ResultTeams::nameStart(int seat, const MarkRow& marks) const {
+  // The own team's marks stand before the names; where they are pushed in from the rim, the names move along.
+  if (teamOf(seat) == MY_TEAM) return SEATS[seat].name.x + marks.shift;
+  // The other team's level stands before its names, and the banker mark between the two.
+  const BANK_TEAM team = teamOf(seat);
+  const Label* face = faceLabels_[team];
+  float start = face->x() + widestFace(team) * face->scaleX() / 2 + NAME_GAP;
+  if (bankerMark_) start += bankerMark_->width() * BANKER_SCALE + BANKER_GAP;
+  return std::max(SEATS[seat].name.x, start);
 }
 
 float ResultTeams::nameRoom(int seat, float nameX, const MarkRow& marks) const {

@@ -41,6 +41,8 @@ class ResultTeams : public engine::Node {
     float inner = 0, shift = 0;
   };
   MarkRow markRow(int seat) const;
+  /// Where a seat's name begins in its team's box.
+  float nameStart(int seat, const MarkRow& marks) const;
   /// The width that a seat's name may take, from its place to the level, the banker mark or the marks.
   float nameRoom(int seat, float nameX, const MarkRow& marks) const;
   void addMarks(int seat, bool pop);

@@ -51,15 +51,17 @@ class ResultLooks : public support::GameTest, public testing::WithParamInterface
     }
   }
 
-  /// Names, levels and marks stay within their team's box, none over another.
+  /// Names, levels and marks stay within their team's box, none over another nor under the banker mark.
   void expectTeamsInTheirBoxes() const {
-    constexpr float SLACK = 1;
+    // Boxes of letters reach a little beyond their ink.
+    constexpr float SLACK = 2;
     const auto within = [](const Node* node, const Node* box) {
       for (; node; node = node->parent())
         if (node == box) return true;
       return false;
     };
     const std::vector<support::Sight> sights = list();
+    const auto banker = std::ranges::find(sights, "game/icon_banker.png", &support::Sight::name);
     int boxes = 0;
     for (const support::Sight& box : sights) {
       if (!box.name.starts_with("bg/bg_player_info_")) continue;
@@ -72,6 +74,10 @@ class ResultLooks : public support::GameTest, public testing::WithParamInterface
         EXPECT_TRUE(part.x + SLACK >= box.box.x && part.right() <= box.box.right() + SLACK &&
                     part.y + SLACK >= box.box.y && part.top() <= box.box.top() + SLACK)
             << inside[i].name << " reaches out of its team's box";
+        if (banker != sights.end()) {
+          const Rect both = part.overlap(banker->box);
+          EXPECT_FALSE(both.width > SLACK && both.height > SLACK) << "the banker mark covers " << inside[i].name;
+        }
         for (std::size_t j = i + 1; j < inside.size(); ++j) {
           const Rect both = part.overlap(inside[j].box);
           EXPECT_FALSE(both.width > SLACK && both.height > SLACK) << inside[i].name << " meets " << inside[j].name;
@@ -136,6 +142,7 @@ TEST_P(ResultLooks, Online) {
   models().getGameModel()->setMultipleMain(2);
   open<OnlineResultLayer>(sample::result(false), 4.5);
   look("result_online_lost", {"继续", "-2400", "game/bg_privy_result.png"});
+  expectTeamsInTheirBoxes();
 
   sample::enterRoom({.onebyone = true});
   open<OnlineResultLayer>(sample::result(true), 2);
