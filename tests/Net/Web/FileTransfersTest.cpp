@@ -1,6 +1,4 @@
 // Downloading replay packages and uploading an avatar.
-#include <zlib.h>
-
 #include "Core/EventWrapper.h"
 #include "Models/Protocol/PlayBack.pb.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -9,6 +7,7 @@
 #include "Net/Web/Transfers/ReplayFile.h"
 #include "Net/Web/WebTest.h"
 #include "Records/Web/Users.h"
+#include "Support/ReplayPackages.h"
 
 using namespace support;
 namespace fs = std::filesystem;
@@ -18,14 +17,6 @@ namespace {
 constexpr Event<std::string> arrived{"arrived"};
 constexpr Event<std::string> lost{"lost"};
 constexpr Event<ZZIMGUPLOAD> uploaded{"uploaded"};
-
-std::string deflated(const std::string& bytes) {
-  uLongf length = compressBound(bytes.size());
-  std::string packed(length, '\0');
-  compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
-           bytes.size());
-  return packed.substr(0, length);
-}
 
 class FileTransfersTest : public WebTest {
  protected:
