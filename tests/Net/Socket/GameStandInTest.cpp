@@ -7,10 +7,13 @@
 
 #include <array>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
+#include "Models/Replay/ReplayPackage.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Seats.h"
+#include "Support/ReplayPackages.h"
 #include "Support/ScriptedPeer.h"
 #include "Support/Servers/Game/GameStandIn.h"
 
@@ -31,6 +34,90 @@ struct Received {
     EXPECT_TRUE(message.ParseFromString(body)) << std::hex << static_cast<std::uint32_t>(id);
     return message;
   }
+};
+
+template <class Message>
+Message as(const ZZPLAYFRAME& frame) {
+  Message message;
+  EXPECT_TRUE(message.ParseFromString(frame.msgcontent)) << std::hex << static_cast<std::uint32_t>(frame.msgtype);
+  return message;
+}
+
+template <class Field>
+CardIds idsOf(const Field& field) {
+  return CardIds(field.begin(), field.end());
+}
+
+/// Takes each of the cards out of the hand once; false when one is missing.
+bool takeOut(CardIds& hand, const CardIds& cards) {
+  for (const int card : cards) {
+    const auto found = std::ranges::find(hand, card);
+    if (found == hand.end()) return false;
+    hand.erase(found);
+  }
+  return true;
+}
+
+/// Follows the cards through the frames that a replay plays: each hand from its deal, the bottom taken up and buried,
+/// the river's cards passed over, and every card played. Complains of a card that leaves a seat which lacks it.
+struct CardsOnRecord {
+  explicit CardsOnRecord(const ZZPLAYBACKPACKAGE& replay) {
+    for (const ZZPLAYFRAME& frame : replay.frames) {
+      if (!frame.play) continue;
+      switch (frame.msgtype) {
+        case MsgId::NTFGameInit:
+          hands.clear();
+          break;
+        case MsgId::NTFDealCards: {
+          const auto dealt = as<NTFDealCards>(frame);
+          hands[dealt.user_id()] = idsOf(dealt.card_id());
+          break;
+        }
+        case MsgId::NTFBottom: {
+          const auto bottom = as<NTFBottom>(frame);
+          CardIds& hand = hands[bottom.user_id()];
+          hand.insert(hand.end(), bottom.card_id().begin(), bottom.card_id().end());
+          bottomSize = bottom.card_id_size();
+          break;
+        }
+        case MsgId::NTFCover:
+        case MsgId::NTFButtomUpCover: {
+          const auto cover = as<NTFCover>(frame);
+          buried = idsOf(cover.card_id());
+          EXPECT_EQ(std::ssize(buried), bottomSize);
+          leave(cover.user_id(), buried);
+          break;
+        }
+        case MsgId::NTFMain5River: {
+          const auto river = as<NTFMain5River>(frame);
+          leave(river.userid(), idsOf(river.rivercards()));
+          CardIds& to = hands[river.to_userid()];
+          to.insert(to.end(), river.rivercards().begin(), river.rivercards().end());
+          ++riverPasses;
+          break;
+        }
+        case MsgId::NTFPlayCards:
+          leave(as<NTFPlayCards>(frame).user_id(), idsOf(as<NTFPlayCards>(frame).valid_card_id()));
+          break;
+        case MsgId::NTFFollowCards:
+          leave(as<NTFFollowCards>(frame).user_id(), idsOf(as<NTFFollowCards>(frame).card_id()));
+          break;
+        case MsgId::NTFDigOut:
+          dugOut = idsOf(as<NTFDigOut>(frame).card_id());
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  void leave(std::int64_t user, const CardIds& cards) {
+    EXPECT_TRUE(takeOut(hands[user], cards)) << user << " lacks " << fmt::format("{}", fmt::join(cards, " "));
+  }
+
+  std::map<std::int64_t, CardIds> hands;
+  int bottomSize = 0;
+  CardIds buried, dugOut;
+  int riverPasses = 0;
 };
 
 class Client {
@@ -188,6 +275,19 @@ class GameStandInTest : public testing::Test {
     ASSERT_EQ(server.handsFinished(), goal) << "the hands did not end";
   }
 
+  /// The replay of the latest recording, as the game reads it.
+  ZZPLAYBACKPACKAGE latestReplay() const {
+    const std::vector<Recording> recordings = account.recordings.newestFirst();
+    if (recordings.empty()) {
+      ADD_FAILURE() << "nothing recorded";
+      return {};
+    }
+    const auto bytes = inflated(recordings.front().package, MAX_REPLAY_PACKAGE_BYTES);
+    const auto replay = bytes ? parsePlayBackPackage(*bytes) : std::nullopt;
+    EXPECT_TRUE(replay) << "the package cannot be read";
+    return replay.value_or(ZZPLAYBACKPACKAGE());
+  }
+
   /// What the player was told of the defenders' points, the bottom included.
   int toldPoints() const {
     int points = 0;
@@ -219,6 +319,126 @@ TEST_F(GameStandInTest, WholeHandsOfEachVariantEndInAResult) {
   }
   EXPECT_THAT(server.fouls(), IsEmpty());
   EXPECT_EQ(account.player().games(), PLAYER.games() + 3);
+}
+
+TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {
+  for (const int room : {CLASSIC, FRYING, ONE_DECK, RIVER}) {
+    SCOPED_TRACE(room);
+    seen.clear();
+    sitDown(room);
+    client->send(MsgId::REQReady);
+    for (int step = 0; step < 1000 && server.hand().tricksPlayed == 0; ++step) {
+      act();
+      pump(0.25f);
+    }
+    server.botChat(0, 3);
+    play(1);
+    for (int hand = 0; room == RIVER && hand < 12 && CardsOnRecord(latestReplay()).riverPasses == 0; ++hand) play(1);
+
+    const Recording recording = account.recordings.newestFirst().front();
+    EXPECT_THAT(recording.playbackid, testing::MatchesRegex(fmt::format("{}_[0-9]+_[0-9]+", tableId)));
+    const ZZPLAYBACKPACKAGE replay = latestReplay();
+    EXPECT_EQ(replay.playbackid, recording.playbackid);
+    const auto result = last(MsgId::NTFResult).as<NTFResult>();
+    ASSERT_EQ(replay.users.size(), 4u);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+      const ZZVIDEOUSER& user = replay.users[seat];
+      EXPECT_EQ(user.seatid, seat);
+      EXPECT_EQ(user.userid, static_cast<std::uint64_t>(result.result_list(seat).user_id()));
+      EXPECT_EQ(user.moneychg, result.result_list(seat).money_play_chg());
+      EXPECT_EQ(user.scorechg, result.result_list(seat).score_chg());
+    }
+    EXPECT_EQ(recording.players.at(server.options.playerSeat).id, PLAYER.id);
+
+    // Who sits there first, then the deal of every hand.
+    ASSERT_GE(replay.frames.size(), 6u);
+    const auto people = as<NTFTableEvent>(replay.frames[0]);
+    ASSERT_EQ(people.event_list_size(), 3 * SEAT_COUNT);
+    constexpr std::array PER_PLAYER{15, 17, 14};
+    for (int item = 0; item < people.event_list_size(); ++item)
+      EXPECT_EQ(people.event_list(item).event_type(), PER_PLAYER[item % 3]);
+    EXPECT_EQ(replay.frames[1].msgtype, MsgId::NTFGameInit);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+      EXPECT_EQ(static_cast<std::uint64_t>(as<NTFDealCards>(replay.frames[2 + seat]).user_id()),
+                replay.users[seat].userid);
+    EXPECT_EQ(replay.frames.back().msgtype, MsgId::NTFResult);
+    EXPECT_EQ(replay.frames.front().timebase, 0);
+    EXPECT_TRUE(std::ranges::is_sorted(replay.frames, {}, &ZZPLAYFRAME::timebase));
+    EXPECT_GT(replay.frames.back().timebase, 10);
+    EXPECT_TRUE(std::ranges::any_of(replay.frames, [](const ZZPLAYFRAME& f) { return f.msgtype == MsgId::NTFChat; }));
+
+    // Every card that moves is where the recording says, to the last trick; the burials are no secret in it.
+    const CardsOnRecord cards(replay);
+    for (const auto& [user, hand] : cards.hands) EXPECT_THAT(hand, IsEmpty()) << user;
+    EXPECT_EQ(cards.hands.size(), 4u);
+    EXPECT_EQ(cards.dugOut, cards.buried);
+    EXPECT_EQ(cards.dugOut, server.hand().bottom);
+    EXPECT_TRUE(room != RIVER || cards.riverPasses > 0) << "no river in twelve hands";
+  }
+  EXPECT_THAT(server.fouls(), IsEmpty());
+}
+
+TEST_F(GameStandInTest, ARiverMessageIsRecordedOnceForEachSeat) {
+  sitDown(RIVER);
+  play(1);
+  for (int hand = 1; hand < 12 && CardsOnRecord(latestReplay()).riverPasses == 0; ++hand) play(1);
+  const ZZPLAYBACKPACKAGE replay = latestReplay();
+  for (std::size_t at = 0; at < replay.frames.size(); ++at) {
+    if (replay.frames[at].msgtype != MsgId::NTFMain5River) continue;
+    // Four copies, in the order of the seats, and cards only in the copies of the two partners.
+    ASSERT_LE(at + 4, replay.frames.size());
+    const auto river = as<NTFMain5River>(replay.frames[at]);
+    const int giver = static_cast<int>(
+        std::ranges::find(replay.users, static_cast<std::uint64_t>(river.userid()), &ZZVIDEOUSER::userid) -
+        replay.users.begin());
+    int played = 0;
+    for (int viewer = 0; viewer < SEAT_COUNT; ++viewer) {
+      const ZZPLAYFRAME& copy = replay.frames[at + viewer];
+      ASSERT_EQ(copy.msgtype, MsgId::NTFMain5River);
+      const bool sees = river.type() != 0 && (viewer == giver || viewer == partnerSeat(giver));
+      EXPECT_EQ(as<NTFMain5River>(copy).rivercards_size(), sees ? 5 : 0) << viewer;
+      played += copy.play;
+    }
+    EXPECT_EQ(played, river.type() == 0 ? 0 : 1);
+    at += 3;
+  }
+  // What the player heard of it has the cards only where the player may see them.
+  for (const Received& frame : seen) {
+    if (frame.id != MsgId::NTFMain5River) continue;
+    const auto river = frame.as<NTFMain5River>();
+    const bool partners = river.userid() == static_cast<std::int64_t>(PLAYER.id) ||
+                          river.to_userid() == static_cast<std::int64_t>(PLAYER.id);
+    EXPECT_TRUE(partners || river.rivercards_size() == 0);
+  }
+}
+
+TEST_F(GameStandInTest, ASeedRepeatsARecordingOnTheTablesClock) {
+  // Each table shuffles from the seed; the player lets the server take every turn.
+  std::vector<ZZPLAYBACKPACKAGE> replays;
+  for (int table = 0; table < 2; ++table) {
+    seen.clear();
+    sitDown(FRYING);
+    play(1, /*idle=*/true);
+    replays.push_back(latestReplay());
+    if (table == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const auto framesOf = [](const ZZPLAYBACKPACKAGE& replay) {
+    // Behind the players' figures, which the first hand has changed.
+    std::vector<std::tuple<int, MsgId, std::string>> frames;
+    for (const ZZPLAYFRAME& frame : replay.frames | std::views::drop(1))
+      frames.emplace_back(frame.timebase, frame.msgtype, frame.msgcontent);
+    return frames;
+  };
+  EXPECT_EQ(framesOf(replays[0]), framesOf(replays[1]));
+  EXPECT_NE(replays[0].playbackid, replays[1].playbackid);
+  EXPECT_TRUE(
+      std::ranges::any_of(replays[0].frames, [](const ZZPLAYFRAME& f) { return f.msgtype == MsgId::NTFTrusteeship; }));
+  // The player is told nothing of another seat's burial.
+  for (const Received& frame : seen) {
+    if (frame.id != MsgId::NTFCover) continue;
+    const auto cover = frame.as<NTFCover>();
+    EXPECT_TRUE(cover.user_id() == static_cast<std::int64_t>(PLAYER.id) || cover.card_id().empty());
+  }
 }
 
 TEST_F(GameStandInTest, AFryingHandOffersEverySeatTheBottom) {

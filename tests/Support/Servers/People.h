@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/Servers/Recordings.h"
+
 namespace support {
 
 /// A prop in the bag: a counted prop by its number, a timed one by the seconds it has left.
@@ -104,6 +106,9 @@ class Account {
   void setMembership(Membership membership) {
     change([&](Person& player) { player.membership = std::move(membership); });
   }
+
+  /// The hands played at the player's tables.
+  Recordings recordings;
 
  private:
   mutable std::mutex lock_;

@@ -138,28 +138,35 @@ std::vector<std::int64_t> BotTable::everybody() const {
   return users;
 }
 
-void BotTable::sendTableInfo(const std::vector<TABLE_EVENT>& types) {
+NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const {
   NTFTableEvent event;
   TorvikTableInfo table;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const Person person = personAt(seat);
-    if (std::find(types.begin(), types.end(), TABLE_EVENT::UserInfoChange) != types.end()) {
-      UserInfo info;
-      info.set_gender(person.gender);
-      info.set_face(person.portrait);
-      info.set_nick(person.nick);
-      addItem(event, TABLE_EVENT::UserInfoChange, person.id, info);
-    }
-    if (std::find(types.begin(), types.end(), TABLE_EVENT::GameInfoChange) != types.end()) {
-      PelmarGameInfo figures;
-      figures.set_user_id(static_cast<std::int64_t>(person.id));
-      figures.set_moneys(person.beans);
-      figures.set_scores(person.score);
-      figures.set_games(person.games());
-      figures.set_wins(person.wins);
-      figures.set_loses(person.losses);
-      figures.set_escapes(person.escapes);
-      addItem(event, TABLE_EVENT::GameInfoChange, person.id, figures);
+    for (const TABLE_EVENT type : types) {
+      if (type == TABLE_EVENT::UserInfoChange) {
+        UserInfo info;
+        info.set_gender(person.gender);
+        info.set_face(person.portrait);
+        info.set_nick(person.nick);
+        addItem(event, type, person.id, info);
+      } else if (type == TABLE_EVENT::TableInfoShow) {
+        UserShow show;
+        show.set_viplevel(person.membership.level);
+        show.set_viptype(person.membership.type);
+        show.set_yearflag(person.membership.yearFlag);
+        addItem(event, type, person.id, show);
+      } else if (type == TABLE_EVENT::GameInfoChange) {
+        PelmarGameInfo figures;
+        figures.set_user_id(static_cast<std::int64_t>(person.id));
+        figures.set_moneys(person.beans);
+        figures.set_scores(person.score);
+        figures.set_games(person.games());
+        figures.set_wins(person.wins);
+        figures.set_loses(person.losses);
+        figures.set_escapes(person.escapes);
+        addItem(event, type, person.id, figures);
+      }
     }
     TableInfoItem* place = table.add_info_list();
     place->set_user_id(static_cast<std::int64_t>(person.id));
@@ -170,12 +177,14 @@ void BotTable::sendTableInfo(const std::vector<TABLE_EVENT>& types) {
                                                                  : USER_STATE::Ready;
     place->set_state_type(static_cast<int>(state));
   }
-  addItem(event, TABLE_EVENT::TableInfoChange, userAt(options_.playerSeat), table);
-  send_(MsgId::NTFTableEvent, event);
+  if (std::ranges::find(types, TABLE_EVENT::TableInfoChange) != types.end())
+    addItem(event, TABLE_EVENT::TableInfoChange, userAt(options_.playerSeat), table);
+  return event;
 }
 
 void BotTable::describeTable() {
-  sendTableInfo({TABLE_EVENT::UserInfoChange, TABLE_EVENT::GameInfoChange, TABLE_EVENT::TableInfoChange});
+  send_(MsgId::NTFTableEvent,
+        tableEvent({TABLE_EVENT::UserInfoChange, TABLE_EVENT::GameInfoChange, TABLE_EVENT::TableInfoChange}));
 }
 
 void BotTable::describeBoard() {
@@ -257,12 +266,13 @@ void BotTable::trusteeship(bool on) {
   NTFTrusteeship notice;
   notice.set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
   notice.set_code(on ? 0 : 1);
-  send_(MsgId::NTFTrusteeship, notice);
+  tell(MsgId::NTFTrusteeship, notice);
   if (hand_.turnSeat != options_.playerSeat) return;
   wait_ = on ? std::min(wait_, options_.thinkingSeconds) : std::max(wait_, turnSeconds_ + GRACE_SECONDS);
 }
 
 void BotTable::advance(float seconds) {
+  clock_ += seconds;
   if (stage_ == Stage::Waiting) return;
   if (stage_ == Stage::Dealing) {
     dealt_ += seconds;
@@ -293,7 +303,7 @@ void BotTable::hand(TOKEN_TYPE turn, int seat, int seconds) {
   }
   token.set_token_type(static_cast<int>(turn));
   token.set_token_time(seconds);
-  send_(MsgId::NTFToken, token);
+  tell(MsgId::NTFToken, token);
   wait_ = isSeat(seat) && botPlays(seat) ? options_.thinkingSeconds : seconds + GRACE_SECONDS;
 }
 
@@ -359,17 +369,25 @@ void BotTable::startHand() {
   largestType_ = PLAY_BIGGER;
   memory_.initPlayInfo();
   stage_ = Stage::Dealing;
+  // A hand dealt again after nobody declared stays in the recording of the hand that it continues.
+  if (!recording_) {
+    recording_.emplace(HandRecording{.handBegan = clock_});
+    record(MsgId::NTFTableEvent,
+           tableEvent({TABLE_EVENT::UserInfoChange, TABLE_EVENT::TableInfoShow, TABLE_EVENT::GameInfoChange}));
+  }
 
   NTFGameInit init;
   init.set_face_team_a(hand_.faces[0]);
   init.set_face_team_b(hand_.faces[1]);
   init.set_bank_seat_id(hand_.banker);
   init.set_continue_num(0);
-  send_(MsgId::NTFGameInit, init);
-  NTFDealCards cards;
-  put(cards.mutable_card_id(), hand_.cards[options_.playerSeat]);
-  cards.set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
-  send_(MsgId::NTFDealCards, cards);
+  tell(MsgId::NTFGameInit, init);
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    NTFDealCards cards;
+    put(cards.mutable_card_id(), hand_.cards[seat]);
+    cards.set_user_id(static_cast<std::int64_t>(userAt(seat)));
+    isPlayerAt(seat) ? tell(MsgId::NTFDealCards, cards) : record(MsgId::NTFDealCards, cards);
+  }
   judgeGuess();
   offerGuesses();
   hand(TOKEN_TYPE::Deal, NO_SEAT, room_.dealTime);
@@ -417,7 +435,7 @@ bool BotTable::declareSuit(int seat, CARD_SUIT suit, const CardIds& holding) {
   put(shown.mutable_card_id(), hand_.main.cardIds);
   shown.set_main_status(status);
   shown.set_mul_main(hand_.multiple());
-  send_(MsgId::NTFShowMain, shown);
+  tell(MsgId::NTFShowMain, shown);
   return true;
 }
 
@@ -442,7 +460,7 @@ void BotTable::endDeclaring() {
   if (hand_.main.suit == SUIT_NONE) {
     if (room_.deckCount() == 1) return turnUpBottom();
     // Nobody has declared: the cards are dealt again.
-    send_(MsgId::NTFAbortion, NTFAbortion());
+    tell(MsgId::NTFAbortion, NTFAbortion());
     stage_ = Stage::Waiting;
     return startHand();
   }
@@ -458,7 +476,7 @@ void BotTable::turnUpBottom() {
   put(shown.mutable_cards(), hand_.bottom);
   shown.set_cardface(based);
   shown.set_mainstatus(MAIN_TURNED_UP);
-  send_(MsgId::NTFSingleLastCards, shown);
+  tell(MsgId::NTFSingleLastCards, shown);
   offerBottom(hand_.banker, TOKEN_TYPE::Cover);
 }
 
@@ -467,12 +485,12 @@ void BotTable::offerBottom(int seat, TOKEN_TYPE turn) {
   stage_ = fried ? Stage::FryBurying : Stage::Burying;
   const int seconds = fried ? room_.coverBottomUpTime : room_.coverTime;
   hand(turn, seat, seconds);
-  if (!isPlayerAt(seat)) return;
+  // Only the burier sees the bottom, and the recording for everybody.
   NTFBottom bottom;
   put(bottom.mutable_card_id(), hand_.bottom);
   bottom.set_token_time(seconds);
   bottom.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-  send_(MsgId::NTFBottom, bottom);
+  isPlayerAt(seat) ? tell(MsgId::NTFBottom, bottom) : record(MsgId::NTFBottom, bottom);
 }
 
 bool BotTable::bury(int seat, const CardIds& cards) {
@@ -485,23 +503,19 @@ bool BotTable::bury(int seat, const CardIds& cards) {
   hand_.bottom = cards;
   hand_.burier = seat;
 
-  // Nobody learns what another seat has buried.
-  const CardIds shown = isPlayerAt(seat) ? cards : CardIds();
-  if (stage_ == Stage::FryBurying) {
-    NTFButtomUpCover notice;
+  // Nobody learns what another seat has buried; the recording has it all.
+  const auto tellBurial = [&](auto notice) {
     notice.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-    put(notice.mutable_card_id(), shown);
-    send_(MsgId::NTFButtomUpCover, notice);
-  } else {
-    NTFCover notice;
-    notice.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-    put(notice.mutable_card_id(), shown);
-    send_(MsgId::NTFCover, notice);
-  }
-  if (room_.deckCount() == 1 && isPlayerAt(seat)) {
+    const MsgId id = stage_ == Stage::FryBurying ? MsgId::NTFButtomUpCover : MsgId::NTFCover;
+    if (!isPlayerAt(seat)) send_(id, notice);
+    put(notice.mutable_card_id(), cards);
+    isPlayerAt(seat) ? tell(id, notice) : record(id, notice);
+  };
+  stage_ == Stage::FryBurying ? tellBurial(NTFButtomUpCover()) : tellBurial(NTFCover());
+  if (room_.deckCount() == 1) {
     NTFSingleCoverCard buried;
     put(buried.mutable_cards(), cards);
-    send_(MsgId::NTFSingleCoverCard, buried);
+    isPlayerAt(seat) ? tell(MsgId::NTFSingleCoverCard, buried) : record(MsgId::NTFSingleCoverCard, buried);
   }
 
   if (PLAYTYPE(room_.playType) == PLAYTYPE::BottomUp) {
@@ -524,7 +538,7 @@ bool BotTable::fry(int seat, const CardIds& cards) {
   if (cards.empty()) {
     notice.set_main_status(MAIN_NONE);
     notice.set_mul_main(hand_.multiple());
-    send_(MsgId::NTFButtomUp, notice);
+    tell(MsgId::NTFButtomUp, notice);
     // Once all the others have let the last burial stand, the bottom stays where it is.
     if (++passesSinceFry_ >= SEAT_COUNT - 1) {
       startRiver();
@@ -546,7 +560,7 @@ bool BotTable::fry(int seat, const CardIds& cards) {
   put(notice.mutable_card_id(), cards);
   notice.set_main_status(MAIN_BOTTOM_UP);
   notice.set_mul_main(hand_.multiple());
-  send_(MsgId::NTFButtomUp, notice);
+  tell(MsgId::NTFButtomUp, notice);
   offerBottom(seat, TOKEN_TYPE::BottomUpCover);
   return true;
 }
@@ -574,12 +588,11 @@ void BotTable::offerRiver(int fromSeat) {
 bool BotTable::river(int seat, int option, const CardIds& cards) {
   enum { DECLINE = 0, GIVE = 1, GIVE_BACK = 2 };
   const int partner = partnerSeat(seat);
-  const int me = options_.playerSeat;
   NTFMain5River notice;
   notice.set_userid(static_cast<std::int64_t>(userAt(seat)));
   if (stage_ == Stage::River && option == DECLINE) {
     notice.set_type(DECLINE);
-    send_(MsgId::NTFMain5River, notice);
+    tellRiver(notice, seat, {});
     offerRiver(nextSeat(seat));
     return true;
   }
@@ -590,8 +603,7 @@ bool BotTable::river(int seat, int option, const CardIds& cards) {
   receiver.insert(receiver.end(), cards.begin(), cards.end());
   notice.set_type(option);
   notice.set_to_userid(static_cast<std::int64_t>(userAt(partner)));
-  if (seat == me || partner == me) put(notice.mutable_rivercards(), cards);
-  send_(MsgId::NTFMain5River, notice);
+  tellRiver(notice, seat, cards);
   if (giving) {
     riverCards_ = cards;
     stage_ = Stage::RiverBack;
@@ -635,7 +647,7 @@ bool BotTable::lead(int seat, const CardIds& cards) {
       score.set_score_type(static_cast<int>(SCORE_TYPE::ThrowPenalty));
       score.set_score_change(change);
       score.set_score_total(hand_.grabbedPoints() + hand_.throwPoints);
-      send_(MsgId::NTFScoreChange, score);
+      tell(MsgId::NTFScoreChange, score);
     }
   }
   takeOut(hand_.cards[seat], valid);
@@ -652,7 +664,7 @@ bool BotTable::lead(int seat, const CardIds& cards) {
   notice.set_user_id(static_cast<std::int64_t>(userAt(seat)));
   put(notice.mutable_valid_card_id(), valid);
   put(notice.mutable_invalid_card_id(), invalid);
-  send_(MsgId::NTFPlayCards, notice);
+  tell(MsgId::NTFPlayCards, notice);
   hand(TOKEN_TYPE::Follow, nextSeat(seat), room_.followTime);
   return true;
 }
@@ -679,7 +691,7 @@ bool BotTable::follow(int seat, const CardIds& cards) {
   notice.set_user_id(static_cast<std::int64_t>(userAt(seat)));
   put(notice.mutable_card_id(), cards);
   notice.set_play_type(relation);
-  send_(MsgId::NTFFollowCards, notice);
+  tell(MsgId::NTFFollowCards, notice);
 
   if (nextSeat(seat) != hand_.leader) {
     hand(TOKEN_TYPE::Follow, nextSeat(seat), room_.followTime);
@@ -698,7 +710,7 @@ bool BotTable::follow(int seat, const CardIds& cards) {
     score.set_score_change(card::points(pointCards));
     score.set_score_total(hand_.grabbedPoints() + hand_.throwPoints);
     put(score.mutable_card_id(), pointCards);
-    send_(MsgId::NTFScoreChange, score);
+    tell(MsgId::NTFScoreChange, score);
   }
   if (hand_.cards[hand_.winningSeat].empty()) {
     finishHand();
@@ -714,7 +726,7 @@ void BotTable::finishHand() {
   NTFDigOut digOut;
   put(digOut.mutable_card_id(), hand_.bottom);
   digOut.set_multiple(hand_.digOutMultiple);
-  send_(MsgId::NTFDigOut, digOut);
+  tell(MsgId::NTFDigOut, digOut);
 
   const HandScore score{.bankFace = hand_.faces[bankTeam],
                         .grabFace = hand_.faces[1 - bankTeam],
@@ -760,7 +772,8 @@ void BotTable::finishHand() {
   notice.set_face_team_b(faces_[1]);
   notice.set_banker_seat_id(result.nextBankerSeat);
   notice.set_countdown(room_.resultTime);
-  send_(MsgId::NTFResult, notice);
+  tell(MsgId::NTFResult, notice);
+  keepRecording(result);
   nextBanker_ = result.nextBankerSeat;
 
   NTFTableEvent event;
@@ -775,6 +788,7 @@ void BotTable::abandonHand() { endHand(); }
 
 void BotTable::endHand() {
   stage_ = Stage::Waiting;
+  recording_.reset();
   hand_.turn = TOKEN_TYPE::None;
   hand_.turnSeat = NO_SEAT;
   playerReady_ = false;

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Base/Value.h"
 #include "Records/MessageIds.h"
 #include "Records/Places.h"
+#include "Records/Replay.h"
 #include "Records/Seats.h"
 #include "Rules/Computer/AIOpt.h"
 #include "Rules/Computer/PlayMemory.h"
@@ -21,6 +22,9 @@
 namespace google::protobuf {
 class MessageLite;
 }
+class NTFMain5River;
+class NTFTableEvent;
+struct ZZGAMERESULT;
 
 namespace support {
 
@@ -76,6 +80,8 @@ class BotTable {
   void advance(float seconds);
   /// The player has escaped or been thrown off: a hand under way is given up.
   void abandonHand();
+  /// Adds what the table heard besides its own messages, such as a chat, to the recording of the hand under way.
+  void record(MsgId id, const google::protobuf::MessageLite& message);
 
  private:
   enum class Stage { Waiting, Dealing, Declaring, Burying, Frying, FryBurying, River, RiverBack, Tricks };
@@ -138,7 +144,15 @@ class BotTable {
   std::uint64_t userAt(int seat) const;
   std::vector<std::int64_t> everybody() const;
   CARD_FACE faceOf(int seat) const { return hand_.faces[seat % 2]; }
-  void sendTableInfo(const std::vector<TABLE_EVENT>& types);
+  NTFTableEvent tableEvent(const std::vector<TABLE_EVENT>& types) const;
+
+  // What the player hears and the recording keeps: TableRecording.cpp
+  /// Sends the message to the player and records it.
+  void tell(MsgId id, const google::protobuf::MessageLite& message);
+  /// A river message has a copy for each seat, with the cards only for the two partners.
+  void tellRiver(NTFMain5River& notice, int seat, const CardIds& cards);
+  /// Turns the recording into a package that the web server lists.
+  void keepRecording(const ZZGAMERESULT& result);
 
   RoomRules room_;
   int tableId_;
@@ -147,6 +161,15 @@ class BotTable {
   Account& account_;
   Send send_;
   std::uint64_t shuffles_;
+  /// Seconds that the table has run; a seed repeats a recording's time stamps.
+  double clock_ = 0;
+  int handsRecorded_ = 0;
+  /// Of the hand under way, for all four seats.
+  struct HandRecording {
+    double handBegan = 0;
+    std::vector<ZZPLAYFRAME> frames;
+  };
+  std::optional<HandRecording> recording_;
 
   Stage stage_ = Stage::Waiting;
   HandState hand_;

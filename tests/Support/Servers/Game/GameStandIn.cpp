@@ -273,16 +273,13 @@ void GameStandIn::onChat(const Frame& frame) {
 }
 
 void GameStandIn::chatAs(const Person& speaker, int messageId, bool vip) {
-  if (vip) {
-    NTFVipChat chat;
+  const auto say = [&](MsgId id, auto chat) {
     chat.set_send_user_id(static_cast<std::int64_t>(speaker.id));
     chat.set_chat_msg_id(messageId);
-    return send(MsgId::NTFVipChat, chat);
-  }
-  NTFChat chat;
-  chat.set_send_user_id(static_cast<std::int64_t>(speaker.id));
-  chat.set_chat_msg_id(messageId);
-  send(MsgId::NTFChat, chat);
+    send(id, chat);
+    if (table_) table_->record(id, chat);
+  };
+  vip ? say(MsgId::NTFVipChat, NTFVipChat()) : say(MsgId::NTFChat, NTFChat());
 }
 
 void GameStandIn::botChat(int seat, int messageId) {

@@ -1,0 +1,80 @@
+// The table's recording of each hand, as a recording server keeps it: what all four seats were told, each frame
+// with the seconds since the hand began.
+#include <fmt/format.h>
+
+#include "Models/Replay/ReplayPackage.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/Clock.h"
+#include "Records/HandResult.h"
+#include "Support/ReplayPackages.h"
+#include "Support/Servers/Game/BotTable.h"
+
+namespace support {
+
+void BotTable::record(MsgId id, const google::protobuf::MessageLite& message) {
+  if (!recording_) return;
+  const int seconds = static_cast<int>(clock_ - recording_->handBegan);
+  recording_->frames.push_back(frameOf(id, message, seconds));
+}
+
+void BotTable::tell(MsgId id, const google::protobuf::MessageLite& message) {
+  send_(id, message);
+  record(id, message);
+}
+
+void BotTable::tellRiver(NTFMain5River& notice, int seat, const CardIds& cards) {
+  const auto copyFor = [&](int viewer) {
+    NTFMain5River copy = notice;
+    if (viewer == seat || viewer == partnerSeat(seat))
+      for (const int card : cards) copy.add_rivercards(card);
+    return copy;
+  };
+  send_(MsgId::NTFMain5River, copyFor(options_.playerSeat));
+  for (int viewer = 0; viewer < SEAT_COUNT; ++viewer) record(MsgId::NTFMain5River, copyFor(viewer));
+}
+
+void BotTable::keepRecording(const ZZGAMERESULT& result) {
+  if (!recording_) return;
+  const int bankTeam = teamOf(hand_.banker);
+  const std::time_t now = engine::clock().seconds();
+  Recording kept{.playedAt = now,
+                 .roomId = room_.roomId,
+                 .tableId = tableId_,
+                 .handNumber = ++handsRecorded_,
+                 .bankerSeat = hand_.banker,
+                 .bankerFace = hand_.faces[bankTeam],
+                 .freeFace = hand_.faces[1 - bankTeam],
+                 .bankerGrade = result.bankerLost == 1 ? -result.otherUpgrade : result.bankerUpgrade};
+  kept.playbackid = fmt::format("{}_{}_{}", kept.tableId, kept.handNumber, now);
+
+  ZZPLAYBACKPACKAGE replay{.playbackid = kept.playbackid, .frames = std::move(recording_->frames)};
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    const ZZGAMERESULTITEM& line = result.items.at(seat);
+    kept.players.push_back({.id = userAt(seat),
+                            .seat = seat,
+                            .scoreChange = static_cast<int>(line.scoreChange),
+                            .moneyChange = static_cast<int>(line.moneyPlayChange)});
+    replay.users.push_back({.seatid = seat,
+                            .userid = userAt(seat),
+                            .moneychg = kept.players.back().moneyChange,
+                            .scorechg = kept.players.back().scoreChange});
+  }
+  PlayBackPackage package = packageOf(replay);
+  PlayBackAbstract& abstract = *package.mutable_abs();
+  abstract.set_playtime(static_cast<std::int32_t>(now));
+  abstract.set_currcnt(kept.handNumber);
+  abstract.set_tableid(kept.tableId);
+  abstract.set_bankerface(kept.bankerFace);
+  abstract.set_freeface(kept.freeFace);
+  abstract.set_bankerseat(kept.bankerSeat);
+  abstract.set_bankergrade(kept.bankerGrade);
+
+  const std::string bytes = package.SerializeAsString();
+  if (bytes.size() > MAX_REPLAY_PACKAGE_BYTES)
+    throw std::logic_error(fmt::format("the recording of hand {} at table {} takes {} bytes, more than a package may",
+                                       kept.handNumber, kept.tableId, bytes.size()));
+  kept.package = deflated(bytes);
+  account_.recordings.add(std::move(kept));
+}
+
+}  // namespace support
