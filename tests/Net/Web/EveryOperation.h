@@ -99,7 +99,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doJoinTablePrivy);
   visit(&W::doGetPrivyHistoryConfig);
   visit(&W::doGetGameVideoList);
-  visit(&W::doGetGameVideo);
+  visit(&W::doGetGameVideo, std::string("240601001"));  // the entry that is still uploading
   visit(&W::doGetRankList);
   visit(&W::doGetTarentoRank);
   visit(&W::doRechargeAwardConfig);

@@ -1,9 +1,14 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include "Models/Replay/GameVideoModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Web/EveryOperation.h"
+#include "Net/Web/Transfers/FileLoader.h"
+#include "Net/Web/Transfers/ReplayFile.h"
 #include "Net/Web/WebTest.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/PropIds.h"
+#include "Support/ReplayPackages.h"
 #include "Support/Servers/Web/Replies.h"
 
 using namespace support;
@@ -197,6 +202,85 @@ TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
   EXPECT_NE(call(&W::doGetExchangeFeeInfo).tickettimelist.at(0), "");
   const BetConfigResult wheel = call(&W::doGetBetConfig);
   EXPECT_GT(wheel.items.at(wheel.grades.at(1).awards.at(0)).num, 0);
+}
+
+/// A hand that the game stand-in might have recorded at table 101: the player in seat 1 and the bots around.
+Recording recordingOf(int hand, std::time_t playedAt) {
+  Recording recording{.playbackid = fmt::format("101_{}_{}", hand, playedAt),
+                      .playedAt = playedAt,
+                      .roomId = room::Frying,
+                      .tableId = 101,
+                      .handNumber = hand,
+                      .bankerSeat = 2,
+                      .bankerFace = FACE_5,
+                      .freeFace = FACE_3,
+                      .bankerGrade = -1};
+  ZZPLAYBACKPACKAGE replay{.playbackid = recording.playbackid};
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    const std::uint64_t id = seat == 1 ? PLAYER.id : BOTS.at(seat == 0 ? 0 : seat - 1).id;
+    const int sign = seat % 2 == 1 ? 1 : -1;
+    recording.players.push_back({id, seat, 3 * sign, 400 * sign, seat == 1 ? std::vector{1013} : std::vector<int>{}});
+    replay.users.push_back({.seatid = seat, .userid = id, .moneychg = 400 * sign, .scorechg = 3 * sign});
+  }
+  NTFGameInit init;
+  init.set_bank_seat_id(2);
+  replay.frames = {frameOf(MsgId::NTFGameInit, init), frameOf(MsgId::NTFResult, NTFResult(), 90)};
+  recording.package = writePlayBackPackage(replay);
+  return recording;
+}
+
+TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) {
+  call(&W::doGuestLogin);
+  EXPECT_THAT(call(&W::doGetGameVideoList).configs, ElementsAre(testing::Field(&ZZPLAYBACKCONFIG::status, 1)))
+      << "only the entry that is still uploading";
+  for (int hand = 1; hand <= 12; ++hand) account.recordings.add(recordingOf(hand, START_TIME + 60 * hand));
+
+  const GetGameVideoListResult list = call(&W::doGetGameVideoList);
+  ASSERT_THAT(list.configs, SizeIs(list.maxnum + 1));
+  const ZZPLAYBACKCONFIG& newest = list.configs.front();
+  EXPECT_EQ(newest.playbackid, fmt::format("101_12_{}", START_TIME + 720));
+  EXPECT_EQ(list.configs.at(list.maxnum - 1).playbackid, fmt::format("101_3_{}", START_TIME + 180));
+  EXPECT_EQ(list.configs.back().status, ZZPLAYBACKCONFIG::Uploading);
+  EXPECT_EQ(newest.status, 0);
+  EXPECT_EQ(newest.url, fmt::format("http://{}/replays/{}.dat", webServer.host(), newest.playbackid));
+  EXPECT_EQ(newest.playtime, "2024-06-03 12:12:00") << "in Beijing";
+  EXPECT_EQ(std::tuple(newest.bankerGrade, newest.bankerface, newest.freeface, newest.bankerseat, newest.currcnt,
+                       newest.tableid),
+            std::tuple(-1, FACE_5, FACE_3, 2, 12, 101));
+  EXPECT_EQ(std::tuple(newest.roominfo.roomid, newest.roominfo.playtype, newest.roominfo.iscardshuffle),
+            std::tuple(room::Frying, 2, true));
+  EXPECT_EQ(newest.roominfo.roomname, roomWithId(room::Frying)["roomname"].asString());
+  ASSERT_THAT(newest.users, SizeIs(4));
+  const ZZVIDEOUSER& me = newest.users.at(PLAYER.id);
+  EXPECT_EQ(std::tuple(me.nick, me.seatid, me.moneychg, me.scorechg, me.propid),
+            std::tuple(PLAYER.nick, 1, 400, 3, std::vector{1013}));
+  const ZZVIDEOUSER& bot = newest.users.at(BOTS[2].id);
+  EXPECT_EQ(std::tuple(bot.nick, bot.seatid, bot.faceid, bot.moneychg), std::tuple(BOTS[2].nick, 3, 313, 400));
+
+  // The package at the entry's address is what the game watches.
+  FileLoader loader;
+  loader.loadFile(newest.url, Event<std::string>("arrived"), Event<std::string>("lost"));
+  finishTransfers();
+  ASSERT_TRUE(readPlayBackPackage(newest.url));
+  GameVideoModel& video = *models().getGameVideoModel();
+  EXPECT_THAT(video.getPlayFrame(), SizeIs(2));
+  EXPECT_EQ(video.getRealSeatId(PLAYER.id), 1);
+  EXPECT_EQ(statusOf(engine::HttpMethod::Get, "/replays/101_99_1.dat"), 404);
+  EXPECT_THAT(webServer.complaints(), IsEmpty());
+}
+
+TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
+  call(&W::doGuestLogin);
+  const Recording recording = recordingOf(4, START_TIME);
+  account.recordings.add(recording);
+  const GetGameVideoResult known = call(&W::doGetGameVideo, recording.playbackid);
+  EXPECT_EQ(std::pair(known.config.playbackid, known.config.status), std::pair(recording.playbackid, 0));
+  EXPECT_EQ(known.config.users.at(BOTS[0].id).seatid, 0);
+  EXPECT_EQ(call(&W::doGetGameVideo, std::string("240601001")).config.status, ZZPLAYBACKCONFIG::Uploading);
+  for (const std::string unknown : {"", "101_4", "101_5_1717387200"}) {
+    const GetGameVideoResult refused = call(&W::doGetGameVideo, unknown);
+    EXPECT_EQ(std::pair(refused.code, refused.reason), std::pair(1901, std::string("该录像不存在或已过期"))) << unknown;
+  }
 }
 
 TEST_F(WebStandInTest, EachFaultLeavesTheClientWithoutAnAnswer) {

@@ -46,6 +46,9 @@ std::int64_t now() {
 }
 constexpr int WRONG_VERIFY_CODE = 1201, WRONG_AUTH_CODE = 1202;
 constexpr int NOT_A_MEMBER = 1701, AWARD_TAKEN = 1702;
+constexpr int UNKNOWN_REPLAY = 1901;
+/// Where a replay's package is served: the file cache keeps the extension.
+constexpr std::string_view PACKAGE_EXTENSION = ".dat";
 
 // The membership's calendar is that of the game's first day, in Beijing.
 constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
@@ -54,6 +57,16 @@ constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
 constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
 
 /// `months` after the date, or after today when it is no date or has passed.
+/// The time as a date of the game's calendar.
+std::string dateOf(std::time_t time) {
+  std::tm day{};
+  const std::time_t inBeijing = time + BEIJING;
+  gmtime_r(&inBeijing, &day);
+  std::ostringstream text;
+  text << std::put_time(&day, DATE_FORMAT);
+  return text.str();
+}
+
 std::string monthsAfter(const std::string& date, int months) {
   std::tm day{};
   std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
@@ -211,6 +224,8 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/get/free/charge", &Backend::giveRelief},
       {"/get/welcome/gift/cfg", &Backend::describeWelcomeGifts},
       {"/welcome/gift", &Backend::giveWelcomeGift},
+      {"/playback/getlist", &Backend::listReplays},
+      {"/playback/abstract", &Backend::describeReplay},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
@@ -763,6 +778,68 @@ void Backend::rewardComeback(Work& work) {
   }
   account_.change([&](Person& player) { player.beans += beans; });
   work.keys["reward"] = task["reward"];
+}
+
+// ---- The replays of the hands that the game stand-in recorded ----
+
+/// Newest first and as many as the player may watch, then the entry that is still uploading.
+void Backend::listReplays(Work& work) {
+  const Value& reply = webOperations().at(work.call.path)["reply"];
+  ValueList entries;
+  for (const Recording& recording : account_.recordings.newestFirst()) {
+    if (std::ssize(entries) >= reply["maxnum"].asInt()) break;
+    entries.push_back(replayEntry(recording));
+  }
+  const Value fixed = fillIn(reply["playinfolist"], work.variables);
+  entries.insert(entries.end(), fixed.asList().begin(), fixed.asList().end());
+  work.keys["playinfolist"] = entries;
+}
+
+/// A recorded hand, or the entry that is still uploading; any other id is refused.
+void Backend::describeReplay(Work& work) {
+  const std::string id = work.call["playbackid"];
+  if (const auto recording = account_.recordings.find(id)) {
+    work.keys["playinfo"] = replayEntry(*recording);
+  } else if (id != sharedReply("replay")["playbackid"].asString()) {
+    work.refuse(UNKNOWN_REPLAY, "该录像不存在或已过期");
+  }
+}
+
+Value Backend::replayEntry(const Recording& recording) const {
+  const Value& operation = webOperations().at("/playback/getlist");
+  ValueList players;
+  for (const RecordedPlayer& player : recording.players) {
+    ValueMap variables = variablesOf(personWithId(std::to_string(player.id)));
+    ValueList props;
+    for (const int prop : player.props) props.push_back(ValueMap{{"propid", prop}});
+    variables.insert_or_assign("$seatid", player.seat);
+    variables.insert_or_assign("$moneychg", player.moneyChange);
+    variables.insert_or_assign("$scorechg", player.scoreChange);
+    variables.insert_or_assign("$propid", props);
+    players.push_back(fillIn(operation["player"], variables));
+  }
+  const ValueMap variables{{"$playbackid", recording.playbackid},
+                           {"$url", fmt::format("{}{}{}{}", constants_.at("$host").asString(), REPLAYS,
+                                                recording.playbackid, PACKAGE_EXTENSION)},
+                           {"$playtime", dateOf(recording.playedAt)},
+                           {"$bankerGrade", recording.bankerGrade},
+                           {"$bankerface", recording.bankerFace},
+                           {"$freeface", recording.freeFace},
+                           {"$bankerseat", recording.bankerSeat},
+                           {"$currcnt", recording.handNumber},
+                           {"$tableid", recording.tableId},
+                           {"$listing", roomWithId(recording.roomId)},
+                           {"$players", players}};
+  return fillIn(operation["recorded"], variables);
+}
+
+std::optional<std::string> Backend::replayPackage(const std::string& path) const {
+  if (!path.starts_with(REPLAYS) || !path.ends_with(PACKAGE_EXTENSION)) return std::nullopt;
+  const std::string_view id =
+      std::string_view(path).substr(REPLAYS.size(), path.size() - REPLAYS.size() - PACKAGE_EXTENSION.size());
+  const auto recording = account_.recordings.find(std::string(id));
+  if (!recording) return std::nullopt;
+  return recording->package;
 }
 
 }  // namespace support

@@ -16,12 +16,17 @@ int stock(Person& player, int propId, int units);
 
 class Backend {
  public:
+  /// Where the packages of recorded hands are served, one file a hand.
+  static constexpr std::string_view REPLAYS = "/replays/";
+
   /// `variables` are those that never change.
   Backend(Account& account, engine::ValueMap variables) : account_(account), constants_(std::move(variables)) {}
 
   engine::Value perform(const engine::Value& operation, const WebCall& call);
   /// The bytes of a picture that was uploaded to that path.
   std::optional<std::string> picture(const std::string& path) const;
+  /// The package file of a recorded hand, at the address that its entry gives.
+  std::optional<std::string> replayPackage(const std::string& path) const;
 
   /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
@@ -125,6 +130,10 @@ class Backend {
   engine::Value liveWelcomeGifts() const;
   void describeWelcomeGifts(Work& work);
   void giveWelcomeGift(Work& work);
+  // The recorded hands
+  void listReplays(Work& work);
+  void describeReplay(Work& work);
+  engine::Value replayEntry(const Recording& recording) const;
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
 

@@ -127,6 +127,12 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
 
 std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response) {
   if (answers_.contains(call.path)) return answers_[call.path];
+  // A recorded hand's package is a file that anybody may fetch, or that is not there.
+  if (call.path.starts_with(Backend::REPLAYS)) {
+    const auto package = backend_->replayPackage(call.path);
+    response.status = package ? 200 : 404;
+    return package.value_or("");
+  }
   const Value& operation = operationFor(call, request.method);
   if (!operation["public"].asBool() && request.get_header_value("Cookie") != cookieOf(cookieNumber_)) return LOGIN_LOST;
 
