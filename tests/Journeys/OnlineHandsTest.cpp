@@ -3,10 +3,14 @@
 #include "Models/Config/Interactions.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
+#include "Models/Replay/ReplayPackage.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Net/Web/Transfers/FileLoader.h"
+#include "Net/Web/WebManager.h"
 #include "Records/Events/SeatEvents.h"
+#include "Records/Web/Replays.h"
 
 namespace {
 
@@ -41,6 +45,24 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
   EXPECT_GT(checked, 0);
   EXPECT_EQ(hand().getProcess(), PROCESS::Result);
+
+  // The stand-ins recorded the hand: it heads the game's list of replays, and its package reads back.
+  std::optional<GetGameVideoListResult> list;
+  webManager().doGetGameVideoList([&](const GetGameVideoListResult& result) { list = result; });
+  until([&] { return list.has_value(); }, "the list of replays");
+  ASSERT_THAT(list->configs, testing::SizeIs(2));
+  const ZZPLAYBACKCONFIG& entry = list->configs.front();
+  EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
+  EXPECT_EQ(entry.bankerseat, gameServer.hand().banker);
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).seatid, SEAT);
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg, account.player().beans - support::PLAYER.beans);
+  FileLoader& files = *FileLoader::getInstance();
+  files.loadFile(entry.url, Event<std::string>("replay arrived"), Event<std::string>("replay lost"));
+  until([&] { return files.isFileInNative(entry.url); }, "the replay's package");
+  const auto replay = parsePlayBackPackage(files.getFileDataFromPath(entry.url, MAX_REPLAY_PACKAGE_BYTES));
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->playbackid, entry.playbackid);
+  EXPECT_EQ(replay->frames.back().msgtype, MsgId::NTFResult);
 
   // The next hand begins from the result.
   until("继 续");

@@ -266,6 +266,8 @@ TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) 
   EXPECT_THAT(video.getPlayFrame(), SizeIs(2));
   EXPECT_EQ(video.getRealSeatId(PLAYER.id), 1);
   EXPECT_EQ(statusOf(engine::HttpMethod::Get, "/replays/101_99_1.dat"), 404);
+  webServer.answer("/replays/101_99_1.dat", "<html>");
+  EXPECT_EQ(statusOf(engine::HttpMethod::Get, "/replays/101_99_1.dat"), 200) << "a test puts any bytes there";
   EXPECT_THAT(webServer.complaints(), IsEmpty());
 }
 
