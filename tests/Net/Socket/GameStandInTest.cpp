@@ -12,6 +12,7 @@
 
 #include "Models/Replay/ReplayPackage.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Records/PropIds.h"
 #include "Records/Seats.h"
 #include "Support/ReplayPackages.h"
 #include "Support/ScriptedPeer.h"
@@ -332,6 +333,7 @@ TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {
       pump(0.25f);
     }
     server.botChat(0, 3);
+    if (room == CLASSIC) account.change([](Person& player) { player.hold(PropId::Amulet).seconds = 600; });
     play(1);
     for (int hand = 0; room == RIVER && hand < 12 && CardsOnRecord(latestReplay()).riverPasses == 0; ++hand) play(1);
 
@@ -349,6 +351,8 @@ TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {
       EXPECT_EQ(user.scorechg, result.result_list(seat).score_chg());
     }
     EXPECT_EQ(recording.players.at(server.options.playerSeat).id, PLAYER.id);
+    EXPECT_EQ(replay.users[server.options.playerSeat].propid, std::vector{PropId::Amulet}) << "it runs on";
+    EXPECT_THAT(replay.users[0].propid, IsEmpty());
 
     // Who sits there first, then the deal of every hand.
     ASSERT_GE(replay.frames.size(), 6u);

@@ -6,6 +6,7 @@
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/HandResult.h"
+#include "Records/PropIds.h"
 #include "Support/ReplayPackages.h"
 #include "Support/Servers/Game/BotTable.h"
 
@@ -50,14 +51,23 @@ void BotTable::keepRecording(const ZZGAMERESULT& result) {
   ZZPLAYBACKPACKAGE replay{.playbackid = kept.playbackid, .frames = std::move(recording_->frames)};
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const ZZGAMERESULTITEM& line = result.items.at(seat);
-    kept.players.push_back({.id = userAt(seat),
-                            .seat = seat,
-                            .scoreChange = static_cast<int>(line.scoreChange),
-                            .moneyChange = static_cast<int>(line.moneyPlayChange)});
+    RecordedPlayer player{.id = userAt(seat),
+                          .seat = seat,
+                          .scoreChange = static_cast<int>(line.scoreChange),
+                          .moneyChange = static_cast<int>(line.moneyPlayChange)};
+    // The bots use no props; the player's timed ones ran through the hand.
+    if (isPlayerAt(seat)) {
+      for (const HeldProp& prop : account_.player().bag) {
+        const bool timed = prop.id == PropId::DoubleScore || prop.id == PropId::Amulet;
+        if (timed && prop.seconds > 0 && !prop.paused) player.props.push_back(prop.id);
+      }
+    }
     replay.users.push_back({.seatid = seat,
-                            .userid = userAt(seat),
-                            .moneychg = kept.players.back().moneyChange,
-                            .scorechg = kept.players.back().scoreChange});
+                            .userid = player.id,
+                            .moneychg = player.moneyChange,
+                            .scorechg = player.scoreChange,
+                            .propid = player.props});
+    kept.players.push_back(std::move(player));
   }
   PlayBackPackage package = packageOf(replay);
   PlayBackAbstract& abstract = *package.mutable_abs();
