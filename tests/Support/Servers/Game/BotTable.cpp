@@ -386,7 +386,7 @@ void BotTable::startHand() {
     NTFDealCards cards;
     put(cards.mutable_card_id(), hand_.cards[seat]);
     cards.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-    isPlayerAt(seat) ? tell(MsgId::NTFDealCards, cards) : record(MsgId::NTFDealCards, cards);
+    tellSeat(seat, MsgId::NTFDealCards, cards);
   }
   judgeGuess();
   offerGuesses();
@@ -485,12 +485,11 @@ void BotTable::offerBottom(int seat, TOKEN_TYPE turn) {
   stage_ = fried ? Stage::FryBurying : Stage::Burying;
   const int seconds = fried ? room_.coverBottomUpTime : room_.coverTime;
   hand(turn, seat, seconds);
-  // Only the burier sees the bottom, and the recording for everybody.
   NTFBottom bottom;
   put(bottom.mutable_card_id(), hand_.bottom);
   bottom.set_token_time(seconds);
   bottom.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-  isPlayerAt(seat) ? tell(MsgId::NTFBottom, bottom) : record(MsgId::NTFBottom, bottom);
+  tellSeat(seat, MsgId::NTFBottom, bottom);
 }
 
 bool BotTable::bury(int seat, const CardIds& cards) {
@@ -504,18 +503,21 @@ bool BotTable::bury(int seat, const CardIds& cards) {
   hand_.burier = seat;
 
   // Nobody learns what another seat has buried; the recording has it all.
-  const auto tellBurial = [&](auto notice) {
+  const auto tellBurial = [&](MsgId id, auto notice) {
     notice.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-    const MsgId id = stage_ == Stage::FryBurying ? MsgId::NTFButtomUpCover : MsgId::NTFCover;
     if (!isPlayerAt(seat)) send_(id, notice);
     put(notice.mutable_card_id(), cards);
-    isPlayerAt(seat) ? tell(id, notice) : record(id, notice);
+    tellSeat(seat, id, notice);
   };
-  stage_ == Stage::FryBurying ? tellBurial(NTFButtomUpCover()) : tellBurial(NTFCover());
+  if (stage_ == Stage::FryBurying) {
+    tellBurial(MsgId::NTFButtomUpCover, NTFButtomUpCover());
+  } else {
+    tellBurial(MsgId::NTFCover, NTFCover());
+  }
   if (room_.deckCount() == 1) {
     NTFSingleCoverCard buried;
     put(buried.mutable_cards(), cards);
-    isPlayerAt(seat) ? tell(MsgId::NTFSingleCoverCard, buried) : record(MsgId::NTFSingleCoverCard, buried);
+    tellSeat(seat, MsgId::NTFSingleCoverCard, buried);
   }
 
   if (PLAYTYPE(room_.playType) == PLAYTYPE::BottomUp) {

@@ -149,6 +149,8 @@ class BotTable {
   // What the player hears and the recording keeps: TableRecording.cpp
   /// Sends the message to the player and records it.
   void tell(MsgId id, const google::protobuf::MessageLite& message);
+  /// A message for the seat alone: the player hears it only there, and the recording always.
+  void tellSeat(int seat, MsgId id, const google::protobuf::MessageLite& message);
   /// A river message has a copy for each seat, with the cards only for the two partners.
   void tellRiver(NTFMain5River& notice, int seat, const CardIds& cards);
   /// Turns the recording into a package that the web server lists.

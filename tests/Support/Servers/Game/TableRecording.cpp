@@ -23,6 +23,10 @@ void BotTable::tell(MsgId id, const google::protobuf::MessageLite& message) {
   record(id, message);
 }
 
+void BotTable::tellSeat(int seat, MsgId id, const google::protobuf::MessageLite& message) {
+  isPlayerAt(seat) ? tell(id, message) : record(id, message);
+}
+
 void BotTable::tellRiver(NTFMain5River& notice, int seat, const CardIds& cards) {
   const auto copyFor = [&](int viewer) {
     NTFMain5River copy = notice;
