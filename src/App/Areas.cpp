@@ -13,6 +13,7 @@ void installHall(Registry& registry);
 void installNovice(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
+void installReplay(Registry& registry);
 void installSocial(Registry& registry);
 void installSideGames(Registry& registry);
 void installRewards(Registry& registry);
@@ -42,6 +43,7 @@ void installAreas(Registry& registry) {
   installExchange(registry);  // after the hall, whose stand-in rows it replaces
   installNovice(registry);
   installSocial(registry);
+  installReplay(registry);
   installSideGames(registry);
   installOffline(registry);
   installOnlineTable(registry);

@@ -29,6 +29,7 @@ void GameVideoModel::forgetPackage() {
   players_.clear();
   resultVo_.reset();
   resultType_.reset();
+  finalScore_ = 0;
 }
 
 bool GameVideoModel::isFreshable() const {

@@ -56,6 +56,9 @@ class GameVideoModel : public Model {
   void setResultVo(MsgId type, std::shared_ptr<const NTFResult> result);
   std::shared_ptr<const NTFResult> getResultVo() const { return resultVo_; }
   std::optional<MsgId> getResultType() const { return resultType_; }
+  /// The free side's points at the end of the hand, whichever frame is being shown.
+  int getFinalScore() const { return finalScore_; }
+  void setFinalScore(int value) { finalScore_ = value; }
 
   // The playback.
   /// The index of the next frame.
@@ -101,6 +104,7 @@ class GameVideoModel : public Model {
   ZZPLAYBACKCONFIG curPlayBack_;
   std::shared_ptr<const NTFResult> resultVo_;
   std::optional<MsgId> resultType_;
+  int finalScore_ = 0;
   int curNum_ = 0;
   bool rollback_ = false;
   bool stop_ = false;

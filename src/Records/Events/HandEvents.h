@@ -67,7 +67,15 @@ inline constexpr Event<ZZRIVERCARDS> NTF_MAIN_5_RIVER_CARDS_UP{"NTF_MAIN_5_RIVER
 inline constexpr Event<> NTF_MAIN_5_RIVER_GIVEN_CARDS{"NTF_MAIN_5_RIVER_GIVEN_CARDS"};
 inline constexpr Event<ZZRIVERACTION> NTF_FIVECARDS_EXCHANGE_ACTION{"NTF_FIVECARDS_EXCHANGE_ACTION"};
 inline constexpr Event<ViewSeat> NTF_FIVECARDS_EXCHANGE_ACTION_END{"NTF_FIVECARDS_EXCHANGE_ACTION_END"};
-inline constexpr Event<ViewSeat> NTF_UPDATE_MAIN_5_INDICATOR{"NTF_UPDATE_MAIN_5_INDICATOR"};  // the giver's seat
+/// The mark of a seat that gave river cards, put up or, when a replay steps back over the exchange, taken down.
+struct RiverIndicator {
+  ViewSeat seat = ViewSeat::None;  // the giver
+  bool visible = true;
+  static constexpr auto keys() {
+    return std::tuple(key("seat", &RiverIndicator::seat), key("visible", &RiverIndicator::visible));
+  }
+};
+inline constexpr Event<RiverIndicator> NTF_UPDATE_MAIN_5_INDICATOR{"NTF_UPDATE_MAIN_5_INDICATOR"};
 inline constexpr Event<> NTF_MAIN_5_INDICATOR_CLEAR{"NTF_MAIN_5_INDICATOR_CLEAR"};
 
 // Hands and tricks

@@ -199,9 +199,10 @@ void RoomTableLayer::onDeckRefresh(const ZZHANDSEQS* hand) {
 // The river
 
 void RoomTableLayer::hearRiver() {
-  addEventListener(NTF_UPDATE_MAIN_5_INDICATOR, [this](ViewSeat seat) {
+  addEventListener(NTF_UPDATE_MAIN_5_INDICATOR, [this](const RiverIndicator& mark) {
     main5RiverIndicator_->setVisible(true);
-    main5RiverIndicator_->updateIndicatorBySeat(seat, true);
+    main5RiverIndicator_->updateIndicatorBySeat(mark.seat, mark.visible);
+    main5RiverIndicator_->setVisible(main5RiverIndicator_->isAnyItemVisible());
   });
   addEventListener(NTF_MAIN_5_INDICATOR_CLEAR, &RoomTableLayer::onMain5IndicatorClear);
   addEventListener(NTF_MAIN_5_RIVER_CARDS_UP, &RoomTableLayer::onUpdateMain5CardsUp);

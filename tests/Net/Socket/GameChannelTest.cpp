@@ -215,8 +215,10 @@ TEST_F(GameChannelTest, ASnapshotRebuildsTheStepsBeforeTheFirstLead) {
   EXPECT_EQ(hand().getCurBottomUpId(), 2);
   EXPECT_EQ(hand().getBottomUpedId(), 3);
 
-  EXPECT_THAT(tell(BOARD, field(9, 11) + field(10, ME)), Contains("NTF_UPDATE_MAIN_5_INDICATOR 2"));
-  EXPECT_THAT(tell(BOARD, field(9, 11) + field(10, 13)), Contains("NTF_UPDATE_MAIN_5_INDICATOR 0"));
+  EXPECT_THAT(tell(BOARD, field(9, 11) + field(10, ME)),
+              Contains(R"(NTF_UPDATE_MAIN_5_INDICATOR {"seat":2,"visible":true})"));
+  EXPECT_THAT(tell(BOARD, field(9, 11) + field(10, 13)),
+              Contains(R"(NTF_UPDATE_MAIN_5_INDICATOR {"seat":0,"visible":true})"));
   EXPECT_THAT(tell(BOARD, field(9, 11) + field(10, 12)),
               testing::AllOf(Contains("NTF_COVER_END"), Not(Contains(testing::HasSubstr("INDICATOR")))));
 }

@@ -704,7 +704,7 @@ void OnlineClassicGame::updateMain5RiverInfo(int type, std::uint64_t from, std::
       destination.x += RIGHT_RIVER_SHIFT * fitScale();
     }
     dispatchEvent(NTF_FIVECARDS_EXCHANGE_ACTION, {origin, destination, f, t});
-    dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, f);
+    dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, {f});
   } else {
     redrawOwnHand();
   }

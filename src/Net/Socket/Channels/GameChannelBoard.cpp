@@ -108,7 +108,7 @@ void OnlineGameChannel::restoreRiverTurn(const NTFBoardInfo& board) {
   // Whoever has to give cards back got them from the partner. Only the own side's exchange is shown.
   const ViewSeat receiver = models().getTableModel()->getUserTopoSeat(turnUserOf(board));
   if (turnOf(board) == TOKEN_TYPE::RiverBack && teamOf(receiver) == TEAM_A)
-    dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, partnerSeat(receiver));
+    dispatchEvent(NTF_UPDATE_MAIN_5_INDICATOR, {partnerSeat(receiver)});
   restoreTurn(board);
 }
 

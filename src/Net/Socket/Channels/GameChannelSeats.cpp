@@ -6,6 +6,7 @@
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/Channels/Reading.h"
+#include "Net/Socket/Channels/TableEventReading.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Seats.h"
@@ -31,9 +32,61 @@ void OnEventJoinTable(std::uint64_t userId) {
 }
 
 void OnEventGameInfoChange(std::uint64_t userId, const std::string& body) {
-  const auto info = nested<PelmarGameInfo>(body);
+  const auto info = gameInfoOf(userId, body);
   if (!info) return;
-  models().getUserModel()->updateGameInfo({
+  models().getUserModel()->updateGameInfo(*info);
+  announceIfMine(userId);
+}
+
+void OnEventUserInfoChange(std::uint64_t userId, const std::string& body) {
+  UserModel* users = models().getUserModel();
+  users->addUser(userId);
+  const auto profile = userInfoOf(users->getUserInfo(userId), body);
+  if (!profile) return;
+  users->updateUserInfo(*profile);
+  announceIfMine(userId);
+}
+
+void OnEventTableInfoShow(std::uint64_t userId, const std::string& body) {
+  const auto decorations = decorationsOf(userId, body);
+  if (!decorations) return;
+  engine::log("OnlineGameChannel::OnEventTableInfoShow >>> userid={}, signNum={}", userId, decorations->signDays);
+  const ZZUSERSHOWINFO& show = decorations->show;
+  models().getUserShowInfoModel()->addUserShowInfo(userId, show);
+  if (isMe(userId)) {
+    VIPModel* membership = models().getVIPModel();
+    membership->setMyVIPType(show.vipType);
+    membership->setMyVIPLevel(show.vipLevel);
+    membership->setMyVIPYearFlag(show.yearVipStatus);
+  }
+  UserModel* users = models().getUserModel();
+  users->addUser(userId);
+  users->updateInfoSign(userId, decorations->signDays);
+  announceIfMine(userId);
+}
+
+void placeUser(const TableInfoItem& item) {
+  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> userid={}, seat={}, identity={}, state={}", item.user_id(),
+              item.seat_id(), item.identity_type(), item.state_type());
+  const std::uint64_t userId = item.user_id();
+  const auto state = static_cast<USER_STATE>(item.state_type());
+  if (isMe(userId)) models().getRemoteModel()->setOnlineState(static_cast<ONLINE_STATE>(item.state_type()));
+  models().getUserModel()->addUser(userId);
+  if (keepsSeat(state)) {
+    if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(item.seat_id());
+    models().getTableModel()->updateUserSeated(userId, item.seat_id());
+    if (state == USER_STATE::Ready) dispatchEvent(NTF_USER_READY);
+    if (isMe(userId)) dispatchEvent(NTF_MY_SITDOWN);
+  }
+  models().getTableModel()->updateUser(userId, state);
+}
+
+}  // namespace
+
+std::optional<ZZGAMEINFO> gameInfoOf(std::uint64_t userId, const std::string& body) {
+  const auto info = nested<PelmarGameInfo>(body);
+  if (!info) return std::nullopt;
+  return ZZGAMEINFO{
       .userid = userId,
       .score = info->scores(),
       .money = info->moneys(),
@@ -55,63 +108,30 @@ void OnEventGameInfoChange(std::uint64_t userId, const std::string& body) {
       .win_streak = info->win_streak_max(),
       .charm = info->charm(),
       .frame = info->frame(),
-  });
-  announceIfMine(userId);
+  };
 }
 
-void OnEventUserInfoChange(std::uint64_t userId, const std::string& body) {
+std::optional<ZZUSERINFO> userInfoOf(ZZUSERINFO profile, const std::string& body) {
   const auto info = nested<UserInfo>(body);
-  if (!info) return;
-  UserModel* users = models().getUserModel();
-  users->addUser(userId);
-  ZZUSERINFO profile = users->getUserInfo(userId);
+  if (!info) return std::nullopt;
   profile.gender = info->gender();
   profile.face = info->face();
   profile.nick = info->nick();
   profile.avatar = info->avatar();
   profile.avatarurl = info->avatarurl();
-  users->updateUserInfo(profile);
-  announceIfMine(userId);
+  return profile;
 }
 
-void OnEventTableInfoShow(std::uint64_t userId, const std::string& body) {
+std::optional<UserDecorations> decorationsOf(std::uint64_t userId, const std::string& body) {
   const auto show = nested<UserShow>(body);
-  if (!show) return;
-  engine::log("OnlineGameChannel::OnEventTableInfoShow >>> userid={}, signNum={}", userId, show->signdays());
-  models().getUserShowInfoModel()->addUserShowInfo(userId, {.showInfoHead = userId,
-                                                            .vipLevel = show->viplevel(),
-                                                            .vipType = show->viptype(),
-                                                            .yearVipStatus = show->yearflag(),
-                                                            .privileges = listOf(show->vipexp())});
-  if (isMe(userId)) {
-    VIPModel* membership = models().getVIPModel();
-    membership->setMyVIPType(show->viptype());
-    membership->setMyVIPLevel(show->viplevel());
-    membership->setMyVIPYearFlag(show->yearflag());
-  }
-  UserModel* users = models().getUserModel();
-  users->addUser(userId);
-  users->updateInfoSign(userId, show->signdays());
-  announceIfMine(userId);
+  if (!show) return std::nullopt;
+  return UserDecorations{{.showInfoHead = userId,
+                          .vipLevel = show->viplevel(),
+                          .vipType = show->viptype(),
+                          .yearVipStatus = show->yearflag(),
+                          .privileges = listOf(show->vipexp())},
+                         show->signdays()};
 }
-
-void placeUser(const TableInfoItem& item) {
-  engine::log("OnlineGameChannel::OnEventTableInfoChange >>> userid={}, seat={}, identity={}, state={}", item.user_id(),
-              item.seat_id(), item.identity_type(), item.state_type());
-  const std::uint64_t userId = item.user_id();
-  const auto state = static_cast<USER_STATE>(item.state_type());
-  if (isMe(userId)) models().getRemoteModel()->setOnlineState(static_cast<ONLINE_STATE>(item.state_type()));
-  models().getUserModel()->addUser(userId);
-  if (keepsSeat(state)) {
-    if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(item.seat_id());
-    models().getTableModel()->updateUserSeated(userId, item.seat_id());
-    if (state == USER_STATE::Ready) dispatchEvent(NTF_USER_READY);
-    if (isMe(userId)) dispatchEvent(NTF_MY_SITDOWN);
-  }
-  models().getTableModel()->updateUser(userId, state);
-}
-
-}  // namespace
 
 void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
   // A kick can end the table; the events behind it are then about a table that the player has left.

@@ -1,0 +1,18 @@
+// Replays: the list of the player's recorded hands, another player's by its id, and the table that plays one back.
+#include "Core/Registry.h"
+#include "Features/Replay/GameVideoController.h"
+#include "Records/Events/HallEvents.h"
+
+namespace {
+
+constexpr int REPORT_REPLAYS = 2210;
+
+}  // namespace
+
+void installReplay(Registry& registry) {
+  registry.controller<GameVideoController>();
+  registry.hallEntry(
+      {.cell = NavigateCellType::Replays, .report = REPORT_REPLAYS, .analytics = "hall_video", .action = [] {
+         dispatchEvent(EVT_GET_GAME_VIDEO_LIST);
+       }});
+}
