@@ -16,6 +16,8 @@ enum class BUTTON_TYPE {
   OnlineChest = 25,
   NewUserBox = 26,
   RewardPurchase = 27,
+  ReplayAgain = 34,
+  ReplayLeave = 35,
   GoOnline = 36,
   Bet = 39,
   GuessCards = 40,

@@ -13,12 +13,15 @@ struct ButtonClick {
   // What a free-beans card adds: whether its press closes the centre, and its button's caption.
   bool isremove = false;
   std::string btnlabel;
+  /// The replay id of the replays' id dialogs.
+  std::string sId;
   static constexpr auto keys() {
     return std::tuple(key("name", &ButtonClick::name), key("type", &ButtonClick::type),
                       optionalKey("net", &ButtonClick::net), optionalKey("mailid", &ButtonClick::mailid),
                       optionalKey("outlink", &ButtonClick::outlink), optionalKey("mixlink", &ButtonClick::mixlink),
                       optionalKey("gameid", &ButtonClick::gameid), optionalKey("isremove", &ButtonClick::isremove),
                       optionalKey("btnlabel", &ButtonClick::btnlabel));
+                      optionalKey("gameid", &ButtonClick::gameid), optionalKey("sId", &ButtonClick::sId));
   }
 };
 inline constexpr Event<ButtonClick> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};

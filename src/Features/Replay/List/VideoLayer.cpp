@@ -1,0 +1,332 @@
+#include "Features/Replay/List/VideoLayer.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "Core/Preferences/MusicUtil.h"
+#include "Core/ScreenRequests.h"
+#include "Core/Util/TimeUtil.h"
+#include "Models/AppModel.h"
+#include "Models/AppProtection.h"
+#include "Models/Config/Money.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Net/Web/Transfers/FileLoader.h"
+#include "Platform/Engine/Views.h"
+#include "Platform/Engine/Widgets/TableView.h"
+#include "Records/Events/ReplayEvents.h"
+#include "Records/Events/WidgetEvents.h"
+#include "Records/PropIds.h"
+#include "UI/Buttons/ImageButton.h"
+#include "UI/Buttons/LabelButton.h"
+#include "UI/Numbers/Num.h"
+#include "UI/Players/Nickname.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size BOX{1145, 631}, FRAME{1099, 126};
+constexpr Color WON_INK{144, 83, 18}, LOST_INK{13, 121, 199}, QUOTA_INK{46, 171, 245}, PLAIN_QUOTA_INK{195, 232, 255};
+constexpr Color LINK_INK{7, 177, 27}, SCORE_INK{238, 20, 11}, BEANS_INK{15, 186, 0};
+constexpr Color WON_TIME_INK{224, 109, 6}, UPLOADING_TINT{116, 116, 116}, PRESSED_TINT{166, 166, 166};
+constexpr int TOP_VIP_LEVEL = 7;
+constexpr int PRIVILEGE_NAMEPLATE = 12;
+constexpr float HIGHLIGHT_SECONDS = 0.075f;
+
+bool isPlayer(const ZZVIDEOUSER& user) { return user.userid != 0; }
+
+const char* playTypeName(int playType) {
+  switch (playType) {
+    case 1:
+      return "经典玩法：";
+    case 2:
+      return "炒底玩法：";
+    case 3:
+      return "一副牌玩法：";
+    default:
+      return "";
+  }
+}
+
+std::string roomNameOf(const ZZVIDEOROOMINFO& room) {
+  if (room.playtype == 3) return "";
+  if (room.roomtype == 2) return room.costmode == 1 ? "私人练习场" : "私人游戏豆";
+  return room.roomname;
+}
+
+}  // namespace
+
+// A row
+
+VideoCell::VideoCell(const ZZPLAYBACKCONFIG& entry) {
+  setSize(SIZE);
+  setData(entry);
+}
+
+void VideoCell::setData(const ZZPLAYBACKCONFIG& entry) {
+  entry_ = entry;
+  removeChildren();
+  drawVideoItem();
+}
+
+bool VideoCell::isSeatWin(int seat) const {
+  if (!isSeat(entry_.bankerseat)) return false;
+  const bool bankerSide = teamOf(seat) == teamOf(entry_.bankerseat);
+  return entry_.bankerGrade > 0 ? bankerSide : !bankerSide;
+}
+
+int VideoCell::getPropId(std::uint64_t userId) const {
+  const ZZVIDEOUSER user = GameVideoModel::getUserInfo(entry_.users, userId);
+  for (int prop : user.propid) {
+    const bool wins = isSeatWin(user.seatid);
+    if ((prop == PropId::DoubleScore && wins) || (prop == PropId::Amulet && !wins)) return prop;
+  }
+  return -1;
+}
+
+void VideoCell::drawVideoItem() {
+  const VideoPlayers& players = entry_.users;
+  const ZZVIDEOUSER me = GameVideoModel::getUserInfo(players, models().getUserModel()->getMyUserId());
+  const bool present = isPlayer(me);
+  const ZZVIDEOUSER partner = present ? GameVideoModel::getPartnerInfo(players, me.seatid) : ZZVIDEOUSER{};
+  std::vector<ZZVIDEOUSER> opponents =
+      present ? GameVideoModel::getOtherInfo(players, me.seatid) : std::vector<ZZVIDEOUSER>{};
+  opponents.resize(2);
+
+  const bool bankerSide =
+      present && isSeat(entry_.bankerseat) &&
+      (me.seatid == entry_.bankerseat || (isPlayer(partner) && partner.seatid == entry_.bankerseat));
+  const bool won = bankerSide ? entry_.bankerGrade >= 1 : entry_.bankerGrade <= 0;
+  const Color ink = won ? WON_INK : LOST_INK;
+
+  highlight_ = place(nineSlice("home/bg_room_level_normal.png", {FRAME.width, 120}, {30, 50, 1, 1}))
+                   .at(549.5f, 63)
+                   .color(PRESSED_TINT)
+                   .hidden()
+                   .in(this);
+  NineSlice* frame = place(nineSlice("home/bg_room_level_normal.png", FRAME, {30, 50, 1, 1}))
+                         .anchor(Anchor::BottomLeft)
+                         .at(10, 0)
+                         .z(1)
+                         .cascading()
+                         .in(this);
+
+  // The players and their marks. A missing player has no name and no marks.
+  const std::pair<const ZZVIDEOUSER*, Point> seats[] = {
+      {&me, {67, 93}}, {&partner, {67, 38}}, {&opponents[0], {421, 93}}, {&opponents[1], {421, 38}}};
+  for (const auto& [user, spot] : seats) {
+    Nickname* name =
+        place(create<Nickname>(user->nick, Nickname::Type::White, 24)).anchor(Anchor::Left).at(spot).in(frame);
+    name->setNameLength(120);
+    name->updateColor(ink);
+    if (!isPlayer(*user)) continue;
+    float end = spot.x + name->width() + 2;
+    const int prop = getPropId(user->userid);
+    if (prop > 0) {
+      const char* picture = prop == PropId::DoubleScore ? "game/icon_game_double.png" : "game/icon_game_amulet.png";
+      end = place(sprite(picture)).anchor(Anchor::Left).at(end, spot.y).in(frame)->box().right();
+    }
+    if (isSeat(entry_.bankerseat) && user->seatid == entry_.bankerseat) {
+      place(sprite("offlineuserinfo/icon_banker.png")).anchor(Anchor::Left).scale(0.78f).at(end + 2, spot.y).in(frame);
+    }
+  }
+
+  // The outcome and the levels.
+  if (bankerSide && entry_.bankerGrade >= 2) {
+    const bool big = entry_.bankerGrade == 3 || entry_.roominfo.playtype == 3;
+    place(sprite(big ? "common/icon_win_big.png" : "common/icon_win_small.png")).at(349.5f, 103.5f).in(frame);
+  }
+  const std::string face = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
+  const bool bankerWon = entry_.bankerGrade > 0;
+  place(styledLabel(face, bankerWon ? "txt/fnt_yellow_37.fnt" : "txt/fnt_blue_36.fnt")).at(315, 68).in(frame);
+  place(styledLabel(face, bankerWon ? "txt/fnt_blue_36.fnt" : "txt/fnt_yellow_37.fnt")).at(384, 68).in(frame);
+  place(label("对", 22, ink)).at(349.5f, 68).in(frame);
+  place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
+      .anchor(Anchor::BottomLeft)
+      .at(10, 0)
+      .z(2)
+      .in(this);
+  place(sprite(won ? "common/icon_history_win.png" : "common/icon_history_lose.png"))
+      .anchor(Anchor::TopLeft)
+      .at(0, FRAME.height)
+      .in(frame);
+
+  // When, where, and what it brought.
+  place(nineSlice(won ? "bg/bg_video_time_yellow.png" : "bg/bg_video_time_blue.png", {125, 27}))
+      .anchor(Anchor::Right)
+      .at(1092, 107)
+      .in(frame);
+  place(label(util::TimeUtil::getMMDDHHMM(entry_.playtime), 19, won ? WON_TIME_INK : QUOTA_INK))
+      .at(1029, 107)
+      .in(frame);
+  const ZZVIDEOROOMINFO& room = entry_.roominfo;
+  const Label* type = place(label(playTypeName(room.playtype), 22, ink)).anchor(Anchor::Left).at(660, 75).in(frame);
+  place(label(roomNameOf(room), 22, ink)).anchor(Anchor::Left).at(660 + type->width(), 75).in(frame);
+  float tagX = 881;
+  const std::pair<bool, const char*> tags[] = {
+      {room.onebyone, "连打"}, {room.main5_river, "过河"}, {room.doubled, "刺激"}, {!room.iscardshuffle, "不洗牌"}};
+  for (const auto& [set, text] : tags) {
+    if (!set) continue;
+    place(label(text, 22, ink)).anchor(Anchor::Left).at(tagX, 75).in(frame);
+    tagX += 50;
+  }
+  const Label* score = place(label("积分变化：", 22, ink)).anchor(Anchor::Left).at(660, 36).in(frame);
+  place(label(me.scorechg >= 0 ? fmt::format("+{}", me.scorechg) : std::to_string(me.scorechg), 22, SCORE_INK))
+      .anchor(Anchor::Left)
+      .at(660 + score->width(), 36)
+      .in(frame);
+  const Label* beans = place(label("游戏豆变化：", 22, ink)).anchor(Anchor::Left).at(881, 36).in(frame);
+  const std::uint64_t amount = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(me.moneychg)));
+  place(label((me.moneychg >= 0 ? "+" : "-") + config::getCalculateMoney(amount), 21, BEANS_INK))
+      .anchor(Anchor::Left)
+      .at(881 + beans->width(), 36)
+      .in(frame);
+  for (float x : {71.f, 431.f}) {
+    place(sprite(won ? "common/icon_privy_line.png" : "common/icon_privy_line_lose.png"))
+        .anchor(Anchor::BottomLeft)
+        .at(x, 64)
+        .in(frame);
+  }
+
+  if (entry_.status == ZZPLAYBACKCONFIG::Uploading) {
+    frame->setColor(UPLOADING_TINT);
+    place(styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt")).at(577.5f, 63).z(100).in(this);
+  }
+}
+
+// The window
+
+VideoLayer::VideoLayer() : CommonPopDialog(POPTYPE::Big, BOX, "牌局录像") {
+  contentNode_ = place(group(container()->size())).in(container());
+  place(create<ImageButton>(
+            "button/btn_other_play.png", [this] { onMenuCall(OtherReplay); }, 30, 30))
+      .anchor(Anchor::BottomLeft)
+      .at(849, 546)
+      .inMenuOf(container());
+  if (models().getGameVideoModel()->isFreshable()) {
+    place(LabelButton::createClickedGrayButton("button/btn_video_refresh.png", [this] { onMenuCall(Refresh); }))
+        .anchor(Anchor::BottomLeft)
+        .at(32, 562)
+        .inMenuOf(container());
+  }
+  listenToBack([this] {
+    onMenuCall(Close);
+    return true;
+  });
+  update();
+}
+
+void VideoLayer::onEnter() {
+  CommonPopDialog::onEnter();
+  addEventListener(NTF_UPDATE_VIDEO_ABSTRACT, [this] {
+    hideWaiting();
+    update();
+  });
+}
+
+void VideoLayer::onExit() {
+  removeAllEventListeners();
+  CommonPopDialog::onExit();
+}
+
+void VideoLayer::update() {
+  entries_ = models().getGameVideoModel()->getPlayBackConfig();
+  contentNode_->removeChildren();
+  list_ = nullptr;
+  if (entries_.empty()) return initEmptyContent();
+  initVideoContent();
+  TableSource source{
+      .count = [this] { return static_cast<int>(entries_.size()); },
+      .cellSize = [](int) { return ROW; },
+      .cell = [this](int row, Node* spare) -> RefPtr<Node> {
+        if (auto* cell = dynamic_cast<VideoCell*>(spare)) {
+          cell->setData(entries_[row]);
+          return RefPtr<Node>(cell);
+        }
+        return create<VideoCell>(entries_[row]);
+      },
+      .tapped = [this](int row) { onTapped(row); },
+      .highlighted = [this](Node* cell, bool pressed) { onHighlighted(cell, pressed); },
+  };
+  list_ = place(create<TableView>(LIST, std::move(source))).anchor(Anchor::BottomLeft).at(14, 32).in(contentNode_);
+  list_->reload();
+}
+
+void VideoLayer::initEmptyContent() {
+  place(sprite("icon/icon_no_video.png")).anchor(Anchor::Bottom).at(572.5f, 243).in(contentNode_);
+  place(label("最近15日内，没有玩过游戏，先打几局录下来吧。", 28, LOST_INK)).at(572.5f, 146).in(contentNode_);
+}
+
+void VideoLayer::initVideoContent() {
+  place(nineSlice("bg/bg_video_blue.png", {1114, 48}, {29, 23, 1, 1})).at(572.5f, 529).in(contentNode_);
+  const int quota = models().getGameVideoModel()->getMaxWatchVideoNum();
+  if (!AppProtection::getInstance()->isShowVIP()) {
+    place(label(fmt::format("您可以查看近期{}局录像", quota), 26, PLAIN_QUOTA_INK)).at(572.5f, 529).in(contentNode_);
+    return;
+  }
+  const VIPModel* membership = models().getVIPModel();
+  const bool member = membership->getMyVIPValid();
+  float x = 250;
+  const auto add = [this, &x](RefPtr<Node> piece, float gapAfter = 0) {
+    Node* placed = place(piece).anchor(Anchor::Left).at(x, 529).in(contentNode_);
+    x += placed->width() * placed->scaleX() + gapAfter;
+    return placed;
+  };
+  add(label("您", 24, QUOTA_INK));
+  if (member) {
+    add(label("是", 26, QUOTA_INK), 10);
+    auto plate = create<VIPNameplateNode>();
+    plate->updateNameplateFrame(membership->getMyVIPType(), membership->getMyVIPLevel(), membership->getYearVIPStatus(),
+                                membership->isPrivilegeIdValid(PRIVILEGE_NAMEPLATE));
+    plate->setNameplateView("", 24, membership->getMyVIPType());
+    plate->setSize({plate->getNodeLength(), 40});
+    add(plate, 10);
+  }
+  const bool topLevel = membership->getMyVIPLevel() == TOP_VIP_LEVEL;
+  add(label(fmt::format("可以查看近期{}局录像{}", quota, topLevel ? "" : "，"), 24, QUOTA_INK));
+  if (topLevel) return;
+  x += 2;
+  const BUTTON_TYPE buy = member ? UpgradeMember : BecomeMember;
+  Node* link = place(LabelButton::createLabelButton(
+                         member ? "升级会员>>" : "成为会员>>", [this, buy] { onMenuCall(buy); }, LINK_INK, 24))
+                   .anchor(Anchor::Left)
+                   .at(x, 529)
+                   .inMenuOf(contentNode_);
+  x += link->width() + 2;
+  add(label("查看更多", 24, QUOTA_INK));
+  if (!member) {
+    x += 2;
+    add(sprite("vip/icon_invalid_vip.png"));
+  }
+}
+
+void VideoLayer::onTapped(int row) {
+  playClick();
+  const ZZPLAYBACKCONFIG& entry = entries_.at(row);
+  if (entry.status == ZZPLAYBACKCONFIG::Uploading) return;
+  models().getGameVideoModel()->setLocalUserId(models().getUserModel()->getMyUserId());
+  FileLoader::getInstance()->isFileInNative(entry.url) ? dispatchEvent(NTF_GET_GAMEVIDEO_DATA, entry.url)
+                                                       : dispatchEvent(EVT_DOWNLOAD_GAME_VIDEO, entry.url);
+}
+
+void VideoLayer::onHighlighted(Node* cell, bool pressed) {
+  unschedule("changeState");
+  if (pressed_) pressed_->setVisible(false);
+  pressed_ = nullptr;
+  auto* row = dynamic_cast<VideoCell*>(cell);
+  if (!pressed || !row || row->getData().status == ZZPLAYBACKCONFIG::Uploading) return;
+  pressed_ = row->highlight();
+  scheduleOnce("changeState", HIGHLIGHT_SECONDS, [this] {
+    if (pressed_) pressed_->setVisible(true);
+  });
+}
+
+void VideoLayer::menuCloseCallBack() { onMenuCall(Close); }
+
+void VideoLayer::onMenuCall(BUTTON_TYPE type) {
+  playClick();
+  dispatchEvent(VIEW_CLICK_BUTTON, {.name = NAME, .type = type});
+}

@@ -1,0 +1,195 @@
+#include "Features/Replay/Table/VideoGameLayer.h"
+
+#include <fmt/format.h>
+
+#include "Core/View/WindowUtil.h"
+#include "Features/Replay/Result/VideoResultLayer.h"
+#include "Features/Replay/Table/VideoControls.h"
+#include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/ReplayEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Table/Layers/Widgets.h"
+#include "Table/Widgets/Menus/OnlineGameMenu.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float MONEY_CHANGE_SECONDS = 1.0f, RESULT_SECONDS = 2.0f;
+constexpr Size MULTIPLE_GROUND{140, 43};
+
+GameVideoModel& video() { return *models().getGameVideoModel(); }
+
+bool holdsResult(const ZZGAMERESULT& result) { return result.bankerLost != -1; }
+
+}  // namespace
+
+VideoGameLayer::VideoGameLayer(const TableMode& mode) : RoomTableLayer(mode) {
+  const auto& screen = device();
+  topBar_->setVisible(false);
+  bottomCardsPanel_ = place(create<VideoBottomCards>())
+                          .scale(fitScale())
+                          .anchor(Anchor::Center)
+                          .at(screen.deviceWAdp - 126 * fitScale(), 158 * fitScale())
+                          .in(this);
+  optionPanel_ = place(create<VideoOptionLayer>(!video().getOtherVideo())).in(this);
+  option_->clearStart();
+  option_->clearAuto();
+  deck_->setVisible(false);
+  roleBar_->enableExp(false);
+  roleBar_->start();
+  setChatVisible(true);
+  gameTip_->setVisible(true);
+  roomInfo_->setVisible(true);
+  roomInfo_->updateVideoRoomInfo(video().getCurPlayBack().roominfo);
+  for (Role* role : roles_) {
+    role->setVisible(true);
+    role->start();
+    role->getDeck()->setVisible(true);
+    role->getCurrPlayed()->setVisible(true);
+  }
+  // Its Back key leaves the replay.
+  menuLayer_->add(create<OnlineGameMenu>(mode_));
+  menuLayer_->setVisible(false);
+
+  const float below = (video().getOtherVideo() ? 45 : 90) * fitScale();
+  const Point spot(screen.deviceWAdp - 20 * screen.scaleXAdp - 73 * fitScale(),
+                   screen.height - 30 * screen.scaleY - below);
+  place(nineSlice("common/bg_nick_rect_gray.png", MULTIPLE_GROUND)).at(spot).scale(fitScale()).in(this);
+  multipleLabel_ = place(label("倍数：x1", 24)).at(spot).scale(fitScale()).in(this);
+}
+
+void VideoGameLayer::onEnter() {
+  RoomTableLayer::onEnter();
+  hearRoom();
+  hearOpenBottom();
+  hearRiver();
+  addEventListener(NTF_MAIN_CARDS_COUNT, &VideoGameLayer::onMainCardsCount);
+  addEventListener(NTF_SCORE_EXCEEDS_LIMIT, &VideoGameLayer::onScoreExceedsLimit);
+  addEventListener(NTF_FREE_CHARGE, &VideoGameLayer::onFreeCharge);
+  addEventListener(NTF_SHOW_BOTTOM_CARDS, &VideoGameLayer::onShowBottomCards);
+  addEventListener(SHOW_VIDEO_PROCESS, &VideoGameLayer::onVideoProcess);
+  addEventListener(NTF_VIDEO_SCORE, [this](int points) { facePanel_->setScore(points, false); });
+  addEventListener(NTF_VIDEO_SHOW_BOTTOM_CARDS, &VideoGameLayer::markBottomCards);
+  scheduleOnce("startGame", 0, [] { dispatchEvent(EVT_PROCESS_START); });
+}
+
+ViewSeat VideoGameLayer::viewSeat(int realSeat) const { return viewSeatOf(realSeat, video().getMySeatId()); }
+
+int VideoGameLayer::realSeat(ViewSeat viewSeat) const { return realSeatOf(viewSeat, video().getMySeatId()); }
+
+PKROOM VideoGameLayer::currentRoom() const {
+  const ZZVIDEOROOMINFO room = video().getCurPlayBack().roominfo;
+  // The river's rule tip is for a player who is about to play; the rest is the recorded room's.
+  return {.roomid = room.roomid,
+          .roomtype = room.roomtype,
+          .playtype = room.playtype,
+          .roomname = room.roomname,
+          .onebyone = room.onebyone,
+          .costmode = room.costmode};
+}
+
+void VideoGameLayer::onGameStart() {
+  RoomTableLayer::onGameStart();
+  deck_->setVisible(false);
+  bottomCardsPanel_->clear();
+}
+
+void VideoGameLayer::onVideoClear() {
+  eightBottom_->clear();
+  resultNode_->removeChildren();
+  showAllCard(true);
+  main5RiverIndicator_->setVisible(false);
+}
+
+void VideoGameLayer::onPlay(const ZZPLAYSEQS& play) {
+  onVideoClear();
+  RoomTableLayer::onPlay(play);
+}
+
+void VideoGameLayer::onFollow(const ZZPLAYSEQS& play) {
+  onVideoClear();
+  RoomTableLayer::onFollow(play);
+}
+
+void VideoGameLayer::onMultipleMain(int multiple) {
+  RoomTableLayer::onMultipleMain(multiple);
+  multipleLabel_->setText(fmt::format("倍数：x{}", multiple));
+}
+
+void VideoGameLayer::onVideoProcess(const VideoProcess& notice) {
+  if (notice.text.empty()) return;
+  dispatchEvent(NTF_TIP_COMMON, {notice.text, device().width / 2, 0.68f * device().height, 3.0f});
+}
+
+void VideoGameLayer::onShowBottomCards(bool shown) {
+  shown ? bottomCardsPanel_->updateCards(game_.getEight()) : bottomCardsPanel_->clear();
+}
+
+void VideoGameLayer::markBottomCards(const ZZHANDSEQS& received) {
+  Role* role = roleAt(viewSeatNumbered(received.seatId));
+  if (!role) return;
+  std::vector<int> marks = received.seqs;
+  for (const RefPtr<Card>& card : role->getDeck()->getCards()) {
+    const auto found = std::ranges::find(marks, card->getSeqId());
+    if (found == marks.end()) continue;
+    marks.erase(found);
+    card->setBottom();
+  }
+}
+
+void VideoGameLayer::onResult() {
+  TableLayer::onResult();
+  unschedule("delayResult");
+  dispatchEvent(EVT_MENUOPT_UPDATE);
+  if (video().getCurPlayBack().roominfo.roomtype != static_cast<int>(ROOMTYPE::Match)) {
+    scheduleOnce("delayMoneyChange", MONEY_CHANGE_SECONDS, [this] {
+      if (holdsResult(game_.getGameResult())) delayMoneyChange();
+    });
+  }
+  scheduleOnce("delayResult", RESULT_SECONDS, [this] {
+    dispatchEvent(NTF_CLOSE_TASKLAYER);
+    dispatchEvent(VIEW_CHATLL_CLOSE);
+    removeUserInfo();
+    updateResult(false);
+  });
+}
+
+void VideoGameLayer::updateResult(bool reopen) {
+  const ZZGAMERESULT result = game_.getGameResult();
+  if (!holdsResult(result)) return;
+  option_->setBtnViewResultVisible(true);
+  option_->updateBottom();
+  option_->clearStart();
+  option_->clearAuto();
+  showResultView(result, reopen);
+}
+
+void VideoGameLayer::showResultView(const ZZGAMERESULT& result, bool) {
+  resultNode_->removeChildren();
+  showAllCard(false);
+  resultNode_->add(create<VideoResultLayer>(result));
+  const RemoteModel* remote = models().getRemoteModel();
+  if (remote->bHaveNewUserBox() && remote->CountNewUserLeftRounds() < 1) dispatchEvent(NTF_OPEN_NEW_USER_CHEST_SCENE);
+}
+
+void VideoGameLayer::restart() {
+  for (Role* role : roles_) {
+    role->setVisible(true);
+    role->start();
+    role->getCurrPlayed()->clear();
+    role->getCurrPlayed()->setVisible(true);
+    role->getDeck()->setVisible(true);
+  }
+  facePanel_->clear();
+  facePanel_->clearFaces();
+  RoomTableLayer::restart();
+  deck_->setVisible(false);
+  bottomCardsPanel_->clear();
+  multipleLabel_->setText("倍数：x1");
+}

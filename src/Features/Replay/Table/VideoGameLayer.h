@@ -1,0 +1,48 @@
+// The table of a replay: a room's table whose four hands lie open, seen from the recorded player's seat, with the
+// replay's controls, its bottom panel and multiple, and the replay's own result. It starts the playback itself.
+#pragma once
+
+#include "Table/Layers/RoomTableLayer.h"
+
+namespace engine {
+class Label;
+}
+class VideoBottomCards;
+class VideoOptionLayer;
+struct VideoProcess;
+
+class VideoGameLayer : public RoomTableLayer {
+ public:
+  explicit VideoGameLayer(const TableMode& mode);
+
+  /// The hand is played again from its first frame.
+  void restart() override;
+  void updateResult(bool reopen) override;
+
+  VideoOptionLayer* options() const { return optionPanel_; }
+  VideoBottomCards* bottomCards() const { return bottomCardsPanel_; }
+
+ private:
+  void onEnter() override;
+
+  ViewSeat viewSeat(int realSeat) const override;
+  int realSeat(ViewSeat viewSeat) const override;
+  PKROOM currentRoom() const override;
+
+  void onGameStart() override;
+  void onPlay(const ZZPLAYSEQS& play) override;
+  void onFollow(const ZZPLAYSEQS& play) override;
+  void onMultipleMain(int multiple) override;
+  void onResult() override;
+  void showResultView(const ZZGAMERESULT& result, bool reopen) override;
+
+  /// Takes away what a step back or a seek may have left: the bottom row, an open result, the river's mark.
+  void onVideoClear();
+  void onVideoProcess(const VideoProcess& notice);
+  void onShowBottomCards(bool shown);
+  void markBottomCards(const ZZHANDSEQS& received);
+
+  VideoBottomCards* bottomCardsPanel_;
+  VideoOptionLayer* optionPanel_;
+  engine::Label* multipleLabel_;
+};
