@@ -193,7 +193,7 @@ void VideoCell::drawVideoItem() {
 
   if (entry_.status == ZZPLAYBACKCONFIG::Uploading) {
     frame->setColor(UPLOADING_TINT);
-    place(styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt")).at(577.5f, 63).z(100).in(this);
+    place(styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt")).at(560, 63).z(100).in(this);
   }
 }
 
