@@ -113,6 +113,7 @@ TEST_F(StartUp, EveryCompanionRowNamesARegisteredMediatorAndEveryCellOfTheHallHa
   // The cells of features not built yet have no entry; each comes with its feature.
   using enum NavigateCellType;
   const std::set notBuilt{Replays};
+  const std::set notBuilt{FreeMoney, ShareForMoney};
   for (const NavigateCellInfo& cell : config::getInitialNavigateCellInfo()) {
     EXPECT_EQ(registry().hallCell(cell.type) != nullptr, !notBuilt.contains(cell.type)) << static_cast<int>(cell.type);
   }
