@@ -119,7 +119,7 @@ void VideoCell::drawVideoItem() {
       {&me, {67, 93}}, {&partner, {67, 38}}, {&opponents[0], {421, 93}}, {&opponents[1], {421, 38}}};
   for (const auto& [user, spot] : seats) {
     Nickname* name =
-        place(create<Nickname>(user->nick, Nickname::Type::White, 24)).anchor(Anchor::Left).at(spot).in(frame);
+        place(create<Nickname>(user->nick, Nickname::Type::Colored, 24)).anchor(Anchor::Left).at(spot).in(frame);
     name->setNameLength(120);
     name->updateColor(ink);
     if (!isPlayer(*user)) continue;
