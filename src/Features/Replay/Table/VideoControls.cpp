@@ -78,6 +78,7 @@ VideoOptionLayer::VideoOptionLayer(bool ownReplay) {
                .scale(fitScale())
                .in(this);
   bar_ = place(create<VideoSlider>("bg/bg_video_schedule.png", "bg/fg_video_schedule.png", BAR_WIDTH))
+             .anchor(Anchor::Center)
              .at(394, 45)
              .in(panel_);
   Menu* menu = place(engine::menu()).in(panel_);
@@ -218,6 +219,7 @@ VideoBottomCards::VideoBottomCards() {
   setSize({222, 86});
   place(nineSlice("bg/bg_video_bottom.png", {222, 86})).at(111, 43).in(this);
   cards_ = place(create<CardSet>(Card::SIZETYPE::Middle, CardSet::DIRECTION::Left, ZZCARDSETPARAM{340, 120}))
+               .anchor(Anchor::Center)
                .at(111, 43 - 2)
                .scale(0.62f)
                .in(this);
