@@ -59,7 +59,8 @@ void ResultDetailPage::addHeadings(const HandOutcome& outcome) {
       .at(TABLE.width / 2, 241)
       .in(table_);
   constexpr Color gold{255, 224, 140};
-  addCell(fmt::format("闲家{}分", models().getGameModel()->getTotalScore()), {NAME_X, 241}, 20, gold);
+  const int points = content_.freePoints.value_or(models().getGameModel()->getTotalScore());
+  addCell(fmt::format("闲家{}分", points), {NAME_X, 241}, 20, gold);
   addCell(fmt::format("输赢基数{}", std::abs(outcome.mine().freeScore)), {MONEY_X, 241}, 20, gold);
   addCell(fmt::format("底分{}", content_.basePoint), {SCORE_X, 241}, 20, gold);
 

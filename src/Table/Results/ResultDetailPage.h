@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Platform/Engine/Scene/Node.h"
@@ -18,6 +19,8 @@ class ResultDetailPage : public engine::Node {
   struct Content {
     std::array<std::string, SEAT_COUNT> names;
     int basePoint = 0;
+    /// The free side's points of the hand; the table's running total when not given.
+    std::optional<int> freePoints;
     /// Fades away while the table is shown.
     Node* summary = nullptr;
     /// Do not work until the table is folded away again.

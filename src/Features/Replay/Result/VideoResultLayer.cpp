@@ -73,8 +73,10 @@ void VideoResultLayer::initView() {
 
   addBackButton();
   addButtons();
-  ResultDetailPage::Content detail{
-      .basePoint = room.base_point, .summary = panel_, .buttons = {againButton_, hallButton_}};
+  ResultDetailPage::Content detail{.basePoint = room.base_point,
+                                   .freePoints = models().getGameVideoModel()->getFinalScore(),
+                                   .summary = panel_,
+                                   .buttons = {againButton_, hallButton_}};
   for (int seat = 0; seat < SEAT_COUNT; ++seat) detail.names[seat] = nameOf(seat);
   content_->add(create<ResultDetailPage>(outcome_, std::move(detail)), -1);
   if (room.onebyone) place(sprite("game/icon_result_onebyone.png")).at(310 + 195, 558).in(content_);
