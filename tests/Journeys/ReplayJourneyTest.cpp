@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "Core/Bridge/PlatformFunction.h"
+#include "Features/Replay/List/VideoIdDialogs.h"
 #include "Features/Replay/List/VideoLayer.h"
 #include "Features/Replay/Table/VideoControls.h"
 #include "Features/Replay/Table/VideoGameLayer.h"
@@ -23,6 +25,11 @@ namespace {
 constexpr char MORE[] = "button/btn_more_function.png", REPLAYS[] = "button/btn_video.png";
 
 GameVideoModel& video() { return *models().getGameVideoModel(); }
+
+/// The row at the top of the list.
+VideoCell* topRow(const std::vector<VideoCell*>& rows) {
+  return *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
+}
 
 /// Each seat's cards, sorted, by real seat.
 using Hands = support::CardsBySeat;
@@ -110,7 +117,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   gallery("replay_list_" + std::to_string(GetParam().id));
   const std::vector<VideoCell*> rows = all<VideoCell>();
   ASSERT_THAT(rows, testing::SizeIs(2)) << "the new hand and the one still uploading";
-  VideoCell* row = *std::ranges::min_element(rows, {}, [](VideoCell* cell) { return -cell->worldBox().origin().y; });
+  VideoCell* row = topRow(rows);
   const ZZPLAYBACKCONFIG entry = row->getData();
   EXPECT_EQ(entry.status, 0) << "the new hand is on top, and ready";
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
@@ -157,5 +164,151 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ReplayJourney, testing::Values(CLASSIC, RIVER, FRYING, ONE_DECK),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+/// The screens of a replay, on each screen size: the list, the table at each stage of a river hand, its controls,
+/// the report, the result, and another player's replay reached by the copied report or by a typed id.
+class ReplayLooks : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
+ protected:
+  /// Steps until the frame just taken is of this kind.
+  void untilTaken(MsgId id, std::string_view what) {
+    until(
+        [id] {
+          const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
+          const int at = video().getCurNum() - 1;
+          return at >= 0 && at < static_cast<int>(frames.size()) && frames[at].msgtype == id;
+        },
+        what, 600);
+    wait(0.5);
+  }
+  int texts(std::string_view text) const {
+    return static_cast<int>(std::ranges::count(list(), std::string(text), &support::Sight::name));
+  }
+  void settle() {
+    wait(0.5);
+    until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "no overlay");
+    wait(0.5);
+  }
+  void openTheList() {
+    tapWhenThere(MORE);
+    tapWhenThere(REPLAYS);
+    until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+    settle();
+  }
+};
+
+TEST_P(ReplayLooks, EveryScreenOfAReplay) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  gameServer.options.seed = 3;
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere(RIVER.entry);
+  tapWhenThere(RIVER.level);
+  until("准 备");
+  wait(0.5);
+  player.emplace(*this);
+  tap("准 备");
+  player->playHand();
+  until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
+  const int points = gameServer.hand().totalPoints();
+  until("继 续");
+  back();
+  wait(1);
+  back();
+  tapWhenThere("狠心离开");
+  wait(2);
+  if (models().getSceneType() != SCENE_TYPE::Home) back();
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+
+  openTheList();
+  gallery("replay_list");
+  tap(topRow(all<VideoCell>()));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  wait(0.5);
+  gallery("replay_swipe_hint");
+  untilTaken(MsgId::NTFDealCards, "the deal");
+  gallery("replay_deal");
+  untilTaken(MsgId::NTFShowMain, "a declaration");
+  gallery("replay_declaring");
+  untilTaken(MsgId::NTFBottom, "the bottom");
+  gallery("replay_bottom");
+  untilTaken(MsgId::NTFMain5River, "the river");
+  wait(0.5);
+  gallery("replay_river");
+  untilTaken(MsgId::NTFFollowCards, "a trick under way");
+  tap("button/btn_video_stop.png");
+  gallery("replay_trick");
+  tap("button/btn_close_card.png");
+  wait(0.5);
+  gallery("replay_hands_closed");
+  tap("button/btn_open_card.png");
+  wait(VideoOptionLayer::FADE_SECONDS + 1);
+  gallery("replay_faded_controls");
+
+  // The report, whose copy names this replay.
+  tap("button/btn_video_copy.png");
+  until("复制牌局信息");
+  wait(0.5);
+  gallery("replay_report");
+  tap("复制牌局信息");
+  until("牌局信息复制成功");
+  const std::string copied = PlatformFunction::getCopyText();
+  const std::string replayId = video().getCurPlayBack().playbackid;
+  EXPECT_THAT(copied, testing::HasSubstr(replayId));
+  back();
+  wait(0.5);
+
+  // The result in mid-hand, and its detail.
+  tap("button/btn_video_result.png");
+  until("再看一遍");
+  wait(1);
+  gallery("replay_result_summary");
+  tap("icon/icon_yellow_arrow_detail.png");
+  wait(1);
+  gallery("replay_result_detail");
+  EXPECT_EQ(texts(fmt::format("闲家{}分", points)), 2)
+      << "the hand's final points, on the summary and on the detail, in mid-hand";
+  tap("icon/icon_yellow_arrow_detail.png");
+  wait(1);
+  tap("返回大厅");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list again");
+  settle();
+
+  // The copied report leads to the same hand, now as another player's.
+  tap("button/btn_other_play.png");
+  until("手动输入");
+  wait(0.5);
+  EXPECT_TRUE(shows(replayId));
+  gallery("replay_paste_dialog");
+  tap("查看牌局");
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "another player's replay");
+  wait(3);
+  EXPECT_TRUE(video().getOtherVideo());
+  EXPECT_EQ(video().getMySeatId(), 0) << "watched from seat 0";
+  for (const char* name : {"0号", "1号", "2号", "3号"}) EXPECT_TRUE(shows(name)) << name;
+  EXPECT_FALSE(shows("button/btn_video_copy.png"));
+  untilTaken(MsgId::NTFPlayCards, "a lead");
+  gallery("replay_other_player");
+  back();
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list again");
+  settle();
+
+  // Without a copied report, the id is typed.
+  PlatformFunction::copyToDipboard("");
+  tap("button/btn_other_play.png");
+  until("请输入录像编号");
+  wait(0.5);
+  gallery("replay_id_dialog");
+  tap("查看牌局");
+  until([this] { return texts("请输入录像编号") == 2; }, "the tip over the empty box");
+  gallery("replay_id_dialog_empty");
+  tap(top<VideoOtherDialog>()->editBox());
+  type("1_2_3");
+  tap("查看牌局");
+  until("该录像不存在或已过期");
+  EXPECT_TRUE(top<VideoOtherDialog>()) << "the dialog stays for another try";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReplayLooks, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace
