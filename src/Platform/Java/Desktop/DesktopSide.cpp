@@ -32,9 +32,20 @@ float batteryLevel() {
   return percent < 0 ? 1 : percent / 100.0f;
 }
 
+/// Where a copied text stays when the host has no clipboard of its own, as without a window.
+std::string& ownClipboard() {
+  static std::string text;
+  return text;
+}
+
 std::string clipboardText() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return ownClipboard();
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";
+}
+
+void copyText(const std::string& text) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_SetClipboardText(text.c_str()) != 0) ownClipboard() = text;
 }
 
 void openInBrowser(const std::string& address) {
@@ -104,7 +115,7 @@ void DesktopSide::addDeviceServices() {
   provide("PlatformFunction.getBatteryLevel", [](Arguments) { return batteryLevel(); });
   provide("PlatformFunction.getCopyText", [](Arguments) { return clipboardText(); });
   provide("PlatformFunction.copyToDipboard", [](Arguments text) {
-    SDL_SetClipboardText(text.at(0).asString().c_str());
+    copyText(text.at(0).asString());
     return Value();
   });
   provideLater("PlatformFunction.openURL", [](Arguments address) { openInBrowser(address.at(0).asString()); });
