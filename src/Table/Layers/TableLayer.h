@@ -91,13 +91,14 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   void onDigOut(int multiple);
   virtual void onShowMultipleInfo();
   virtual void onResult();
+  /// Announces a ruff on the seat that played it and on the seat that held the trick before.
+  virtual void showTrumping(const ZZPLAYSEQS& play);
 
   GameModel& game_;
 
  private:
   void hearHints();
   void delayShowMainSuit();
-  void showTrumping(const ZZPLAYSEQS& play);
   void updateBig(int seat);
   static void updateSoundEffect(const ZZPLAYSEQS& play, bool isLead);
   void onClearCurCard();

@@ -122,6 +122,13 @@ void VideoGameLayer::onMultipleMain(int multiple) {
   multipleLabel_->setText(fmt::format("倍数：x{}", multiple));
 }
 
+void VideoGameLayer::showTrumping(const ZZPLAYSEQS& play) {
+  // The recorded hand names no seat to play next: the trick's holder before the ruff is the one beaten.
+  if (Role* role = roleAt(viewSeatNumbered(play.seatId))) role->updatePlayStatus(play.playType, false);
+  const int beaten = game_.getPreSeatMax();
+  if (Role* role = isSeat(beaten) ? roleAt(viewSeat(beaten)) : nullptr) role->updatePlayStatus(play.playType, true);
+}
+
 void VideoGameLayer::onVideoProcess(const VideoProcess& notice) {
   if (notice.text.empty()) return;
   dispatchEvent(NTF_TIP_COMMON, {notice.text, device().width / 2, 0.68f * device().height, 3.0f});
