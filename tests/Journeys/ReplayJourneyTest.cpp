@@ -34,7 +34,21 @@ VideoCell* topRow(const std::vector<VideoCell*>& rows) {
 /// Each seat's cards, sorted, by real seat.
 using Hands = support::CardsBySeat;
 
-class ReplayJourney : public OnlineJourney, public testing::WithParamInterface<Room> {
+/// The way home from a live table.
+class LiveTableTrip : public OnlineJourney {
+ protected:
+  /// From the result home, backing out of the room list or the more plays of the one-deck room.
+  void leaveTheTable() {
+    tapWhenThere("狠心离开");
+    for (int tries = 0; tries < 5 && models().getSceneType() != SCENE_TYPE::Home; ++tries) {
+      wait(2);
+      if (models().getSceneType() == SCENE_TYPE::Room) back();
+    }
+    until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  }
+};
+
+class ReplayJourney : public LiveTableTrip, public testing::WithParamInterface<Room> {
  protected:
   /// Plays a hand by taps and notes the four hands before each lead, as the server holds them.
   void playAHand() {
@@ -107,11 +121,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   back();  // the result
   wait(1);
   back();
-  tapWhenThere("狠心离开");
-  // Back out of the room list, or the more plays of the one-deck room.
-  wait(2);
-  if (models().getSceneType() != SCENE_TYPE::Home) back();
-  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  leaveTheTable();
 
   openTheList();
   gallery("replay_list_" + std::to_string(GetParam().id));
@@ -167,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ReplayJourney, testing::Values(CLASSIC, RIVER, F
 
 /// The screens of a replay, on each screen size: the list, the table at each stage of a river hand, its controls,
 /// the report, the result, and another player's replay reached by the copied report or by a typed id.
-class ReplayLooks : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
+class ReplayLooks : public LiveTableTrip, public testing::WithParamInterface<engine::Size> {
  protected:
   /// Steps until the frame just taken is of this kind.
   void untilTaken(MsgId id, std::string_view what) {
@@ -213,10 +223,7 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   back();
   wait(1);
   back();
-  tapWhenThere("狠心离开");
-  wait(2);
-  if (models().getSceneType() != SCENE_TYPE::Home) back();
-  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  leaveTheTable();
 
   openTheList();
   gallery("replay_list");
