@@ -159,9 +159,12 @@ void VideoCell::drawVideoItem() {
       .anchor(Anchor::Right)
       .at(1092, 107)
       .in(frame);
-  place(label(util::TimeUtil::getMMDDHHMM(entry_.playtime), 19, won ? WON_TIME_INK : QUOTA_INK))
-      .at(1029, 107)
-      .in(frame);
+  // An entry without its time shows none rather than a date that never was.
+  if (!entry_.playtime.empty()) {
+    place(label(util::TimeUtil::getMMDDHHMM(entry_.playtime), 19, won ? WON_TIME_INK : QUOTA_INK))
+        .at(1029, 107)
+        .in(frame);
+  }
   const ZZVIDEOROOMINFO& room = entry_.roominfo;
   const Label* type = place(label(playTypeName(room.playtype), 22, ink)).anchor(Anchor::Left).at(660, 75).in(frame);
   place(label(roomNameOf(room), 22, ink)).anchor(Anchor::Left).at(660 + type->width(), 75).in(frame);
