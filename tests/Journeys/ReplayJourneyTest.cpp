@@ -8,47 +8,22 @@
 
 #include "Core/Bridge/PlatformFunction.h"
 #include "Features/Replay/List/VideoIdDialogs.h"
-#include "Features/Replay/List/VideoLayer.h"
 #include "Features/Replay/Table/VideoControls.h"
 #include "Features/Replay/Table/VideoGameLayer.h"
-#include "Journeys/OnlineJourney.h"
+#include "Journeys/ReplayJourney.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Platform/Engine/Views.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/Cards/CardSet.h"
 #include "Table/Widgets/Seat/Role.h"
-#include "UI/Messages/WaitingLayer.h"
 
 namespace {
-
-constexpr char MORE[] = "button/btn_more_function.png", REPLAYS[] = "button/btn_video.png";
-
-GameVideoModel& video() { return *models().getGameVideoModel(); }
-
-/// The row at the top of the list.
-VideoCell* topRow(const std::vector<VideoCell*>& rows) {
-  return *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
-}
 
 /// Each seat's cards, sorted, by real seat.
 using Hands = support::CardsBySeat;
 
-/// The way home from a live table.
-class LiveTableTrip : public OnlineJourney {
- protected:
-  /// From the result home, backing out of the room list or the more plays of the one-deck room.
-  void leaveTheTable() {
-    tapWhenThere("狠心离开");
-    for (int tries = 0; tries < 5 && models().getSceneType() != SCENE_TYPE::Home; ++tries) {
-      wait(2);
-      if (models().getSceneType() == SCENE_TYPE::Room) back();
-    }
-    until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
-  }
-};
-
-class ReplayJourney : public LiveTableTrip, public testing::WithParamInterface<Room> {
+class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterface<Room> {
  protected:
   /// Plays a hand by taps and notes the four hands before each lead, as the server holds them.
   void playAHand() {
@@ -69,14 +44,6 @@ class ReplayJourney : public LiveTableTrip, public testing::WithParamInterface<R
     live_ = false;
     finalPoints_ = gameServer.hand().totalPoints();
     until("继 续");
-  }
-
-  void openTheList() {
-    tapWhenThere(MORE);
-    tapWhenThere(REPLAYS);
-    until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
-    until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "no overlay");
-    wait(0.5);
   }
 
   /// The four hands of the replay as its table holds them.
@@ -127,7 +94,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   gallery("replay_list_" + std::to_string(GetParam().id));
   const std::vector<VideoCell*> rows = all<VideoCell>();
   ASSERT_THAT(rows, testing::SizeIs(2)) << "the new hand and the one still uploading";
-  VideoCell* row = topRow(rows);
+  VideoCell* row = topRow();
   const ZZPLAYBACKCONFIG entry = row->getData();
   EXPECT_EQ(entry.status, 0) << "the new hand is on top, and ready";
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
@@ -177,34 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ReplayJourney, testing::Values(CLASSIC, RIVER, F
 
 /// The screens of a replay, on each screen size: the list, the table at each stage of a river hand, its controls,
 /// the report, the result, and another player's replay reached by the copied report or by a typed id.
-class ReplayLooks : public LiveTableTrip, public testing::WithParamInterface<engine::Size> {
- protected:
-  /// Steps until the frame just taken is of this kind.
-  void untilTaken(MsgId id, std::string_view what) {
-    until(
-        [id] {
-          const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
-          const int at = video().getCurNum() - 1;
-          return at >= 0 && at < static_cast<int>(frames.size()) && frames[at].msgtype == id;
-        },
-        what, 600);
-    wait(0.5);
-  }
-  int texts(std::string_view text) const {
-    return static_cast<int>(std::ranges::count(list(), std::string(text), &support::Sight::name));
-  }
-  void settle() {
-    wait(0.5);
-    until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "no overlay");
-    wait(0.5);
-  }
-  void openTheList() {
-    tapWhenThere(MORE);
-    tapWhenThere(REPLAYS);
-    until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
-    settle();
-  }
-};
+class ReplayLooks : public ReplayJourneyBase, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   gameServer.options.thinkingSeconds = 0.2f;
@@ -227,20 +167,25 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
 
   openTheList();
   gallery("replay_list");
-  tap(topRow(all<VideoCell>()));
+  tap(topRow());
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
   wait(0.5);
   gallery("replay_swipe_hint");
   untilTaken(MsgId::NTFDealCards, "the deal");
+  wait(0.5);
   gallery("replay_deal");
   untilTaken(MsgId::NTFShowMain, "a declaration");
+  wait(0.5);
   gallery("replay_declaring");
   untilTaken(MsgId::NTFBottom, "the bottom");
+  wait(0.5);
   gallery("replay_bottom");
   untilTaken(MsgId::NTFMain5River, "the river");
   wait(0.5);
+  wait(0.5);
   gallery("replay_river");
   untilTaken(MsgId::NTFFollowCards, "a trick under way");
+  wait(0.5);
   tap("button/btn_video_stop.png");
   gallery("replay_trick");
   tap("button/btn_close_card.png");
@@ -294,6 +239,7 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   for (const char* name : {"0号", "1号", "2号", "3号"}) EXPECT_TRUE(shows(name)) << name;
   EXPECT_FALSE(shows("button/btn_video_copy.png"));
   untilTaken(MsgId::NTFPlayCards, "a lead");
+  wait(0.5);
   gallery("replay_other_player");
   back();
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");

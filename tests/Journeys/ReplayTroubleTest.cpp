@@ -1,0 +1,190 @@
+// Replays that go wrong, by taps against the stand-ins: damaged packages, bad replies and odd entries end in a clear
+// message or in nothing, and the list stays as it was.
+#include <gmock/gmock.h>
+
+#include "Core/Bridge/PlatformFunction.h"
+#include "Features/Replay/List/VideoIdDialogs.h"
+#include "Features/Replay/ShareText.h"
+#include "Features/Replay/Table/VideoGameLayer.h"
+#include "Journeys/ReplayJourney.h"
+#include "Models/Replay/ReplayPackage.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Widgets/EditBox.h"
+#include "Support/ReplayPackages.h"
+
+namespace {
+
+constexpr char DOWNLOAD_FAILED[] = "下载失败，请稍后再试！", NETWORK_TROUBLE[] = "哎呀，网络实在太差啦，多试几次吧！";
+
+class ReplayTrouble : public ReplayJourneyBase {
+ protected:
+  void logIn() {
+    launchLoggedIn();
+    wait(2);
+  }
+
+  /// The common dialog of a reply that could not be read, if it is up.
+  void dismissTheNetworkDialog() {
+    if (!shows(NETWORK_TROUBLE)) return;
+    tap("确 定");
+    wait(0.5);
+  }
+  void closeTheList() {
+    back();
+    untilGone("牌局录像");
+    wait(0.5);
+  }
+  /// A recording of the player's at the classic table with these package bytes, newest of all.
+  void record(const std::string& playbackid, std::string package) {
+    support::Recording recording{.playbackid = playbackid,
+                                 .package = std::move(package),
+                                 .playedAt = 1'717'400'000 + static_cast<std::time_t>(++recorded_),
+                                 .roomId = support::room::Classic,
+                                 .tableId = 1,
+                                 .handNumber = 1,
+                                 .bankerSeat = 0,
+                                 .bankerFace = FACE_3,
+                                 .freeFace = FACE_2,
+                                 .bankerGrade = 1};
+    for (int seat = 0; seat < 4; ++seat) {
+      recording.players.push_back(
+          {.id = seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat), .seat = seat});
+    }
+    account.recordings.add(std::move(recording));
+  }
+  int recorded_ = 0;
+};
+
+/// A package that reads: two deals and the result, watched from seat 1.
+std::string goodPackage(const std::string& playbackid, bool withPlayers = true) {
+  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
+  if (withPlayers) {
+    for (int seat = 0; seat < 4; ++seat) {
+      replay.users.push_back(
+          {.seatid = seat, .userid = seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat)});
+    }
+  }
+  NTFGameInit begin;
+  begin.set_bank_seat_id(0);
+  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  NTFDealCards deal;
+  deal.set_user_id(static_cast<std::int64_t>(support::PLAYER.id));
+  deal.add_card_id(0x0300);
+  replay.frames.push_back(support::frameOf(MsgId::NTFDealCards, deal, 1));
+  // A result item short: one player only.
+  NTFResult result;
+  result.set_win_team(0);
+  result.add_result_list()->set_user_id(static_cast<std::int64_t>(support::PLAYER.id));
+  replay.frames.push_back(support::frameOf(MsgId::NTFResult, result, 2));
+  return support::writePlayBackPackage(replay);
+}
+
+TEST_F(ReplayTrouble, AnUnreadablePackageToastsAndTheListStays) {
+  logIn();
+  const std::pair<const char*, std::string> packages[] = {
+      {"empty", ""},
+      {"an HTML page", "<html><body><h1>502 Bad Gateway</h1></body></html>"},
+      {"not zlib", "PK\x03\x04 this is an archive of another kind"},
+      {"larger than the limit", support::deflated(std::string(MAX_REPLAY_PACKAGE_BYTES + 1, '\x08'))},
+      {"without players", goodPackage("9_9_5", false)},
+  };
+  int number = 0;
+  for (const auto& [what, bytes] : packages) {
+    SCOPED_TRACE(what);
+    const std::string id = "9_9_" + std::to_string(++number);
+    record(id, bytes);
+    openTheList();
+    ASSERT_TRUE(row(id));
+    tap(row(id));
+    until(DOWNLOAD_FAILED);
+    settle();
+    EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+    EXPECT_TRUE(top<VideoLayer>()) << "the list stays";
+    EXPECT_FALSE(video().isVideoGame());
+    wait(3.5);
+    closeTheList();
+  }
+
+  // A package that reads, after all of them; its result item short plays without harm.
+  record("9_9_9", goodPackage("9_9_9"));
+  openTheList();
+  tap(row("9_9_9"));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  until("再看一遍", 30);
+  tap("返回大厅");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list again");
+}
+
+TEST_F(ReplayTrouble, DamagedRepliesOfTheListAndTheAbstractLeaveNoWindowBehind) {
+  logIn();
+  for (support::WebFault fault : {support::WebFault::Garble, support::WebFault::Cut, support::WebFault::Empty}) {
+    webServer.misbehave(fault, "/playback/getlist");
+    if (!shows(REPLAYS)) tapWhenThere(MORE);
+    tapWhenThere(REPLAYS);
+    settle();
+    wait(3.5);
+    EXPECT_FALSE(top<VideoLayer>()) << "no list out of a damaged reply";
+    EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+    dismissTheNetworkDialog();
+    webServer.behave();
+  }
+  openTheList();
+
+  const std::string id = "12_345_6789";
+  for (support::WebFault fault : {support::WebFault::Garble, support::WebFault::Cut, support::WebFault::Empty}) {
+    webServer.misbehave(fault, "/playback/abstract");
+    PlatformFunction::copyToDipboard(id + replayCode(id));
+    tap("button/btn_other_play.png");
+    until("手动输入");
+    tap("查看牌局");
+    settle();
+    wait(3.5);
+    EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+    EXPECT_FALSE(video().getOtherVideo());
+    EXPECT_TRUE(top<VideoLayer>());
+    dismissTheNetworkDialog();
+    webServer.behave();
+  }
+}
+
+TEST_F(ReplayTrouble, OddEntriesAreDrawnWithWhatTheyHold) {
+  logIn();
+  // Without fields, of an unknown status, of two players, and without the player.
+  webServer.answer("/playback/getlist", R"({"code": 0, "maxnum": 10, "playinfolist": [
+      {"playbackid": "1_1_1"},
+      {"playbackid": "1_1_2", "status": 7, "gameinfo": {"bankerGrade": 0, "bankerseat": 1},
+       "userinfo": [{"userid": 5000000001, "nick": "柚子同学", "seatid": 1}]},
+      {"playbackid": "1_1_3", "gameinfo": {"bankerGrade": 3, "bankerseat": 9},
+       "userinfo": [{"userid": 5000000001, "nick": "柚子同学", "seatid": 1},
+                    {"userid": 7000101, "nick": "江南烟雨", "seatid": 3}]},
+      {"playbackid": "1_1_4", "userinfo": [{"userid": 7000101, "nick": "江南烟雨", "seatid": 0}]}]})");
+  openTheList();
+  gallery("replay_list_odd_entries");
+  ASSERT_EQ(all<VideoCell>().size(), 4u);
+  EXPECT_TRUE(shows("江南烟雨"));
+  EXPECT_FALSE(shows("12-31 00:00")) << "no date for an entry without its time";
+  tap(row("1_1_1"));
+  until(DOWNLOAD_FAILED);
+  settle();
+  EXPECT_TRUE(top<VideoLayer>());
+}
+
+TEST_F(ReplayTrouble, TheIdTakesThirtyCharactersAndAnyClipboardIsRead) {
+  logIn();
+  openTheList();
+  for (const std::string& copied : {std::string(), std::string(200'000, '#'), std::string("$3#\xff\xfe#_1_2_")}) {
+    PlatformFunction::copyToDipboard(copied);
+    tap("button/btn_other_play.png");
+    until([this] { return top<VideoOtherDialog>() != nullptr; }, "the id dialog");
+    wait(0.5);
+    back();
+    wait(0.5);
+  }
+  tap("button/btn_other_play.png");
+  until([this] { return top<VideoOtherDialog>() != nullptr; }, "the id dialog");
+  tap(top<VideoOtherDialog>()->editBox());
+  type(std::string(VideoOtherDialog::MAX_ID_LENGTH + 1, '7'));
+  EXPECT_EQ(top<VideoOtherDialog>()->editBox()->text(), std::string(VideoOtherDialog::MAX_ID_LENGTH, '7'));
+}
+
+}  // namespace
