@@ -10,7 +10,11 @@
 #include "Models/Replay/ReplayPackage.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Widgets/EditBox.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/ReplayEvents.h"
+#include "Support/EventLog.h"
 #include "Support/ReplayPackages.h"
+#include "Table/Layers/TableLayer.h"
 
 namespace {
 
@@ -77,6 +81,95 @@ std::string goodPackage(const std::string& playbackid, bool withPlayers = true) 
   result.add_result_list()->set_user_id(static_cast<std::int64_t>(support::PLAYER.id));
   replay.frames.push_back(support::frameOf(MsgId::NTFResult, result, 2));
   return support::writePlayBackPackage(replay);
+}
+
+/// The player buries, throws two cards of which only one goes out, and the others follow.
+std::string throwingPackage(const std::string& playbackid) {
+  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
+  const auto user = [](int seat) {
+    return static_cast<std::int64_t>(seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat));
+  };
+  for (int seat = 0; seat < 4; ++seat)
+    replay.users.push_back({.seatid = seat, .userid = static_cast<std::uint64_t>(user(seat))});
+  NTFGameInit begin;
+  begin.set_bank_seat_id(1);
+  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  for (int seat = 0; seat < 4; ++seat) {
+    NTFDealCards deal;
+    deal.set_user_id(user(seat));
+    for (int face = 0; face < 3; ++face) deal.add_card_id(seat * 256 + face);
+    replay.frames.push_back(support::frameOf(MsgId::NTFDealCards, deal, 1));
+  }
+  NTFToken bury;
+  bury.add_user_id(user(1));
+  bury.set_token_type(2);
+  replay.frames.push_back(support::frameOf(MsgId::NTFToken, bury, 2));
+  NTFBottom bottom;
+  bottom.set_user_id(user(1));
+  bottom.add_card_id(0x0305);
+  replay.frames.push_back(support::frameOf(MsgId::NTFBottom, bottom, 2));
+  NTFCover cover;
+  cover.set_user_id(user(1));
+  cover.add_card_id(0x0305);
+  replay.frames.push_back(support::frameOf(MsgId::NTFCover, cover, 3));
+  NTFPlayCards lead;
+  lead.set_user_id(user(1));
+  lead.add_valid_card_id(0x0102);
+  lead.add_invalid_card_id(0x0101);
+  replay.frames.push_back(support::frameOf(MsgId::NTFPlayCards, lead, 4));
+  for (int seat : {2, 3, 0}) {
+    NTFFollowCards follow;
+    follow.set_user_id(user(seat));
+    follow.add_card_id(seat * 256);
+    follow.set_play_type(1);
+    replay.frames.push_back(support::frameOf(MsgId::NTFFollowCards, follow, 5));
+  }
+  return support::writePlayBackPackage(replay);
+}
+
+TEST_F(ReplayTrouble, LeavingAtAnyFrameStopsTheReplayForGood) {
+  logIn();
+  record("9_7_1", throwingPackage("9_7_1"));
+  openTheList();
+  const std::size_t listening = engine::events().listenerCount();
+  // Within the bottom's pause by the leave button, half a second after the failed throw by the Back key.
+  for (const MsgId leftAfter : {MsgId::NTFBottom, MsgId::NTFPlayCards}) {
+    {
+      support::EventLog heard;
+      heard.watch(UPDATE_VIDEO_TIMES, NTF_PLAY, NTF_FOLLOW);
+      tap(row("9_7_1"));
+      until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+      untilTaken(leftAfter, "the frame to leave at");
+      if (leftAfter == MsgId::NTFBottom) {
+        wait(1);
+        heard.take();
+        tap("button/btn_video_leave.png");
+      } else {
+        wait(0.2f);
+        heard.take();
+        back();
+      }
+      until([this] { return models().getSceneType() == SCENE_TYPE::Home && top<VideoLayer>(); },
+            "the home and the list");
+      settle();
+      wait(3);
+      EXPECT_THAT(heard.take(), testing::IsEmpty()) << "nothing of the replay after leaving";
+    }
+    EXPECT_EQ(engine::events().listenerCount(), listening);
+  }
+
+  // An offline hand right after hears none of it, and only its own table answers.
+  closeTheList();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_single_big.png");
+  tapWhenThere("button/btn_classic_start.png");
+  until("开始游戏");
+  support::EventLog heard;
+  heard.watch(UPDATE_VIDEO_TIMES, UPDATE_VIDEO_VALUE);
+  tap("开始游戏");
+  wait(3);
+  EXPECT_THAT(heard.take(), testing::IsEmpty());
+  EXPECT_EQ(all<TableLayer>().size(), 1u);
 }
 
 TEST_F(ReplayTrouble, AnUnreadablePackageToastsAndTheListStays) {
