@@ -174,6 +174,7 @@ void GameVideoLogic::OnNTFGameInit(const NTFGameInit& message) {
   const int banker = message.bank_seat_id();
   const auto faceA = CARD_FACE(message.face_team_a()), faceB = CARD_FACE(message.face_team_b());
   game.clear();
+  replacedBottoms_.clear();
   game.setProcess(PROCESS::Start);
   game.setContinueNum(message.continue_num());
   scoreBreakShown_ = false;
@@ -270,12 +271,18 @@ void GameVideoLogic::bury(std::int64_t userId, const CardIds& cards) {
   if (rollingBack()) {
     hand().setBottomCard(book_.seqs(cards));
     hand().addEight(seat);
+    if (!replacedBottoms_.empty()) {
+      hand().setBottomCard(replacedBottoms_.back());
+      replacedBottoms_.pop_back();
+    }
   } else {
+    replacedBottoms_.push_back(hand().getEight());
     hand().deleteEight(seat, cards);
     hand().setBottomCard(book_.seqs(cards));
   }
   regroupHands();
-  dispatchEvent(NTF_SHOW_BOTTOM_CARDS, !rollingBack());
+  // Stepped back over a fry's burial, the burial before it lies open again.
+  dispatchEvent(NTF_SHOW_BOTTOM_CARDS, !rollingBack() || !replacedBottoms_.empty());
   dispatchEvent(NTF_COVER_END);
 }
 

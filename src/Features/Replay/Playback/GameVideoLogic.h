@@ -107,4 +107,6 @@ class GameVideoLogic : public engine::Object, public EventWrapper, public TimeTi
   GameVideoProxy proxy_;
   HandBook book_;
   bool scoreBreakShown_ = false;
+  /// The bottom that each burial of the hand replaced, so that a step back lays it there again.
+  std::vector<std::vector<int>> replacedBottoms_;
 };
