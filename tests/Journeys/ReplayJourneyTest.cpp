@@ -14,6 +14,7 @@
 #include "Models/Replay/GameVideoModel.h"
 #include "Platform/Engine/Views.h"
 #include "Rules/Cards/CardUtil.h"
+#include "Support/CardNotation.h"
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/Cards/CardSet.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -76,6 +77,42 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     return at < static_cast<int>(frames.size()) && frames[at].msgtype == MsgId::NTFPlayCards;
   }
 
+  /// What the replay's table shows at a step: the four hands, the trump, the multiple, the bottom and the free side's
+  /// points.
+  struct Step {
+    Hands hands;
+    CARD_SUIT trump;
+    /// As its label reads.
+    std::string multiple;
+    CardIds bottom;
+    int points;
+    bool operator==(const Step&) const = default;
+    friend void PrintTo(const Step& at, std::ostream* out) {
+      for (const CardIds& cards : at.hands) *out << support::cardText(cards) << " | ";
+      *out << "trump " << at.trump << " " << at.multiple << " bottom " << support::cardText(at.bottom) << " points "
+           << at.points;
+    }
+  };
+  static CardIds shownIds(const CardSet& row) {
+    Seqs seqs;
+    for (const RefPtr<Card>& card : row.getCards()) seqs.push_back(card->getSeqId());
+    CardIds ids = game::CardUtil::getCardIdsFromSeqs(seqs);
+    std::ranges::sort(ids);
+    return ids;
+  }
+  Step shownNow() const {
+    const VideoGameLayer* table = top<VideoGameLayer>();
+    Step shown{.trump = hand().getMainSuit(),
+               .bottom = shownIds(*table->bottomCards()->cards()),
+               .points = hand().getScoreGrabbed() + hand().getScoreThrow() +
+                         hand().getMultipleDigOut() * hand().getScoreEight()};
+    for (int seat = 0; seat < card::kSeats; ++seat)
+      shown.hands[seat] = shownIds(*table->roleAt(viewSeatOf(seat, SEAT))->getDeck());
+    for (const support::Sight& sight : list())
+      if (sight.isText && sight.name.starts_with("倍数")) shown.multiple = sight.name;
+    return shown;
+  }
+
   bool live_ = true;
   std::map<int, Hands> serverHands_;
   int finalPoints_ = 0;
@@ -112,27 +149,65 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     EXPECT_GT(framesOf(special.at(GetParam().id)), 0) << "the fry, the exchange or the one deck's burial";
   }
 
-  // Before each lead the hands on the table are those that the server held then.
+  // Before each lead the hands on the table are those that the server held then. What each step shows playing
+  // is noted for the steps back.
   std::map<int, bool> checked;
+  std::map<int, Step> played;
+  // Before the hand's start the table shows what the live table left in the model.
+  const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
+  const int begun =
+      static_cast<int>(std::ranges::find(frames, MsgId::NTFGameInit, &ZZPLAYFRAME::msgtype) - frames.begin());
   everyFrame([&](float) {
-    if (!top<VideoGameLayer>() || !beforeALead()) return;
+    if (!top<VideoGameLayer>()) return;
+    const int at = video().getCurNum();
+    if (at > begun && !played.contains(at)) played.emplace(at, shownNow());
+    if (!beforeALead()) return;
     const int trick = leadsBefore(video().getCurNum());
     if (checked.contains(trick) || !serverHands_.contains(trick)) return;
     checked[trick] = true;
     EXPECT_EQ(replayHands(), serverHands_.at(trick)) << "trick " << trick;
     for (int seat = 0; seat < card::kSeats; ++seat) {
-      Seqs seqs;
-      for (const RefPtr<Card>& card : table->roleAt(viewSeatOf(seat, SEAT))->getDeck()->getCards())
-        seqs.push_back(card->getSeqId());
-      CardIds shown = game::CardUtil::getCardIdsFromSeqs(seqs);
-      std::ranges::sort(shown);
-      EXPECT_EQ(shown, serverHands_.at(trick)[seat]) << "seat " << seat << " on the table before trick " << trick;
+      EXPECT_EQ(shownIds(*table->roleAt(viewSeatOf(seat, SEAT))->getDeck()), serverHands_.at(trick)[seat])
+          << "seat " << seat << " on the table before trick " << trick;
     }
   });
   until("再看一遍", 600);
   EXPECT_EQ(checked.size(), serverHands_.size()) << "every trick was seen";
   EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_)));
   gallery("replay_result_" + std::to_string(GetParam().id));
+
+  // Stepped back from the end, every step shows what it showed playing; a swipe arrives where the steps did.
+  tap("button/btn_arrow_back_yellow.png");
+  wait(0.5);
+  tap("button/btn_video_stop.png");
+  int compared = 0;
+  while (video().getCurNum() > 0) {
+    tap("button/btn_video_back.png");
+    step();
+    if (!played.contains(video().getCurNum())) continue;
+    ++compared;
+    EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "stepped back to step " << video().getCurNum();
+  }
+  EXPECT_GT(compared, static_cast<int>(played.size()) / 2);
+  const engine::Rect screen = table->worldBox();
+  drag({screen.x + screen.width * 0.2f, screen.center().y}, {screen.x + screen.width * 0.7f, screen.center().y});
+  wait(0.5);
+  ASSERT_GT(video().getCurNum(), 0);
+  if (played.contains(video().getCurNum())) {
+    EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "after the swipe";
+  }
+
+  // Played again from the result in mid-hand, the hand starts at step 0 with the bar at the left.
+  tap("button/btn_video_result.png");
+  until("再看一遍");
+  EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_))) << "the final points in mid-hand";
+  tap("再看一遍");
+  step();
+  EXPECT_EQ(video().getCurNum(), 0);
+  EXPECT_LE(table->options()->bar()->progressWidth(), table->options()->bar()->width() * 0.1f);
+  until([&] { return video().getCurNum() > begun + 1 && played.contains(video().getCurNum()); }, "the hand again");
+  EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "played again";
+  until("再看一遍", 600);
 
   tap("返回大厅");
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home again");
