@@ -9,12 +9,14 @@
 #include "Journeys/ReplayJourney.h"
 #include "Models/Replay/ReplayPackage.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Widgets/EditBox.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/ReplayEvents.h"
 #include "Support/EventLog.h"
 #include "Support/ReplayPackages.h"
 #include "Table/Layers/TableLayer.h"
+#include "Table/Widgets/Seat/Role.h"
 
 namespace {
 
@@ -125,6 +127,55 @@ std::string throwingPackage(const std::string& playbackid) {
     replay.frames.push_back(support::frameOf(MsgId::NTFFollowCards, follow, 5));
   }
   return support::writePlayBackPackage(replay);
+}
+
+/// Real seat 2 leads a spade, and seat 3 ruffs it with a heart, the trump.
+std::string ruffingPackage(const std::string& playbackid) {
+  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
+  const auto user = [](int seat) {
+    return static_cast<std::int64_t>(seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat));
+  };
+  for (int seat = 0; seat < 4; ++seat)
+    replay.users.push_back({.seatid = seat, .userid = static_cast<std::uint64_t>(user(seat))});
+  NTFGameInit begin;
+  begin.set_bank_seat_id(1);
+  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  NTFShowMain declared;
+  declared.set_user_id(user(1));
+  declared.add_card_id(0x0200);
+  declared.set_mul_main(1);
+  replay.frames.push_back(support::frameOf(MsgId::NTFShowMain, declared, 1));
+  NTFPlayCards lead;
+  lead.set_user_id(user(2));
+  lead.add_valid_card_id(0x0305);
+  replay.frames.push_back(support::frameOf(MsgId::NTFPlayCards, lead, 2));
+  NTFFollowCards ruff;
+  ruff.set_user_id(user(3));
+  ruff.add_card_id(0x0203);
+  ruff.set_play_type(PLAY_SHOOT);
+  replay.frames.push_back(support::frameOf(MsgId::NTFFollowCards, ruff, 3));
+  return support::writePlayBackPackage(replay);
+}
+
+TEST_F(ReplayTrouble, ARuffMarksTheSeatThatHeldTheTrickSeenFromTheWatchedSeat) {
+  logIn();
+  record("9_6_1", ruffingPackage("9_6_1"));
+  openTheList();
+  tap(row("9_6_1"));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  untilTaken(MsgId::NTFFollowCards, "the ruff");
+  step();
+  const VideoGameLayer* table = top<VideoGameLayer>();
+  const auto announces = [table](ViewSeat seat) {
+    std::vector<std::string> movements;
+    for (const engine::Node* node : table->roleAt(seat)->getPlayNode()->children())
+      if (const auto* shown = dynamic_cast<const engine::Animation*>(node)) movements.push_back(shown->movement());
+    return movements;
+  };
+  // Watched from real seat 1, the leader in seat 2 sits on the right and the ruffer in seat 3 opposite.
+  EXPECT_THAT(announces(ViewSeat::Right), testing::ElementsAre("Ani_feibiao")) << "the leader, beaten";
+  EXPECT_THAT(announces(ViewSeat::Partner), testing::ElementsAre("Ani_bile")) << "the ruffer";
+  EXPECT_THAT(announces(ViewSeat::Self), testing::IsEmpty());
 }
 
 TEST_F(ReplayTrouble, LeavingAtAnyFrameStopsTheReplayForGood) {
