@@ -142,6 +142,8 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
   VideoGameLayer* table = top<VideoGameLayer>();
   EXPECT_EQ(video().getMySeatId(), SEAT) << "the player sits at the bottom";
+  const int decks = GetParam().id == ONE_DECK.id ? 1 : 2;
+  EXPECT_EQ(hand().getPokerSet(), decks);
   const auto framesOf = [](MsgId id) { return std::ranges::count(video().getPlayFrame(), id, &ZZPLAYFRAME::msgtype); };
   const std::map<int, MsgId> special{
       {FRYING.id, MsgId::NTFButtomUpCover}, {RIVER.id, MsgId::NTFMain5River}, {ONE_DECK.id, MsgId::NTFSingleCoverCard}};
@@ -204,6 +206,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   tap("再看一遍");
   step();
   EXPECT_EQ(video().getCurNum(), 0);
+  EXPECT_EQ(hand().getPokerSet(), decks) << "played again";
   EXPECT_LE(table->options()->bar()->progressWidth(), table->options()->bar()->width() * 0.1f);
   until([&] { return video().getCurNum() > begun + 1 && played.contains(video().getCurNum()); }, "the hand again");
   EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "played again";

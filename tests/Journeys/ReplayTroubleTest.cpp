@@ -259,6 +259,36 @@ TEST_F(ReplayTrouble, AnUnreadablePackageToastsAndTheListStays) {
   until([this] { return top<VideoLayer>() != nullptr; }, "the list again");
 }
 
+TEST_F(ReplayTrouble, AnotherPlayersReplayWithNobodyInSeatZeroLeavesNothingBehind) {
+  logIn();
+  // Seat 0 has left the package: another player's replay is watched from there.
+  std::string package = goodPackage("9_5_1");
+  {
+    ZZPLAYBACKPACKAGE replay = *parsePlayBackPackage(*support::inflated(package, MAX_REPLAY_PACKAGE_BYTES));
+    std::erase_if(replay.users, [](const ZZVIDEOUSER& user) { return user.seatid == 0; });
+    package = support::writePlayBackPackage(replay);
+  }
+  record("9_5_1", package);
+  record("9_5_2", goodPackage("9_5_2"));
+  openTheList();
+  PlatformFunction::copyToDipboard("9_5_1" + replayCode("9_5_1"));
+  tap("button/btn_other_play.png");
+  until("手动输入");
+  tap("查看牌局");
+  until(DOWNLOAD_FAILED);
+  settle();
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_FALSE(video().getOtherVideo());
+  EXPECT_EQ(video().getMyUserId(), GameVideoModel::NOBODY);
+
+  // The player's own replay after it is the player's, with the copy button.
+  tap(row("9_5_2"));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the own replay");
+  wait(1);
+  EXPECT_EQ(video().getMySeatId(), 1);
+  EXPECT_TRUE(shows("button/btn_video_copy.png"));
+}
+
 TEST_F(ReplayTrouble, DamagedRepliesOfTheListAndTheAbstractLeaveNoWindowBehind) {
   logIn();
   for (support::WebFault fault : {support::WebFault::Garble, support::WebFault::Cut, support::WebFault::Empty}) {
