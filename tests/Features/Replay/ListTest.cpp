@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "Features/Replay/List/VideoLayer.h"
+#include "Models/AppModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Models/Store/VIPModel.h"
+#include "Models/UserModel.h"
+#include "Records/Events/ReplayEvents.h"
+#include "Records/PropIds.h"
+#include "Support/Harness/GameTest.h"
+
+namespace {
+
+constexpr std::uint64_t ME = 5'000'000'001;
+
+/// The player in seat 1; the banker in `bankerSeat`.
+ZZPLAYBACKCONFIG entryOf(int bankerGrade, int bankerSeat, std::vector<int> myProps = {}) {
+  ZZPLAYBACKCONFIG entry{.playtime = "2024-06-03 12:00:40", .playbackid = "1_2_3"};
+  entry.bankerGrade = bankerGrade;
+  entry.bankerseat = bankerSeat;
+  entry.roominfo.playtype = 1;
+  entry.roominfo.roomname = "新手场";
+  const char* nicks[] = {"江南烟雨", "柚子同学", "老王爱甩牌", "一对小王"};
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::uint64_t id = seat == 1 ? ME : 7'000'100 + static_cast<std::uint64_t>(seat);
+    entry.users[id] = {.nick = nicks[seat], .seatid = seat, .userid = id};
+  }
+  entry.users[ME].propid = std::move(myProps);
+  return entry;
+}
+
+class ReplayList : public support::GameTest {
+ protected:
+  void SetUp() override {
+    launchToHome();
+    models().getUserModel()->setMyUserId(ME);
+  }
+};
+
+TEST_F(ReplayList, AGradeOfZeroOrBelowIsAWinOfTheFreeSide) {
+  struct Case {
+    int grade, bankerSeat, seat;
+    bool wins;
+  };
+  const Case cases[] = {
+      {1, 1, 1, true},   {1, 1, 3, true},  {1, 1, 0, false}, {0, 1, 1, false},  {0, 1, 0, true},
+      {-2, 0, 0, false}, {-2, 0, 1, true}, {3, 2, 0, true},  {2, -1, 1, false}, {0, -1, 0, false},
+  };
+  for (const Case& each : cases) {
+    VideoCell cell(entryOf(each.grade, each.bankerSeat));
+    EXPECT_EQ(cell.isSeatWin(each.seat), each.wins)
+        << "grade " << each.grade << ", banker in " << each.bankerSeat << ", seat " << each.seat;
+  }
+  // A winner shows its double card, a loser its amulet.
+  const std::vector<int> both{PropId::Amulet, PropId::DoubleScore};
+  EXPECT_EQ(VideoCell(entryOf(0, 0, both)).getPropId(ME), PropId::DoubleScore) << "the free side won";
+  EXPECT_EQ(VideoCell(entryOf(0, 1, both)).getPropId(ME), PropId::Amulet) << "the banker's side lost";
+  EXPECT_EQ(VideoCell(entryOf(1, 1, {PropId::Amulet})).getPropId(ME), -1);
+}
+
+struct ReplayListLooks : ReplayList, testing::WithParamInterface<engine::Size> {
+  void SetUp() override {
+    launchToHome({.size = GetParam()});
+    models().getUserModel()->setMyUserId(ME);
+  }
+  void show(std::vector<ZZPLAYBACKCONFIG> entries) {
+    models().getGameVideoModel()->setPlayBackConfig(std::move(entries));
+    models().getGameVideoModel()->setMaxWatchVideoNum(10);
+    dispatchEvent(NTF_GET_VIDEO_LIST_END);
+    until([this] { return top<VideoLayer>() != nullptr; }, "the list");
+    wait(1);
+  }
+};
+
+TEST_P(ReplayListLooks, WonLostAndUploadingRowsForAMemberAndAnother) {
+  ZZPLAYBACKCONFIG uploading = entryOf(-1, 0);
+  uploading.status = ZZPLAYBACKCONFIG::Uploading;
+  show({entryOf(2, 1, {PropId::DoubleScore}), entryOf(0, 1, {PropId::Amulet}), uploading});
+  EXPECT_TRUE(shows("成为会员>>"));
+  EXPECT_TRUE(shows("button/btn_video_refresh.png"));
+  gallery("replay_list_non_member");
+  back();
+  untilGone("牌局录像");
+
+  models().getVIPModel()->setVIPInfo({.viplevel = 3, .viptype = 2});
+  show({entryOf(3, 3)});
+  EXPECT_TRUE(shows("升级会员>>"));
+  EXPECT_FALSE(shows("button/btn_video_refresh.png")) << "nothing is being uploaded";
+  gallery("replay_list_member");
+  back();
+  untilGone("牌局录像");
+
+  show({});
+  EXPECT_TRUE(shows("最近15日内，没有玩过游戏，先打几局录下来吧。"));
+  gallery("replay_list_empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReplayListLooks, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace
