@@ -95,8 +95,9 @@ ZZPLAYFRAME chat(int seat, int phrase) {
   return frame(MsgId::NTFChat, message);
 }
 
-ZZPLAYFRAME begin() {
+ZZPLAYFRAME begin(int series = 0) {
   NTFGameInit message;
+  message.set_continue_num(series);
   message.set_face_team_a(FACE_2);
   message.set_face_team_b(FACE_2);
   message.set_bank_seat_id(-1);
@@ -332,6 +333,17 @@ TEST_F(Playback, TheResultAtAnyMomentHasTheHandsFinalPoints) {
   load({begin(), score(5, 5)});
   dispatchEvent(EVT_PROCESS_RESULT);
   EXPECT_THAT(log.take(), ElementsAre()) << "a package without a result";
+}
+
+TEST_F(Playback, TheLevelsTurnUpAtTheFirstHandOfASeriesOfTheRecordNotOfTheLastLiveHand) {
+  support::EventLog log;
+  log.watch(NTF_UPDATE_RAND_MAIN_ANI);
+  for (const int series : {1, 2, 0}) {
+    models().getGameModel()->setContinueNum(1);  // as the last live hand left it
+    load({begin(series)});
+    dispatchEvent(EVT_PROCESS_ADVANCE);
+    EXPECT_EQ(log.take().size(), series == 1 ? 1u : 0u) << "hand " << series << " of a series";
+  }
 }
 
 TEST_F(Playback, FramesOfAnyBytesPlayAsEmptyMessages) {
