@@ -248,7 +248,7 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   tap(topRow());
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
   wait(0.5);
-  gallery("replay_swipe_hint");
+  gallery("replay_start");
   untilTaken(MsgId::NTFDealCards, "the deal");
   wait(0.5);
   gallery("replay_deal");
@@ -266,6 +266,12 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   wait(0.5);
   tap("button/btn_video_stop.png");
   gallery("replay_trick");
+  // The first step shows how to swipe.
+  tap("button/btn_video_advance.png");
+  until("左右滑动可快退快进");
+  wait(0.6f);
+  gallery("replay_swipe_hint");
+  wait(2.5f);
   tap("button/btn_close_card.png");
   wait(0.5);
   gallery("replay_hands_closed");
