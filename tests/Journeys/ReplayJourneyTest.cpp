@@ -13,6 +13,7 @@
 #include "Journeys/ReplayJourney.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/HandResult.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/CardNotation.h"
 #include "Table/Widgets/Cards/Card.h"
@@ -45,6 +46,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     live_ = false;
     finalPoints_ = gameServer.hand().totalPoints();
     until("继 续");
+    liveResult_ = hand().getGameResult();
   }
 
   /// The four hands of the replay as its table holds them.
@@ -116,6 +118,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
   bool live_ = true;
   std::map<int, Hands> serverHands_;
   int finalPoints_ = 0;
+  ZZGAMERESULT liveResult_;
 };
 
 TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
@@ -176,6 +179,15 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   until("再看一遍", 600);
   EXPECT_EQ(checked.size(), serverHands_.size()) << "every trick was seen";
   EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_)));
+  // The winner and every seat's changes are those of the live result, seen from the same seat.
+  const ZZGAMERESULT replayed = hand().getGameResult();
+  EXPECT_EQ(replayed.bankerLost, liveResult_.bankerLost);
+  EXPECT_EQ(replayed.scoreTotal, liveResult_.scoreTotal);
+  for (int seat = 0; seat < card::kSeats; ++seat) {
+    EXPECT_EQ(replayed.items.at(seat).userId, liveResult_.items.at(seat).userId) << "view seat " << seat;
+    EXPECT_EQ(replayed.items.at(seat).moneyPlayChange, liveResult_.items.at(seat).moneyPlayChange);
+    EXPECT_EQ(replayed.items.at(seat).scoreChange, liveResult_.items.at(seat).scoreChange);
+  }
   gallery("replay_result_" + std::to_string(GetParam().id));
 
   // Stepped back from the end, every step shows what it showed playing; a swipe arrives where the steps did.
