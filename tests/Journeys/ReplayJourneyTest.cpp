@@ -140,6 +140,10 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
   EXPECT_EQ(entry.bankerseat, banker);
   EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg, beans);
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).scorechg, liveResult_.items.at(0).scoreChange);
+  EXPECT_EQ(entry.bankerGrade > 0, liveResult_.bankerLost == 0) << "the outcome";
+  EXPECT_EQ(entry.bankerface, gameServer.hand().faces[banker % 2]) << "the banker's level";
+  EXPECT_TRUE(row->isSeatWin(SEAT) == (liveResult_.items.at(0).lost == 0));
 
   tap(row);
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
