@@ -112,8 +112,7 @@ TEST_F(StartUp, EveryCompanionRowNamesARegisteredMediatorAndEveryCellOfTheHallHa
   EXPECT_GT(rows, 20u);
   // The cells of features not built yet have no entry; each comes with its feature.
   using enum NavigateCellType;
-  const std::set notBuilt{Replays};
-  const std::set notBuilt{FreeMoney, ShareForMoney};
+  const std::set<NavigateCellType> notBuilt{};
   for (const NavigateCellInfo& cell : config::getInitialNavigateCellInfo()) {
     EXPECT_EQ(registry().hallCell(cell.type) != nullptr, !notBuilt.contains(cell.type)) << static_cast<int>(cell.type);
   }

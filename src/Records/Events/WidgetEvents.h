@@ -20,8 +20,7 @@ struct ButtonClick {
                       optionalKey("net", &ButtonClick::net), optionalKey("mailid", &ButtonClick::mailid),
                       optionalKey("outlink", &ButtonClick::outlink), optionalKey("mixlink", &ButtonClick::mixlink),
                       optionalKey("gameid", &ButtonClick::gameid), optionalKey("isremove", &ButtonClick::isremove),
-                      optionalKey("btnlabel", &ButtonClick::btnlabel));
-                      optionalKey("gameid", &ButtonClick::gameid), optionalKey("sId", &ButtonClick::sId));
+                      optionalKey("btnlabel", &ButtonClick::btnlabel), optionalKey("sId", &ButtonClick::sId));
   }
 };
 inline constexpr Event<ButtonClick> VIEW_CLICK_BUTTON{"VIEW_CLICK_BUTTON"};
