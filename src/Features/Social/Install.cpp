@@ -6,6 +6,7 @@
 #include "Core/ScreenRequests.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Features/Social/Chat/ChatShowLayer.h"
+#include "Features/Social/Expressions/ExpressionAnimation.h"
 #include "Features/Social/Invitations/RecommendController.h"
 #include "Features/Social/Invitations/RecommendMediator.h"
 #include "Features/Social/Invitations/ShowQRCodeLayer.h"
@@ -48,6 +49,9 @@ void installChat(Registry& registry) {
     registry.companion(ChatMediator::NAME, CompanionPlace::atTable(room));
   registry.addOn<ChatShowLayer>("ChatShowLayer");
 }
+
+/// The props that players throw at one another, over every table.
+void installExpressions(Registry& registry) { registry.addOn<ExpressionAnimation>("ExpressionAnimation"); }
 
 /// A link that asks for a share: a picture shown and shared from a card, or a page.
 bool followShareLink(const ZZINNERLINK& link) {
@@ -104,6 +108,7 @@ void installSocial(Registry& registry) {
   });
   registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
+  installExpressions(registry);
   installSharing(registry);
   installInvitations(registry);
 }

@@ -1,6 +1,7 @@
 // The events of chat, horns, mail, sharing and rankings.
 #pragma once
 
+#include "Platform/Engine/Base/Geometry.h"
 #include "Records/Event.h"
 #include "Records/InnerLink.h"
 #include "Records/Web/Mail.h"
@@ -53,3 +54,15 @@ inline constexpr Event<> NTF_RECOMMEND_OPENSHARE{"NTF_RECOMMEND_OPENSHARE"};
 inline constexpr Event<> NTF_RECOMMEND_CLOSESHARE{"NTF_RECOMMEND_CLOSESHARE"};
 /// The outcome of sharing the code from the totals card; nobody listens.
 inline constexpr Event<bool> NTF_RECOMMEND_SHARE_DEAL{"NTF_RECOMMEND_SHARE_DEAL"};
+
+// Props thrown at the table.
+/// One throw from a point at the table to another: so many of the prop, super or not.
+struct EXPRESSION {
+  engine::Point from;
+  engine::Point to;
+  int propId = 0;
+  int count = 0;
+  int superProp = 0;
+};
+/// A throw has played; the charm changes float up from both seats.
+inline constexpr Event<EXPRESSION> NTF_EXEC_CHARM{"NTF_EXEC_CHARM"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Scene/ProgressTimer.h"
 #include "Platform/Engine/Scene/Sprite.h"
 
@@ -229,6 +230,15 @@ Action progressFromTo(float seconds, float fromPercent, float toPercent) {
 
 Action tween(float seconds, float from, float to, std::function<void(float)> apply) {
   return gradual(seconds, [=](Node&) { return [=](float t) { apply(std::lerp(from, to, t)); }; });
+}
+
+Action shake(float seconds, float strength) {
+  return gradual(seconds, [strength](Node& node) {
+    return [&node, strength](float t) {
+      if (t >= 1) return node.setPosition(0, 0);
+      node.setPosition(random().real(-strength, strength), random().real(-strength, strength));
+    };
+  });
 }
 
 Action frames(std::vector<std::string> pictures, float secondsEach) {

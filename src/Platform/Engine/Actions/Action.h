@@ -107,6 +107,8 @@ Action fadeOut(float seconds);
 Action progressTo(float seconds, float percent);
 Action progressFromTo(float seconds, float fromPercent, float toPercent);
 Action tween(float seconds, float from, float to, std::function<void(float)> apply);
+/// Jolts the node by up to `strength` each way in every frame, and leaves it at (0, 0).
+Action shake(float seconds, float strength);
 /// For a Sprite: shows the pictures in turn and stays on the last.
 Action frames(std::vector<std::string> pictures, float secondsEach);
 
