@@ -17,6 +17,8 @@ enum TableResult { JOIN_FAILED = 4, LEAVE_DURING_HAND = 5, REJOINED = 7 };
 enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4, RELIEF_DUE = 10, UNKNOWN_ROOM = 12 };
 /// Of a horn
 enum HornResult { NO_HORN = 1, TOO_FEW_GAMES = 3 };
+constexpr int TOO_FEW_PROPS = 1;
+constexpr int FIRST_CHARM = 35;
 constexpr int FEWEST_GAMES_FOR_HORN = 10;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
@@ -127,6 +129,8 @@ void GameStandIn::dispatch(const Frame& frame) {
     case MsgId::REQChat:
     case MsgId::REQVipChat:
       return onChat(frame);
+    case MsgId::REQUseProp:
+      return onUseProp(frame);
     default:
       if (table_) table_->request(frame);
       return;
@@ -284,6 +288,56 @@ void GameStandIn::chatAs(const Person& speaker, int messageId, bool vip) {
 
 void GameStandIn::botChat(int seat, int messageId) {
   if (table_) chatAs(table_->personAt(seat), messageId, messageId > 4000);
+}
+
+void GameStandIn::botThrow(int seat, int targetSeat, int propId, int count, int superProp) {
+  if (table_) throwAs(table_->personAt(seat).id, table_->personAt(targetSeat).id, propId, count, superProp);
+}
+
+/// A thrown prop comes out of the player's bag; the whole table sees it fly.
+void GameStandIn::onUseProp(const Frame& frame) {
+  if (refused(frame.id)) return;
+  REQUseProp message;
+  message.ParseFromString(frame.body);
+  int left = -1;
+  if (table_) {
+    account_.change([&](Person& player) {
+      HeldProp& held = player.hold(message.prop_id());
+      if (message.prop_num() > 0 && held.num >= message.prop_num()) left = held.num -= message.prop_num();
+    });
+  }
+  if (left < 0) return answer(frame.id, TOO_FEW_PROPS);
+  ACKUseProp used;
+  used.set_result_id(OK);
+  used.set_used_prop_id(message.prop_id());
+  used.set_left_prop_num(left);
+  send(MsgId::ACKUseProp, used);
+  throwAs(account_.player().id, static_cast<std::uint64_t>(message.to_user_id()), message.prop_id(), message.prop_num(),
+          message.super_propv2());
+}
+
+/// A kiss or a rose charms the target, the other props cost it charm; the thrower always gains.
+void GameStandIn::throwAs(std::uint64_t from, std::uint64_t to, int propId, int count, int superProp) {
+  NTFUseProp thrown;
+  thrown.set_send_user_id(static_cast<std::int64_t>(from));
+  thrown.set_to_user_id(static_cast<std::int64_t>(to));
+  thrown.set_prop_id(propId);
+  thrown.set_prop_num(count);
+  thrown.set_super_propv2(superProp);
+  send(MsgId::NTFUseProp, thrown);
+  const bool kind = propId == 1004 || propId == 1015;
+  changeCharm(to, kind ? count : -count);
+  changeCharm(from, count);
+}
+
+void GameStandIn::changeCharm(std::uint64_t userId, int change) {
+  auto [entry, added] = charms_.try_emplace(userId, FIRST_CHARM);
+  entry->second += change;
+  NTFCharmChg charm;
+  charm.set_user_id(static_cast<std::int64_t>(userId));
+  charm.set_charm_chg(change);
+  charm.set_curr_charm(entry->second);
+  send(MsgId::NTFCharmChg, charm);
 }
 
 const HandState& GameStandIn::hand() const {

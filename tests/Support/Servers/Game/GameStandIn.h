@@ -63,11 +63,13 @@ class GameStandIn {
   void broadcastHorn(const Person& bot, const std::string& text);
   /// What the bot at the seat says: a phrase, an expression or, from 4001, a members' expression.
   void botChat(int seat, int messageId);
+  /// The bot at the seat throws so many of a prop at the player in the other seat, super or not.
+  void botThrow(int seat, int targetSeat, int propId, int count, int superProp = 0);
   /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
   void kickPlayer(int reason);
   void logInElsewhere();
-  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat) are
-  /// only answered with this result.
+  /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat, thrown prop)
+  /// are only answered with this result.
   void refuse(MsgId request, int result, int times = 1);
   /// Ends the connection once. The table keeps the seat, and the hand goes on.
   void cut();
@@ -92,6 +94,9 @@ class GameStandIn {
   void onHorn(const Frame& frame);
   void onChat(const Frame& frame);
   void chatAs(const Person& speaker, int messageId, bool vip);
+  void onUseProp(const Frame& frame);
+  void throwAs(std::uint64_t from, std::uint64_t to, int propId, int count, int superProp);
+  void changeCharm(std::uint64_t userId, int change);
   void answer(MsgId request, int result);
 
   Account& account_;
@@ -106,6 +111,8 @@ class GameStandIn {
   std::vector<Frame> heard_;
   std::map<MsgId, Refusal> refusals_;
   int hornsUnanswered_ = 0;
+  /// By user id; everyone starts with what the web server says of the player.
+  std::map<std::uint64_t, int> charms_;
   TableLog log_;
   std::unique_ptr<class BotTable> table_;
 };
