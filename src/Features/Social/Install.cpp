@@ -7,6 +7,7 @@
 #include "Features/Social/Chat/ChatAllLayer.h"
 #include "Features/Social/Chat/ChatShowLayer.h"
 #include "Features/Social/Expressions/ExpressionAnimation.h"
+#include "Features/Social/Horns/BarrageHornLayer.h"
 #include "Features/Social/Invitations/RecommendController.h"
 #include "Features/Social/Invitations/RecommendMediator.h"
 #include "Features/Social/Invitations/ShowQRCodeLayer.h"
@@ -52,6 +53,9 @@ void installChat(Registry& registry) {
 
 /// The props that players throw at one another, over every table.
 void installExpressions(Registry& registry) { registry.addOn<ExpressionAnimation>("ExpressionAnimation"); }
+
+/// The horns: the barrage of the players' own over their table.
+void installHorns(Registry& registry) { registry.addOn<BarrageHornLayer>("BarrageHornLayer"); }
 
 /// A link that asks for a share: a picture shown and shared from a card, or a page.
 bool followShareLink(const ZZINNERLINK& link) {
@@ -109,6 +113,7 @@ void installSocial(Registry& registry) {
   registry.globalWindow<StarFrameDialog>(StarFrameDialog::MEDIATOR);
   installChat(registry);
   installExpressions(registry);
+  installHorns(registry);
   installSharing(registry);
   installInvitations(registry);
 }

@@ -111,11 +111,11 @@ void MultipleLine::updateInfo(int width, int fontSize, const Segments& segments,
   auto text = create<RichText>(width);
   for (const ZZRICHTEXT& segment : segments) addSegment(*text, segment, fontSize, showType);
   setSize(text->size());
+  used_ = 0;
   if (isEmpty()) return;
+  for (const Node* piece : text->children()) used_ = std::max(used_, piece->box().right());
   if (withBackground) {
-    float used = 0;
-    for (const Node* piece : text->children()) used = std::max(used, piece->box().right());
-    place(nineSlice("bg/bg_horn_barrage.png", {used + 30, height() + 10}))
+    place(nineSlice("bg/bg_horn_barrage.png", {used_ + 30, height() + 10}))
         .anchor(Anchor::BottomLeft)
         .opacity(125)
         .in(this);

@@ -20,6 +20,8 @@ class MultipleLine : public engine::Node {
   void updateInfo(int width, int fontSize, const Segments& segments, ENUM_SHOW_TYPE_MULTIPLE showType,
                   bool withBackground = false);
   bool isEmpty() const { return height() == 0; }
+  /// How far its words reach from its left end; its box is as wide as it was allowed.
+  float usedWidth() const { return used_; }
 
  private:
   struct Tappable {
@@ -36,4 +38,5 @@ class MultipleLine : public engine::Node {
 
   std::vector<Tappable> tappables_;
   std::optional<Tappable> pressed_;
+  float used_ = 0;
 };
