@@ -13,6 +13,9 @@ inline constexpr Event<bool> NTF_SHOW_SCROLL_BOTTOM_BTN{"NTF_SHOW_SCROLL_BOTTOM_
 inline constexpr Event<> EVT_UPDATE_MESSAGE{"EVT_UPDATE_MESSAGE"};
 inline constexpr Event<std::string> NTF_SET_CHAT_WORDS{"NTF_SET_CHAT_WORDS"};
 inline constexpr Event<> NTF_REMOVE_PRIVY_NOTICE_DIALOG{"NTF_REMOVE_PRIVY_NOTICE_DIALOG"};
+inline constexpr Event<> NTF_SHOW_PRIVY_NOTICE_DIALOG{"NTF_SHOW_PRIVY_NOTICE_DIALOG"};
+/// 0 the quick horn's pop-up has closed, 1 it is open.
+inline constexpr Event<int> NTF_UPDATE_QUICKHORN_STATUS{"NTF_UPDATE_QUICKHORN_STATUS"};
 inline constexpr Event<std::uint64_t> EVT_GET_PERSONAL_INFO{"EVT_GET_PERSONAL_INFO"};
 inline constexpr Event<int> EVT_GET_PRIVY_ROOMINFO{"EVT_GET_PRIVY_ROOMINFO"};
 inline constexpr Event<int> EVT_JOIN_MATCH{"EVT_JOIN_MATCH"};

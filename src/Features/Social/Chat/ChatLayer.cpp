@@ -4,18 +4,14 @@
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Social/Chat/ChatRecPanel.h"
+#include "Features/Social/Horns/HornInput.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/Config/ChatCatalogue.h"
-#include "Models/Config/Money.h"
-#include "Models/Exchange/PropsModel.h"
-#include "Models/LocalStorageModel.h"
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Net/Socket/Services/OnlineGameService.h"
-#include "Platform/Engine/Actions/Action.h"
 #include "Platform/Engine/Views.h"
-#include "Platform/Engine/Widgets/EditBox.h"
 #include "Records/Events/ChatEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HornEvents.h"
@@ -63,18 +59,8 @@ bool chatsFreely() {
   return vip->getMyVIPValid() || vip->isPrivilegeIdValid(PRIVILEGE_FREE_CHAT);
 }
 
-int hornsHeld() { return models().getPropsModel()->getPropNum(PropId::Horn); }
-
 void toastOn(Node* parent, float y, std::string_view text) {
   PromptText(parent, y * device().scaleY, text, 3, device().sizeDevice.width / 2);
-}
-
-/// Forever: a short shake, then ten seconds still.
-Action wiggle() {
-  return act::forever(
-      act::sequence(act::moveBy(0.05f, {5, 0}),
-                    act::repeat(3, act::sequence(act::moveBy(0.1f, {10, 0}), act::moveBy(0.1f, {-10, 0}))),
-                    act::moveBy(0.05f, {-5, 0}), act::delay(10)));
 }
 
 RefPtr<TintButton> pictureButton(const char* picture, std::function<void()> onTap) {
@@ -113,33 +99,18 @@ void ChatLayer::addInputRow() {
       .anchor(Anchor::Left)
       .at(727, 73)
       .inMenuOf(root_);
-  auto* input = place(nineSlice("bg/bg_horn_edit.png", {685, 74})).anchor(Anchor::Left).at(31, 77).in(root_);
-  const Size box{470, 50};
-  edit_ = place(create<EditBox>(box, nineSlice("bg/bg_editarea.png", box).get(), 30))
-              .anchor(Anchor::Left)
-              .at(170, input->height() / 2)
-              .in(input);
-  edit_->setTextColor(Color::Black);
-  edit_->setPlaceholder("请输入全服广播信息", PRESSED);
-  edit_->setMaxLength(30);
-  if (auto draft = models().getLocalStorageModel()->getChatText(); !draft.empty()) edit_->setText(draft);
-  edit_->onChange = [](const std::string& text) { models().getLocalStorageModel()->setChatText(text); };
-
-  auto horn =
-      create<TintButton>(sprite("props/icon_prop_horn.png").get(), [](MenuItem*) { dispatchEvent(NTF_HORN_CLICKED); });
-  horn->setSilent();
-  horn->setPressedTint(Color::White);
-  place(horn).at(81, 78).scale(0.86f).run(wiggle()).inMenuOf(root_);
-  hornBadge_ = place(nineSlice("notice/notice_num.png", {40, 40})).at(88, 30).in(horn.get());
-  hornCount_ = place(label("", 25)).anchor(Anchor::Left).in(hornBadge_);
-  onUpdateHornNum();
+  row_.emplace(
+      root_,
+      horns::InputRowLook{.background = {685, 74},
+                          .backgroundAt = {31, 77},
+                          .box = {470, 50},
+                          .boxInset = 170,
+                          .hornAt = {81, 78},
+                          .badgeAt = {88, 30}},
+      [] { dispatchEvent(NTF_HORN_CLICKED); }, true);
 }
 
-void ChatLayer::onUpdateHornNum() {
-  hornCount_->setText(config::getCalculateMoney(std::max(0, hornsHeld())));
-  hornBadge_->setSize(hornCount_->width() + 25, hornCount_->height() + 12);
-  hornCount_->setPosition(13, hornCount_->height() / 2 + 6);
-}
+void ChatLayer::onUpdateHornNum() { row_->updateCount(); }
 
 ChatLayer::Tab ChatLayer::addTab(Node* panel, int tag, float x, const char* normal, const char* selected,
                                  std::function<void()> onTap) {
@@ -264,9 +235,9 @@ void ChatLayer::sendChatMsg(int id, Kind kind) {
 }
 
 void ChatLayer::sendHorn() {
-  if (hornsHeld() < 1) return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = PropId::Horn, .num = 1});
-  if (edit_->text().empty()) return toastOn(this, 300, "请输入文字");
-  dispatchEvent(EVT_USE_HORN, HornRequest{.type = 1, .content = edit_->text(), .fromChat = 1});
+  if (horns::held() < 1) return dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = PropId::Horn, .num = 1});
+  if (row_->text().empty()) return toastOn(this, 300, "请输入文字");
+  dispatchEvent(EVT_USE_HORN, HornRequest{.type = 1, .content = row_->text(), .fromChat = 1});
 }
 
 void ChatLayer::onEnter() {
@@ -274,10 +245,7 @@ void ChatLayer::onEnter() {
   addEventListener(NTF_PRESET_CHAT, [this](const PresetChat& chat) {
     if (config::isValidChatText(chat.phrase)) record_->displayChatInfo(config::getChatText(chat.phrase), chat.userId);
   });
-  addEventListener(NTF_SET_CHAT_WORDS, [this](const std::string& words) {
-    edit_->setText(words);
-    models().getLocalStorageModel()->setChatText(words);
-  });
+  addEventListener(NTF_SET_CHAT_WORDS, [this](const std::string& words) { row_->setWords(words); });
 }
 
 void ChatLayer::onExit() {

@@ -2,12 +2,13 @@
 // of recent lines on the right, the broadcast input along the bottom.
 #pragma once
 
+#include <optional>
+
 #include "Core/EventWrapper.h"
+#include "Features/Social/Horns/HornInput.h"
 #include "UI/Dialogs/ModalLayer.h"
 
 namespace engine {
-class EditBox;
-class Label;
 class Sprite;
 }  // namespace engine
 class ChatRecPanel;
@@ -56,7 +57,5 @@ class ChatLayer : public util::ModalLayer, public EventWrapper {
   Tab expressionTab_, vipTab_, phraseTab_, recordTab_;
   engine::Node* newBadge_ = nullptr;
   engine::Node* vipButton_ = nullptr;
-  engine::EditBox* edit_ = nullptr;
-  engine::Label* hornCount_ = nullptr;
-  engine::Node* hornBadge_ = nullptr;
+  std::optional<horns::InputRow> row_;
 };
