@@ -8,6 +8,7 @@
 #include "Features/Social/Chat/ChatShowLayer.h"
 #include "Features/Social/Expressions/ExpressionAnimation.h"
 #include "Features/Social/Horns/BarrageHornLayer.h"
+#include "Features/Social/Horns/HornButton.h"
 #include "Features/Social/Horns/NoticeDialog.h"
 #include "Features/Social/Horns/QuickHornLayer.h"
 #include "Features/Social/Invitations/RecommendController.h"
@@ -56,13 +57,14 @@ void installChat(Registry& registry) {
 /// The props that players throw at one another, over every table.
 void installExpressions(Registry& registry) { registry.addOn<ExpressionAnimation>("ExpressionAnimation"); }
 
-/// The horns: the window of the whole server's with its ready-made lines, its card in the chat at the table, and the
-/// barrage of the players' own over their table.
+/// The horns: the window of the whole server's with its ready-made lines, its card in the chat at the table, the
+/// barrage of the players' own over their table, and the horn button of the tables that share their room.
 void installHorns(Registry& registry) {
   registry.globalMediator<NoticeDialogMediator>(NoticeDialogMediator::NAME);
   registry.globalMediator<QuickHornMediator>(QuickHornMediator::NAME);
   registry.addOn(ChatAllLayer::HORN_CARD, [](const Value& isChat) { return create<NoticeDialog>(isChat.asBool()); });
   registry.addOn<BarrageHornLayer>("BarrageHornLayer");
+  registry.addOn("HornButton", [](const Value& shakes) { return create<Horn>(shakes.asBool()); });
 }
 
 /// A link that asks for a share: a picture shown and shared from a card, or a page.
