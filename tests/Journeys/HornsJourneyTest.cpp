@@ -1,0 +1,111 @@
+// Horns by taps against the stand-ins: blown from the chat's horn card at a table, where the player's own runs as
+// barrage too; from the hall's marquee through the horn window and its quick horn; and a horn that gets no answer.
+#include "Core/AppView.h"
+#include "Core/Mediator.h"
+#include "Features/Social/Chat/ChatAllLayer.h"
+#include "Features/Social/Expressions/CIExpression.h"
+#include "Features/Social/Horns/BarrageHornLayer.h"
+#include "Features/Social/Horns/NoticeDialog.h"
+#include "Journeys/OnlineJourney.h"
+#include "Models/Exchange/PropsModel.h"
+#include "Platform/Engine/Widgets/EditBox.h"
+#include "Records/Events/HallEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/MessageIds.h"
+#include "Records/PropIds.h"
+#include "UI/Horn/MultipleLine.h"
+
+namespace {
+
+constexpr const char* CHAT_BUTTON = "game/btn_chat_new.png";
+constexpr const char* SEND = "button/btn_send_messege.png";
+
+class HornsJourney : public OnlineJourney {
+ protected:
+  static int hornsHeld() { return models().getPropsModel()->getPropNum(PropId::Horn); }
+  void typeLine(const std::string& words) {
+    tap(top<NoticeDialog>() ? all<engine::EditBox>().back() : all<engine::EditBox>().front());
+    type(words);
+  }
+  /// The lines running over the table.
+  std::size_t barrage() const {
+    const auto* layer = top<BarrageHornLayer>();
+    if (!layer) return 0;
+    std::size_t shown = 0;
+    for (const auto& line : layer->laneArea()->children()) shown += line->isVisible();
+    return shown;
+  }
+  void openHornCard() {
+    tapWhenThere(CHAT_BUTTON);
+    until("button/btn_phrase_joy.png");
+    wait(0.5);
+    tap("props/icon_prop_horn.png");
+    wait(0.8f);
+  }
+};
+
+TEST_F(HornsJourney, AHornFromTheChatsHornCardCostsOneAndRunsOverTheTable) {
+  sitDown(CLASSIC);
+  const int before = hornsHeld();
+  openHornCard();
+  gallery("chat-horn-card");
+  typeLine("今晚谁来一起打升级");
+  tap(SEND);
+  until([&] { return hornsHeld() == before - 1; }, "the horn counted");
+  until([&] { return barrage() == 1; }, "the barrage");
+  EXPECT_TRUE(shows("今晚谁来一起打升级"));
+  back();
+  wait(3);
+  gallery("horn-barrage");
+  dispatchEvent(NTF_CLOSE_BARRAGE_HORN);  // what switching the barrage off in the settings sends
+  EXPECT_EQ(barrage(), 0u);
+}
+
+TEST_F(HornsJourney, TheMarqueeOpensTheHornWindowWhoseQuickHornBlowsThePlayersRecord) {
+  launchLoggedIn();
+  tapWhenThere("home/bg_notice.png");
+  until([&] { return top<NoticeDialog>() != nullptr; }, "the horn window");
+  wait(0.5);
+  tap("notice/bg_add_quickhorn.png");
+  until("炫耀个人战绩");
+  tap("炫耀个人战绩");
+  until([&] { return gameServer.requests(MsgId::REQUseHorn).size() == 1; }, "the horn");
+  until("胜率");
+  gallery("horn-window-after-quick-horn");
+}
+
+TEST_F(HornsJourney, AHornWithoutAnAnswerTimesOut) {
+  launchLoggedIn();
+  gameServer.silenceHorns();
+  dispatchEvent(NTF_SHOW_NOTICE_DIALOG);
+  until([&] { return top<NoticeDialog>() != nullptr; }, "the horn window");
+  wait(0.5);
+  typeLine("有人吗");
+  tap(SEND);
+  wait(2.5);
+  EXPECT_FALSE(shows("喇叭发送超时。"));
+  until("喇叭发送超时。", 2);
+}
+
+TEST_F(HornsJourney, LeavingWithTheChatOpenAThrowInFlightAndBarrageRunningFreesThemAll) {
+  const std::size_t inTheRooms = sitDownCountingTheRooms();
+  openHornCard();
+  typeLine("走之前说一句");
+  tap(SEND);
+  until([&] { return barrage() == 1; }, "the barrage");
+  gameServer.botThrow(0, SEAT, 1002, 3);
+  until([&] { return !all<CIExpression>().empty(); }, "the throw");
+  WeakRef<Mediator> mediator = AppView::getInstance()->getMediator(ChatMediator::NAME);
+  WeakRef<engine::Node> barrageLayer = all<BarrageHornLayer>().front();
+  WeakRef<engine::Node> thrown = all<CIExpression>().front();
+  gameServer.kickPlayer(8);
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
+  until(CLASSIC.level);
+  wait(3);
+  EXPECT_TRUE(mediator.isFreed());
+  EXPECT_TRUE(barrageLayer.isFreed());
+  EXPECT_TRUE(thrown.isFreed());
+  EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
+}
+
+}  // namespace
