@@ -1,5 +1,8 @@
 // Horns by taps against the stand-ins: blown from the chat's horn card at a table, where the player's own runs as
 // barrage too; from the hall's marquee through the horn window and its quick horn; and a horn that gets no answer.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "Core/AppView.h"
 #include "Core/Mediator.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
@@ -8,11 +11,13 @@
 #include "Features/Social/Horns/NoticeDialog.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Exchange/PropsModel.h"
+#include "Models/Social/HornModel.h"
 #include "Platform/Engine/Widgets/EditBox.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/MessageIds.h"
 #include "Records/PropIds.h"
+#include "Support/Servers/People.h"
 #include "UI/Horn/MultipleLine.h"
 
 namespace {
@@ -107,5 +112,56 @@ TEST_F(HornsJourney, LeavingWithTheChatOpenAThrowInFlightAndBarrageRunningFreesT
   EXPECT_TRUE(thrown.isFreed());
   EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
 }
+
+}  // namespace
+
+namespace {
+
+struct HornLooks : HornsJourney, testing::WithParamInterface<engine::Size> {
+  static std::string named(const char* what) { return fmt::format("social/{}", what); }
+};
+
+TEST_P(HornLooks, TheHornWindowsTheBarrageAndAThrowFitTheScreen) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  for (const char* words : {"今晚谁来一起打升级", "出来混，总是要还的，一对小王还我分来"})
+    models().getHornModel()->add({.type = ENUM_HORN_TYPE::Player,
+                                  .vipInfos = {{.userId = support::BOTS[0].id, .nick = support::BOTS[0].nick}},
+                                  .content = words});
+
+  openHornCard();
+  EXPECT_THAT(layoutFaults(top<NoticeDialog>()), testing::IsEmpty());
+  gallery(named("chat_horn_card"));
+  back();
+  wait(0.5);
+  dispatchEvent(NTF_SHOW_NOTICE_DIALOG);
+  until([&] { return top<NoticeDialog>() != nullptr; }, "the horn window");
+  wait(0.5);
+  tap("notice/bg_add_quickhorn.png");
+  until("炫耀个人战绩");
+  wait(0.5);
+  gallery(named("quick_horn"));
+  back();
+  wait(0.3);
+  back();
+  wait(0.5);
+
+  gameServer.broadcastHorn(support::BOTS[0], "这一把我做主");
+  until([&] { return barrage() == 1; }, "the barrage");
+  gameServer.botThrow(0, SEAT, 1002, 1);
+  until([&] { return !all<CIExpression>().empty(); }, "the throw");
+  wait(1.2f);
+  gallery(named("throw_in_flight"));
+  wait(1.2f);
+  gallery(named("throw_landing"));
+  until("-1");
+  gallery(named("throw_charm_and_barrage"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HornLooks, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace
