@@ -36,6 +36,15 @@ const char* title(float rate) {
   return "独孤求败";
 }
 
+RefPtr<TintButton> createQuickLabelButton(const char* text, std::function<void()> onTap) {
+  auto face = group(BUTTON);
+  place(nineSlice("notice/bg_function_green.png", BUTTON)).anchor(Anchor::BottomLeft).in(face);
+  place(label(text, 24, INK)).centeredIn(face);
+  auto button = create<TintButton>(face.get(), [onTap = std::move(onTap)](MenuItem*) { onTap(); });
+  button->setPressedTint(PRESSED);
+  return button;
+}
+
 }  // namespace
 
 QuickHornLayer::QuickHornLayer() : BoxDialog(boxSize(), Color::Clear) {
@@ -45,12 +54,7 @@ QuickHornLayer::QuickHornLayer() : BoxDialog(boxSize(), Color::Clear) {
   box->setPosition(screen.sizeDevice.width / 2 + 229 * fitScale(), screen.sizeDevice.height / 2 - 219 * fitScale());
   place(nineSlice("sign/bg_sign_gift_info.png", box->size(), {16, 16, 1, 1})).anchor(Anchor::BottomLeft).in(box);
   const auto addButton = [&](const char* text, QuickHornButtonType type, float y) {
-    auto face = group(BUTTON);
-    place(nineSlice("notice/bg_function_green.png", BUTTON)).anchor(Anchor::BottomLeft).in(face);
-    place(label(text, 24, INK)).centeredIn(face);
-    auto button = create<TintButton>(face.get(), [this, type](MenuItem*) { onButtonClick(type); });
-    button->setPressedTint(PRESSED);
-    return place(button).at(98, y).inMenuOf(box);
+    place(createQuickLabelButton(text, [this, type] { onButtonClick(type); })).at(98, y).inMenuOf(box);
   };
   if (AppProtection::getInstance()->isShowInvite()) addButton("分享红包口令", QuickHornButtonType::RedPacket, 116);
   addButton("炫耀个人战绩", QuickHornButtonType::Record, 50);
