@@ -57,6 +57,13 @@ TEST_F(HornButton, OnlyAShakingButtonMovesAndLeavingPutsItBack) {
   EXPECT_EQ(shaking->position(), Point(200, 200));
 }
 
+TEST_F(HornButton, InAHiddenStripItStaysStillSoThatTheTableCanRest) {
+  Node* strip = place(group()).hidden().in(scene);
+  Horn* horn = place(create<Horn>(true)).at(50, 50).in(strip);
+  wait(0.3f);
+  EXPECT_EQ(horn->position(), Point(50, 50));
+}
+
 TEST_F(HornButton, ATapOpensTheRoomsHornDialogOrOffersHorns) {
   support::EventLog events;
   events.watch(NTF_SHOW_PRIVY_NOTICE_DIALOG, NTF_SHOW_PROP_SHOW_DIALOG);

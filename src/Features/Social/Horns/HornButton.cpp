@@ -33,7 +33,8 @@ void Horn::onEnter() {
   addEventListener(NTF_UPDATE_HORN_COUNT, [this] { updateData(); });
   updateData();
   rest_ = position();
-  if (shake_) run(horns::wiggle());
+  // A table whose strip is hidden keeps it so, and must be able to rest.
+  if (shake_ && isShown()) run(horns::wiggle());
 }
 
 void Horn::onExit() {
