@@ -9,6 +9,7 @@
 #include "Features/Social/Expressions/ExpressionAnimation.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Scene/Animation.h"
@@ -16,6 +17,7 @@
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/ReplayEvents.h"
 #include "Records/PropIds.h"
 #include "Support/Harness/ScreenTest.h"
 
@@ -186,6 +188,19 @@ TEST_F(Throws, SeatsAreTurnedToThePlayersAndAStrangerShowsNothing) {
   throwAt(STRANGER, ME, KISS, 1);
   throwAt(ME, STRANGER, KISS, 1);
   EXPECT_FALSE(bundle());
+}
+
+TEST_F(Throws, AReplaysThrowFliesBetweenTheRecordedSeatsAsTheWatchedSeatSeesThem) {
+  // Watched from seat 1, the thrower in seat 3 sits on the left, and the target in seat 1 is the player's own.
+  GameVideoModel* video = models().getGameVideoModel();
+  video->addUser(STRANGER, 3);
+  video->addUser(ME + 50, 1);
+  video->setLocalUserId(ME + 50);
+  dispatchEvent(NTF_VIDEO_EXEC_EXPRESSION, {STRANGER, ME + 50, KISS, 1, 0});
+  ASSERT_TRUE(bundle());
+  const auto& table = game::GameConfig::get();
+  EXPECT_EQ(firstThrow()->from(), table.posRoleGames[slotOf(viewSeatOf(3, 1))]);
+  EXPECT_EQ(firstThrow()->to(), table.posLocalInGame);
 }
 
 TEST_F(Throws, APrivateRoomThrowsBetweenTheEmptyTablesSeatsUntilTheHandStarts) {

@@ -7,12 +7,14 @@
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/Config/Interactions.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Actions/Action.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/ReplayEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "Records/Seats.h"
@@ -96,6 +98,13 @@ void ExpressionAnimation::onEnter() {
     const TableModel* table = models().getTableModel();
     throwBetween(table->getUserRealSeat(thrown.fromUserId), table->getUserRealSeat(thrown.toUserId),
                  table->getMyRealSeat(), thrown.propId, thrown.propNum, thrown.superProp);
+  });
+  // A replay's throw, between the seats of the recorded table as the watched seat sees them.
+  addEventListener(NTF_VIDEO_EXEC_EXPRESSION, [this](const ZZPROPTHROW& thrown) {
+    inGame_ = true;
+    const GameVideoModel* video = models().getGameVideoModel();
+    throwBetween(video->getRealSeatId(thrown.fromUserId), video->getRealSeatId(thrown.toUserId), video->getMySeatId(),
+                 thrown.propId, thrown.propNum, thrown.superProp);
   });
   addEventListener(NTF_EXEC_CHARM, &ExpressionAnimation::showCharm);
   addEventListener(NTF_GAME_START, [this] { inGame_ = true; });
