@@ -212,7 +212,7 @@ void GuessCardsLayer::updateView(const ZZGUESSCARDS& kind) {
                      .anchor(Anchor::Center)
                      .at(75, 43)
                      .in(gamesArea_);
-  gamesButton_->setText(fmt::format("猜{}局", gamesCount_), Anchor::Right, 62, 120);
+  gamesButton_->setText(fmt::format("猜{}局", gamesCount_), Anchor::Center, 62, 120);
   addOfferLine(kind);
   guessType_ = kind.type;
   place(LabelButton::createClickedGrayButton("guesscards/btn_guess_change.png", [this] { onNext(true); }))
@@ -285,7 +285,7 @@ void GuessCardsLayer::showNextGuessInfo() {
 void GuessCardsLayer::onGamesChosen(int games) {
   if (games == UNSET || !gamesButton_) return;
   gamesCount_ = games;
-  gamesButton_->setText(fmt::format("猜{}局", games), Anchor::Right, 53, 112);
+  gamesButton_->setText(fmt::format("猜{}局", games), Anchor::Center, 53, 112);
 }
 
 void GuessCardsLayer::onStakeChosen(int stake) {
