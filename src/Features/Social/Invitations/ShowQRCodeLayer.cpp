@@ -2,6 +2,7 @@
 
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/View/EffectUtil.h"
 #include "Core/View/NodeFactories.h"
 #include "Features/Social/Invitations/RecommendMediator.h"
 #include "Models/AppModel.h"
@@ -26,6 +27,7 @@ constexpr Point CODE_AT{221, 358};
 constexpr float CODE_WIDTH = 216;
 constexpr int COPIED_SECONDS = 6;
 constexpr float COPIED_Y = 290;
+constexpr float ENTRANCE_SECONDS = 0.3f, ENTRANCE_RISE = 20;
 
 void report(ShowQRCodeLayer::Item item) {
   dispatchEvent(VIEW_CLICK_BUTTON, {.name = ShowQRCodeLayer::NAME, .type = item});
@@ -45,6 +47,8 @@ void addRow(Node* card, float y, const std::string& caption, const char* action,
 }  // namespace
 
 ShowQRCodeLayer::ShowQRCodeLayer() : BoxDialog(SIZE, DIM) {
+  // The card rises into place rather than springing.
+  setEntrance(false);
   Node* card = container();
   place(sprite("bg/bg_qr_invite.png")).anchor({0, 0}).in(card);
   // A link that makes no code leaves its place empty.
@@ -72,6 +76,14 @@ ShowQRCodeLayer::ShowQRCodeLayer() : BoxDialog(SIZE, DIM) {
       .anchor(Anchor::Left)
       .at(SIZE.width - 72, 485)
       .inMenuOf(card);
+}
+
+void ShowQRCodeLayer::onEnter() {
+  BoxDialog::onEnter();
+  setOpacity(0);
+  run(act::fadeTo(ENTRANCE_SECONDS, DIM.a));
+  EffectUtil::setEnableRecursiveCascading(container(), true);
+  EffectUtil::doFadeInAndMoveAction(container(), ENTRANCE_SECONDS, 255, ENTRANCE_RISE);
 }
 
 void ShowQRCodeLayer::onClose() { closeWindow(ShowQRCodeMediator::NAME); }

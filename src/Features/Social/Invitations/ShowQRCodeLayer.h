@@ -16,6 +16,7 @@ class ShowQRCodeLayer : public BoxDialog {
   ShowQRCodeLayer();
 
  protected:
+  void onEnter() override;
   void onExit() override;
 
  private:
