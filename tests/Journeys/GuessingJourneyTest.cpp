@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Core/View/WindowUtil.h"
 #include "Features/SideGames/Guessing/GuessCardAward.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
 #include "Journeys/OnlineJourney.h"
@@ -64,11 +65,21 @@ TEST_F(Guessing, AGuessIsBoughtWithTicketsJudgedOnTheNextDealAndABigWinIsShownOf
   gallery("guess_strip");
   EXPECT_TRUE(shows("下局"));
   EXPECT_TRUE(shows("1,200") || shows("1200")) << "the tickets";
+  tap("match/bg_match_help.png");
+  wait(0.5);
+  gallery("guess_help");
+  EXPECT_TRUE(shows("3.本局买入，下局发牌后开奖，中奖后将获得游戏豆。"));
+  tap(device().center);
+  wait(0.3);
+  ASSERT_TRUE(strip()->isOpen()) << "the tap that closes the help leaves the strip";
 
   // Three hands at 500 are more than the tickets.
   offerKind(500);
-  choose("猜1局", "猜3局");
+  tap("猜1局");
+  wait(0.4);
   gallery("guess_games_open");
+  tap("猜3局");
+  wait(0.4);
   EXPECT_EQ(strip()->gamesCount(), 3);
   tap("guesscards/btn_guess_input.png");
   wait(0.4);
@@ -77,6 +88,7 @@ TEST_F(Guessing, AGuessIsBoughtWithTicketsJudgedOnTheNextDealAndABigWinIsShownOf
   wait(0.4);
   EXPECT_TRUE(shows("还差300豆票"));
   EXPECT_TRUE(shows("立即补充"));
+  gallery("guess_tip_line");
   EXPECT_EQ(strip()->gamesCount(), 3);
   EXPECT_TRUE(gameServer.requests(MsgId::REQGuessCards).empty()) << "nothing is sent without the tickets";
 
