@@ -36,6 +36,13 @@ std::string redPacketsCaption(int count) {
   return count > 0 ? fmt::format("可领红包x{}", count) : "";
 }
 
+/// A blue rule of `size`, whatever the size of its picture.
+RefPtr<Sprite> rule(Size size) {
+  RefPtr<Sprite> line = sprite("icon/icon_seprete_blue_line.png");
+  line->setScale(size.width / std::max(1.f, line->width()), size.height / std::max(1.f, line->height()));
+  return line;
+}
+
 }  // namespace
 
 std::string invitationText(std::uint64_t userId) {
@@ -57,7 +64,7 @@ RecommendListItem::RecommendListItem() {
               .at(633, 29)
               .in(this);
   progress_ = place(label("", 22)).at(757, 29).in(this);
-  line_ = place(sprite("icon/icon_seprete_blue_line.png")).scale(894, 1).at(462, 1).in(this);
+  line_ = place(rule({894, 1})).at(462, 1).in(this);
 }
 
 void RecommendListItem::setUserId(std::uint64_t userId) { id_->setText(std::to_string(userId)); }
@@ -140,7 +147,7 @@ void RecommendLayer::addFriends() {
   place(label("星柚号", 28, BLUE)).at(109, top).in(panel);
   place(label("昵称", 28, BLUE)).anchor({0, 0}).at(423, top).in(panel);
   place(label("游戏局数", 28, BLUE)).at(705, top).in(panel);
-  for (float x : {304.f, 603.f}) place(sprite("icon/icon_seprete_blue_line.png")).scale(2, 43).at(x, top - 6).in(panel);
+  for (float x : {304.f, 603.f}) place(rule({2, 43})).at(x, top - 6).in(panel);
 
   // The first friend at the top, also when the rows do not fill the view.
   ScrollView* list = place(create<ScrollView>(VIEW)).anchor({0, 0}).at(0, 35).in(panel);
