@@ -149,8 +149,8 @@ void RecommendLayer::addFriends() {
   place(label("游戏局数", 28, BLUE)).at(705, top).in(panel);
   for (float x : {304.f, 603.f}) place(rule({2, 43})).at(x, top - 6).in(panel);
 
-  // The first friend at the top, also when the rows do not fill the view.
-  ScrollView* list = place(create<ScrollView>(VIEW)).anchor({0, 0}).at(0, 35).in(panel);
+  // The first friend at the top, also when the rows do not fill the view; the rows as wide as the panel.
+  ScrollView* list = place(create<ScrollView>(VIEW)).anchor({0, 0}).at((panel->width() - VIEW.width) / 2, 35).in(panel);
   list->setBounces(true);
   const float count = static_cast<float>(friends.size());
   const float height = ROW_HEIGHT * count + ROW_GAP * (count - 1);
