@@ -101,4 +101,32 @@ TEST_F(Strip, AKindWithoutStakesOrHandsToChooseOffersNoBet) {
   EXPECT_FALSE(GuessCardsLayer::getInstance()->isOpen());
 }
 
+TEST_F(Strip, TheNextTableFindsTheStripClosedThoughItWasLeftOpenOrClosing) {
+  models().getGuessCardsModel()->updateData({{.type = 1, .name = "一对王", .nums = {100}, .totallist = {1}, .mul = 10}},
+                                            {});
+  GuessCardsLayer* strip = GuessCardsLayer::getInstance();
+  for (const bool closing : {false, true}) {
+    dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+    wait(0.3);
+    ASSERT_TRUE(strip->isOpen());
+    if (closing) {
+      dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+      wait(0.1);
+    }
+    // The table closes, and another one opens.
+    strip->remove();
+    place(strip).in(scene);
+    wait(0.5);
+    EXPECT_FALSE(strip->isOpen()) << closing;
+    EXPECT_EQ(strip->opacity(), 255) << closing;
+    EXPECT_FLOAT_EQ(strip->y(), 0) << closing;
+    dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+    wait(0.3);
+    EXPECT_TRUE(strip->isOpen()) << "it opens again at the first tap";
+    EXPECT_EQ(strip->offer().type, 1);
+    dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+    wait(0.5);
+  }
+}
+
 }  // namespace

@@ -142,7 +142,9 @@ void GuessCardsLayer::onEnter() {
 
 void GuessCardsLayer::onExit() {
   removeAllEventListeners();
-  stopActions();
+  // The next table finds the strip closed, not open or stopped half-way through closing.
+  clearView();
+  panel_->remove();
 }
 
 void GuessCardsLayer::showGuessCardView() {
