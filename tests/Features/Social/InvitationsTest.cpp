@@ -180,4 +180,33 @@ TEST_F(Invitations, TheQRCardRecommendsTheGameWithTheServersPictureAndCopiesTheA
   EXPECT_TRUE(shows("复制成功，请打开微信添加"));
 }
 
+struct InvitationLooks : Invitations, testing::WithParamInterface<engine::Size> {
+  void SetUp() override {
+    launchLoggedIn({.size = GetParam(), .prepare = [] { settings().kitsAnswer = true; }});
+    untilGone("凯岚账号登录成功！");
+  }
+};
+
+TEST_P(InvitationLooks, TheWindowTheCodeDialogAndTheQRCardFitTheScreen) {
+  openWindowFromTheHall();
+  EXPECT_THAT(layoutFaults(top<RecommendLayer>()), IsEmpty());
+  gallery("invitations_window");
+  tap(ENTER_CODE);
+  until("输入红包口令即领取10000豆奖励");
+  wait(0.5);
+  EXPECT_THAT(layoutFaults(top<RecommendInputLayer>()), IsEmpty());
+  gallery("invitations_code");
+  back();
+  wait(0.3);
+  back();
+  settle();
+  openWindow(ShowQRCodeMediator::NAME);
+  until([this] { return top<ShowQRCodeLayer>() != nullptr; }, "the card");
+  wait(0.5);
+  EXPECT_THAT(layoutFaults(top<ShowQRCodeLayer>()), IsEmpty());
+  gallery("invitations_qr_card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InvitationLooks, testing::ValuesIn(support::SCREEN_SIZES));
+
 }  // namespace
