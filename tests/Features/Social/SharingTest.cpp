@@ -167,6 +167,31 @@ TEST_F(Sharing, APictureOfTheScreenIsFlashedPreviewedAndHandedOnAsTheCardsFile) 
   EXPECT_EQ(shared().picture, before.picture);
 }
 
+struct ShareLooks : Sharing, testing::WithParamInterface<engine::Size> {
+  void SetUp() override {
+    launchLoggedIn({.size = GetParam(), .prepare = [] { settings().kitsAnswer = true; }});
+    untilGone("凯岚账号登录成功！");
+  }
+};
+
+TEST_P(ShareLooks, ThePickerAndThePreviewFitTheScreen) {
+  dispatchEvent(VIEW_PAGE_SHARE, {.platforms = {0, 1, 2, 3, 4}});
+  wait(0.5);
+  EXPECT_THAT(layoutFaults(ShareLayer::getInstance()), IsEmpty());
+  gallery("share_picker_all");
+  back();
+  wait(0.5);
+  shareShot({.platforms = {0, 1, 2, 3}, .showOff = true});
+  // The flash, then the buttons one after another.
+  wait(2);
+  ASSERT_TRUE(ShareImageLayer::getInstance()->preview());
+  EXPECT_THAT(layoutFaults(ShareImageLayer::getInstance()), IsEmpty());
+  gallery("share_preview_show_off_all");
+  back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShareLooks, testing::ValuesIn(support::SCREEN_SIZES));
+
 class ShareLinks : public Sharing {
  protected:
   void follow(const std::string& json) { dispatchEvent(EVT_INNER_LINK, {.type = INNER_TYPE::Share, .text = json}); }
