@@ -10,6 +10,7 @@ void installAccount(Registry& registry);
 void installCue(Registry& registry);
 void installExchange(Registry& registry);
 void installHall(Registry& registry);
+void installMatch(Registry& registry);
 void installNovice(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
@@ -41,6 +42,7 @@ void installAreas(Registry& registry) {
   installHall(registry);
   installExchange(registry);
   installExchange(registry);  // after the hall, whose stand-in rows it replaces
+  installMatch(registry);
   installNovice(registry);
   installSocial(registry);
   installReplay(registry);

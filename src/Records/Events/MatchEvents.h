@@ -8,3 +8,9 @@ inline constexpr Event<> UPDATE_TICKETS_DATA{"UPDATE_TICKETS_DATA"};
 inline constexpr Event<> EVT_MATCH_RANK_ENTER_VISIBLE{"EVT_MATCH_RANK_ENTER_VISIBLE"};
 /// A start in a tournament found its table; the tournament joins it.
 inline constexpr Event<> EVT_MATCH_GAME_INFO_FINISH{"EVT_MATCH_GAME_INFO_FINISH"};
+/// The player leaves the match he signed up for, or asks to leave it while it runs.
+inline constexpr Event<> EVT_QUIT_MATCH{"EVT_QUIT_MATCH"};
+inline constexpr Event<> NTF_OPEN_GIVEUP_MATCH_LAYER{"NTF_OPEN_GIVEUP_MATCH_LAYER"};
+/// The promotion has played out.
+inline constexpr Event<> NTF_CLOSE_MATCH_CONGRALATE_RISE{"NTF_CLOSE_MATCH_CONGRALATE_RISE"};
+inline constexpr Event<> NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER{"NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER"};

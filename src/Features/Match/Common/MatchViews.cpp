@@ -1,0 +1,27 @@
+#include "Features/Match/Common/MatchViews.h"
+
+#include "Core/EventWrapper.h"
+#include "Models/AppModel.h"
+#include "Models/RoomModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HornEvents.h"
+
+using namespace engine;
+
+namespace match {
+
+void addYellowFrame(Node* panel, const YellowFrame& frame) {
+  const Size size = panel->size();
+  place(nineSlice("match/bg_yellow_white.png", size, {37, 37, 1, 1})).centeredIn(panel);
+  const Point bandCentre{size.width / 2, size.height - frame.bandBelowTop};
+  place(nineSlice("match/bg_orange_popup.png", frame.band)).at(bandCentre).in(panel);
+  place(styledLabel(frame.title, frame.titleFont)).at(bandCentre).in(panel);
+}
+
+void signUpAgain() {
+  dispatchEvent(EVT_CLOSE_MATCH_WAITING_LAYER);
+  dispatchEvent(EVT_JOIN_MATCH, models().getRoomModel()->getCurrentRoomInfo().matchinfo.matchid);
+}
+
+}  // namespace match

@@ -1,0 +1,17 @@
+// Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
+#include "Core/Registry.h"
+#include "Features/Match/Play/SmallMatchDialogs.h"
+
+namespace {
+
+// The dialogs of a running match
+
+void installPlay(Registry& registry) {
+  registry.mediator<MatchGiveupMediator>(MatchGiveupMediator::NAME);
+  registry.companion(MatchGiveupMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
+  registry.addOn("MatchKickDialog", [](const Value& reason) { return create<MatchKickDialog>(reason.asInt()); });
+}
+
+}  // namespace
+
+void installMatch(Registry& registry) { installPlay(registry); }
