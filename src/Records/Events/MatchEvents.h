@@ -14,3 +14,7 @@ inline constexpr Event<> NTF_OPEN_GIVEUP_MATCH_LAYER{"NTF_OPEN_GIVEUP_MATCH_LAYE
 /// The promotion has played out.
 inline constexpr Event<> NTF_CLOSE_MATCH_CONGRALATE_RISE{"NTF_CLOSE_MATCH_CONGRALATE_RISE"};
 inline constexpr Event<> NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER{"NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER"};
+/// Opens the in-match ranking, or closes it when it is open.
+inline constexpr Event<> EVT_SWITCH_USERS_RANK_DIALOG{"EVT_SWITCH_USERS_RANK_DIALOG"};
+/// The final ranking or reward screen goes.
+inline constexpr Event<> EVT_CLOSE_USERS_RANK_RESULT_LAYER{"EVT_CLOSE_USERS_RANK_RESULT_LAYER"};
