@@ -18,3 +18,5 @@ inline constexpr Event<> NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER{"NTF_CLOSE_MONEY_NOT_E
 inline constexpr Event<> EVT_SWITCH_USERS_RANK_DIALOG{"EVT_SWITCH_USERS_RANK_DIALOG"};
 /// The final ranking or reward screen goes.
 inline constexpr Event<> EVT_CLOSE_USERS_RANK_RESULT_LAYER{"EVT_CLOSE_USERS_RANK_RESULT_LAYER"};
+/// The reward details of the daily ranking go.
+inline constexpr Event<> NTF_CLOSE_MATCH_REWARD_DETAIL{"NTF_CLOSE_MATCH_REWARD_DETAIL"};

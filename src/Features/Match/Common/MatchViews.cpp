@@ -16,7 +16,7 @@ void addYellowFrame(Node* panel, const YellowFrame& frame) {
   place(nineSlice("match/bg_yellow_white.png", size, {37, 37, 1, 1})).centeredIn(panel);
   const Point bandCentre{size.width / 2, size.height - frame.bandBelowTop};
   place(nineSlice("match/bg_orange_popup.png", frame.band)).at(bandCentre).in(panel);
-  place(styledLabel(frame.title, frame.titleFont)).at(bandCentre).in(panel);
+  place(styledLabel(frame.title, frame.titleFont)).scale(frame.titleScale).at(bandCentre).in(panel);
 }
 
 void signUpAgain() {

@@ -15,6 +15,7 @@ struct YellowFrame {
   float bandBelowTop;
   std::string title;
   std::string_view titleFont = "txt/txt_btn_yellow.fnt";
+  float titleScale = 1;
 };
 
 /// Fills `panel` with the yellow sheet and lays the band with its title across its top.
