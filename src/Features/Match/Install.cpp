@@ -1,5 +1,6 @@
 // Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
 #include "Core/Registry.h"
+#include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 
 namespace {
@@ -7,8 +8,10 @@ namespace {
 // The dialogs of a running match
 
 void installPlay(Registry& registry) {
+  registry.mediator<MatchDialogMeDiator>(MatchDialogMeDiator::NAME);
   registry.mediator<MatchGiveupMediator>(MatchGiveupMediator::NAME);
-  registry.companion(MatchGiveupMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
+  for (const char* name : {MatchDialogMeDiator::NAME, MatchGiveupMediator::NAME})
+    registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
   registry.addOn("MatchKickDialog", [](const Value& reason) { return create<MatchKickDialog>(reason.asInt()); });
 }
 

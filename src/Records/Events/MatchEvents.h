@@ -20,3 +20,8 @@ inline constexpr Event<> EVT_SWITCH_USERS_RANK_DIALOG{"EVT_SWITCH_USERS_RANK_DIA
 inline constexpr Event<> EVT_CLOSE_USERS_RANK_RESULT_LAYER{"EVT_CLOSE_USERS_RANK_RESULT_LAYER"};
 /// The reward details of the daily ranking go.
 inline constexpr Event<> NTF_CLOSE_MATCH_REWARD_DETAIL{"NTF_CLOSE_MATCH_REWARD_DETAIL"};
+/// Whether the match table shows its players; hidden while the match fills up.
+inline constexpr Event<bool> NTF_SHOW_ROLE_VISIBLE{"NTF_SHOW_ROLE_VISIBLE"};
+/// 1 shows the table's rank button, 0 hides it while the standings are open.
+inline constexpr Event<int> NTF_SET_RANKBUTTON_VISIBLE{"NTF_SET_RANKBUTTON_VISIBLE"};
+inline constexpr Event<> EVT_GET_MATCH_RANK_INFO{"EVT_GET_MATCH_RANK_INFO"};

@@ -3,11 +3,13 @@
 
 #include "Core/AppView.h"
 #include "Core/Registry.h"
+#include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RoomModel.h"
 #include "Platform/Engine/Views.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
@@ -34,10 +36,12 @@ class MatchDialogs : public support::ScreenTest {
  protected:
   MatchDialogs() {
     models().initialize();
+    engine::place(engine::sprite("game/bg_game_common.jpg")).centeredIn(scene);
     AppView::getInstance()->initialize(scene);
     installTableDialogs(registry());
     installMatch(registry());
-    for (const char* name : {KICK_WINDOW, MatchGiveupMediator::NAME}) AppView::getInstance()->registerMediator(name);
+    for (const char* name : {KICK_WINDOW, MatchGiveupMediator::NAME, MatchDialogMeDiator::NAME})
+      AppView::getInstance()->registerMediator(name);
   }
   ~MatchDialogs() override { AppView::getInstance()->removeAllMediators(); }
 
@@ -56,6 +60,22 @@ class MatchDialogs : public support::ScreenTest {
         return tap(OUTSIDE);
     }
   }
+
+  /// A match of `players` whose places earn `items` beans each.
+  static void enterMatch(int players, std::vector<int> items) {
+    PKROOM room;
+    room.roomtype = static_cast<int>(ROOMTYPE::Match);
+    room.matchinfo.matchid = 401;
+    room.matchinfo.title = "话费赛";
+    room.matchinfo.num = players;
+    for (int count : items) {
+      PKMATCHRCONFIG prize;
+      for (int item = 0; item < count; ++item) prize.props.push_back({.id = 800, .num = 100 * (item + 1)});
+      room.matchinfo.reward.push_back(prize);
+    }
+    models().getRoomModel()->setCurrentMatchRoom(room);
+  }
+  static MatchModel& match() { return *models().getMatchModel(); }
 
   support::EventLog events;
 };
@@ -160,6 +180,97 @@ TEST_F(MatchDialogs, ThePromotionPlaysOnceAndThenAsksToBeClosed) {
   EXPECT_THAT(events.take(), ElementsAre("NTF_CLOSE_MATCH_CONGRALATE_RISE"));
   wait(5);
   EXPECT_THAT(events.take(), IsEmpty()) << "the movement is not played again";
+}
+
+TEST_F(MatchDialogs, TheWaitingDialogFollowsTheCountsAndLetsThePlayerLeaveOnlyAfterFiveSeconds) {
+  enterMatch(4, {1, 1, 1});
+  events.watch(EVT_QUIT_MATCH);
+  events.watchData(NTF_SHOW_ROLE_VISIBLE);
+  match().setCurrTotalPlayers(1);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  wait(0.5f);
+  gallery("match_waiting");
+  EXPECT_TRUE(shows("已报名"));
+  EXPECT_TRUE(shows("人即可开始"));
+  EXPECT_FALSE(match().getCanQuitMatch());
+  tap("退 赛");
+  wait(2);
+  match().setCurrTotalPlayers(6);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  EXPECT_EQ(shown<EscapeMatchDialog>(), 1u);
+  EXPECT_TRUE(shows("-2")) << "more players than the match needs are counted as they are";
+  EXPECT_TRUE(findWhole("3")) << "a refresh keeps the countdown running";
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_ROLE_VISIBLE false", "NTF_SHOW_ROLE_VISIBLE false"));
+
+  wait(3);
+  EXPECT_TRUE(match().getCanQuitMatch());
+  EXPECT_FALSE(findWhole("1")) << "the countdown is gone";
+  tap("退 赛");
+  EXPECT_THAT(events.take(), ElementsAre("EVT_QUIT_MATCH"));
+
+  dispatchEvent(EVT_CLOSE_ALL_MATCH_DIALOGS);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  wait(1);
+  EXPECT_FALSE(match().getCanQuitMatch());
+  dispatchEvent(EVT_CLOSE_ALL_MATCH_DIALOGS);
+  EXPECT_EQ(shown<EscapeMatchDialog>(), 0u);
+  EXPECT_TRUE(match().getCanQuitMatch()) << "closed early, the match may be left";
+}
+
+TEST_F(MatchDialogs, ThePrizesOfTheWaitingDialogScrollOnlyWhenTheyDoNotFit) {
+  const std::tuple<std::vector<int>, bool, const char*> cases[] = {{{}, false, "本场次比赛无奖励"},
+                                                                   {{5}, false, "游戏豆 x500"},
+                                                                   {{6}, true, "游戏豆 x100"},
+                                                                   {{1, 1, 1, 1}, false, "第4名"},
+                                                                   {{1, 1, 1, 1, 1}, true, "第5名"}};
+  for (const auto& [items, scrolls, text] : cases) {
+    enterMatch(4, items);
+    dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+    wait(0.5f);
+    if (items.size() == 5) gallery("match_waiting_scrolling");
+    if (items.empty()) gallery("match_waiting_no_prizes");
+    EXPECT_EQ(all<engine::ScrollView>().size(), scrolls ? 1u : 0u) << items.size();
+    EXPECT_TRUE(shows(text)) << text;
+    if (items.size() == 5) {
+      EXPECT_FALSE(shows("第1名")) << "the scrolling list opens at its foot";
+    }
+    dispatchEvent(EVT_CLOSE_ALL_MATCH_DIALOGS);
+  }
+}
+
+TEST_F(MatchDialogs, TheEndOfAMatchClosesTheOthersAndShowsTheCupOrTheCertificate) {
+  enterMatch(4, {1, 1, 1, 1, 1});
+  events.watch(EVT_CLOSE_MATCH_WAITING_LAYER);
+  events.watchData(NTF_SET_RANKBUTTON_VISIBLE);
+  dispatchEvent(EVT_SWITCH_USERS_RANK_DIALOG);
+  EXPECT_EQ(shown<UsersRankLayer>(), 1u);
+  dispatchEvent(EVT_SWITCH_USERS_RANK_DIALOG);
+  EXPECT_EQ(shown<UsersRankLayer>(), 0u);
+  dispatchEvent(EVT_SWITCH_USERS_RANK_DIALOG);
+  dispatchEvent(NTF_CREATE_MONEY_NOT_ENOUGH_LAYER);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  for (int rank : {3, 4}) {
+    match().setCurrRank(rank);
+    dispatchEvent(EVT_CREATE_USERS_RANK_RESULT_LAYER);
+    EXPECT_EQ(shown<EscapeMatchDialog>() + shown<UsersRankLayer>(), 0u);
+    EXPECT_EQ(shown<RankingMatchDialog>(), rank == 3 ? 1u : 0u);
+    EXPECT_EQ(shown<MatchNewRewardLayer>(), rank == 4 ? 1u : 0u);
+  }
+  EXPECT_EQ(shown<MatchMoneyNotEnoughDialog>(), 1u) << "too few beans stays until it is answered";
+  dispatchEvent(EVT_CLOSE_USERS_RANK_RESULT_LAYER);
+  EXPECT_EQ(shown<MatchNewRewardLayer>(), 0u);
+  dispatchEvent(NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER);
+  EXPECT_EQ(shown<MatchMoneyNotEnoughDialog>(), 0u);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SET_RANKBUTTON_VISIBLE 0", "NTF_SET_RANKBUTTON_VISIBLE 1",
+                                         "NTF_SET_RANKBUTTON_VISIBLE 0", "NTF_SET_RANKBUTTON_VISIBLE 1",
+                                         "EVT_CLOSE_MATCH_WAITING_LAYER", "EVT_CLOSE_MATCH_WAITING_LAYER"));
+}
+
+TEST_F(MatchDialogs, ThePromotionOpensOnItsEventAndGoesWhenItHasPlayed) {
+  dispatchEvent(NTF_CREATE_MATCH_CONGRALATE_RISE);
+  EXPECT_EQ(all<MatchCongralateRise>().size(), 1u);
+  wait(5);
+  EXPECT_EQ(all<MatchCongralateRise>().size(), 0u);
 }
 
 }  // namespace
