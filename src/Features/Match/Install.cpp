@@ -2,6 +2,7 @@
 #include "Core/Registry.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Table/MatchTableWidgets.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void installPlay(Registry& registry) {
   registry.mediator<MatchGiveupMediator>(MatchGiveupMediator::NAME);
   for (const char* name : {MatchDialogMeDiator::NAME, MatchGiveupMediator::NAME})
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
+  registry.addOn<MatchRankNode>("MatchRankNode");
   registry.addOn("MatchKickDialog", [](const Value& reason) { return create<MatchKickDialog>(reason.asInt()); });
 }
 
