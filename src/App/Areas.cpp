@@ -15,6 +15,7 @@ void installNovice(Registry& registry);
 void installOffline(Registry& registry);
 void installOnlineTable(Registry& registry);
 void installReplay(Registry& registry);
+void installPrivy(Registry& registry);
 void installSocial(Registry& registry);
 void installSideGames(Registry& registry);
 void installRewards(Registry& registry);
@@ -49,6 +50,7 @@ void installAreas(Registry& registry) {
   installSideGames(registry);
   installOffline(registry);
   installOnlineTable(registry);
+  installPrivy(registry);
   installRewards(registry);
   installStore(registry);
   installTableDialogs(registry);

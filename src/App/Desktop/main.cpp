@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "App/AppDelegate.h"
+#include "Core/Bridge/PlatformFunction.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -24,6 +25,9 @@ struct Options {
   fs::path settingsFile;
   fs::path dataFolder;
   bool verbose = false;
+  /// The path and the query of the link that opened the game, as a phone hands them over.
+  std::string linkPath;
+  std::string linkQuery;
 };
 
 /// The game's folder below the one that an XDG variable names.
@@ -45,6 +49,17 @@ engine::Size parseSize(const std::string& text) {
   return {width, height};
 }
 
+/// SCHEME://HOST/PATH?QUERY, as a phone opens the game with it.
+void parseLink(const std::string& text, Options& options) {
+  const std::string scheme = fmt::format("{}://", IOS_URL_SCHEMES);
+  const std::size_t path = text.find('/', scheme.size());
+  if (!text.starts_with(scheme) || path == std::string::npos)
+    throw CLI::ValidationError("--link", fmt::format("expected {}HOST/PATH?QUERY", scheme));
+  const std::size_t query = text.find('?', path);
+  options.linkPath = text.substr(path, query == std::string::npos ? query : query - path);
+  options.linkQuery = query == std::string::npos ? "" : text.substr(query + 1);
+}
+
 void describe(CLI::App& commandLine, Options& options) {
   commandLine.set_version_flag("--version", fmt::format("pelmar {}", CLIENT_VERSION));
   auto setSize = [&options](const std::string& text) { options.window.size = parseSize(text); };
@@ -55,6 +70,9 @@ void describe(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--data", options.dataFolder, "Saved data and the log ($XDG_DATA_HOME/pelmar)")
       ->type_name("DIR");
   commandLine.add_flag("--verbose", options.verbose, "Write the log to the terminal as well");
+  auto setLink = [&options](const std::string& text) { parseLink(text, options); };
+  commandLine.add_option_function<std::string>("--link", setLink, "Open the game with a link, as a phone would")
+      ->type_name("LINK");
 }
 
 Failure loadSettings(const fs::path& named) {
@@ -85,6 +103,7 @@ Failure run(const Options& options) {
   if (Failure failure = loadSettings(options.settingsFile)) return failure;
   if (Failure failure = findPackage()) return failure;
   if (Failure failure = openDataFolder(options.dataFolder)) return failure;
+  if (!options.linkPath.empty()) PlatformFunction::onSaveSchemesData(options.linkPath, options.linkQuery);
   AppDelegate application;
   return engine::runOnDesktop(application, options.window);
 }

@@ -95,8 +95,9 @@ void forEveryOperation(Visit visit) {
   visit(&W::doGetGreenHandPresent);
   visit(&W::doGetPrivyConfig);
   visit(&W::doCreatePrivy);
-  visit(&W::doGetPrivyRoomInfo);
-  visit(&W::doJoinTablePrivy);
+  // The room just made.
+  visit(&W::doGetPrivyRoomInfo, PrivyRooms::numberAfter(0));
+  visit(&W::doJoinTablePrivy, PrivyRooms::numberAfter(0));
   visit(&W::doGetPrivyHistoryConfig);
   visit(&W::doGetGameVideoList);
   visit(&W::doGetGameVideo, std::string("240601001"));  // the entry that is still uploading

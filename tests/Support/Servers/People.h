@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/Servers/PrivyRooms.h"
 #include "Support/Servers/Recordings.h"
 
 namespace support {
@@ -83,6 +84,9 @@ inline const std::array<Person, 3> BOTS{{
     {7'000'103, "一对小王", 0, 12, 61'750, 0, 7'915, 820, 702, 5},
 }};
 
+/// Stands aside at a private table and looks on.
+inline const Person WATCHER{7'000'104, "看牌的阿秋", 1, 5, 12'300, 0, 540, 61, 58, 3};
+
 /// The web server hands it out and the game server asks for it.
 inline constexpr char SESSION_KEY[] = "stand-in-session-key";
 
@@ -109,6 +113,8 @@ class Account {
 
   /// The hands played at the player's tables.
   Recordings recordings;
+  /// Made by the web server, played at by the game server.
+  PrivyRooms privyRooms;
 
  private:
   mutable std::mutex lock_;

@@ -125,6 +125,7 @@ BotTable::BotTable(const RoomRules& room, int tableId, TableOptions& options, Ta
 // ---- Who sits here ----
 
 Person BotTable::personAt(int seat) const {
+  if (chosen_ && !chosen_->filled && seat == 0) return BOTS.front();
   if (isPlayerAt(seat)) return account_.player();
   // The bots take the other seats in order.
   return BOTS.at(seat < options_.playerSeat ? seat : seat - 1);
@@ -138,11 +139,16 @@ std::vector<std::int64_t> BotTable::everybody() const {
   return users;
 }
 
+bool BotTable::botAt(int seat) const {
+  if (!chosen_ || chosen_->filled) return !isPlayerAt(seat);
+  return seat == 0;
+}
+
 NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const {
+  const auto wanted = [&](TABLE_EVENT type) { return std::ranges::find(types, type) != types.end(); };
   NTFTableEvent event;
   TorvikTableInfo table;
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-    const Person person = personAt(seat);
+  const auto describe = [&](const Person& person, int seat, USER_STATE state) {
     for (const TABLE_EVENT type : types) {
       if (type == TABLE_EVENT::UserInfoChange) {
         UserInfo info;
@@ -168,17 +174,33 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
         addItem(event, type, person.id, figures);
       }
     }
+    // A private table tells everybody's membership with their profile.
+    if (chosen_ && wanted(TABLE_EVENT::UserInfoChange) && !wanted(TABLE_EVENT::TableInfoShow)) {
+      UserShow show;
+      show.set_viplevel(person.membership.level);
+      show.set_viptype(person.membership.type);
+      show.set_yearflag(person.membership.yearFlag);
+      addItem(event, TABLE_EVENT::TableInfoShow, person.id, show);
+    }
     TableInfoItem* place = table.add_info_list();
     place->set_user_id(static_cast<std::int64_t>(person.id));
     place->set_seat_id(seat);
     place->set_identity_type(0);
-    const USER_STATE state = isPlaying()                         ? USER_STATE::Playing
-                             : isPlayerAt(seat) && !playerReady_ ? USER_STATE::Seated
-                                                                 : USER_STATE::Ready;
     place->set_state_type(static_cast<int>(state));
+  };
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    const bool player = isPlayerAt(seat) && (!chosen_ || chosen_->seated);
+    if (!player && !botAt(seat)) continue;
+    const bool filling = !chosen_ || chosen_->filled;
+    const USER_STATE state = isPlaying()               ? USER_STATE::Playing
+                             : player && !playerReady_ ? USER_STATE::Seated
+                             : player || filling       ? USER_STATE::Ready
+                                                       : USER_STATE::Seated;
+    describe(personAt(seat), seat, state);
   }
-  if (std::ranges::find(types, TABLE_EVENT::TableInfoChange) != types.end())
-    addItem(event, TABLE_EVENT::TableInfoChange, userAt(options_.playerSeat), table);
+  if (chosen_ && !chosen_->seated) describe(account_.player(), NO_SEAT, USER_STATE::Joined);
+  if (chosen_ && chosen_->watcher) describe(*chosen_->watcher, NO_SEAT, USER_STATE::StoodUp);
+  if (wanted(TABLE_EVENT::TableInfoChange)) addItem(event, TABLE_EVENT::TableInfoChange, account_.player().id, table);
   return event;
 }
 
@@ -777,6 +799,17 @@ void BotTable::finishHand() {
   tell(MsgId::NTFResult, notice);
   keepRecording(result);
   nextBanker_ = result.nextBankerSeat;
+  if (finished) {
+    PlayedHand played{.banker = hand_.banker,
+                      .faces = hand_.faces,
+                      .bankerGrade = result.bankerLost == 1 ? -result.otherUpgrade : result.bankerUpgrade};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+      played.people[seat] = personAt(seat);
+      played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange;
+      played.scoreChanges[seat] = result.items.at(seat).scoreChange;
+    }
+    finished(played);
+  }
 
   NTFTableEvent event;
   addItem(event, TABLE_EVENT::GameEnd, userAt(options_.playerSeat));

@@ -52,6 +52,26 @@ struct RoomRules {
   int deckCount() const { return PLAYTYPE(playType) == PLAYTYPE::OneSet ? 1 : 2; }
 };
 
+/// A hand played to its result, as the history of a private room keeps it.
+struct PlayedHand {
+  int banker = 0;
+  /// Of the teams before the hand.
+  std::array<CARD_FACE, 2> faces{};
+  /// Above 0 the bankers won and climb as many levels; else the defenders won and climb its absolute value.
+  int bankerGrade = 0;
+  std::array<Person, SEAT_COUNT> people;
+  std::array<std::int64_t, SEAT_COUNT> moneyChanges{};
+  std::array<int, SEAT_COUNT> scoreChanges{};
+};
+
+/// At a private table the player chooses a seat. Until the player is first ready one bot sits at seat 0 and the
+/// others wait; then they fill the other seats. A watcher may stand aside.
+struct ChosenSeats {
+  bool seated = false;
+  bool filled = false;
+  std::optional<Person> watcher;
+};
+
 class BotTable {
  public:
   using Send = std::function<void(MsgId, const google::protobuf::MessageLite&)>;
@@ -67,6 +87,15 @@ class BotTable {
   CardIds advice() const;
   /// The player or a bot.
   Person personAt(int seat) const;
+  /// Of the two teams, as the next hand starts them.
+  std::array<CARD_FACE, 2> teamFaces() const { return faces_; }
+  /// Only at a private table; the player's seat is the options' while seated.
+  void chooseSeats(ChosenSeats seats) { chosen_ = std::move(seats); }
+  std::optional<ChosenSeats>& chosenSeats() { return chosen_; }
+  /// Whether a bot sits there.
+  bool botAt(int seat) const;
+  /// Told of every hand played to its result.
+  std::function<void(const PlayedHand&)> finished;
 
   /// Tells the player who is at the table.
   void describeTable();
@@ -157,6 +186,7 @@ class BotTable {
   void keepRecording(const ZZGAMERESULT& result);
 
   RoomRules room_;
+  std::optional<ChosenSeats> chosen_;
   int tableId_;
   TableOptions& options_;
   TableLog& log_;

@@ -72,7 +72,16 @@ void GameStandIn::serve() {
 
 void GameStandIn::advance(float seconds) {
   if (table_) table_->advance(seconds);
+  watcherChats(seconds);
+  const bool practiceOver = privyRoom_.isPractice() && privyHands_ >= privyRoom_.games;
+  if (table_ && privyRoom_.number != 0 && practiceOver && !table_->isPlaying()) endPractice();
   line_.pump();
+}
+
+void GameStandIn::leaveTable() {
+  table_.reset();
+  privyRoom_ = {};
+  account_.privyRooms.setPlayerRoom(0);
 }
 
 void GameStandIn::receive(const Frame& frame) {
@@ -104,20 +113,27 @@ void GameStandIn::dispatch(const Frame& frame) {
     case MsgId::REQReady:
       if (refused(frame.id)) return;
       if (!table_) return answer(frame.id, JOIN_FAILED);
+      if (table_->chosenSeats()) return onPrivyReady();
       table_->ready();
       return;
     case MsgId::REQLeaveGame:
       if (refused(frame.id)) return;
       if (table_ && table_->isPlaying()) return answer(frame.id, LEAVE_DURING_HAND);
       answer(frame.id, OK);
-      table_.reset();
-      return;
+      return leaveTable();
     case MsgId::REQEscape:
       if (refused(frame.id)) return;
       answer(frame.id, OK);
       if (table_ && table_->isPlaying()) account_.change([](Person& player) { ++player.escapes; });
-      table_.reset();
-      return;
+      return leaveTable();
+    case MsgId::REQPrivyJoinGame:
+      return onPrivyJoin(frame);
+    case MsgId::REQPrivySitDown:
+      return onPrivySitDown(frame);
+    case MsgId::REQPrivyExchangeSeat:
+      return onPrivyExchangeSeat(frame);
+    case MsgId::REQPrivyStandUp:
+      return onPrivyStandUp(frame);
     case MsgId::REQUseHorn:
       return onHorn(frame);
     case MsgId::REQTrusteeship: {
@@ -367,7 +383,7 @@ void GameStandIn::kickPlayer(int reason) {
   item->set_kick_reason(reason);
   item->set_seat_id(options.playerSeat);
   send(MsgId::NTFTableEvent, event);
-  table_.reset();
+  leaveTable();
 }
 
 void GameStandIn::logInElsewhere() {

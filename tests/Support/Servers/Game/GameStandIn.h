@@ -14,6 +14,8 @@
 
 namespace support {
 
+struct PlayedHand;
+
 enum class GameFault {
   None,
   Refuse,  ///< hangs up, now and on every new connection
@@ -41,6 +43,8 @@ class GameStandIn {
 
   bool isLoggedIn() const { return loggedIn_; }
   bool isSeated() const { return table_ != nullptr; }
+  /// The number of the private room whose table the player has joined; 0 for none.
+  int privyRoom() const { return privyRoom_.number; }
   /// The hand under way or last played; empty when there is no table.
   const HandState& hand() const;
   /// Whether the server waits for the player to take a turn of this kind.
@@ -91,6 +95,19 @@ class GameStandIn {
   void onJoin(const Frame& frame);
   void onRejoin(const Frame& frame);
   void seatPlayer(int roomId);
+  // At a private table: PrivyTable.cpp
+  void leaveTable();
+  void onPrivyJoin(const Frame& frame);
+  void onPrivySitDown(const Frame& frame);
+  void onPrivyExchangeSeat(const Frame& frame);
+  void onPrivyStandUp(const Frame& frame);
+  void onPrivyReady();
+  /// 0, or why the player may not sit there.
+  int privySeatRefusal(int seat) const;
+  void privySeatMoved(int from, int to);
+  void recordPrivyHand(const PlayedHand& hand);
+  void endPractice();
+  void watcherChats(float seconds);
   void onHorn(const Frame& frame);
   void onChat(const Frame& frame);
   void chatAs(const Person& speaker, int messageId, bool vip);
@@ -115,6 +132,10 @@ class GameStandIn {
   std::map<std::uint64_t, int> charms_;
   TableLog log_;
   std::unique_ptr<class BotTable> table_;
+  /// Of the private table joined; its number is 0 when there is none.
+  PrivyRoom privyRoom_;
+  int privyHands_ = 0;
+  float sinceWatcherChat_ = 0;
 };
 
 }  // namespace support

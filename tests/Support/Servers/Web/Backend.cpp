@@ -226,10 +226,15 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/welcome/gift", &Backend::giveWelcomeGift},
       {"/playback/getlist", &Backend::listReplays},
       {"/playback/abstract", &Backend::describeReplay},
+      {"/privy/createtable", &Backend::createPrivyRoom},
+      {"/privy/roominfo", &Backend::describePrivyRoom},
+      {"/privy/jointable", &Backend::joinPrivyRoom},
+      {"/private/recorde", &Backend::describePrivyHistory},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
   if (const auto step = steps.find(call.path); step != steps.end()) (this->*step->second)(work);
+  if (operation["reply"]["..."] == Value("$login")) tellRunningTable(work);
   if (work.keys.contains("code")) return work.keys;
 
   account_.change([&](Person& player) {

@@ -98,6 +98,13 @@ class Backend {
   void openChests(Work& work);
   void sellOtherChests(Work& work);
   void redeemGiftCode(Work& work);
+  // The private rooms: Privy.cpp
+  void createPrivyRoom(Work& work);
+  void describePrivyRoom(Work& work);
+  void joinPrivyRoom(Work& work);
+  void describePrivyHistory(Work& work);
+  void tellRunningTable(Work& work);
+  std::optional<PrivyRoom> privyRoomAsked(Work& work);
   // The bag: Bag.cpp
   void describeBag(Work& work);
   void erase(Work& work);
