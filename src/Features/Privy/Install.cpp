@@ -1,5 +1,14 @@
 // The private rooms: their controller, their table and the rows that lead into them.
 #include "Core/Registry.h"
 #include "Features/Privy/PrivyController.h"
+#include "Features/Privy/Table/PrivyGameMediator.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
 
-void installPrivy(Registry& registry) { registry.controller<PrivyController>(); }
+void installPrivy(Registry& registry) {
+  registry.controller<PrivyController>();
+  registry.mediator<PrivyGameMediator>(PrivyGameMediator::NAME);
+  registry.companion(PrivyGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Privy));
+  // What opens over the table: the questions on leaving and the game server's dialogs.
+  for (const char* name : {EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW, "GameServerMediator"})
+    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Privy));
+}

@@ -1,0 +1,127 @@
+#include "Features/Privy/Table/PrivyGameMediator.h"
+
+#include "Core/Registry.h"
+#include "Models/AppModel.h"
+#include "Models/AppProtection.h"
+#include "Models/GameModel.h"
+#include "Models/RoomModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
+#include "Records/Events/CueEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/PrivyEvents.h"
+#include "Records/Events/RoomEvents.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/Events/TableEvents.h"
+#include "Table/Layers/PrivyGameLayer.h"
+#include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
+#include "Table/Widgets/Tips/GameTipLayer.h"
+
+namespace {
+
+GameModel& hand() { return *models().getGameModel(); }
+
+void sendRiver(RIVER_CHOICE choice) {
+  const Seqs cards = choice == RIVER_CHOICE::Decline ? Seqs() : hand().getDeckModel()->getSelectSeqs();
+  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
+}
+
+}  // namespace
+
+void PrivyGameMediator::addObserver() {
+  addEventListener(VIEW_USERINFO, [this](const ZZDETAILINFO& player) { layer_->showUserInfo(player); });
+  addEventListener(VIEW_USERINFO_CLOSE, [this] {
+    layer_->removeUserInfo();
+    hand().setShowUserInfo(false);
+  });
+  addEventListener(VIEW_SIT_DOWN, [](ViewSeat seat) { dispatchEvent(EVT_PRIVY_SIT_DOWN, slotOf(seat)); });
+  addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
+  addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
+}
+
+void PrivyGameMediator::onRegister() {
+  layer_ = openTable<PrivyGameLayer>();
+  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Privy)));
+}
+
+void PrivyGameMediator::onOption(OPTION_TYPE option) {
+  switch (option) {
+    case OPTION_TYPE::Start:
+      layer_->restart();
+      return gameReady();
+    case OPTION_TYPE::Ready:
+      return gameReady();
+    case OPTION_TYPE::ChangeTable:
+      layer_->changeTable();
+      return dispatchEvent(EVT_CHANGE_TABLE);
+    case OPTION_TYPE::CancelTrusteeship:
+      return dispatchEvent(EVT_TRUSTEESHIP_CANCEL);
+    case OPTION_TYPE::River:
+      return sendRiver(RIVER_CHOICE::Give);
+    case OPTION_TYPE::NoRiver:
+      return sendRiver(RIVER_CHOICE::Decline);
+    case OPTION_TYPE::RiverConfirm:
+      return sendRiver(RIVER_CHOICE::GiveBack);
+    case OPTION_TYPE::RiverHint:
+      return dispatchEvent(EVT_MAIN_5_RIVER_CUE);
+    default:
+      return TableMediator::onOption(option);
+  }
+}
+
+void PrivyGameMediator::onMenuClick(BUTTON_TYPE button) {
+  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {{BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
+                                                                 {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
+                                                                 {BUTTON_TYPE::StandUp, EVT_PRIVY_STAND_UP}};
+  for (const auto& [pressed, request] : REQUESTS) {
+    if (pressed == button) return dispatchEvent(request);
+  }
+  switch (button) {
+    case BUTTON_TYPE::Leave:
+      return gameExit();
+    case BUTTON_TYPE::PlayAgain:
+      layer_->restart();
+      return gameReady();
+    case BUTTON_TYPE::CloseResult:
+      layer_->removeResult();
+      if (!models().getRoomModel()->isOneByOne()) layer_->updateResultExit();
+      return;
+    case BUTTON_TYPE::ChangeTable:
+      return dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
+    default:
+      return TableMediator::onMenuClick(button);
+  }
+}
+
+void PrivyGameMediator::onNotShowMain() {
+  declineMain();
+  layer_->getGameTip()->waitOthersMain();
+}
+
+void PrivyGameMediator::gameReady() {
+  layer_->ready();
+  OnlineModel* online = models().getOnlineModel();
+  online->setGameAutoReady(true);
+  dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
+}
+
+// A ready player is asked; one who looks at a result, or could play something else, gets the tip; a hand under way
+// is left at once, and the server may refuse that.
+void PrivyGameMediator::gameExit() {
+  const AppProtection* features = AppProtection::getInstance();
+  const bool otherGames = features->isShowH5Game() || features->isShowAttached();
+  const bool showsResult = models().getUserModel()->getIsResult();
+  const bool temporary = hand().getGameResult().temporary != 0;
+  if (!models().getOnlineModel()->getGameConnected())
+    return dispatchEvent(showsResult || otherGames ? NTF_SHOW_EXITGAME_TIP : EVT_EXIT_GAME_ONLINE);
+  if (models().getTableModel()->isMeReady() && !temporary) return openWindow(EXIT_GAME_WINDOW);
+  if (showsResult) return dispatchEvent(NTF_SHOW_EXITGAME_TIP);
+  // Before the deal, a player who has joined but not sat down yet included.
+  const bool beforeDeal = hand().getProcess() <= PROCESS::Ready;
+  dispatchEvent(beforeDeal && otherGames && !temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
+}

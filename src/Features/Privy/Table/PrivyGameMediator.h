@@ -1,0 +1,24 @@
+// Binds the table of a private room to its hand flow and to the room's own requests: seats, leaving, invitations.
+#pragma once
+
+#include "Game/TableMediator.h"
+
+class PrivyGameLayer;
+
+class PrivyGameMediator : public TableMediator {
+ public:
+  static constexpr char NAME[] = "PrivyGameMediator";
+
+ private:
+  void addObserver() override;
+  void onRegister() override;
+  void onOption(OPTION_TYPE option) override;
+  void onMenuClick(BUTTON_TYPE button) override;
+  void onNotShowMain() override;
+
+  void gameReady();
+  void gameExit();
+
+  PrivyGameLayer* layer_ = nullptr;
+  WindowSlot<> exitTip_{this};
+};
