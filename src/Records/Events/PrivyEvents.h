@@ -20,3 +20,6 @@ inline constexpr Event<> VIEW_PRIVY_HISTORY{"VIEW_PRIVY_HISTORY"};
 // At the private table
 /// Whether the button of the players at the table shows.
 inline constexpr Event<bool> NTF_BTN_FRIEND_VISIBLE{"NTF_BTN_FRIEND_VISIBLE"};
+
+// The private-room hall
+inline constexpr Event<int> VIEW_PRIVY_BUTTON{"VIEW_PRIVY_BUTTON"};  // which button, as the page numbers them

@@ -1,0 +1,52 @@
+#include "Features/Privy/Hall/CreatePrivyLayer.h"
+
+#include "Core/View/WindowUtil.h"
+#include "Models/AppModel.h"
+#include "Models/RoomModel.h"
+#include "Platform/Engine/Views.h"
+#include "Records/Events/PrivyEvents.h"
+#include "UI/Bars/RoomTopMenu.h"
+#include "UI/Buttons/LabelButton.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color YELLOW{255, 210, 0};
+constexpr float EXIT_SECONDS = 0.5f;
+
+}  // namespace
+
+CreatePrivyLayer::CreatePrivyLayer() : content_(place(group(size())).in(this)) {
+  content_->add(create<RoomTopMenu>(TOPMENUTYPE::Privy));
+  const float middle = (device().zeroXAdp + device().deviceWAdp) / 2;
+  addButton("button/btn_privy_createroom.png", PRIVY_OPTION_TYPE::Create,
+            {middle - 230 * fitScale(), 0.52f * height()});
+  addButton("button/btn_privy_joinroom.png", PRIVY_OPTION_TYPE::Join, {middle + 230 * fitScale(), 0.52f * height()});
+  addCount();
+}
+
+void CreatePrivyLayer::addButton(std::string_view picture, PRIVY_OPTION_TYPE option, Point at) {
+  place(LabelButton::createClickedGrayButton(picture,
+                                             [option] { dispatchEvent(VIEW_PRIVY_BUTTON, static_cast<int>(option)); }))
+      .at(at)
+      .scale(fitScale())
+      .inMenuOf(content_);
+}
+
+void CreatePrivyLayer::addCount() {
+  Node* strip = place(nineSlice("bg/bg_people_num_bottom.png", {467, 39}, {20, 20, 1, 1}))
+                    .at((device().zeroXAdp + device().deviceWAdp) / 2, 0.16f * height())
+                    .scale(fitScale())
+                    .in(content_);
+  const int players = models().getRoomModel()->getTotalOnlineCount(ROOMTYPE::Privy);
+  auto* before = place(label("当前有", 28)).anchor(Anchor::Right).in(strip);
+  auto* count = place(label(std::to_string(players), 28, YELLOW)).in(strip);
+  auto* after = place(label("人和朋友在私人场", 28)).anchor(Anchor::Left).in(strip);
+  const float y = strip->height() / 2, x = strip->width() / 2 - after->width() / 2 + before->width() / 2;
+  count->setPosition({x, y});
+  before->setPosition({x - count->width() / 2, y});
+  after->setPosition({x + count->width() / 2, y});
+}
+
+void CreatePrivyLayer::exitSceneAnimation() { content_->run(act::moveTo(EXIT_SECONDS, {width(), content_->y()})); }

@@ -1,0 +1,108 @@
+// The private-room hall by taps: a room made of chosen rules, and one joined by its number.
+#include "Features/Privy/Hall/PrivyRoomNumInput.h"
+#include "Journeys/OnlineJourney.h"
+#include "Models/Privy/PrivyModel.h"
+#include "Platform/Engine/Widgets/Menu.h"
+#include "Table/Layers/PrivyGameLayer.h"
+
+namespace {
+
+class PrivyHall : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
+ protected:
+  void openHall() {
+    launchLoggedIn({.size = GetParam()});
+    tapWhenThere("home/btn_more_plays.png");
+    tapWhenThere("home/btn_room_privy_big.png");
+    until("button/btn_privy_joinroom.png");
+    wait(1);
+  }
+  void untilTable() {
+    until([this] { return top<PrivyGameLayer>() != nullptr; }, "the private table");
+  }
+  /// The dialog's title says the same.
+  void pressCreate() {
+    engine::MenuItem* button = support::TapPlayer(*this).button("创建房间");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+  }
+  void typeNumber(int number) {
+    for (const char digit : std::to_string(number)) tap(std::string(1, digit));
+  }
+};
+
+TEST_P(PrivyHall, ABeanRoomIsMadeOfTheRulesChosen) {
+  openHall();
+  gallery("privy_hall");
+  tapWhenThere("button/btn_privy_createroom.png");
+  wait(1);
+  gallery("privy_mode");
+  tapWhenThere("button/btn_privy_money_type.png");
+  until("主牌选择：");
+  wait(1);
+  tap("炒底玩法");
+  wait(0.5);
+  tap("500");
+  tap("过河");
+  wait(0.5);
+  gallery("privy_create_beans");
+  tap("一副牌");
+  wait(0.5);
+  EXPECT_FALSE(shows("过河")) << "one deck has no river";
+  gallery("privy_create_one_deck");
+  tap("炒底玩法");
+  wait(0.5);
+  tap("500");
+  tap("过河");
+  pressCreate();
+  untilTable();
+  const support::WebCall call = webServer.calls("/privy/createtable").back();
+  EXPECT_EQ(call["playtype"], "2");
+  EXPECT_EQ(call["btmoney"], "500");
+  EXPECT_EQ(call["main5river"], "1");
+  EXPECT_EQ(call["costmode"], "0");
+}
+
+TEST_P(PrivyHall, APracticeRoomOffersItsNumbersOfGames) {
+  openHall();
+  tapWhenThere("button/btn_privy_createroom.png");
+  tapWhenThere("button/btn_privy_practice_type.png");
+  until("游戏局数：");
+  wait(1);
+  gallery("privy_create_practice");
+  tap("8局");
+  pressCreate();
+  untilTable();
+  EXPECT_EQ(webServer.calls("/privy/createtable").back()["playgames"], "8");
+  EXPECT_EQ(webServer.calls("/privy/createtable").back()["costmode"], "1");
+}
+
+TEST_P(PrivyHall, AWrongNumberClearsTheKeypadAndARightOneLeadsThroughTheRoomToItsTable) {
+  const support::PrivyRoom room =
+      account.privyRooms.open({.playType = 1, .baseScore = 100, .entryBeans = 2000, .fee = 200, .owner = "江南烟雨"});
+  openHall();
+  tapWhenThere("button/btn_privy_joinroom.png");
+  until("加入房间");
+  wait(1);
+  tap("1");
+  tap("2");
+  gallery("privy_keypad");
+  tap("3");
+  tap("4");
+  until("房间不存在，请核对房间号");
+  wait(0.5);
+  EXPECT_TRUE(top<PrivyRoomNumInput>()->digits().empty()) << "the keypad starts again";
+  typeNumber(room.number);
+  until("房间信息");
+  wait(1);
+  gallery("privy_room_info");
+  EXPECT_TRUE(shows("江南烟雨的房间"));
+  EXPECT_TRUE(shows("2000豆准入， 200豆房间费"));
+  tap("加 入");
+  untilTable();
+  EXPECT_EQ(gameServer.privyRoom(), room.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PrivyHall, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
