@@ -4,6 +4,7 @@
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/GameModel.h"
+#include "Models/Privy/PrivyModel.h"
 #include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
@@ -42,6 +43,10 @@ void PrivyGameMediator::addObserver() {
   addEventListener(VIEW_SIT_DOWN, [](ViewSeat seat) { dispatchEvent(EVT_PRIVY_SIT_DOWN, slotOf(seat)); });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
+  addEventListener(NTF_PRACTICE_TOTAL_RESULT, [this] {
+    totalResult_.open(models().getPrivyModel()->getPracticeTotalResult(),
+                      models().getRoomModel()->getCurrentRoomInfo());
+  });
 }
 
 void PrivyGameMediator::onRegister() {

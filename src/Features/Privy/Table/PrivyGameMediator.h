@@ -1,6 +1,7 @@
 // Binds the table of a private room to its hand flow and to the room's own requests: seats, leaving, invitations.
 #pragma once
 
+#include "Features/Privy/Table/PracticeTotalResultDialog.h"
 #include "Game/TableMediator.h"
 
 class PrivyGameLayer;
@@ -21,4 +22,5 @@ class PrivyGameMediator : public TableMediator {
 
   PrivyGameLayer* layer_ = nullptr;
   WindowSlot<> exitTip_{this};
+  WindowSlot<PracticeTotalResultDialog> totalResult_{this, LAYER_DIALOG};
 };
