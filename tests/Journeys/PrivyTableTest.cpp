@@ -1,8 +1,12 @@
 // The private table by taps: a seat chosen and changed, a hand played and the next one begun.
+#include "Core/Bridge/PlatformFunction.h"
+#include "Features/Privy/PrivyLink.h"
 #include "Features/Privy/Table/PracticeTotalResultDialog.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
+#include "Platform/Java/JavaSide.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Table/Layers/PrivyGameLayer.h"
 
@@ -55,6 +59,33 @@ TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   EXPECT_TRUE(shows("再打一圈")) << "the buttons come back after the picture";
   tap("再打一圈");
   until([this] { return models().getSceneType() != SCENE_TYPE::Game; }, "away from the table");
+}
+
+TEST_P(PrivyTable, AnInvitationNamesTheRoomAndTheGameOpenedWithItJoinsThatRoomOnce) {
+  std::vector<std::string> shared;
+  createRoom();
+  java::observeCalls([&](const java::Method& method, const engine::ValueList& arguments) {
+    if (method.name == std::string("sharePage")) shared.push_back(arguments.at(4).asString());
+  });
+  const int number = gameServer.privyRoom();
+  tapWhenThere("button/privy_share_wx_small.png");
+  ASSERT_EQ(shared.size(), 1u);
+  const std::string link = shared.front();
+  EXPECT_EQ(readPrivyInvitationRoom(link.substr(link.find('?') + 1)), number) << link;
+
+  back();  // before the deal the table is left at once
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  EXPECT_EQ(gameServer.privyRoom(), 0);
+  const std::size_t joinsBefore = webServer.calls("/privy/jointable").size();
+  launchLoggedIn({.size = GetParam(), .prepare = [&] {
+                    PlatformFunction::onSaveSchemesData(INNER_LINK_PATH, link.substr(link.find('?') + 1));
+                  }});
+  until([this] { return top<PrivyGameLayer>() != nullptr; }, "the room of the link");
+  EXPECT_FALSE(shows("房间信息")) << "a link joins at once";
+  EXPECT_EQ(gameServer.privyRoom(), number);
+  dispatchEvent(EVT_CHECK_SCHEMES);  // as on coming back from the background
+  wait(1);
+  EXPECT_EQ(webServer.calls("/privy/jointable").size(), joinsBefore + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PrivyTable, testing::ValuesIn(support::SCREEN_SIZES),

@@ -1,14 +1,21 @@
 #include "Features/Privy/Table/PrivyGameMediator.h"
 
+#include <fmt/format.h>
+
+#include "Core/Bridge/PlatformFunction.h"
 #include "Core/Registry.h"
+#include "Features/Privy/PrivyLink.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/GameModel.h"
+#include "Models/OnlineParams.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Edition.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/CueEvents.h"
@@ -30,6 +37,31 @@ GameModel& hand() { return *models().getGameModel(); }
 void sendRiver(RIVER_CHOICE choice) {
   const Seqs cards = choice == RIVER_CHOICE::Decline ? Seqs() : hand().getDeckModel()->getSelectSeqs();
   dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
+}
+
+constexpr char GAME_NAME[] = "星柚升级";
+
+/// How the room is told to the one invited; other clients read it as it stands.
+std::string roomDescription(const PKROOM& room) {
+  std::string text = game::getPlayTypeName(static_cast<PLAYTYPE>(room.playtype), false);
+  text += room.random_main ? "，随机主" : "，从2打到A";
+  if (room.costmode == PKROOM::PracticeCostMode) text += fmt::format("，{}局", room.game_levels);
+  return text + (room.main5_river ? "，过河" : "，不过河");
+}
+
+void invite(PlatformFunction::SocialPlatform platform) {
+  const PrivyModel* privy = models().getPrivyModel();
+  const std::string description = roomDescription(models().getRoomModel()->getCurrentRoomInfo());
+  const std::string data = writePrivyInvitation({.gameid = ZEMLO_GAME_ID,
+                                                 .package = IOS_URL_SCHEMES,
+                                                 .gamename = GAME_NAME,
+                                                 .roomname = privy->getRoomOwnerNick() + "的房间",
+                                                 .roomid = privy->getPrivyId(),
+                                                 .privyplay = description,
+                                                 .privyrule = description});
+  PlatformFunction::sharePage(platform, PlatformFunction::SocialPageCategory::Ordinary,
+                              fmt::format("来《星柚升级》进私人场{}房间，咱们一起打升级！", privy->getPrivyId()),
+                              GAME_NAME, onlineParams().getDynamicRedirectLink("privyshare", data));
 }
 
 }  // namespace
@@ -74,6 +106,10 @@ void PrivyGameMediator::onOption(OPTION_TYPE option) {
       return sendRiver(RIVER_CHOICE::GiveBack);
     case OPTION_TYPE::RiverHint:
       return dispatchEvent(EVT_MAIN_5_RIVER_CUE);
+    case OPTION_TYPE::ShareQQ:
+      return invite(PlatformFunction::SocialPlatform::QQFriends);
+    case OPTION_TYPE::ShareWeChat:
+      return invite(PlatformFunction::SocialPlatform::WeChatFriends);
     default:
       return TableMediator::onOption(option);
   }
