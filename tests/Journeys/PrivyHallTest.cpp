@@ -62,6 +62,17 @@ TEST_P(PrivyHall, ABeanRoomIsMadeOfTheRulesChosen) {
   EXPECT_EQ(call["costmode"], "0");
 }
 
+TEST_P(PrivyHall, TheExplanationTellsBothKindsOfRoom) {
+  openHall();
+  tapWhenThere("button/btn_new_help_green.png");
+  until("私人场说明");
+  wait(1);
+  gallery("privy_guide");
+  EXPECT_TRUE(shows("【游戏豆模式】"));
+  back();
+  untilGone("私人场说明");
+}
+
 TEST_P(PrivyHall, APracticeRoomOffersItsNumbersOfGames) {
   openHall();
   tapWhenThere("button/btn_privy_createroom.png");

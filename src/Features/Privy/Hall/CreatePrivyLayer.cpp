@@ -23,6 +23,8 @@ CreatePrivyLayer::CreatePrivyLayer() : content_(place(group(size())).in(this)) {
   addButton("button/btn_privy_createroom.png", PRIVY_OPTION_TYPE::Create,
             {middle - 230 * fitScale(), 0.52f * height()});
   addButton("button/btn_privy_joinroom.png", PRIVY_OPTION_TYPE::Join, {middle + 230 * fitScale(), 0.52f * height()});
+  const float right = device().deviceWAdp - 80 * fitScale();
+  addButton("button/btn_new_help_green.png", PRIVY_OPTION_TYPE::Help, {right, 0.62f * height()});
   addCount();
 }
 

@@ -25,6 +25,9 @@ void CreatePrivyMediator::onButton(int option) {
     case PRIVY_OPTION_TYPE::Create:
       if (requireLogin()) mode_.open();
       return;
+    case PRIVY_OPTION_TYPE::Help:
+      guide_.open();
+      return;
     case PRIVY_OPTION_TYPE::BeanRoom:
       engine::log("CreatePrivyMediator >> 拉取私人场游戏豆模式信息");
       return dispatchEvent(EVT_PRIVY_CONFIG, 0);

@@ -4,6 +4,7 @@
 #include "Core/Mediator.h"
 #include "Features/Privy/Hall/CreatePrivyLayer.h"
 #include "Features/Privy/Hall/PrivyCreateRoomDialog.h"
+#include "Features/Privy/Hall/PrivyGuide.h"
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
 #include "Features/Privy/Hall/PrivyTypeSelectDialog.h"
 
@@ -20,4 +21,5 @@ class CreatePrivyMediator : public Mediator {
   WindowSlot<PrivyRoomNumInput> keypad_{this, LAYER_WINDOW};
   WindowSlot<PrivyTypeSelectDialog> mode_{this, LAYER_WINDOW};
   WindowSlot<PrivyCreateRoomDialog> creation_{this, LAYER_WINDOW};
+  WindowSlot<PrivyGuide> guide_{this, LAYER_WINDOW};
 };
