@@ -42,6 +42,22 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the next hand");
 }
 
+TEST_P(PrivyTable, ThePlayerStandsUpFromTheGroupMenuAndSitsAgain) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  wait(1);
+  tapWhenThere("common/btn_cross.png");
+  wait(0.5);
+  gallery("privy_group_menu");
+  tapWhenThere("game/btn_stand_up.png");
+  until([this] { return !isSeat(mySeat()); }, "standing");
+  EXPECT_FALSE(isSeat(models().getPrivyModel()->getCurrRealSeat()));
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat again");
+  until("准 备");
+}
+
 TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   createRoom({.createnick = "柚子同学", .playtype = 1, .playgames = 2, .costmode = 1});
   tapWhenThere("game/btn_head_sitdown.png");

@@ -91,6 +91,26 @@ void OnlineGameGroupMenu::updateMenu(const ZZMENUSTATE& state) {
   updateBtnPos(changeTable_->isVisible() || trusteeship_->isVisible());
 }
 
+PrivyGameGroupMenu::PrivyGameGroupMenu()
+    : GroupMenu(EVT_MENUOPT_CLICK),
+      standUp_(addButton(BUTTON_TYPE::StandUp, "game/btn_stand_up.png")),
+      trusteeship_(addButton(BUTTON_TYPE::Trusteeship, "game/btn_trusteeship.png")) {
+  constexpr auto Off = ZZMENUSTATE::Switch::Off;
+  updateMenu({.trusteeshipEnabled = Off, .trusteeshipShown = Off, .standUpEnabled = Off, .standUpShown = Off});
+}
+
+void PrivyGameGroupMenu::onEnter() { addEventListener(NTF_MENUOPT_UPDATE, &PrivyGameGroupMenu::updateMenu); }
+
+void PrivyGameGroupMenu::updateMenu(const ZZMENUSTATE& state) {
+  standUp_->setEnabled(switched(state.standUpEnabled, standUp_->isEnabled()));
+  standUp_->setVisible(switched(state.standUpShown, standUp_->isVisible()));
+  trusteeship_->setEnabled(switched(state.trusteeshipEnabled, trusteeship_->isEnabled()));
+  trusteeship_->setVisible(switched(state.trusteeshipShown, trusteeship_->isVisible()));
+  // Only one of them shows at a time: standing up between hands, trusteeship in a hand.
+  if (trusteeship_->isVisible()) standUp_->setVisible(false);
+  updateBtnPos(standUp_->isVisible() || trusteeship_->isVisible());
+}
+
 void OnlineGameGroupMenu::onToggled() {
   for (auto covered : {NTF_BACK_ROOM_CHEST_VISIBLE, NTF_BACK_ROOM_REWARDPURCHASE_VISIBLE, NTF_BACK_RANK_INFO_VISIBLE})
     dispatchEvent(covered, getMenuStatus() ? 1 : 0);

@@ -42,6 +42,24 @@ class OfflineGameGroupMenu : public GroupMenu {
   void onToggled() override;
 };
 
+/// At a table whose players choose their seats: standing up between hands and trusteeship in a hand, as
+/// NTF_MENUOPT_UPDATE allows them.
+class PrivyGameGroupMenu : public GroupMenu {
+ public:
+  PrivyGameGroupMenu();
+
+ protected:
+  void onEnter() override;
+  void onExit() override { removeAllEventListeners(); }
+
+ private:
+  void updateMenu(const ZZMENUSTATE& state);
+  void onToggled() override {}
+
+  engine::MenuItem* standUp_;
+  engine::MenuItem* trusteeship_;
+};
+
 /// Adds changing the table and trusteeship, as NTF_MENUOPT_UPDATE allows them.
 class OnlineGameGroupMenu : public GroupMenu {
  public:

@@ -56,7 +56,9 @@ OnlineGameMenu::OnlineGameMenu(const TableMode& mode) : mode_(mode), underGroupM
     addNewUserBox();
   }
   initMoreMenu();
-  groupMenu_ = place(create<OnlineGameGroupMenu>()).scale(fitScale()).at(device().deviceWAdp, device().height).in(this);
+  const RefPtr<GroupMenu> corner = mode_.seating == Seating::Chosen ? RefPtr<GroupMenu>(create<PrivyGameGroupMenu>())
+                                                                    : RefPtr<GroupMenu>(create<OnlineGameGroupMenu>());
+  groupMenu_ = place(corner).scale(fitScale()).at(device().deviceWAdp, device().height).in(this);
 
   const auto fold = [this](const Touch&) {
     if (groupMenu_->getMenuStatus()) groupMenu_->onClickMenu();
