@@ -1,7 +1,9 @@
 // The private-room hall by taps: a room made of chosen rules, and one joined by its number.
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
+#include "Features/Privy/History/PrivyHistory.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Privy/PrivyModel.h"
+#include "Models/TableModel.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Table/Layers/PrivyGameLayer.h"
 
@@ -115,5 +117,64 @@ TEST_P(PrivyHall, AWrongNumberClearsTheKeypadAndARightOneLeadsThroughTheRoomToIt
 
 INSTANTIATE_TEST_SUITE_P(Screens, PrivyHall, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
+
+namespace {
+
+class PrivyRecords : public OnlineJourney {
+ protected:
+  void openRecords() {
+    tapWhenThere("button/btn_military_exploits.png");
+    until("战绩总览");
+    wait(1);
+  }
+};
+
+TEST_F(PrivyRecords, TheRoomsPlayedShowNewestFirstAndARowOpensItsHands) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  tapWhenThere("button/btn_privy_createroom.png");
+  tapWhenThere("button/btn_privy_money_type.png");
+  until("主牌选择：");
+  wait(1);
+  tap(support::TapPlayer(*this).button("创建房间"));
+  until([this] { return top<PrivyGameLayer>() != nullptr; }, "the private table");
+  player.emplace(*this);
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([] { return isSeat(models().getTableModel()->getMyRealSeat()); }, "a seat");
+  wait(1);
+  tapWhenThere("准 备");
+  player->playHand();
+  until("继 续");
+  back();  // closes the result
+  wait(1);
+  back();  // after a result, the leave tip
+  tapWhenThere("狠心离开");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  openRecords();
+  gallery("privy_history");
+  const PrivyHistory* history = top<PrivyHistory>();
+  ASSERT_EQ(history->rows().size(), 3u);
+  EXPECT_EQ(history->rows().front().game_id, account.privyRooms.hands().front()["game_id"].asString())
+      << "the room just played is the newest";
+  tap("看牌的阿秋");  // only in the room whose players changed
+  until("详  情");
+  wait(1);
+  gallery("privy_history_detail");
+  EXPECT_TRUE(shows("江南烟雨")) << "the hand before the newcomer came";
+}
+
+TEST_F(PrivyRecords, AnEmptyHistorySaysSo) {
+  webServer.answer("/private/recorde", R"({"code": 0, "recorde": []})");
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  openRecords();
+  gallery("privy_history_empty");
+  EXPECT_TRUE(shows("您近期未在私人场中玩游戏，快去邀请好友来玩吧！"));
+}
 
 }  // namespace

@@ -16,6 +16,8 @@ inline constexpr Event<ZZPRIVYCONFIG> SHOW_PRIVY_CREATE{"SHOW_PRIVY_CREATE"};
 /// The keypad forgets the number typed.
 inline constexpr Event<> EVT_CLEAR_SELECTED_NUM{"EVT_CLEAR_SELECTED_NUM"};
 inline constexpr Event<> VIEW_PRIVY_HISTORY{"VIEW_PRIVY_HISTORY"};
+/// A room of the history was touched: its game id.
+inline constexpr Event<std::string> VIEW_PRIVY_HISTORY_DETAIL{"VIEW_PRIVY_HISTORY_DETAIL"};
 
 // At the private table
 /// Whether the button of the players at the table shows.

@@ -24,7 +24,8 @@ CreatePrivyLayer::CreatePrivyLayer() : content_(place(group(size())).in(this)) {
             {middle - 230 * fitScale(), 0.52f * height()});
   addButton("button/btn_privy_joinroom.png", PRIVY_OPTION_TYPE::Join, {middle + 230 * fitScale(), 0.52f * height()});
   const float right = device().deviceWAdp - 80 * fitScale();
-  addButton("button/btn_new_help_green.png", PRIVY_OPTION_TYPE::Help, {right, 0.62f * height()});
+  addButton("button/btn_military_exploits.png", PRIVY_OPTION_TYPE::History, {right, 0.74f * height()});
+  addButton("button/btn_new_help_green.png", PRIVY_OPTION_TYPE::Help, {right, 0.52f * height()});
   addCount();
 }
 

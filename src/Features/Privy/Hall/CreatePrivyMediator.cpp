@@ -10,6 +10,10 @@ void CreatePrivyMediator::addObserver() {
   addEventListener(SHOW_PRIVY_CREATE, [this](const ZZPRIVYCONFIG& config) {
     if (!config.rule.empty()) creation_.open(config);
   });
+  addEventListener(VIEW_PRIVY_HISTORY, [this] { history_.open(); });
+  addEventListener(VIEW_PRIVY_HISTORY_DETAIL, [this](const std::string& gameId) {
+    if (history_) history_->showDetail(gameId);
+  });
   addEventListener(NTF_CHANGE_SCENE, [this] {
     if (page_) page_->exitSceneAnimation();
   });
@@ -25,6 +29,10 @@ void CreatePrivyMediator::onButton(int option) {
     case PRIVY_OPTION_TYPE::Create:
       if (requireLogin()) mode_.open();
       return;
+    case PRIVY_OPTION_TYPE::History:
+      if (!requireLogin()) return;
+      engine::log("CreatePrivyMediator >> 拉取私人场历史记录信息");
+      return dispatchEvent(EVT_PRIVY_HISTORY_CONFIG);
     case PRIVY_OPTION_TYPE::Help:
       guide_.open();
       return;

@@ -7,6 +7,7 @@
 #include "Features/Privy/Hall/PrivyGuide.h"
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
 #include "Features/Privy/Hall/PrivyTypeSelectDialog.h"
+#include "Features/Privy/History/PrivyHistory.h"
 
 class CreatePrivyMediator : public Mediator {
  public:
@@ -22,4 +23,5 @@ class CreatePrivyMediator : public Mediator {
   WindowSlot<PrivyTypeSelectDialog> mode_{this, LAYER_WINDOW};
   WindowSlot<PrivyCreateRoomDialog> creation_{this, LAYER_WINDOW};
   WindowSlot<PrivyGuide> guide_{this, LAYER_WINDOW};
+  WindowSlot<PrivyHistory> history_{this, LAYER_WINDOW};
 };
