@@ -1,6 +1,7 @@
 // The private table by taps: a seat chosen and changed, a hand played and the next one begun.
 #include "Core/Bridge/PlatformFunction.h"
 #include "Features/Privy/PrivyLink.h"
+#include "Features/Privy/Table/FriendPanel.h"
 #include "Features/Privy/Table/PracticeTotalResultDialog.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Privy/PrivyModel.h"
@@ -56,6 +57,42 @@ TEST_P(PrivyTable, ThePlayerStandsUpFromTheGroupMenuAndSitsAgain) {
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat again");
   until("准 备");
+}
+
+TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
+  createRoom();
+  const auto badge = [] { return GameMenuFriend::getFriendInfo().size(); };
+  EXPECT_EQ(badge(), 3u) << "the player, the bot at seat 0 and the watcher";
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("准 备");
+  until([this] { return GameMenuFriend::getFriendInfo().size() == 5u; }, "the bots in their seats");
+  EXPECT_TRUE(shows("5")) << "the badge";
+  player->playHand();
+  until("继 续");
+  back();
+  wait(1);
+  tapWhenThere("game/btn_friend.png");
+  wait(0.5);
+  EXPECT_TRUE(shows("看牌的阿秋")) << "the watcher";
+  gallery("privy_friend_panel");
+  FriendPanel* panel = top<FriendPanel>();
+  ASSERT_TRUE(panel && panel->getViewVisibel());
+  tap(engine::Point{10, 10});
+  wait(0.5);
+  EXPECT_FALSE(panel->getViewVisibel()) << "a touch elsewhere closes it";
+}
+
+TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
+  createRoom();
+  const int number = gameServer.privyRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return top<PrivyGameLayer>() != nullptr; }, "the table again");
+  EXPECT_EQ(webServer.calls("/privy/jointable").back()["privytableid"], "-65535");
+  EXPECT_EQ(gameServer.privyRoom(), number);
+  EXPECT_EQ(models().getPrivyModel()->getPrivyId(), number);
 }
 
 TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {

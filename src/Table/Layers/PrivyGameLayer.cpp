@@ -1,5 +1,7 @@
 #include "Table/Layers/PrivyGameLayer.h"
 
+#include "Core/Registry.h"
+#include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/GameModel.h"
@@ -7,6 +9,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Actions/Action.h"
+#include "Platform/Engine/Views.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Records/Events/RoomEvents.h"
@@ -17,6 +20,12 @@ PrivyGameLayer::PrivyGameLayer(const TableMode& mode) : RoomTableLayer(mode) {
   roomInfo_->setRoomInfo(currentRoom());
   roleBar_->setVisible(false);
   menuLayer_->add(create<OnlineGameMenu>(mode_));
+  if (registry().has("GameMenuFriend")) {
+    place(registry().createAddOn("GameMenuFriend"))
+        .scale(fitScale())
+        .at(device().deviceWAdp - 48 * fitScale(), device().height - 235 * fitScale())
+        .in(menuLayer_);
+  }
   action_->onShowPrivyId();
   playOnlyFollowOnTouch();
   refreshSeats();

@@ -181,19 +181,20 @@ TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
   create({.playtype = 1, .btmoney = 100});
   models().setTableMode(registry().createTableMode(ROOMTYPE::Privy));
   // Seat 0 holds a bot; the stand-in's seats are real ones.
+  const auto mySeat = [] { return models().getTableModel()->getMyRealSeat(); };
   dispatchEvent(EVT_PRIVY_SIT_DOWN, 1);
+  until([&] { return mySeat() == 1; }, "seat 1");
   settle();
-  EXPECT_EQ(models().getTableModel()->getMyRealSeat(), 1);
   dispatchEvent(EVT_PRIVY_SIT_DOWN, 2);  // from real seat 1, the seat opposite
+  until([&] { return mySeat() == 3; }, "seat 3");
   settle();
-  EXPECT_EQ(models().getTableModel()->getMyRealSeat(), 3);
   dispatchEvent(EVT_PRIVY_STAND_UP);
+  until([&] { return privy().getCurrRealSeat() == NO_SEAT; }, "standing");
   settle();
-  EXPECT_EQ(privy().getCurrRealSeat(), NO_SEAT);
   EXPECT_EQ(privy().getLastRealSeat(), 3);
   dispatchEvent(EVT_PRIVY_SIT_DOWN, 3);  // still turned as from seat 3
+  until([&] { return mySeat() == 2; }, "seat 2");
   settle();
-  EXPECT_EQ(models().getTableModel()->getMyRealSeat(), 2);
   for (int outside : {4, -1}) dispatchEvent(EVT_PRIVY_SIT_DOWN, outside);
   dispatchEvent(EVT_READY);
   until(

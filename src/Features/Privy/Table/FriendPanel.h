@@ -1,0 +1,52 @@
+// Everybody at a private table, seated or not: the button with their number, and the panel of their heads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Core/EventWrapper.h"
+#include "Platform/Engine/Scene/Node.h"
+#include "Platform/Engine/Text/Label.h"
+
+struct FriendInfo {
+  int kind = 2;
+  std::string name;
+  std::uint64_t userId = 0;
+  int face = 0;
+  int headFrame = 0;
+  std::string avatar;
+  std::string avatarUrl;
+};
+
+/// Drops down below the button; any touch that no head takes closes it.
+class FriendPanel : public engine::Node, public EventWrapper {
+ public:
+  FriendPanel();
+
+  void updataFriendInfo(const std::vector<FriendInfo>& friends);
+  void setBgVisible();
+  bool getViewVisibel() const;
+
+ private:
+  void onHeadClick(std::uint64_t userId);
+
+  Node* inner_;
+};
+
+class GameMenuFriend : public engine::Node, public EventWrapper {
+ public:
+  GameMenuFriend();
+
+  /// The users at the table, in the order of their ids.
+  static std::vector<FriendInfo> getFriendInfo();
+  FriendPanel* panel() const { return panel_; }
+
+ private:
+  void onEnter() override;
+  void onExit() override { removeAllEventListeners(); }
+  void refresh();
+
+  engine::Label* count_;
+  FriendPanel* panel_;
+};
