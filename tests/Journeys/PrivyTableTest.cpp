@@ -6,8 +6,10 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Table/Layers/PrivyGameLayer.h"
 
@@ -93,6 +95,28 @@ TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
   EXPECT_EQ(webServer.calls("/privy/jointable").back()["privytableid"], "-65535");
   EXPECT_EQ(gameServer.privyRoom(), number);
   EXPECT_EQ(models().getPrivyModel()->getPrivyId(), number);
+}
+
+TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHall) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("准 备");
+  until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  wait(1);
+  back();
+  until("积分，确认逃跑么？");
+  tap("点错了");
+  wait(0.5);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Game) << "the hand goes on";
+
+  player->playHand();
+  until("继 续");
+  gameServer.misbehave(support::GameFault::Refuse);
+  until([] { return !models().getOnlineModel()->getGameConnected(); }, "the game server gone");
+  dispatchEvent(EVT_EXIT_GAME_ONLINE);  // what leaving asks for once the game server is gone
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Privy);
 }
 
 TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {

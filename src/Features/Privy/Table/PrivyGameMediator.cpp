@@ -73,6 +73,8 @@ void PrivyGameMediator::addObserver() {
     hand().setShowUserInfo(false);
   });
   addEventListener(VIEW_SIT_DOWN, [](ViewSeat seat) { dispatchEvent(EVT_PRIVY_SIT_DOWN, slotOf(seat)); });
+  // The server refuses to let a hand under way go: the player may escape from it.
+  addEventListener(NTF_ESCAPE_ASKED, [] { openWindow(ESCAPE_FIRST_WINDOW); });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
   addEventListener(NTF_PRACTICE_TOTAL_RESULT, [this] {
