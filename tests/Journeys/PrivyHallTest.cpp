@@ -4,6 +4,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Table/Layers/PrivyGameLayer.h"
 
@@ -115,6 +116,23 @@ TEST_P(PrivyHall, AWrongNumberClearsTheKeypadAndARightOneLeadsThroughTheRoomToIt
   EXPECT_EQ(gameServer.privyRoom(), room.number);
 }
 
+TEST_P(PrivyHall, AKeypadHammeredWhileTheRoomIsLookedUpAsksOnce) {
+  openHall();
+  tapWhenThere("button/btn_privy_joinroom.png");
+  until("加入房间");
+  wait(1);
+  webServer.misbehave(support::WebFault::Stall, "/privy/roominfo");
+  for (const char* digit : {"1", "2", "3", "4"}) tap(digit);
+  wait(0.5);
+  for (const char* digit : {"5", "6", "7", "8", "9"}) tap(digit);  // under the overlay, or held unseen
+  EXPECT_GE(top<PrivyRoomNumInput>()->digits().size(), 4u);
+  webServer.behave();
+  until("房间不存在，请核对房间号");
+  wait(1);
+  EXPECT_EQ(webServer.calls("/privy/roominfo").size(), 1u);
+  EXPECT_TRUE(top<PrivyRoomNumInput>()->digits().empty()) << "the refusal clears what was typed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PrivyHall, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
@@ -165,6 +183,29 @@ TEST_F(PrivyRecords, TheRoomsPlayedShowNewestFirstAndARowOpensItsHands) {
   wait(1);
   gallery("privy_history_detail");
   EXPECT_TRUE(shows("江南烟雨")) << "the hand before the newcomer came";
+}
+
+TEST_F(PrivyRecords, LeavingTheTableAndComingBackLeavesNoListenerBehind) {
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  until("button/btn_privy_joinroom.png");
+  wait(1);
+  const std::size_t inTheHall = engine::events().listenerCount();
+  for (int round = 0; round < 2; ++round) {
+    tapWhenThere("button/btn_privy_createroom.png");
+    tapWhenThere("button/btn_privy_money_type.png");
+    until("主牌选择：");
+    wait(1);
+    tap(support::TapPlayer(*this).button("创建房间"));
+    until([this] { return top<PrivyGameLayer>() != nullptr; }, "the private table");
+    wait(1);
+    back();  // before the deal the table is left at once
+    until("button/btn_privy_joinroom.png");
+    wait(2);
+    EXPECT_EQ(engine::events().listenerCount(), inTheHall) << "round " << round;
+    EXPECT_TRUE(all<PrivyGameLayer>().empty());
+  }
 }
 
 TEST_F(PrivyRecords, AnEmptyHistorySaysSo) {
