@@ -102,7 +102,8 @@ TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHa
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat");
   tapWhenThere("准 备");
-  until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  // Until the deal reaches the client, a ready player is asked whether to leave at all.
+  until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
   wait(1);
   back();
   until("积分，确认逃跑么？");

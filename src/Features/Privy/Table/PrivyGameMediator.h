@@ -21,6 +21,7 @@ class PrivyGameMediator : public TableMediator {
   void gameExit();
 
   PrivyGameLayer* layer_ = nullptr;
+  WindowSlot<> guessCards_{this, LAYER_SCENE};
   WindowSlot<> exitTip_{this};
   WindowSlot<PracticeTotalResultDialog> totalResult_{this, LAYER_DIALOG};
 };
