@@ -134,6 +134,10 @@ TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   EXPECT_TRUE(shows("胜：")) << "both teams";
   gallery("privy_practice_total");
   tap("分享战绩");
+  wait(1.5);
+  EXPECT_TRUE(shows("QQ好友")) << "the picture's preview offers the platforms";
+  back();
+  wait(0.5);
   EXPECT_TRUE(shows("再打一圈")) << "the buttons come back after the picture";
   tap("再打一圈");
   until([this] { return models().getSceneType() != SCENE_TYPE::Game; }, "away from the table");

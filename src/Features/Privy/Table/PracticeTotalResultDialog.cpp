@@ -9,6 +9,7 @@
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/ResultEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Numbers/Num.h"
@@ -32,7 +33,7 @@ constexpr int TEAM_ROWS = 4;
 PracticeTotalResultDialog::PracticeTotalResultDialog(ZZPRACTICETOTALRESULT result, PKROOM room)
     : BoxDialog(SPREAD), result_(std::move(result)), room_(std::move(room)) {
   Node* box = panel_ = place(group(BOX)).anchor(Anchor::BottomLeft).at(PANEL_AT).in(container());
-  place(nineSlice("match/bg_escape.png", BOX, {60, 60, 1, 1})).anchor(Anchor::BottomLeft).in(box);
+  place(nineSlice("match/bg_escape.png", BOX, {30, 30, 20, 20})).anchor(Anchor::BottomLeft).in(box);
   place(sprite("common/icon_red_title.png")).anchor(Anchor::Right).at(BOX.width / 2, BOX.height + 53).in(box);
   place(sprite("common/icon_red_title.png")).anchor(Anchor::Left).flippedX().at(BOX.width / 2, BOX.height + 53).in(box);
   place(sprite("txt/txt_yellow_record.png")).at(BOX.width / 2, BOX.height + 14).in(box);
@@ -129,8 +130,9 @@ void PracticeTotalResultDialog::addMenu() {
 void PracticeTotalResultDialog::onMenuClick(int code) {
   switch (code) {
     case Share:
-      // The picture is taken without the buttons.
+      // The picture is taken while the request is heard, without the buttons.
       menu_->setVisible(false);
+      dispatchEvent(VIEW_SCREENSHOT_SHARE, {.platforms = {0, 2}});
       menu_->setVisible(true);
       return;
     case Again:
