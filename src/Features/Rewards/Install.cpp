@@ -16,6 +16,10 @@
 #include "Features/Rewards/Chests/RewardWindow.h"
 #include "Features/Rewards/FreeBeans/FreeMoneyController.h"
 #include "Features/Rewards/FreeBeans/GetMoneyMeditor.h"
+#include "Features/Rewards/Offers/AdventureGift.h"
+#include "Features/Rewards/Offers/RewardPurchaseController.h"
+#include "Features/Rewards/Offers/RewardPurchaseItem.h"
+#include "Features/Rewards/Offers/RewardPurchaseMediator.h"
 #include "Features/Rewards/Relief/FreeChargeController.h"
 #include "Features/Rewards/Relief/FreeChargeMediator.h"
 #include "Features/Rewards/Relief/InfiniteGiftFreeCharge.h"
@@ -229,6 +233,26 @@ void install(Registry& registry) {
 
 }  // namespace beans
 
+// ---- The reward offers ----
+
+/// The reward offers: their dialogs, the adventure gift in the pop-up queue and the button that advertises them.
+void installOffers(Registry& registry) {
+  registry.controller<RewardPurchaseController>();
+  registry.globalMediator<RewardPurchaseMediator>(RewardPurchaseMediator::NAME);
+  registry.globalMediator<AdventureGiftMediator>(AdventureGiftMediator::NAME);
+  registry.addOn(RewardPurchaseItem::ADD_ON, [](const Value& type) {
+    auto item = create<RewardPurchaseItem>();
+    if (!type.isNull()) item->setRewardPurchaseType(type.asInt());
+    return item;
+  });
+  registry.popUpStep(
+      {.name = popup::ADVENTURE_GIFT, .order = popup::order::AdventureGift, .start = [](PopUpPass& pass) {
+         if (pass.isDone(popup::ADVENTURE_GIFT) || !popup::isHeard(EVT_GET_REWARDPURCHASE_CONFIG)) return false;
+         dispatchEvent(EVT_GET_REWARDPURCHASE_CONFIG, static_cast<int>(REWARDPURCHASE_TYPE::Adventure));
+         return true;
+       }});
+}
+
 }  // namespace
 
 void installRewards(Registry& registry) {
@@ -254,4 +278,5 @@ void installRewards(Registry& registry) {
   installActivities(registry);
   installComeback(registry);
   beans::install(registry);
+  installOffers(registry);
 }

@@ -16,3 +16,12 @@ inline constexpr Event<ShopOrder> EVT_BUY_PROPS{"EVT_BUY_PROPS"};
 inline constexpr Event<ShopOrder> EVT_AUTO_BUY_PROP{
     "EVT_AUTO_BUY_PROP"};                                          // the same, after buying the coins that are lacking
 inline constexpr Event<GoodsName> EVT_PAY_GOODS{"EVT_PAY_GOODS"};  // pays for a package with money
+/// Pays with the way that the player used last.
+struct QuickPayment {
+  GoodsName goods = GoodsName::None;
+  PayType payType = PayType::Kavrel;
+  static constexpr auto keys() {
+    return std::tuple(key("goods", &QuickPayment::goods), key("paytype", &QuickPayment::payType));
+  }
+};
+inline constexpr Event<QuickPayment> EVT_QUICK_PAY_GOODS{"EVT_QUICK_PAY_GOODS"};

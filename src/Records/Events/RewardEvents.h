@@ -125,3 +125,14 @@ inline constexpr Event<> EVT_GET_FREECHARGE{"EVT_GET_FREECHARGE"};
 inline constexpr Event<> NTF_OPEN_CHARGE_WINDOW{"NTF_OPEN_CHARGE_WINDOW"};
 inline constexpr Event<> NTF_GET_FREECHARGE_SUCCESS{"NTF_GET_FREECHARGE_SUCCESS"};
 inline constexpr Event<> EVT_GET_MEETINTGIFT_AWARD{"EVT_GET_MEETINTGIFT_AWARD"};
+
+// The reward offers
+/// The offer buttons' countdown has run out: the advertised offer is chosen again.
+inline constexpr Event<> EVT_CHANGE_REWARDPURCHASE{"EVT_CHANGE_REWARDPURCHASE"};
+inline constexpr Event<> NTF_ADVENTURE_GITF_OPEN{"NTF_ADVENTURE_GITF_OPEN"};
+inline constexpr Event<> NTF_ADVENTURE_GITF_CLOSE{"NTF_ADVENTURE_GITF_CLOSE"};
+/// The table's offer button shows its offer again.
+inline constexpr Event<> NTF_SHOW_REWARDPURCHASE_WINNINGSTREAK_COUNTDOWN{
+    "NTF_SHOW_REWARDPURCHASE_WINNINGSTREAK_COUNTDOWN"};
+inline constexpr Event<> NTF_SHOW_REWARDPURCHASE_UPGRADE_COUNTDOWN{"NTF_SHOW_REWARDPURCHASE_UPGRADE_COUNTDOWN"};
+inline constexpr Event<> NTF_GET_REWARDPURCHASE_CONFIG_COMPLETE{"NTF_GET_REWARDPURCHASE_CONFIG_COMPLETE"};

@@ -24,6 +24,11 @@ class PopUpQueue : public support::OnlineTest {
     events.watchData(EVT_GET_VIP_EXP_OPTONS);
     events.watchData(EVT_GET_MEETINTGIFT_CFG);
   }
+  /// A new pass, in which the adventure gift, which is not on offer, has had its turn.
+  void reset() {
+    dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+    dispatchEvent(EVT_ADVENTURE_GITF_STARTED);
+  }
   /// The activities' step asks the web server and goes on once it has answered.
   std::vector<std::string> next() {
     dispatchEvent(EVT_AUTO_START_VIEWS);
@@ -43,12 +48,12 @@ TEST_F(PopUpQueue, WindowsComeOneAtATimeAndTwoAtMost) {
   models().getRemoteModel()->setHasAutoPopUpSign(false);
   models().getRemoteModel()->setFirstChargeStatus(1);
   // Windows that opened by themselves count too: two of them end the pass.
-  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  reset();
   dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
   dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
   EXPECT_THAT(next(), ElementsAre());
   // A sign-in that opened by itself is not asked for, and the offer makes the second window.
-  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  reset();
   dispatchEvent(EVT_SET_SIGN_STARTED);
   dispatchEvent(EVT_ACTIVITY_VIEW_ONSCREEN);
   EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
@@ -56,11 +61,11 @@ TEST_F(PopUpQueue, WindowsComeOneAtATimeAndTwoAtMost) {
   EXPECT_THAT(next(), ElementsAre());
 
   // A new pass asks again, except for the offer, which waits a day; then the sign-in has had its one turn.
-  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  reset();
   EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre("EVT_GET_SIGNINFO"));
   EXPECT_THAT(next(), ElementsAre());
-  dispatchEvent(EVT_RESET_ALL_AUTOSTART);
+  reset();
   EXPECT_THAT(next(), ElementsAre("EVT_GET_MEETINTGIFT_CFG 2"));
   EXPECT_THAT(next(), ElementsAre());
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Support/Servers/PrivyRooms.h"
@@ -64,6 +65,8 @@ struct Person {
   Membership membership;
   /// Reliefs still to take today; none unless a test gives some.
   int reliefsLeft = 0;
+  /// The reward offers open to the player: their type and the seconds left, which run on the game's clock.
+  std::vector<std::pair<int, int>> offers;
 
   int games() const { return wins + losses + escapes; }
   /// Relief is offered to a player who is short of beans while some is left.

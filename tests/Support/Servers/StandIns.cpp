@@ -40,6 +40,7 @@ void StandIns::serve(float seconds) {
     account.change([passed](Person& player) {
       for (HeldProp& prop : player.bag)
         if (!prop.paused) prop.seconds = std::max(0, prop.seconds - passed);
+      for (auto& [type, seconds] : player.offers) seconds = std::max(0, seconds - passed);
     });
   }
 }

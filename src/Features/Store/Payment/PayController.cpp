@@ -39,6 +39,8 @@ PayController::PayController() : Controller("PayController") {
   route(EVT_CHECK_FIRSTCHARGE, &PayController::doCheckFirstCharge);
   // A kit reports only that it has closed; the delivery tells whether anything was bought.
   route(EVT_PAY_GOODS, [](GoodsName goods) { Payment::getInstance()->pay(goods); });
+  route(EVT_QUICK_PAY_GOODS,
+        [](const QuickPayment& payment) { Payment::getInstance()->quickPay(payment.goods, payment.payType); });
   route(NTF_SDK_PAY_COMPLETE, [](PayType type) { PaymentPlatformAndroid::getInstance()->deliver("", "", type); });
 }
 

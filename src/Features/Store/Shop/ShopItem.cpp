@@ -149,5 +149,7 @@ void ShopDiscoutItem::updateTime() {
   // Once the end has passed, the offer no longer counts as open, so the rebuilt tab goes without it.
   if (left >= 0) return;
   unschedule(&ShopDiscoutItem::updateTime);
-  if (type_ != REWARDPURCHASE_TYPE::Small) dispatchEvent(NTF_CHANGE_REWARDPURCHASE);
+  if (type_ == REWARDPURCHASE_TYPE::Small) return;
+  const auto shown = models().getRewardPurchaseModel()->getShowPurchaseType(models().getSceneType());
+  dispatchEvent(NTF_CHANGE_REWARDPURCHASE, static_cast<int>(shown));
 }

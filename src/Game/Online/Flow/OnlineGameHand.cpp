@@ -6,6 +6,7 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/RewardPurchaseModel.h"
 #include "Models/RoomModel.h"
 #include "Models/SideGames/GuessCardsModel.h"
 #include "Models/TableModel.h"
@@ -223,10 +224,12 @@ void OnlineGame::checkRewardPurchase() {
   const ZZGAMERESULT result = hand().getGameResult();
   const std::uint64_t me = myUserId();
   const ZZGAMEINFO info = users().getMyGameInfo();
+  const auto streak = models().getRewardPurchaseModel()->getRewardPurchase(REWARDPURCHASE_TYPE::WinStreak);
   for (const auto& [seat, item] : result.items) {
     if (item.userId != me) continue;
     if (config::getDegreeLevel(info.score - item.scoreChange) < config::getDegreeLevel(info.score))
       return dispatchEvent(EVT_CHECK_REWARDPURCHASE, 2);
+    if (streak && item.curWinStreak >= streak->streakwin) return dispatchEvent(EVT_CHECK_REWARDPURCHASE, 1);
   }
   if (static_cast<std::int64_t>(info.money) < models().getRoomModel()->getRoomListMinMoney()) {
     dispatchEvent(EVT_CHECK_REWARDPURCHASE, 4);

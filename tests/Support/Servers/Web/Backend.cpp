@@ -207,6 +207,8 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/invite/info", &Backend::describeInvitations},
       {"/invite/reward", &Backend::payRedPackets},
       {"/invite/verifycode", &Backend::checkInviteCode},
+      {"/rewardpurchase/info", &Backend::describeOffers},
+      {"/rewardpurchase/check", &Backend::checkOffer},
       {"/task/info", &Backend::listTasks},
       {"/task/reward", &Backend::rewardTask},
       {"/chest/shop/buy", &Backend::sellChest},
@@ -276,6 +278,27 @@ void Backend::describeGifts(Work& work) {
   for (const auto& [name, id] : work.call.parameters)
     if (name == "rewdid") gifts.push_back(fillIn(pattern, {{"@rewdid", id}}));
   work.keys["info"] = gifts;
+}
+
+/// The offers of the file, each open for as long as the account says; the rest are closed.
+void Backend::describeOffers(Work& work) {
+  const std::vector<std::pair<int, int>> open = account_.player().offers;
+  ValueList offers;
+  for (Value offer : webOperations().at(work.call.path)["reply"]["dictInfo"].asList()) {
+    const auto found = std::ranges::find(open, offer["type"].asInt(), &std::pair<int, int>::first);
+    offer.set("timeleft", found != open.end() && found->second > 0 ? found->second : -1);
+    offers.push_back(offer);
+  }
+  work.keys["dictInfo"] = offers;
+}
+
+/// An open offer may be bought, for the time that it has left.
+void Backend::checkOffer(Work& work) {
+  const int type = numberIn(work.call, "type");
+  const std::vector<std::pair<int, int>> open = account_.player().offers;
+  const auto found = std::ranges::find(open, type, &std::pair<int, int>::first);
+  const bool live = found != open.end() && found->second > 0;
+  work.keys = {{"code", 0}, {"type", type}, {"isBuy", live}, {"timeleft", live ? found->second : -1}};
 }
 
 void Backend::describeUser(Work& work) { work.variables.merge(variablesOf(personWithId(work.call["userid"]))); }

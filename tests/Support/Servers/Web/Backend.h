@@ -120,6 +120,9 @@ class Backend {
   void describeInvitations(Work& work);
   void payRedPackets(Work& work);
   void checkInviteCode(Work& work);
+  // The reward offers.
+  void describeOffers(Work& work);
+  void checkOffer(Work& work);
   void listTasks(Work& work);
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
