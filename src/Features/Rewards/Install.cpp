@@ -17,6 +17,8 @@
 #include "Features/Rewards/FreeBeans/FreeMoneyController.h"
 #include "Features/Rewards/FreeBeans/GetMoneyMeditor.h"
 #include "Features/Rewards/Offers/AdventureGift.h"
+#include "Features/Rewards/Offers/ExcusiveGiftController.h"
+#include "Features/Rewards/Offers/ExcusiveGiftWindows.h"
 #include "Features/Rewards/Offers/RewardPurchaseController.h"
 #include "Features/Rewards/Offers/RewardPurchaseItem.h"
 #include "Features/Rewards/Offers/RewardPurchaseMediator.h"
@@ -49,7 +51,7 @@
 
 namespace {
 
-constexpr int SIGN_IN_BUTTON = 2, SIGN_IN_REPORT = 2007, TASKS_REPORT = 2208;
+constexpr int SIGN_IN_BUTTON = 2, EXCLUSIVE_GIFT_BUTTON = 30, SIGN_IN_REPORT = 2007, TASKS_REPORT = 2208;
 
 bool taskRewardWaiting() {
   const TaskModel* tasks = models().getTaskModel();
@@ -253,6 +255,15 @@ void installOffers(Registry& registry) {
        }});
 }
 
+/// The exclusive gifts, behind the banner's button while the edition shows it.
+void installExclusiveGifts(Registry& registry) {
+  registry.controller<ExcusiveGiftController>();
+  registry.mediator<ExcusiveGiftMediator>(ExcusiveGiftLayer::MEDIATOR);
+  registry.mediator<ExcusiveGiftInfoMediator>(ExcusiveGiftInfoLayer::MEDIATOR);
+  registry.companion(ExcusiveGiftLayer::MEDIATOR, CompanionPlace::withNavigation());
+  registry.hallEntry({.button = EXCLUSIVE_GIFT_BUTTON, .action = [] { dispatchEvent(EVT_CHECK_EXCUSIVE_GIFT); }});
+}
+
 }  // namespace
 
 void installRewards(Registry& registry) {
@@ -279,4 +290,5 @@ void installRewards(Registry& registry) {
   installComeback(registry);
   beans::install(registry);
   installOffers(registry);
+  installExclusiveGifts(registry);
 }
