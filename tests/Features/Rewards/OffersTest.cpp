@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Rewards/Offers/AdventureGift.h"
 #include "Features/Rewards/Offers/RewardPurchaseItem.h"
 #include "Features/Rewards/Offers/RewardPurchaseLayer.h"
@@ -311,6 +312,28 @@ TEST_F(Offers, TheAdventureGiftComesInThePopUpQueueAndOnlyItsCloseLetsTheQueueGo
   wait(4);
   EXPECT_FALSE(gift());
   EXPECT_THAT(events.take(), IsEmpty());
+}
+
+TEST_F(Offers, LeavingTheHallWithTheCountdownsRunningFreesTheWindowsAndNoneOfThemEndsLater) {
+  open({{2, 600}, {5, 7200}});
+  login();
+  until([this] { return gift() != nullptr; }, "the adventure gift");
+  webServer.amend("/rewardpurchase/check", Value{{"timeleft", 3}});
+  check(LevelUp);
+  const WeakRef<AdventureGift> adventure = gift();
+  const WeakRef<RewardPurchaseLayer> offer = dialog();
+  support::EventLog events;
+  events.watch(NTF_ADVENTURE_GITF_CLOSE);
+  events.watchData(NTF_CLOSE_WINDOW);
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Online);
+  wait(1);
+  EXPECT_FALSE(adventure) << "freed with the hall";
+  EXPECT_FALSE(offer);
+  wait(4);
+  const std::vector<std::string> sent = events.take();
+  EXPECT_THAT(sent, testing::Not(testing::Contains("NTF_ADVENTURE_GITF_CLOSE")));
+  EXPECT_THAT(sent, testing::Not(testing::Contains("NTF_CLOSE_WINDOW RewardPurchaseMediator")))
+      << "no countdown of a freed window ran out";
 }
 
 struct OfferLooks : Offers, testing::WithParamInterface<engine::Size> {};
