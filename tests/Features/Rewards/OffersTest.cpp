@@ -180,7 +180,10 @@ TEST_F(Offers, TheBundlePutsTheFirstPurchasesBeansFirstAndScrollsFromSixTiles) {
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->tiles().size(), static_cast<std::size_t>(c.tiles));
     EXPECT_EQ(dialog()->bundleView()->width(), c.width) << c.tiles << " tiles";
-    if (c.tiles == 7) gallery("offer_seven_tiles");
+    if (c.tiles == 7) {
+      wait(0.5);
+      gallery("offer_seven_tiles");
+    }
   }
 }
 
@@ -339,7 +342,7 @@ TEST_F(Offers, LeavingTheHallWithTheCountdownsRunningFreesTheWindowsAndNoneOfThe
 struct OfferLooks : Offers, testing::WithParamInterface<engine::Size> {};
 
 TEST_P(OfferLooks, DialogsGiftAndButton) {
-  open({{1, 3600}, {2, 1800}, {4, 600}, {5, 7200}});
+  open({{1, 3600}, {2, 1800}, {3, 600}, {4, 600}, {5, 7200}});
   launchLoggedIn({.size = GetParam()});
   until([this] { return gift() != nullptr; }, "the adventure gift");
   wait(0.5);
@@ -347,7 +350,7 @@ TEST_P(OfferLooks, DialogsGiftAndButton) {
   tap(gift()->closeButton());
   wait(0.5);
   for (const auto& [type, name] : {std::pair{WinStreak, "offer_win_streak"}, std::pair{LevelUp, "offer_level_up"},
-                                   std::pair{Broke, "offer_broke"}}) {
+                                   std::pair{Small, "offer_small"}, std::pair{Broke, "offer_broke"}}) {
     check(type);
     wait(1);
     gallery(name);
