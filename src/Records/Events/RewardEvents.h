@@ -96,6 +96,7 @@ struct ComebackGift {
 inline constexpr Event<ComebackGift> EVT_USERCOMEBACK_REWARD{"EVT_USERCOMEBACK_REWARD"};
 inline constexpr Event<ComebackGift> NTF_SHOW_COMEBACK_REWARD_TIP{"NTF_SHOW_COMEBACK_REWARD_TIP"};
 inline constexpr Event<> NTF_REMOVE_USERCOMEBACK{"NTF_REMOVE_USERCOMEBACK"};
+
 // Free beans, relief and the welcome gift
 /// Why a claim of free beans came to nothing.
 struct FreeBeansRefusal {

@@ -279,6 +279,21 @@ TEST_F(OfferButton, ItCountsDownTheBoundOfferAndTakesTheNextWhenItEnds) {
   EXPECT_FALSE(button->isVisible());
 }
 
+TEST_F(Offers, TheHallsPanelCountsDownTheAdvertisedOfferAndATapChecksIt) {
+  open({{1, 3600}, {2, 1800}});
+  login();
+  until([this] { return top<RewardPurchaseItem>() && top<RewardPurchaseItem>()->isVisible(); }, "the offer button");
+  RewardPurchaseItem* button = top<RewardPurchaseItem>();
+  EXPECT_EQ(button->tappedType(), WinStreak);
+  const std::string shown = button->countdownText();
+  wait(2);
+  EXPECT_NE(button->countdownText(), shown);
+  gallery("offer_button_hall");
+  tap(button->button());
+  until([this] { return dialog() != nullptr; }, "the offer's dialog");
+  EXPECT_EQ(dialog()->type(), WinStreak);
+}
+
 TEST_F(Offers, TheAdventureGiftComesInThePopUpQueueAndOnlyItsCloseLetsTheQueueGoOn) {
   open({{5, 7200}});
   support::EventLog events;
