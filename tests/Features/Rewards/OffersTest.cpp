@@ -250,7 +250,12 @@ class OfferButton : public Offers {
 };
 
 TEST_F(OfferButton, ItCountsDownTheBoundOfferAndTakesTheNextWhenItEnds) {
-  open({{1, 8}, {2, 5}, {4, 600}, {6, 900}});
+  // The stand-in sells no relief offer; these four are all that the server sends.
+  open({{4, 600}});
+  const ValueList rewards{reward(800, 20000)};
+  webServer.amend("/rewardpurchase/info",
+                  Value{{"dictInfo", ValueList{offerRecord(1, 8, 3000, rewards), offerRecord(2, 5, 3000, rewards),
+                                               offerRecord(4, 600, 500, rewards), offerRecord(6, 900, 600, rewards)}}});
   login();
   place(static_cast<int>(models().getRewardPurchaseModel()->getShowPurchaseType(SCENE_TYPE::Home)));
   wait(0.5);
