@@ -1,6 +1,7 @@
 // The prop controller against the stand-ins: the bag after the login, the erasers, the pauses and the horns.
 #include <gmock/gmock.h>
 
+#include "Core/App.h"
 #include "Models/AppModel.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/LocalStorageModel.h"
@@ -9,6 +10,7 @@
 #include "Models/Social/HornModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -39,6 +41,9 @@ class Props : public support::OnlineTest {
     if (change) account.change(change);
     launchLoggedIn();
     until([] { return models().getRemoteModel()->getHasPropData(); }, "the bag");
+    // The game server's answer to the login takes the overlay away: it must not come during a test of the overlay.
+    until([this] { return gameServer.isLoggedIn() && app->connectProxy->isLogin(); }, "the game server's login");
+    step();
   }
   /// The bag as the server next lists it.
   void fetch() {

@@ -1,9 +1,7 @@
 #include "Support/Servers/OnlineTest.h"
 
-#include "Core/App.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
-#include "Net/Socket/ConnectProxy.h"
 
 namespace support {
 
@@ -22,8 +20,6 @@ LaunchOptions OnlineTest::withServers(LaunchOptions options) const {
 void OnlineTest::launchLoggedIn(LaunchOptions options) {
   launchToHome(withServers(std::move(options)));
   until([] { return models().getRemoteModel()->isOnline(); }, "the login");
-  // The game server's answer to the login takes the overlay away; a test that shows one must not meet it later.
-  until([this] { return gameServer.isLoggedIn() && app->connectProxy->isLogin(); }, "the game server's login");
   wait(1);
 }
 
