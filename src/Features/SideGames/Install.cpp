@@ -1,6 +1,8 @@
 // The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it; and
-// the card guessing at the online and private tables.
+// the card guessing at the online and private tables; the list of attached games.
+#include "Core/AppView.h"
 #include "Core/Registry.h"
+#include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Features/SideGames/Guessing/GuessCardAward.h"
 #include "Features/SideGames/Guessing/GuessCardsController.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
@@ -8,6 +10,7 @@
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Models/AppModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
 #include "Models/SideGames/BetModel.h"
 #include "Records/Events/HornEvents.h"
 
@@ -23,10 +26,21 @@ void installGuessing(Registry& registry) {
     registry.companion(GuessMediator::NAME, CompanionPlace::atTable(room));
 }
 
+void installAttached(Registry& registry) {
+  // The list brings the mediator that shows its downloads; the page removes it with the list.
+  registry.addOn(AttachedGameList::ADD_ON, [](const Value&) {
+    const AttachedGameModel* games = models().getAttachedGameModel();
+    auto list = create<AttachedGameList>(games->getAttachedGameList(), games->getAttachedH5List());
+    AppView::getInstance()->registerMediator(AttachedMediator::NAME, create<AttachedMediator>(list.get()));
+    return RefPtr<engine::Node>(list);
+  });
+}
+
 }  // namespace
 
 void installSideGames(Registry& registry) {
   installGuessing(registry);
+  installAttached(registry);
   registry.controller<BetController>();
   registry.globalMediator<BetMediator>(BetMediator::NAME);
   registry.addOn(BetButton::ADD_ON,
