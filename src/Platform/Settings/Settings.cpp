@@ -20,6 +20,7 @@ constexpr Key KEYS[] = {
     {"web.host", &Settings::webHost},
     {"web.online_variables", &Settings::onlineVarsAddress},
     {"web.burial_log", &Settings::burialLogAddress},
+    {"web.attached_game_hosts", &Settings::attachedGameHosts},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},

@@ -11,6 +11,9 @@ struct Settings {
   std::string onlineVarsAddress = "http://127.0.0.1:8750";
   /// Receives the computer players' burials. Nothing is sent while it is empty.
   std::string burialLogAddress;
+  /// The hosts that attached games are fetched from: "host[:port]" over HTTPS, "http://host[:port]" over plain HTTP
+  /// too, divided by commas.
+  std::string attachedGameHosts = "http://127.0.0.1:8750";
 
   // [links]
   /// The game's page in shared links; "%s" stands for the query.

@@ -12,6 +12,7 @@ namespace {
 constexpr char SETTINGS[] = R"([web]
 host = "{host}"
 online_variables = "http://{host}"
+attached_game_hosts = "http://{host}"
 
 [links]
 redirect_template = "http://{host}/game?%s"

@@ -66,6 +66,7 @@ class HttpClient {
   void setResolveList(std::vector<std::string> list) { options_.resolveList = std::move(list); }
   /// A PEM file that takes the place of the system's certificates.
   void trustCertificates(std::filesystem::path file) { options_.trustedCertificates = std::move(file); }
+  const HttpOptions& options() const { return options_; }
 
  private:
   using Handlers = std::map<int, Handler>;

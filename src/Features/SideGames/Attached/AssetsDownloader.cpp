@@ -1,0 +1,116 @@
+#include "Features/SideGames/Attached/AssetsDownloader.h"
+
+#include "Core/Util/MD5.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Updates/Transfer.h"
+#include "Platform/Engine/Updates/Zip.h"
+#include "Platform/Settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+struct AssetsDownloader::Job {
+  std::string url;
+  fs::path archive;
+  std::string packageFolder;
+  engine::updates::TransferOptions options;
+  std::shared_ptr<engine::Mailbox> mainThread;
+  std::shared_ptr<std::atomic<bool>> released;
+  AssetsDownloader* owner;
+  /// The worker's own: the counts last reported, so that a call is posted only when they change.
+  double total = -1, received = -1;
+
+  /// `call` runs on the main thread while the downloader lives.
+  void post(std::function<void(AssetsDownloader&)> call) const {
+    mainThread->post([released = released, owner = owner, call = std::move(call)] {
+      if (!*released) call(*owner);
+    });
+  }
+};
+
+namespace {
+
+/// From the last dot to the end, unless a slash follows it.
+std::string extensionOf(const std::string& url) {
+  const auto dot = url.rfind('.');
+  if (dot == std::string::npos || url.find('/', dot) != std::string::npos) return {};
+  return url.substr(dot);
+}
+
+}  // namespace
+
+AssetsDownloader::~AssetsDownloader() {
+  *released_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void AssetsDownloader::reportError(ErrorCode code) {
+  engine::scheduler().post([released = released_, this, code] {
+    if (!*released && errorCallback_) errorCallback_(code, tag_);
+  });
+}
+
+void AssetsDownloader::downloadAsync(const std::string& url) {
+  // Without an answer the game would stay "downloading" for the rest of the run.
+  if (url.empty()) {
+    engine::logLine("AssetsDownloader::downloadAsync >>> error: package url is empty");
+    return reportError(ErrorCode::NETWORK);
+  }
+  const std::string extension = extensionOf(url);
+  if (extension.empty()) {
+    engine::logLine("AssetsDownloader::downloadAsync >>> error: package extension is empty");
+    return reportError(ErrorCode::NETWORK);
+  }
+  if (thread_.joinable()) return engine::logLine("AssetsDownloader::downloadAsync >>> error: already downloading");
+
+  auto job = std::make_shared<Job>();
+  job->url = url;
+  job->archive = engine::files().dataFolder() / "smallgame" / (MD5(url).toString() + extension);
+  job->packageFolder = packageFolder_;
+  job->options.origins = engine::updates::OriginRule(settings().attachedGameHosts);
+  job->options.trustedCertificates = engine::http().options().trustedCertificates;
+  job->mainThread = engine::scheduler().mailbox();
+  job->released = released_;
+  job->owner = this;
+  job->options.progress = [job = job.get()](double total, double received) {
+    if (total == job->total && received == job->received) return !*job->released;
+    job->total = total;
+    job->received = received;
+    job->post([total, received](AssetsDownloader& owner) {
+      if (owner.progressCallback_) owner.progressCallback_(total, received, owner.tag_);
+    });
+    return !*job->released;
+  };
+  thread_ = std::thread(download, std::move(job));
+}
+
+void AssetsDownloader::download(std::shared_ptr<Job> job) {
+  auto fail = [&](ErrorCode code) {
+    job->post([code](AssetsDownloader& owner) {
+      if (owner.errorCallback_) owner.errorCallback_(code, owner.tag_);
+    });
+  };
+  engine::updates::TransferResult result = engine::updates::fetch(job->url, job->options);
+  if (*job->released) return;
+  if (!result.succeeded) {
+    engine::log("AssetsDownloader::download >>> error: {} [url={}]", result.error, job->url);
+    return fail(ErrorCode::NETWORK);
+  }
+  if (!engine::makeFolder(job->archive.parent_path()) || !engine::writeFile(job->archive, result.body)) {
+    engine::logLine("AssetsDownloader::download >>> error: cannot store the package");
+    return fail(ErrorCode::UNCOMPRESS);
+  }
+  result.body = {};
+  const std::string why = engine::updates::unpack(job->archive, job->archive.parent_path(), job->packageFolder);
+  std::error_code ignored;
+  fs::remove(job->archive, ignored);
+  if (!why.empty()) {
+    engine::log("AssetsDownloader::download >>> error: cannot unpack the package: {}", why);
+    return fail(ErrorCode::UNCOMPRESS);
+  }
+  job->post([](AssetsDownloader& owner) {
+    if (owner.successCallback_) owner.successCallback_(owner.tag_);
+  });
+}

@@ -1,0 +1,128 @@
+#include "Platform/Engine/Updates/Zip.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unzip.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace engine::updates {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t LONGEST_NAME = 512;
+constexpr std::size_t CHUNK = 8192;
+constexpr unsigned long UNIX_HOST = 3;
+
+using Archive = std::unique_ptr<void, decltype(&unzClose)>;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// Symbolic links and other special entries are refused; archives from elsewhere carry no type.
+bool isPlainEntry(const unz_file_info& info) {
+  if ((info.version >> 8) != UNIX_HOST) return true;
+  const unsigned mode = info.external_fa >> 16;
+  return mode == 0 || S_ISREG(mode) || S_ISDIR(mode);
+}
+
+std::string copyEntry(unzFile archive, const fs::path& target) {
+  if (unzOpenCurrentFile(archive) != UNZ_OK) return "cannot open the entry";
+  std::FILE* raw = std::fopen(target.c_str(), "wb");
+  if (!raw) {
+    unzCloseCurrentFile(archive);
+    return "cannot create the file";
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(raw);
+  std::array<char, CHUNK> chunk;
+  int read = 0;
+  while ((read = unzReadCurrentFile(archive, chunk.data(), chunk.size())) > 0) {
+    if (std::fwrite(chunk.data(), 1, static_cast<std::size_t>(read), file.get()) != static_cast<std::size_t>(read)) {
+      unzCloseCurrentFile(archive);
+      return "cannot write the file";
+    }
+  }
+  // Closing after the last byte checks the CRC.
+  const int closed = unzCloseCurrentFile(archive);
+  if (read < 0) return "damaged data";
+  if (closed != UNZ_OK) return "damaged data (CRC)";
+  if (std::fclose(file.release()) != 0) return "cannot write the file";
+  return {};
+}
+
+std::string unpackAll(unzFile archive, const fs::path& into, const std::string& topFolder) {
+  unz_global_info global;
+  if (unzGetGlobalInfo(archive, &global) != UNZ_OK) return "cannot read the entry count";
+  int step = unzGoToFirstFile(archive);
+  for (unsigned long index = 0; index < global.number_entry; ++index) {
+    if (step != UNZ_OK) return "cannot reach the next entry";
+    unz_file_info info;
+    std::array<char, LONGEST_NAME + 2> name{};
+    if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+      return "cannot read an entry";
+    if (info.size_filename > LONGEST_NAME) return "an entry's name is too long";
+    std::string entry(name.data(), info.size_filename);
+    if (entry.find('\0') != std::string::npos) return "an entry's name holds a zero byte";
+    const bool folder = entry.ends_with('/');
+    if (folder) entry.pop_back();
+    if (!isSafeRelativePath(entry)) return fmt::format("unsafe entry name {}", entry);
+    if (entry != topFolder && !entry.starts_with(topFolder + "/"))
+      return fmt::format("entry {} lies outside {}", entry, topFolder);
+    if (!isPlainEntry(info)) return fmt::format("entry {} is not a plain file", entry);
+
+    const fs::path target = into / entry;
+    std::error_code failure;
+    fs::create_directories(folder ? target : target.parent_path(), failure);
+    if (failure) return fmt::format("cannot create the folder of {}", entry);
+    if (!folder) {
+      if (std::string why = copyEntry(archive, target); !why.empty()) return fmt::format("{}: {}", entry, why);
+    }
+    step = unzGoToNextFile(archive);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool isPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool isSafeRelativePath(std::string_view path) {
+  if (path.empty() || path.size() > LONGEST_NAME) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (!isPlainName(path.substr(start, end - start))) return false;
+    if (end == path.size()) return true;
+    start = end + 1;
+  }
+}
+
+std::string unpack(const fs::path& archive, const fs::path& folder, const std::string& topFolder) {
+  if (!isPlainName(topFolder)) return "the game's folder name is not a plain name";
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure) return "cannot create the folder";
+  const fs::path staging = folder / (".unpack-" + archive.filename().string());
+  Archive opened(unzOpen64(archive.c_str()), unzClose);
+  std::string why = opened ? unpackAll(opened.get(), staging, topFolder) : "cannot open the archive";
+  opened.reset();
+  const fs::path unpacked = staging / topFolder, target = folder / topFolder;
+  if (why.empty() && !fs::is_directory(unpacked)) why = "the archive is empty";
+  if (why.empty()) {
+    fs::remove_all(target, failure);
+    fs::rename(unpacked, target, failure);
+    if (failure) why = "cannot move the game into place";
+  }
+  fs::remove_all(staging, failure);
+  return why;
+}
+
+}  // namespace engine::updates

@@ -1,0 +1,20 @@
+// Unpacks an attached game's package. Either the whole game stands in its folder afterwards, or nothing changed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine::updates {
+
+/// Every entry must lie under `topFolder` (one plain name) and be a plain file or folder with a safe relative
+/// name. The archive is unpacked beside `folder` and its top folder then takes the place of folder/topFolder.
+/// Returns why it failed, empty on success; the remains of a failure are removed.
+std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                   const std::string& topFolder);
+
+/// One plain folder name: not empty, "." or "..", without a separator, backslash or zero byte.
+bool isPlainName(std::string_view name);
+/// A relative '/'-separated path without empty, "." or ".." segments, backslashes or zero bytes, at most 512 bytes.
+bool isSafeRelativePath(std::string_view path);
+
+}  // namespace engine::updates

@@ -1,0 +1,100 @@
+// Fetching an attached game's package: on its own thread, answered on the main thread, and refused whole when the
+// address or the archive is not to be trusted.
+#include <gmock/gmock.h>
+
+#include "Features/SideGames/Attached/AssetsDownloader.h"
+#include "Platform/Settings/Settings.h"
+#include "Support/RunTest.h"
+#include "Support/ScriptedWebServer.h"
+#include "Support/Zips.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Code = AssetsDownloader::ErrorCode;
+using support::makeZip;
+
+struct Downloads : support::RunTest {
+  Downloads() {
+    saved = settings().attachedGameHosts;
+    settings().attachedGameHosts = "http://" + server.host();
+  }
+  ~Downloads() override { settings().attachedGameHosts = saved; }
+
+  /// Keeps every callback in order as "progress", "success" or "error N".
+  RefPtr<AssetsDownloader> start(const std::string& url) {
+    auto downloader = create<AssetsDownloader>();
+    downloader->setTag(7);
+    downloader->setPackageFolder("game");
+    downloader->setProgressCallback([this](double, double, int tag) {
+      if (calls.empty() || calls.back() != "progress") calls.push_back("progress");
+      EXPECT_EQ(tag, 7);
+    });
+    downloader->setSuccessCallback([this](int tag) { calls.push_back("success " + std::to_string(tag)); });
+    downloader->setErrorCallback(
+        [this](Code code, int tag) { calls.push_back(fmt::format("error {} {}", static_cast<int>(code), tag)); });
+    downloader->downloadAsync(url);
+    return downloader;
+  }
+  void finish() {
+    support::stepUntil([&] { return !calls.empty() && calls.back() != "progress"; });
+  }
+  fs::path games() const { return data.path() / "smallgame"; }
+  std::string address(const char* path) const { return "http://" + server.host() + path; }
+
+  support::ScriptedWebServer server;
+  std::string saved;
+  std::vector<std::string> calls;
+};
+
+TEST_F(Downloads, APackageIsUnpackedIntoTheGamesFolderAndItsArchiveRemoved) {
+  server.answer({.body = makeZip({{"game/main.lua", "print(1)"}})});
+  auto downloader = start(address("/smallgame/game/game-1.zip"));
+  finish();
+  EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
+  EXPECT_EQ(engine::readFile(games() / "game/main.lua"), "print(1)");
+  EXPECT_THAT(std::vector(fs::directory_iterator(games()), fs::directory_iterator()), testing::SizeIs(1));
+}
+
+TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
+  const struct {
+    const char* what;
+    std::string url;
+    support::ScriptedReply reply;
+    const char* outcome;
+    bool asked;
+  } cases[] = {
+      {"a missing package", address("/a.zip"), {.status = 404}, "error 0 7", true},
+      {"a cut transfer", address("/a.zip"), {.body = std::string(5000, 'x'), .cut = true}, "error 0 7", true},
+      {"an entry outside the game", address("/a.zip"), {.body = makeZip({{"other/main.lua", "x"}})}, "error 1 7", true},
+      {"a host not named", "http://localhost:" + std::to_string(server.port()) + "/a.zip", {}, "error 0 7", false},
+      {"plain http on an https host", address("/a.zip"), {}, "error 0 7", false},
+      {"no address", "", {}, "error 0 7", false},
+      {"no extension", address("/smallgame/package"), {}, "error 0 7", false},
+  };
+  for (const auto& [what, url, reply, outcome, asked] : cases) {
+    const std::size_t seen = server.requests().size();
+    if (std::string_view(what) == "plain http on an https host") settings().attachedGameHosts = server.host();
+    server.answer(reply);
+    calls.clear();
+    auto downloader = start(url);
+    finish();
+    EXPECT_EQ(calls.back(), outcome) << what;
+    EXPECT_EQ(server.requests().size() > seen, asked) << what;
+    EXPECT_FALSE(fs::exists(games()) && !fs::is_empty(games())) << what;
+    settings().attachedGameHosts = "http://" + server.host();
+  }
+}
+
+TEST_F(Downloads, ReleasedMidTransferItCallsNothingMore) {
+  server.answer({.body = makeZip({{"game/main.lua", "x"}}), .held = true});
+  auto downloader = start(address("/smallgame/game/game-1.zip"));
+  support::stepUntil([&] { return !server.requests().empty(); });
+  downloader = nullptr;
+  server.release();
+  wait(0.5);
+  EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("success"))));
+  EXPECT_FALSE(fs::exists(games() / "game"));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The attached games' fetching and unpacking: which addresses may be reached, and which archives are refused.
+#include <gmock/gmock.h>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Updates/Origin.h"
+#include "Platform/Engine/Updates/Zip.h"
+#include "Support/Paths.h"
+#include "Support/Zips.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::updates::OriginRule;
+using support::makeZip;
+using support::ZipEntry;
+
+TEST(OriginRule, OnlyNamedHostsAndPlainHttpOnlyWhereMarked) {
+  const OriginRule rule("games.example.com, http://127.0.0.1:8750 cdn.example.com:8443");
+  const struct {
+    const char* url;
+    bool allowed;
+  } cases[] = {
+      {"https://games.example.com/a.zip", true},
+      {"https://GAMES.example.com:443/a.zip", true},
+      {"http://games.example.com/a.zip", false},
+      {"https://games.example.com:8443/a.zip", false},
+      {"https://evil.example.com/a.zip", false},
+      {"https://games.example.com.evil.com/a.zip", false},
+      {"https://games.example.com@evil.com/a.zip", false},
+      {"http://127.0.0.1:8750/smallgame/a.zip", true},
+      {"http://127.0.0.1:8751/smallgame/a.zip", false},
+      {"https://cdn.example.com:8443/x.zip", true},
+      {"ftp://games.example.com/a.zip", false},
+      {"file:///etc/passwd", false},
+      {"games.example.com/a.zip", false},
+      {"", false},
+  };
+  for (const auto& [url, allowed] : cases) EXPECT_EQ(rule.allows(url), allowed) << url;
+  EXPECT_FALSE(OriginRule("").allows("https://games.example.com/a.zip")) << "no host named, none reached";
+}
+
+TEST(PathRules, PlainNamesAndSafeRelativePaths) {
+  for (const char* name : {"game", "game-1.2"}) EXPECT_TRUE(engine::updates::isPlainName(name)) << name;
+  for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(engine::updates::isPlainName(name)) << name;
+  EXPECT_FALSE(engine::updates::isPlainName(std::string("a\0b", 3)));
+  for (const char* path : {"main.lua", "src/a/b.lua"}) EXPECT_TRUE(engine::updates::isSafeRelativePath(path));
+  for (const char* path : {"/x", "../x", "a/../b", "a//b", "a/", "a\\b", "./a"})
+    EXPECT_FALSE(engine::updates::isSafeRelativePath(path)) << path;
+  EXPECT_FALSE(engine::updates::isSafeRelativePath(std::string(513, 'a')));
+}
+
+/// The writer takes C strings: the names are mended afterwards, in the local header and the directory alike.
+std::string withZeroInName(std::string archive) {
+  for (auto at = archive.find("game/a@b"); at != std::string::npos; at = archive.find("game/a@b", at))
+    archive[at + 6] = 0;
+  return archive;
+}
+
+struct Unpacking : testing::Test {
+  std::string unpack(const std::string& bytes) {
+    engine::writeFile(archive, bytes);
+    return engine::updates::unpack(archive, folder, "game");
+  }
+  /// Everything under the temporary folder but the archive.
+  std::vector<std::string> written() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(top.path()))
+      if (entry.path() != archive) names.push_back(fs::relative(entry.path(), top.path()).generic_string());
+    std::ranges::sort(names);
+    return names;
+  }
+  support::TempFolder top;
+  fs::path folder = top.path() / "smallgame";
+  fs::path archive = top.path() / "package.zip";
+};
+
+TEST_F(Unpacking, ASoundPackageReplacesTheGameAndNeedsNoFolderEntries) {
+  ASSERT_EQ(unpack(makeZip({{"game/old.lua", "old"}})), "");
+  ASSERT_EQ(unpack(makeZip({{"game/main.lua", "print(1)"}, {"game/src/a/b.lua", std::string("a\0b", 3)}})), "");
+  EXPECT_THAT(written(),
+              testing::ElementsAre("smallgame", "smallgame/game", "smallgame/game/main.lua", "smallgame/game/src",
+                                   "smallgame/game/src/a", "smallgame/game/src/a/b.lua"));
+  EXPECT_EQ(engine::readFile(folder / "game/src/a/b.lua"), std::string("a\0b", 3));
+  EXPECT_EQ(unpack(makeZip({{"game/"}, {"game/empty/"}})), "") << "folders alone";
+  EXPECT_TRUE(fs::is_directory(folder / "game/empty"));
+}
+
+TEST_F(Unpacking, AFaultyPackageChangesNothing) {
+  ASSERT_EQ(unpack(makeZip({{"game/main.lua", "v1"}})), "");
+  const std::vector<std::string> before = written();
+  const std::string good = makeZip({{"game/main.lua", "v2"}, {"game/more.lua", std::string(20000, 'x')}});
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a parent step", makeZip({{"game/main.lua", "v2"}, {"game/../x", "x"}})},
+      {"outside the top folder", makeZip({{"game/main.lua", "v2"}, {"other/x.lua", "x"}})},
+      {"an absolute name", makeZip({{"/tmp/x", "x"}})},
+      {"a backslash", makeZip({{"game\\..\\x", "x"}})},
+      {"a zero byte", withZeroInName(makeZip({{"game/a@b", "x"}}))},
+      {"a long name", makeZip({{"game/" + std::string(600, 'a'), "x"}})},
+      {"a symbolic link", makeZip({{"game/main.lua", "v2"}, {"game/link", "/etc", true}})},
+      {"damaged data", support::damaged(good)},
+      {"cut short", good.substr(0, good.size() / 2)},
+      {"not an archive", "hello"},
+      {"empty", makeZip({})},
+  };
+  for (const auto& [what, bytes] : cases) {
+    EXPECT_NE(unpack(bytes), "") << what;
+    EXPECT_EQ(written(), before) << what;
+    EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1") << what;
+  }
+}
+
+}  // namespace
