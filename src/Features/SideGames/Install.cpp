@@ -2,6 +2,7 @@
 // the card guessing at the online and private tables; the list of attached games.
 #include "Core/AppView.h"
 #include "Core/Registry.h"
+#include "Features/SideGames/Attached/AttachedGameController.h"
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Features/SideGames/Guessing/GuessCardAward.h"
 #include "Features/SideGames/Guessing/GuessCardsController.h"
@@ -27,6 +28,7 @@ void installGuessing(Registry& registry) {
 }
 
 void installAttached(Registry& registry) {
+  registry.controller<AttachedGameController>();
   // The list brings the mediator that shows its downloads; the page removes it with the list.
   registry.addOn(AttachedGameList::ADD_ON, [](const Value&) {
     const AttachedGameModel* games = models().getAttachedGameModel();

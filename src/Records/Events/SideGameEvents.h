@@ -27,6 +27,15 @@ struct SideGameResult {
 inline constexpr Event<SideGameProgress> NTF_DOWNLOAD_PROGRESS{"NTF_DOWNLOAD_PROGRESS"};
 inline constexpr Event<SideGameResult> NTF_DOWNLOAD_RESULT{"NTF_DOWNLOAD_RESULT"};
 inline constexpr Event<SideGameProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
+/// A script game's whole package to fetch.
+struct AttachedDownload {
+  int gameId = 0;
+  std::string url;
+  static constexpr auto keys() {
+    return std::tuple(key("gameid", &AttachedDownload::gameId), key("url", &AttachedDownload::url));
+  }
+};
+inline constexpr Event<AttachedDownload> EVT_ATTACHED_GAME_DOWNLOAD{"EVT_ATTACHED_GAME_DOWNLOAD"};
 inline constexpr Event<> EVT_BET_ABSTRACT{"EVT_BET_ABSTRACT"};
 inline constexpr Event<> NTF_BET_RED_POINT{"NTF_BET_RED_POINT"};
 

@@ -1,0 +1,139 @@
+// The attached games' list from the web server, and the download of a script game's package from the list.
+#include <gmock/gmock.h>
+
+#include "Features/SideGames/Attached/AttachedGameController.h"
+#include "Features/SideGames/Attached/AttachedGameList.h"
+#include "Models/AppModel.h"
+#include "Models/OnlineParams.h"
+#include "Models/RemoteModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Settings/Settings.h"
+#include "Records/Events/AccountEvents.h"
+#include "Records/Events/HornEvents.h"
+#include "Records/Events/SideGameEvents.h"
+#include "Support/EventLog.h"
+#include "Support/ScriptedWebServer.h"
+#include "Support/Servers/OnlineTest.h"
+#include "Support/Zips.h"
+#include "UI/Widgets/DownloadProgress.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+struct AttachedGames : support::OnlineTest {
+  AttachedGames() {
+    launchLoggedIn();
+    models().getUserModel()->setMyCardAge(9);
+    onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
+    settings().attachedGameHosts = "http://" + packages.host();
+  }
+  void offer(const std::string& packageName) {
+    webServer.answer("/small/gameinfo", fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[
+        {{"id":7,"version":1,"name":"游戏","package_url":"{0}/game-1.zip","icon_url":"","update_url":"{0}/update",
+          "main":"main.lua","package_name":"{1}","active":true}}]}})",
+                                                    "http://" + packages.host(), packageName));
+  }
+  /// Opens the list through the configuration, as the hall's buttons do.
+  AttachedGameList* openList() {
+    models().getAttachedGameModel()->setAttachedGameConfig({});
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+    until([&] { return models().getAttachedGameModel()->isValidGameId(7) && !all<AttachedGameList>().empty(); },
+          "the list of attached games");
+    return all<AttachedGameList>().front();
+  }
+  void download() {
+    dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, {.gameId = 7, .url = "http://" + packages.host() + "/game-1.zip"});
+  }
+  fs::path games() const { return engine::files().dataFolder() / "smallgame"; }
+
+  support::ScriptedWebServer packages;
+  support::EventLog events;
+};
+
+TEST_F(AttachedGames, ADownloadedPackageIsInstalledAndTheIconFreedAgain) {
+  offer("game/");
+  AttachedGameList* list = openList();
+  EXPECT_EQ(models().getAttachedGameModel()->getAttachedGameInfo(7).name, "游戏");
+  events.watchData(NTF_DOWNLOAD_RESULT);
+  packages.answer({.body = support::makeZip({{"game/src/main.lua", "print(1)"}}), .held = true});
+  download();
+  support::stepUntil([&] { return !packages.requests().empty(); });
+  download();
+  EXPECT_THAT(packages.requests(), testing::SizeIs(1)) << "one download a game";
+  packages.release();
+  until("下载成功，点击开始游戏吧");
+  EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":0,"gameid":7})"));
+  EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
+  EXPECT_TRUE(list->menuItem(7)->isEnabled());
+  EXPECT_FALSE(list->progressBar(7)->isVisible());
+}
+
+TEST_F(AttachedGames, RefusedPackagesToastAndInstallNothing) {
+  const struct {
+    const char* packageName;
+    support::ScriptedReply reply;
+    const char* toast;
+  } cases[] = {
+      {"game/", {.body = support::makeZip({{"game/main.lua", "x"}, {"other/main.lua", "x"}})}, "解压失败，请重新下载"},
+      {"game/", {.status = 404}, "下载失败，请重新下载"},
+      {"../x", {}, "无效的游戏id"},
+      {"a/b", {}, "无效的游戏id"},
+      {"", {}, "无效的游戏id"},
+  };
+  for (const auto& [packageName, reply, toast] : cases) {
+    offer(packageName);
+    openList();
+    events.watchData(NTF_DOWNLOAD_RESULT);
+    packages.answer(reply);
+    download();
+    until(toast);
+    EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})")) << packageName;
+    EXPECT_FALSE(fs::exists(games()) && !fs::is_empty(games())) << packageName;
+    wait(3.5);
+  }
+}
+
+TEST_F(AttachedGames, OfflineTheNoticeShowsAndNothingIsFetched) {
+  offer("game/");
+  openList();
+  models().getRemoteModel()->setOnline(false);
+  events.watchData(NTF_SHOW_FEEDBACK_DIALOG);
+  events.watchData(NTF_DOWNLOAD_RESULT);
+  download();
+  EXPECT_THAT(events.take(),
+              ElementsAre("NTF_SHOW_FEEDBACK_DIALOG 0", R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})"));
+  EXPECT_TRUE(packages.requests().empty());
+}
+
+TEST_F(AttachedGames, TheSilentListAfterLoginKeepsARunningGame) {
+  offer("game/");
+  AttachedGameModel* model = models().getAttachedGameModel();
+  model->setRunningGameId(7);
+  model->setAttachedGameSession("token");
+  events.watch(NTF_ATTACHED_GAME_STATE);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 0);
+  until([&] { return !events.take().empty(); }, "the silent list");
+  EXPECT_EQ(model->getAttachedGameSession(), "token");
+  EXPECT_EQ(model->getRunningGameId(), 7);
+  EXPECT_TRUE(model->isValidGameId(7));
+
+  model->setRunningGameId(AttachedGameModel::NO_GAME);
+  webServer.answer("/small/gameinfo", R"({"code":0,"whitelist":0,"h5":[],"smallgame":[]})");
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 0);
+  until([&] { return !events.take().empty(); }, "the silent list");
+  EXPECT_EQ(model->getAttachedGameSession(), "") << "with no game running the model starts afresh";
+  EXPECT_FALSE(model->hasAttachedInfo());
+}
+
+TEST(PackageFolders, OnePlainNameWithAtMostOneTrailingSlash) {
+  EXPECT_EQ(AttachedGameController::packageFolder("game/"), "game");
+  EXPECT_EQ(AttachedGameController::packageFolder("game"), "game");
+  for (const char* name : {"", "/", "../x", "a/b", "game//", ".", "..", "a\\b"})
+    EXPECT_EQ(AttachedGameController::packageFolder(name), std::nullopt) << name;
+}
+
+}  // namespace
