@@ -22,8 +22,8 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 struct AttachedList : support::GameTest {
-  AttachedList() {
-    launchToHome();
+  explicit AttachedList(engine::Size size = support::SCREEN_SIZES[0]) {
+    launchToHome({.size = size});
     models().getUserModel()->setMyCardAge(9);
     onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
   }
@@ -88,5 +88,24 @@ TEST_F(AttachedList, OneIconStandsLeftOfTheMiddleAndManyScroll) {
   EXPECT_GT(strip->innerSize().width, AttachedGameList::SIZE.width);
   EXPECT_FLOAT_EQ(list->menuItem(1)->parent()->position().x, 50) << "a scrolling row starts further in";
 }
+
+struct AttachedListGallery : AttachedList, testing::WithParamInterface<engine::Size> {
+  AttachedListGallery() : AttachedList(GetParam()) {}
+};
+
+TEST_P(AttachedListGallery, IdlePercentWaitingAndOneIcon) {
+  AttachedGameList* list = open({game(7), game(8)});
+  ASSERT_NE(list, nullptr);
+  gallery("attached-list-idle");
+  dispatchEvent(NTF_DOWNLOAD_PROGRESS, {.gameId = 7, .percent = 35, .text = ""});
+  dispatchEvent(NTF_ATTACHED_WAITING_UPDATE, {.gameId = 8, .text = "等待更新"});
+  EXPECT_THAT(layoutFaults(list), IsEmpty());
+  gallery("attached-list-percent-waiting");
+  open({game(7)});
+  gallery("attached-list-one-icon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AttachedListGallery, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
