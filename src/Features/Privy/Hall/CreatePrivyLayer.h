@@ -16,7 +16,8 @@ class CreatePrivyLayer : public engine::Layer, public EventWrapper {
 
  private:
   void addCount();
-  void addButton(std::string_view picture, PRIVY_OPTION_TYPE option, engine::Point at);
+  engine::Node* addButton(std::string_view picture, PRIVY_OPTION_TYPE option, engine::Point at);
+  void decorate(engine::Node* button, std::string_view picture, std::string_view figure, std::string_view movement);
 
   Node* content_;
 };
