@@ -41,7 +41,6 @@ void installAreas(Registry& registry) {
   installAccount(registry);
   installCue(registry);
   installHall(registry);
-  installExchange(registry);
   installExchange(registry);  // after the hall, whose stand-in rows it replaces
   installMatch(registry);
   installNovice(registry);
