@@ -1,16 +1,35 @@
-// The novice course: the guided first hand with its table, overlays and dialogs, and the new player's panels.
+// The novice course: its rooms and their hands, the guided first hand with its table, overlays and dialogs, and the
+// new player's panels.
 #include "Core/Registry.h"
 #include "Features/Novice/Guide/NewUserGuideController.h"
 #include "Features/Novice/Guide/NewUserGuideMediator.h"
 #include "Features/Novice/Guide/NewUserResultDialog.h"
 #include "Features/Novice/Hall/NewUserAwardLayer.h"
 #include "Features/Novice/Hall/NewUserStartDialog.h"
+#include "Features/Novice/Rooms/GreenHandGameController.h"
+#include "Features/Novice/Rooms/QuickStart.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/NoviceEvents.h"
 
 namespace {
+
+// The novice rooms
+
+/// The hall's quick start, which the course takes over while it lasts.
+constexpr int QUICK_ENTER_BUTTON = 17;
+constexpr int QUICK_ENTER_REPORT = 2211;
+
+void installRooms(Registry& registry) {
+  registry.controller<GreenHandGameController>();
+  registry.hallEntry({.button = QUICK_ENTER_BUTTON,
+                      .report = QUICK_ENTER_REPORT,
+                      .analytics = "hall_quick_enter",
+                      .action = &novice::quickStart});
+  registry.observe({.onLogin = [] { dispatchEvent(EVT_GET_GREEN_HAND_CONFIG); }});
+}
 
 // The guide
 
@@ -56,6 +75,7 @@ void installNewUserPanels(Registry& registry) {
 }  // namespace
 
 void installNovice(Registry& registry) {
+  installRooms(registry);
   installGuide(registry);
   installNewUserPanels(registry);
 }

@@ -1,7 +1,11 @@
-// The events of the novice course: the guided first hand, its overlays and dialogs, and the new player's panels.
+// The events of the novice course: its rooms, the guided first hand, its overlays and dialogs, and the new player's
+// panels.
 #pragma once
 
+#include <vector>
+
 #include "Records/Event.h"
+#include "Records/Web/Props.h"
 
 // The guide's requests
 inline constexpr Event<> EVT_GET_NEWUSER_GUIDE_CONFIG{"EVT_GET_NEWUSER_GUIDE_CONFIG"};
@@ -31,6 +35,18 @@ inline constexpr Event<> EVT_DELETE_NEW_USER_DESCRIPTION{"EVT_DELETE_NEW_USER_DE
 /// The guide's table is gone, by whatever road: its hand ends with it.
 inline constexpr Event<> EVT_DESTROY_NEWUSER_GUIDE_GAME{"EVT_DESTROY_NEWUSER_GUIDE_GAME"};
 
+// The novice rooms
+inline constexpr Event<> EVT_GET_GREEN_HAND_CONFIG{"EVT_GET_GREEN_HAND_CONFIG"};
+/// Into the novice room of the current play type, if the player's beans fit it.
+inline constexpr Event<> EVT_ENTER_NEW_USER_GAME{"EVT_ENTER_NEW_USER_GAME"};
+inline constexpr Event<> EVT_EXIT_GREEN_HAND_GAME{"EVT_EXIT_GREEN_HAND_GAME"};
+/// Ends the running novice hand without leaving the scene, as when the table goes by another road.
+inline constexpr Event<> EVT_DESTROY_GREEN_HAND_GAME{"EVT_DESTROY_GREEN_HAND_GAME"};
+/// The deal of the next hand.
+inline constexpr Event<> EVT_GET_PLAYER_CARDS{"EVT_GET_PLAYER_CARDS"};
+/// A deal has arrived for a hand that has not begun: the player may get ready.
+inline constexpr Event<> EVT_GET_PLAYER_CARD_FINISH{"EVT_GET_PLAYER_CARD_FINISH"};
+
 // The rewards of the novice rooms
 /// 1 for a hand played (`num` counts it), 2 for the chest.
 struct GreenHandRewardRequest {
@@ -45,5 +61,10 @@ struct GreenHandRewardRequest {
   }
 };
 inline constexpr Event<GreenHandRewardRequest> EVT_GET_GREEN_HAND_REWARD{"EVT_GET_GREEN_HAND_REWARD"};
+/// The reward's type.
+inline constexpr Event<int> NTF_GET_GREEN_HAND_REWARD_INFO_FINISH{"NTF_GET_GREEN_HAND_REWARD_INFO_FINISH"};
+/// What a hand played brought.
+inline constexpr Event<std::vector<ZAWARDPROPINFO>> NTF_GET_GREEN_HAND_USER_REWARD_FINISH{
+    "NTF_GET_GREEN_HAND_USER_REWARD_FINISH"};
 inline constexpr Event<> NTF_GET_NEWUSER_BOX_INFO_FAILED{"NTF_GET_NEWUSER_BOX_INFO_FAILED"};
 inline constexpr Event<> NTF_CHEST_GET_REWARD{"NTF_CHEST_GET_REWARD"};

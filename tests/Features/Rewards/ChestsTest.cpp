@@ -222,12 +222,15 @@ TEST_F(Chests, InTheNoviceCourseTheChestIsTheCoursesAndItsFailureClosesTheScene)
   course->setGreenHandConfig(config);
   course->setGreenHandMyChestInfo({.propid = PropId::Beans, .propnum = 300});
   course->setGreenHandChestOtherShowInfo({{.propid = PropId::Horn, .propnum = 2}});
+  // The course's answer: the chest that the pick opens, and what the others held.
+  webServer.answer("/rookie/reward", R"({"code":0,"type":2,"reward":[{"propid":800,"propnum":300,"type":1}],)"
+                                     R"("show_prop":[{"propid":1010,"propnum":2,"type":1}]})");
   dispatchEvent(NTF_OPEN_NEW_USER_CHEST_SCENE);
   until([this] { return scene() != nullptr; }, "the new player's chests");
   tap(scene()->closedChests()[1]);
   wait(0.5);
   EXPECT_THAT(asked.take(), ElementsAre("EVT_GET_GREEN_HAND_REWARD 2 5"));
-  dispatchEvent(NTF_CHEST_GET_REWARD);  // the course's chest is open
+  EXPECT_EQ(webServer.calls("/rookie/reward").back()["type"], "2");
   wait(0.6);
   EXPECT_THAT(opened(), ElementsAre("X2", "X300", "-", "-"));
   dispatchEvent(NTF_GET_NEWUSER_BOX_INFO_FAILED);

@@ -67,6 +67,8 @@ struct Person {
   int reliefsLeft = 0;
   /// The reward offers open to the player: their type and the seconds left, which run on the game's clock.
   std::vector<std::pair<int, int>> offers;
+  /// Hands of the novice course played; a new player has none, and this one has done the course.
+  int noviceHands = 10;
 
   int games() const { return wins + losses + escapes; }
   /// Relief is offered to a player who is short of beans while some is left.

@@ -232,6 +232,9 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/privy/roominfo", &Backend::describePrivyRoom},
       {"/privy/jointable", &Backend::joinPrivyRoom},
       {"/private/recorde", &Backend::describePrivyHistory},
+      {"/rookie/room/cfg", &Backend::describeCourse},
+      {"/rookie/game/info", &Backend::dealNoviceHand},
+      {"/rookie/reward", &Backend::rewardNoviceHand},
   };
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);

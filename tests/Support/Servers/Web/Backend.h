@@ -105,6 +105,10 @@ class Backend {
   void describePrivyHistory(Work& work);
   void tellRunningTable(Work& work);
   std::optional<PrivyRoom> privyRoomAsked(Work& work);
+  // The novice course: Novice.cpp
+  void describeCourse(Work& work);
+  void dealNoviceHand(Work& work);
+  void rewardNoviceHand(Work& work);
   // The bag: Bag.cpp
   void describeBag(Work& work);
   void erase(Work& work);
@@ -158,6 +162,8 @@ class Backend {
   /// By the path at which they are served.
   std::map<std::string, std::string> pictures_;
   int exchanges_ = 0;
+  /// Seeds the deals of the novice course, one after another.
+  int dealsMade_ = 0;
   /// The goods for tickets with their stock, and the player's records, newest first.
   engine::ValueList ticketGoods_;
   engine::ValueList records_;
