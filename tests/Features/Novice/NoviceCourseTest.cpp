@@ -220,6 +220,7 @@ TEST_F(NoviceCourse, TheLastHandOfTheCourseEndsItAndEnteringAgainLeavesOneHandFl
     wait(0.5f);
   }
   EXPECT_EQ(engine::events().listenerCount(EVT_READY.name), listening);
+  EXPECT_THAT(models().getTableModel()->getUsers(), SizeIs(4)) << "the old game has not unseated the new one";
 
   dispatchEvent(EVT_GET_GREEN_HAND_REWARD, {GreenHandRewardRequest::Played, 10});
   wait(0.3f);

@@ -62,11 +62,7 @@ GreenHandGame::GreenHandGame(PLAYTYPE type, std::unique_ptr<ComputerPlayer> comp
   addEventListener(EVT_LEAVE, [] { engine::log("GreenHandGame::onLeave"); });
 }
 
-GreenHandGame::~GreenHandGame() {
-  hand_->stop();
-  models().getTableModel()->clear();
-  models().getUserModel()->clearUsers();
-}
+GreenHandGame::~GreenHandGame() { hand_->stop(); }
 
 void GreenHandGame::showReady() { showOptions(PROCESS::Joined, kReadyClock, LOCAL_SEAT, {Ready}); }
 
@@ -128,6 +124,9 @@ void GreenHandGame::destory() {
   unTickAll();
   hand_->stop();
   removeAllEventListeners();
+  // Here and not when the game is freed, which may come after the next game has seated its players.
+  models().getTableModel()->clear();
+  models().getUserModel()->clearUsers();
 }
 
 // The turns
