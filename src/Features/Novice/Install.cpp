@@ -8,11 +8,15 @@
 #include "Features/Novice/Hall/NewUserStartDialog.h"
 #include "Features/Novice/Rooms/GreenHandGameController.h"
 #include "Features/Novice/Rooms/QuickStart.h"
+#include "Features/Novice/Table/EscapeDialog.h"
+#include "Features/Novice/Table/GreenHandGameMediator.h"
+#include "Features/Novice/Table/NewUserBoxMediator.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
@@ -22,6 +26,17 @@ namespace {
 constexpr int QUICK_ENTER_BUTTON = 17;
 constexpr int QUICK_ENTER_REPORT = 2211;
 
+/// Three computer players on the server's deal: no stakes, chat or members' doings, and no other table to go to.
+TableMode noviceRoom() {
+  TableMode mode = roomTableMode();
+  mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  mode.changesTable = mode.chat = mode.rankingButton = mode.memberTools = mode.kick = false;
+  mode.serverSeats = true;
+  mode.showsOwnHead = mode.baseInCaption = false;
+  mode.seating = Seating::Novice;
+  return mode;
+}
+
 void installRooms(Registry& registry) {
   registry.controller<GreenHandGameController>();
   registry.hallEntry({.button = QUICK_ENTER_BUTTON,
@@ -29,6 +44,18 @@ void installRooms(Registry& registry) {
                       .analytics = "hall_quick_enter",
                       .action = &novice::quickStart});
   registry.observe({.onLogin = [] { dispatchEvent(EVT_GET_GREEN_HAND_CONFIG); }});
+
+  // The novice table
+  registry.tableMode(ROOMTYPE::GreenHand, noviceRoom);
+  registry.mediator<GreenHandGameMediator>(GreenHandGameMediator::NAME);
+  registry.companion(GreenHandGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand));
+  registry.window<GreenHandEscape>(GREEN_HAND_ESCAPE_WINDOW, LAYER_DIALOG);
+  for (const char* name : {"SettingMediator", "PlayIntroductionMediator", EXIT_GAME_WINDOW, "GameServerMediator",
+                           "OpenVipMediator", "MoneyNotEnoughMediator", GREEN_HAND_ESCAPE_WINDOW}) {
+    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::GreenHand));
+  }
+  // The chest's bubble answers the menus of every table.
+  registry.globalMediator<NewUserBoxMediator>(NewUserBoxMediator::NAME);
 }
 
 // The guide

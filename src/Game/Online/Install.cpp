@@ -36,16 +36,6 @@ TableMode tournamentRoom() {
   return mode;
 }
 
-/// The novice course: the server seats the players, who meet no stakes, chat or members' doings.
-TableMode noviceRoom() {
-  TableMode mode = withoutOffers();
-  mode.changesTable = mode.chat = mode.rankingButton = mode.memberTools = mode.kick = false;
-  mode.serverSeats = true;
-  mode.showsOwnHead = mode.baseInCaption = false;
-  mode.seating = Seating::Novice;
-  return mode;
-}
-
 }  // namespace
 
 void installOnlineTable(Registry& registry) {
@@ -56,7 +46,6 @@ void installOnlineTable(Registry& registry) {
   registry.tableMode(ROOMTYPE::Online, roomTableMode);
   registry.tableMode(ROOMTYPE::Privy, privyRoom);
   registry.tableMode(ROOMTYPE::Match, tournamentRoom);
-  registry.tableMode(ROOMTYPE::GreenHand, noviceRoom);
   registry.tableMode(ROOMTYPE::Attached, withoutOffers);
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
     registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));

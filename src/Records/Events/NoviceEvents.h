@@ -68,3 +68,7 @@ inline constexpr Event<std::vector<ZAWARDPROPINFO>> NTF_GET_GREEN_HAND_USER_REWA
     "NTF_GET_GREEN_HAND_USER_REWARD_FINISH"};
 inline constexpr Event<> NTF_GET_NEWUSER_BOX_INFO_FAILED{"NTF_GET_NEWUSER_BOX_INFO_FAILED"};
 inline constexpr Event<> NTF_CHEST_GET_REWARD{"NTF_CHEST_GET_REWARD"};
+
+// The novice table
+/// The play-type panel: 1 classic, 2 frying, 3 one deck.
+inline constexpr Event<int> VIEW_SELECT_GREEN_HAND_GAME{"VIEW_SELECT_GREEN_HAND_GAME"};

@@ -23,17 +23,41 @@ float positionOf(std::int64_t score) {
 
 }  // namespace
 
+namespace {
+
+constexpr int LOSS_Z = 1024;
+
+Node* addFill(Node* track, const DegreeBar::Fill& fill, int z = 0) {
+  return place(nineSlice(fill.picture, fill.least, fill.insets))
+      .anchor(Anchor::Left)
+      .at(0, TRACK.height / 2)
+      .z(z)
+      .in(track);
+}
+
+}  // namespace
+
 DegreeBar::DegreeBar(std::string_view caption, std::int64_t change, bool won, const Fill& fill)
-    : change_(change), least_(fill.least) {
+    : change_(change), won_(won), least_(fill.least) {
   auto text = styledLabel(fmt::format("{}{}{}", caption, change > 0 ? "+" : "", change), "txt/fnt_yellow_16.fnt");
   place(this).anchor(Anchor::Center).size(text->width() + 10 + TRACK.width, text->height());
   place(text).anchor(Anchor::BottomLeft).in(this);
-  Node* track =
+  track_ =
       place(nineSlice(won ? "game/icon_progress_dark_red.png" : "game/icon_progress_gray.png", TRACK, {14.5, 12, 1, 1}))
           .anchor(Anchor::Right)
           .at(width(), height() / 2)
           .in(this);
-  fill_ = place(nineSlice(fill.picture, least_, {12, 9, 1, 1})).anchor(Anchor::Left).at(0, TRACK.height / 2).in(track);
+  fill_ = addFill(track_, fill);
+}
+
+DegreeBar::DegreeBar(std::string_view caption, std::int64_t change, bool won, const Fills& fills)
+    : DegreeBar(caption, change, won, fills.standing) {
+  // The standing covers the gain.
+  fill_->setZ(1);
+  gain_ = addFill(track_, fills.gain);
+  loss_ = addFill(track_, fills.loss, LOSS_Z);
+  gain_->setVisible(false);
+  loss_->setVisible(false);
 }
 
 std::int64_t DegreeBar::before(std::int64_t total) const { return std::max<std::int64_t>(total, 0) - change_; }
@@ -51,6 +75,7 @@ void DegreeBar::advanceTo(std::int64_t total, std::function<void(int level)> onL
   const int oldLevel = config::getDegreeLevel(before(total));
   const float from = positionOf(before(total));
   const float to = positionOf(total);
+  if (gain_) return advanceShowingChange(oldLevel, level, from, to, std::move(onLevelUp));
   setFillWidth(from);
   if (oldLevel < level) {
     run(act::sequence(
@@ -62,8 +87,36 @@ void DegreeBar::advanceTo(std::int64_t total, std::function<void(int level)> onL
   }
 }
 
-void DegreeBar::setFillWidth(float width) { fill_->setSize(std::max(width, least_.width), least_.height); }
+void DegreeBar::advanceShowingChange(int oldLevel, int level, float from, float to,
+                                     std::function<void(int level)> onLevelUp) {
+  const Size least = least_;
+  if (oldLevel < level) {
+    setWidth(place(gain_).visible(true), from, least);
+    setFillWidth(from);
+    run(act::sequence(
+        sweep(0.8, from, TRACK.width), [onLevelUp, level] { onLevelUp(level); }, sweep(0.5, least.width, to)));
+  } else if (oldLevel > level) {
+    setFillWidth(least.width);
+    loss_->setVisible(true);
+    run(act::sequence(
+        sweep(loss_, 0.8, from, least.width), [this, to] { setFillWidth(to); }, sweep(loss_, 0.8, TRACK.width, to)));
+  } else if (won_) {
+    setWidth(place(gain_).visible(true), to, least);
+    setFillWidth(from);
+    run(sweep(1, from, to));
+  } else {
+    setFillWidth(to);
+    loss_->setVisible(true);
+    run(sweep(loss_, 1, from, to));
+  }
+}
 
-Action DegreeBar::sweep(float seconds, float from, float to) {
-  return act::tween(seconds, from, to, [this](float width) { setFillWidth(width); });
+void DegreeBar::setWidth(Node* fill, float width, Size least) {
+  fill->setSize(std::max(width, least.width), least.height);
+}
+
+Action DegreeBar::sweep(float seconds, float from, float to) { return sweep(fill_, seconds, from, to); }
+
+Action DegreeBar::sweep(Node* fill, float seconds, float from, float to) const {
+  return act::tween(seconds, from, to, [fill, least = least_](float width) { setWidth(fill, width, least); });
 }
