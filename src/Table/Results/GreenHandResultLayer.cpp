@@ -29,10 +29,11 @@ struct NoviceResultStyle {
   float bannerLoseY = 307;
   Point scoreLine{310, 390};
   Point roomFee{310, 420};
-  Point continueButton{310, 150};
-  float continueWidth = 256;
+  // Side by side, the wider one to the right.
+  Point continueButton{425, 150};
+  float continueWidth = 230;
   float continueScale = 0.93f;
-  Point changeTableButton{170, 130};
+  Point changeTableButton{175, 150};
   float changeTableWidth = 185;
   /// The defenders' points above which a win is named so on the banner.
   int namedWinPoints = 39;
@@ -97,7 +98,6 @@ void GreenHandResultLayer::playMascot() { mascot_->play(isLocalWin() ? "idle" : 
 
 void GreenHandResultLayer::addWinnings() {
   if (isLocalWin()) {
-    place(sprite("bg/bg_head_victory.png")).at(STYLE.victoryHead).in(content_);
     banner_->setBoneContent("bg_pt", group());
     const bool bald = outcome_.bald() != HandOutcome::Bald::None;
     if (!bald && outcome_.record().scoreTotal > STYLE.namedWinPoints)

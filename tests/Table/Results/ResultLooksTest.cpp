@@ -2,6 +2,7 @@
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/Rewards/FreeMoneyModel.h"
@@ -12,6 +13,7 @@
 #include "Records/PropIds.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/TableModes.h"
+#include "Table/Results/GreenHandResultLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
 #include "Table/Results/SampleResult.h"
@@ -32,7 +34,7 @@ class ResultLooks : public support::GameTest, public testing::WithParamInterface
   template <class View>
   void open(const ZZGAMERESULT& result, float seconds) {
     if (auto* old = top<ResultLayer>()) old->remove();
-    if constexpr (std::is_same_v<View, OnlineResultLayer>) {
+    if constexpr (std::is_constructible_v<View, TableMode, ZZGAMERESULT, ResultLayer::SHOWTYPE>) {
       director().scene()->add(
           create<View>(support::tableModeOf(models().getRoomType()), result, ResultLayer::SHOWTYPE::Live));
     } else {
@@ -147,6 +149,21 @@ TEST_P(ResultLooks, Online) {
   sample::enterRoom({.onebyone = true});
   open<OnlineResultLayer>(sample::result(true), 2);
   look("result_online_run_ended", {"连打已结束", "game/icon_result_onebyone.png"});
+}
+
+TEST_P(ResultLooks, Novice) {
+  models().setRoomType(ROOMTYPE::GreenHand);
+  models().setPlayType(PLAYTYPE::Classic);
+  models().getGreenHandModel()->setGreenHandConfig({.rooms = {{.playtype = 1, .cost = 20, .base_point = 10}}});
+  ZZGAMERESULT won = sample::result(true);
+  sample::setScore(30);
+  open<GreenHandResultLayer>(won, 4.5);
+  look("result_novice_won", {"继续", "换桌", "+2400", "积分+6", "txt/txt_win.png"});
+
+  const ZZGAMERESULT lost = sample::result(false);
+  sample::setScore(8);
+  open<GreenHandResultLayer>(lost, 4.5);
+  look("result_novice_lost", {"继续", "换桌", "-2400", "积分-6"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultLooks, testing::ValuesIn(support::SCREEN_SIZES));

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "Models/AppModel.h"
+#include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
@@ -6,6 +9,7 @@
 #include "Records/Events/ResultEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/PropIds.h"
+#include "Table/Results/GreenHandResultLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
 #include "Table/Results/ResultTips.h"
@@ -35,7 +39,7 @@ class ResultTest : public ClothTest {
   void open(const ZZGAMERESULT& result, ResultLayer::SHOWTYPE showType = Live) {
     if (auto* old = top<ResultLayer>()) old->remove();
     sounds.clear();
-    if constexpr (std::is_same_v<View, OnlineResultLayer>) {
+    if constexpr (std::is_constructible_v<View, TableMode, ZZGAMERESULT, ResultLayer::SHOWTYPE>) {
       show<View>(support::tableModeOf(models().getRoomType()), result, showType);
     } else {
       show<View>(result, showType);
@@ -324,6 +328,85 @@ TEST_F(OnlineResult, TheEndOfARunIsExplainedToThoseWhoDidNotEndIt) {
   result.items[0].isBust = true;
   open(result);
   EXPECT_THAT(all<OneByOneStatus>(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class NoviceResult : public ResultTest<GreenHandResultLayer> {
+ protected:
+  NoviceResult() {
+    models().setRoomType(ROOMTYPE::GreenHand);
+    models().setPlayType(PLAYTYPE::Classic);
+    models().getGreenHandModel()->setGreenHandConfig({.rooms = {{.playtype = 1, .cost = 20, .base_point = 10}}});
+    events.watchData(VIEW_OPTION, [](OPTION_TYPE option) { return static_cast<int>(option); });
+  }
+
+  /// The width of a fill in sight, or 0.
+  float fill(std::string_view picture) const {
+    const auto sight = find(picture);
+    return sight ? sight->node->width() : 0;
+  }
+  std::array<float, 3> fills() const {
+    return {fill("sign/bg_sign_progress_bar.png"), fill("game/icon_progress_green.png"),
+            fill("game/icon_progress_red.png")};
+  }
+};
+
+TEST_F(NoviceResult, ItGoesOnOrDealsAgainAndOffersNeitherInTheMiddleOfARun) {
+  ZZGAMERESULT result = sample::result(true);
+  open(result, Reopened);
+  EXPECT_TRUE(shows("房费"));
+  tap("继续");
+  tap("换桌");
+  tap("button/btn_arrow_back_yellow.png");
+  EXPECT_THAT(events.take(), ElementsAre("VIEW_GAME_MENU 8", "VIEW_OPTION 11", "VIEW_GAME_MENU 10"));
+
+  result.temporary = 1;
+  open(result, Intermediate);
+  EXPECT_FALSE(shows("继续") || shows("换桌"));
+}
+
+TEST_F(NoviceResult, AWinOfManyPointsIsNamedOnTheBanner) {
+  for (const auto& [points, named] : {std::pair{40, true}, {39, false}, {60, true}}) {
+    ZZGAMERESULT result = sample::result(true);
+    result.scoreTotal = points;
+    open(result, Reopened);
+    EXPECT_EQ(shows("txt/txt_win.png"), named) << points;
+  }
+  open(sample::result(false), Reopened);
+  EXPECT_FALSE(shows("txt/txt_win.png"));
+}
+
+TEST_F(NoviceResult, TheBarShowsWhatWasWonInGreenAndWhatWasLostInRed) {
+  constexpr float W = FULL_BAR;
+  // The first degree runs from 0 to 10, the second from 10 to 50; the hand brought 6 or took 6.
+  const struct {
+    const char* name;
+    bool won;
+    std::int64_t score;
+    ResultLayer::SHOWTYPE showType;
+    std::array<float, 3> first, last;  // standing, won, lost
+  } cases[] = {
+      {"same_level_won", true, 30, Live, {W * 14 / 40, W * 20 / 40, 0}, {W * 20 / 40, W * 20 / 40, 0}},
+      {"same_level_lost", false, 30, Live, {W * 20 / 40, 0, W * 26 / 40}, {W * 20 / 40, 0, W * 20 / 40}},
+      {"level_up", true, 12, Live, {W * 6 / 10, W * 6 / 10, 0}, {30, W * 6 / 10, 0}},
+      {"level_down", false, 8, Live, {30, 0, 30}, {W * 8 / 10, 0, W * 8 / 10}},
+      {"top_level", true, TOP_DEGREE + 100, Live, {W, 0, 0}, {W, 0, 0}},
+      {"reopened", true, 30, Reopened, {W * 20 / 40, 0, 0}, {W * 20 / 40, 0, 0}},
+  };
+  for (const auto& [name, won, score, showType, first, last] : cases) {
+    SCOPED_TRACE(name);
+    const ZZGAMERESULT result = sample::result(won);
+    sample::setScore(score);
+    open(result, showType);
+    // One frame of the sweep has gone.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(fills()[i], first[i], 3) << i;
+    wait(6);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(fills()[i], last[i], 1) << i;
+    gallery(fmt::format("result_novice_{}", name));
+  }
 }
 
 }  // namespace

@@ -146,13 +146,17 @@ void GreenHandGameMediator::gameExit() {
 
 /// The table moves to the course's room of that play type. Where the player may not go, nothing changes.
 void GreenHandGameMediator::switchPlayType(int playType) {
+  // Heard after the scene has let this mediator go.
+  struct SceneWatch : EventWrapper {
+    SceneWatch() {
+      addEventListener(NTF_CHANGE_SCENE, [this] { changed = true; });
+    }
+    bool changed = false;
+  } watch;
   const PLAYTYPE before = models().getPlayType();
-  bool entered = false;
-  addEventListener(NTF_CHANGE_SCENE, [&entered] { entered = true; });
   models().setPlayType(static_cast<PLAYTYPE>(playType));
   dispatchEvent(EVT_ENTER_NEW_USER_GAME);
-  removeEventListener(NTF_CHANGE_SCENE);
-  if (!entered) models().setPlayType(before);
+  if (!watch.changed) models().setPlayType(before);
 }
 
 void GreenHandGameMediator::onShowUserReward(const std::vector<ZAWARDPROPINFO>& rewards) {

@@ -16,7 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr Size BOX{227, 94};
-constexpr Size TRACK{126, 24};
+/// The caption takes more room than the bar leaves it.
+constexpr float TRACK_X = 92;
+constexpr Size TRACK{112, 24};
 constexpr Color GOLD{255, 195, 15};
 
 }  // namespace
@@ -41,7 +43,7 @@ GreenHandBoxButtonLayer::GreenHandBoxButtonLayer() {
   more->addText(fmt::format("{}局", left), 26, GOLD);
   more->addText("抽话费！", 26);
 
-  Node* track = place(nineSlice("chest/bg_chest_black_process.png", TRACK)).anchor(Anchor::Left).at(80, 68).in(box);
+  Node* track = place(nineSlice("chest/bg_chest_black_process.png", TRACK)).anchor(Anchor::Left).at(TRACK_X, 68).in(box);
   if (total <= 0) return;
   const float done = std::min(1.0f, static_cast<float>(total - left) / total);
   if (done > 0) {
@@ -49,7 +51,7 @@ GreenHandBoxButtonLayer::GreenHandBoxButtonLayer() {
         .anchor(Anchor::BottomLeft)
         .in(track);
   }
-  place(label(fmt::format("{}/{}", total - left, total), 22)).at(143, 68).in(box);
+  place(label(fmt::format("{}/{}", total - left, total), 22)).at(TRACK_X + TRACK.width / 2, 68).in(box);
 }
 
 void NewUserBoxMediator::addObserver() { addEventListener(NTF_NEWUSER_BOX_INFO_FINISH, &NewUserBoxMediator::toggle); }
