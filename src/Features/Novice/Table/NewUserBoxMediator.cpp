@@ -43,7 +43,8 @@ GreenHandBoxButtonLayer::GreenHandBoxButtonLayer() {
   more->addText(fmt::format("{}局", left), 26, GOLD);
   more->addText("抽话费！", 26);
 
-  Node* track = place(nineSlice("chest/bg_chest_black_process.png", TRACK)).anchor(Anchor::Left).at(TRACK_X, 68).in(box);
+  Node* track =
+      place(nineSlice("chest/bg_chest_black_process.png", TRACK)).anchor(Anchor::Left).at(TRACK_X, 68).in(box);
   if (total <= 0) return;
   const float done = std::min(1.0f, static_cast<float>(total - left) / total);
   if (done > 0) {
