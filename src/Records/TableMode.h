@@ -104,6 +104,8 @@ struct TableMode {
   bool scoreCards = true;
   /// A start button before the hand; without it the server starts the hand itself.
   bool startButton = true;
+  /// The button with which the player gets ready for a hand.
+  std::string readyCaption = "准 备";
   /// The button to deal the hand again.
   bool dealAgain = true;
   /// The button to view the other hands.

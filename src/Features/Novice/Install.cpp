@@ -34,6 +34,8 @@ TableMode noviceRoom() {
   mode.serverSeats = true;
   mode.showsOwnHead = mode.baseInCaption = false;
   mode.seating = Seating::Novice;
+  // Getting ready asks the web server for the deal, and the hand begins.
+  mode.readyCaption = "开始游戏";
   return mode;
 }
 

@@ -126,7 +126,7 @@ TEST_F(NoviceTable, TheStartAsksForOneDealAtATimeAndNoneWhileAHandRuns) {
   enter();
   offerStart();
   step();
-  tap("准 备");
+  tap("开始游戏");
   press(OPTION_TYPE::Ready);
   press(OPTION_TYPE::Start);
   EXPECT_THAT(events.take(), ElementsAre("EVT_GET_PLAYER_CARDS"));

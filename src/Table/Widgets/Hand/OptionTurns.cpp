@@ -86,7 +86,8 @@ RefPtr<MenuItem> OptionLayer::makeTurnButton(OPTION_TYPE option) {
     button = create<TickDownButton>(kind->style, kind->text, kind->width, sender(option), LabelButtonFontType::Bitmap,
                                     secondsBeforeChangingTable());
   else
-    button = LabelButton::createDisabledButton(kind->style, kind->text, kind->width, sender(option));
+    button = LabelButton::createDisabledButton(kind->style, option == Ready ? mode_.readyCaption : kind->text,
+                                               kind->width, sender(option));
   button->setSilent();
   if (!kind->startsEnabled || (option == FollowHint && hand().getOnlyFollow())) button->setEnabled(false);
   if (option == Cover) button->setPosition(inRow(260, hand().getPokerSet() == card::kOneDeck ? 103 : 223));
