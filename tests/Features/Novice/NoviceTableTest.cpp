@@ -52,6 +52,13 @@ class NoviceTable : public support::GameTest {
  protected:
   void enter(engine::Size size = {1280, 720}) {
     launchToHome({.size = size});
+    sitDown();
+    events.watch(EVT_GET_PLAYER_CARDS, EVT_READY, EVT_EXIT_GREEN_HAND_GAME, EVT_DESTROY_GREEN_HAND_GAME,
+                 EVT_QUICK_ENTER, EVT_ENTER_NEW_USER_GAME);
+    events.watchData(VIEW_SELECT_GREEN_HAND_GAME);
+  }
+
+  void sitDown() {
     models().getGreenHandModel()->setGreenHandConfig(course());
     models().setPlayType(PLAYTYPE::Classic);
     models().getUserModel()->setMyUserId(MY_ID);
@@ -60,9 +67,6 @@ class NoviceTable : public support::GameTest {
     changeScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand);
     until([] { return engine::director().scene() && models().getSceneType() == SCENE_TYPE::Game; });
     wait(0.5);
-    events.watch(EVT_GET_PLAYER_CARDS, EVT_READY, EVT_EXIT_GREEN_HAND_GAME, EVT_DESTROY_GREEN_HAND_GAME,
-                 EVT_QUICK_ENTER, EVT_ENTER_NEW_USER_GAME);
-    events.watchData(VIEW_SELECT_GREEN_HAND_GAME);
   }
 
   static GameModel& hand() { return *models().getGameModel(); }
@@ -103,23 +107,23 @@ TEST_F(NoviceTable, ThePanelGoesUpByItselfComesDownByItsArrowAndLeavesAtTheFirst
 
 TEST_F(NoviceTable, AnotherPlayTypeMovesTheTableToItsRoomWhereThePlayerMayGo) {
   enter();
+  GreenHandConfig config = course();
+  config.rooms[1].money_min = 1000;
+  models().getGreenHandModel()->setGreenHandConfig(config);
   tap(FRYING);
   EXPECT_THAT(events.take(), ElementsAre("EVT_ENTER_NEW_USER_GAME", "VIEW_SELECT_GREEN_HAND_GAME 2"));
-  // Nobody took the player there.
+  // The frying room wants more beans than the player has.
   EXPECT_EQ(models().getPlayType(), PLAYTYPE::Classic);
+  EXPECT_TRUE(shows("星柚豆不足！"));
 
   const WeakRef<GreenHandGameLayer> before = top<GreenHandGameLayer>();
-  struct Entry : EventWrapper {
-    Entry() {
-      addEventListener(EVT_ENTER_NEW_USER_GAME, [] { changeScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand); });
-    }
-  } entry;
+  models().getGreenHandModel()->setGreenHandConfig(course());
   tap(FRYING);
   wait(1);
   EXPECT_EQ(models().getPlayType(), PLAYTYPE::BottomUp);
   EXPECT_TRUE(before.isFreed());
   EXPECT_THAT(events.take(),
-              ElementsAre("EVT_ENTER_NEW_USER_GAME", "EVT_DESTROY_GREEN_HAND_GAME", "VIEW_SELECT_GREEN_HAND_GAME 2"));
+              ElementsAre("EVT_DESTROY_GREEN_HAND_GAME", "EVT_ENTER_NEW_USER_GAME", "VIEW_SELECT_GREEN_HAND_GAME 2"));
 }
 
 TEST_F(NoviceTable, TheStartAsksForOneDealAtATimeAndNoneWhileAHandRuns) {
@@ -175,8 +179,12 @@ TEST_F(NoviceTable, AHandInPlayCannotBeLeftAndTheTableTakesItsHandAlongWhenItGoe
 
   models().getTableModel()->updateUser(MY_ID, USER_STATE::Seated);
   back();
-  EXPECT_THAT(events.take(), ElementsAre("EVT_EXIT_GREEN_HAND_GAME"));
+  wait(2);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_THAT(events.take(), ElementsAre("EVT_DESTROY_GREEN_HAND_GAME", "EVT_EXIT_GREEN_HAND_GAME"));
 
+  // Another road home takes the hand along too.
+  sitDown();
   dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::BackToHall);
   wait(2);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
