@@ -1,0 +1,233 @@
+// The practice rooms of the novice course by taps alone, against the stand-in servers: from the quick start through
+// whole hands on the web server's deals, the rewards between them, and out again when the course is over.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "Journeys/OnlineJourney.h"
+#include "Journeys/Photographer.h"
+#include "Models/Novice/GreenHandModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
+#include "Table/Results/GreenHandResultLayer.h"
+
+using namespace support;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr char QUICK_START[] = "button/btn_hall_quick_enter.png";
+constexpr char START[] = "开始游戏";
+constexpr char ARROW[] = "icon/icon_yellow_arrow.png";
+constexpr char CLASSIC[] = "button/btn_classic_play_type.png";
+constexpr char CHEST_BOX[] = "chest/icon_chest_small_box.png";
+constexpr char ESCAPE_TEXT[] = "该场次游戏中无法退出";
+
+class NoviceRooms : public OnlineJourney {
+ protected:
+  /// A player who has played `hands` of the course logs in and takes the quick start to the novice table.
+  void enterAs(int hands, engine::Size size = {1280, 720}) {
+    account.change([&](Person& player) { player.noviceHands = hands; });
+    launchLoggedIn({.size = size});
+    tapWhenThere(QUICK_START);
+    until(START);
+    player.emplace(*this);
+  }
+
+  /// The computer players at the table now.
+  static std::set<std::uint64_t> opponents() {
+    const TableModel& table = *models().getTableModel();
+    std::set<std::uint64_t> others;
+    for (int seat = 1; seat < SEAT_COUNT; ++seat) others.insert(table.getUserInRealSeat(seat));
+    return others;
+  }
+
+  /// Waits for the text that begins so.
+  void untilText(std::string_view beginning) {
+    until(
+        [&] {
+          return std::ranges::any_of(
+              list(), [&](const Sight& sight) { return sight.isText && sight.name.starts_with(beginning); });
+        },
+        beginning);
+  }
+
+  void expectTheGameServerHeardNoHand() const {
+    for (MsgId request : {MsgId::REQReady, MsgId::REQShowMain, MsgId::REQCover, MsgId::REQPlayCards,
+                          MsgId::REQFollowCards, MsgId::REQTrusteeship}) {
+      EXPECT_THAT(gameServer.requests(request), IsEmpty()) << "a novice hand is the device's own";
+    }
+  }
+};
+
+class NoviceHands : public NoviceRooms, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(NoviceHands, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
+  enterAs(0, GetParam());
+  EXPECT_EQ(std::tuple(models().getRoomType(), models().getPlayType()),
+            std::tuple(ROOMTYPE::GreenHand, PLAYTYPE::Classic));
+  wait(1);
+  gallery("novice-table-panel");
+
+  // The panel goes up by itself, comes down by its arrow and folds away at the current play type.
+  wait(5);
+  EXPECT_FALSE(shows(CLASSIC));
+  gallery("novice-table-panel-up");
+  tap(ARROW);
+  wait(1);
+  EXPECT_TRUE(shows(CLASSIC));
+  tap(CLASSIC);
+  wait(1);
+  EXPECT_FALSE(shows(CLASSIC));
+
+  // The chest's bubble, for three seconds or until the next tap.
+  tapWhenThere(CHEST_BOX);
+  until("游戏：");
+  EXPECT_TRUE(shows("再玩"));
+  gallery("novice-table-chest-bubble");
+  wait(3.5f);
+  EXPECT_FALSE(shows("游戏："));
+  tap(CHEST_BOX);
+  until("游戏：");
+  tap(CHEST_BOX);
+  untilGone("游戏：", 0.5f);
+
+  Photographer photographer(*this, "novice-classic-");
+  everyFrame([&](float seconds) { photographer.advance(seconds); });
+  photographer.take("start");
+  player->before = [&](std::string_view deed) { photographer.take(deed); };
+  tap(START);
+  until([] { return hand().getProcess() == PROCESS::Main; }, "the deal");
+  std::set<std::uint64_t> playing = opponents();
+  player->playHand();
+  EXPECT_GT(player->tally.plays, 0);
+  until([&] { return !webServer.calls("/rookie/reward").empty(); }, "the reward");
+  EXPECT_EQ(webServer.calls("/rookie/reward").front()["num"], "1");
+  untilText("恭喜您完成了第1局对局奖励您");
+  photographer.take("reward");
+  until("继 续");
+  wait(5);
+  gallery(top<GreenHandResultLayer>()->isLocalWin() ? "novice-result-won" : "novice-result-lost");
+
+  // The next hand, and the one after it by the other button, are dealt to three new opponents.
+  for (const char* next : {"继 续", "换 桌"}) {
+    const std::size_t deals = webServer.calls("/rookie/game/info").size();
+    tap(next);
+    until([&] { return hand().getProcess() == PROCESS::Main; }, "the next deal");
+    EXPECT_EQ(webServer.calls("/rookie/game/info").size(), deals + 1) << next;
+    std::set<std::uint64_t> common;
+    std::ranges::set_intersection(playing, opponents(), std::inserter(common, common.end()));
+    EXPECT_THAT(common, IsEmpty()) << next;
+    playing = opponents();
+    player->playHand();
+    until("继 续");
+    wait(3);
+  }
+  EXPECT_THAT(webServer.calls("/rookie/reward"), SizeIs(3));
+  EXPECT_EQ(webServer.calls("/rookie/reward").back()["num"], "3");
+  expectTheGameServerHeardNoHand();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoviceHands, testing::ValuesIn(SCREEN_SIZES));
+
+TEST_F(NoviceRooms, AnIdleTurnHandsThePlayerToTheComputerAndAHandInPlayCannotBeLeft) {
+  enterAs(0);
+  tap(START);
+  until([] { return hand().getProcess() == PROCESS::Main; }, "the deal");
+  back();
+  until(ESCAPE_TEXT);
+  gallery("novice-table-escape");
+  tap("确 定");
+  untilGone(ESCAPE_TEXT);
+
+  // Nothing is done until a turn of the player's runs out.
+  const GameModel& model = hand();
+  until(
+      [&] {
+        const TOKEN_TYPE turn = model.getCurrentToken().tokenType;
+        return model.getCurrentToken().seatId == LOCAL_SEAT && (turn == TOKEN_TYPE::Lead || turn == TOKEN_TYPE::Follow);
+      },
+      "a play of the player's");
+  const std::size_t held = player->cards().size();
+  until([&] { return model.getTrusteeShip(LOCAL_SEAT); }, "the trusteeship", 30);
+  until("取消托管");
+  until([&] { return player->cards().size() < held; }, "the computer's play for the player", 5);
+  gallery("novice-table-trusteeship");
+  tap("取消托管");
+  until([&] { return !model.getTrusteeShip(LOCAL_SEAT); }, "the player's own hand");
+  player->playHand();
+
+  // Once the result is there the table may be left: Back closes the result, and the next leaves.
+  until("继 续");
+  back();
+  until(START);
+  back();
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  expectTheGameServerHeardNoHand();
+}
+
+TEST_F(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStartBack) {
+  // One deck with every 2 and both jokers in the bottom: nobody can declare.
+  std::string hands;
+  int dealt = 0;
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    hands += seat ? ",[" : "[";
+    for (int count = 0; count < 12; ++dealt) {
+      const int suit = dealt / 12, face = 1 + dealt % 12;
+      hands += (count++ ? "," : "") + std::to_string(suit * 256 + face);
+    }
+    hands += "]";
+  }
+  webServer.answer("/rookie/game/info",
+                   R"({"code":0,"paly_type":3,"main_card":0,"last_cards":[0,256,512,768,1037,1294],)"
+                   R"("cardinfo":[)" +
+                       hands + "]}");
+  enterAs(0);
+  tapWhenThere("button/btn_oneset_play_type.png");
+  until([] { return models().getPlayType() == PLAYTYPE::OneSet; }, "the one-deck room");
+  until(START);
+  tap(START);
+  until([&] { return webServer.calls("/rookie/game/info").size() >= 3; }, "a new deal after one nobody declared");
+  EXPECT_EQ(webServer.calls("/rookie/game/info").back()["playtype"], "3");
+
+  webServer.behave();
+  webServer.amend("/rookie/game/info", engine::ValueMap{{"code", 5}, {"reason", "牌局繁忙"}});
+  until(START);
+  EXPECT_NE(hand().getProcess(), PROCESS::Main);
+  back();
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+}
+
+TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRoomsAgain) {
+  enterAs(9);
+  tap(START);
+  player->playHand();
+  until("继 续");
+  wait(3);
+  tap("继 续");
+  until("准 备");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
+  EXPECT_FALSE(models().getGreenHandModel()->getGreenHandConfig().has_rookie_room);
+  expectTheGameServerHeardNoHand();
+}
+
+TEST_F(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
+  webServer.amend("/rookie/room/cfg", engine::ValueMap{{"roominfo", engine::ValueList{engine::ValueMap{
+                                                                        {"roomid", 601},
+                                                                        {"roomtype", 6},
+                                                                        {"playtype", 1},
+                                                                        {"money_min", 1'000'000},
+                                                                        {"money_max", -1},
+                                                                    }}}});
+  account.change([](Person& player) { player.noviceHands = 0; });
+  launchLoggedIn();
+  ASSERT_TRUE(models().getGreenHandModel()->getGreenHandConfig().rooms.size() == 1);
+  tapWhenThere(QUICK_START);
+  until("准 备");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
+}
+
+}  // namespace
