@@ -24,11 +24,11 @@ namespace {
 struct NoviceResultStyle {
   int dimAlpha = 160;
   Point background{310, 280};
-  Point victoryHead{310, 528};
   float bannerWinY = 357;
   float bannerLoseY = 307;
   Point scoreLine{310, 390};
   Point roomFee{310, 420};
+  float roomFeeBandHeight = 32;
   // Side by side, the wider one to the right.
   Point continueButton{425, 150};
   float continueWidth = 230;
@@ -93,8 +93,8 @@ void GreenHandResultLayer::onWinLoseEnd() {
   playMascot();
 }
 
-/// Only once the banner has played: a reopened result stands still.
-void GreenHandResultLayer::playMascot() { mascot_->play(isLocalWin() ? "idle" : "cry"); }
+/// Only once the banner has played: a reopened result stands still. Both mascots carry the same slow sway.
+void GreenHandResultLayer::playMascot() { mascot_->play("animation"); }
 
 void GreenHandResultLayer::addWinnings() {
   if (isLocalWin()) {
@@ -106,6 +106,8 @@ void GreenHandResultLayer::addWinnings() {
   banner_->setBoneContent("text_pt", createMoneyLine(outcome_, mode_.staked));
   if (!mode_.staked) return;
   const int roomCost = models().getGreenHandModel()->getCurrentRoom().cost;
+  Sprite* band = place(sprite("common/bg_free_charge.png")).at(STYLE.roomFee).in(content_);
+  band->setScale(1, STYLE.roomFeeBandHeight / band->height());
   place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(STYLE.roomFee).in(content_);
 }
 

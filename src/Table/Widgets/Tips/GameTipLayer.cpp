@@ -76,7 +76,7 @@ Point buryingClockPlace() {
 }
 
 /// Nothing for a step without a clock.
-std::optional<Point> clockPlace(const ZZPROCESS& step) {
+std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode) {
   if (!isSeat(step.seatId)) return {};
   const GameConfig& table = GameConfig::get();
   const Point atSeat = table.posClockGames[slotOf(step.seatId)];
@@ -85,7 +85,8 @@ std::optional<Point> clockPlace(const ZZPROCESS& step) {
     case PROCESS::Joined: {
       const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
       if (static_cast<ROOMTYPE>(room.roomtype) == ROOMTYPE::Privy) return {};
-      return room.dynamic_score ? table.posLocalStart : atSeat;
+      // A start button that stands alone fills the middle, where the own clock would cover its caption.
+      return room.dynamic_score || !mode.changesTable ? table.posLocalStart : atSeat;
     }
     case PROCESS::Main:
     case PROCESS::BottomUp:
@@ -173,7 +174,7 @@ void GameTipLayer::updateProcess(const ZZPROCESS& step) {
 // The clock
 
 void GameTipLayer::updateClock(const ZZPROCESS& step) {
-  const std::optional<Point> position = clockPlace(step);
+  const std::optional<Point> position = clockPlace(step, mode_);
   if (position) clock_->update(*position, step.seconds);
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
   if (!clockDimmed_ || mode_.seating != Seating::Open || !clockCoversHands()) return;
@@ -186,7 +187,7 @@ void GameTipLayer::updateClockX(const ZZPROCESS& step, bool hasButtons) {
   step_ = step;
   const bool declaring = step.process == PROCESS::Deal || step.process == PROCESS::Main;
   if (!declaring && step.process != PROCESS::Cover && !isTrick(step.process)) return;
-  const Point position = declaring ? GameConfig::get().posLocalMain : *clockPlace(step);
+  const Point position = declaring ? GameConfig::get().posLocalMain : *clockPlace(step, mode_);
   clock_->updatePosition({hasButtons ? position.x : device().center.x, position.y});
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
 }
