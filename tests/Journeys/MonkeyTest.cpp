@@ -4,9 +4,12 @@
 #include "Core/EventWrapper.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
+#include "Models/Novice/GreenHandModel.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/Monkey.h"
+#include "Support/Servers/Faults.h"
 
 namespace {
 
@@ -42,6 +45,31 @@ TEST_F(MonkeyAgainstFaults, ASeededRunFromTheGuideEndsAtHome) {
   monkey.run(1500);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(monkey.tally().scenes.at("table"), 0);
+}
+
+using MonkeyAgainstStandIns = support::OnlineTest;
+
+// A newcomer, whose quick start leads to the novice course, while the web server now and then refuses, stalls, cuts,
+// garbles, empties or twists a reply.
+TEST_F(MonkeyAgainstStandIns, ASeededRunWithWebFaultsSitsAtTheNoviceTableAndEndsAtHome) {
+  constexpr std::uint64_t SEED = 3;
+  account.change([](support::Person& player) { player.noviceHands = 0; });
+  support::misbehave(*this, {.web = {"refuse", "stall", "cut", "garble", "empty", "mutate"}}, SEED);
+  int atNoviceTable = 0;
+  everyFrame([&](float) {
+    if (models().getSceneType() == SCENE_TYPE::Game && models().getRoomType() == ROOMTYPE::GreenHand) ++atNoviceTable;
+  });
+  // A stalled reply gives up soon, in real time, while the game's clock runs far ahead.
+  launchToHome(
+      withServers({.seed = SEED, .prepare = [] { engine::http().limitTimeouts(std::chrono::milliseconds(250)); }}));
+  // It starts at the novice table, where the quick start leads.
+  until([] { return models().getGreenHandModel()->getGreenHandConfig().has_rookie_room; }, "the course");
+  tap("button/btn_hall_quick_enter.png");
+  until("开始游戏");
+  support::Monkey monkey(*this, SEED);
+  monkey.run(3000);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_GT(atNoviceTable, 0) << "the run never sat at the novice table";
 }
 
 struct Opened {

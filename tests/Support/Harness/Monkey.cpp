@@ -17,9 +17,16 @@ namespace {
 
 /// The buttons of the questions that stand between the player and leaving a place.
 constexpr std::string_view LEAVING_WORDS[] = {"确 定", "逃 跑", "确认逃跑", "狠心离开"};
+/// The arrow of a place that Back does not leave, such as a new player's opened chest.
+constexpr std::string_view BACK_ARROW = "common/btn_arrow_back.png";
 
 /// Of game time, how long Back may take to show where it leads.
 constexpr float BACK_PATIENCE = 5;
+
+/// A table that is not to be left in the middle of a hand says so; the hand is played out first.
+constexpr std::string_view PLAY_ON_WARNING = "该场次游戏中无法退出";
+/// Turns of a hand that is being played out, far more than any hand takes.
+constexpr int LONGEST_HAND_TURNS = 600;
 
 /// What a player might type into a box, the odd things too.
 constexpr std::string_view TYPED[] = {"1",     "12345678901",          "星柚升级", "a b", "%s%n{}",
@@ -50,6 +57,8 @@ const Way WAYS_TO_A_TABLE[] = {
     {"online frying", {"home/btn_room_bottom_new.png", "新手场"}, true},
     {"online one deck", {"home/btn_oneset_blue.png"}, true},
     {"guide", {"common/btn_icon_set.png", "button/btn_rule_help.png", "点击练习"}},
+    // To the novice table while the player is in the course, else to an ordinary room.
+    {"quick start", {"button/btn_hall_quick_enter.png"}, true},
 };
 
 /// Of game time, how long a step of a way to a table waits for what it taps next.
@@ -241,7 +250,7 @@ void Monkey::goHome() {
   const auto leavingButton = [this]() -> std::optional<Sight> {
     for (std::string_view word : LEAVING_WORDS)
       if (auto button = game_.findWhole(word)) return button;
-    return std::nullopt;
+    return game_.find(BACK_ARROW);
   };
   bool tappedLeaving = false;
   for (int round = 0; round < HOMING_ROUNDS; ++round) {
@@ -264,9 +273,21 @@ void Monkey::goHome() {
     game_.back();
     // The answer to Back may come from a server, a moment later.
     for (float waited = 0; waited < BACK_PATIENCE && !atHome() && !leavingButton(); waited += 0.5f) game_.wait(0.5f);
+    if (game_.shows(PLAY_ON_WARNING)) {
+      playHandOut();
+      continue;
+    }
     if (!atHome() && !leavingButton() && below(3) == 0) tapSomething();
   }
   fail("no Back and no button leads home");
+}
+
+void Monkey::playHandOut() {
+  for (int turn = 0; turn < LONGEST_HAND_TURNS && atTable() && !game_.findWhole("继 续"); ++turn) {
+    if (const auto warned = game_.findWhole("确 定"); warned && game_.shows(PLAY_ON_WARNING))
+      game_.tap(warned->box.center());
+    playTurn();
+  }
 }
 
 void Monkey::fail(const std::string& what) const {

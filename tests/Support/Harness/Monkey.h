@@ -64,6 +64,8 @@ class Monkey {
 
   /// After every step, and in the rounds of going home.
   void watch();
+  /// At a table that may not be left in the middle of a hand, until its result.
+  void playHandOut();
   [[noreturn]] void fail(const std::string& what) const;
   engine::Point anywhere();
   int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(chance_); }
