@@ -1,16 +1,20 @@
 // The practice rooms of the novice course by taps alone, against the stand-in servers: from the quick start through
 // whole hands on the web server's deals, the rewards between them, and out again when the course is over.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
+#include "Models/LocalStorageModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
+#include "Records/Events/HandEvents.h"
+#include "Support/CardNotation.h"
 #include "Table/Results/GreenHandResultLayer.h"
 
 using namespace support;
@@ -26,12 +30,42 @@ constexpr char CLASSIC[] = "button/btn_classic_play_type.png";
 constexpr char CHEST_BOX[] = "chest/icon_chest_small_box.png";
 constexpr char ESCAPE_TEXT[] = "该场次游戏中无法退出";
 
+/// Every card of the decks, less those given.
+CardIds allBut(int decks, const std::vector<CardIds>& given) {
+  std::multiset<int> left;
+  for (int deck = 0; deck < decks; ++deck) {
+    for (int suit = SUIT_DIAMOND; suit <= SUIT_SPADE; ++suit)
+      for (int face = FACE_2; face <= FACE_A; ++face) left.insert(card::makeId(suit, face));
+    left.insert({CARD_SMALL_JOKER, CARD_BIG_JOKER});
+  }
+  for (const CardIds& cards : given)
+    for (int id : cards) left.erase(left.find(id));
+  return {left.begin(), left.end()};
+}
+
+/// The web server's answer with this deal; the hands without their full length are filled from what is left.
+std::string dealOf(int playType, int decks, std::vector<CardIds> hands, const CardIds& bottom) {
+  const std::size_t length = decks == card::kOneDeck ? 12 : 25;
+  std::vector<CardIds> given = hands;
+  given.push_back(bottom);
+  CardIds left = allBut(decks, given);
+  for (CardIds& hand : hands) {
+    while (hand.size() < length) {
+      hand.insert(hand.begin(), left.back());
+      left.pop_back();
+    }
+  }
+  return fmt::format(R"({{"code":0,"paly_type":{},"main_card":0,"last_cards":[{}],"cardinfo":[{}]}})", playType,
+                     fmt::join(bottom, ","), fmt::join(hands, ","));
+}
+
 class NoviceRooms : public OnlineJourney {
  protected:
   /// A player who has played `hands` of the course logs in and takes the quick start to the novice table.
-  void enterAs(int hands, engine::Size size = {1280, 720}) {
+  void enterAs(int hands, engine::Size size = {1280, 720}, PLAYTYPE remembered = PLAYTYPE::Classic) {
     account.change([&](Person& player) { player.noviceHands = hands; });
     launchLoggedIn({.size = size});
+    models().getLocalStorageModel()->setRecordPlayType(remembered);
     tapWhenThere(QUICK_START);
     until(START);
     player.emplace(*this);
@@ -199,6 +233,79 @@ TEST_F(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStart
   EXPECT_NE(hand().getProcess(), PROCESS::Main);
   back();
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+}
+
+TEST_F(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
+  // The player alone holds a 2, and with it the points to bury.
+  webServer.answer("/rookie/game/info",
+                   dealOf(3, card::kOneDeck, {support::cardIds("H2 ST SK S5 HT D46789QA"), {}, {}, {}},
+                          support::cardIds("D23 C2 S2 xX")));
+  enterAs(0, {1280, 720}, PLAYTYPE::OneSet);
+  ASSERT_EQ(models().getPlayType(), PLAYTYPE::OneSet);
+  Photographer photographer(*this, "novice-onedeck-");
+  everyFrame([&](float seconds) { photographer.advance(seconds); });
+  int pointsAtBreak = -1;
+  EventWrapper ears;
+  ears.addEventListener(NTF_SCORE_BREAK, [&] { pointsAtBreak = hand().getScoreGrabbed() + hand().getScoreThrow(); });
+  tap(START);
+  player->playUntil([] { return hand().getProcess() == PROCESS::Cover; }, "the player's burial");
+  EXPECT_GT(player->tally.declarations, 0);
+  until("扣 底");
+  wait(1);
+  gallery("novice-onedeck-burial");
+
+  const auto bury = [&](const char* cards) {
+    player->pick(support::cardSeqs(cards, hand().getMainSuit(), hand().getMainFace()));
+    tap("扣 底");
+    wait(0.5f);
+  };
+  bury("ST HT SK D467");
+  EXPECT_TRUE(shows("扣底总分不能超过25分，请重新扣底"));
+  EXPECT_EQ(hand().getProcess(), PROCESS::Cover);
+  gallery("novice-onedeck-refused");
+  bury("ST SK S5 D467");
+  EXPECT_EQ(player->cards().size(), 12u) << "25 points may be buried";
+  wait(1);
+  gallery("novice-onedeck-buried");
+  player->playHand();
+  const int defenders = hand().getScoreGrabbed() + hand().getScoreThrow();
+  if (defenders >= 40) {
+    EXPECT_GE(pointsAtBreak, 40) << "the break of one deck";
+    EXPECT_LT(pointsAtBreak, 80);
+  } else {
+    EXPECT_EQ(pointsAtBreak, -1);
+  }
+  expectTheGameServerHeardNoHand();
+}
+
+TEST_F(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
+  // The right-hand player declares spades with its last card; only the player holds a pair of 2s to fry with.
+  const CardIds spades = support::cardIds("S3456789TJQKA S3456789TJQKA S2");
+  webServer.answer(
+      "/rookie/game/info",
+      dealOf(2, card::kTwoDecks, {support::cardIds("H22"), spades, support::cardIds("xX S2"), support::cardIds("xX")},
+             support::cardIds("D22 C22 H34 D34")));
+  enterAs(0);
+  tapWhenThere("button/btn_bottomup_play_type.png");
+  until([] { return models().getPlayType() == PLAYTYPE::BottomUp; }, "the frying room");
+  until(START);
+  player->habits.declares = false;
+  Photographer photographer(*this, "novice-frying-");
+  everyFrame([&](float seconds) { photographer.advance(seconds); });
+  player->before = [&](std::string_view deed) { photographer.take(deed); };
+  int passes = 0;
+  EventWrapper ears;
+  ears.addEventListener(NTF_SHOW_BOTTOM_STATUS, [&](const BOTTOMUP_STATUS& status) {
+    passes += status.status == BOTTOMUP_STATUS::Decision::Passed;
+  });
+  tap(START);
+  player->playUntil([] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+  EXPECT_EQ(player->tally.fries, 1);
+  EXPECT_EQ(std::tuple(hand().getMainSuit(), hand().getMultipleMain()), std::tuple(SUIT_HEART, 2));
+  EXPECT_EQ(hand().getSeatFst(), 1) << "the banker leads";
+  EXPECT_EQ(passes, 5) << "two seats before the fry, three after it";
+  player->playHand();
+  expectTheGameServerHeardNoHand();
 }
 
 TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRoomsAgain) {

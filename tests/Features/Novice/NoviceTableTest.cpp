@@ -191,6 +191,20 @@ TEST_F(NoviceTable, AHandInPlayCannotBeLeftAndTheTableTakesItsHandAlongWhenItGoe
   EXPECT_THAT(events.take(), ElementsAre("EVT_DESTROY_GREEN_HAND_GAME"));
 }
 
+// The hand on the device tells the declaring choices of every seat, one after the other.
+TEST_F(NoviceTable, OnlyThePlayersOwnChoicesFillTheDeclaringMenu) {
+  enter();
+  constexpr char HEARTS[] = "game/btn_suit_main_2.png";
+  dispatchEvent(NTF_MAIN_SUIT, {.seatId = ViewSeat::Self, .suits = {SUIT_HEART}});
+  step();
+  EXPECT_TRUE(shows(HEARTS));
+  for (ViewSeat other : {ViewSeat::Right, ViewSeat::Partner, ViewSeat::Left})
+    dispatchEvent(NTF_MAIN_SUIT, {.seatId = other, .suits = {SUIT_DIAMOND}});
+  step();
+  EXPECT_TRUE(shows(HEARTS));
+  EXPECT_FALSE(shows("game/btn_suit_main_0.png"));
+}
+
 TEST_F(NoviceTable, TheRewardPromptLeavesOutWhatTheHandItselfBrought) {
   enter();
   ZZGAMERESULT result{.bankerLost = 0};

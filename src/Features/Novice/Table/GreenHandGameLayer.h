@@ -20,6 +20,8 @@ class GreenHandGameLayer : public RoomTableLayer {
   int realSeat(ViewSeat viewSeat) const override { return localRealSeat(viewSeat); }
 
   PKROOM currentRoom() const override;
+  /// The hand on the device tells every seat's choices: only the player's own fill the menu.
+  void onMainSuit(const ZZMAINSUIT& offer) override { TableLayer::onMainSuit(offer); }
   void onGameStart() override;
   void showResultView(const ZZGAMERESULT& result, bool reopen) override;
 
