@@ -13,8 +13,11 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/TableEvents.h"
 #include "Support/CardNotation.h"
+#include "Support/EventLog.h"
 #include "Table/Results/GreenHandResultLayer.h"
 
 using namespace support;
@@ -129,6 +132,8 @@ TEST_P(NoviceHands, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
   tap(CHEST_BOX);
   untilGone("游戏：", 0.5f);
 
+  support::EventLog chest;
+  chest.watch(NTF_OPEN_NEW_USER_CHEST_SCENE);
   Photographer photographer(*this, "novice-classic-");
   everyFrame([&](float seconds) { photographer.advance(seconds); });
   photographer.take("start");
@@ -162,6 +167,7 @@ TEST_P(NoviceHands, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
   }
   EXPECT_THAT(webServer.calls("/rookie/reward"), SizeIs(3));
   EXPECT_EQ(webServer.calls("/rookie/reward").back()["num"], "3");
+  EXPECT_THAT(chest.take(), testing::ElementsAre("NTF_OPEN_NEW_USER_CHEST_SCENE")) << "at the third hand";
   expectTheGameServerHeardNoHand();
 }
 
@@ -308,6 +314,34 @@ TEST_F(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   expectTheGameServerHeardNoHand();
 }
 
+TEST_F(NoviceRooms, ALoginElsewhereInMidHandFreesTheHandAndTheNextEntryHasOneHandFlow) {
+  enterAs(0);
+  const std::size_t atRest = engine::events().listenerCount();
+  for (const bool elsewhere : {true, false}) {
+    tap(START);
+    player->playUntil([] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+    if (elsewhere) {
+      gameServer.logInElsewhere();
+      until("报告：你的账号刚刚在别的设备");
+      tap("确 认");
+    } else {
+      dispatchEvent(EVT_ENTER_HOME);
+    }
+    until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+    wait(5);
+    EXPECT_EQ(engine::events().listenerCount(EVT_PLAY.name), 0u) << "the hand went with the table";
+
+    tapWhenThere(QUICK_START);
+    until(START);
+    player.emplace(*this);
+    EXPECT_EQ(engine::events().listenerCount(), atRest);
+    EXPECT_EQ(engine::events().listenerCount(EVT_READY.name), 1u);
+  }
+  tap(START);
+  player->playHand();
+  expectTheGameServerHeardNoHand();
+}
+
 TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRoomsAgain) {
   enterAs(9);
   tap(START);
@@ -319,6 +353,21 @@ TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRooms
   EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
   EXPECT_FALSE(models().getGreenHandModel()->getGreenHandConfig().has_rookie_room);
   expectTheGameServerHeardNoHand();
+
+  // Back home the button names the play type remembered, and leads to its rooms.
+  // Through the room list.
+  for (int presses = 0; presses < 3 && models().getSceneType() != SCENE_TYPE::Home; ++presses) {
+    back();
+    wait(2);
+  }
+  ASSERT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  until("button/btn_quick_enter_hall1.png");
+  EXPECT_TRUE(shows("txt/txt_quickenter_classic.png"));
+  gallery("novice-course-over-home");
+  tapWhenThere("button/btn_quick_enter_hall1.png");
+  until("准 备");
+  EXPECT_EQ(std::tuple(models().getRoomType(), models().getPlayType()),
+            std::tuple(ROOMTYPE::Online, PLAYTYPE::Classic));
 }
 
 TEST_F(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
