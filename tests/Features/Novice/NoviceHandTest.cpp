@@ -206,8 +206,9 @@ TEST_F(NoviceHandTest, AfterTheResultThreeNewComputerPlayersSitDownAndTheRewardI
   const std::array before{table->getUserInRealSeat(1), table->getUserInRealSeat(2), table->getUserInRealSeat(3)};
   EXPECT_EQ(table->getUserInRealSeat(0), kMe);
   dispatchEvent(EVT_TRUSTEESHIP);
+  events.watch(NTF_SEAT_STATUS);
   waitFor(PROCESS::Result);
-  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_GREEN_HAND_REWARD 1 3"));
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_GREEN_HAND_REWARD 1 3")) << "no ready marks over the last trick";
   EXPECT_FALSE(model().getTrusteeShip(LOCAL_SEAT));
 
   for (int seat = 1; seat < SEAT_COUNT; ++seat) {

@@ -273,19 +273,20 @@ void GreenHandGame::onResult(ZZGAMERESULT& result) {
     item.userName = users->getDisplayedInfo(item.userId).name;
   }
   doTrusteeship(false);
-  updateSeats();
+  // The last trick is still in sight: the newcomers' ready marks would stand over its cards.
+  updateSeats(false);
   dispatchEvent(EVT_GET_GREEN_HAND_REWARD,
                 {GreenHandRewardRequest::Played, models().getGreenHandModel()->getGreenHandConfig().games + 1});
 }
 
 // The seats
 
-void GreenHandGame::updateSeats() {
+void GreenHandGame::updateSeats(bool showReady) {
   TableModel* table = models().getTableModel();
   UserModel* users = models().getUserModel();
   for (std::uint64_t earlier : others_) table->deleteUser(earlier);
   others_.clear();
-  showOthersRoleInfo();
+  showOthersRoleInfo(showReady);
 
   const std::uint64_t me = users->getMyUserId();
   table->setMyTableUserId(me);
@@ -294,7 +295,7 @@ void GreenHandGame::updateSeats() {
   dispatchEvent(NTF_ROLE_SEAT, {ViewSeat::Self, me});
 }
 
-void GreenHandGame::showOthersRoleInfo() {
+void GreenHandGame::showOthersRoleInfo(bool showReady) {
   TableModel* table = models().getTableModel();
   UserModel* users = models().getUserModel();
   for (int seat = 1; seat < SEAT_COUNT; ++seat) {
@@ -312,6 +313,6 @@ void GreenHandGame::showOthersRoleInfo() {
     dispatchEvent(NTF_ROLE_SEAT, place);
     table->updateUserSeated(place.userId, seat);
     table->updateUser(place.userId, USER_STATE::Ready);
-    dispatchEvent(NTF_SEAT_STATUS, place);
+    if (showReady) dispatchEvent(NTF_SEAT_STATUS, place);
   }
 }

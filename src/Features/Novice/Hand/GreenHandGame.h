@@ -44,8 +44,9 @@ class GreenHandGame : public engine::Object, public Game, public EventWrapper, p
   /// Shows the change and the buttons of the player's open turn; a lead or a follow is taken at once.
   void trusteeship(bool on);
   bool inTrusteeship() const;
-  void updateSeats();
-  void showOthersRoleInfo();
+  /// Three new computer players sit down, shown as ready or not.
+  void updateSeats(bool showReady = true);
+  void showOthersRoleInfo(bool showReady);
   void setSeatState(USER_STATE state) const;
 
   std::unique_ptr<ComputerPlayer> computer_;
