@@ -62,12 +62,12 @@ std::string dealOf(int playType, int decks, std::vector<CardIds> hands, const Ca
                      fmt::join(bottom, ","), fmt::join(hands, ","));
 }
 
-class NoviceRooms : public OnlineJourney {
+class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
   /// A player who has played `hands` of the course logs in and takes the quick start to the novice table.
-  void enterAs(int hands, engine::Size size = {1280, 720}, PLAYTYPE remembered = PLAYTYPE::Classic) {
+  void enterAs(int hands, PLAYTYPE remembered = PLAYTYPE::Classic) {
     account.change([&](Person& player) { player.noviceHands = hands; });
-    launchLoggedIn({.size = size});
+    launchLoggedIn({.size = GetParam()});
     models().getLocalStorageModel()->setRecordPlayType(remembered);
     tapWhenThere(QUICK_START);
     until(START);
@@ -100,10 +100,8 @@ class NoviceRooms : public OnlineJourney {
   }
 };
 
-class NoviceHands : public NoviceRooms, public testing::WithParamInterface<engine::Size> {};
-
-TEST_P(NoviceHands, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
-  enterAs(0, GetParam());
+TEST_P(NoviceRooms, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
+  enterAs(0);
   EXPECT_EQ(std::tuple(models().getRoomType(), models().getPlayType()),
             std::tuple(ROOMTYPE::GreenHand, PLAYTYPE::Classic));
   wait(1);
@@ -171,9 +169,7 @@ TEST_P(NoviceHands, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
   expectTheGameServerHeardNoHand();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NoviceHands, testing::ValuesIn(SCREEN_SIZES));
-
-TEST_F(NoviceRooms, AnIdleTurnHandsThePlayerToTheComputerAndAHandInPlayCannotBeLeft) {
+TEST_P(NoviceRooms, AnIdleTurnHandsThePlayerToTheComputerAndAHandInPlayCannotBeLeft) {
   enterAs(0);
   tap(START);
   until([] { return hand().getProcess() == PROCESS::Main; }, "the deal");
@@ -209,7 +205,7 @@ TEST_F(NoviceRooms, AnIdleTurnHandsThePlayerToTheComputerAndAHandInPlayCannotBeL
   expectTheGameServerHeardNoHand();
 }
 
-TEST_F(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStartBack) {
+TEST_P(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStartBack) {
   // One deck with every 2 and both jokers in the bottom: nobody can declare.
   std::string hands;
   int dealt = 0;
@@ -241,12 +237,12 @@ TEST_F(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStart
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
 }
 
-TEST_F(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
+TEST_P(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
   // The player alone holds a 2, and with it the points to bury.
   webServer.answer("/rookie/game/info",
                    dealOf(3, card::kOneDeck, {support::cardIds("H2 ST SK S5 HT D46789QA"), {}, {}, {}},
                           support::cardIds("D23 C2 S2 xX")));
-  enterAs(0, {1280, 720}, PLAYTYPE::OneSet);
+  enterAs(0, PLAYTYPE::OneSet);
   ASSERT_EQ(models().getPlayType(), PLAYTYPE::OneSet);
   Photographer photographer(*this, "novice-onedeck-");
   everyFrame([&](float seconds) { photographer.advance(seconds); });
@@ -284,7 +280,7 @@ TEST_F(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
   expectTheGameServerHeardNoHand();
 }
 
-TEST_F(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
+TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   // The right-hand player declares spades with its last card; only the player holds a pair of 2s to fry with.
   const CardIds spades = support::cardIds("S3456789TJQKA S3456789TJQKA S2");
   webServer.answer(
@@ -314,7 +310,7 @@ TEST_F(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   expectTheGameServerHeardNoHand();
 }
 
-TEST_F(NoviceRooms, ALoginElsewhereInMidHandFreesTheHandAndTheNextEntryHasOneHandFlow) {
+TEST_P(NoviceRooms, ALoginElsewhereInMidHandFreesTheHandAndTheNextEntryHasOneHandFlow) {
   enterAs(0);
   const std::size_t atRest = engine::events().listenerCount();
   for (const bool elsewhere : {true, false}) {
@@ -342,7 +338,7 @@ TEST_F(NoviceRooms, ALoginElsewhereInMidHandFreesTheHandAndTheNextEntryHasOneHan
   expectTheGameServerHeardNoHand();
 }
 
-TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRoomsAgain) {
+TEST_P(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRoomsAgain) {
   enterAs(9);
   tap(START);
   player->playHand();
@@ -370,7 +366,7 @@ TEST_F(NoviceRooms, TheLastHandEndsTheCourseAndTheQuickStartLeadsToOrdinaryRooms
             std::tuple(ROOMTYPE::Online, PLAYTYPE::Classic));
 }
 
-TEST_F(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
+TEST_P(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
   webServer.amend("/rookie/room/cfg", engine::ValueMap{{"roominfo", engine::ValueList{engine::ValueMap{
                                                                         {"roomid", 601},
                                                                         {"roomtype", 6},
@@ -379,11 +375,13 @@ TEST_F(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
                                                                         {"money_max", -1},
                                                                     }}}});
   account.change([](Person& player) { player.noviceHands = 0; });
-  launchLoggedIn();
+  launchLoggedIn({.size = GetParam()});
   ASSERT_TRUE(models().getGreenHandModel()->getGreenHandConfig().rooms.size() == 1);
   tapWhenThere(QUICK_START);
   until("准 备");
   EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoviceRooms, testing::ValuesIn(SCREEN_SIZES));
 
 }  // namespace
