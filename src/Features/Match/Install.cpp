@@ -2,9 +2,18 @@
 #include "Core/Registry.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Rankings/MatchRankController.h"
+#include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 
 namespace {
+
+// The tournament rooms
+
+void installMatchRoom(Registry& registry) {
+  registry.controller<MatchController>();
+  registry.controller<MatchRankController>();
+}
 
 // The dialogs of a running match
 
@@ -19,4 +28,7 @@ void installPlay(Registry& registry) {
 
 }  // namespace
 
-void installMatch(Registry& registry) { installPlay(registry); }
+void installMatch(Registry& registry) {
+  installMatchRoom(registry);
+  installPlay(registry);
+}
