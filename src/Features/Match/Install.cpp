@@ -5,14 +5,33 @@
 #include "Features/Match/Rankings/MatchRankController.h"
 #include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/RoomEvents.h"
 
 namespace {
+
+constexpr int REPORT_TOURNAMENTS = 2106;
+
+/// The hall's way in: the tournament rooms, fetched afresh.
+void openTournamentRooms() {
+  models().getRemoteModel()->setInMatchRoom(true);
+  dispatchEvent(EVT_GET_ROOMINFO);
+}
 
 // The tournament rooms
 
 void installMatchRoom(Registry& registry) {
   registry.controller<MatchController>();
   registry.controller<MatchRankController>();
+  registry.hallEntry({.play = PLAYERTYPE::Match,
+                      .report = REPORT_TOURNAMENTS,
+                      .analytics = "hall_match_game",
+                      .action = &openTournamentRooms});
+  registry.innerLink(INNER_TYPE::ToMatch, [](const ZZINNERLINK&) {
+    openTournamentRooms();
+    return true;
+  });
 }
 
 // The dialogs of a running match
