@@ -48,3 +48,6 @@ inline constexpr Event<> NTF_REFRESH_MATCH_RANKSCORE{"NTF_REFRESH_MATCH_RANKSCOR
 /// A ranking's first day arrived: its view lights the current day.
 inline constexpr Event<> NTF_AUTO_LIGHT_CURR_DATA{"NTF_AUTO_LIGHT_CURR_DATA"};
 inline constexpr Event<> NTF_REFRESH_MATCH_RANK_LAYER{"NTF_REFRESH_MATCH_RANK_LAYER"};
+/// 1 while the ranking entry's window is open, 0 once it closes.
+inline constexpr Event<int> NTF_MATCH_RANKENTER_BUTTON_STATUS{"NTF_MATCH_RANKENTER_BUTTON_STATUS"};
+inline constexpr Event<> EVT_CLOSE_MATCH_MILITARY_LAYER{"EVT_CLOSE_MATCH_MILITARY_LAYER"};
