@@ -95,6 +95,29 @@ TEST_F(SignUp, RefusalsRaiseThePurchaseOfferOrShowTheReasonAndLeaveTheTable) {
                                         "NTF_TIP_COMMON 比赛已开始"}));
 }
 
+TEST_F(SignUp, TheFeeIsTakenFromTheBeansAndAShortfallOrAnUnknownMatchIsRefused) {
+  account.setBeans(2500);
+  join(4001);
+  EXPECT_EQ(account.player().beans, 500) << "the fee of 2000 beans";
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  log.take();
+
+  join(4001);
+  EXPECT_THAT(log.take(), ElementsAre("NTF_GAME_MONEY_NOT_ENOUGH"));
+  EXPECT_EQ(account.player().beans, 500);
+  join(0);
+  EXPECT_EQ(account.player().beans, 500) << "coming back to a match costs nothing";
+  log.take();
+
+  join(4999);
+  EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 比赛不存在"));
+
+  webServer.amend("/join/match", engine::Value{{"matchinfo", engine::ValueMap{}}});
+  join(0);
+  EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 报名失败，请稍后再试")) << "a reply without its room";
+  EXPECT_EQ(models().getMatchModel()->getRoomId(), 401) << "the match joined before stays";
+}
+
 TEST_F(SignUp, LeavingWithoutAMatchUnderWayLeavesTheTable) {
   ASSERT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
   dispatchEvent(EVT_QUIT_MATCH);

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int NOT_ENOUGH_BEANS = WebResult::Unknown;
 constexpr char DETAIL_WINDOW[] = "MatchDetailInfoMediator";
+constexpr char BAD_REPLY[] = "报名失败，请稍后再试";
 
 /// A sign-up refused at the table takes the player back to the tournament rooms.
 void leaveTableAfterRefusal() {
@@ -41,6 +42,11 @@ void refuseSignUp(const WebResult& result) {
 }
 
 void enterMatch(const MatchResult& result) {
+  // A reply that names no tournament room leaves the player where he is.
+  if (result.room.roomtype != static_cast<int>(ROOMTYPE::Match)) {
+    leaveTableAfterRefusal();
+    return showToast(BAD_REPLY);
+  }
   dispatchEvent(NTF_CLOSE_WINDOW, std::string(DETAIL_WINDOW));
   RoomModel* rooms = models().getRoomModel();
   rooms->setCurrentMatchRoom(result.room);

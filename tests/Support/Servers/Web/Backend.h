@@ -53,6 +53,7 @@ class Backend {
   void changeProfile(Work& work);
   void takePicture(Work& work);
   void pickRoom(Work& work);
+  void signUpForMatch(Work& work);
   void enterRoom(Work& work);
   void takeOrder(Work& work);
   void deliver(Work& work);
