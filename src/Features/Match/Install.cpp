@@ -3,6 +3,7 @@
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
+#include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Features/Match/Room/MatchRoomLevelMediator.h"
 #include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
@@ -26,7 +27,10 @@ void installMatchRoom(Registry& registry) {
   registry.controller<MatchController>();
   registry.controller<MatchRankController>();
   registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
-  registry.companion(MatchRoomLevelMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
+  registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
+  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME}) {
+    registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
+  }
   registry.hallEntry({.play = PLAYERTYPE::Match,
                       .report = REPORT_TOURNAMENTS,
                       .analytics = "hall_match_game",

@@ -123,9 +123,11 @@ TEST_F(DailyRankings, APastDayIsFetchedOnceAndTodayEveryTime) {
 }
 
 TEST_F(DailyRankings, TheEntryIsOfferedWhenTheServerSaysSo) {
-  webServer.amend("/get/active/show", engine::Value{{"isshow", 1}});
-  fetch(EVT_MATCH_RANK_ENTER_VISIBLE, "/get/active/show", 1);
-  EXPECT_EQ(models().getMatchModel()->getIsShow(), 1);
+  EXPECT_EQ(models().getMatchModel()->getIsShow(), 1) << "asked at the login";
+  webServer.amend("/get/active/show", engine::Value{{"isshow", 0}});
+  const std::size_t before = webServer.calls("/get/active/show").size();
+  fetch(EVT_MATCH_RANK_ENTER_VISIBLE, "/get/active/show", before + 1);
+  EXPECT_EQ(models().getMatchModel()->getIsShow(), 0);
   EXPECT_THAT(log.take(), IsEmpty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "Core/AppView.h"
 #include "Core/ScreenRequests.h"
+#include "Core/View/WindowUtil.h"
+#include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -88,20 +90,55 @@ TEST_P(MatchRooms, TilesFillTwoColumnsFromTheTopAndATapOpensTheMatchDetails) {
 
 TEST_P(MatchRooms, TheRecordButtonAsksForTheRecordAndTheRankingEntryShowsOnlyWhenOffered) {
   launchLoggedIn({.size = GetParam()});
-  ASSERT_NE(models().getMatchModel()->getIsShow(), 1);
+  models().getMatchModel()->setIsShow(0);
   enterRooms({tournament(4001, false)});
   EXPECT_FALSE(shows("match/bg_match_rank_enter.png"));
   dispatchEvent(NTF_MATCH_RANKENTER_BUTTON_STATUS, 1);  // nothing to swap
+  EXPECT_FALSE(shows("match/bg_match_rank_enter.png"));
 
   tap("match/btn_match_military.png");
   until([&] { return !webServer.calls("/match/record").empty(); }, "the record");
 
   models().getMatchModel()->setIsShow(1);
   enterRooms({tournament(4001, false)});
-  EXPECT_TRUE(shows("match/bg_match_rank_enter.png"));
+  EXPECT_TRUE(page()->rankEntryPressable());
   gallery("match_rooms_ranking_entry");
   tap("match/bg_match_rank_enter.png");
   until([&] { return !webServer.calls("/match/rank/cfg/v1").empty(); }, "the ranking configurations");
+}
+
+TEST_P(MatchRooms, SeveralRankingsOpenAStripWhoseButtonChoosesOneAndATouchBesideItClosesIt) {
+  launchLoggedIn({.size = GetParam()});
+  engine::ValueList pages;
+  for (auto [type, picture] : {std::pair{1, "daily"}, {2, "weekly"}, {2, "daily"}}) {
+    pages.push_back(engine::Value{
+        {"type", type},
+        {"curid", 20240600 + type},
+        {"buttonurl", fmt::format("http://{}/pictures/match/btn_rank_enter_{}.png", webServer.host(), picture)}});
+  }
+  webServer.amend("/match/rank/cfg/v1", engine::Value{{"RankCfgList", pages}});
+  enterRooms({tournament(4001, false)});
+  tap("match/bg_match_rank_enter.png");
+  until([this] { return top<MatchRankEnterDialog>() != nullptr; }, "the strip");
+  wait(1);
+  const MatchRankEnterDialog* strip = top<MatchRankEnterDialog>();
+  ASSERT_EQ(strip->items().size(), 2) << "one button for each kind of match, the first picture counting";
+  EXPECT_EQ(strip->container()->size(), MatchRankEnterDialog::getContainerSize(2));
+  EXPECT_EQ(MatchRankEnterDialog::getContainerSize(3).width, 428);
+  for (const MatchRankEnterItem* item : strip->items()) EXPECT_TRUE(item->isVisible());
+  EXPECT_FALSE(page()->rankEntryPressable()) << "the entry stands still while the strip is open";
+  EXPECT_THAT(layoutFaults(strip), IsEmpty());
+  gallery("match_rank_entry_strip");
+
+  tap(strip->items()[1]);
+  until([&] { return !webServer.calls("/match/rank/v1").empty(); }, "the ranking of the chosen match");
+  EXPECT_EQ(webServer.calls("/match/rank/v1").back()["matchid"], "2");
+  EXPECT_EQ(models().getMatchModel()->getSelectedDayId(), 20240602);
+  ASSERT_TRUE(top<MatchRankEnterDialog>()) << "the strip stays open";
+
+  tap(engine::Point{device().width / 2, device().height / 2});
+  until([this] { return top<MatchRankEnterDialog>() == nullptr; }, "the strip to close");
+  EXPECT_TRUE(page()->rankEntryPressable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchRooms, testing::ValuesIn(support::SCREEN_SIZES),

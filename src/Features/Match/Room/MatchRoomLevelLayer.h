@@ -26,6 +26,8 @@ class MatchRoomLevelLayer : public engine::Layer, public EventWrapper {
   static float getLevelItemX(int index);
 
   const std::vector<MatchRoomLevelItem*>& tiles() const { return tiles_; }
+  /// Whether the ranking entry is there to be pressed, rather than standing still while its window is open.
+  bool rankEntryPressable() const { return rankEntry_ && rankEntry_->isVisible(); }
 
  private:
   static void onButtonClick(MatchButton button);
