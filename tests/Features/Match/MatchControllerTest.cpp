@@ -137,34 +137,36 @@ TEST_F(SignUp, TheRecordOpensItsLayerOrShowsTheReason) {
   EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 战绩暂不可查"));
 }
 
-TEST_F(SignUp, ContactDetailsAreShownAndOnlyChangesAreSent) {
+TEST_F(SignUp, ContactDetailsAreAskedForUntilSentAndOnlyChangesAreSent) {
   dispatchEvent(EVT_GET_PERSONAL_REAL_INFO);
-  until([] { return !models().getUserModel()->getPersonRealInfo().address.empty(); }, "the stored details");
-  EXPECT_THAT(log.take(), ElementsAre("NTF_OPEN_PERSONAL_INFO_CONFIRM 星柚市升级路5号"));
-
-  dispatchEvent(EVT_CHECK_PERSONAL_REAL_INFO, models().getUserModel()->getPersonRealInfo());
+  until([&] { return !webServer.calls("/get/address").empty(); }, "the stored details");
   wait(0.5);
-  EXPECT_THAT(webServer.calls("/address/acquistion"), IsEmpty()) << "nothing changed";
-  EXPECT_THAT(log.take(), ElementsAre("EVT_CLOSE_ALL_PERSONAL_REAL_INFO"));
+  EXPECT_THAT(log.take(), ElementsAre("NTF_OPEN_PERSONAL_INFO_INPUT")) << "nothing stored yet";
 
-  const ZZPERSONALINFO moved{.name = "张三", .phone = "13800000000", .address = "星柚市出牌路8号"};
-  dispatchEvent(EVT_CHECK_PERSONAL_REAL_INFO, moved);
+  const ZZPERSONALINFO home{.name = "张三", .phone = "13800000000", .address = "星柚市出牌路8号"};
+  dispatchEvent(EVT_CHECK_PERSONAL_REAL_INFO, home);
   until([&] { return !webServer.calls("/address/acquistion").empty(); }, "the new details");
   wait(0.5);
   EXPECT_EQ(webServer.calls("/address/acquistion").front()["address"], "星柚市出牌路8号");
   EXPECT_THAT(log.take(), ElementsAre("EVT_CLOSE_ALL_PERSONAL_REAL_INFO"));
+  EXPECT_EQ(models().getUserModel()->getPersonRealInfo().phone, "13800000000");
+
+  dispatchEvent(EVT_CHECK_PERSONAL_REAL_INFO, home);
+  wait(0.5);
+  EXPECT_EQ(webServer.calls("/address/acquistion").size(), 1) << "nothing changed";
+  EXPECT_THAT(log.take(), ElementsAre("EVT_CLOSE_ALL_PERSONAL_REAL_INFO"));
+
+  dispatchEvent(EVT_GET_PERSONAL_REAL_INFO);
+  until([&] { return webServer.calls("/get/address").size() == 2; }, "the details sent");
+  wait(0.5);
+  EXPECT_THAT(log.take(), ElementsAre("NTF_OPEN_PERSONAL_INFO_CONFIRM 星柚市出牌路8号"));
 
   webServer.amend("/address/acquistion", engine::Value{{"code", 3}});
   dispatchEvent(EVT_CHECK_PERSONAL_REAL_INFO, ZZPERSONALINFO{.name = "李四", .phone = "1", .address = "某地"});
   until([&] { return webServer.calls("/address/acquistion").size() == 2; }, "the refused details");
   wait(0.5);
   EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 提交个人信息失败!"));
-
-  webServer.amend("/get/address", engine::Value{{"code", 1}});
-  dispatchEvent(EVT_GET_PERSONAL_REAL_INFO);
-  until([&] { return webServer.calls("/get/address").size() == 2; }, "no stored details");
-  wait(0.5);
-  EXPECT_THAT(log.take(), ElementsAre("NTF_OPEN_PERSONAL_INFO_INPUT"));
+  EXPECT_EQ(models().getUserModel()->getPersonRealInfo().name, "张三") << "the stored details stay";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
-constexpr int UNKNOWN_MATCH = 2101, TOO_POOR_FOR_MATCH = -1;
+constexpr int UNKNOWN_MATCH = 2101, TOO_POOR_FOR_MATCH = -1, NO_PRIZE_CONTACT = 2102;
 constexpr int RELIEF_DUE_AT_ENTRY = 1099, RELIEF_DUE_AT_START = 1117;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
@@ -155,6 +155,8 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/enterroom", &Backend::enterRoom},
       {"/start", &Backend::enterRoom},
       {"/join/match", &Backend::signUpForMatch},
+      {"/address/acquistion", &Backend::storePrizeContact},
+      {"/get/address", &Backend::describePrizeContact},
       {"/kavrel/getorder/v3", &Backend::takeOrder},
       {"/alipay/getorder", &Backend::takeOrder},
       {"/wechat/getorder", &Backend::takeOrder},
@@ -447,6 +449,16 @@ void Backend::signUpForMatch(Work& work) {
     if ((paid = player.beans >= fee)) player.beans -= fee;
   });
   if (!paid) work.refuse(TOO_POOR_FOR_MATCH, "游戏豆不足，无法报名");
+}
+
+void Backend::storePrizeContact(Work& work) {
+  prizeContact_ =
+      ValueMap{{"name", work.call["name"]}, {"phone", work.call["phone"]}, {"address", work.call["address"]}};
+}
+
+void Backend::describePrizeContact(Work& work) {
+  if (prizeContact_.isNull()) return work.refuse(NO_PRIZE_CONTACT, "");
+  work.keys = prizeContact_.asMap();
 }
 
 /// The grade's cost times the multiple, and by turns each item that the grade can win.

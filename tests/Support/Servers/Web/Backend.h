@@ -54,6 +54,8 @@ class Backend {
   void takePicture(Work& work);
   void pickRoom(Work& work);
   void signUpForMatch(Work& work);
+  void storePrizeContact(Work& work);
+  void describePrizeContact(Work& work);
   void enterRoom(Work& work);
   void takeOrder(Work& work);
   void deliver(Work& work);
@@ -177,6 +179,8 @@ class Backend {
   int firstChargeStatus_ = 0;
   /// Null until a real name is submitted.
   engine::Value realName_;
+  /// The contact details for physical prizes; none until the player has sent them.
+  engine::Value prizeContact_;
   /// Of the members' day: the gift bag taken, and the privileges chosen to try.
   bool awardTaken_ = false;
   std::vector<int> trial_;
