@@ -74,9 +74,8 @@ void forEveryOperation(Visit visit) {
   visit(&W::doModifyFace);
   visit(&W::doSendRealName);
   visit(&W::doGetRealNameInfo);
-  // The stand-in has details to give once some have been sent.
-  visit(&W::doCheckPersonalRealInfo);
   visit(&W::doGetPersonalRealInfo);
+  visit(&W::doCheckPersonalRealInfo);
   visit(&W::doReportAction);
   visit(&W::doGetRoomListInfo);
   visit(&W::doCommonEnterRoom, room::Classic);
