@@ -51,7 +51,7 @@ void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {
 void RegistryRows::hallEntry(HallEntry entry) {
   std::erase_if(hallEntries_, [&entry](const HallEntry& earlier) {
     return (entry.button != HallEntry::NO_BUTTON && earlier.button == entry.button) ||
-           (entry.cell && earlier.cell == entry.cell);
+           (entry.cell && earlier.cell == entry.cell) || (entry.play && earlier.play == entry.play);
   });
   hallEntries_.push_back(std::move(entry));
 }
@@ -69,6 +69,11 @@ const HallEntry* RegistryRows::hallButton(int button) const {
 
 const HallEntry* RegistryRows::hallCell(NavigateCellType cell) const {
   auto entry = std::ranges::find(hallEntries_, std::optional(cell), &HallEntry::cell);
+  return entry == hallEntries_.end() ? nullptr : &*entry;
+}
+
+const HallEntry* RegistryRows::hallPlay(PLAYERTYPE play) const {
+  auto entry = std::ranges::find(hallEntries_, std::optional(play), &HallEntry::play);
   return entry == hallEntries_.end() ? nullptr : &*entry;
 }
 

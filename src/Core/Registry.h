@@ -35,6 +35,8 @@ struct HallEntry {
   static constexpr int NO_BUTTON = -1;
   int button = NO_BUTTON;
   std::optional<NavigateCellType> cell;
+  /// A way to play on the hall's room pages: a card of the more-plays tab, a line of the drop-down list.
+  std::optional<PLAYERTYPE> play;
   /// A usage report, 0 for none, and an analytics key, null for none.
   int report = 0;
   const char* analytics = nullptr;
@@ -83,7 +85,8 @@ struct PopUpStep {
   std::function<bool(PopUpPass&)> start;
 };
 
-/// Each area brings its own rows. A row replaces an earlier one for the same button, cell, kind of link or step.
+/// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of
+/// link or step.
 class RegistryRows {
  public:
   void hallEntry(HallEntry entry);
@@ -97,6 +100,7 @@ class RegistryRows {
   /// Null where no entry has that button or cell.
   const HallEntry* hallButton(int button) const;
   const HallEntry* hallCell(NavigateCellType cell) const;
+  const HallEntry* hallPlay(PLAYERTYPE play) const;
   /// Null for a kind of link that no area follows.
   const LinkHandler* innerLink(INNER_TYPE type) const;
   /// The names that attach at `place`, in the order of their rows; a row for every room type matches any.

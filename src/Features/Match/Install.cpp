@@ -2,9 +2,44 @@
 #include "Core/Registry.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Rankings/MatchRankController.h"
+#include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Room/MatchRoomLevelMediator.h"
+#include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
+#include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
+#include "Records/Events/RoomEvents.h"
 
 namespace {
+
+constexpr int REPORT_TOURNAMENTS = 2106;
+
+/// The hall's way in: the tournament rooms, fetched afresh.
+void openTournamentRooms() {
+  models().getRemoteModel()->setInMatchRoom(true);
+  dispatchEvent(EVT_GET_ROOMINFO);
+}
+
+// The tournament rooms
+
+void installMatchRoom(Registry& registry) {
+  registry.controller<MatchController>();
+  registry.controller<MatchRankController>();
+  registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
+  registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
+  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME}) {
+    registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
+  }
+  registry.hallEntry({.play = PLAYERTYPE::Match,
+                      .report = REPORT_TOURNAMENTS,
+                      .analytics = "hall_match_game",
+                      .action = &openTournamentRooms});
+  registry.innerLink(INNER_TYPE::ToMatch, [](const ZZINNERLINK&) {
+    openTournamentRooms();
+    return true;
+  });
+}
 
 // The dialogs of a running match
 
@@ -19,4 +54,7 @@ void installPlay(Registry& registry) {
 
 }  // namespace
 
-void installMatch(Registry& registry) { installPlay(registry); }
+void installMatch(Registry& registry) {
+  installMatchRoom(registry);
+  installPlay(registry);
+}

@@ -74,8 +74,9 @@ void forEveryOperation(Visit visit) {
   visit(&W::doModifyFace);
   visit(&W::doSendRealName);
   visit(&W::doGetRealNameInfo);
-  visit(&W::doGetPersonalRealInfo);
+  // The stand-in has details to give once some have been sent.
   visit(&W::doCheckPersonalRealInfo);
+  visit(&W::doGetPersonalRealInfo);
   visit(&W::doReportAction);
   visit(&W::doGetRoomListInfo);
   visit(&W::doCommonEnterRoom, room::Classic);

@@ -1,6 +1,7 @@
 #include "Features/Hall/Entry/PlayEntries.h"
 
 #include "Core/Bridge/Analytics.h"
+#include "Core/Registry.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
@@ -16,7 +17,7 @@ std::span<const PlayEntry> playEntries() {
       {PLAYERTYPE::Classic, "经典场", ROOMTYPE::Online, card::kTwoDecks, PLAYTYPE::Classic, 2101, "hall_classic_game"},
       {PLAYERTYPE::BottomUp, "炒底场", ROOMTYPE::Online, card::kTwoDecks, PLAYTYPE::BottomUp, 2102, "hall_bottom_game"},
       {PLAYERTYPE::OneSet, "一副牌", ROOMTYPE::Online, card::kOneDeck, PLAYTYPE::OneSet, 2105, "hall_one_deck_game"},
-      {PLAYERTYPE::Match, "比赛场", ROOMTYPE::Match, card::kTwoDecks, PLAYTYPE::None, 2106, "hall_match_game"},
+      {PLAYERTYPE::Match, "比赛场", ROOMTYPE::Match, card::kTwoDecks, PLAYTYPE::None, 0, nullptr},
       {PLAYERTYPE::Single, "单机场", ROOMTYPE::Offline, 0, PLAYTYPE::None, 2107, "hall_bot_game"},
       {PLAYERTYPE::Privy, "私人场", ROOMTYPE::Privy, card::kTwoDecks, PLAYTYPE::Classic, 2103, "hall_privy_game"},
   };
@@ -28,9 +29,9 @@ bool mayChoose(PLAYERTYPE entry) { return entry == PLAYERTYPE::Single || require
 void choosePlayEntry(const PlayEntry& entry, Event<ROOMTYPE> select) {
   if (entry.decks) models().getGameModel()->setPokerSet(entry.decks);
   if (entry.playType != PLAYTYPE::None) models().setPlayType(entry.playType);
-  if (entry.room != ROOMTYPE::Match) return dispatchEvent(select, entry.room);
-  models().getRemoteModel()->setInMatchRoom(true);
-  dispatchEvent(EVT_GET_ROOMINFO);
+  if (const HallEntry* row = registry().hallPlay(entry.id)) return row->action();
+  // The tournaments bring their own way in; without them their entry does nothing.
+  if (entry.room != ROOMTYPE::Match) dispatchEvent(select, entry.room);
 }
 
 void reportEntryTap(std::string_view page, PLAYERTYPE entry) {
@@ -63,7 +64,11 @@ void PlayEntryMediator::onButtonClick(const ButtonClick& tap) {
   const auto entries = playEntries();
   const auto entry = std::ranges::find(entries, id, &PlayEntry::id);
   if (entry == entries.end()) return;
-  reportAction(entry->report);
-  umeng::MobClickCpp::event(entry->analytics);
+  // An entry that an area brings reports as its row says.
+  const HallEntry* row = registry().hallPlay(id);
+  const int report = row ? row->report : entry->report;
+  const char* analytics = row ? row->analytics : entry->analytics;
+  if (report) reportAction(report);
+  if (analytics) umeng::MobClickCpp::event(analytics);
   choosePlayEntry(*entry, VIEW_ROOM_LIST);
 }

@@ -25,8 +25,8 @@ std::span<const PlayEntry> playEntries();
 
 /// Only the single player needs no login. One who lacks it is told so.
 bool mayChoose(PLAYERTYPE entry);
-/// Sets the decks and the play type, and sends the entry's kind of room with `select`. A tournament
-/// fetches its rooms first.
+/// Sets the decks and the play type, and sends the entry's kind of room with `select`, or does what the
+/// entry's row says where an area brings one.
 void choosePlayEntry(const PlayEntry& entry, Event<ROOMTYPE> select);
 
 /// What a page calls when one of its entries is tapped.

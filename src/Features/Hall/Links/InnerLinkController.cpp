@@ -138,10 +138,6 @@ void installHallLinks(Registry& registry) {
   using enum INNER_TYPE;
   registry.innerLink(Game, &followGame);
   registry.innerLink(Profile, &followProfile);
-  registry.innerLink(ToMatch, asks([] {
-                       models().getRemoteModel()->setInMatchRoom(true);
-                       dispatchEvent(EVT_GET_ROOMINFO);
-                     }));
   registry.innerLink(ToNormalQuestion, asks([] { dispatchEvent(NTF_OPEN_WINDOW, std::string("FAQMediator")); }));
   registry.innerLink(ToRoomList, &followRoomList);
   registry.innerLink(ToOtherApp, [](const ZZINNERLINK& link) {

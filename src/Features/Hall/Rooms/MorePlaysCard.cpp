@@ -44,17 +44,10 @@ RefPtr<Node> cardFace(const RoomSelectCellInfoBig& info) {
       .anchor(Anchor::BottomLeft)
       .at(98, 25)
       .in(face);
-  if (entry == PLAYERTYPE::Match) {
-    add("bg/bg_match_mask.png", Anchor::BottomLeft, {2, 9});
-    add("icon/icon_match_lock.png", Anchor::BottomLeft, {79, 127});
-  }
   return face;
 }
 
 }  // namespace
 
 MorePlaysCard::MorePlaysCard(const RoomSelectCellInfoBig& info, TapHandler onTap)
-    : TintButton(cardFace(info), std::move(onTap)) {
-  setDisabledLook(Look::Normal);
-  setEnabled(info.playerType != PLAYERTYPE::Match);
-}
+    : TintButton(cardFace(info), std::move(onTap)) {}

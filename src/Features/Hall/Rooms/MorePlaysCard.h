@@ -4,7 +4,6 @@
 #include "Models/Config/RoomCells.h"
 #include "UI/Buttons/TintButton.h"
 
-/// That of the tournaments is locked.
 class MorePlaysCard : public TintButton {
  public:
   MorePlaysCard(const RoomSelectCellInfoBig& info, engine::TapHandler onTap);

@@ -23,6 +23,7 @@ namespace {
 constexpr int UNKNOWN_ROOM = 1101, UNKNOWN_PRODUCT = 1401, NOT_AFFORDABLE = 1402, UNKNOWN_GRADE = 1501;
 constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_START = 1111, TOO_RICH_TO_START = 1112;
 constexpr int DELIVERED_NOW = 5;
+constexpr int UNKNOWN_MATCH = 2101, TOO_POOR_FOR_MATCH = -1, NO_PRIZE_CONTACT = 2102;
 constexpr int RELIEF_DUE_AT_ENTRY = 1099, RELIEF_DUE_AT_START = 1117;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
@@ -153,6 +154,9 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/chest/quickenterroom", &Backend::pickRoom},
       {"/enterroom", &Backend::enterRoom},
       {"/start", &Backend::enterRoom},
+      {"/join/match", &Backend::signUpForMatch},
+      {"/address/acquistion", &Backend::storePrizeContact},
+      {"/get/address", &Backend::describePrizeContact},
       {"/kavrel/getorder/v3", &Backend::takeOrder},
       {"/alipay/getorder", &Backend::takeOrder},
       {"/wechat/getorder", &Backend::takeOrder},
@@ -428,6 +432,33 @@ void Backend::sellItem(Work& work) {
     work.variables["$bought"] = ValueList{bought};
     work.variables["$membership"] = ValueMap{};
   }
+}
+
+/// The one tournament takes its fee in beans; the match id 0 asks for the match the player is already in.
+void Backend::signUpForMatch(Work& work) {
+  const Value& match = sharedReply("tournament");
+  const int matchId = numberIn(work.call, "matchid");
+  if (matchId == 0) return;
+  if (matchId != match["matchid"].asInt()) return work.refuse(UNKNOWN_MATCH, "比赛不存在");
+  std::int64_t fee = 0;
+  for (const Value& item : match["cost"].asList()) {
+    if (item["id"].asInt() == PropId::Beans) fee += item["num"].asInt64();
+  }
+  bool paid = false;
+  account_.change([&](Person& player) {
+    if ((paid = player.beans >= fee)) player.beans -= fee;
+  });
+  if (!paid) work.refuse(TOO_POOR_FOR_MATCH, "游戏豆不足，无法报名");
+}
+
+void Backend::storePrizeContact(Work& work) {
+  prizeContact_ =
+      ValueMap{{"name", work.call["name"]}, {"phone", work.call["phone"]}, {"address", work.call["address"]}};
+}
+
+void Backend::describePrizeContact(Work& work) {
+  if (prizeContact_.isNull()) return work.refuse(NO_PRIZE_CONTACT, "");
+  work.keys = prizeContact_.asMap();
 }
 
 /// The grade's cost times the multiple, and by turns each item that the grade can win.

@@ -53,6 +53,9 @@ class Backend {
   void changeProfile(Work& work);
   void takePicture(Work& work);
   void pickRoom(Work& work);
+  void signUpForMatch(Work& work);
+  void storePrizeContact(Work& work);
+  void describePrizeContact(Work& work);
   void enterRoom(Work& work);
   void takeOrder(Work& work);
   void deliver(Work& work);
@@ -176,6 +179,8 @@ class Backend {
   int firstChargeStatus_ = 0;
   /// Null until a real name is submitted.
   engine::Value realName_;
+  /// The contact details for physical prizes; none until the player has sent them.
+  engine::Value prizeContact_;
   /// Of the members' day: the gift bag taken, and the privileges chosen to try.
   bool awardTaken_ = false;
   std::vector<int> trial_;

@@ -1,0 +1,22 @@
+#include "Features/Match/Room/MatchRoomLevelMediator.h"
+
+#include "Core/ScreenRequests.h"
+#include "Models/AppModel.h"
+#include "Models/Match/MatchModel.h"
+#include "Records/Events/RoomEvents.h"
+
+void MatchRoomLevelMediator::addObserver() {
+  addEventListener(NTF_ENTER_BEGIN, &showWaiting);
+  addEventListener(NTF_ENTER_FAILED, &hideWaiting);
+  addEventListener(NTF_ENTER_FINISH, &hideWaiting);
+}
+
+void MatchRoomLevelMediator::onRegister() {
+  MatchModel* match = models().getMatchModel();
+  match->setInMatchRoom(true);
+  layer_.open();
+  layer_->updateRooms(match->getMatchRoomInfo());
+  layer_->setMatchButton();
+}
+
+void MatchRoomLevelMediator::onRemove() { models().getMatchModel()->setInMatchRoom(false); }
