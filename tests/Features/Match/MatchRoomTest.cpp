@@ -16,6 +16,7 @@
 #include "Records/Events/MatchEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
+#include "UI/Messages/WaitingLayer.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ TEST_P(MatchRooms, SeveralRankingsOpenAStripWhoseButtonChoosesOneAndATouchBeside
 
   tap(strip->items()[1]);
   until([&] { return !webServer.calls("/match/rank/v1").empty(); }, "the ranking of the chosen match");
+  // Its answer takes the waiting overlay away, which would take the next touch.
+  until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the ranking's answer");
   EXPECT_EQ(webServer.calls("/match/rank/v1").back()["matchid"], "2");
   EXPECT_EQ(models().getMatchModel()->getSelectedDayId(), 20240602);
   ASSERT_TRUE(top<MatchRankEnterDialog>()) << "the strip stays open";

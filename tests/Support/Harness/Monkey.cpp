@@ -9,6 +9,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Host/Input.h"
+#include "UI/Dialogs/ModalLayer.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace support {
@@ -19,6 +20,33 @@ namespace {
 constexpr std::string_view LEAVING_WORDS[] = {"确 定", "逃 跑", "确认逃跑", "狠心离开"};
 /// The arrow of a place that Back does not leave, such as a new player's opened chest.
 constexpr std::string_view BACK_ARROW = "common/btn_arrow_back.png";
+
+/// A dialog's close button, which some dialogs that do not hear Back have: "common/btn_blue_close.png".
+bool isCloseButton(const Sight& sight) {
+  if (sight.isText) return false;
+  const std::string_view file = std::string_view(sight.name).substr(sight.name.rfind('/') + 1);
+  return file.starts_with("btn_") && file.find("close") != std::string_view::npos;
+}
+
+bool isShown(const Node* node) {
+  for (; node; node = node->parent())
+    if (!node->isVisible()) return false;
+  return true;
+}
+
+/// Whether a dialog that takes every touch lies over the middle of the sight, so that a tap there would not reach it.
+bool isCovered(const Screen& screen, const Sight& sight) {
+  const std::vector<Node*> nodes = screen.all<Node>();
+  const Point middle = sight.box.center();
+  for (auto later = std::ranges::find(nodes, sight.node); later != nodes.end(); ++later) {
+    const auto* modal = dynamic_cast<const util::ModalLayer*>(*later);
+    if (!modal || !isShown(modal) || !modal->covers(middle)) continue;
+    bool holdsTheSight = false;
+    for (const Node* node = sight.node; node && !holdsTheSight; node = node->parent()) holdsTheSight = node == modal;
+    if (!holdsTheSight) return true;
+  }
+  return false;
+}
 
 /// Of game time, how long Back may take to show where it leads.
 constexpr float BACK_PATIENCE = 5;
@@ -247,10 +275,14 @@ void Monkey::watch() {
 void Monkey::goHome() {
   ++tally_.homings;
   // Only a whole caption counts: the rules of a room and a player's card hold texts that merely contain such a word.
+  // What lies under a dialog is out of reach: the dialog's own close button comes first then.
   const auto leavingButton = [this]() -> std::optional<Sight> {
     for (std::string_view word : LEAVING_WORDS)
-      if (auto button = game_.findWhole(word)) return button;
-    return game_.find(BACK_ARROW);
+      if (auto button = game_.findWhole(word); button && !isCovered(game_, *button)) return button;
+    const std::vector<Sight> sights = game_.list();
+    for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight)
+      if ((sight->name == BACK_ARROW || isCloseButton(*sight)) && !isCovered(game_, *sight)) return *sight;
+    return std::nullopt;
   };
   bool tappedLeaving = false;
   for (int round = 0; round < HOMING_ROUNDS; ++round) {

@@ -75,15 +75,16 @@ void addShine(Node* face, std::string_view stencil, std::string_view movement, P
 }  // namespace
 
 NavigateModule::NavigateModule() : Node({device().width / fitScale(), BAR_HEIGHT}) {
+  // The Back key acts as the back button, in the tournament rooms too, where the bar itself stays empty.
+  listenToBack([] {
+    report(BACK);
+    return true;
+  });
   if (models().getRemoteModel()->getInMatchRoom()) return;
   place(nineSlice("home/bg_hall_bottom_bar.png", size(), {400, 0, 1, 56})).anchor(Anchor::BottomLeft).in(this);
   menu_ = place(menu()).in(this);
   animation_ = place(group()).in(this);
   updateView();
-  listenToBack([] {
-    report(BACK);
-    return true;
-  });
 }
 
 void NavigateModule::onEnter() {
