@@ -97,8 +97,12 @@ TEST_F(Chests, APickOpensAllFourTheOthersAreBoughtOnceAndTheSceneClosesTenSecond
   openScene();
   EXPECT_TRUE(shows("选择一个礼包抽取奖励"));
   const std::int64_t before = beans();
+  // The answer is held back, so that the second tap surely comes while the first is under way: it asks for nothing.
+  webServer.misbehave(support::WebFault::Stall, "/open/chest");
   tap(scene()->closedChests()[2]);
-  tap(scene()->closedChests()[2]);  // a second tap while the first is under way asks for nothing
+  tap(scene()->closedChests()[2]);
+  until([this] { return !webServer.calls("/open/chest").empty(); }, "the pick's request");
+  webServer.behave();
   until([this] { return scene()->openedChests().size() == 4; }, "the reveal");
   EXPECT_EQ(webServer.calls("/open/chest").size(), 1);
   EXPECT_THAT(opened(), ElementsAre("X1", "X5", "X2000", "X1")) << "the picked chest is the third";
@@ -108,8 +112,11 @@ TEST_F(Chests, APickOpensAllFourTheOthersAreBoughtOnceAndTheSceneClosesTenSecond
   EXPECT_FALSE(shows("选择一个礼包抽取奖励"));
 
   const int horns = models().getPropsModel()->getPropNum(PropId::Horn);
+  webServer.misbehave(support::WebFault::Stall, "/buy/other/chest");
   tap(scene()->quickBuyButton());
   tap(scene()->quickBuyButton());
+  until([this] { return !webServer.calls("/buy/other/chest").empty(); }, "the purchase's request");
+  webServer.behave();
   until("购买宝箱成功！");
   EXPECT_EQ(webServer.calls("/buy/other/chest").size(), 1);
   EXPECT_FALSE(scene()->quickBuyButton());
