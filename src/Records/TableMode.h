@@ -92,6 +92,8 @@ struct TableMode {
   bool keepsTable = false;
 
   TableMenu menu = TableMenu::Chat;
+  /// The name of the add-on that stands in for the corner menu, where a room brings a menu of its own.
+  std::string menuAddOn;
   /// The chat button of the chat menu.
   bool chat = true;
   /// The ranking's button, wherever the ranking menu is.

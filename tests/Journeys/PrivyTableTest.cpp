@@ -3,9 +3,12 @@
 #include "Features/Privy/PrivyLink.h"
 #include "Features/Privy/Table/FriendPanel.h"
 #include "Features/Privy/Table/PracticeTotalResultDialog.h"
+#include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/Config/ChatCatalogue.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
+#include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -50,11 +53,15 @@ TEST_P(PrivyTable, ThePlayerStandsUpFromTheGroupMenuAndSitsAgain) {
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat");
   wait(1);
+  const auto friendShown = [this] { return top<PrivyGameMenu>()->friendButton()->isButtonVisible(); };
+  EXPECT_TRUE(friendShown());
   tapWhenThere("common/btn_cross.png");
   wait(0.5);
   gallery("privy_group_menu");
+  EXPECT_FALSE(friendShown()) << "the open corner menu takes its place";
   tapWhenThere("game/btn_stand_up.png");
   until([this] { return !isSeat(mySeat()); }, "standing");
+  EXPECT_TRUE(friendShown());
   EXPECT_FALSE(isSeat(models().getPrivyModel()->getCurrRealSeat()));
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat again");
@@ -65,6 +72,18 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   createRoom();
   const auto badge = [] { return GameMenuFriend::getFriendInfo().size(); };
   EXPECT_EQ(badge(), 3u) << "the player, the bot at seat 0 and the watcher";
+  EXPECT_TRUE(shows("3")) << "the badge";
+  // The watcher holds no seat, so its phrase shows beside the friend button, under its name.
+  until([this] { return shows("看牌的阿秋:"); }, "the watcher's phrase");
+  EXPECT_TRUE(shows(config::getChatText(2)));
+  wait(0.3);
+  gallery("privy_friend_bubble");
+  wait(4);
+  const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(0);
+  const std::string botName = models().getUserModel()->getDisplayedInfo(bot).name;
+  gameServer.botChat(0, 3);
+  until([this] { return shows(config::getChatText(3)); }, "the seated bot's phrase at its seat");
+  EXPECT_FALSE(shows(botName + ":")) << "a seated player's phrase stays at the seat";
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat");
   tapWhenThere("准 备");
@@ -105,6 +124,7 @@ TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHa
   // Until the deal reaches the client, a ready player is asked whether to leave at all.
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
   wait(1);
+  EXPECT_FALSE(top<PrivyGameMenu>()->friendButton()->isButtonVisible()) << "no friend button in a hand";
   back();
   until("积分，确认逃跑么？");
   tap("点错了");

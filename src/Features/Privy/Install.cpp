@@ -3,10 +3,27 @@
 #include "Features/Privy/Hall/CreatePrivyMediator.h"
 #include "Features/Privy/Hall/PrivyJoinDialog.h"
 #include "Features/Privy/PrivyController.h"
-#include "Features/Privy/Table/FriendPanel.h"
 #include "Features/Privy/Table/PrivyGameMediator.h"
+#include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Features/Privy/Table/PrivyNoticeDialog.h"
+#include "Game/TableModes.h"
+#include "Models/AppModel.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
+
+namespace {
+
+/// The players' own room: they choose their seats, share the room's number and keep the table.
+TableMode privyRoom() {
+  TableMode mode = roomTableMode();
+  mode.attachedGames = mode.changesTable = mode.rewardPurchase = mode.playersComeAndGo = false;
+  mode.sharesRoom = mode.keepsTable = true;
+  mode.seating = Seating::Chosen;
+  mode.result = ResultView::OwnRoom;
+  mode.menuAddOn = PrivyGameMenu::NAME;
+  return mode;
+}
+
+}  // namespace
 
 void installPrivy(Registry& registry) {
   registry.controller<PrivyController>();
@@ -14,7 +31,8 @@ void installPrivy(Registry& registry) {
   registry.companion(CreatePrivyMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Privy));
   registry.globalMediator<PrivyJoinMediator>(PrivyJoinMediator::NAME);
   registry.mediator<PrivyGameMediator>(PrivyGameMediator::NAME);
-  registry.addOn<GameMenuFriend>("GameMenuFriend");
+  registry.tableMode(ROOMTYPE::Privy, privyRoom);
+  registry.addOn(PrivyGameMenu::NAME, [](const Value&) { return create<PrivyGameMenu>(models().getTableMode()); });
   // For the notice mediator, which opens it from the table's horn button.
   registry.addOn<PrivyNoticeDialog>("PrivyNoticeDialog");
   registry.companion(PrivyGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Privy));

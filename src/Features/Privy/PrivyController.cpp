@@ -73,6 +73,7 @@ PrivyController::PrivyController() : Controller("PrivyController") {
   route(EVT_BACK_TO_ROOM, &PrivyController::onBackToRoom);
   route(EVT_PRIVY_HISTORY_CONFIG, &PrivyController::onHistory);
   route(EVT_CHECK_SCHEMES, &PrivyController::onCheckSchemes);
+  for (auto unused : {EVT_PRIVY_EXCHANGE_SEAT, EVT_PRIVY_IN, EVT_PRIVY_OUT}) route(unused, [] {});
 }
 
 void PrivyController::onPrivyConfig(int costMode) {

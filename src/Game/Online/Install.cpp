@@ -19,16 +19,6 @@ TableMode withoutOffers() {
   return mode;
 }
 
-/// The players' own room: they choose their seats, share the room's number and keep the table.
-TableMode privyRoom() {
-  TableMode mode = roomTableMode();
-  mode.attachedGames = mode.changesTable = mode.rewardPurchase = mode.playersComeAndGo = false;
-  mode.sharesRoom = mode.keepsTable = true;
-  mode.seating = Seating::Chosen;
-  mode.result = ResultView::OwnRoom;
-  return mode;
-}
-
 /// A tournament's room: the server starts each hand, and the ranking stands in for the table's offers.
 TableMode tournamentRoom() {
   TableMode mode = withoutOffers();
@@ -44,7 +34,6 @@ void installOnlineTable(Registry& registry) {
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
   registry.tableMode(ROOMTYPE::Online, roomTableMode);
-  registry.tableMode(ROOMTYPE::Privy, privyRoom);
   registry.tableMode(ROOMTYPE::Match, tournamentRoom);
   registry.tableMode(ROOMTYPE::Attached, withoutOffers);
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {

@@ -10,6 +10,10 @@ inline constexpr Event<ZZPRIVYGAME> EVT_PRIVY_CREATE{"EVT_PRIVY_CREATE"};
 inline constexpr Event<int> EVT_PRIVY_SIT_DOWN{"EVT_PRIVY_SIT_DOWN"};  // the view seat
 inline constexpr Event<> EVT_PRIVY_STAND_UP{"EVT_PRIVY_STAND_UP"};
 inline constexpr Event<> EVT_PRIVY_HISTORY_CONFIG{"EVT_PRIVY_HISTORY_CONFIG"};
+// The controller takes these and does nothing with them: a change of seat goes as EVT_PRIVY_SIT_DOWN.
+inline constexpr Event<> EVT_PRIVY_EXCHANGE_SEAT{"EVT_PRIVY_EXCHANGE_SEAT"};
+inline constexpr Event<> EVT_PRIVY_IN{"EVT_PRIVY_IN"};
+inline constexpr Event<> EVT_PRIVY_OUT{"EVT_PRIVY_OUT"};
 
 // What it announces
 inline constexpr Event<ZZPRIVYCONFIG> SHOW_PRIVY_CREATE{"SHOW_PRIVY_CREATE"};
@@ -18,6 +22,8 @@ inline constexpr Event<> EVT_CLEAR_SELECTED_NUM{"EVT_CLEAR_SELECTED_NUM"};
 inline constexpr Event<> VIEW_PRIVY_HISTORY{"VIEW_PRIVY_HISTORY"};
 /// A room of the history was touched: its game id.
 inline constexpr Event<std::string> VIEW_PRIVY_HISTORY_DETAIL{"VIEW_PRIVY_HISTORY_DETAIL"};
+/// The history goes.
+inline constexpr Event<> VIEW_PRIVY_HISTORY_CLOSE{"VIEW_PRIVY_HISTORY_CLOSE"};
 
 // At the private table
 /// Whether the button of the players at the table shows.

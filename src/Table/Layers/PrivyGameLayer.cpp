@@ -14,18 +14,12 @@
 #include "Records/Events/PrivyEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Table/Layers/Widgets.h"
-#include "Table/Widgets/Menus/OnlineGameMenu.h"
 
 PrivyGameLayer::PrivyGameLayer(const TableMode& mode) : RoomTableLayer(mode) {
   roomInfo_->setRoomInfo(currentRoom());
   roleBar_->setVisible(false);
-  menuLayer_->add(create<OnlineGameMenu>(mode_));
-  if (registry().has("GameMenuFriend")) {
-    place(registry().createAddOn("GameMenuFriend"))
-        .scale(fitScale())
-        .at(device().deviceWAdp - 48 * fitScale(), device().height - 235 * fitScale())
-        .in(menuLayer_);
-  }
+  // The room's own menu, from the feature that brings the room.
+  if (auto menu = registry().createAddOn(mode_.menuAddOn)) menuLayer_->add(menu);
   action_->onShowPrivyId();
   playOnlyFollowOnTouch();
   refreshSeats();

@@ -10,7 +10,9 @@ void CreatePrivyMediator::addObserver() {
   addEventListener(SHOW_PRIVY_CREATE, [this](const ZZPRIVYCONFIG& config) {
     if (!config.rule.empty()) creation_.open(config);
   });
+  // A history still open goes first.
   addEventListener(VIEW_PRIVY_HISTORY, [this] { history_.open(); });
+  addEventListener(VIEW_PRIVY_HISTORY_CLOSE, [this] { history_.close(); });
   addEventListener(VIEW_PRIVY_HISTORY_DETAIL, [this](const std::string& gameId) {
     if (history_) history_->showDetail(gameId);
   });

@@ -6,16 +6,21 @@
 
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Config/ChatCatalogue.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Models/UserShowInfoModel.h"
 #include "Platform/Engine/Actions/Action.h"
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/Menu.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/ModelEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Records/Events/SeatEvents.h"
-#include "UI/Buttons/LabelButton.h"
+#include "Records/PropIds.h"
+#include "Table/Widgets/Panels/RolePop.h"
+#include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/TintButton.h"
 #include "UI/Players/Head.h"
 #include "UI/Players/HeadFrame.h"
@@ -30,6 +35,7 @@ constexpr std::size_t PER_ROW = 4;
 constexpr float HEAD_WIDTH = 82;
 constexpr float SHOW_SECONDS = 0.1f;
 constexpr int BACKGROUND = 100;
+constexpr float WIDE_BADGE = 40;
 
 }  // namespace
 
@@ -62,6 +68,11 @@ void FriendPanel::updataFriendInfo(const std::vector<FriendInfo>& friends) {
     RefPtr<Head> head = create<Head>(HEAD_STYLE::Framed);
     head->updateAvatar(player.avatar, player.avatarUrl);
     if (firstRow) place(create<HeadFrame>(player.headFrame, head->size())).scale(0.96f).in(head);
+    const ZZUSERSHOWINFO member = shows->findUserShowInfo(player.userId);
+    auto plate = create<VIPNameplateNode>();
+    plate->updateNameplateFrame(member.vipType, member.vipLevel, member.yearVipStatus,
+                                VIPModel::privilegeValid(PrivilegeId::Nameplate, member.privileges));
+    place(plate).anchor(Anchor::BottomLeft).at(head->width() - 48, head->height() - 22).in(head);
     place(create<TintButton>(head, [this, id = player.userId] { onHeadClick(id); }))
         .scale(HEAD_WIDTH / head->width())
         .at(at)
@@ -94,25 +105,76 @@ void FriendPanel::onHeadClick(std::uint64_t userId) {
                                             .noInteraction = true});
 }
 
-GameMenuFriend::GameMenuFriend() {
-  auto* button = place(LabelButton::createClickedGrayButton("game/btn_friend.png", [this] {
-                   panel_->updataFriendInfo(getFriendInfo());
-                   panel_->setBgVisible();
-                 })).inMenuOf(this);
-  count_ = place(label("0", 20)).at(button->width() / 2 - 6, button->height() / 2 - 6).in(button);
-  panel_ = place(create<FriendPanel>()).anchor(Anchor::TopRight).at(24, -button->height() / 2).in(this);
-  refresh();
+GameMenuFriend::GameMenuFriend() : inner_(place(group()).z(1).in(this)) {
+  const util::WindowUtil& screen = device();
+  const float f = fitScale();
+  // The button sits left of the corner menu's toggle; the panel's pointer comes down below it.
+  const Point button{screen.deviceWAdp - 126 * screen.scaleXAdp, screen.height - 43 * screen.scaleY};
+  panel_ = place(create<FriendPanel>())
+               .anchor(Anchor::TopRight)
+               .at(button + Point(75 * screen.scaleXAdp, -49 * screen.scaleY))
+               .scale(f)
+               .in(inner_);
+  place(create<ImageButton>("game/btn_friend.png", [this] { onSwitch(); })).at(button).scale(f).inMenuOf(inner_);
+  badge_ = place(create<NineSlice>("common/icon_red_dot.png")).at(button + Point(20, -20) * f).scale(f).in(inner_);
+  count_ = place(label("0", 26)).centeredIn(badge_);
+  bubble_ = place(create<RolePop>(RolePop::Type::Down, ViewSeat::Self))
+                .scale(f)
+                .at(screen.deviceWAdp - 195 * screen.scaleXAdp, screen.height - 80 * screen.scaleY)
+                .in(this);
+  name_ = place(label("", 28, {255, 216, 0}))
+              .anchor(Anchor::BottomLeft)
+              .scale(f)
+              .at(screen.deviceWAdp - 195 * screen.scaleXAdp, screen.height - 96 * screen.scaleY)
+              .hidden()
+              .in(this);
+  onUpdataFriendInfo();
 }
 
 void GameMenuFriend::onEnter() {
-  addEventListener(NTF_SEAT_CHANGE, &GameMenuFriend::refresh);
-  addEventListener(NTF_BTN_FRIEND_VISIBLE, [this](bool visible) { setVisible(visible); });
+  addEventListener(NTF_SEAT_CHANGE, &GameMenuFriend::onUpdataFriendInfo);
+  addEventListener(NTF_INFO_UPDATE, [this](std::uint64_t) { onUpdataFriendInfo(); });
+  addEventListener(NTF_PRESET_CHAT, [this](const PresetChat& chat) { onShowPresetChat(chat.userId, chat.phrase); });
 }
 
-void GameMenuFriend::refresh() {
+void GameMenuFriend::onSwitch() {
+  if (!getFriendInfo().empty()) panel_->setBgVisible();
+}
+
+void GameMenuFriend::onUpdataFriendInfo() {
   const std::vector<FriendInfo> friends = getFriendInfo();
-  count_->setText(std::to_string(friends.size()));
   panel_->updataFriendInfo(friends);
+  count_->setText(std::to_string(friends.size()));
+  // Two digits need a wider badge.
+  if (friends.size() > 9 && badge_->width() < WIDE_BADGE) badge_->setSize(WIDE_BADGE, badge_->height());
+  count_->setPosition(badge_->size().center());
+}
+
+void GameMenuFriend::onShowPresetChat(std::uint64_t userId, int phrase) {
+  // A seated player's phrase shows at the seat.
+  if (models().getTableModel()->getUserRealSeat(userId) != NO_SEAT || !config::isValidChatText(phrase)) return;
+  name_->stopActions();
+  const UserModel* users = models().getUserModel();
+  onShowChat(userId == users->getMyUserId() ? "" : users->getDisplayedInfo(userId).name, config::getChatText(phrase));
+}
+
+void GameMenuFriend::onShowChat(const std::string& name, std::string text) {
+  const util::WindowUtil& screen = device();
+  bubble_->setLocation({screen.deviceWAdp - 130 * screen.scaleXAdp, screen.height - 85 * screen.scaleY});
+  const float textWidth = bubble_->getValidWidth(text);
+  bubble_->popChatInfo(std::move(text));
+  name_->stopActions();
+  name_->setText("");
+  if (!name.empty()) {
+    name_->setText(name + ":");
+    name_->setPosition(bubble_->position().x - textWidth * screen.scaleXAdp - 20 * screen.scaleXAdp,
+                       screen.height - 75 * screen.scaleY);
+  }
+  const float speed = bubble_->getSpeed();
+  const Point start = name_->position();
+  place(name_).at(start - Point(0, 12 * screen.scaleY)).opacity(0).visible(true);
+  name_->run(act::sequence(act::spawn(act::fadeIn(0.2f * speed), act::moveTo(0.2f * speed, start)),
+                           act::delay(2 * speed), act::fadeOut(0.1f * speed), act::hide()));
 }
 
 std::vector<FriendInfo> GameMenuFriend::getFriendInfo() {

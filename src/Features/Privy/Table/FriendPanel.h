@@ -34,6 +34,10 @@ class FriendPanel : public engine::Node, public EventWrapper {
   Node* inner_;
 };
 
+class RolePop;
+
+/// The button with the number of people at the table and their panel, and the bubble in which a player who holds
+/// no seat says a quick-chat phrase, as the seats say those of the players in them.
 class GameMenuFriend : public engine::Node, public EventWrapper {
  public:
   GameMenuFriend();
@@ -41,12 +45,23 @@ class GameMenuFriend : public engine::Node, public EventWrapper {
   /// The users at the table, in the order of their ids.
   static std::vector<FriendInfo> getFriendInfo();
   FriendPanel* panel() const { return panel_; }
+  /// The button, its badge and its panel; the bubble stays.
+  void setButtonVisible(bool visible) { inner_->setVisible(visible); }
+  bool isButtonVisible() const { return inner_->isVisible(); }
+  /// The phrase in the bubble, with the speaker's name before it unless that is empty.
+  void onShowChat(const std::string& name, std::string text);
 
  private:
   void onEnter() override;
   void onExit() override { removeAllEventListeners(); }
-  void refresh();
+  void onSwitch();
+  void onUpdataFriendInfo();
+  void onShowPresetChat(std::uint64_t userId, int phrase);
 
-  engine::Label* count_;
+  Node* inner_;
   FriendPanel* panel_;
+  engine::Node* badge_;
+  engine::Label* count_;
+  RolePop* bubble_;
+  engine::Label* name_;
 };

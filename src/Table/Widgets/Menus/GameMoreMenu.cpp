@@ -3,11 +3,15 @@
 #include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Rewards/TaskModel.h"
 #include "Models/SideGames/BetModel.h"
+#include "Models/SideGames/GuessCardsModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
+#include "Records/TableMode.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -133,4 +137,16 @@ void GameMoreMenu::onHiddenBet(const std::string& text) {
       .anchor(Anchor::BottomLeft)
       .at(models().getBetModel()->getBetButtonPos())
       .in(director().scene());
+}
+
+GuessOffer guessOffer(const TableMode& mode) {
+  const PLAYTYPE play = models().getPlayType();
+  const bool offered = mode.guessing && play != PLAYTYPE::None && play != PLAYTYPE::OneSet && mode.staked;
+  return {offered, offered && models().getGuessCardsModel()->isShowGuessedTip()};
+}
+
+bool taskRewardDue() {
+  const TaskModel* tasks = models().getTaskModel();
+  return TaskModel::hasGetRewardTask(tasks->getTaskList()) ||
+         (models().getVIPModel()->getMyVIPValid() && TaskModel::hasGetRewardTask(tasks->getVIPTaskList()));
 }

@@ -8,6 +8,8 @@
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/TableMenu.h"
 
+struct TableMode;
+
 struct ZZMENUVISIBLE {
   BUTTON_TYPE type;
   /// The bet entry has none: it is the betting wheel's own button, and absent without it.
@@ -52,3 +54,12 @@ class GameMoreMenu : public engine::Node, public EventWrapper {
   Node* panel_;
   Node* guessLight_ = nullptr;
 };
+
+/// Whether the table offers the card guessing of the hand being played, and whether its light is on.
+struct GuessOffer {
+  bool offered = false;
+  bool lit = false;
+};
+GuessOffer guessOffer(const TableMode& mode);
+/// A task of the day, or for a member a member's task, has its reward waiting.
+bool taskRewardDue();

@@ -4,6 +4,7 @@
 #include "Models/AppProtection.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/PrivyEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/LabelButton.h"
@@ -110,6 +111,8 @@ void PrivyGameGroupMenu::updateMenu(const ZZMENUSTATE& state) {
   if (trusteeship_->isVisible()) standUp_->setVisible(false);
   updateBtnPos(standUp_->isVisible() || trusteeship_->isVisible());
 }
+
+void PrivyGameGroupMenu::onToggled() { dispatchEvent(NTF_BTN_FRIEND_VISIBLE, !getMenuStatus()); }
 
 void OnlineGameGroupMenu::onToggled() {
   for (auto covered : {NTF_BACK_ROOM_CHEST_VISIBLE, NTF_BACK_ROOM_REWARDPURCHASE_VISIBLE, NTF_BACK_RANK_INFO_VISIBLE})

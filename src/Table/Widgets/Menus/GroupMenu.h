@@ -43,7 +43,7 @@ class OfflineGameGroupMenu : public GroupMenu {
 };
 
 /// At a table whose players choose their seats: standing up between hands and trusteeship in a hand, as
-/// NTF_MENUOPT_UPDATE allows them.
+/// NTF_MENUOPT_UPDATE allows them. While unfolded it takes the place of the friend button and the more menu.
 class PrivyGameGroupMenu : public GroupMenu {
  public:
   PrivyGameGroupMenu();
@@ -54,7 +54,7 @@ class PrivyGameGroupMenu : public GroupMenu {
 
  private:
   void updateMenu(const ZZMENUSTATE& state);
-  void onToggled() override {}
+  void onToggled() override;
 
   engine::MenuItem* standUp_;
   engine::MenuItem* trusteeship_;

@@ -56,9 +56,7 @@ OnlineGameMenu::OnlineGameMenu(const TableMode& mode) : mode_(mode), underGroupM
     addNewUserBox();
   }
   initMoreMenu();
-  const RefPtr<GroupMenu> corner = mode_.seating == Seating::Chosen ? RefPtr<GroupMenu>(create<PrivyGameGroupMenu>())
-                                                                    : RefPtr<GroupMenu>(create<OnlineGameGroupMenu>());
-  groupMenu_ = place(corner).scale(fitScale()).at(device().deviceWAdp, device().height).in(this);
+  groupMenu_ = place(create<OnlineGameGroupMenu>()).scale(fitScale()).at(device().deviceWAdp, device().height).in(this);
 
   const auto fold = [this](const Touch&) {
     if (groupMenu_->getMenuStatus()) groupMenu_->onClickMenu();
@@ -172,9 +170,8 @@ void OnlineGameMenu::onRankInfoVisible(int unfolded) {
 }
 
 void OnlineGameMenu::updateGuessLight() {
-  const PLAYTYPE play = models().getPlayType();
-  const bool offered = mode_.guessing && play != PLAYTYPE::None && play != PLAYTYPE::OneSet && mode_.staked;
-  showGuess(offered, offered && models().getGuessCardsModel()->isShowGuessedTip());
+  const GuessOffer guess = guessOffer(mode_);
+  showGuess(guess.offered, guess.lit);
 }
 
 void OnlineGameMenu::showGuess(bool offered, bool lit) {
@@ -182,12 +179,7 @@ void OnlineGameMenu::showGuess(bool offered, bool lit) {
   moreMenu_->updateGuessCardLight(lit);
 }
 
-void OnlineGameMenu::updateTaskRedDot() {
-  const TaskModel* tasks = models().getTaskModel();
-  const bool due = TaskModel::hasGetRewardTask(tasks->getTaskList()) ||
-                   (models().getVIPModel()->getMyVIPValid() && TaskModel::hasGetRewardTask(tasks->getVIPTaskList()));
-  moreMenu_->setRedPointVisible(BUTTON_TYPE::Task, due);
-}
+void OnlineGameMenu::updateTaskRedDot() { moreMenu_->setRedPointVisible(BUTTON_TYPE::Task, taskRewardDue()); }
 
 void OnlineGameMenu::updateBetRedDot() {
   moreMenu_->setRedPointVisible(BUTTON_TYPE::Bet, models().getBetModel()->isFreeBetDue());
