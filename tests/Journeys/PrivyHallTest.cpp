@@ -6,6 +6,7 @@
 #include "Models/TableModel.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Widgets/Menu.h"
+#include "Records/Events/PrivyEvents.h"
 #include "Table/Layers/PrivyGameLayer.h"
 
 namespace {
@@ -216,6 +217,12 @@ TEST_F(PrivyRecords, AnEmptyHistorySaysSo) {
   openRecords();
   gallery("privy_history_empty");
   EXPECT_TRUE(shows("您近期未在私人场中玩游戏，快去邀请好友来玩吧！"));
+  dispatchEvent(EVT_PRIVY_HISTORY_CONFIG);  // as the records button asks while the history is open
+  wait(1);
+  EXPECT_EQ(all<PrivyHistory>().size(), 1u) << "the history opened again stands in for the first";
+  dispatchEvent(VIEW_PRIVY_HISTORY_CLOSE);
+  wait(0.5);
+  EXPECT_TRUE(all<PrivyHistory>().empty());
 }
 
 }  // namespace
