@@ -4,7 +4,12 @@
 #include "Core/CommonWindowMediator.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/CueEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
+#include "Table/Layers/RoomTableLayer.h"
 #include "Table/Layers/Widgets.h"
 
 namespace {
@@ -16,6 +21,12 @@ void count(OPTION_TYPE option) {
   for (const auto& [counted, name] : COUNTED) {
     if (counted == option) umeng::MobClickCpp::event(name);
   }
+}
+
+void sendRiver(RIVER_CHOICE choice) {
+  const Seqs cards =
+      choice == RIVER_CHOICE::Decline ? Seqs() : models().getGameModel()->getDeckModel()->getSelectSeqs();
+  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
 }
 
 }  // namespace
@@ -75,4 +86,45 @@ void TableMediator::declineMain() {
   // The clock goes first: a local hand answers at once, and may set it going for the next step.
   table_->getGameTip()->clearClock();
   dispatchEvent(EVT_NOT_GRAB_MAIN);
+}
+
+void TableMediator::declineMainAndWait() {
+  declineMain();
+  table_->getGameTip()->waitOthersMain();
+}
+
+bool TableMediator::passOnMenuRequest(BUTTON_TYPE button) {
+  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {
+      {BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
+      {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
+      {BUTTON_TYPE::Chat, VIEW_OPEN_CHATALL},
+      {BUTTON_TYPE::NewUserBox, NTF_NEWUSER_BOX_INFO_FINISH}};
+  for (const auto& [pressed, request] : REQUESTS) {
+    if (pressed == button) return dispatchEvent(request), true;
+  }
+  if (button != BUTTON_TYPE::ChangeTable) return false;
+  dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
+  return true;
+}
+
+bool TableMediator::passOnRiverOption(OPTION_TYPE option) {
+  switch (option) {
+    case OPTION_TYPE::River:
+      return sendRiver(RIVER_CHOICE::Give), true;
+    case OPTION_TYPE::NoRiver:
+      return sendRiver(RIVER_CHOICE::Decline), true;
+    case OPTION_TYPE::RiverConfirm:
+      return sendRiver(RIVER_CHOICE::GiveBack), true;
+    case OPTION_TYPE::RiverHint:
+      return dispatchEvent(EVT_MAIN_5_RIVER_CUE), true;
+    default:
+      return false;
+  }
+}
+
+void TableMediator::readyForNextHand(RoomTableLayer& table) {
+  table.ready();
+  OnlineModel* online = models().getOnlineModel();
+  online->setGameAutoReady(true);
+  dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
 }

@@ -8,6 +8,8 @@
 #include "Records/TableMenu.h"
 #include "Table/Layers/TableLayer.h"
 
+class RoomTableLayer;
+
 /// A mode opens its table in `onRegister`. Its overrides deal with their own cases and pass the others on.
 class TableMediator : public Mediator {
  protected:
@@ -27,6 +29,17 @@ class TableMediator : public Mediator {
   /// Marks the own seat, then `declineMain`.
   virtual void onNotShowMain();
   void declineMain();
+  /// Then waits for the others, as a table of the game server does.
+  void declineMainAndWait();
+
+  // The steps that the tables of the game server share. Each is true when the press was one of its own.
+
+  /// Trusteeship, the way home, the chat, the new player's box and a change of table only pass a request on.
+  bool passOnMenuRequest(BUTTON_TYPE button);
+  /// The river's choices and its hint.
+  bool passOnRiverOption(OPTION_TYPE option);
+  /// The player is ready for the next hand: the game server is told, or asked for a table while there is none.
+  static void readyForNextHand(RoomTableLayer& table);
 
  private:
   void addCommonObservers() final;

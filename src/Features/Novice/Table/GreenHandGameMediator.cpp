@@ -86,14 +86,7 @@ void GreenHandGameMediator::onOption(OPTION_TYPE option) {
 }
 
 void GreenHandGameMediator::onMenuClick(BUTTON_TYPE button) {
-  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {
-      {BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
-      {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
-      {BUTTON_TYPE::Chat, VIEW_OPEN_CHATALL},
-      {BUTTON_TYPE::NewUserBox, NTF_NEWUSER_BOX_INFO_FINISH}};
-  for (const auto& [pressed, request] : REQUESTS) {
-    if (pressed == button) return dispatchEvent(request);
-  }
+  if (passOnMenuRequest(button)) return;
   switch (button) {
     case BUTTON_TYPE::Leave:
       return gameExit();
@@ -101,8 +94,6 @@ void GreenHandGameMediator::onMenuClick(BUTTON_TYPE button) {
       return nextHand();
     case BUTTON_TYPE::CloseResult:
       return closeResult();
-    case BUTTON_TYPE::ChangeTable:
-      return dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
     default:
       return TableMediator::onMenuClick(button);
   }

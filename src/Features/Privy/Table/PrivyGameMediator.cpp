@@ -25,6 +25,7 @@
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TableEvents.h"
+#include "Records/Events/TablePopUpEvents.h"
 #include "Table/Layers/PrivyGameLayer.h"
 #include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
@@ -33,11 +34,6 @@
 namespace {
 
 GameModel& hand() { return *models().getGameModel(); }
-
-void sendRiver(RIVER_CHOICE choice) {
-  const Seqs cards = choice == RIVER_CHOICE::Decline ? Seqs() : hand().getDeckModel()->getSelectSeqs();
-  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
-}
 
 constexpr char GAME_NAME[] = "星柚升级";
 
@@ -90,6 +86,7 @@ void PrivyGameMediator::onRegister() {
 }
 
 void PrivyGameMediator::onOption(OPTION_TYPE option) {
+  if (passOnRiverOption(option)) return;
   switch (option) {
     case OPTION_TYPE::Start:
       layer_->restart();
@@ -101,14 +98,6 @@ void PrivyGameMediator::onOption(OPTION_TYPE option) {
       return dispatchEvent(EVT_CHANGE_TABLE);
     case OPTION_TYPE::CancelTrusteeship:
       return dispatchEvent(EVT_TRUSTEESHIP_CANCEL);
-    case OPTION_TYPE::River:
-      return sendRiver(RIVER_CHOICE::Give);
-    case OPTION_TYPE::NoRiver:
-      return sendRiver(RIVER_CHOICE::Decline);
-    case OPTION_TYPE::RiverConfirm:
-      return sendRiver(RIVER_CHOICE::GiveBack);
-    case OPTION_TYPE::RiverHint:
-      return dispatchEvent(EVT_MAIN_5_RIVER_CUE);
     case OPTION_TYPE::ShareQQ:
       return invite(PlatformFunction::SocialPlatform::QQFriends);
     case OPTION_TYPE::ShareWeChat:
@@ -119,13 +108,14 @@ void PrivyGameMediator::onOption(OPTION_TYPE option) {
 }
 
 void PrivyGameMediator::onMenuClick(BUTTON_TYPE button) {
-  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {{BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
-                                                                 {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
-                                                                 {BUTTON_TYPE::StandUp, EVT_PRIVY_STAND_UP}};
-  for (const auto& [pressed, request] : REQUESTS) {
-    if (pressed == button) return dispatchEvent(request);
-  }
+  if (passOnMenuRequest(button)) return;
   switch (button) {
+    case BUTTON_TYPE::StandUp:
+      return dispatchEvent(EVT_PRIVY_STAND_UP);
+    case BUTTON_TYPE::GuessCards:
+      return dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+    case BUTTON_TYPE::Task:
+      return dispatchEvent(NTF_SHOW_TASKLAYER);
     case BUTTON_TYPE::Leave:
       return gameExit();
     case BUTTON_TYPE::PlayAgain:
@@ -135,24 +125,12 @@ void PrivyGameMediator::onMenuClick(BUTTON_TYPE button) {
       layer_->removeResult();
       if (!models().getRoomModel()->isOneByOne()) layer_->updateResultExit();
       return;
-    case BUTTON_TYPE::ChangeTable:
-      return dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
     default:
       return TableMediator::onMenuClick(button);
   }
 }
 
-void PrivyGameMediator::onNotShowMain() {
-  declineMain();
-  layer_->getGameTip()->waitOthersMain();
-}
-
-void PrivyGameMediator::gameReady() {
-  layer_->ready();
-  OnlineModel* online = models().getOnlineModel();
-  online->setGameAutoReady(true);
-  dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
-}
+void PrivyGameMediator::gameReady() { readyForNextHand(*layer_); }
 
 // A ready player is asked; one who looks at a result, or could play something else, gets the tip; a hand under way
 // is left at once, and the server may refuse that.

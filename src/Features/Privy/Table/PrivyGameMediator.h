@@ -15,7 +15,7 @@ class PrivyGameMediator : public TableMediator {
   void onRegister() override;
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
-  void onNotShowMain() override;
+  void onNotShowMain() override { declineMainAndWait(); }
 
   void gameReady();
   void gameExit();

@@ -31,11 +31,6 @@ namespace {
 
 GameModel& hand() { return *models().getGameModel(); }
 
-void sendRiver(RIVER_CHOICE choice) {
-  const Seqs cards = choice == RIVER_CHOICE::Decline ? Seqs() : hand().getDeckModel()->getSelectSeqs();
-  dispatchEvent(EVT_FIVECARDS_EXCHANGE, {choice, cards});
-}
-
 void leaveForAttachedGames() {
   hand().setLeaveTable(true);
   dispatchEvent(EVT_LEAVE_GAME);
@@ -100,6 +95,7 @@ void OnlineGameMediator::onRegister() {
 }
 
 void OnlineGameMediator::onOption(OPTION_TYPE option) {
+  if (passOnRiverOption(option)) return;
   switch (option) {
     case OPTION_TYPE::Start:
       return playAgain();
@@ -112,25 +108,14 @@ void OnlineGameMediator::onOption(OPTION_TYPE option) {
       return dispatchEvent(EVT_TRUSTEESHIP_CANCEL);
     case OPTION_TYPE::AttachedGame:
       return leaveForAttachedGames();
-    case OPTION_TYPE::River:
-      return sendRiver(RIVER_CHOICE::Give);
-    case OPTION_TYPE::NoRiver:
-      return sendRiver(RIVER_CHOICE::Decline);
-    case OPTION_TYPE::RiverConfirm:
-      return sendRiver(RIVER_CHOICE::GiveBack);
-    case OPTION_TYPE::RiverHint:
-      return dispatchEvent(EVT_MAIN_5_RIVER_CUE);
     default:
       return TableMediator::onOption(option);
   }
 }
 
 void OnlineGameMediator::onMenuClick(BUTTON_TYPE button) {
-  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {{BUTTON_TYPE::Trusteeship, EVT_TRUSTEESHIP},
-                                                                 {BUTTON_TYPE::BackToHall, EVT_ENTER_HOME},
-                                                                 {BUTTON_TYPE::HigherRoom, EVT_GO_HIGHER},
-                                                                 {BUTTON_TYPE::Chat, VIEW_OPEN_CHATALL},
-                                                                 {BUTTON_TYPE::NewUserBox, NTF_NEWUSER_BOX_INFO_FINISH},
+  if (passOnMenuRequest(button)) return;
+  static constexpr std::pair<BUTTON_TYPE, Event<>> REQUESTS[] = {{BUTTON_TYPE::HigherRoom, EVT_GO_HIGHER},
                                                                  {BUTTON_TYPE::GuessCards, NTF_GUESS_CARDS_BEGIN},
                                                                  {BUTTON_TYPE::Task, NTF_SHOW_TASKLAYER}};
   for (const auto& [pressed, request] : REQUESTS) {
@@ -143,8 +128,6 @@ void OnlineGameMediator::onMenuClick(BUTTON_TYPE button) {
       return playAgain();
     case BUTTON_TYPE::CloseResult:
       return closeResult();
-    case BUTTON_TYPE::ChangeTable:
-      return dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
     case BUTTON_TYPE::OnlineChest:
       return openChest();
     case BUTTON_TYPE::RewardPurchase:
@@ -154,17 +137,7 @@ void OnlineGameMediator::onMenuClick(BUTTON_TYPE button) {
   }
 }
 
-void OnlineGameMediator::onNotShowMain() {
-  declineMain();
-  layer_->getGameTip()->waitOthersMain();
-}
-
-void OnlineGameMediator::gameReady() {
-  layer_->ready();
-  OnlineModel* online = models().getOnlineModel();
-  online->setGameAutoReady(true);
-  dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
-}
+void OnlineGameMediator::gameReady() { readyForNextHand(*layer_); }
 
 void OnlineGameMediator::playAgain() {
   models().getChatModel()->setInTable(false);

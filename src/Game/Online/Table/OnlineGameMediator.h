@@ -11,7 +11,7 @@ class OnlineGameMediator : public TableMediator {
   void onRegister() override;
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
-  void onNotShowMain() override;
+  void onNotShowMain() override { declineMainAndWait(); }
 
   /// Gets ready at this table, or looks for one.
   void gameReady();
