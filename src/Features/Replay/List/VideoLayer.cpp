@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/ScreenRequests.h"
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
-#include "Models/Config/Money.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
@@ -21,6 +18,7 @@
 #include "Records/PropIds.h"
 #include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Lists/HandRow.h"
 #include "UI/Numbers/Num.h"
 #include "UI/Players/Nickname.h"
 
@@ -30,26 +28,13 @@ namespace {
 
 constexpr Size BOX{1145, 631}, FRAME{1099, 126};
 constexpr Color WON_INK{144, 83, 18}, LOST_INK{13, 121, 199}, QUOTA_INK{46, 171, 245}, PLAIN_QUOTA_INK{195, 232, 255};
-constexpr Color LINK_INK{7, 177, 27}, SCORE_INK{238, 20, 11}, BEANS_INK{15, 186, 0};
+constexpr Color LINK_INK{7, 177, 27};
 constexpr Color WON_TIME_INK{224, 109, 6}, UPLOADING_TINT{116, 116, 116}, PRESSED_TINT{166, 166, 166};
 constexpr int TOP_VIP_LEVEL = 7;
 constexpr int PRIVILEGE_NAMEPLATE = 12;
 constexpr float HIGHLIGHT_SECONDS = 0.075f;
 
 bool isPlayer(const ZZVIDEOUSER& user) { return user.userid != 0; }
-
-const char* playTypeName(int playType) {
-  switch (playType) {
-    case 1:
-      return "经典玩法：";
-    case 2:
-      return "炒底玩法：";
-    case 3:
-      return "一副牌玩法：";
-    default:
-      return "";
-  }
-}
 
 std::string roomNameOf(const ZZVIDEOROOMINFO& room) {
   if (room.playtype == 3) return "";
@@ -115,13 +100,12 @@ void VideoCell::drawVideoItem() {
                          .in(this);
 
   // The players and their marks. A missing player has no name and no marks.
-  const std::pair<const ZZVIDEOUSER*, Point> seats[] = {
-      {&me, {67, 93}}, {&partner, {67, 38}}, {&opponents[0], {421, 93}}, {&opponents[1], {421, 38}}};
-  for (const auto& [user, spot] : seats) {
-    Nickname* name =
-        place(create<Nickname>(user->nick, Nickname::Type::Colored, 24)).anchor(Anchor::Left).at(spot).in(frame);
-    name->setNameLength(120);
-    name->updateColor(ink);
+  const ZZVIDEOUSER* seats[] = {&me, &partner, &opponents[0], &opponents[1]};
+  const auto names = HandRow::addNames(frame, {me.nick, partner.nick, opponents[0].nick, opponents[1].nick}, ink);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const ZZVIDEOUSER* user = seats[i];
+    const Nickname* name = names[i];
+    const Point spot = name->position();
     if (!isPlayer(*user)) continue;
     float end = spot.x + name->width() + 2;
     const int prop = getPropId(user->userid);
@@ -135,24 +119,16 @@ void VideoCell::drawVideoItem() {
   }
 
   // The outcome and the levels.
-  if (bankerSide && entry_.bankerGrade >= 2) {
-    const bool big = entry_.bankerGrade == 3 || entry_.roominfo.playtype == 3;
-    place(sprite(big ? "common/icon_win_big.png" : "common/icon_win_small.png")).at(349.5f, 103.5f).in(frame);
-  }
+  if (bankerSide && entry_.bankerGrade >= 2)
+    HandRow::addWinMark(frame, entry_.bankerGrade == 3 || entry_.roominfo.playtype == 3);
   const std::string face = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
-  const bool bankerWon = entry_.bankerGrade > 0;
-  place(styledLabel(face, bankerWon ? "txt/fnt_yellow_37.fnt" : "txt/fnt_blue_36.fnt")).at(315, 68).in(frame);
-  place(styledLabel(face, bankerWon ? "txt/fnt_blue_36.fnt" : "txt/fnt_yellow_37.fnt")).at(384, 68).in(frame);
-  place(label("对", 22, ink)).at(349.5f, 68).in(frame);
+  HandRow::addLevels(frame, face, face, entry_.bankerGrade > 0, ink);
   place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
       .anchor(Anchor::BottomLeft)
       .at(10, 0)
       .z(2)
       .in(this);
-  place(sprite(won ? "common/icon_history_win.png" : "common/icon_history_lose.png"))
-      .anchor(Anchor::TopLeft)
-      .at(0, FRAME.height)
-      .in(frame);
+  HandRow::addOutcomeRibbon(frame, won);
 
   // When, where, and what it brought.
   place(nineSlice(won ? "bg/bg_video_time_yellow.png" : "bg/bg_video_time_blue.png", {125, 27}))
@@ -166,7 +142,8 @@ void VideoCell::drawVideoItem() {
         .in(frame);
   }
   const ZZVIDEOROOMINFO& room = entry_.roominfo;
-  const Label* type = place(label(playTypeName(room.playtype), 22, ink)).anchor(Anchor::Left).at(660, 75).in(frame);
+  const Label* type =
+      place(label(HandRow::playTypeTitle(room.playtype), 22, ink)).anchor(Anchor::Left).at(660, 75).in(frame);
   place(label(roomNameOf(room), 22, ink)).anchor(Anchor::Left).at(660 + type->width(), 75).in(frame);
   float tagX = 881;
   const std::pair<bool, const char*> tags[] = {
@@ -176,23 +153,7 @@ void VideoCell::drawVideoItem() {
     place(label(text, 22, ink)).anchor(Anchor::Left).at(tagX, 75).in(frame);
     tagX += 50;
   }
-  const Label* score = place(label("积分变化：", 22, ink)).anchor(Anchor::Left).at(660, 36).in(frame);
-  place(label(me.scorechg >= 0 ? fmt::format("+{}", me.scorechg) : std::to_string(me.scorechg), 22, SCORE_INK))
-      .anchor(Anchor::Left)
-      .at(660 + score->width(), 36)
-      .in(frame);
-  const Label* beans = place(label("游戏豆变化：", 22, ink)).anchor(Anchor::Left).at(881, 36).in(frame);
-  const std::uint64_t amount = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(me.moneychg)));
-  place(label((me.moneychg >= 0 ? "+" : "-") + config::getCalculateMoney(amount), 21, BEANS_INK))
-      .anchor(Anchor::Left)
-      .at(881 + beans->width(), 36)
-      .in(frame);
-  for (float x : {71.f, 431.f}) {
-    place(sprite(won ? "common/icon_privy_line.png" : "common/icon_privy_line_lose.png"))
-        .anchor(Anchor::BottomLeft)
-        .at(x, 64)
-        .in(frame);
-  }
+  HandRow::addChanges(frame, me.scorechg, me.moneychg, won, ink);
 
   if (entry_.status == ZZPLAYBACKCONFIG::Uploading) {
     frame->setColor(UPLOADING_TINT);
