@@ -117,6 +117,26 @@ TEST_P(PrivyHall, AWrongNumberClearsTheKeypadAndARightOneLeadsThroughTheRoomToIt
   EXPECT_EQ(gameServer.privyRoom(), room.number);
 }
 
+TEST_P(PrivyHall, APracticeRoomsInformationNamesItsGamesAndNoFee) {
+  const support::PrivyRoom room = account.privyRooms.open({.playType = 2,
+                                                           .baseScore = 100,
+                                                           .entryBeans = 2000,
+                                                           .fee = 200,
+                                                           .games = 8,
+                                                           .costMode = 1,
+                                                           .owner = "江南烟雨"});
+  openHall();
+  tapWhenThere("button/btn_privy_joinroom.png");
+  until("加入房间");
+  wait(1);
+  typeNumber(room.number);
+  until("房间信息");
+  wait(1);
+  gallery("privy_room_info_practice");
+  EXPECT_TRUE(shows("8局"));
+  EXPECT_TRUE(shows("练习场免房费准入无限制"));
+}
+
 TEST_P(PrivyHall, AKeypadHammeredWhileTheRoomIsLookedUpAsksOnce) {
   openHall();
   tapWhenThere("button/btn_privy_joinroom.png");

@@ -15,6 +15,14 @@ class CommonPopDialog : public BoxDialog {
     addFrame(type, std::move(title));
     closeButton_ = addCloseButton();
   }
+  /// The background of one frame under the title and sheet of another.
+  CommonPopDialog(POPTYPE background, POPTYPE type, engine::Size size, std::string title)
+      : BoxDialog(size, {0, 0, 0, 204}) {
+    addBackground(background);
+    addSheet(type);
+    addTitle(type, std::move(title));
+    closeButton_ = addCloseButton();
+  }
 
  protected:
   TintButton* closeButton() const { return closeButton_; }

@@ -35,7 +35,8 @@ constexpr Size VIEW{855, 473};
 
 }  // namespace
 
-PrivyGuide::PrivyGuide() : CommonPopDialog(POPTYPE::Big, BOX, "私人场说明") {
+// The small frame's edge round the large frame's title and sheet.
+PrivyGuide::PrivyGuide() : CommonPopDialog(POPTYPE::Small, POPTYPE::Big, BOX, "私人场说明") {
   auto* view = place(create<ScrollView>(VIEW)).anchor(Anchor::BottomLeft).at(19, 27).in(container());
   const float height = 43.f * std::size(PRIVY_GUIDE) + 9;
   view->setInnerSize({VIEW.width, height});
