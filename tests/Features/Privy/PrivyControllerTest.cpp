@@ -3,7 +3,10 @@
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Registry.h"
 #include "Features/Privy/PrivyLink.h"
+#include "Features/Privy/Table/FriendPanel.h"
+#include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Models/AppModel.h"
+#include "Models/Config/ChatCatalogue.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/TableModel.h"
@@ -17,6 +20,7 @@
 #include "Records/Events/RoomEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
+#include "Table/Widgets/Panels/RolePop.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace {
@@ -175,6 +179,37 @@ TEST_F(PrivyRooms, TheConfigurationKeepsTheCostModeAskedFor) {
   settle();
   EXPECT_THAT(log.take(), ElementsAre("SHOW_PRIVY_CREATE 1 3 3"));
   EXPECT_EQ(privy().getPrivyRoomConfig().costmode, 1);
+}
+
+TEST_F(PrivyRooms, TheFriendButtonFollowsTheMenuStateAndAPlayerWithoutASeatSpeaksBesideIt) {
+  create({.playtype = 1, .btmoney = 100});
+  const GameMenuFriend* friends = top<PrivyGameMenu>()->friendButton();
+  using enum ZZMENUSTATE::Switch;
+  const auto allow = [](ZZMENUSTATE::Switch word) { dispatchEvent(NTF_MENUOPT_UPDATE, {.friendButton = word}); };
+  EXPECT_TRUE(friends->isButtonVisible());
+  allow(Off);
+  EXPECT_FALSE(friends->isButtonVisible());
+  allow(Unchanged);
+  dispatchEvent(NTF_BTN_FRIEND_VISIBLE, true);
+  EXPECT_FALSE(friends->isButtonVisible()) << "an unchanged word keeps the refusal, and the folded menu cannot lift it";
+  allow(On);
+  EXPECT_TRUE(friends->isButtonVisible());
+
+  // Standing, the player's own phrase shows beside the button, without a name.
+  const UserModel* users = models().getUserModel();
+  dispatchEvent(NTF_PRESET_CHAT, {users->getMyUserId(), 2});
+  wait(0.3);
+  EXPECT_TRUE(shows(config::getChatText(2)));
+  EXPECT_FALSE(shows(users->getMyDisplayedInfo().name + ":"));
+  // Seated, it shows at the seat alone.
+  dispatchEvent(EVT_PRIVY_SIT_DOWN, 1);
+  until([] { return isSeat(models().getTableModel()->getMyRealSeat()); }, "a seat");
+  settle();
+  wait(5);
+  dispatchEvent(NTF_PRESET_CHAT, {users->getMyUserId(), 3});
+  wait(0.3);
+  EXPECT_EQ(std::ranges::count_if(all<RolePop>(), [](const RolePop* pop) { return pop->isShown(); }), 1)
+      << "the seat's bubble only";
 }
 
 TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
