@@ -42,6 +42,7 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   tapWhenThere("准 备");
   player->playHand();
   until("继 续");
+  wait(2);  // the result comes in
   gallery("privy_table_result");
   EXPECT_EQ(account.privyRooms.hands().size(), 1u) << "the hand is kept for the history";
   tap("继 续");
