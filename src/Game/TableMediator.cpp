@@ -3,8 +3,11 @@
 #include "Core/Bridge/Analytics.h"
 #include "Core/CommonWindowMediator.h"
 #include "Models/AppModel.h"
+#include "Models/AppProtection.h"
 #include "Models/GameModel.h"
+#include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/CueEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -127,4 +130,14 @@ void TableMediator::readyForNextHand(RoomTableLayer& table) {
   OnlineModel* online = models().getOnlineModel();
   online->setGameAutoReady(true);
   dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
+}
+
+bool TableMediator::offersOtherGames() {
+  const AppProtection* features = AppProtection::getInstance();
+  return features->isShowH5Game() || features->isShowAttached();
+}
+
+void TableMediator::leaveWithoutGameServer() {
+  const bool showsResult = models().getUserModel()->getIsResult();
+  dispatchEvent(showsResult || offersOtherGames() ? NTF_SHOW_EXITGAME_TIP : EVT_EXIT_GAME_ONLINE);
 }

@@ -40,6 +40,10 @@ class TableMediator : public Mediator {
   bool passOnRiverOption(OPTION_TYPE option);
   /// The player is ready for the next hand: the game server is told, or asked for a table while there is none.
   static void readyForNextHand(RoomTableLayer& table);
+  /// Other games, in a page or attached to the room, may be offered to a player who leaves.
+  static bool offersOtherGames();
+  /// Leaving once the game server is gone: the leave tip where a result shows or other games are offered, else out.
+  static void leaveWithoutGameServer();
 
  private:
   void addCommonObservers() final;

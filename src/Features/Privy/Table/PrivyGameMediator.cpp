@@ -6,7 +6,6 @@
 #include "Core/Registry.h"
 #include "Features/Privy/PrivyLink.h"
 #include "Models/AppModel.h"
-#include "Models/AppProtection.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/GameModel.h"
 #include "Models/OnlineParams.h"
@@ -135,15 +134,11 @@ void PrivyGameMediator::gameReady() { readyForNextHand(*layer_); }
 // A ready player is asked; one who looks at a result, or could play something else, gets the tip; a hand under way
 // is left at once, and the server may refuse that.
 void PrivyGameMediator::gameExit() {
-  const AppProtection* features = AppProtection::getInstance();
-  const bool otherGames = features->isShowH5Game() || features->isShowAttached();
-  const bool showsResult = models().getUserModel()->getIsResult();
+  if (!models().getOnlineModel()->getGameConnected()) return leaveWithoutGameServer();
   const bool temporary = hand().getGameResult().temporary != 0;
-  if (!models().getOnlineModel()->getGameConnected())
-    return dispatchEvent(showsResult || otherGames ? NTF_SHOW_EXITGAME_TIP : EVT_EXIT_GAME_ONLINE);
   if (models().getTableModel()->isMeReady() && !temporary) return openWindow(EXIT_GAME_WINDOW);
-  if (showsResult) return dispatchEvent(NTF_SHOW_EXITGAME_TIP);
+  if (models().getUserModel()->getIsResult()) return dispatchEvent(NTF_SHOW_EXITGAME_TIP);
   // Before the deal, a player who has joined but not sat down yet included.
   const bool beforeDeal = hand().getProcess() <= PROCESS::Ready;
-  dispatchEvent(beforeDeal && otherGames && !temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
+  dispatchEvent(beforeDeal && offersOtherGames() && !temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
 }

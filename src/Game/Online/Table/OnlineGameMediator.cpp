@@ -2,7 +2,6 @@
 
 #include "Core/Registry.h"
 #include "Models/AppModel.h"
-#include "Models/AppProtection.h"
 #include "Models/GameModel.h"
 #include "Models/Rewards/ChestModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
@@ -53,21 +52,6 @@ void checkOffer() {
   if (!streak || !levelUp || streak->dueTime == levelUp->dueTime) return;
   const ZZREWARDPURCHASEINFO& later = streak->dueTime > levelUp->dueTime ? *streak : *levelUp;
   if (later.dueTime > 0) dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(later.type));
-}
-
-/// Asks a player who is about to play, tries to keep one who is between hands, and lets any other go.
-void gameExit() {
-  const bool connected = models().getOnlineModel()->getGameConnected();
-  if (connected ? models().getTableModel()->isMeReady() : hand().getProcess() == PROCESS::Ready)
-    return openWindow(EXIT_GAME_WINDOW);
-
-  const AppProtection* features = AppProtection::getInstance();
-  const bool hasOtherGames = features->isShowH5Game() || features->isShowAttached();
-  const bool showsResult = models().getUserModel()->getIsResult();
-  if (!connected) return dispatchEvent(showsResult || hasOtherGames ? NTF_SHOW_EXITGAME_TIP : EVT_EXIT_GAME_ONLINE);
-
-  const bool worthKeeping = showsResult || (hasOtherGames && hand().getProcess() <= PROCESS::Ready);
-  dispatchEvent(worthKeeping && !hand().getGameResult().temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
 }
 
 }  // namespace
@@ -138,6 +122,17 @@ void OnlineGameMediator::onMenuClick(BUTTON_TYPE button) {
 }
 
 void OnlineGameMediator::gameReady() { readyForNextHand(*layer_); }
+
+// Asks a player who is about to play, tries to keep one who is between hands, and lets any other go.
+void OnlineGameMediator::gameExit() {
+  const bool connected = models().getOnlineModel()->getGameConnected();
+  if (connected ? models().getTableModel()->isMeReady() : hand().getProcess() == PROCESS::Ready)
+    return openWindow(EXIT_GAME_WINDOW);
+  if (!connected) return leaveWithoutGameServer();
+  const bool showsResult = models().getUserModel()->getIsResult();
+  const bool worthKeeping = showsResult || (offersOtherGames() && hand().getProcess() <= PROCESS::Ready);
+  dispatchEvent(worthKeeping && !hand().getGameResult().temporary ? NTF_SHOW_EXITGAME_TIP : EVT_LEAVE_GAME);
+}
 
 void OnlineGameMediator::playAgain() {
   models().getChatModel()->setInTable(false);

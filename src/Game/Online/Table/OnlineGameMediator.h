@@ -15,6 +15,7 @@ class OnlineGameMediator : public TableMediator {
 
   /// Gets ready at this table, or looks for one.
   void gameReady();
+  void gameExit();
   void playAgain();
   void changeTable();
   void closeResult();
