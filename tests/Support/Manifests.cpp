@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "Platform/Engine/Updates/Manifest.h"
+#include "Support/Zips.h"
 
 namespace support {
 namespace {
@@ -50,5 +51,12 @@ std::string written(const ManifestSpec& spec, bool withFiles) {
 
 std::string manifestJson(const ManifestSpec& spec) { return written(spec, true); }
 std::string versionJson(const ManifestSpec& spec) { return written(spec, false); }
+
+std::string packageOf(const std::string& folder, ManifestSpec spec) {
+  std::vector<ZipEntry> entries;
+  for (const auto& [path, content] : spec.files) entries.push_back({folder + "/" + path, content});
+  entries.push_back({folder + "/src/manifest/project.manifest", manifestJson(spec)});
+  return makeZip(entries);
+}
 
 }  // namespace support

@@ -25,5 +25,7 @@ struct ManifestSpec {
 std::string manifestJson(const ManifestSpec& spec);
 /// A "version.manifest": the same without the files.
 std::string versionJson(const ManifestSpec& spec);
+/// A game's package: its files under `folder`, with the manifest of the spec's files in "src/manifest/".
+std::string packageOf(const std::string& folder, ManifestSpec spec);
 
 }  // namespace support
