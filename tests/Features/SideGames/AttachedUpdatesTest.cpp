@@ -269,11 +269,26 @@ TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
   press(LUCKY);
   untilToast("获取游戏配置失败, 请求失败！");
   webServer.behave();
+  // Whatever a spoilt answer leads to, the overlay goes and the icon can be pressed again.
+  for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    webServer.misbehave({.faults = {support::WebFault::Cut, support::WebFault::Mutate}, .percent = 100, .seed = seed});
+    press(LUCKY);
+    until([] { return !WaitingLayer::sharedInstance()->isShowing() && !engine::http().busy(); }, "the answer");
+    AttachedGameList* list = all<AttachedGameList>().back();
+    support::stepUntil([&] {
+      return models().getAttachedGameModel()->getUpdateGameId() == AttachedGameModel::NO_GAME &&
+             list->menuItem(LUCKY)->isEnabled();
+    });
+    wait(3.5);
+    forgetLaunch();
+  }
+  webServer.behave();
 
+  const std::size_t accesses = webServer.calls("/smallgame/accesstoken").size();
   dispatchEvent(EVT_GET_UPDATE_CONFIG, 999);
   until("无效的游戏id");
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing()) << "an unknown game";
-  EXPECT_TRUE(webServer.calls("/smallgame/accesstoken").empty());
+  EXPECT_EQ(webServer.calls("/smallgame/accesstoken").size(), accesses);
 }
 
 TEST_F(AttachedUpdates, AnUnsafeFolderOrMainScriptIsNoGame) {
