@@ -333,6 +333,32 @@ TEST_F(AttachedUpdates, AStalledPackageFailsWithinSeconds) {
   webServer.behave();
 }
 
+TEST_F(AttachedUpdates, PressedAgainWhileBusyItSaysSoAndSendsNothing) {
+  openList();
+  webServer.misbehave(support::WebFault::Stall, "/smallgame/lucky/lucky-1.zip");
+  press(LUCKY);
+  until([&] { return webServer.isStalling(); }, "the download");
+  gameCalls();
+  dispatchEvent(EVT_GET_UPDATE_CONFIG, LUCKY);
+  until("正在下载游戏，请稍后...");
+  EXPECT_THAT(gameCalls(), testing::IsEmpty());
+  untilToast("下载失败，请重新下载");
+  webServer.behave();
+  press(LUCKY);
+  untilToast("下载成功，点击开始游戏吧");
+
+  webServer.setSmallGameVersion(2);
+  webServer.misbehave(support::WebFault::Stall, "/smallgame/lucky/files/src/main.lua");
+  press(LUCKY);
+  until([&] { return webServer.isStalling(); }, "the update");
+  gameCalls();
+  dispatchEvent(EVT_GET_UPDATE_CONFIG, LUCKY);
+  until("正在检查更新，请稍后...");
+  EXPECT_THAT(gameCalls(), testing::IsEmpty());
+  webServer.behave();
+  untilToast("更新成功，开始游戏吧！");
+}
+
 TEST_F(AttachedUpdates, AnHttpsHostIsReachedOnlyWithATrustedCertificate) {
   const fs::path trusted = data() / "trusted.pem", untrusted = data() / "untrusted.pem";
   support::ScriptedWebServer secure(trusted), stranger(untrusted);
