@@ -1,6 +1,7 @@
 #include "Features/SideGames/Attached/AttachedGameController.h"
 
 #include "Core/ScreenRequests.h"
+#include "Features/SideGames/Scripts/LuaHelper.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -12,6 +13,7 @@
 #include "Platform/Engine/Updates/Zip.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Web/SideGames.h"
@@ -43,6 +45,11 @@ AttachedGameController::AttachedGameController() : Controller("AttachedGameContr
     engine::log("AttachedGameController::openAttachedH5 >>> id={}", id);
     X5WebViewUtil::getInstance()->login(id);
   });
+  route(NTF_CLOSE_ATTACHED_GAME, [](const std::string& reason) {
+    luahelper::LuaHelper::getInstance()->closeGame();
+    if (!reason.empty()) toast(reason);
+  });
+  route(NTF_MY_INFO_UPDATE, [] { luahelper::LuaHelper::getInstance()->receiveMoneyChange(); });
 }
 
 std::optional<std::string> AttachedGameController::packageFolder(const std::string& packageName) {

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Script/NodeBindings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <lua.hpp>
 #include <memory>
@@ -57,16 +58,15 @@ class ScriptButton : public Node {
  public:
   ScriptButton(std::string_view picture, std::string caption, TapHandler onTap) {
     setAnchor(Anchor::Center);
-    auto look = create<Sprite>(picture);
-    auto pressed = create<Sprite>(picture);
+    // The picture stretches round its caption.
+    auto look = create<NineSlice>(picture);
+    auto pressed = create<NineSlice>(picture);
     pressed->setColor(Color(200, 200, 200));
     auto label = create<Label>(std::move(caption), CAPTION_SIZE);
-    // Without its picture the caption still gives something to tap.
-    Size size = look->size();
-    if (size.width <= 0 || size.height <= 0) {
-      size = {label->width() + 2 * CAPTION_MARGIN, label->height() + CAPTION_MARGIN};
-      look->setSize(size);
-    }
+    const Size size(std::max(look->width(), label->width() + 2 * CAPTION_MARGIN),
+                    std::max(look->height(), label->height() + CAPTION_MARGIN));
+    look->setSize(size);
+    pressed->setSize(size);
     auto item = create<engine::Button>(look.get(), pressed.get(), std::move(onTap));
     item->setSize(size);
     item->setPosition(size.center());
