@@ -2,6 +2,7 @@
 
 #include "Core/ScreenRequests.h"
 #include "Core/Util/WebVariables.h"
+#include "Features/SideGames/Scripts/LuaHelper.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -19,6 +20,7 @@
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Web/SideGames.h"
@@ -91,6 +93,11 @@ AttachedGameController::AttachedGameController() : Controller("AttachedGameContr
     engine::log("AttachedGameController::openAttachedH5 >>> id={}", id);
     X5WebViewUtil::getInstance()->login(id);
   });
+  route(NTF_CLOSE_ATTACHED_GAME, [](const std::string& reason) {
+    luahelper::LuaHelper::getInstance()->closeGame();
+    if (!reason.empty()) toast(reason);
+  });
+  route(NTF_MY_INFO_UPDATE, [] { luahelper::LuaHelper::getInstance()->receiveMoneyChange(); });
 }
 
 std::optional<std::string> AttachedGameController::packageFolder(const std::string& packageName) {
