@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int LUCKY = 301, TILES = 302;
+constexpr int FLIPCARD = 101, STACKUP = 102;
 
 class AttachedGamesJourney : public Journey<support::OnlineTest> {
  protected:
@@ -37,40 +37,46 @@ class AttachedGamesJourney : public Journey<support::OnlineTest> {
   fs::path data() const { return engine::files().dataFolder(); }
 };
 
-TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameWaits) {
-  press(LUCKY);
+TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameWaitsAndTheNextLaunchRunsIt) {
+  press(FLIPCARD);
   untilToast("下载成功，点击开始游戏吧");
-  press(TILES);
+  press(STACKUP);
   untilToast("下载成功，点击开始游戏吧");
 
   webServer.setSmallGameVersion(2);
   const std::size_t before = webServer.calls().size();
-  press(LUCKY);
+  press(FLIPCARD);
   until("检查更新");
-  press(TILES);
+  press(STACKUP);
   until("等待更新");
   gallery("attached-list-checking-and-waiting");
-  EXPECT_FALSE(list()->menuItem(TILES)->isEnabled());
+  EXPECT_FALSE(list()->menuItem(STACKUP)->isEnabled());
   untilToast("更新成功，开始游戏吧！");
-  until([&] { return list()->menuItem(TILES)->isEnabled() && list()->menuItem(LUCKY)->isEnabled(); }, "both checks",
-        20);
+  until([&] { return list()->menuItem(STACKUP)->isEnabled() && list()->menuItem(FLIPCARD)->isEnabled(); },
+        "both checks", 20);
   std::vector<std::string> files;
   const auto calls = webServer.calls();
   for (std::size_t index = before; index < calls.size(); ++index)
     if (calls[index].path.find("/files/src/") != std::string::npos) files.push_back(calls[index].path);
   std::ranges::sort(files);
-  EXPECT_THAT(files, testing::ElementsAre("/smallgame/lucky/files/src/main.lua", "/smallgame/tiles/files/src/main.lua"))
+  EXPECT_THAT(files, testing::ElementsAre("/smallgame/flipcard/files/src/game/board.lua",
+                                          "/smallgame/stackup/files/src/game/board.lua"))
       << "only the changed script of each game";
-  EXPECT_THAT(engine::readFile(data() / "tilesUpdate/src/main.lua"), testing::Optional(testing::HasSubstr("tiles 2")));
+
+  press(FLIPCARD);
+  until("翻牌小游戏 新版");
+  gallery("attached-game-updated");
+  tap("离开");
+  until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
 }
 
 TEST_F(AttachedGamesJourney, ARefusedPackageInstallsNothingAndLeavesThePlayerOnTheList) {
   webServer.spoilSmallGames(support::SmallGameFault::ParentStep);
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("解压失败，请重新下载");
-  EXPECT_FALSE(fs::exists(data() / "smallgame/lucky"));
+  EXPECT_FALSE(fs::exists(data() / "smallgame/flipcard"));
   EXPECT_FALSE(fs::exists(data() / "x") || fs::exists(data() / "smallgame/x"));
-  EXPECT_TRUE(list()->menuItem(LUCKY)->isEnabled());
+  EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled());
   EXPECT_TRUE(shows("找刺激"));
 }
 
