@@ -63,6 +63,7 @@ TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameW
                                           "/smallgame/stackup/files/src/game/board.lua"))
       << "only the changed script of each game";
 
+  untilGone("更新成功，开始游戏吧！");
   press(FLIPCARD);
   until("翻牌小游戏 新版");
   gallery("attached-game-updated");
