@@ -11,10 +11,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FLIPCARD = 101, STACKUP = 102;
+/// The online variables "show_bet", "privy_game" and "show_small_game", each "1".
+constexpr char SMALL_GAMES_ON[] =
+    "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6InNob3dfc21hbG"
+    "xfZ2FtZSIsInZhbHVlIjoiMSJ9XQ==";
 
 class AttachedGamesJourney : public Journey<support::OnlineTest> {
  protected:
   AttachedGamesJourney() {
+    // The server switches the attached games on.
+    webServer.amend("/onlinevars/check", {{"data", SMALL_GAMES_ON}});
     launchLoggedIn();
     tapWhenThere("home/btn_more_plays.png");
     tapWhenThere("找刺激");
