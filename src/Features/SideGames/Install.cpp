@@ -7,12 +7,14 @@
 #include "Features/SideGames/Guessing/GuessCardAward.h"
 #include "Features/SideGames/Guessing/GuessCardsController.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
+#include "Features/SideGames/Scripts/LuaHelper.h"
 #include "Features/SideGames/Wheel/BetButton.h"
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Models/AppModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/SideGames/BetModel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Records/Events/HornEvents.h"
 
 namespace {
@@ -36,6 +38,19 @@ void installAttached(Registry& registry) {
     AppView::getInstance()->registerMediator(AttachedMediator::NAME, create<AttachedMediator>(list.get()));
     return RefPtr<engine::Node>(list);
   });
+  // The script host: its state for the run, the game server's messages and the application's turns.
+  using luahelper::LuaHelper;
+  registry.observe({.onLaunch =
+                        [] {
+                          LuaHelper::getInstance()->initialize();
+                          models().getOnlineModel()->setAttachedReceiver(
+                              [](const std::vector<std::string>& types, const std::vector<std::string>& values) {
+                                LuaHelper::getInstance()->receiveTcpMsg(types, values);
+                              });
+                        },
+                    .onBackground = [] { LuaHelper::getInstance()->receiveOnEnterBackGround(); },
+                    .onForeground = [] { LuaHelper::getInstance()->receiveOnEnterForeGround(); },
+                    .onExit = [] { LuaHelper::getInstance()->shutdown(); }});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Paths.h"
+#include "Support/ScriptCipher.h"
 
 namespace support {
 namespace {
@@ -21,6 +22,7 @@ contract = "http://{host}/contract"
 [keys]
 kavrel_app_id = "stand-in-app"
 kavrel_pay_id = "stand-in-merchant"
+script_key = "{script_key}"
 
 [kits]
 answer = true
@@ -46,7 +48,9 @@ void StandIns::serve(float seconds) {
   }
 }
 
-std::string StandIns::settingsFile() const { return fmt::format(SETTINGS, fmt::arg("host", webServer.host())); }
+std::string StandIns::settingsFile() const {
+  return fmt::format(SETTINGS, fmt::arg("host", webServer.host()), fmt::arg("script_key", TEST_SCRIPT_KEY));
+}
 
 void StandIns::applySettings() const {
   const TempFolder folder;

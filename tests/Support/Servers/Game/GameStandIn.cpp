@@ -147,6 +147,8 @@ void GameStandIn::dispatch(const Frame& frame) {
       return onChat(frame);
     case MsgId::REQUseProp:
       return onUseProp(frame);
+    case MsgId::AttachedMsg:
+      return onAttachedMsg(frame);
     default:
       if (table_) table_->request(frame);
       return;

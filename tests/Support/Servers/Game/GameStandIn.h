@@ -25,6 +25,9 @@ enum class GameFault {
 
 class GameStandIn {
  public:
+  /// The beans that a card turned in the script game wins.
+  static constexpr std::int64_t ATTACHED_PRIZE = 1000;
+
   /// Port 0 is any free one.
   explicit GameStandIn(Account& account, int port = 0);
   ~GameStandIn();
@@ -112,6 +115,7 @@ class GameStandIn {
   void onChat(const Frame& frame);
   void chatAs(const Person& speaker, int messageId, bool vip);
   void onUseProp(const Frame& frame);
+  void onAttachedMsg(const Frame& frame);
   void throwAs(std::uint64_t from, std::uint64_t to, int propId, int count, int superProp);
   void changeCharm(std::uint64_t userId, int change);
   void answer(MsgId request, int result);

@@ -1,0 +1,336 @@
+#include "Platform/Engine/Script/NodeBindings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <lua.hpp>
+#include <memory>
+#include <new>
+#include <set>
+
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Scene/Sprite.h"
+#include "Platform/Engine/Script/ScriptState.h"
+#include "Platform/Engine/Text/Label.h"
+#include "Platform/Engine/Widgets/Menu.h"
+
+namespace engine::script {
+namespace {
+
+constexpr char NODE_TYPE[] = "engine.Node";
+constexpr char NODES_KEY[] = "pelmar.Nodes";
+constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
+constexpr double MIN_FONT = 1, MAX_FONT = 300;
+constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
+
+enum class Kind { Plain, Sprite, Label, Button, Container };
+
+struct Handle {
+  RefPtr<Node> node;
+  Kind kind = Kind::Plain;
+};
+
+/// The objects of one state, and the run that their tap functions belong to.
+struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
+  ScriptState* state = nullptr;
+  std::set<Handle*> handles;
+  int run = 0;
+
+  void release() {
+    ++run;
+    for (Handle* handle : handles) {
+      if (!handle->node) continue;
+      // The container stays; what the game made leaves the screen.
+      if (handle->kind != Kind::Container) handle->node->remove();
+      handle->node = nullptr;
+    }
+  }
+};
+
+LiveNodes* liveNodes(lua_State* lua) {
+  lua_getfield(lua, LUA_REGISTRYINDEX, NODES_KEY);
+  auto* nodes = static_cast<LiveNodes*>(lua_touserdata(lua, -1));
+  lua_pop(lua, 1);
+  return nodes;
+}
+
+/// A button: a picture with a caption, tapped through its own menu.
+class ScriptButton : public Node {
+ public:
+  ScriptButton(std::string_view picture, std::string caption, TapHandler onTap) {
+    setAnchor(Anchor::Center);
+    // The picture stretches round its caption.
+    auto look = create<NineSlice>(picture);
+    auto pressed = create<NineSlice>(picture);
+    pressed->setColor(Color(200, 200, 200));
+    auto label = create<Label>(std::move(caption), CAPTION_SIZE);
+    const Size size(std::max(look->width(), label->width() + 2 * CAPTION_MARGIN),
+                    std::max(look->height(), label->height() + CAPTION_MARGIN));
+    look->setSize(size);
+    pressed->setSize(size);
+    auto item = create<engine::Button>(look.get(), pressed.get(), std::move(onTap));
+    item->setSize(size);
+    item->setPosition(size.center());
+    label->setPosition(size.center());
+    item->add(label.get());
+    auto menu = create<Menu>();
+    menu->setSize(size);
+    menu->setPosition(0, 0);
+    menu->add(item.get());
+    add(menu.get());
+    setSize(size);
+  }
+};
+
+Handle* toHandle(lua_State* lua, int index) {
+  void* data = lua_touserdata(lua, index);
+  if (!data || !lua_getmetatable(lua, index)) return nullptr;
+  luaL_getmetatable(lua, NODE_TYPE);
+  const bool isNode = lua_rawequal(lua, -1, -2);
+  lua_pop(lua, 2);
+  return isNode ? static_cast<Handle*>(data) : nullptr;
+}
+
+/// The live node of the object at `index`, or the type error.
+Handle* checkHandle(lua_State* lua, int index, const char* function) {
+  Handle* handle = toHandle(lua, index);
+  if (!handle || !handle->node) raiseTypeError(lua, function);
+  return handle;
+}
+
+void pushHandle(lua_State* lua, Node* node, Kind kind) {
+  void* data = lua_newuserdata(lua, sizeof(Handle));
+  auto* handle = new (data) Handle{.node = node, .kind = kind};
+  luaL_getmetatable(lua, NODE_TYPE);
+  lua_setmetatable(lua, -2);
+  liveNodes(lua)->handles.insert(handle);
+}
+
+int collect(lua_State* lua) {
+  auto* handle = static_cast<Handle*>(lua_touserdata(lua, 1));
+  if (LiveNodes* nodes = liveNodes(lua)) nodes->handles.erase(handle);
+  handle->~Handle();
+  return 0;
+}
+
+const char* checkText(lua_State* lua, int index, const char* function, std::size_t* size = nullptr) {
+  if (lua_type(lua, index) != LUA_TSTRING) raiseTypeError(lua, function);
+  return lua_tolstring(lua, index, size);
+}
+
+// ---- engine.* ----
+
+int makeNode(lua_State* lua) {
+  checkCount(lua, "engine.Node", 0, 0);
+  pushHandle(lua, create<Node>().get(), Kind::Plain);
+  return 1;
+}
+
+int makeSprite(lua_State* lua) {
+  checkCount(lua, "engine.Sprite", 1, 1);
+  const char* picture = checkText(lua, 1, "engine.Sprite");
+  // Pictures come from the search paths, never from anywhere else on the device.
+  if (!isScriptName(picture)) raiseTypeError(lua, "engine.Sprite");
+  pushHandle(lua, create<Sprite>(picture).get(), Kind::Sprite);
+  return 1;
+}
+
+int makeLabel(lua_State* lua) {
+  const int count = checkCount(lua, "engine.Label", 2, 5);
+  if (count != 2 && count != 5) raiseCountError(lua, "engine.Label", count, count < 5 ? 2 : 5);
+  std::size_t size = 0;
+  const char* text = checkText(lua, 1, "engine.Label", &size);
+  const double fontSize = checkNumber(lua, 2, "engine.Label", MIN_FONT, MAX_FONT);
+  int rgb[3] = {255, 255, 255};
+  for (int at = 0; count == 5 && at < 3; ++at)
+    rgb[at] = static_cast<int>(checkNumber(lua, 3 + at, "engine.Label", 0, 255));
+  {
+    auto label = create<Label>(std::string(text, size), static_cast<float>(fontSize));
+    label->setColor(Color(rgb[0], rgb[1], rgb[2]));
+    pushHandle(lua, label.get(), Kind::Label);
+  }
+  return 1;
+}
+
+int makeButton(lua_State* lua) {
+  checkCount(lua, "engine.Button", 3, 3);
+  const char* picture = checkText(lua, 1, "engine.Button");
+  std::size_t size = 0;
+  const char* caption = checkText(lua, 2, "engine.Button", &size);
+  if (!isScriptName(picture) || lua_type(lua, 3) != LUA_TFUNCTION) raiseTypeError(lua, "engine.Button");
+  LiveNodes* nodes = liveNodes(lua);
+  const int reference = nodes->state->keep(3);
+  {
+    auto tap = [weak = nodes->weak_from_this(), reference, run = nodes->run] {
+      // A tap after the game has left, or on a button of an earlier run, calls nothing.
+      const auto live = weak.lock();
+      if (live && live->run == run) live->state->callKept(reference, {});
+    };
+    auto button = create<ScriptButton>(picture, std::string(caption, size), std::move(tap));
+    pushHandle(lua, button.get(), Kind::Button);
+  }
+  return 1;
+}
+
+int screenSize(lua_State* lua) {
+  checkCount(lua, "engine.screenSize", 0, 0);
+  const Size size = director().surfaceSize();
+  lua_pushnumber(lua, size.width);
+  lua_pushnumber(lua, size.height);
+  return 2;
+}
+
+// ---- Node methods; the counts leave the object out ----
+
+int nodeAdd(lua_State* lua) {
+  const int count = checkCount(lua, "Node:add", 1, 2, 2);
+  Handle* parent = checkHandle(lua, 1, "Node:add");
+  Handle* child = checkHandle(lua, 2, "Node:add");
+  const double z = count == 2 ? checkNumber(lua, 3, "Node:add", -Z_LIMIT, Z_LIMIT) : 0;
+  if (child->kind == Kind::Container) raiseTypeError(lua, "Node:add");
+  // A node cannot go inside itself.
+  for (const Node* up = parent->node; up; up = up->parent())
+    if (up == child->node) raiseTypeError(lua, "Node:add");
+  if (count == 2) {
+    parent->node->add(child->node, static_cast<int>(z));
+  } else {
+    parent->node->add(child->node);
+  }
+  return 0;
+}
+
+int nodeRemove(lua_State* lua) {
+  checkCount(lua, "Node:remove", 0, 0, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:remove");
+  if (handle->kind == Kind::Container) raiseTypeError(lua, "Node:remove");
+  handle->node->remove();
+  return 0;
+}
+
+int nodeSetPosition(lua_State* lua) {
+  checkCount(lua, "Node:setPosition", 2, 2, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:setPosition");
+  const double x = checkNumber(lua, 2, "Node:setPosition", -COORDINATE_LIMIT, COORDINATE_LIMIT);
+  const double y = checkNumber(lua, 3, "Node:setPosition", -COORDINATE_LIMIT, COORDINATE_LIMIT);
+  handle->node->setPosition(static_cast<float>(x), static_cast<float>(y));
+  return 0;
+}
+
+int nodeGetPosition(lua_State* lua) {
+  checkCount(lua, "Node:getPosition", 0, 0, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:getPosition");
+  lua_pushnumber(lua, handle->node->x());
+  lua_pushnumber(lua, handle->node->y());
+  return 2;
+}
+
+int nodeSetVisible(lua_State* lua) {
+  checkCount(lua, "Node:setVisible", 1, 1, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:setVisible");
+  if (!lua_isboolean(lua, 2)) raiseTypeError(lua, "Node:setVisible");
+  handle->node->setVisible(lua_toboolean(lua, 2) != 0);
+  return 0;
+}
+
+int nodeSetScale(lua_State* lua) {
+  checkCount(lua, "Node:setScale", 1, 1, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:setScale");
+  handle->node->setScale(static_cast<float>(checkNumber(lua, 2, "Node:setScale", -SCALE_LIMIT, SCALE_LIMIT)));
+  return 0;
+}
+
+int nodeGetSize(lua_State* lua) {
+  checkCount(lua, "Node:getSize", 0, 0, 2);
+  Handle* handle = checkHandle(lua, 1, "Node:getSize");
+  lua_pushnumber(lua, handle->node->width());
+  lua_pushnumber(lua, handle->node->height());
+  return 2;
+}
+
+int nodeSetText(lua_State* lua) {
+  checkCount(lua, "Label:setText", 1, 1, 2);
+  Handle* handle = checkHandle(lua, 1, "Label:setText");
+  std::size_t size = 0;
+  const char* text = checkText(lua, 2, "Label:setText", &size);
+  if (handle->kind != Kind::Label) raiseTypeError(lua, "Label:setText");
+  static_cast<Label*>(handle->node.get())->setText(std::string(text, size));
+  return 0;
+}
+
+int nodeName(lua_State* lua) {
+  Handle* handle = toHandle(lua, 1);
+  lua_pushstring(lua, handle && handle->node ? "engine.Node" : "engine.Node (released)");
+  return 1;
+}
+
+constexpr luaL_Reg ENGINE_FUNCTIONS[] = {{"Node", makeNode},     {"Sprite", makeSprite},     {"Label", makeLabel},
+                                         {"Button", makeButton}, {"screenSize", screenSize}, {nullptr, nullptr}};
+
+constexpr luaL_Reg NODE_METHODS[] = {{"add", nodeAdd},
+                                     {"remove", nodeRemove},
+                                     {"setPosition", nodeSetPosition},
+                                     {"getPosition", nodeGetPosition},
+                                     {"setVisible", nodeSetVisible},
+                                     {"setScale", nodeSetScale},
+                                     {"getSize", nodeGetSize},
+                                     {"setText", nodeSetText},
+                                     {nullptr, nullptr}};
+
+int openBindings(lua_State* lua) {
+  luaL_newmetatable(lua, NODE_TYPE);
+  lua_newtable(lua);
+  luaL_register(lua, nullptr, NODE_METHODS);
+  lua_setfield(lua, -2, "__index");
+  lua_pushcfunction(lua, collect);
+  lua_setfield(lua, -2, "__gc");
+  lua_pushcfunction(lua, nodeName);
+  lua_setfield(lua, -2, "__tostring");
+  lua_pushliteral(lua, "locked");
+  lua_setfield(lua, -2, "__metatable");
+  lua_pop(lua, 1);
+  luaL_register(lua, "engine", ENGINE_FUNCTIONS);
+  lua_pop(lua, 1);
+  return 0;
+}
+
+}  // namespace
+
+int raiseCountError(lua_State* lua, const char* function, int count, int expected) {
+  return luaL_error(lua, "%s has wrong number of arguments: %d, was expecting %d \n", function, count, expected);
+}
+
+int raiseTypeError(lua_State* lua, const char* function) {
+  return luaL_error(lua, "invalid arguments in function '%s'", function);
+}
+
+int checkCount(lua_State* lua, const char* function, int min, int max, int first) {
+  const int count = lua_gettop(lua) - (first - 1);
+  if (count < min) raiseCountError(lua, function, count, min);
+  if (count > max) raiseCountError(lua, function, count, max);
+  return count;
+}
+
+double checkNumber(lua_State* lua, int index, const char* function, double min, double max) {
+  if (lua_type(lua, index) != LUA_TNUMBER) raiseTypeError(lua, function);
+  const double value = lua_tonumber(lua, index);
+  if (!std::isfinite(value) || value < min || value > max) raiseTypeError(lua, function);
+  return value;
+}
+
+void openNodeBindings(ScriptState& state) {
+  auto nodes = std::make_shared<LiveNodes>();
+  nodes->state = &state;
+  lua_State* lua = state.lua();
+  lua_pushlightuserdata(lua, nodes.get());
+  lua_setfield(lua, LUA_REGISTRYINDEX, NODES_KEY);
+  if (lua_cpcall(lua, openBindings, nullptr) != 0) lua_pop(lua, 1);
+  state.onRelease([nodes] { nodes->release(); });
+}
+
+void pushContainer(lua_State* lua, Node* container) { pushHandle(lua, container, Kind::Container); }
+
+Node* toNode(lua_State* lua, int index) {
+  Handle* handle = toHandle(lua, index);
+  return handle ? handle->node.get() : nullptr;
+}
+
+}  // namespace engine::script

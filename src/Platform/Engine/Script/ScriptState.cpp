@@ -1,0 +1,425 @@
+#include "Platform/Engine/Script/ScriptState.h"
+
+#include <algorithm>
+#include <lua.hpp>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Updates/Zip.h"
+
+extern "C" int luaopen_cjson(lua_State* lua);
+
+namespace engine::script {
+namespace {
+
+// The registry key under which the state finds its owner.
+constexpr char OWNER_KEY[] = "pelmar.ScriptState";
+constexpr int TRACEBACK_LEVELS = 12;
+
+/// Builds "message\nstack traceback:..." for a failure; the handler of every protected call.
+int traceback(lua_State* lua) {
+  if (!lua_isstring(lua, 1)) {
+    // An error object that is no text says what it is.
+    lua_pushfstring(lua, "(error object is a %s value)", luaL_typename(lua, 1));
+    lua_replace(lua, 1);
+  }
+  lua_settop(lua, 1);
+  lua_pushliteral(lua, "\nstack traceback:");
+  lua_Debug frame;
+  int pieces = 2;
+  for (int level = 1; level <= TRACEBACK_LEVELS && lua_getstack(lua, level, &frame); ++level) {
+    lua_getinfo(lua, "Snl", &frame);
+    if (frame.currentline > 0) {
+      lua_pushfstring(lua, "\n\t%s:%d: in %s", frame.short_src, frame.currentline, frame.name ? frame.name : "?");
+    } else {
+      lua_pushfstring(lua, "\n\t%s: in %s", frame.short_src, frame.name ? frame.name : "?");
+    }
+    ++pieces;
+  }
+  lua_concat(lua, pieces);
+  return 1;
+}
+
+ScriptError splitError(std::string_view text) {
+  constexpr std::string_view MARK = "\nstack traceback:";
+  const std::size_t at = text.find(MARK);
+  if (at == std::string_view::npos) return {.message = std::string(text)};
+  return {.message = std::string(text.substr(0, at)), .traceback = std::string(text.substr(at + 1))};
+}
+
+bool isCompiled(const char* text, std::size_t size) { return size > 0 && text[0] == LUA_SIGNATURE[0]; }
+
+/// `loadstring` for source only.
+int loadSourceString(lua_State* lua) {
+  std::size_t size = 0;
+  const char* text = luaL_checklstring(lua, 1, &size);
+  const char* name = luaL_optstring(lua, 2, text);
+  if (isCompiled(text, size)) {
+    lua_pushnil(lua);
+    lua_pushliteral(lua, "compiled chunks are not loaded");
+    return 2;
+  }
+  if (luaL_loadbuffer(lua, text, size, name) == 0) return 1;
+  lua_pushnil(lua);
+  lua_insert(lua, -2);
+  return 2;
+}
+
+struct PieceReader {
+  bool first = true;
+  bool compiled = false;
+};
+
+/// Asks the function at index 1 for the pieces of a chunk, and stops at once when the first piece is compiled.
+const char* readPiece(lua_State* lua, void* data, std::size_t* size) {
+  auto* reader = static_cast<PieceReader*>(data);
+  lua_pushvalue(lua, 1);
+  lua_call(lua, 0, 1);
+  if (lua_isnil(lua, -1)) {
+    *size = 0;
+    return nullptr;
+  }
+  if (!lua_isstring(lua, -1)) luaL_error(lua, "reader function must return a string");
+  lua_replace(lua, 3);  // The slot keeps the piece alive while Lua reads it.
+  const char* piece = lua_tolstring(lua, 3, size);
+  if (reader->first && *size > 0) {
+    reader->first = false;
+    if (isCompiled(piece, *size)) {
+      reader->compiled = true;
+      *size = 0;
+      return nullptr;
+    }
+  }
+  return piece;
+}
+
+/// `load` for source only.
+int loadSourcePieces(lua_State* lua) {
+  luaL_checktype(lua, 1, LUA_TFUNCTION);
+  const char* name = luaL_optstring(lua, 2, "=(load)");
+  lua_settop(lua, 3);
+  PieceReader reader;
+  const int status = lua_load(lua, readPiece, &reader, name);
+  if (reader.compiled) {
+    lua_pushnil(lua);
+    lua_pushliteral(lua, "compiled chunks are not loaded");
+    return 2;
+  }
+  if (status == 0) return 1;
+  lua_pushnil(lua);
+  lua_insert(lua, -2);
+  return 2;
+}
+
+/// `print` writes to the log, never to the terminal that may carry a driver's commands.
+int printToLog(lua_State* lua) {
+  const int count = lua_gettop(lua);
+  lua_getglobal(lua, "tostring");
+  luaL_Buffer line;
+  luaL_buffinit(lua, &line);
+  for (int at = 1; at <= count; ++at) {
+    lua_pushvalue(lua, -1);
+    lua_pushvalue(lua, at);
+    lua_call(lua, 1, 1);
+    if (!lua_isstring(lua, -1)) return luaL_error(lua, "'tostring' must return a string to 'print'");
+    if (at > 1) luaL_addchar(&line, '\t');
+    luaL_addvalue(&line);
+  }
+  luaL_pushresult(&line);
+  lua_pushliteral(lua, "[LUA] ");
+  lua_insert(lua, -2);
+  lua_concat(lua, 2);
+  logLine(lua_tostring(lua, -1));
+  return 0;
+}
+
+enum class Found { Chunk, Missing, Refused };
+
+/// Pushes the loaded chunk of a file, or the text that says why there is none.
+Found loadScript(lua_State* lua, const ScriptState& state, std::string_view path) {
+  if (!isScriptName(path)) {
+    lua_pushfstring(lua, "'%s' is not a script name", std::string(path).c_str());
+    return Found::Refused;
+  }
+  if (!files().find(path)) {
+    lua_pushfstring(lua, "\n\tno file '%s' on the search paths", std::string(path).c_str());
+    return Found::Missing;
+  }
+  const ScriptSource source = state.source(path);
+  const std::string chunkName = "@" + std::string(path);
+  if (!source.error.empty()) {
+    lua_pushfstring(lua, "cannot load '%s': %s", std::string(path).c_str(), source.error.c_str());
+    return Found::Refused;
+  }
+  if (luaL_loadbuffer(lua, source.text.data(), source.text.size(), chunkName.c_str()) != 0) return Found::Refused;
+  return Found::Chunk;
+}
+
+/// The one entry of `package.loaders`: "a.b" is "a/b.lua" along the search paths.
+int searchScripts(lua_State* lua) {
+  const char* name = luaL_checkstring(lua, 1);
+  Found found = Found::Missing;
+  {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '.', '/');
+    path += ".lua";
+    found = loadScript(lua, *ScriptState::of(lua), path);
+  }
+  if (found == Found::Refused) return lua_error(lua);
+  return 1;
+}
+
+void openLibrary(lua_State* lua, lua_CFunction open, const char* name) {
+  lua_pushcfunction(lua, open);
+  lua_pushstring(lua, name);
+  lua_call(lua, 1, 0);
+}
+
+void setGlobalNil(lua_State* lua, const char* name) {
+  lua_pushnil(lua);
+  lua_setglobal(lua, name);
+}
+
+/// Opens the libraries that a game may use, in their reduced form.
+int openLibraries(lua_State* lua) {
+  openLibrary(lua, luaopen_base, "");
+  openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
+  openLibrary(lua, luaopen_string, LUA_STRLIBNAME);
+  openLibrary(lua, luaopen_math, LUA_MATHLIBNAME);
+  openLibrary(lua, luaopen_package, LUA_LOADLIBNAME);
+
+  for (const char* name : {"dofile", "loadfile"}) setGlobalNil(lua, name);
+  lua_register(lua, "loadstring", loadSourceString);
+  lua_register(lua, "load", loadSourcePieces);
+  lua_register(lua, "print", printToLog);
+
+  // Of os, only the clock.
+  openLibrary(lua, luaopen_os, LUA_OSLIBNAME);
+  lua_getglobal(lua, LUA_OSLIBNAME);
+  lua_newtable(lua);
+  for (const char* name : {"time", "clock", "date"}) {
+    lua_getfield(lua, -2, name);
+    lua_setfield(lua, -2, name);
+  }
+  lua_setglobal(lua, LUA_OSLIBNAME);
+  lua_pop(lua, 1);
+
+  // The package library finds scripts through our searcher alone, and never native code.
+  lua_getglobal(lua, LUA_LOADLIBNAME);
+  lua_getfield(lua, -1, "loaded");
+  lua_getglobal(lua, LUA_OSLIBNAME);
+  lua_setfield(lua, -2, LUA_OSLIBNAME);
+  lua_pushcfunction(lua, luaopen_cjson);
+  lua_call(lua, 0, 1);
+  lua_setfield(lua, -2, "cjson");
+  lua_pop(lua, 1);
+  lua_newtable(lua);
+  lua_pushcfunction(lua, searchScripts);
+  lua_rawseti(lua, -2, 1);
+  lua_setfield(lua, -2, "loaders");
+  lua_pushnil(lua);
+  lua_setfield(lua, -2, "loadlib");
+  for (const char* name : {"path", "cpath"}) {
+    lua_pushliteral(lua, "");
+    lua_setfield(lua, -2, name);
+  }
+  lua_pop(lua, 1);
+  return 0;
+}
+
+}  // namespace
+
+bool isScriptName(std::string_view name) { return updates::isSafeRelativePath(name); }
+
+struct ScriptState::Call {
+  const std::string* name = nullptr;
+  int reference = LUA_NOREF;
+  const std::vector<ScriptArg>* args = nullptr;
+  // Results.
+  CallResult result = CallResult::Done;
+  std::string error;
+};
+
+struct RunFrame {
+  const ScriptState* state = nullptr;
+  std::string_view path;
+  std::string_view text;
+  std::string_view name;
+  bool isFile = false;
+  int status = 0;
+  std::string error;
+};
+
+ScriptState::ScriptState(std::optional<CipherKey> key, ErrorHandler onError)
+    : lua_(luaL_newstate()), key_(key), onError_(std::move(onError)) {
+  open();
+}
+
+ScriptState::~ScriptState() {
+  releaseAll();
+  if (lua_) lua_close(lua_);
+}
+
+void ScriptState::open() {
+  lua_pushlightuserdata(lua_, this);
+  lua_setfield(lua_, LUA_REGISTRYINDEX, OWNER_KEY);
+  if (lua_cpcall(lua_, openLibraries, nullptr) != 0) {
+    log("[LUA ERROR] {}", lua_tostring(lua_, -1));
+    lua_pop(lua_, 1);
+  }
+}
+
+ScriptState* ScriptState::of(lua_State* lua) {
+  lua_getfield(lua, LUA_REGISTRYINDEX, OWNER_KEY);
+  auto* state = static_cast<ScriptState*>(lua_touserdata(lua, -1));
+  lua_pop(lua, 1);
+  return state;
+}
+
+ScriptSource ScriptState::source(std::string_view path) const {
+  const auto content = files().read(path);
+  if (!content) return {.error = "it cannot be read"};
+  return scriptSource(*content, key_);
+}
+
+void ScriptState::report(const ScriptError& error) const {
+  if (onError_) onError_(error);
+}
+
+int ScriptState::protectedRun(lua_State* lua) {
+  auto* frame = static_cast<RunFrame*>(lua_touserdata(lua, 1));
+  lua_settop(lua, 0);
+  lua_pushcfunction(lua, traceback);
+  if (frame->isFile) {
+    if (loadScript(lua, *frame->state, frame->path) != Found::Chunk) {
+      frame->status = LUA_ERRFILE;
+      frame->error = lua_tostring(lua, -1);
+      return 0;
+    }
+  } else if (isCompiled(frame->text.data(), frame->text.size())) {
+    frame->status = LUA_ERRSYNTAX;
+    frame->error = "compiled chunks are not loaded";
+    return 0;
+  } else {
+    const std::string name = "=" + std::string(frame->name);
+    frame->status = luaL_loadbuffer(lua, frame->text.data(), frame->text.size(), name.c_str());
+    if (frame->status != 0) {
+      frame->error = lua_tostring(lua, -1);
+      return 0;
+    }
+  }
+  frame->status = lua_pcall(lua, 0, 0, 1);
+  if (frame->status != 0) frame->error = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
+  return 0;
+}
+
+int ScriptState::runFile(std::string_view path) {
+  RunFrame frame{.state = this, .path = path, .isFile = true};
+  if (lua_cpcall(lua_, protectedRun, &frame) != 0) {
+    frame.status = LUA_ERRRUN;
+    frame.error = lua_tostring(lua_, -1);
+    lua_pop(lua_, 1);
+  }
+  if (frame.status != 0) report(splitError(frame.error));
+  return frame.status;
+}
+
+int ScriptState::runText(std::string_view text, std::string_view name) {
+  RunFrame frame{.state = this, .text = text, .name = name};
+  if (lua_cpcall(lua_, protectedRun, &frame) != 0) {
+    frame.status = LUA_ERRRUN;
+    frame.error = lua_tostring(lua_, -1);
+    lua_pop(lua_, 1);
+  }
+  if (frame.status != 0) report(splitError(frame.error));
+  return frame.status;
+}
+
+int ScriptState::protectedCall(lua_State* lua) {
+  auto* frame = static_cast<Call*>(lua_touserdata(lua, 1));
+  lua_settop(lua, 0);
+  lua_pushcfunction(lua, traceback);
+  if (frame->name) {
+    lua_getglobal(lua, frame->name->c_str());
+  } else {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, frame->reference);
+  }
+  if (!lua_isfunction(lua, -1)) {
+    frame->result = CallResult::Missing;
+    return 0;
+  }
+  for (const ScriptArg& arg : *frame->args) {
+    switch (arg.kind) {
+      case ScriptArg::Nil:
+        lua_pushnil(lua);
+        break;
+      case ScriptArg::Boolean:
+        lua_pushboolean(lua, arg.boolean);
+        break;
+      case ScriptArg::Number:
+        lua_pushnumber(lua, arg.number);
+        break;
+      case ScriptArg::String:
+        lua_pushlstring(lua, arg.text.data(), arg.text.size());
+        break;
+    }
+  }
+  if (lua_pcall(lua, static_cast<int>(frame->args->size()), 0, 1) != 0) {
+    frame->result = CallResult::Failed;
+    frame->error = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
+  }
+  return 0;
+}
+
+CallResult ScriptState::call(Call& call) {
+  if (lua_cpcall(lua_, protectedCall, &call) != 0) {
+    call.result = CallResult::Failed;
+    call.error = lua_tostring(lua_, -1);
+    lua_pop(lua_, 1);
+  }
+  if (call.result == CallResult::Failed) report(splitError(call.error));
+  return call.result;
+}
+
+CallResult ScriptState::callGlobal(const std::string& name, const std::vector<ScriptArg>& args) {
+  Call frame{.name = &name, .args = &args};
+  return call(frame);
+}
+
+CallResult ScriptState::callKept(int reference, const std::vector<ScriptArg>& args) {
+  if (std::find(kept_.begin(), kept_.end(), reference) == kept_.end()) return CallResult::Missing;
+  Call frame{.reference = reference, .args = &args};
+  return call(frame);
+}
+
+int ScriptState::keep(int index) {
+  lua_pushvalue(lua_, index);
+  const int reference = luaL_ref(lua_, LUA_REGISTRYINDEX);
+  kept_.push_back(reference);
+  return reference;
+}
+
+void ScriptState::drop(int reference) {
+  const auto held = std::find(kept_.begin(), kept_.end(), reference);
+  if (held == kept_.end()) return;
+  kept_.erase(held);
+  luaL_unref(lua_, LUA_REGISTRYINDEX, reference);
+}
+
+void ScriptState::unload(const std::string& module) {
+  // Raw access cannot run a script's metamethods, so nothing here can raise.
+  lua_getfield(lua_, LUA_REGISTRYINDEX, "_LOADED");
+  if (lua_istable(lua_, -1)) {
+    lua_pushlstring(lua_, module.data(), module.size());
+    lua_pushnil(lua_);
+    lua_rawset(lua_, -3);
+  }
+  lua_pop(lua_, 1);
+}
+
+void ScriptState::releaseAll() {
+  for (int reference : std::exchange(kept_, {})) luaL_unref(lua_, LUA_REGISTRYINDEX, reference);
+  for (const auto& release : releases_) release();
+}
+
+}  // namespace engine::script

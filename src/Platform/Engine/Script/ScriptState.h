@@ -1,0 +1,97 @@
+// The script state of the attached games: a reduced Lua 5.1 whose scripts reach neither files, processes nor
+// native code. Scripts come through the engine's search paths, as plain source or enciphered. Main thread only.
+//
+// Lua raises its errors with longjmp, which skips C++ destructors. Every function that a script can call checks
+// its arguments first and raises only where no object with a destructor is alive.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Script/Cipher.h"
+
+struct lua_State;
+
+namespace engine::script {
+
+/// A failure inside a script: what it said, and where the script stood.
+struct ScriptError {
+  std::string message;
+  std::string traceback;
+};
+
+/// A value handed to a script function.
+struct ScriptArg {
+  enum Kind { Nil, Boolean, Number, String };
+  Kind kind = Nil;
+  bool boolean = false;
+  double number = 0;
+  std::string text;
+
+  static ScriptArg of(bool value) { return {.kind = Boolean, .boolean = value}; }
+  static ScriptArg of(double value) { return {.kind = Number, .number = value}; }
+  static ScriptArg of(std::string value) { return {.kind = String, .text = std::move(value)}; }
+};
+
+enum class CallResult { Done, Missing, Failed };
+
+/// A name that the loader takes: relative, '/'-separated, without "..", empty parts, backslashes or zero bytes.
+bool isScriptName(std::string_view name);
+
+class ScriptState {
+ public:
+  using ErrorHandler = std::function<void(const ScriptError&)>;
+
+  /// Without a key, enciphered files fail to load.
+  ScriptState(std::optional<CipherKey> key, ErrorHandler onError);
+  ~ScriptState();
+  ScriptState(const ScriptState&) = delete;
+  ScriptState& operator=(const ScriptState&) = delete;
+
+  lua_State* lua() const { return lua_; }
+  static ScriptState* of(lua_State* lua);
+
+  /// Runs a file found along the search paths; 0 when it ran, otherwise Lua's error code (and it was reported).
+  int runFile(std::string_view path);
+  /// Runs source text (compiled chunks are refused) under a chunk name.
+  int runText(std::string_view text, std::string_view name);
+  /// Calls a global function with these arguments and no results.
+  CallResult callGlobal(const std::string& name, const std::vector<ScriptArg>& args);
+  /// Calls a function that `keep` holds.
+  CallResult callKept(int reference, const std::vector<ScriptArg>& args);
+
+  /// Holds the value at `index` for later calls; `drop` lets it go. Everything held goes with `releaseAll`.
+  int keep(int index);
+  void drop(int reference);
+  /// Forgets that a module was loaded, so that the next `require` loads it afresh.
+  void unload(const std::string& module);
+
+  /// Called when a game leaves: every function held and every object that its scripts took are let go.
+  void releaseAll();
+  /// Lets the bindings add what they release.
+  void onRelease(std::function<void()> release) { releases_.push_back(std::move(release)); }
+
+  /// Reports a failure through the handler.
+  void report(const ScriptError& error) const;
+  /// What a file gives to run, or why it cannot.
+  ScriptSource source(std::string_view path) const;
+
+ private:
+  struct Call;
+  static int protectedCall(lua_State* lua);
+  static int protectedRun(lua_State* lua);
+  CallResult call(Call& call);
+  void open();
+
+  lua_State* lua_ = nullptr;
+  std::optional<CipherKey> key_;
+  ErrorHandler onError_;
+  std::vector<int> kept_;
+  std::vector<std::function<void()>> releases_;
+};
+
+}  // namespace engine::script

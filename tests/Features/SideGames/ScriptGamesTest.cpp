@@ -1,0 +1,283 @@
+// A script game run by the host: the stand-ins' enciphered game draws, talks to its server and leaves with the new
+// balances; launches that must not run, a game ended by the system, and scripts that call the system wrongly.
+#include <gmock/gmock.h>
+
+#include "Core/ScreenRequests.h"
+#include "Features/SideGames/Attached/AttachedGameList.h"
+#include "Features/SideGames/Scripts/LuaHelper.h"
+#include "Models/AppModel.h"
+#include "Models/OnlineParams.h"
+#include "Models/RoomModel.h"
+#include "Models/SideGames/AttachedGameModel.h"
+#include "Models/UserModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Script/ScriptState.h"
+#include "Platform/Engine/Updates/Zip.h"
+#include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
+#include "Support/Servers/OnlineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using luahelper::LuaHelper;
+using testing::HasSubstr;
+
+constexpr int GAME = 101;
+constexpr char TITLE[] = "翻牌小游戏";
+
+ZZATTACHEDGAMEINFO flipcard(std::string main = "main.lua", std::string packageName = "flipcard/") {
+  return {.id = GAME,
+          .version = 1,
+          .name = "翻牌",
+          .main = std::move(main),
+          .package_name = std::move(packageName),
+          .active = true};
+}
+
+struct ScriptGames : support::OnlineTest {
+  explicit ScriptGames(engine::Size size = support::SCREEN_SIZES[0]) {
+    launchLoggedIn({.size = size});
+    onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
+    engine::observeLog([this](std::string_view line) {
+      if (line.starts_with("[LUA ERROR]")) scriptErrors.emplace_back(line);
+    });
+    install();
+    openList();
+  }
+  ~ScriptGames() override { engine::observeLog(nullptr); }
+
+  fs::path local() const { return engine::files().dataFolder() / "smallgame" / "flipcard"; }
+  /// The package as the downloader leaves it, and the folders that the update check finds in its manifest.
+  void install() {
+    const fs::path archive = support::buildRoot() / "smallgame/flipcard/flipcard-1.zip";
+    ASSERT_EQ(engine::updates::unpack(archive, engine::files().dataFolder() / "smallgame", "flipcard"), "");
+    AttachedGameModel* model = models().getAttachedGameModel();
+    model->setAttachedGameConfig({flipcard()});
+    model->setUpdateSearchPath(GAME, {(local() / "src/").string()});
+  }
+  void openList() {
+    models().getRoomModel()->setCurSelectType(ROME_SELECT_TYPE::Attached);
+    changeScene(SCENE_TYPE::Room, ROOMTYPE::Attached);
+    until("找刺激");
+  }
+  /// As the controller does once the web server has granted access.
+  bool launch(const ZZATTACHEDGAMEINFO& game = flipcard()) {
+    models().getAttachedGameModel()->setRunningGameId(game.id);
+    models().getAttachedGameModel()->setAttachedGameSession("stand-in-token");
+    searchPathsBefore = engine::files().searchPaths();
+    const bool launched = LuaHelper::getInstance()->launch(game);
+    wait(0.5);
+    return launched;
+  }
+  void play() {
+    ASSERT_TRUE(launch());
+    until(TITLE);
+  }
+  /// Runs a chunk in the game's state; the script error's message if it failed.
+  std::string run(const std::string& chunk) {
+    scriptErrors.clear();
+    LuaHelper::getInstance()->executeLuaScript(chunk);
+    return scriptErrors.empty() ? "" : scriptErrors.front();
+  }
+  bool running() const { return models().getAttachedGameModel()->isGameRunning(); }
+  SCENE_TYPE scene() const { return models().getSceneType(); }
+  void expectBackOnTheList() {
+    until([&] { return scene() == SCENE_TYPE::Room && !all<AttachedGameList>().empty(); }, "the list");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(models().getAttachedGameModel()->getRunningGameId(), AttachedGameModel::NO_GAME);
+    EXPECT_EQ(engine::files().searchPaths(), searchPathsBefore) << "the application's own folders again";
+    EXPECT_FALSE(shows(TITLE)) << "the game's views are gone";
+  }
+
+  std::vector<std::string> scriptErrors;
+  std::vector<fs::path> searchPathsBefore;
+};
+
+TEST_F(ScriptGames, TheGameDrawsTalksToItsServerAndLeavesWithTheNewBalances) {
+  const std::int64_t beansBefore = account.player().beans;
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+  EXPECT_TRUE(shows("翻牌小游戏") && shows("翻一张") && shows("离开"));
+  EXPECT_THAT(scriptErrors, testing::IsEmpty());
+
+  tap("翻一张");
+  until("赢得 1000 豆（标记完整）");
+  const auto sent = gameServer.requests(MsgId::AttachedMsg);
+  ASSERT_EQ(sent.size(), 1u);
+  AttachedMsg turn;
+  ASSERT_TRUE(turn.ParseFromString(sent[0]));
+  EXPECT_EQ(turn.msgid(), 1);
+  EXPECT_EQ(turn.gameid(), GAME);
+  EXPECT_EQ(turn.msg(), std::string("\x08\x01", 2));
+  const std::int64_t beans = beansBefore + support::GameStandIn::ATTACHED_PRIZE;
+  EXPECT_EQ(account.player().beans, beans);
+  EXPECT_TRUE(shows(fmt::format("游戏豆 {}  金币 {}", beans, account.player().coins)));
+
+  tap("离开");
+  expectBackOnTheList();
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans);
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, static_cast<std::uint64_t>(account.player().coins));
+
+  // The main module was let go, so the next launch runs it afresh.
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+  tap("离开");
+  expectBackOnTheList();
+}
+
+TEST_F(ScriptGames, ALaunchThatMustNotRunStaysOnTheListWithAToast) {
+  fs::create_directories(local() / "src");
+  ASSERT_TRUE(engine::writeFile(local() / "src/broken.lua",
+                                "getAttachedGameContainer():add(engine.Label('半截', 30))\n"
+                                "error('the board is missing')"));
+  ASSERT_TRUE(engine::writeFile(local() / "src/sneaky.lua", "x = 1"));
+  const struct {
+    ZZATTACHEDGAMEINFO game;
+    const char* toast;
+  } cases[] = {
+      {flipcard("/etc/passwd"), "无效的游戏id"},
+      {flipcard("../flipcard/src/main.lua"), "无效的游戏id"},
+      {flipcard("main.lua", "../x"), "无效的游戏id"},
+      {flipcard("main.lua", "a/b"), "无效的游戏id"},
+      {flipcard("absent.lua"), "游戏文件不完整，请重新下载"},
+      // A file of the application is no file of the game.
+      {flipcard("bg/bg_room_bottom.jpg"), "游戏文件不完整，请重新下载"},
+      {flipcard("broken.lua"), "游戏启动失败，请稍后重试"},
+  };
+  for (const auto& [game, toast] : cases) {
+    SCOPED_TRACE(game.main + " in " + game.package_name);
+    EXPECT_FALSE(launch(game));
+    EXPECT_TRUE(shows(toast));
+    expectBackOnTheList();
+    EXPECT_FALSE(shows("半截")) << "what a failed main drew is gone";
+    wait(3.5);
+  }
+  EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr("the board is missing")));
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
+}
+
+TEST_F(ScriptGames, ACutConnectionEndsTheGameAndAGameThatDoesNotLeaveIsLeftForIt) {
+  play();
+  gameServer.misbehave(support::GameFault::Refuse);
+  until("游戏服务已断开，请检查网络后重试");
+  EXPECT_FALSE(running()) << "the game left when it was told, before any forced end";
+  expectBackOnTheList();
+  EXPECT_THAT(scriptErrors, testing::IsEmpty()) << "the game had its \"ReceiveDestroyGame\"";
+
+  // A game that ignores the end.
+  gameServer.misbehave(support::GameFault::None);
+  play();
+  EXPECT_EQ(run("function ReceiveDestroyGame() destroyed = true end"), "");
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME, std::string("已在其他设备登录"));
+  wait(2);
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "the game has its time to leave";
+  EXPECT_TRUE(running());
+  expectBackOnTheList();
+  // An end while nothing runs does nothing, and a late timer harms nothing.
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME, std::string());
+  wait(4);
+  EXPECT_EQ(scene(), SCENE_TYPE::Room);
+}
+
+TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoesOn) {
+  play();
+  const std::pair<const char*, const char*> cases[] = {
+      {"leaveAttachedGame(-1, 0, true)", "invalid arguments in function 'leaveAttachedGame'"},
+      {"leaveAttachedGame(2^63, 0, true)", "invalid arguments in function 'leaveAttachedGame'"},
+      {"leaveAttachedGame(0, 0/0, true)", "invalid arguments in function 'leaveAttachedGame'"},
+      {"leaveAttachedGame(1, 2)", "leaveAttachedGame has wrong number of arguments: 2, was expecting 3"},
+      {"leaveAttachedGame('1', 2, false)", "invalid arguments in function 'leaveAttachedGame'"},
+      {"sendTcpMessage(2^32, 'x', 101)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(-1, 'x', 101)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(1, 'x', 2^31)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(1, 5, 101)", "invalid arguments in function 'sendTcpMessage'"},
+      {"payment(99)", "invalid arguments in function 'payment'"},
+      {"playEffectMusic('/etc/passwd')", "invalid arguments in function 'playEffectMusic'"},
+      {"my.ImageLoader:getInstance():loadImage(getAttachedGameContainer())",
+       "ImageLoader:loadImage has wrong number of arguments: 1, was expecting 2"},
+      {"my.ImageLoader:getInstance():loadImage(1, 'http://x/y.png')",
+       "invalid arguments in function 'ImageLoader:loadImage'"},
+      {"my.WebImageDownloader:getInstance():loadImage(engine.Node(), 'u', {x = 1}, 'a.png')",
+       "invalid arguments in function 'WebImageDownloader:loadImage'"},
+      {"engine.Label()", "engine.Label has wrong number of arguments: 0, was expecting 2"},
+  };
+  for (const auto& [chunk, error] : cases) EXPECT_THAT(run(chunk), HasSubstr(error)) << chunk;
+  EXPECT_TRUE(gameServer.requests(MsgId::AttachedMsg).empty());
+  EXPECT_TRUE(running());
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+
+  // What the system tells the game.
+  EXPECT_EQ(run(R"(
+    assert(getMainGameId() == 3 and getAttachedGameEnvVersion() == '1.1.0')
+    assert(getAttachedGameSession() == 'stand-in-token')
+    assert(getScriptPath():find('smallgame/flipcard$'))
+    assert(#getCurrentTimeLua() >= 13 and tonumber(getCurrentTimeLua()) > 1.5e12)
+    assert(getUserId() > 0 and type(getSessionKey()) == 'string' and #getServerHost() > 0)
+    local shop = getShopMoneyConfig()
+    assert(shop[0] and type(shop[0].payname) == 'number' and type(shop[0].goodsname) == 'string')
+    assert(type(getShopCoinConfig()) == 'table')
+    setEffectMusicOn(true) setBackgroundMusicOn(true)
+    setSilentMode(false)
+    assert(getEffectMusicOn() and getBackgroundMusicOn() and not getSilentMode())
+    setSilentMode(true)
+    assert(getSilentMode() and not getEffectMusicOn())
+    setEffectMusicOn(true) setBackgroundMusicOn(true)
+  )"),
+            "");
+}
+
+TEST_F(ScriptGames, TheSystemsEventsReachTheRunningGameOnly) {
+  play();
+  EXPECT_EQ(run(R"(
+    heard = {}
+    function ReceiveOnEnterBackGround() heard[#heard + 1] = 'background' end
+    function ReceiveOnEnterForeGround() heard[#heard + 1] = 'foreground' end
+  )"),
+            "");
+  engine::director().enterBackground();
+  engine::director().enterForeground();
+  EXPECT_EQ(run("assert(table.concat(heard, ' ') == 'background foreground', table.concat(heard, ' '))"), "");
+
+  models().getUserModel()->updateMyMoney(std::int64_t{1} << 60 | 1);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+  EXPECT_TRUE(shows(fmt::format("游戏豆 {}", std::int64_t{1} << 60))) << "a double rounds what is above 2^53";
+
+  EXPECT_EQ(run("ReceiveMoneyChange = nil"), "");
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+  EXPECT_THAT(scriptErrors, testing::ElementsAre("[LUA ERROR] name 'ReceiveMoneyChange' does not represent a Lua "
+                                                 "function"));
+  EXPECT_TRUE(running());
+
+  // A leave in the middle of a message from the server, and a second leave after it.
+  EXPECT_EQ(run("function ReceiveTcpMsg() leaveAttachedGame(0, 0, false) leaveAttachedGame(0, 0, false) end"), "");
+  tap("翻一张");
+  expectBackOnTheList();
+  engine::director().enterBackground();
+  engine::director().enterForeground();
+  EXPECT_EQ(run("assert(#heard == 2, 'nothing after the game left')"), "");
+}
+
+struct ScriptGameGallery : ScriptGames, testing::WithParamInterface<engine::Size> {
+  ScriptGameGallery() : ScriptGames(GetParam()) {}
+};
+
+TEST_P(ScriptGameGallery, TheTestGamesScene) {
+  play();
+  tap("翻一张");
+  until("赢得 1000 豆（标记完整）");
+  gallery("attached-script-game");
+  // The background covers the screen, so its edges are cut; nothing else may be.
+  std::vector<std::string> faults = layoutFaults(engine::director().scene());
+  std::erase_if(faults, [](const std::string& fault) { return fault.starts_with("bg/bg_room_bottom.jpg is cut"); });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScriptGameGallery, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace

@@ -1,0 +1,51 @@
+-- The game's screen: a title, the result line and two buttons.
+local board = {}
+
+board.TITLE = "翻牌小游戏"
+
+function board.build(container, actions)
+  local width, height = engine.screenSize()
+  local root = engine.Node()
+  container:add(root)
+
+  local background = engine.Sprite("bg/bg_room_bottom.jpg")
+  local pictureWidth, pictureHeight = background:getSize()
+  if pictureWidth > 0 and pictureHeight > 0 then
+    background:setScale(math.max(width / pictureWidth, height / pictureHeight))
+  end
+  background:setPosition(width / 2, height / 2)
+  root:add(background)
+
+  local title = engine.Label(board.TITLE, 56, 255, 226, 120)
+  title:setPosition(width / 2, height * 0.78)
+  root:add(title)
+
+  local result = engine.Label("翻开一张牌，看看今天的手气", 34)
+  result:setPosition(width / 2, height * 0.58)
+  root:add(result)
+
+  local balances = engine.Label("", 28, 220, 220, 220)
+  balances:setPosition(width / 2, height * 0.48)
+  root:add(balances)
+
+  local turn = engine.Button("button/btn_green_deep.png", "翻一张", actions.turn)
+  turn:setPosition(width / 2 - 160, height * 0.28)
+  root:add(turn)
+
+  local leave = engine.Button("button/btn_yellow_deep.png", "离开", actions.leave)
+  leave:setPosition(width / 2 + 160, height * 0.28)
+  root:add(leave)
+
+  local view = {}
+  function view.showPrize(prize)
+    local mark = prize.whole and "完整" or "残缺"
+    result:setText(string.format("赢得 %d 豆（标记%s）", prize.won, mark))
+    view.showBalances(prize.beans, prize.coins)
+  end
+  function view.showBalances(beans, coins)
+    balances:setText(string.format("游戏豆 %d  金币 %d", beans, coins))
+  end
+  return view
+end
+
+return board
