@@ -1,6 +1,7 @@
 // The table's "more" button, and the row of side games and tasks that it unfolds to its left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class GameMoreMenu : public engine::Node, public EventWrapper {
   void updateGuessCardLight(bool lit);
   /// Folds the row.
   void hide();
+  /// The row unfolds with its top right corner at this point of the scene instead of beside the button.
+  void unfoldFrom(engine::Point topRight);
 
  private:
   struct Entry {
@@ -51,4 +54,5 @@ class GameMoreMenu : public engine::Node, public EventWrapper {
   Node* redDot_;
   Node* panel_;
   Node* guessLight_ = nullptr;
+  std::optional<engine::Point> unfoldSpot_;
 };
