@@ -26,13 +26,26 @@ class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface
       EXPECT_FALSE(chat->box.intersects(other->box)) << "the chat button covers " << button;
     }
   }
+
+  /// The message over a picked hand touches no other text; returns whether it was shown.
+  bool expectHandMessageClear() const {
+    const auto message = find("您选择的牌大过其他玩家");
+    if (!message) return false;
+    for (const support::Sight& sight : list()) {
+      if (sight.isText && sight.node != message->node) {
+        EXPECT_FALSE(message->box.intersects(sight.box)) << "the message over the hand touches " << sight.name;
+      }
+    }
+    return true;
+  }
 };
 
 TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEveryTrick) {
   sitDown(GetParam());
-  int checked = 0;
+  int checked = 0, messages = 0;
   player->before = [&](std::string_view deed) {
     if (deed != "lead" && deed != "follow") return;
+    messages += expectHandMessageClear();
     if (checked++ == 4) {
       gallery(std::string("online-table-") + std::to_string(GetParam().id));
       expectBarButtonsApart();
@@ -44,6 +57,7 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
   EXPECT_GT(checked, 0);
+  EXPECT_GT(messages, 0) << "no pick was the biggest";
   EXPECT_EQ(hand().getProcess(), PROCESS::Result);
 
   // The stand-ins recorded the hand: it heads the game's list of replays, and its package reads back.
