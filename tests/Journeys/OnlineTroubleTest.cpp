@@ -223,6 +223,10 @@ TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   until("踢  走");
   wait(1);
   gallery("online-player-card");
+  // The row of props is longer than its strip, and its cut end is marked as the start of more.
+  const auto cue = find("common/icon_scroll_side.png");
+  ASSERT_TRUE(cue);
+  EXPECT_GT(cue->box.x, find("超级表情")->box.right());
 }
 
 INSTANTIATE_TEST_SUITE_P(
