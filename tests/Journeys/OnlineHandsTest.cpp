@@ -38,6 +38,17 @@ class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface
     }
     return true;
   }
+
+  /// The clock of the turn leaves the corners of the cards on the table in sight.
+  void expectClockClearOfCards() const {
+    const auto clock = find("game/icon_clock.png");
+    if (!clock) return;
+    for (const support::Sight& sight : list()) {
+      if (sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png")) {
+        EXPECT_FALSE(clock->box.intersects(sight.box)) << "the clock covers " << sight.name;
+      }
+    }
+  }
 };
 
 TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEveryTrick) {
@@ -46,6 +57,7 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   player->before = [&](std::string_view deed) {
     if (deed != "lead" && deed != "follow") return;
     messages += expectHandMessageClear();
+    expectClockClearOfCards();
     if (checked++ == 4) {
       gallery(std::string("online-table-") + std::to_string(GetParam().id));
       expectBarButtonsApart();
