@@ -139,24 +139,28 @@ TEST_F(SeatTest, AnnouncementsPlayOnceAndGo) {
   }
 }
 
-// A ruff's stamp and the dart on the beaten cards leave the corner of each card, its face and suit, in sight.
+// A ruff's or a throw's stamp and the dart on the beaten cards leave the corner of each card, its face and suit, in
+// sight.
 TEST_F(SeatTest, AStampOverPlayedCardsLeavesTheirCornersInSight) {
   const auto isCorner = [](const support::Sight& sight) {
     return sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png");
   };
   for (const char* cards : {"SA", "SAAKK99", "HAAKKQQJJ"}) {
     for (ViewSeat viewSeat : VIEW_SEATS) {
-      for (const bool beaten : {false, true}) {
+      // A ruff; or a throw that is then beaten.
+      for (const bool thrown : {false, true}) {
         Role* seat = show<Role>(viewSeat);
         seat->start();
         seat->updateMainStatusEnd();
         seat->getCurrPlayed()->updateSeqs(cardSeqs(cards));
-        seat->updatePlayStatus(PLAY_SHOOT, beaten);
+        if (thrown) seat->updateThrowPlayType();
+        seat->updatePlayStatus(PLAY_SHOOT, thrown);
         wait(0.4);
         const std::vector<support::Sight> sights = list();
         int corners = 0, stamps = 0;
         for (const support::Sight& stamp : sights) {
-          if (!stamp.name.starts_with("action/Ani_pm_bile/")) continue;
+          if (!stamp.name.starts_with("action/Ani_pm_bile/") && !stamp.name.starts_with("action/Ani_pm_shuipai/"))
+            continue;
           ++stamps;
           for (const support::Sight& corner : sights) {
             if (!isCorner(corner)) continue;

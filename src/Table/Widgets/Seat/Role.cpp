@@ -297,22 +297,24 @@ void Role::updatePlayStatus(PLAY_TYPE type, bool beaten) {
            beaten               ? "Ani_feibiao"
            : type == PLAY_SHOOT ? "Ani_bile"
                                 : "Ani_gaibi",
-           overPlayedCards());
+           overPlayedCards(playNode_));
 }
 
-/// A ruff's word and the dart on the beaten cards lie over the lower part of the cards just played, and below them,
-/// so that the corners of the cards stay in sight.
-Point Role::overPlayedCards() const {
+/// A ruff's or a throw's word and the dart on the beaten cards lie over the lower part of the cards just played, and
+/// below them, so that the corners of the cards stay in sight. In the holder's coordinates.
+Point Role::overPlayedCards(const Node* holder) const {
   const auto& cards = currPlayed_->getCards();
   if (cards.empty()) return ANNOUNCEMENT_CENTRE;
   const Rect lowest = std::ranges::min(cards, {}, [](const auto& card) { return card->worldBox().y; })->worldBox();
-  const float bottom = playNode_->toLocal(lowest.origin()).y;
-  const float top = playNode_->toLocal({lowest.x, lowest.top()}).y;
+  const float bottom = holder->toLocal(lowest.origin()).y;
+  const float top = holder->toLocal({lowest.x, lowest.top()}).y;
   const float highest = bottom + (top - bottom) * CARD_CORNER_FROM_BOTTOM - ANNOUNCEMENT_HALF_HEIGHT;
   return {ANNOUNCEMENT_CENTRE.x, std::min(ANNOUNCEMENT_CENTRE.y, highest)};
 }
 
-void Role::updateThrowPlayType() { announce(throwPlayNode_, "action/Ani_pm_shuipai.ExportJson", "Animation1"); }
+void Role::updateThrowPlayType() {
+  announce(throwPlayNode_, "action/Ani_pm_shuipai.ExportJson", "Animation1", overPlayedCards(throwPlayNode_));
+}
 
 void Role::updateCardSetDesIcon(const ZZCARDSET& cardSet) {
   if (throwIcon_) throwIcon_->remove();
