@@ -39,7 +39,11 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     player->habits.throwsRashly = true;
     player->before = [this](std::string_view deed) {
       photographer_->take(deed);
-      if (deed == "lead") expectOwnMarkClearOfTheHand();
+      if (deed == "lead") {
+        expectOwnMarkClearOfTheHand();
+        // The own mark and declared cards on the picture in the corner are whole.
+        EXPECT_THAT(layoutFaults(top<GameLayer>()->roleAt(ViewSeat::Self)), testing::IsEmpty());
+      }
       if (deed == "bury") expectHandClearOfTheSidePanels();
     };
 
