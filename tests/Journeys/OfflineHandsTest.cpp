@@ -106,7 +106,10 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
   /// faces and small suits.
   void expectStampsClearOfCardCorners(std::string_view stage) {
     const auto isStamp = [](const Sight& sight) {
-      return (sight.name.starts_with("action/Ani_pm_") || sight.name.starts_with("num/num_multiple_yellow_")) &&
+      const bool points = sight.isText && sight.name.starts_with("+") && sight.name.ends_with("分");
+      return (points || sight.name.starts_with("action/Ani_pm_") ||
+              sight.name.starts_with("num/num_multiple_yellow_") ||
+              sight.name.starts_with("num/num_action_score_blue_")) &&
              sight.node->isShown();
     };
     const auto isCorner = [](const Sight& sight) {

@@ -32,11 +32,20 @@ Point seatPlace(ViewSeat viewSeat) { return game::GameConfig::get().posRoleGames
 /// The bust's word stands between the partner's cards and the own, small enough for the room between them, so that
 /// both rows stay in sight.
 constexpr float BROKEN_SCALE = 0.6f;
-Point brokenSpot() {
+Point betweenPartnerAndOwnCards() {
   // The lower edge of the partner's cards and the upper edge of the own, from their seats.
   const float partnerCards = seatPlace(ViewSeat::Partner).y - 172 * fitScale();
   const float ownCards = seatPlace(ViewSeat::Self).y + 280 * device().scaleY + 35 * fitScale();
   return {device().center.x, (partnerCards + ownCards) / 2};
+}
+
+/// Between the partner's cards and the messages over the own hand, where the points of a trick cover no seat's cards
+/// however long the plays, nor a message.
+Point pointsSpot() {
+  constexpr float HAND_MESSAGE_Y = 0.52f, HAND_MESSAGE_HALF_HEIGHT = 15;
+  const float partnerCards = seatPlace(ViewSeat::Partner).y - 172 * fitScale();
+  const float messages = device().height * HAND_MESSAGE_Y + HAND_MESSAGE_HALF_HEIGHT * fitScale();
+  return {device().center.x, (partnerCards + messages) / 2};
 }
 
 /// A new multiple shows up left of the middle, clear of the declared cards of every seat, and flies down to the
@@ -121,7 +130,7 @@ void GameActionLayer::onScoreAction(int points) {
                                         2);
   place(text)
       .anchor(Anchor::Center)
-      .at(onTable(640, 502))
+      .at(pointsSpot())
       .scale(fitScale())
       .run(act::sequence(act::scaleTo(0.2, fitScale() * 1.5f), act::delay(0.3), flyTo(0.4, onTable(251, 661), 0.8),
                          act::removeSelf()))
@@ -149,7 +158,8 @@ void GameActionLayer::playMultipleSound() { PlayEffectMusic("music/sfx_main_doub
 
 void GameActionLayer::showBroken(bool ownBank) {
   PlayEffectMusic(ownBank ? "music/sfx_be_broken.mp3" : "music/sfx_broken.mp3");
-  playOnce(brokenNode_, "action/Ani_pm_puo.ExportJson", ownBank ? "Ani_puo_silver" : "Ani_puo_yellow", brokenSpot())
+  playOnce(brokenNode_, "action/Ani_pm_puo.ExportJson", ownBank ? "Ani_puo_silver" : "Ani_puo_yellow",
+           betweenPartnerAndOwnCards())
       ->setScale(fitScale() * BROKEN_SCALE);
 }
 
