@@ -30,6 +30,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     everyFrame([this](float seconds) {
       if (photographer_) photographer_->advance(seconds);
     });
+    photographer_->onShot = [this](std::string_view stage) { expectStampsClearOfCardCorners(stage); };
     photographer_->take("start");
     ears_.emplace();
     ears_->addEventListener(NTF_PLAY, [this](const ZZPLAYSEQS& play) {
@@ -38,7 +39,11 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     player->habits.throwsRashly = true;
     player->before = [this](std::string_view deed) {
       photographer_->take(deed);
-      if (deed == "lead") expectOwnMarkClearOfTheHand();
+      if (deed == "lead") {
+        expectOwnMarkClearOfTheHand();
+        // The own mark and declared cards on the picture in the corner are whole.
+        EXPECT_THAT(layoutFaults(top<GameLayer>()->roleAt(ViewSeat::Self)), testing::IsEmpty());
+      }
       if (deed == "bury") expectHandClearOfTheSidePanels();
     };
 
@@ -95,6 +100,30 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     const auto& cards = top<DeckLayer>()->getCards();
     const auto shown = std::ranges::count_if(cards, [](const auto& card) { return card->isVisible(); });
     EXPECT_EQ(shown + std::ssize(play.seqs), std::ssize(cards)) << "the thrown cards are shown twice";
+  }
+
+  /// A word or figure stamped over the table, and what flies in, leaves the corners of the cards in sight: their
+  /// faces and small suits.
+  void expectStampsClearOfCardCorners(std::string_view stage) {
+    const auto isStamp = [](const Sight& sight) {
+      const bool points = sight.isText && sight.name.starts_with("+") && sight.name.ends_with("分");
+      return (points || sight.name.starts_with("action/Ani_pm_") ||
+              sight.name.starts_with("num/num_multiple_yellow_") ||
+              sight.name.starts_with("num/num_action_score_blue_")) &&
+             sight.node->isShown();
+    };
+    const auto isCorner = [](const Sight& sight) {
+      return sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png");
+    };
+    const std::vector<Sight> sights = list();
+    for (const Sight& stamp : sights) {
+      if (!isStamp(stamp)) continue;
+      for (const Sight& corner : sights) {
+        if (isCorner(corner)) {
+          EXPECT_FALSE(stamp.box.intersects(corner.box)) << stamp.name << " over " << corner.name << " at " << stage;
+        }
+      }
+    }
   }
 
   /// The burial's two rows lie between the side seats' panels.

@@ -109,6 +109,21 @@ struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size>
     const engine::Rect room = strip.front()->worldBox();
     EXPECT_NEAR(first.x - room.x, room.right() - last.right(), 2);
   }
+
+  /// The bay's moon and both its palms are in sight at the screen's edges, not cut to stubs.
+  void expectTheBayWhole() {
+    int palms = 0, moons = 0;
+    for (const support::Sight& sight : list()) {
+      const bool palm = sight.name == "home/bg_hall_palm.png", moon = sight.name == "home/bg_hall_moon.png";
+      if (!palm && !moon) continue;
+      palms += palm, moons += moon;
+      const engine::Rect whole = sight.node->worldBox();
+      EXPECT_GT(sight.box.width * sight.box.height, std::abs(whole.width * whole.height) * 0.6f)
+          << sight.name << " is cut";
+    }
+    EXPECT_EQ(palms, 2);
+    EXPECT_EQ(moons, 1);
+  }
 };
 
 TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
@@ -116,6 +131,7 @@ TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   playARound();
   wait(1.5);
   gallery("home");
+  expectTheBayWhole();
   tap("home/btn_more_plays.png");
   until(SINGLE_CARD);
   wait(1);
@@ -125,6 +141,7 @@ TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   until(CLASSIC);
   wait(1);
   gallery("offline_room");
+  expectTheBayWhole();
   EXPECT_TRUE(shows("经验：128") && shows("高级业务员(4级)") && shows("完成 1 轮"));
 
   tap(top<Head>());

@@ -26,13 +26,38 @@ class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface
       EXPECT_FALSE(chat->box.intersects(other->box)) << "the chat button covers " << button;
     }
   }
+
+  /// The message over a picked hand touches no other text; returns whether it was shown.
+  bool expectHandMessageClear() const {
+    const auto message = find("您选择的牌大过其他玩家");
+    if (!message) return false;
+    for (const support::Sight& sight : list()) {
+      if (sight.isText && sight.node != message->node) {
+        EXPECT_FALSE(message->box.intersects(sight.box)) << "the message over the hand touches " << sight.name;
+      }
+    }
+    return true;
+  }
+
+  /// The clock of the turn leaves the corners of the cards on the table in sight.
+  void expectClockClearOfCards() const {
+    const auto clock = find("game/icon_clock.png");
+    if (!clock) return;
+    for (const support::Sight& sight : list()) {
+      if (sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png")) {
+        EXPECT_FALSE(clock->box.intersects(sight.box)) << "the clock covers " << sight.name;
+      }
+    }
+  }
 };
 
 TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEveryTrick) {
   sitDown(GetParam());
-  int checked = 0;
+  int checked = 0, messages = 0;
   player->before = [&](std::string_view deed) {
     if (deed != "lead" && deed != "follow") return;
+    messages += expectHandMessageClear();
+    expectClockClearOfCards();
     if (checked++ == 4) {
       gallery(std::string("online-table-") + std::to_string(GetParam().id));
       expectBarButtonsApart();
@@ -44,6 +69,7 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
   EXPECT_GT(checked, 0);
+  EXPECT_GT(messages, 0) << "no pick was the biggest";
   EXPECT_EQ(hand().getProcess(), PROCESS::Result);
 
   // The stand-ins recorded the hand: it heads the game's list of replays, and its package reads back.

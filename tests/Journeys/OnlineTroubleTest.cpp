@@ -6,6 +6,8 @@
 #include "Journeys/OnlineJourney.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/MessageIds.h"
+#include "Table/Layers/GameCommonLayer.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace {
@@ -195,6 +197,25 @@ TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   tap("button/btn_more_btn.png");
   wait(1);
   gallery("online-more-menu");
+  // The unfolded row leaves the partner's and the right seat's panels in sight, and lies whole on the screen.
+  const auto row = find("bg/bg_57565e.png");
+  ASSERT_TRUE(row);
+  EXPECT_THAT(layoutFaults(row->node), testing::IsEmpty());
+  const auto under = [](const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->parent())
+      if (node == root) return true;
+    return false;
+  };
+  int covered = 0;
+  for (const ViewSeat seat : {ViewSeat::Partner, ViewSeat::Right}) {
+    const engine::Node* role = top<GameCommonLayer>()->roleAt(seat);
+    for (const support::Sight& sight : list()) {
+      if (!under(sight.node, role)) continue;
+      ++covered;
+      EXPECT_FALSE(row->box.intersects(sight.box)) << "the menu covers " << sight.name;
+    }
+  }
+  EXPECT_GT(covered, 4);
   tap("button/btn_more_btn.png");
   wait(1);
   // The avatar of the seat on the left.
@@ -202,6 +223,10 @@ TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   until("踢  走");
   wait(1);
   gallery("online-player-card");
+  // The row of props is longer than its strip, and its cut end is marked as the start of more.
+  const auto cue = find("common/icon_scroll_side.png");
+  ASSERT_TRUE(cue);
+  EXPECT_GT(cue->box.x, find("超级表情")->box.right());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Puts each stage of a hand into the gallery, the first time that it comes, at any table.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,18 +40,26 @@ class Photographer : public EventWrapper {
 
   void take(std::string_view stage, float delay = 0) {
     if (!taken_.emplace(stage).second) return;
-    if (delay == 0) return screen_.gallery(album_ + std::string(stage));
+    if (delay == 0) return shoot(stage);
     waiting_.emplace_back(stage, delay);
   }
 
   void advance(float seconds) {
     for (auto& [stage, left] : waiting_) {
-      if ((left -= seconds) <= 0) screen_.gallery(album_ + stage);
+      if ((left -= seconds) <= 0) shoot(stage);
     }
     std::erase_if(waiting_, [](const auto& each) { return each.second <= 0; });
   }
 
+  /// Looks at each stage as it is taken, also when no gallery is kept.
+  std::function<void(std::string_view stage)> onShot = [](std::string_view) {};
+
  private:
+  void shoot(std::string_view stage) {
+    screen_.gallery(album_ + std::string(stage));
+    onShot(stage);
+  }
+
   template <class T>
   void after(Event<T> event, float delay, const char* stage) {
     addEventListener(event, [=, this] { take(stage, delay); });

@@ -22,6 +22,11 @@ namespace {
 
 constexpr char DOWNLOAD_FAILED[] = "下载失败，请稍后再试！", NETWORK_TROUBLE[] = "哎呀，网络实在太差啦，多试几次吧！";
 
+/// The player of a seat: the watched one at seat 1.
+std::int64_t userAt(int seat) {
+  return static_cast<std::int64_t>(seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat));
+}
+
 class ReplayTrouble : public ReplayJourneyBase {
  protected:
   void logIn() {
@@ -52,27 +57,27 @@ class ReplayTrouble : public ReplayJourneyBase {
                                  .bankerFace = FACE_3,
                                  .freeFace = FACE_2,
                                  .bankerGrade = 1};
-    for (int seat = 0; seat < 4; ++seat) {
-      recording.players.push_back(
-          {.id = seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat), .seat = seat});
-    }
+    for (int seat = 0; seat < 4; ++seat)
+      recording.players.push_back({.id = static_cast<std::uint64_t>(userAt(seat)), .seat = seat});
     account.recordings.add(std::move(recording));
   }
   int recorded_ = 0;
 };
 
+/// A package that begins a hand with its banker, with the four players or none.
+ZZPLAYBACKPACKAGE beginning(const std::string& playbackid, int banker, bool withPlayers = true) {
+  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
+  for (int seat = 0; withPlayers && seat < 4; ++seat)
+    replay.users.push_back({.seatid = seat, .userid = static_cast<std::uint64_t>(userAt(seat))});
+  NTFGameInit begin;
+  begin.set_bank_seat_id(banker);
+  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  return replay;
+}
+
 /// A package that reads: two deals and the result, watched from seat 1.
 std::string goodPackage(const std::string& playbackid, bool withPlayers = true) {
-  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
-  if (withPlayers) {
-    for (int seat = 0; seat < 4; ++seat) {
-      replay.users.push_back(
-          {.seatid = seat, .userid = seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat)});
-    }
-  }
-  NTFGameInit begin;
-  begin.set_bank_seat_id(0);
-  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  ZZPLAYBACKPACKAGE replay = beginning(playbackid, 0, withPlayers);
   NTFDealCards deal;
   deal.set_user_id(static_cast<std::int64_t>(support::PLAYER.id));
   deal.add_card_id(0x0300);
@@ -87,41 +92,33 @@ std::string goodPackage(const std::string& playbackid, bool withPlayers = true) 
 
 /// The player buries, throws two cards of which only one goes out, and the others follow.
 std::string throwingPackage(const std::string& playbackid) {
-  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
-  const auto user = [](int seat) {
-    return static_cast<std::int64_t>(seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat));
-  };
-  for (int seat = 0; seat < 4; ++seat)
-    replay.users.push_back({.seatid = seat, .userid = static_cast<std::uint64_t>(user(seat))});
-  NTFGameInit begin;
-  begin.set_bank_seat_id(1);
-  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  ZZPLAYBACKPACKAGE replay = beginning(playbackid, 1);
   for (int seat = 0; seat < 4; ++seat) {
     NTFDealCards deal;
-    deal.set_user_id(user(seat));
+    deal.set_user_id(userAt(seat));
     for (int face = 0; face < 3; ++face) deal.add_card_id(seat * 256 + face);
     replay.frames.push_back(support::frameOf(MsgId::NTFDealCards, deal, 1));
   }
   NTFToken bury;
-  bury.add_user_id(user(1));
+  bury.add_user_id(userAt(1));
   bury.set_token_type(2);
   replay.frames.push_back(support::frameOf(MsgId::NTFToken, bury, 2));
   NTFBottom bottom;
-  bottom.set_user_id(user(1));
+  bottom.set_user_id(userAt(1));
   bottom.add_card_id(0x0305);
   replay.frames.push_back(support::frameOf(MsgId::NTFBottom, bottom, 2));
   NTFCover cover;
-  cover.set_user_id(user(1));
+  cover.set_user_id(userAt(1));
   cover.add_card_id(0x0305);
   replay.frames.push_back(support::frameOf(MsgId::NTFCover, cover, 3));
   NTFPlayCards lead;
-  lead.set_user_id(user(1));
+  lead.set_user_id(userAt(1));
   lead.add_valid_card_id(0x0102);
   lead.add_invalid_card_id(0x0101);
   replay.frames.push_back(support::frameOf(MsgId::NTFPlayCards, lead, 4));
   for (int seat : {2, 3, 0}) {
     NTFFollowCards follow;
-    follow.set_user_id(user(seat));
+    follow.set_user_id(userAt(seat));
     follow.add_card_id(seat * 256);
     follow.set_play_type(1);
     replay.frames.push_back(support::frameOf(MsgId::NTFFollowCards, follow, 5));
@@ -131,26 +128,18 @@ std::string throwingPackage(const std::string& playbackid) {
 
 /// Real seat 2 leads a spade, and seat 3 ruffs it with a heart, the trump.
 std::string ruffingPackage(const std::string& playbackid) {
-  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
-  const auto user = [](int seat) {
-    return static_cast<std::int64_t>(seat == 1 ? support::PLAYER.id : 7'000'100 + static_cast<std::uint64_t>(seat));
-  };
-  for (int seat = 0; seat < 4; ++seat)
-    replay.users.push_back({.seatid = seat, .userid = static_cast<std::uint64_t>(user(seat))});
-  NTFGameInit begin;
-  begin.set_bank_seat_id(1);
-  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  ZZPLAYBACKPACKAGE replay = beginning(playbackid, 1);
   NTFShowMain declared;
-  declared.set_user_id(user(1));
+  declared.set_user_id(userAt(1));
   declared.add_card_id(0x0200);
   declared.set_mul_main(1);
   replay.frames.push_back(support::frameOf(MsgId::NTFShowMain, declared, 1));
   NTFPlayCards lead;
-  lead.set_user_id(user(2));
+  lead.set_user_id(userAt(2));
   lead.add_valid_card_id(0x0305);
   replay.frames.push_back(support::frameOf(MsgId::NTFPlayCards, lead, 2));
   NTFFollowCards ruff;
-  ruff.set_user_id(user(3));
+  ruff.set_user_id(userAt(3));
   ruff.add_card_id(0x0203);
   ruff.set_play_type(PLAY_SHOOT);
   replay.frames.push_back(support::frameOf(MsgId::NTFFollowCards, ruff, 3));

@@ -107,6 +107,32 @@ TEST_F(Lists, TheCueShowsWhileMoreOfTheListLiesBelow) {
   }
 }
 
+TEST_F(Lists, ASidewaysRowIsCuedAtTheEndsBeyondWhichMoreOfItLies) {
+  constexpr char CUE[] = "common/icon_scroll_side.png";
+  const auto cues = [&](ScrollView* row) {
+    std::vector<std::string> ends;
+    for (const support::Sight& sight : list()) {
+      if (sight.name != CUE) continue;
+      ends.push_back(sight.box.center().x < row->worldBox().center().x ? "left" : "right");
+      EXPECT_TRUE(row->worldBox().contains(sight.box.center())) << "a cue outside its row";
+    }
+    return ends;
+  };
+  using Ends = std::vector<std::string>;
+  for (const auto& [contentWidth, longer] : {std::pair{900.0f, true}, {500.0f, false}, {300.0f, false}}) {
+    ScrollView* row = place(create<ScrollView>(Size(500, 130), Direction::Horizontal)).at(300, 300).in(scene);
+    row->setInnerSize({contentWidth, 130});
+    row->jumpToPercent(0);
+    ScrollCue::addTo(row);
+    EXPECT_EQ(cues(row), longer ? Ends{"right"} : Ends{}) << contentWidth;
+    row->jumpToPercent(100);
+    EXPECT_EQ(cues(row), longer ? Ends{"left"} : Ends{}) << contentWidth;
+    row->setOffset({row->minOffset().x / 2, 0});
+    EXPECT_EQ(cues(row), longer ? (Ends{"right", "left"}) : Ends{}) << contentWidth;
+    scene->removeChildren();
+  }
+}
+
 TEST_F(Lists, TheSliderShowsWhileAListMovesAndNeverLeavesItsBar) {
   auto addList = [&](float x, float contentHeight) {
     ScrollView* list = place(create<ScrollView>(Size(300, 400))).at(x, 160).in(scene);

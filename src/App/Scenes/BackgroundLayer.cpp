@@ -30,9 +30,26 @@ bool tableStartsMusic() {
   return models().getRoomType() != ROOMTYPE::Online || models().getRoomModel()->getHallMatchTable();
 }
 
-/// Cropped rather than stretched, so that the moon stays round.
-RefPtr<Sprite> hallScenery() {
-  return place(sprite("home/bg_hall.jpg")).at(device().center).scale(std::max(device().scaleX, device().scaleY)).get();
+/// The bay, cropped rather than stretched so that the moon stays round. The moon and the palms stand apart from it:
+/// where the screen is narrower than the bay and cuts its sides, they keep to the screen's edges.
+RefPtr<Node> hallScenery() {
+  constexpr Size BAY{1280, 720};
+  const util::WindowUtil& screen = device();
+  const float scale = std::max(screen.scaleX, screen.scaleY);
+  auto scenery = group({screen.width, screen.height});
+  place(sprite("bg/bg_without_tree.jpg")).at(screen.center).scale(scale).in(scenery);
+  const float left = std::max(0.f, screen.center.x - BAY.width / 2 * scale);
+  const float right = std::min(screen.width, screen.center.x + BAY.width / 2 * scale);
+  const float bottom = screen.center.y - BAY.height / 2 * scale;
+  // At a point of the bay's picture, counted from its top left corner, as from the nearer side.
+  const auto fromLeft = [&](float x, float y) { return Point(left + x * scale, bottom + (BAY.height - y) * scale); };
+  const auto fromRight = [&](float x, float y) {
+    return Point(right - (BAY.width - x) * scale, bottom + (BAY.height - y) * scale);
+  };
+  place(sprite("home/bg_hall_moon.png")).at(fromLeft(96, 215)).scale(scale).in(scenery);
+  place(sprite("home/bg_hall_palm.png")).at(fromLeft(60, 470)).scale(scale).in(scenery);
+  place(sprite("home/bg_hall_palm.png")).at(fromRight(1235, 496.5)).scale(-scale * 5 / 6, scale * 5 / 6).in(scenery);
+  return scenery;
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ void TableLayer::updateProcess(const ZZPROCESS& step) {
     if (role) role->zoomBank();
   }
   if (step.process != None) statusLabel_->setVisible(false);
+  if (const Role* own = roles_[OWN_SEAT]) {
+    const CardSet* ownPlay = own->getCurrPlayed();
+    gameTip_->setOwnPlayShown(ownPlay->isVisible() && !ownPlay->getCards().empty());
+  }
   if (role) gameTip_->updateProcess(step);
   if (step.process == Abandon) abandonHand();
   if (step.process == Abandon || step.process == Lead || step.process == Follow) deck_->clearMainNum();

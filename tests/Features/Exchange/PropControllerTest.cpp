@@ -179,22 +179,13 @@ TEST_F(Props, EveryWebFaultOfEveryRequestEndsWithoutTheOverlay) {
     player.hold(PropId::ScoreEraser).num = 5;
     player.hold(PropId::Amulet).seconds = 600;
   });
-  const std::pair<const char*, std::function<void()>> requests[] = {
+  const Request requests[] = {
       {"/package", [] { dispatchEvent(EVT_GET_PROPS_INFO); }},
       {"/reset/score", [] { dispatchEvent(EVT_USE_SCORECLEAR_PROP); }},
       {"/timeprop/pause", [] { dispatchEvent(EVT_PAUSE_PROP_TIME, PropId::Amulet); }},
   };
-  for (const WebFault fault : {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty, WebFault::Mutate}) {
-    for (const auto& [path, send] : requests) {
-      webServer.misbehave(fault, path);
-      const std::size_t before = webServer.calls(path).size();
-      send();
-      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
-      wait(0.5f);
-      EXPECT_FALSE(waits()) << path << " " << static_cast<int>(fault);
-      webServer.behave();
-    }
-  }
+  expectEachFaultLiftsTheOverlay(
+      requests, {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty, WebFault::Mutate});
 }
 
 TEST_F(Props, SeededMutationsOfEveryReplyCrashNothingAndLeaveNoOverlay) {
@@ -205,24 +196,14 @@ TEST_F(Props, SeededMutationsOfEveryReplyCrashNothingAndLeaveNoOverlay) {
       player.hold(eraser).num = 20;
     player.hold(PropId::Amulet).seconds = 6000;
   });
-  const std::pair<const char*, std::function<void()>> requests[] = {
+  const Request requests[] = {
       {"/package", [] { dispatchEvent(EVT_GET_PROPS_INFO); }},
       {"/reset/escape", [] { dispatchEvent(EVT_USE_ESCAPECLEAR_PROP); }},
       {"/reset/score", [] { dispatchEvent(EVT_USE_SCORECLEAR_PROP); }},
       {"/reset/record", [] { dispatchEvent(EVT_USE_RECORDCLEAR_PROP); }},
       {"/timeprop/pause", [] { dispatchEvent(EVT_PAUSE_PROP_TIME, PropId::Amulet); }},
   };
-  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    webServer.misbehave(support::WebMischief{.faults = {WebFault::Mutate}, .percent = 100, .seed = seed});
-    for (const auto& [path, send] : requests) {
-      const std::size_t before = webServer.calls(path).size();
-      send();
-      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
-      wait(0.5f);
-      EXPECT_FALSE(waits()) << path << " seed " << seed;
-    }
-  }
-  webServer.behave();
+  expectEachMutationLiftsTheOverlay(requests, 6);
   fetch();
   // A sound reply afterwards puts the bag right again.
   EXPECT_EQ(props().getPropNum(PropId::Horn), 2);

@@ -88,21 +88,12 @@ TEST_F(ExclusiveGifts, ATapOutsideClosesAndARefusalLeavesNoOverlay) {
   webServer.behave();
 
   using support::WebFault;
-  const std::pair<const char*, std::function<void()>> requests[] = {
+  const Request requests[] = {
       {"/check/channel/reward", [] { dispatchEvent(EVT_CHECK_EXCUSIVE_GIFT); }},
       {"/get/channel/reward", [] { dispatchEvent(EVT_GET_EXCUSIVE_GIFT, 10001); }},
   };
-  for (const WebFault fault : {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty, WebFault::Mutate}) {
-    for (const auto& [path, send] : requests) {
-      webServer.misbehave(fault, path);
-      const std::size_t before = webServer.calls(path).size();
-      send();
-      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
-      wait(0.5f);
-      EXPECT_FALSE(waits()) << path << " " << static_cast<int>(fault);
-      webServer.behave();
-    }
-  }
+  expectEachFaultLiftsTheOverlay(
+      requests, {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty, WebFault::Mutate});
 }
 
 struct ExclusiveGiftLooks : ExclusiveGifts, testing::WithParamInterface<engine::Size> {};

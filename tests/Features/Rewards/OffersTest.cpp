@@ -191,32 +191,12 @@ TEST_F(Offers, EveryFaultOfTheServerEndsWithoutAnOverlayAndAnOpenDialogOutlivesA
   open({{1, 3600}, {2, 1800}});
   login();
   using support::WebFault;
-  const std::pair<const char*, std::function<void()>> requests[] = {
+  const Request requests[] = {
       {"/rewardpurchase/info", [] { dispatchEvent(EVT_GET_REWARDPURCHASE_CONFIG, -1); }},
       {"/rewardpurchase/check", [] { dispatchEvent(EVT_CHECK_REWARDPURCHASE, 1); }},
   };
-  for (const WebFault fault : {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty}) {
-    for (const auto& [path, send] : requests) {
-      webServer.misbehave(fault, path);
-      const std::size_t before = webServer.calls(path).size();
-      send();
-      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
-      wait(0.5f);
-      EXPECT_FALSE(waits()) << path << " " << static_cast<int>(fault);
-      webServer.behave();
-    }
-  }
-  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    webServer.misbehave(support::WebMischief{.faults = {WebFault::Mutate}, .percent = 100, .seed = seed});
-    for (const auto& [path, send] : requests) {
-      const std::size_t before = webServer.calls(path).size();
-      send();
-      until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
-      wait(0.5f);
-      EXPECT_FALSE(waits()) << path << " seed " << seed;
-    }
-  }
-  webServer.behave();
+  expectEachFaultLiftsTheOverlay(requests, {WebFault::Refuse, WebFault::Cut, WebFault::Garble, WebFault::Empty});
+  expectEachMutationLiftsTheOverlay(requests, 6);
   // No answer left its one message.
   while (shows("确 定")) {
     tap("确 定");

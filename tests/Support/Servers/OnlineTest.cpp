@@ -2,6 +2,7 @@
 
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
+#include "UI/Messages/WaitingLayer.h"
 
 namespace support {
 
@@ -27,6 +28,35 @@ void OnlineTest::TearDown() {
   GameTest::TearDown();
   EXPECT_EQ(webServer.complaints(), std::vector<std::string>()) << "the web server did not understand these";
   EXPECT_EQ(gameServer.fouls(), std::vector<std::string>()) << "the game server refused these plays";
+}
+
+void OnlineTest::expectEachFaultLiftsTheOverlay(std::span<const Request> requests,
+                                                std::initializer_list<WebFault> faults) {
+  for (const WebFault fault : faults) {
+    for (const Request& request : requests) {
+      webServer.misbehave(fault, request.first);
+      expectTheOverlayLifted(request, std::to_string(static_cast<int>(fault)));
+      webServer.behave();
+    }
+  }
+}
+
+void OnlineTest::expectEachMutationLiftsTheOverlay(std::span<const Request> requests, std::uint64_t seeds) {
+  for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+    webServer.misbehave(WebMischief{.faults = {WebFault::Mutate}, .percent = 100, .seed = seed});
+    for (const Request& request : requests) expectTheOverlayLifted(request, "seed " + std::to_string(seed));
+  }
+  webServer.behave();
+}
+
+void OnlineTest::expectTheOverlayLifted(const Request& request, const std::string& after) {
+  const auto waits = [] { return WaitingLayer::sharedInstance()->isShowing(); };
+  const auto& [path, send] = request;
+  const std::size_t before = webServer.calls(path).size();
+  send();
+  until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
+  wait(0.5f);
+  EXPECT_FALSE(waits()) << path << " " << after;
 }
 
 }  // namespace support

@@ -2,6 +2,12 @@
 // does not understand, or a play that breaks the rules, fails the test.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
 #include "Support/Harness/GameTest.h"
 #include "Support/Servers/StandIns.h"
 
@@ -17,6 +23,17 @@ class OnlineTest : public GameTest, public StandIns {
   void launchLoggedIn(LaunchOptions options = {});
 
   void TearDown() override;
+
+  /// A web path, and what makes the game ask it.
+  using Request = std::pair<const char*, std::function<void()>>;
+  /// Asks each of the requests while the web stand-in commits each fault on its path: every answer lifts the
+  /// waiting overlay within half a second.
+  void expectEachFaultLiftsTheOverlay(std::span<const Request> requests, std::initializer_list<WebFault> faults);
+  /// The same while every answer is mutated, with each seed from 1 to `seeds`. The stand-in then behaves again.
+  void expectEachMutationLiftsTheOverlay(std::span<const Request> requests, std::uint64_t seeds);
+
+ private:
+  void expectTheOverlayLifted(const Request& request, const std::string& after);
 };
 
 }  // namespace support

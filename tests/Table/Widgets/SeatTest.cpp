@@ -129,6 +129,52 @@ TEST_F(SeatTest, AnnouncementsPlayOnceAndGo) {
   EXPECT_EQ(countShown("Ani_pm_bile"), 1);
   wait(3);
   EXPECT_FALSE(shows("Ani_pm_bile") || shows("Ani_pm_shuipai"));
+  // A refused fry fades and goes too: no ghost of it stays over the table.
+  for (const auto decision : {BOTTOMUP_STATUS::Decision::Fried, BOTTOMUP_STATUS::Decision::Passed}) {
+    seat->setBottomUpStatus({.status = decision});
+    wait(0.5);
+    EXPECT_TRUE(shows("Ani_pm_bile"));
+    wait(1);
+    EXPECT_FALSE(shows("Ani_pm_bile"));
+  }
+}
+
+// A ruff's or a throw's stamp and the dart on the beaten cards leave the corner of each card, its face and suit, in
+// sight.
+TEST_F(SeatTest, AStampOverPlayedCardsLeavesTheirCornersInSight) {
+  const auto isCorner = [](const support::Sight& sight) {
+    return sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png");
+  };
+  for (const char* cards : {"SA", "SAAKK99", "HAAKKQQJJ"}) {
+    for (ViewSeat viewSeat : VIEW_SEATS) {
+      // A ruff; or a throw that is then beaten.
+      for (const bool thrown : {false, true}) {
+        Role* seat = show<Role>(viewSeat);
+        seat->start();
+        seat->updateMainStatusEnd();
+        seat->getCurrPlayed()->updateSeqs(cardSeqs(cards));
+        if (thrown) seat->updateThrowPlayType();
+        seat->updatePlayStatus(PLAY_SHOOT, thrown);
+        wait(0.4);
+        const std::vector<support::Sight> sights = list();
+        int corners = 0, stamps = 0;
+        for (const support::Sight& stamp : sights) {
+          if (!stamp.name.starts_with("action/Ani_pm_bile/") && !stamp.name.starts_with("action/Ani_pm_shuipai/"))
+            continue;
+          ++stamps;
+          for (const support::Sight& corner : sights) {
+            if (!isCorner(corner)) continue;
+            ++corners;
+            EXPECT_FALSE(stamp.box.intersects(corner.box))
+                << stamp.name << " over " << corner.name << " of " << cards << " at seat " << slotOf(viewSeat);
+          }
+        }
+        EXPECT_GT(stamps, 0);
+        EXPECT_GT(corners, 0);
+        scene->removeChildren();
+      }
+    }
+  }
 }
 
 TEST_F(SeatTest, OnlyTheLastFourNotedSuitsAreShown) {

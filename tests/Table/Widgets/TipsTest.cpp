@@ -187,6 +187,13 @@ TEST_F(TipsTest, TheCounterOnlyCountsUpAndHidesLeadingZeros) {
   EXPECT_EQ(readsAfter(100), "100分");
   counter->resetNum();
   EXPECT_EQ(readsAfter(5), "5分");
+  // A digit that comes to the front stands there at once: no zero rolls in ahead of the number.
+  counter->setNumber(15);
+  wait(0.4);
+  EXPECT_FALSE(std::ranges::any_of(list(), [](const support::Sight& sight) {
+    return sight.name == "0" && sight.box.height > 20;
+  })) << "a zero in front of the number";
+  EXPECT_EQ(readsAfter(15), "15分");
 }
 
 TEST_F(TipsTest, TheTopBarKeepsTheTimeAndFourStepsOfBattery) {

@@ -38,6 +38,7 @@ class ScrollView : public ClipRect {
   /// Whether a finger is on it and has moved the content.
   bool isDragged() const { return dragged_; }
   void setOnScroll(std::function<void()> call) { onScroll_ = std::move(call); }
+  Direction direction() const { return direction_; }
 
  protected:
   virtual bool touchBegan(const Touch& touch);
@@ -45,7 +46,6 @@ class ScrollView : public ClipRect {
   virtual void touchEnded(const Touch& touch);
   virtual void onScrolled();
   void onExit() override { dragged_ = false; }
-  Direction direction() const { return direction_; }
   /// The nearest offset at which the content may rest.
   Point withinLimits(Point offset) const;
   void moveContent(Point offset);

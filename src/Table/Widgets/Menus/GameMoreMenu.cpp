@@ -109,7 +109,13 @@ void GameMoreMenu::updateLightBg() {
 void GameMoreMenu::panelAction() {
   if (panel_->hasActions()) return;
   if (panel_->isVisible()) return panel_->run(act::sequence(act::scaleTo(FOLD_SECONDS, 0), act::hide()));
+  if (unfoldSpot_) panel_->setPosition(toLocal(*unfoldSpot_));
   place(panel_).visible(true).run(act::scaleTo(FOLD_SECONDS, 1));
+}
+
+void GameMoreMenu::unfoldFrom(Point topRight) {
+  unfoldSpot_ = topRight;
+  panel_->setAnchor(Anchor::TopRight);
 }
 
 void GameMoreMenu::hide() {
@@ -124,8 +130,9 @@ bool GameMoreMenu::onTouchBegan(const Touch& touch) {
 
 void GameMoreMenu::onHiddenBet(const std::string& text) {
   if (!registry().has("BetPop")) return;
-  const Entry* bet = panel_->isVisible() ? find(BUTTON_TYPE::Bet) : nullptr;
-  // Over the open menu's entry, its arrow pointing down; else beside the closed menu, pointing at it.
+  // Over the open menu's entry, its arrow pointing down; else beside the closed menu, pointing at it. A row that
+  // unfolds elsewhere has no room above it, and the bubble points at the button then too.
+  const Entry* bet = panel_->isVisible() && !unfoldSpot_ ? find(BUTTON_TYPE::Bet) : nullptr;
   const auto bubble = registry().createAddOn("BetPop", ValueMap{{"text", text}, {"direction", bet ? 1 : 3}});
   if (!bubble) return;
   if (bet) {

@@ -1,6 +1,7 @@
 // The table's "more" button, and the row of side games and tasks that it unfolds to its left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class GameMoreMenu : public engine::Node, public EventWrapper {
   void updateGuessCardLight(bool lit);
   /// Folds the row.
   void hide();
+  /// The row unfolds with its top right corner at this point of the scene instead of beside the button.
+  void unfoldFrom(engine::Point topRight);
 
  private:
   struct Entry {
@@ -53,6 +56,7 @@ class GameMoreMenu : public engine::Node, public EventWrapper {
   Node* redDot_;
   Node* panel_;
   Node* guessLight_ = nullptr;
+  std::optional<engine::Point> unfoldSpot_;
 };
 
 /// Whether the table offers the card guessing of the hand being played, and whether its light is on.

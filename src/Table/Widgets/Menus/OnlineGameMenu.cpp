@@ -5,6 +5,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/RemoteModel.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
@@ -28,6 +29,9 @@
 using namespace engine;
 
 namespace {
+
+/// Half the width of a seat's panel, and a gap.
+constexpr float PARTNER_HALF_WIDTH = 60;
 
 /// For silent buttons: the table has a click of its own.
 TapHandler reporting(BUTTON_TYPE type) {
@@ -92,6 +96,10 @@ void OnlineGameMenu::initMoreMenu() {
                   .at(device().deviceWAdp - 48 * fitScale(), device().height - 98 * fitScale())
                   .scale(fitScale())
                   .in(moreHolder_);
+  // Beside the button the row would lie over the partner's name and beans, and below them over the cards that the
+  // right seat plays: it unfolds in the band left of the partner's panel, above the cards that the partner plays.
+  const Point partner = game::GameConfig::get().posRoleGames[slotOf(ViewSeat::Partner)];
+  moreMenu_->unfoldFrom({partner.x - PARTNER_HALF_WIDTH * fitScale(), device().height - 8 * fitScale()});
 
   BetModel* bet = models().getBetModel();
   bet->setHide(false);

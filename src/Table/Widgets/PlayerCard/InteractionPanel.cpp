@@ -18,6 +18,7 @@
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
 #include "UI/Buttons/TintButton.h"
+#include "UI/Lists/ScrollCue.h"
 #include "UI/Lists/ScrollViewMenu.h"
 
 using namespace engine;
@@ -120,6 +121,7 @@ void InteractionPanel::addStrip(const TableMode& mode) {
         GAP;
   strip->setInnerSize({x - GAP + MARGIN, STRIP.height});
   strip->jumpToPercent(models().getLocalStorageModel()->getJumpRight() ? 100 : 0);
+  ScrollCue::addTo(strip);
 }
 
 void InteractionPanel::addOption(const char* caption, float x, float touchWidth, bool checked, void (*store)(bool)) {

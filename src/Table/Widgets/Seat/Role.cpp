@@ -36,6 +36,10 @@ namespace {
 
 constexpr Size HEAD_SIZE{89, 89};
 constexpr Point ANNOUNCEMENT_CENTRE{89, 50};
+/// Half the height of a word that is announced.
+constexpr float ANNOUNCEMENT_HALF_HEIGHT = 42;
+/// How far up a played card its corner, the face and the small suit, begins.
+constexpr float CARD_CORNER_FROM_BOTTOM = 0.4f;
 constexpr char ANNOUNCEMENTS[] = "action/Ani_pm_bile.ExportJson";
 constexpr std::size_t SUIT_MARKS_SHOWN = 4;
 
@@ -289,10 +293,28 @@ void Role::setBottomUpStatus(const BOTTOMUP_STATUS& status) {
 
 void Role::updatePlayStatus(PLAY_TYPE type, bool beaten) {
   if (type != PLAY_SHOOT && type != PLAY_COVER_SHOOT) return playNode_->removeChildren();
-  announce(playNode_, ANNOUNCEMENTS, beaten ? "Ani_feibiao" : type == PLAY_SHOOT ? "Ani_bile" : "Ani_gaibi");
+  announce(playNode_, ANNOUNCEMENTS,
+           beaten               ? "Ani_feibiao"
+           : type == PLAY_SHOOT ? "Ani_bile"
+                                : "Ani_gaibi",
+           overPlayedCards(playNode_));
 }
 
-void Role::updateThrowPlayType() { announce(throwPlayNode_, "action/Ani_pm_shuipai.ExportJson", "Animation1"); }
+/// A ruff's or a throw's word and the dart on the beaten cards lie over the lower part of the cards just played, and
+/// below them, so that the corners of the cards stay in sight. In the holder's coordinates.
+Point Role::overPlayedCards(const Node* holder) const {
+  const auto& cards = currPlayed_->getCards();
+  if (cards.empty()) return ANNOUNCEMENT_CENTRE;
+  const Rect lowest = std::ranges::min(cards, {}, [](const auto& card) { return card->worldBox().y; })->worldBox();
+  const float bottom = holder->toLocal(lowest.origin()).y;
+  const float top = holder->toLocal({lowest.x, lowest.top()}).y;
+  const float highest = bottom + (top - bottom) * CARD_CORNER_FROM_BOTTOM - ANNOUNCEMENT_HALF_HEIGHT;
+  return {ANNOUNCEMENT_CENTRE.x, std::min(ANNOUNCEMENT_CENTRE.y, highest)};
+}
+
+void Role::updateThrowPlayType() {
+  announce(throwPlayNode_, "action/Ani_pm_shuipai.ExportJson", "Animation1", overPlayedCards(throwPlayNode_));
+}
 
 void Role::updateCardSetDesIcon(const ZZCARDSET& cardSet) {
   if (throwIcon_) throwIcon_->remove();

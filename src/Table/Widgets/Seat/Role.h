@@ -88,6 +88,7 @@ class Role : public engine::Node, public EventWrapper {
   /// The window's middle in the seat's own units.
   float middleX() const;
   engine::Point ownBankerHome() const;
+  engine::Point overPlayedCards(const Node* holder) const;
   void moveOwnPlayTo(float designY);
 
   ZZDISPLAYEDINFO lookUpProfile() const;

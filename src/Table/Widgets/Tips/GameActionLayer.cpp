@@ -29,6 +29,29 @@ constexpr int RIVER_CARDS = 5, ONE_DECK_BOTTOM = 6;
 
 Point onTable(float designX, float designY) { return {designX * device().scaleX, designY * device().scaleY}; }
 Point seatPlace(ViewSeat viewSeat) { return game::GameConfig::get().posRoleGames[slotOf(viewSeat)]; }
+/// The bust's word stands between the partner's cards and the own, small enough for the room between them, so that
+/// both rows stay in sight.
+constexpr float BROKEN_SCALE = 0.6f;
+Point betweenPartnerAndOwnCards() {
+  // The lower edge of the partner's cards and the upper edge of the own, from their seats.
+  const float partnerCards = seatPlace(ViewSeat::Partner).y - 172 * fitScale();
+  const float ownCards = seatPlace(ViewSeat::Self).y + 280 * device().scaleY + 35 * fitScale();
+  return {device().center.x, (partnerCards + ownCards) / 2};
+}
+
+/// Between the partner's cards and the messages over the own hand, where the points of a trick cover no seat's cards
+/// however long the plays, nor a message.
+Point pointsSpot() {
+  constexpr float HAND_MESSAGE_Y = 0.52f, HAND_MESSAGE_HALF_HEIGHT = 15;
+  const float partnerCards = seatPlace(ViewSeat::Partner).y - 172 * fitScale();
+  const float messages = device().height * HAND_MESSAGE_Y + HAND_MESSAGE_HALF_HEIGHT * fitScale();
+  return {device().center.x, (partnerCards + messages) / 2};
+}
+
+/// A new multiple shows up left of the middle, clear of the declared cards of every seat, and flies down to the
+/// multiple in the bar.
+constexpr float MULTIPLE_X = 400;
+
 RefPtr<Sprite> cardBack() { return place(sprite("card_back_1.png")).scale(fitScale()).get(); }
 
 Action flyTo(float seconds, Point position, float scale) {
@@ -107,7 +130,7 @@ void GameActionLayer::onScoreAction(int points) {
                                         2);
   place(text)
       .anchor(Anchor::Center)
-      .at(onTable(640, 502))
+      .at(pointsSpot())
       .scale(fitScale())
       .run(act::sequence(act::scaleTo(0.2, fitScale() * 1.5f), act::delay(0.3), flyTo(0.4, onTable(251, 661), 0.8),
                          act::removeSelf()))
@@ -119,13 +142,13 @@ void GameActionLayer::showMultipleInGame(int multiple) {
   unschedule(&GameActionLayer::playMultipleSound);
   if (multiple <= 1) return;
   const float fit = fitScale();
-  const Point start = onTable(672, 510);
+  const Point start = onTable(MULTIPLE_X, 510);
   place(create<Num>(fmt::format("x{}", multiple), "num/num_multiple_yellow_%c.png"))
       .anchor(Anchor::Center)
       .at(start)
       .scale(fit * 0.1f)
       .run(act::sequence(act::scaleTo(0.3, fit), act::delay(1),
-                         act::spawn(act::moveTo(0.5, {start.x, 48 * fit}), act::scaleTo(0.3, fit * 0.2f)),
+                         act::spawn(act::moveTo(0.5, {672 * device().scaleX, 48 * fit}), act::scaleTo(0.3, fit * 0.2f)),
                          act::removeSelf()))
       .in(multipleNode_);
   scheduleOnce(&GameActionLayer::playMultipleSound, 2);
@@ -136,7 +159,8 @@ void GameActionLayer::playMultipleSound() { PlayEffectMusic("music/sfx_main_doub
 void GameActionLayer::showBroken(bool ownBank) {
   PlayEffectMusic(ownBank ? "music/sfx_be_broken.mp3" : "music/sfx_broken.mp3");
   playOnce(brokenNode_, "action/Ani_pm_puo.ExportJson", ownBank ? "Ani_puo_silver" : "Ani_puo_yellow",
-           onTable(640, 384));
+           betweenPartnerAndOwnCards())
+      ->setScale(fitScale() * BROKEN_SCALE);
 }
 
 void GameActionLayer::onTractorAnimaation() {

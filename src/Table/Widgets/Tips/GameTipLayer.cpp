@@ -75,8 +75,11 @@ Point buryingClockPlace() {
   return {730 * device().scaleX, (gameModel()->getPokerSet() == card::kOneDeck ? 424 : 539) * device().scaleY};
 }
 
+/// Right of the play button, where the own cards of the last trick leave it in sight.
+Point besidePlayButton(Point atSeat) { return {device().center.x + 316 * fitScale(), atSeat.y}; }
+
 /// Nothing for a step without a clock.
-std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode) {
+std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bool ownPlayShown) {
   if (!isSeat(step.seatId)) return {};
   const GameConfig& table = GameConfig::get();
   const Point atSeat = table.posClockGames[slotOf(step.seatId)];
@@ -99,7 +102,7 @@ std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode) {
       return ifOwn(atSeat);
     case PROCESS::Lead:
     case PROCESS::Follow:
-      return atSeat;
+      return ownPlayShown && step.seatId == ViewSeat::Self ? besidePlayButton(atSeat) : atSeat;
     default:
       return {};
   }
@@ -174,7 +177,7 @@ void GameTipLayer::updateProcess(const ZZPROCESS& step) {
 // The clock
 
 void GameTipLayer::updateClock(const ZZPROCESS& step) {
-  const std::optional<Point> position = clockPlace(step, mode_);
+  const std::optional<Point> position = clockPlace(step, mode_, ownPlayShown_);
   if (position) clock_->update(*position, step.seconds);
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
   if (!clockDimmed_ || mode_.seating != Seating::Open || !clockCoversHands()) return;
@@ -187,8 +190,9 @@ void GameTipLayer::updateClockX(const ZZPROCESS& step, bool hasButtons) {
   step_ = step;
   const bool declaring = step.process == PROCESS::Deal || step.process == PROCESS::Main;
   if (!declaring && step.process != PROCESS::Cover && !isTrick(step.process)) return;
-  const Point position = declaring ? GameConfig::get().posLocalMain : *clockPlace(step, mode_);
-  clock_->updatePosition({hasButtons ? position.x : device().center.x, position.y});
+  const Point position = declaring ? GameConfig::get().posLocalMain : *clockPlace(step, mode_, ownPlayShown_);
+  const bool aside = ownPlayShown_ && isTrick(step.process);
+  clock_->updatePosition({hasButtons || aside ? position.x : device().center.x, position.y});
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
 }
 

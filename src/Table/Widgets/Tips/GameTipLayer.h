@@ -16,6 +16,8 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   void updateProcess(const ZZPROCESS& step);
   /// In the own turn the clock stands among the buttons, or in the middle without them.
   void updateClockX(const ZZPROCESS& step, bool hasButtons);
+  /// Whether the own cards of the last trick still lie where the own clock would stand: it stands aside then.
+  void setOwnPlayShown(bool shown) { ownPlayShown_ = shown; }
   void clear();
   void clearClock();
   void setClockVisible(bool visible);
@@ -62,6 +64,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
 
   ZZPROCESS step_{.seatId = ViewSeat::None};
   bool clockDimmed_ = false;
+  bool ownPlayShown_ = false;
   RefPtr<engine::Label> waitingLabel_;
   const char* waitingText_ = "";
   int waitingSeconds_ = 0;

@@ -41,8 +41,14 @@ void NumberScroller::countUpTo(int number, bool rolling) {
   number_ = number;
   unitLabel_->setVisible(true);
   for (NumberColumn* column : columns_) {
+    // A digit that comes to the front stands there at once, rather than rolling in from a zero that was never shown.
+    const bool comesToTheFront = number > 0 && !column->isVisible();
     column->setVisible(number > 0);
-    rolling ? column->setNumber(number % 10, rollSeconds_) : column->setNumberWithoutAnimation(number % 10);
+    if (rolling && !comesToTheFront) {
+      column->setNumber(number % 10, rollSeconds_);
+    } else {
+      column->setNumberWithoutAnimation(number % 10);
+    }
     number /= 10;
   }
 }

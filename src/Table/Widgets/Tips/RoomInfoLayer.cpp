@@ -15,6 +15,7 @@
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/CueEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Names.h"
 
@@ -106,7 +107,20 @@ RoomInfoLayer::RoomInfoLayer(const TableMode& mode)
       introNode_(place(group()).scale(fitScale()).at(device().center.x, 447 * device().scaleY).in(this)),
       detailNode_(place(group()).scale(fitScale()).at(device().center.x, 220 * device().scaleY).in(this)) {}
 
-void RoomInfoLayer::onEnter() { addEventListener(NTF_CLEAR_ROOMINFO_DETAIL, &RoomInfoLayer::clearDetail); }
+void RoomInfoLayer::onEnter() {
+  addEventListener(NTF_CLEAR_ROOMINFO_DETAIL, &RoomInfoLayer::clearDetail);
+  addEventListener(NTF_CUR_SELECT_CARDS_BIGGEST, [this] { onHandMessage(0, true); });
+  addEventListener(NTF_CLEAR_SELECT_CARDS_BIGGEST, [this] { onHandMessage(0, false); });
+  addEventListener(NTF_CUR_SELECT_NOT_TRACTOR, [this] { onHandMessage(1, true); });
+  addEventListener(NTF_CLEAR_TIP_NOT_TRACTOR, [this] { onHandMessage(1, false); });
+  addEventListener(NTF_TIP_MUST_FOLLOW, [this] { onHandMessage(2, true); });
+  addEventListener(NTF_CLEAR_TIP_MUST_FOLLOW, [this] { onHandMessage(2, false); });
+}
+
+void RoomInfoLayer::onHandMessage(std::size_t message, bool shown) {
+  handMessages_.set(message, shown);
+  if (captionLabel_) captionLabel_->setVisible(handMessages_.none());
+}
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
   updateIntro(room);
@@ -141,7 +155,11 @@ void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
 
 void RoomInfoLayer::addCaption(std::string text, Color color) {
   if (!text.empty())
-    captionLabel_ = place(label(std::move(text), 26, color)).opacity(color.a).at(0, -52).in(introNode_);
+    captionLabel_ = place(label(std::move(text), 26, color))
+                        .opacity(color.a)
+                        .at(0, -52)
+                        .visible(handMessages_.none())
+                        .in(introNode_);
 }
 
 void RoomInfoLayer::scoreChange() {

@@ -1,6 +1,8 @@
 // What is printed on the cloth: the room's title and stake and, until the player is ready, its rules.
 #pragma once
 
+#include <bitset>
+
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Records/TableMode.h"
@@ -28,9 +30,12 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
  private:
   void addTitle(const std::string& picture, const char* badge);
   void addCaption(std::string text, engine::Color color);
+  /// A message over the own hand stands where the caption ends: while one is shown, the caption gives way to it.
+  void onHandMessage(std::size_t message, bool shown);
 
   const TableMode mode_;
   Node* introNode_;
   Node* detailNode_;
   engine::Label* captionLabel_ = nullptr;
+  std::bitset<3> handMessages_;
 };
