@@ -16,7 +16,7 @@ namespace {
 using MonkeyRun = support::GameTest;
 
 TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
-  constexpr std::uint64_t SEED = 2;
+  constexpr std::uint64_t SEED = 3;
   launch({.seed = SEED});
   support::Monkey monkey(*this, SEED);
   monkey.run(4000);

@@ -164,6 +164,15 @@ void Monkey::seekTable() {
   std::vector<const Way*> ways;
   for (const Way& way : WAYS_TO_A_TABLE)
     if (!way.online || models().getRemoteModel()->isOnline()) ways.push_back(&way);
+  // Kinds of table whose hands have not yet come to a result go first, so that a short run sees every kind through.
+  // Only the ways named after the kind of table they lead to can tell.
+  std::vector<const Way*> unfinished;
+  for (const Way* way : ways) {
+    const std::string_view name = way->name;
+    const bool namesItsKind = name.starts_with("offline ") || name.starts_with("online ");
+    if (namesItsKind && !tally_.results.contains(std::string(name))) unfinished.push_back(way);
+  }
+  if (!unfinished.empty()) ways = std::move(unfinished);
   const Way& way = *ways[below(static_cast<int>(ways.size()))];
   for (std::string_view target : way.taps)
     if (!tapWhenShown(target)) return;
