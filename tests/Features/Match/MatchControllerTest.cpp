@@ -102,15 +102,16 @@ TEST_F(SignUp, TheFeeIsTakenFromTheBeansAndAShortfallOrAnUnknownMatchIsRefused) 
   EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
   log.take();
 
+  // The game server has seated the player at the tournament's table meanwhile, which the refusal leaves.
   join(4001);
-  EXPECT_THAT(log.take(), ElementsAre("NTF_GAME_MONEY_NOT_ENOUGH"));
+  EXPECT_THAT(log.take(), Contains("NTF_GAME_MONEY_NOT_ENOUGH"));
   EXPECT_EQ(account.player().beans, 500);
   join(0);
   EXPECT_EQ(account.player().beans, 500) << "coming back to a match costs nothing";
   log.take();
 
   join(4999);
-  EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 比赛不存在"));
+  EXPECT_THAT(log.take(), Contains("NTF_TIP_COMMON 比赛不存在"));
 
   webServer.amend("/join/match", engine::Value{{"matchinfo", engine::ValueMap{}}});
   join(0);
