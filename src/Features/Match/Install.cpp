@@ -4,6 +4,7 @@
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Room/MatchDetailInfo.h"
 #include "Features/Match/Room/MatchRoomLevelMediator.h"
 #include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
@@ -28,7 +29,8 @@ void installMatchRoom(Registry& registry) {
   registry.controller<MatchRankController>();
   registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
   registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
-  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME}) {
+  registry.mediator<MatchDetailInfoMediator>(MatchDetailInfoMediator::NAME);
+  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME, MatchDetailInfoMediator::NAME}) {
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
   }
   registry.hallEntry({.play = PLAYERTYPE::Match,
