@@ -1,9 +1,12 @@
 // Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
 #include "Core/Registry.h"
+#include "Features/Match/Contact/PersonalInfoDialogs.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Rankings/MatchRankLayer.h"
+#include "Features/Match/Room/MatchDetailInfo.h"
 #include "Features/Match/Room/MatchRoomLevelMediator.h"
 #include "Features/Match/SignUp/MatchController.h"
 #include "Features/Match/Table/MatchGameMediator.h"
@@ -31,7 +34,10 @@ void installMatchRoom(Registry& registry) {
   registry.controller<MatchRankController>();
   registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
   registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
-  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME}) {
+  registry.mediator<MatchDetailInfoMediator>(MatchDetailInfoMediator::NAME);
+  registry.globalMediator<MatchRankMediator>(MatchRankMediator::NAME);
+  registry.globalMediator<MatchPersonalInfoMediator>(MatchPersonalInfoMediator::NAME);
+  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME, MatchDetailInfoMediator::NAME}) {
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
   }
   registry.hallEntry({.play = PLAYERTYPE::Match,
