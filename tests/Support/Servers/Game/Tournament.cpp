@@ -22,6 +22,8 @@ constexpr int FIRST_MATCH_TABLE = 601;
 /// After a hand the next waits so long past the room's result time, and a knock-out is told after this.
 constexpr float AFTER_RESULT_SECONDS = 1;
 constexpr float OUT_SECONDS = 1;
+/// The client plays the hand's banner once the room's result time is over.
+constexpr float BANNER_SECONDS = 2;
 /// The others of the standings who sit at none of the player's tables.
 constexpr std::uint64_t FIRST_ENTRANT = 7'100'001;
 
@@ -264,24 +266,23 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
 
   if (out) return later(OUT_SECONDS, [this] { endMatch(); });
   const float resultSeconds = static_cast<float>(tournamentRules().resultTime) + AFTER_RESULT_SECONDS;
-  if (finalHand) return later(resultSeconds, [this] { endMatch(); });
+  const float waiting = resultSeconds + BANNER_SECONDS;
+  if (finalHand) return later(waiting, [this] { endMatch(); });
 
-  // The other tables finish one by one, each telling the standings; the next hand waits for the last of them.
+  // The standings come at once, while the table shows the result. After the result and its banner the player
+  // waits: a passed stage promotes him, the other tables finish one by one, and the next hand waits for the last.
   const int nextStage = stageOver ? match_.stage + 1 : match_.stage;
   match_.tablesLeft = playersOf(match_.stage) / SEAT_COUNT - 1;
-  later(AFTER_RESULT_SECONDS, [this, stageOver] {
-    syncMatch(WAITING);
-    if (stageOver) send(MsgId::NTFPromotion, NTFPromotion());
-  });
+  later(AFTER_RESULT_SECONDS, [this] { syncMatch(WAITING); });
+  if (stageOver) later(waiting, [this] { send(MsgId::NTFPromotion, NTFPromotion()); });
   const int tables = match_.tablesLeft;
   for (int table = 1; table <= tables; ++table) {
-    later(AFTER_RESULT_SECONDS + table * matchPlan.tableSeconds, [this] {
+    later(waiting + table * matchPlan.tableSeconds, [this] {
       match_.tablesLeft = std::max(0, match_.tablesLeft - 1);
       syncMatch(WAITING);
     });
   }
-  const float start = std::max(resultSeconds, AFTER_RESULT_SECONDS + tables * matchPlan.tableSeconds + 1);
-  later(start, [this, nextStage, stageOver] {
+  later(waiting + tables * matchPlan.tableSeconds + AFTER_RESULT_SECONDS, [this, nextStage, stageOver] {
     if (stageOver) return startStage(nextStage);
     tellMatchStart();
   });
