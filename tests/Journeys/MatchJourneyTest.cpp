@@ -63,6 +63,7 @@ TEST_P(MatchJourney, AMatchWon) {
   playMatchHand();
   until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");
   until([this] { return top<MatchCongralateRise>() != nullptr; }, "the promotion");
+  wait(0.5);
   gallery("match_journey_promotion");
   until([this] { return top<MatchCongralateRise>() == nullptr; }, "the promotion to close itself");
   gallery("match_journey_waiting_panel");
