@@ -199,6 +199,20 @@ TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
   until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
 }
 
+TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
+  gameServer.refuse(MsgId::REQJoinMatch, 4);
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_match_big.png");
+  until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  until("加入比赛超时");
+  EXPECT_FALSE(gameServer.isInMatch());
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room) << "the player stays in the tournament rooms";
+}
+
 TEST_P(MatchJourney, LeavingInTheWaitingDialogFreesEverythingAndASecondSignUpHasOneTable) {
   gameServer.matchPlan.signUps = 2;
   signUp();
