@@ -11,8 +11,6 @@ class MatchGameMediator : public TableMediator {
  public:
   static constexpr char NAME[] = "MatchGameMediator";
 
-  MatchGameLayer* table() const { return layer_; }
-
  private:
   void addObserver() override;
   void onRegister() override;

@@ -45,13 +45,8 @@ struct MatchRun {
   int handsInStage = 0;
   /// The player's match points.
   std::int64_t score = 0;
-  /// Of the wait between hands: tables still playing, and how long until the next of them finishes.
+  /// Between hands: the other tables still playing.
   int tablesLeft = 0;
-  float sinceTable = 0;
-  /// Game seconds until the match moves on after a result; negative when nothing waits.
-  float untilNext = -1;
-  /// What comes then.
-  enum class Next { Wait, Start, Out } next = Next::Wait;
   bool started() const { return stage >= 0; }
 };
 
