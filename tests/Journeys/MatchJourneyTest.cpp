@@ -63,18 +63,24 @@ TEST_P(MatchJourney, AMatchWon) {
   playMatchHand();
   until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");
   until([this] { return top<MatchCongralateRise>() != nullptr; }, "the promotion");
-  wait(0.5);
+  wait(1.2);
   gallery("match_journey_promotion");
   until([this] { return top<MatchCongralateRise>() == nullptr; }, "the promotion to close itself");
+  EXPECT_EQ(match().getLeftTable(), 2) << "closed by its animation's end, before the other tables finished";
   gallery("match_journey_waiting_panel");
   playMatchHand();
   until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
   wait(1);
   gallery("match_journey_top_three");
   EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000 + 10000) << "the fee paid and the prize won";
+  EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_FALSE(match().getInMatch());
   tapWhenThere("报名下场");
   until([this] { return webServer.calls("/join/match").size() == 2; }, "signing up again");
-  until("已报名");
+  until([this] { return top<EscapeMatchDialog>() != nullptr; }, "the waiting dialog");
+  EXPECT_EQ(all<MatchGameLayer>().size(), 1u) << "one table";
+  EXPECT_EQ(top<RankingMatchDialog>(), nullptr);
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
 }
 
 TEST_P(MatchJourney, KnockedOutWithFivePrizesTheCertificate) {

@@ -24,6 +24,8 @@ constexpr float AFTER_RESULT_SECONDS = 1;
 constexpr float OUT_SECONDS = 1;
 /// The client plays the hand's banner once the room's result time is over.
 constexpr float BANNER_SECONDS = 2;
+/// The promotion's animation plays in less.
+constexpr float PROMOTION_SECONDS = 6;
 /// The others of the standings who sit at none of the player's tables.
 constexpr std::uint64_t FIRST_ENTRANT = 7'100'001;
 
@@ -274,15 +276,17 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
   const int nextStage = stageOver ? match_.stage + 1 : match_.stage;
   match_.tablesLeft = playersOf(match_.stage) / SEAT_COUNT - 1;
   later(AFTER_RESULT_SECONDS, [this] { syncMatch(WAITING); });
+  // A sync closes the match's dialogs, so the tables wait until the promotion has played.
   if (stageOver) later(waiting, [this] { send(MsgId::NTFPromotion, NTFPromotion()); });
+  const float countdown = waiting + (stageOver ? PROMOTION_SECONDS : 0);
   const int tables = match_.tablesLeft;
   for (int table = 1; table <= tables; ++table) {
-    later(waiting + table * matchPlan.tableSeconds, [this] {
+    later(countdown + table * matchPlan.tableSeconds, [this] {
       match_.tablesLeft = std::max(0, match_.tablesLeft - 1);
       syncMatch(WAITING);
     });
   }
-  later(waiting + tables * matchPlan.tableSeconds + AFTER_RESULT_SECONDS, [this, nextStage, stageOver] {
+  later(countdown + tables * matchPlan.tableSeconds + AFTER_RESULT_SECONDS, [this, nextStage, stageOver] {
     if (stageOver) return startStage(nextStage);
     tellMatchStart();
   });
