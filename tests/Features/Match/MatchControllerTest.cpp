@@ -118,7 +118,8 @@ TEST_F(SignUp, TheFeeIsTakenFromTheBeansAndAShortfallOrAnUnknownMatchIsRefused) 
 
   webServer.amend("/join/match", engine::Value{{"matchinfo", engine::ValueMap{}}});
   join(0);
-  EXPECT_THAT(log.take(), ElementsAre("NTF_TIP_COMMON 报名失败，请稍后再试")) << "a reply without its room";
+  // At the tournament's table, where the game server has seated the player, the refusal also leaves the table.
+  EXPECT_THAT(log.take(), Contains("NTF_TIP_COMMON 报名失败，请稍后再试")) << "a reply without its room";
   EXPECT_EQ(models().getMatchModel()->getRoomId(), 401) << "the match joined before stays";
 }
 
