@@ -29,6 +29,8 @@ enum class ResultView {
   Ordinary,
   /// The room's card and only the button to go on, as the players keep their table.
   OwnRoom,
+  /// Only the hand's banner: the dialogs of what the table belongs to say what follows.
+  Banner,
 };
 
 /// The menu in the table's corner.
@@ -127,6 +129,8 @@ struct TableMode {
   /// A purchase with a reward may be offered after a hand.
   bool rewardPurchase = true;
   ResultView result = ResultView::Ordinary;
+  /// What floats over the seats at a result: the points of the hand in place of the beans.
+  bool resultPoints = false;
 
   TableExit exit = TableExit::LeaveServer;
   /// The question before the player leaves the table.

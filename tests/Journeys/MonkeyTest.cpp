@@ -72,6 +72,35 @@ TEST_F(MonkeyAgainstStandIns, ASeededRunWithWebFaultsSitsAtTheNoviceTableAndEnds
   EXPECT_GT(atNoviceTable, 0) << "the run never sat at the novice table";
 }
 
+using MonkeyInAMatch = OnlineJourney;
+
+// Signed up by taps, at the tournament table while the match fills and plays, with the web server now and then
+// refusing, cutting, garbling, emptying or twisting a reply: every state of the match has a way home.
+TEST_F(MonkeyInAMatch, ASeededRunFromATournamentTableEndsAtHome) {
+  constexpr std::uint64_t SEED = 7;
+  gameServer.options.thinkingSeconds = 0.2f;
+  gameServer.matchPlan = {.signUpSeconds = 0.5f, .hands = {2, 1}, .rank = 2};
+  launchLoggedIn({.seed = SEED});
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_match_big.png");
+  until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  until([] { return models().getSceneType() == SCENE_TYPE::Game; }, "the tournament table");
+  using enum support::WebFault;
+  webServer.misbehave(
+      support::WebMischief{.faults = {Refuse, Cut, Garble, Empty, Mutate}, .percent = 10, .seed = SEED});
+  int atMatchTable = 0;
+  everyFrame([&](float) {
+    if (models().getSceneType() == SCENE_TYPE::Game && models().getRoomType() == ROOMTYPE::Match) ++atMatchTable;
+  });
+  support::Monkey monkey(*this, SEED);
+  monkey.run(1000);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_GT(atMatchTable, 0);
+  EXPECT_FALSE(gameServer.requests(MsgId::REQJoinMatch).empty());
+}
+
 struct Opened {
   const char* name;
   const char* tapped;

@@ -1,15 +1,21 @@
 // Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
 #include "Core/Registry.h"
+#include "Features/Match/Contact/PersonalInfoDialogs.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Rankings/MatchRankLayer.h"
+#include "Features/Match/Room/MatchDetailInfo.h"
 #include "Features/Match/Room/MatchRoomLevelMediator.h"
 #include "Features/Match/SignUp/MatchController.h"
+#include "Features/Match/Table/MatchGameMediator.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
+#include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Records/Events/RoomEvents.h"
+#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
@@ -28,7 +34,10 @@ void installMatchRoom(Registry& registry) {
   registry.controller<MatchRankController>();
   registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
   registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
-  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME}) {
+  registry.mediator<MatchDetailInfoMediator>(MatchDetailInfoMediator::NAME);
+  registry.globalMediator<MatchRankMediator>(MatchRankMediator::NAME);
+  registry.globalMediator<MatchPersonalInfoMediator>(MatchPersonalInfoMediator::NAME);
+  for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME, MatchDetailInfoMediator::NAME}) {
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
   }
   registry.hallEntry({.play = PLAYERTYPE::Match,
@@ -52,9 +61,33 @@ void installPlay(Registry& registry) {
   registry.addOn("MatchKickDialog", [](const Value& reason) { return create<MatchKickDialog>(reason.asInt()); });
 }
 
+// The table
+
+/// A tournament's table: the server starts each hand and seats the players, the ranking stands in for the table's
+/// offers, and a result shows the hand's banner and the match points in place of the winnings.
+TableMode tournamentTable() {
+  TableMode mode = roomTableMode();
+  mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  mode.moreMenu = mode.scoreCards = mode.startButton = mode.rewardPurchase = false;
+  mode.result = ResultView::Banner;
+  mode.resultPoints = true;
+  return mode;
+}
+
+void installTable(Registry& registry) {
+  registry.tableMode(ROOMTYPE::Match, tournamentTable);
+  registry.mediator<MatchGameMediator>(MatchGameMediator::NAME);
+  registry.companion(MatchGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
+  // What opens over the table: the settings, the questions on leaving, the help and the game server's dialogs.
+  for (const char* name : {"SettingMediator", EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW,
+                           "PlayIntroductionMediator", "GameServerMediator", "MoneyNotEnoughMediator"})
+    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Match));
+}
+
 }  // namespace
 
 void installMatch(Registry& registry) {
   installMatchRoom(registry);
   installPlay(registry);
+  installTable(registry);
 }

@@ -19,13 +19,6 @@ TableMode withoutOffers() {
   return mode;
 }
 
-/// A tournament's room: the server starts each hand, and the ranking stands in for the table's offers.
-TableMode tournamentRoom() {
-  TableMode mode = withoutOffers();
-  mode.moreMenu = mode.scoreCards = mode.startButton = mode.rewardPurchase = false;
-  return mode;
-}
-
 }  // namespace
 
 void installOnlineTable(Registry& registry) {
@@ -34,7 +27,6 @@ void installOnlineTable(Registry& registry) {
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
   registry.tableMode(ROOMTYPE::Online, roomTableMode);
-  registry.tableMode(ROOMTYPE::Match, tournamentRoom);
   registry.tableMode(ROOMTYPE::Attached, withoutOffers);
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
     registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));

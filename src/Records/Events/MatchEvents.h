@@ -51,3 +51,16 @@ inline constexpr Event<> NTF_REFRESH_MATCH_RANK_LAYER{"NTF_REFRESH_MATCH_RANK_LA
 /// 1 while the ranking entry's window is open, 0 once it closes.
 inline constexpr Event<int> NTF_MATCH_RANKENTER_BUTTON_STATUS{"NTF_MATCH_RANKENTER_BUTTON_STATUS"};
 inline constexpr Event<> EVT_CLOSE_MATCH_MILITARY_LAYER{"EVT_CLOSE_MATCH_MILITARY_LAYER"};
+
+// The daily ranking's windows.
+/// Every day button of the ranking takes its plain look again.
+inline constexpr Event<> NTF_REFRESH_ALL_DATA_NUTTON{"NTF_REFRESH_ALL_DATA_NUTTON"};
+/// The ranking's picture from the web is in the cache, or could not be fetched.
+inline constexpr Event<> NTF_MATCH_RANK_IMAGE_LOADED{"NTF_MATCH_RANK_IMAGE_LOADED"};
+inline constexpr Event<> NTF_OPEN_MATCH_REWARD_DETAIL{"NTF_OPEN_MATCH_REWARD_DETAIL"};
+inline constexpr Event<> NTF_OPEN_MATCH_SCORE_RULE{"NTF_OPEN_MATCH_SCORE_RULE"};
+inline constexpr Event<> NTF_CLOSE_MATCH_SCORE_RULE{"NTF_CLOSE_MATCH_SCORE_RULE"};
+
+// The contact details for physical prizes.
+inline constexpr Event<> NTF_CLOSE_PERSONAL_INFO_INPUT{"NTF_CLOSE_PERSONAL_INFO_INPUT"};
+inline constexpr Event<> NTF_CLOSE_PERSONAL_INFO_CONFIRM{"NTF_CLOSE_PERSONAL_INFO_CONFIRM"};

@@ -346,7 +346,7 @@ void RoomTableLayer::onResult() {
 
 void RoomTableLayer::delayMoneyChange() {
   for (const auto& [key, item] : game_.getGameResult().items) {
-    if (isSeat(item.seatId)) action_->onResultMoneyChange(viewSeatNumbered(item.seatId), item.moneyPlayChange);
+    if (isSeat(item.seatId)) action_->onResultMoneyChange(viewSeatNumbered(item.seatId), shownMoney(item));
   }
 }
 
@@ -361,7 +361,7 @@ void RoomTableLayer::updateResult(bool reopen) {
   if (!holdsResult(result)) return;
   dispatchEvent(EVT_MENUOPT_RESULT);
   if (!reopen) roleBar_->updateInfo();
-  option_->setBtnViewResultVisible(true);
+  option_->setBtnViewResultVisible(mode_.result != ResultView::Banner);
   option_->updateBottom();
   option_->clearStart();
   option_->clearAuto();

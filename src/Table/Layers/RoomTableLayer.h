@@ -64,6 +64,10 @@ class RoomTableLayer : public TableLayer {
   /// Waits for the room's result time, with the money changes shown meanwhile.
   void onResult() override;
   virtual void delayMoneyChange();
+  /// What floats over the item's seat: its beans, or its points where the mode counts those.
+  std::int64_t shownMoney(const ZZGAMERESULTITEM& item) const {
+    return mode_.resultPoints ? item.scoreChange : item.moneyPlayChange;
+  }
   /// Opens the result of an online room, and the new player's chest when it is due.
   virtual void showResultView(const ZZGAMERESULT& result, bool reopen);
 

@@ -636,4 +636,188 @@ TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {
   EXPECT_NE(last(MsgId::ACKUserLogin).as<ACKUserLogin>().result_id(), 0);
 }
 
+// ---- The tournament ----
+
+constexpr int MATCH_ROOM = 401, MATCH_PLAYERS = 12;
+
+class TournamentStandInTest : public GameStandInTest {
+ protected:
+  void signUp(int room = MATCH_ROOM) {
+    connect();
+    REQJoinMatch join;
+    join.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+    join.set_session_key(SESSION_KEY);
+    join.set_client_version(0);
+    join.set_room_id(room);
+    deliver(MsgId::REQJoinMatch, join);
+  }
+  /// Waits for the next start, joins its table and plays the hand to its result as a bot would.
+  void playMatchHand() {
+    // A start that came after the last result is the next hand's.
+    const auto startPending = [&] {
+      for (auto frame = seen.rbegin(); frame != seen.rend(); ++frame) {
+        if (frame->id == MsgId::NTFMatchStart) return true;
+        if (frame->id == MsgId::NTFMatchGameResult) return false;
+      }
+      return false;
+    };
+    for (int step = 0; step < 2000 && !startPending(); ++step) pump(0.25f);
+    ASSERT_TRUE(startPending()) << "no start";
+    const auto start = last(MsgId::NTFMatchStart).as<NTFMatchStart>();
+    EXPECT_EQ(start.roomid(), MATCH_ROOM);
+    REQJoinGame join;
+    join.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+    join.set_session_key(SESSION_KEY);
+    join.set_client_version(0);
+    join.set_table_id(start.tableid());
+    join.set_seat_id(start.seatid());
+    deliver(MsgId::REQJoinGame, join);
+    ASSERT_EQ(last(MsgId::ACKJoinGame).as<ACKJoinGame>().result_id(), 0);
+    deliver(MsgId::REQReady, REQReady());
+    const int results = count(MsgId::NTFMatchGameResult);
+    for (int step = 0; step < 100'000 && count(MsgId::NTFMatchGameResult) == results; ++step) {
+      act();
+      pump(0.25f);
+    }
+    ASSERT_GT(count(MsgId::NTFMatchGameResult), results) << "the hand did not end";
+  }
+  void runUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < 2000 && !done(); ++step) pump(0.25f);
+    ASSERT_TRUE(done());
+  }
+  std::vector<NTFSyncMatch> syncs() const {
+    std::vector<NTFSyncMatch> found;
+    for (const Received& frame : seen)
+      if (frame.id == MsgId::NTFSyncMatch) found.push_back(frame.as<NTFSyncMatch>());
+    return found;
+  }
+};
+
+TEST_F(TournamentStandInTest, AMatchFillsThenPlaysItsStagesToTheFinalRankAndItsPrize) {
+  server.matchPlan = {.hands = {2, 1}, .rank = 2};
+  signUp();
+  EXPECT_EQ(last(MsgId::ACKJoinMatch).as<ACKJoinMatch>().result_id(), 0);
+  EXPECT_EQ(syncs().back().match_token(), 0) << "signing up";
+  EXPECT_EQ(last(MsgId::NTFMatchMoneyChange).as<NTFMatchMoneyChange>().curr_money(), account.player().beans);
+  runUntil([&] { return count(MsgId::NTFMatchStart) > 0; });
+  std::vector<int> counts;
+  for (const Received& frame : seen)
+    if (frame.id == MsgId::NTFCurPlays) counts.push_back(frame.as<NTFCurPlays>().player_num());
+  EXPECT_EQ(counts.front(), 1);
+  EXPECT_EQ(counts.back(), MATCH_PLAYERS);
+  EXPECT_TRUE(std::ranges::is_sorted(counts));
+
+  const std::int64_t beansBefore = account.player().beans;
+  std::int64_t points = 0;
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE(hand);
+    if (hand > 0) seen.clear();
+    playMatchHand();
+    const auto before = syncs();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back().user_state(), 2) << "a sync before the hand";
+    EXPECT_EQ(before.back().match_token(), hand < 2 ? 1 : 4);
+    EXPECT_EQ(before.back().match_process(), hand < 2 ? 0 : 1);
+    EXPECT_EQ(before.back().play_info_size(), hand < 2 ? MATCH_PLAYERS : 6);
+    EXPECT_EQ(before.back().play_info(1).user_id(), static_cast<std::int64_t>(PLAYER.id)) << "second";
+    const auto result = last(MsgId::NTFMatchGameResult).as<NTFMatchGameResult>();
+    ASSERT_EQ(result.result_list_size(), SEAT_COUNT);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+      const ResultItem& item = result.result_list(seat);
+      EXPECT_EQ(item.score_chg(), item.money_play_chg());
+      EXPECT_EQ(item.is_out(), 1);
+      if (seat == 1) points += item.score_chg();
+    }
+    EXPECT_EQ(result.rank(), 2);
+    EXPECT_EQ(result.score(), points);
+    EXPECT_EQ(count(MsgId::NTFResult), 0) << "in place of the ordinary result";
+  }
+  EXPECT_EQ(account.player().beans, beansBefore) << "no beans at stake in the hands";
+  runUntil([&] { return !server.isInMatch(); });
+  EXPECT_EQ(last(MsgId::NTFMatchOut).as<NTFMatchOut>().rank(), 2);
+  const auto prize = last(MsgId::NTFMatchMoneyChange).as<NTFMatchMoneyChange>();
+  EXPECT_EQ(prize.money_chg(), 5000);
+  EXPECT_EQ(prize.curr_money(), account.player().beans);
+  EXPECT_EQ(account.player().beans, beansBefore + 5000);
+  EXPECT_THAT(server.fouls(), IsEmpty());
+}
+
+TEST_F(TournamentStandInTest, BetweenHandsTheOtherTablesFinishOneByOneAndAPassedStagePromotes) {
+  server.matchPlan = {.hands = {1, 1}};
+  signUp();
+  playMatchHand();
+  seen.clear();
+  runUntil([&] { return count(MsgId::NTFMatchStart) > 0; });
+  std::vector<int> tables;
+  for (const NTFSyncMatch& sync : syncs()) {
+    EXPECT_EQ(sync.user_state(), 1);
+    tables.push_back(sync.table_num());
+  }
+  EXPECT_THAT(tables, testing::ElementsAre(2, 1, 0));
+  EXPECT_EQ(count(MsgId::NTFPromotion), 1);
+}
+
+TEST_F(TournamentStandInTest, AKnockedOutPlayerIsToldHisRankAndWinsNothingPastThePrizes) {
+  server.matchPlan = {.outAfterStage = 0, .rank = 9};
+  signUp();
+  const std::int64_t beans = account.player().beans;
+  playMatchHand();
+  const auto result = last(MsgId::NTFMatchGameResult).as<NTFMatchGameResult>();
+  EXPECT_EQ(result.result_list(1).is_out(), 0) << "the player's seat";
+  EXPECT_EQ(result.result_list(0).is_out(), 1);
+  runUntil([&] { return !server.isInMatch(); });
+  EXPECT_EQ(last(MsgId::NTFMatchOut).as<NTFMatchOut>().rank(), 9);
+  EXPECT_EQ(count(MsgId::NTFPromotion), 0);
+  EXPECT_EQ(account.player().beans, beans);
+  EXPECT_FALSE(server.isSeated());
+}
+
+TEST_F(TournamentStandInTest, QuitsRefusalsKicksAndRejoins) {
+  server.matchPlan = {.signUps = 3};
+  signUp(7);
+  EXPECT_NE(last(MsgId::ACKJoinMatch).as<ACKJoinMatch>().result_id(), 0) << "an unknown room";
+  server.refuse(MsgId::REQJoinMatch, 9);
+  signUp();
+  EXPECT_EQ(last(MsgId::ACKJoinMatch).as<ACKJoinMatch>().result_id(), 9);
+  signUp();
+  ASSERT_TRUE(server.isInMatch());
+  pump(10);
+  EXPECT_EQ(server.match().signedUp, 4) << "only the planned sign up, and the match never starts";
+  deliver(MsgId::REQQuitMatch, REQQuitMatch());
+  EXPECT_EQ(last(MsgId::ACKQuitMatch).as<ACKQuitMatch>().result_id(), 0);
+  EXPECT_FALSE(server.isInMatch());
+
+  server.matchPlan = {};
+  signUp();
+  runUntil([&] { return server.match().started(); });
+  deliver(MsgId::REQQuitMatch, REQQuitMatch());
+  EXPECT_EQ(last(MsgId::ACKQuitMatch).as<ACKQuitMatch>().result_id(), 5) << "not while it runs";
+
+  server.cut();
+  connect();
+  REQRejoinMatch rejoin;
+  rejoin.set_user_id(static_cast<std::int64_t>(PLAYER.id));
+  rejoin.set_session_key(SESSION_KEY);
+  rejoin.set_client_version(0);
+  rejoin.set_roomid(MATCH_ROOM);
+  rejoin.set_seq_id(0);
+  seen.clear();
+  deliver(MsgId::REQRejoinMatch, rejoin);
+  EXPECT_EQ(last(MsgId::ACKRejoinMatch).as<ACKRejoinMatch>().result_id(), 0);
+  EXPECT_EQ(static_cast<std::uint32_t>(last(MsgId::ACKRejoinMatch).id), 0x0403006cu);
+  EXPECT_EQ(syncs().size(), 1u);
+
+  server.otherFleesMatch();
+  pump();
+  EXPECT_TRUE(server.isInMatch()) << "another player's flight";
+  server.kickFromMatch(4);
+  pump();
+  const auto kick = last(MsgId::NTFMatchTableEvent).as<NTFTableEvent>();
+  EXPECT_EQ(kick.event_list(0).kicked_user_id(), static_cast<std::int64_t>(PLAYER.id));
+  EXPECT_EQ(kick.event_list(0).kick_reason(), 4);
+  EXPECT_FALSE(server.isInMatch());
+  deliver(MsgId::REQRejoinMatch, rejoin);
+  EXPECT_NE(last(MsgId::ACKRejoinMatch).as<ACKRejoinMatch>().result_id(), 0) << "no match to come back to";
+}
+
 }  // namespace

@@ -19,6 +19,17 @@ void addYellowFrame(Node* panel, const YellowFrame& frame) {
   place(styledLabel(frame.title, frame.titleFont)).scale(frame.titleScale).at(bandCentre).in(panel);
 }
 
+void addRibbons(Node* panel, Point knot, Point crest) {
+  for (bool right : {false, true}) {
+    place(nineSlice("match/bg_top_red.png", {320, 212}, {291, 0, 1, 217}))
+        .anchor(right ? Anchor::Left : Anchor::Right)
+        .flippedX(right)
+        .at(knot)
+        .in(panel);
+  }
+  place(sprite("match/bg_top_popup.png")).at(crest).in(panel);
+}
+
 void signUpAgain() {
   dispatchEvent(EVT_CLOSE_MATCH_WAITING_LAYER);
   dispatchEvent(EVT_JOIN_MATCH, models().getRoomModel()->getCurrentRoomInfo().matchinfo.matchid);

@@ -21,6 +21,9 @@ struct YellowFrame {
 /// Fills `panel` with the yellow sheet and lays the band with its title across its top.
 void addYellowFrame(engine::Node* panel, const YellowFrame& frame);
 
+/// The red ribbon spread both ways from `knot` and the crest over its middle, above a window's band.
+void addRibbons(engine::Node* panel, engine::Point knot, engine::Point crest);
+
 /// Closes the waiting panel and signs up for the current match once more.
 void signUpAgain();
 

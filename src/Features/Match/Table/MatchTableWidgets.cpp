@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RoomModel.h"
 #include "Platform/Engine/Base/Log.h"
@@ -83,11 +86,22 @@ RefPtr<Node> stageTile(const PKMATCHRPROCESSCONFIG& stage, Stage state, bool fir
 
 // The notice bar
 
+namespace {
+
+/// Half the width of a seat's card, and the room left beside it.
+constexpr float PARTNER_HALF = 55, BAR_GAP = 10;
+
+}  // namespace
+
 MatchNotice::MatchNotice() {
   const float fit = fitScale();
-  bar_ = place(nineSlice("bg/bg_privy_scrollnotice.png", {790 * device().scaleX / fit, 47}))
+  // The bar stops short of the partner's seat, which stands at the top on the right.
+  const float centre = device().sizeDevice.width / 2 + 17 * fit;
+  const float partnerLeft = game::GameConfig::get().posRoleGames[slotOf(ViewSeat::Partner)].x - PARTNER_HALF * fit;
+  const float width = std::min(790 * device().scaleX, 2 * (partnerLeft - centre - BAR_GAP * fit));
+  bar_ = place(nineSlice("bg/bg_privy_scrollnotice.png", {width / fit, 47}))
              .scale(fit)
-             .at(device().sizeDevice.width / 2 + 17 * fit, device().sizeDevice.height - 25 * device().scaleY)
+             .at(centre, device().sizeDevice.height - 25 * device().scaleY)
              .in(this);
   updateInfo();
 }

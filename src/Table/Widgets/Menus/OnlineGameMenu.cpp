@@ -112,9 +112,10 @@ void OnlineGameMenu::initMoreMenu() {
 void OnlineGameMenu::initRankButton() {
   if (!registry().has("MatchRankNode")) return;
   const auto rank = registry().createAddOn("MatchRankNode");
+  // Under the corner menu: beside it the button would cover the partner's seat.
   rankButton_ = place(rank)
                     .anchor(Anchor::TopRight)
-                    .at(device().deviceWAdp - 135 * device().scaleXAdp, device().height - 27 * device().scaleY)
+                    .at(device().deviceWAdp - 20 * device().scaleXAdp, device().height - 90 * device().scaleY)
                     .scale(fitScale())
                     .visible(mode_.rankingButton)
                     .in(this);

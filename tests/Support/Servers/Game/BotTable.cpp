@@ -93,23 +93,26 @@ std::optional<RoomRules> RoomRules::of(int roomId) {
   }();
   if (!rooms) return std::nullopt;
   for (const engine::Value& room : rooms->asList()) {
-    if (room["roomid"].asInt() != roomId) continue;
-    return RoomRules{.roomId = roomId,
-                     .roomType = room["roomtype"].asInt(),
-                     .playType = room["playtype"].asInt(),
-                     .river = room["main5_river"].asInt() != 0,
-                     .basePoint = room["base_point"].asInt(),
-                     .dealTime = room["deal_time"].asInt(),
-                     .mainMakeTime = room["main_make_time"].asInt(),
-                     .coverTime = room["cover_common_time"].asInt(),
-                     .bottomUpTime = room["bottomup_time"].asInt(),
-                     .coverBottomUpTime = room["cover_bottomup_time"].asInt(),
-                     .playTime = room["play_time"].asInt(),
-                     .followTime = room["follow_time"].asInt(),
-                     .resultTime = room["result_time"].asInt(),
-                     .listing = room};
+    if (room["roomid"].asInt() == roomId) return read(room);
   }
   return std::nullopt;
+}
+
+RoomRules RoomRules::read(const engine::Value& room) {
+  return RoomRules{.roomId = room["roomid"].asInt(),
+                   .roomType = room["roomtype"].asInt(),
+                   .playType = room["playtype"].asInt(),
+                   .river = room["main5_river"].asInt() != 0,
+                   .basePoint = room["base_point"].asInt(),
+                   .dealTime = room["deal_time"].asInt(),
+                   .mainMakeTime = room["main_make_time"].asInt(),
+                   .coverTime = room["cover_common_time"].asInt(),
+                   .bottomUpTime = room["bottomup_time"].asInt(),
+                   .coverBottomUpTime = room["cover_bottomup_time"].asInt(),
+                   .playTime = room["play_time"].asInt(),
+                   .followTime = room["follow_time"].asInt(),
+                   .resultTime = room["result_time"].asInt(),
+                   .listing = room};
 }
 
 BotTable::BotTable(const RoomRules& room, int tableId, TableOptions& options, TableLog& log, Account& account,
@@ -778,7 +781,7 @@ void BotTable::finishHand() {
     item->set_lose_chg(won ? 0 : 1);
     item->set_banker_chg(seat == hand_.banker ? 1 : 0);
     item->set_user_name(personAt(seat).nick);
-    if (isPlayerAt(seat)) {
+    if (isPlayerAt(seat) && !settles) {
       account_.change([&](Person& player) {
         player.beans += line.moneyPlayChange;
         player.score += line.scoreChange;
@@ -796,7 +799,7 @@ void BotTable::finishHand() {
   notice.set_face_team_b(faces_[1]);
   notice.set_banker_seat_id(result.nextBankerSeat);
   notice.set_countdown(room_.resultTime);
-  tell(MsgId::NTFResult, notice);
+  settles ? settles(notice) : tell(MsgId::NTFResult, notice);
   keepRecording(result);
   nextBanker_ = result.nextBankerSeat;
   if (finished) {

@@ -23,6 +23,7 @@ namespace google::protobuf {
 class MessageLite;
 }
 class NTFMain5River;
+class NTFResult;
 class NTFTableEvent;
 struct ZZGAMERESULT;
 
@@ -49,6 +50,8 @@ struct RoomRules {
 
   /// From the web stand-in's room list; nothing for an unknown room.
   static std::optional<RoomRules> of(int roomId);
+  /// From a room as the web server describes it.
+  static RoomRules read(const engine::Value& room);
   int deckCount() const { return PLAYTYPE(playType) == PLAYTYPE::OneSet ? 1 : 2; }
 };
 
@@ -96,6 +99,8 @@ class BotTable {
   bool botAt(int seat) const;
   /// Told of every hand played to its result.
   std::function<void(const PlayedHand&)> finished;
+  /// A tournament settles its hands itself: given the result, it tells it in its own way, and no beans change hands.
+  std::function<void(const NTFResult&)> settles;
 
   /// Tells the player who is at the table.
   void describeTable();

@@ -24,7 +24,11 @@ constexpr int FEWEST_GAMES_FOR_HORN = 10;
 constexpr int FIRST_TABLE = 101;
 
 /// Its kind byte says answer; service and code are the request's.
-MsgId answerTo(MsgId request) { return MsgId{(static_cast<std::uint32_t>(request) & 0x00FFFFFF) | 0x02000000}; }
+MsgId answerTo(MsgId request) {
+  // The answer to a tournament's rejoin comes as a notification.
+  if (request == MsgId::REQRejoinMatch) return MsgId::ACKRejoinMatch;
+  return MsgId{(static_cast<std::uint32_t>(request) & 0x00FFFFFF) | 0x02000000};
+}
 
 /// Bytes that no parser takes for a message: a number whose last byte never comes.
 constexpr char GARBLED_BODY[] = "\xff\xff\xff\xff";
@@ -72,6 +76,7 @@ void GameStandIn::serve() {
 
 void GameStandIn::advance(float seconds) {
   if (table_) table_->advance(seconds);
+  advanceMatch(seconds);
   watcherChats(seconds);
   const bool practiceOver = privyRoom_.isPractice() && privyHands_ >= privyRoom_.games;
   if (table_ && privyRoom_.number != 0 && practiceOver && !table_->isPlaying()) endPractice();
@@ -114,6 +119,7 @@ void GameStandIn::dispatch(const Frame& frame) {
       if (refused(frame.id)) return;
       if (!table_) return answer(frame.id, JOIN_FAILED);
       if (table_->chosenSeats()) return onPrivyReady();
+      if (isInMatch()) return onMatchReady();
       table_->ready();
       return;
     case MsgId::REQLeaveGame:
@@ -126,6 +132,12 @@ void GameStandIn::dispatch(const Frame& frame) {
       answer(frame.id, OK);
       if (table_ && table_->isPlaying()) account_.change([](Person& player) { ++player.escapes; });
       return leaveTable();
+    case MsgId::REQJoinMatch:
+      return onJoinMatch(frame);
+    case MsgId::REQRejoinMatch:
+      return onRejoinMatch(frame);
+    case MsgId::REQQuitMatch:
+      return onQuitMatch(frame);
     case MsgId::REQPrivyJoinGame:
       return onPrivyJoin(frame);
     case MsgId::REQPrivySitDown:
@@ -226,6 +238,7 @@ void GameStandIn::onJoin(const Frame& frame) {
   const bool expected = table_ && message.table_id() == table_->tableId() && message.seat_id() == options.playerSeat &&
                         message.session_key() == SESSION_KEY;
   if (!expected) return answer(frame.id, JOIN_FAILED);
+  if (isInMatch()) match_.joined = true;
   answer(frame.id, OK);
   table_->describeTable();
 }

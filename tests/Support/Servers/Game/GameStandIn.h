@@ -2,6 +2,7 @@
 // its hands. It has no thread and no clock of its own: nothing happens between calls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +11,10 @@
 #include "Support/Servers/Game/HandState.h"
 #include "Support/Servers/Game/Line.h"
 #include "Support/Servers/Game/TableOptions.h"
+#include "Support/Servers/Game/Tournament.h"
 #include "Support/Servers/People.h"
+
+class NTFResult;
 
 namespace support {
 
@@ -84,6 +88,17 @@ class GameStandIn {
   void silenceHorns(int times = 1) { hornsUnanswered_ += times; }
   void misbehave(GameFault fault);
 
+  // The tournament
+
+  /// How the match goes for the player.
+  MatchPlan matchPlan;
+  const MatchRun& match() const { return match_; }
+  bool isInMatch() const { return match_.roomId != 0; }
+  /// Throws the player out of the match: reason 0 for too few beans, 1 for being away, 4 for coming too late.
+  void kickFromMatch(int reason);
+  /// Another player of the table runs off.
+  void otherFleesMatch();
+
  private:
   struct Refusal {
     int result;
@@ -119,6 +134,25 @@ class GameStandIn {
   void throwAs(std::uint64_t from, std::uint64_t to, int propId, int count, int superProp);
   void changeCharm(std::uint64_t userId, int change);
   void answer(MsgId request, int result);
+  // In a tournament: Tournament.cpp
+  void onJoinMatch(const Frame& frame);
+  void onRejoinMatch(const Frame& frame);
+  void onQuitMatch(const Frame& frame);
+  void onMatchReady();
+  void advanceMatch(float seconds);
+  /// Runs the deed after so many game seconds, unless the match ends first.
+  void later(float seconds, std::function<void()> deed);
+  int matchHands(int stage) const;
+  void tellSignUps();
+  void startStage(int stage);
+  void tellMatchStart();
+  void syncMatch(int userState);
+  Entrant entrantAt(int index) const;
+  void onMatchHandEnd(const NTFResult& result);
+  void endMatch();
+  void leaveMatch();
+  void tellMatchMoney(std::int64_t change);
+  void tellMatchKick(std::uint64_t userId, int reason);
 
   Account& account_;
   Line line_;
@@ -140,6 +174,9 @@ class GameStandIn {
   PrivyRoom privyRoom_;
   int privyHands_ = 0;
   float sinceWatcherChat_ = 0;
+  MatchRun match_;
+  double matchClock_ = 0;
+  std::vector<std::pair<double, std::function<void()>>> later_;
 };
 
 }  // namespace support

@@ -1,0 +1,283 @@
+// A tournament by taps against the stand-in servers: signing up in the tournament rooms, the match filling, its
+// hands played at the tournament table, the waiting panel, promotion, knock-out and the final ranking, removals and
+// rejoins, and leaving with nothing of the match left behind.
+#include <fmt/format.h>
+
+#include "Features/Match/Play/MatchDialogMeDiator.h"
+#include "Features/Match/Play/MatchNewRewardLayer.h"
+#include "Features/Match/Play/MatchRankings.h"
+#include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Table/MatchGameLayer.h"
+#include "Features/Match/Table/MatchTableWidgets.h"
+#include "Journeys/OnlineJourney.h"
+#include "Models/Match/MatchModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Support/Servers/Web/Replies.h"
+
+namespace {
+
+class MatchJourney : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
+ protected:
+  /// From the home to the tournament table by way of the match's details.
+  void signUp() {
+    gameServer.options.thinkingSeconds = 0.2f;
+    gameServer.matchPlan.signUpSeconds = 0.3f;
+    launchLoggedIn({.size = GetParam()});
+    tapWhenThere("home/btn_more_plays.png");
+    tapWhenThere("home/btn_room_match_big.png");
+    until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+    tapWhenThere("万豆争夺赛");
+    tapWhenThere("报    名");
+    until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
+    player.emplace(*this);
+  }
+  void untilDealt() {
+    until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "a deal");
+  }
+  /// Plays the next hand of the match to its result.
+  void playMatchHand() {
+    const int before = gameServer.handsFinished();
+    untilDealt();
+    player->playHand();
+    until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
+  }
+  static MatchModel& match() { return *models().getMatchModel(); }
+  MatchGameLayer* table() const { return top<MatchGameLayer>(); }
+  /// Nothing of the match is left: no channel, no match dialog, and the model out of the match.
+  void expectMatchFreed() const {
+    EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
+    EXPECT_FALSE(match().getInMatch());
+    EXPECT_EQ(top<EscapeMatchDialog>(), nullptr);
+    EXPECT_EQ(top<MatchWaitingLayer>(), nullptr);
+    EXPECT_EQ(top<UsersRankLayer>(), nullptr);
+  }
+  std::string size() const { return fmt::format("{}x{}", GetParam().width, GetParam().height); }
+};
+
+TEST_P(MatchJourney, AMatchWon) {
+  gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
+  signUp();
+  until([] { return match().getCurrTotalPlayers() >= 3; }, "others signing up");
+  gallery("match_journey_signed_up");
+  playMatchHand();
+  until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");
+  until([this] { return top<MatchCongralateRise>() != nullptr; }, "the promotion");
+  wait(1.2);
+  gallery("match_journey_promotion");
+  until([this] { return top<MatchCongralateRise>() == nullptr; }, "the promotion to close itself");
+  EXPECT_EQ(match().getLeftTable(), 2) << "closed by its animation's end, before the other tables finished";
+  gallery("match_journey_waiting_panel");
+  playMatchHand();
+  until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
+  wait(1);
+  gallery("match_journey_top_three");
+  EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000 + 10000) << "the fee paid and the prize won";
+  EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_FALSE(match().getInMatch());
+  tapWhenThere("报名下场");
+  until([this] { return webServer.calls("/join/match").size() == 2; }, "signing up again");
+  until([this] { return top<EscapeMatchDialog>() != nullptr; }, "the waiting dialog");
+  EXPECT_EQ(all<MatchGameLayer>().size(), 1u) << "one table";
+  EXPECT_EQ(top<RankingMatchDialog>(), nullptr);
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+}
+
+TEST_P(MatchJourney, KnockedOutWithFivePrizesTheCertificate) {
+  // The match of the sign-up names five prize ranks.
+  engine::ValueMap tournament = support::sharedReply("tournament").asMap();
+  engine::ValueList prizes = tournament["reward"].asList();
+  for (int more = 0; more < 2; ++more)
+    prizes.push_back(engine::ValueList{engine::ValueMap{{"type", 1}, {"id", 800}, {"num", 1000}}});
+  tournament["reward"] = prizes;
+  webServer.amend("/join/match", engine::ValueMap{{"matchinfo", tournament}});
+  gameServer.matchPlan = {.outAfterStage = 0, .rank = 4};
+  signUp();
+  playMatchHand();
+  until([this] { return top<MatchNewRewardLayer>() != nullptr; }, "the certificate");
+  wait(1);
+  gallery("match_journey_certificate");
+  expectMatchFreed();
+}
+
+TEST_P(MatchJourney, KnockedOutPastThePrizesTheFarewellLeavesTheTable) {
+  gameServer.matchPlan = {.outAfterStage = 0, .rank = 4};
+  signUp();
+  playMatchHand();
+  until([this] { return top<MatchNewRewardLayer>() != nullptr; }, "the farewell");
+  wait(1);
+  gallery("match_journey_farewell");
+  expectMatchFreed();
+  tapWhenThere("我知道了");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
+  EXPECT_EQ(top<MatchGameLayer>(), nullptr);
+}
+
+TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
+  gameServer.matchPlan = {.hands = {2, 1}, .rank = 3};
+  signUp();
+  untilDealt();
+  wait(1);
+  gallery("match_journey_table");
+  EXPECT_TRUE(table()->notice()->isVisible());
+  tapWhenThere("排行");
+  until([this] { return top<UsersRankLayer>() != nullptr; }, "the standings");
+  wait(0.5);
+  gallery("match_journey_standings");
+  EXPECT_TRUE(shows("柚子同学"));
+  tapWhenThere("match/btn_echelon_gray.png");
+  until([this] { return top<UsersRankLayer>()->tab() == UsersRankLayer::Prizes; }, "the prizes tab");
+  gallery("match_journey_standings_prizes");
+  tap(engine::Point{10, 10});
+  until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to close");
+
+  back();
+  until([this] { return !gameServer.requests(MsgId::REQQuitMatch).empty(); }, "the request to leave");
+  until("继续比赛");
+  gallery("match_journey_stay");
+  tap("继续比赛");
+  untilGone("继续比赛");
+  EXPECT_TRUE(gameServer.isInMatch());
+  player->playHand();
+}
+
+TEST_P(MatchJourney, KicksLeaveTheTableWithTheirNotices) {
+  for (const auto& [reason, notice] : {std::pair{1, "请您认真对待比赛！"}, {4, "报名截止啦！"}}) {
+    SCOPED_TRACE(reason);
+    if (reason == 1) {
+      signUp();
+    } else {
+      tapWhenThere("万豆争夺赛");
+      tapWhenThere("报    名");
+      until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
+    }
+    untilDealt();
+    gameServer.kickFromMatch(reason);
+    until(notice);
+    gallery(fmt::format("match_journey_kick_{}", reason));
+    until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
+    expectMatchFreed();
+    tapWhenThere(reason == 1 ? "确 定" : "我知道了");
+    untilGone(notice);
+  }
+}
+
+TEST_P(MatchJourney, TooFewBeansOffersToGiveUpOrSignUpAgainAndAnotherPlayersFlightIsToasted) {
+  signUp();
+  untilDealt();
+  gameServer.otherFleesMatch();
+  until("由于其他玩家逃跑游戏结束，将按您当前比赛积分排名进行奖励");
+  // A reason that the client does not know changes nothing.
+  gameServer.kickFromMatch(7);
+  wait(1);
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_NE(table(), nullptr);
+  gameServer.kickFromMatch(0);
+  until("豆不够啦！");
+  wait(0.5);
+  gallery("match_journey_too_few_beans");
+  EXPECT_TRUE(shows("报名下场"));
+  tapWhenThere("放弃比赛");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
+  expectMatchFreed();
+}
+
+TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
+  gameServer.matchPlan.signUps = 3;
+  signUp();
+  until([] { return match().getCurrTotalPlayers() == 4; }, "four signed up");
+  gameServer.cut();
+  until([this] { return !gameServer.requests(MsgId::REQRejoinMatch).empty(); }, "the match's rejoin");
+  until([this] { return gameServer.isLoggedIn(); }, "the login again");
+  EXPECT_NE(top<EscapeMatchDialog>(), nullptr) << "the waiting dialog stays";
+  EXPECT_TRUE(gameServer.isInMatch());
+
+  // Let the match fill, then cut in the middle of a hand.
+  gameServer.matchPlan.signUps = -1;
+  untilDealt();
+  player->playUntil([this] { return gameServer.hand().tricksPlayed >= 2; }, "two tricks");
+  const std::size_t rejoins = gameServer.requests(MsgId::REQRejoinMatch).size();
+  gameServer.cut();
+  until([&] { return gameServer.requests(MsgId::REQRejoinMatch).size() > rejoins; }, "the match's rejoin");
+  until([this] { return !gameServer.requests(MsgId::REQRejoinGame).empty(); }, "the table's rejoin");
+  const int before = gameServer.handsFinished();
+  player->playHand();
+  until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
+}
+
+TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
+  gameServer.refuse(MsgId::REQJoinMatch, 4);
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_match_big.png");
+  until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  until("加入比赛超时");
+  EXPECT_FALSE(gameServer.isInMatch());
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room) << "the player stays in the tournament rooms";
+}
+
+TEST_P(MatchJourney, LeavingInTheWaitingDialogFreesEverythingAndASecondSignUpHasOneTable) {
+  gameServer.matchPlan.signUps = 2;
+  signUp();
+  until("已报名");
+  wait(5.5f);  // the dialog lets the player leave after five seconds
+  tapWhenThere("退 赛");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
+  expectMatchFreed();
+  EXPECT_FALSE(gameServer.isInMatch());
+
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
+  until("已报名");
+  EXPECT_EQ(all<MatchGameLayer>().size(), 1u);
+  EXPECT_EQ(all<EscapeMatchDialog>().size(), 1u);
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+}
+
+TEST_P(MatchJourney, BadSyncsAndResultsLoseNothing) {
+  gameServer.matchPlan = {.hands = {3, 1}};
+  signUp();
+  untilDealt();
+  for (const int stage : {5, -1}) {
+    NTFSyncMatch sync;
+    sync.set_user_state(2);
+    sync.set_match_token(1);
+    sync.set_match_process(stage);
+    gameServer.send(MsgId::NTFSyncMatch, sync);
+    wait(0.5);
+  }
+  // Without standings, stage or scores.
+  NTFSyncMatch bare;
+  bare.set_user_state(2);
+  bare.set_match_token(1);
+  gameServer.send(MsgId::NTFSyncMatch, bare);
+  wait(0.5);
+  tapWhenThere("排行");
+  until([this] { return top<UsersRankLayer>() != nullptr; }, "the empty standings");
+  tap(engine::Point{10, 10});
+  until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to close");
+
+  // A result of two items, the player's among them.
+  NTFMatchGameResult result;
+  for (int seat = 0; seat < 2; ++seat) {
+    ResultItem* item = result.add_result_list();
+    item->set_user_id(seat == 1 ? static_cast<std::int64_t>(support::PLAYER.id) : 7'000'101);
+    item->set_score_chg(40);
+    item->set_is_out(1);
+  }
+  result.set_rank(2);
+  gameServer.send(MsgId::NTFMatchGameResult, result);
+  wait(2);
+  EXPECT_NE(table(), nullptr);
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_TRUE(gameServer.isInMatch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchJourney, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
