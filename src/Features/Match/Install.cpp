@@ -4,6 +4,7 @@
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Rankings/MatchRankLayer.h"
 #include "Features/Match/Room/MatchDetailInfo.h"
 #include "Features/Match/Room/MatchRoomLevelMediator.h"
 #include "Features/Match/SignUp/MatchController.h"
@@ -30,6 +31,7 @@ void installMatchRoom(Registry& registry) {
   registry.mediator<MatchRoomLevelMediator>(MatchRoomLevelMediator::NAME);
   registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
   registry.mediator<MatchDetailInfoMediator>(MatchDetailInfoMediator::NAME);
+  registry.globalMediator<MatchRankMediator>(MatchRankMediator::NAME);
   for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME, MatchDetailInfoMediator::NAME}) {
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
   }

@@ -6,6 +6,7 @@
 #include "Core/ScreenRequests.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
+#include "Features/Match/Rankings/MatchRankLayer.h"
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -135,6 +136,11 @@ TEST_P(MatchRooms, SeveralRankingsOpenAStripWhoseButtonChoosesOneAndATouchBeside
   EXPECT_EQ(webServer.calls("/match/rank/v1").back()["matchid"], "2");
   EXPECT_EQ(models().getMatchModel()->getSelectedDayId(), 20240602);
   ASSERT_TRUE(top<MatchRankEnterDialog>()) << "the strip stays open";
+  // Beneath the ranking that it opened.
+  until([this] { return top<MatchRankLayer>() != nullptr; }, "the daily ranking");
+  wait(1);
+  back();
+  until([this] { return top<MatchRankLayer>() == nullptr; }, "the daily ranking to close");
 
   tap(engine::Point{device().width / 2, device().height / 2});
   until([this] { return top<MatchRankEnterDialog>() == nullptr; }, "the strip to close");
