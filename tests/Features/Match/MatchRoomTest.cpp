@@ -7,6 +7,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Features/Match/Rankings/MatchRankLayer.h"
+#include "Features/Match/Room/MatchMilitaryLayer.h"
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -99,6 +100,9 @@ TEST_P(MatchRooms, TheRecordButtonAsksForTheRecordAndTheRankingEntryShowsOnlyWhe
 
   tap("match/btn_match_military.png");
   until([&] { return !webServer.calls("/match/record").empty(); }, "the record");
+  until([this] { return top<MatchMilitaryLayer>() != nullptr; }, "the record to open");
+  back();
+  until([this] { return top<MatchMilitaryLayer>() == nullptr; }, "the record to close");
 
   models().getMatchModel()->setIsShow(1);
   enterRooms({tournament(4001, false)});

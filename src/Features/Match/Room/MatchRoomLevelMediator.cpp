@@ -3,12 +3,15 @@
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
+#include "Records/Events/MatchEvents.h"
 #include "Records/Events/RoomEvents.h"
 
 void MatchRoomLevelMediator::addObserver() {
   addEventListener(NTF_ENTER_BEGIN, &showWaiting);
   addEventListener(NTF_ENTER_FAILED, &hideWaiting);
   addEventListener(NTF_ENTER_FINISH, &hideWaiting);
+  addEventListener(EVT_OPEN_MATCH_MILITARY_LAYER, [this] { record_.open(); });
+  addEventListener(EVT_CLOSE_MATCH_MILITARY_LAYER, [this] { record_.close(); });
 }
 
 void MatchRoomLevelMediator::onRegister() {

@@ -3,6 +3,7 @@
 
 #include "Core/Mediator.h"
 #include "Core/WindowSlot.h"
+#include "Features/Match/Room/MatchMilitaryLayer.h"
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 
 class MatchRoomLevelMediator : public Mediator {
@@ -17,4 +18,5 @@ class MatchRoomLevelMediator : public Mediator {
   void onRemove() override;
 
   WindowSlot<MatchRoomLevelLayer> layer_{this, LAYER_SCENE};
+  WindowSlot<MatchMilitaryLayer> record_{this, LAYER_WINDOW};
 };
