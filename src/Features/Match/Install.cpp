@@ -1,5 +1,6 @@
 // Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
 #include "Core/Registry.h"
+#include "Features/Match/Contact/PersonalInfoDialogs.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRankController.h"
@@ -32,6 +33,7 @@ void installMatchRoom(Registry& registry) {
   registry.mediator<MatchRankEnterMediator>(MatchRankEnterMediator::NAME);
   registry.mediator<MatchDetailInfoMediator>(MatchDetailInfoMediator::NAME);
   registry.globalMediator<MatchRankMediator>(MatchRankMediator::NAME);
+  registry.globalMediator<MatchPersonalInfoMediator>(MatchPersonalInfoMediator::NAME);
   for (const char* name : {MatchRoomLevelMediator::NAME, MatchRankEnterMediator::NAME, MatchDetailInfoMediator::NAME}) {
     registry.companion(name, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Match));
   }
