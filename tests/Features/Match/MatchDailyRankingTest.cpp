@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "Core/AppView.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Features/Match/Rankings/MatchRankLayer.h"
 #include "Features/Match/Rankings/MatchRewardDetail.h"
@@ -14,6 +16,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Support/Servers/OnlineTest.h"
@@ -155,15 +158,25 @@ TEST_P(DailyRanking, FromTheMatchBeingPlayedTheOwnPlaceIsTodays) {
   webServer.amend(
       "/match/rank/cfg/v1",
       engine::Value{{"RankCfgList", engine::ValueList{ranking(401, {day(BEFORE, "6月2日"), day(TODAY, "6月3日")})}}});
-  MatchModel* match = models().getMatchModel();
-  match->setSelectedDayId(BEFORE);  // left by an earlier look
-  models().getRoomModel()->setCurrentRoomId(401);
-  dispatchEvent(EVT_GET_MATCH_RANK_INFO);  // as the waiting dialog and the waiting panel ask
+  models().getMatchModel()->setSelectedDayId(BEFORE);  // left by an earlier look
+  PKROOM room{.roomtype = static_cast<int>(ROOMTYPE::Match)};
+  room.matchinfo = {.matchid = 401, .hasrankinfo = true, .title = "万豆争夺赛", .num = 12};
+  models().getRoomModel()->setCurrentMatchRoom(room);
+  // The waiting dialog of a match that fills up, and its way to the ranking.
+  AppView::getInstance()->registerMediator(MatchDialogMeDiator::NAME);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  until([this] { return top<EscapeMatchDialog>() != nullptr; }, "the waiting dialog");
+  wait(1);
+  tap("match/bg_match_rank_enter.png");
   until([this] { return panel() != nullptr; }, "the daily ranking");
   wait(1);
   EXPECT_TRUE(dayButton(TODAY)->isSelected());
   EXPECT_TRUE(findWhole("12") && findWhole("15")) << "not 未入榜 and 0 above today's list";
   EXPECT_FALSE(shows("未入榜"));
+  gallery("match_daily_ranking_from_waiting");
+  back();
+  until([this] { return panel() == nullptr; }, "the ranking to close");
+  EXPECT_NE(top<EscapeMatchDialog>(), nullptr) << "the waiting dialog stays beneath";
 }
 
 TEST_P(DailyRanking, DaysWithoutPlayersDaysNotAskedForAndPicturesThatFail) {
