@@ -112,12 +112,14 @@ TEST_P(DailyRanking, TodayIsLitWithTheOwnPlaceAndPastDaysAreFetchedOnce) {
   tap("奖\n励\n详\n情");
   until([this] { return top<MatchRewardDetail>() != nullptr; }, "the reward details");
   EXPECT_TRUE(shows("第1名：5万豆"));
+  wait(0.5f);
   gallery("match_daily_reward_details");
   back();
   until([this] { return top<MatchRewardDetail>() == nullptr; }, "Back to close the reward details");
   tap("积\n分\n规\n则");
   until([this] { return top<MatchScoreRule>() != nullptr; }, "the score rules");
   EXPECT_TRUE(shows("按当日比赛积分排名。"));
+  wait(0.5f);
   gallery("match_daily_score_rules");
   tap("common/btn_close.png");
   until([this] { return top<MatchScoreRule>() == nullptr; }, "the score rules to close");
