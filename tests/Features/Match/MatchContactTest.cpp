@@ -125,6 +125,37 @@ TEST_P(PrizeContact, TheServersDetailsAreShownAndModifyingStartsAfreshAndARefusa
   until([this] { return confirmation() == nullptr; }, "Back to close the confirmation");
 }
 
+TEST_P(PrizeContact, GarbledCutAndEmptyRepliesOpenNothingAndLoseNothing) {
+  launchLoggedIn({.size = GetParam()});
+  for (support::WebFault fault : {support::WebFault::Garble, support::WebFault::Cut, support::WebFault::Empty}) {
+    webServer.misbehave(fault, "/get/address");
+    followLink();
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_TRUE(shows("哎呀，网络实在太差啦，多试几次吧！")) << "the message about the network";
+    back();
+    webServer.behave();
+  }
+  const ZZPERSONALINFO stored{"李四", "13900139000", GOOD_ADDRESS};
+  models().getUserModel()->setPersonRealInfo(stored);
+  followLink();
+  ASSERT_NE(confirmation(), nullptr);
+  tap("修改信息");
+  until([this] { return form() != nullptr; }, "the form");
+  fill(PersonalInfoDialog::Name, "王五");
+  fill(PersonalInfoDialog::Phone, "13700137000");
+  fill(PersonalInfoDialog::Address, GOOD_ADDRESS);
+  tap("确认填写");
+  until([this] { return confirmation() != nullptr; }, "the confirmation");
+  webServer.misbehave(support::WebFault::Garble, "/address/acquistion");
+  tap("确 认");
+  wait(1);
+  back();  // the message
+  EXPECT_NE(confirmation(), nullptr) << "the details stay for another try";
+  EXPECT_EQ(models().getUserModel()->getPersonRealInfo().name, "李四") << "what was stored stays";
+  webServer.behave();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PrizeContact, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 

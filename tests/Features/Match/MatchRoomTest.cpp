@@ -7,6 +7,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Features/Match/Rankings/MatchRankLayer.h"
+#include "Features/Match/Room/MatchMilitaryLayer.h"
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -100,6 +101,9 @@ TEST_P(MatchRooms, TheRecordButtonAsksForTheRecordAndTheRankingEntryShowsOnlyWhe
 
   tap("match/btn_match_military.png");
   until([&] { return !webServer.calls("/match/record").empty(); }, "the record");
+  until([this] { return top<MatchMilitaryLayer>() != nullptr; }, "the record to open");
+  back();
+  until([this] { return top<MatchMilitaryLayer>() == nullptr; }, "the record to close");
 
   models().getMatchModel()->setIsShow(1);
   enterRooms({tournament(4001, false)});
@@ -141,6 +145,7 @@ TEST_P(MatchRooms, SeveralRankingsOpenAStripWhoseButtonChoosesOneAndATouchBeside
   ASSERT_TRUE(top<MatchRankEnterDialog>()) << "the strip stays open";
   // Beneath the ranking that it opened.
   until([this] { return top<MatchRankLayer>() != nullptr; }, "the daily ranking");
+  wait(1);
   back();
   until([this] { return top<MatchRankLayer>() == nullptr; }, "the daily ranking to close");
 

@@ -49,6 +49,29 @@ TEST_F(ChannelsTest, JoiningATournamentWaitsUntilItsStateOrARefusalArrives) {
             std::tuple(7, 2, true));
 }
 
+TEST_F(ChannelsTest, AJoinThatTheServerLeavesUnansweredGivesUpAfterTenSeconds) {
+  online().getMatchChannel()->DoJoinMatch();
+  nextFrame();
+  wait(9.9);
+  EXPECT_TRUE(waiting);
+  wait(0.2);
+  EXPECT_THAT(happened(), ElementsAre("toast 加入比赛超时"));
+  EXPECT_FALSE(waiting) << "the player is not left under the overlay";
+
+  // The match's state in time ends the wait; so does a quit.
+  online().getMatchChannel()->DoJoinMatch();
+  tell(0x0403006a, field(1, 0) + field(2, 1));
+  happened();
+  wait(11);
+  EXPECT_THAT(happened(), testing::Not(testing::Contains("toast 加入比赛超时")));
+  online().getMatchChannel()->DoJoinMatch();
+  online().getMatchChannel()->DoQuitMatch();
+  tell(0x02030066, field(1, 0));
+  happened();
+  wait(11);
+  EXPECT_THAT(happened(), testing::Not(testing::Contains("toast 加入比赛超时")));
+}
+
 TEST_F(ChannelsTest, ATournamentsStateLeadsToItsScreens) {
   const std::string toTable = R"(NTF_CHANGE_SCENE {"room":1,"roomid":10,"scene":3})";
   EXPECT_THAT(tell(0x0403006a, field(1, 0) + field(2, 1)),

@@ -6,6 +6,7 @@
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/NodeFactories.h"
+#include "Core/View/WindowUtil.h"
 #include "Features/Match/Rankings/MatchRewardDetail.h"
 #include "Features/Match/Rankings/MatchScoreRule.h"
 #include "Models/AppModel.h"
@@ -58,7 +59,8 @@ MatchRankItem::MatchRankItem(int rank, const ZZMATCHRANKPERINFO& player, std::st
   if (player.score != 0)
     place(label(fmt::format("{}", player.score), ROW_FONT, ROW_INK)).anchor(Anchor::Bottom).at(669, 14).in(this);
   place(label(std::move(reward), ROW_FONT, ROW_INK)).anchor(Anchor::Bottom).at(944, 13).in(this);
-  place(sprite(SEPARATOR)).scale(545, 1).anchor(Anchor::Bottom).at(580, 0).in(this);
+  // At least one pixel of the screen high, or a small screen loses it.
+  place(sprite(SEPARATOR)).scale(545, std::max(1.f, 1 / fitScale())).anchor(Anchor::Bottom).at(580, 0).in(this);
 }
 
 // ---- A day's button ----

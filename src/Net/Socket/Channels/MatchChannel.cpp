@@ -18,6 +18,9 @@
 namespace {
 
 constexpr float QUIT_WAIT_SECONDS = 10;
+/// A join that the server leaves unanswered as long as this gives up, rather than keep the overlay up for good.
+constexpr float JOIN_WAIT_SECONDS = 10;
+constexpr int JOIN_UNANSWERED = -1;
 constexpr int QUIT_REFUSED = 5;
 
 enum class Stage { Gathering = 0, Elimination = 1, FixedRounds = 3, Final = 4 };
@@ -89,6 +92,8 @@ void onKickedOut(KickReason reason) {
 
 void MatchChannel::DoJoinMatch() {
   prompts::showWaiting();
+  unTick(&MatchChannel::OnJoinTimeout, this);
+  tickOnce(&MatchChannel::OnJoinTimeout, this, JOIN_WAIT_SECONDS);
   RemoteModel* remote = models().getRemoteModel();
   remote->setConnectPattern(CONNECT_PATTERN::Table);
   app->connectProxy->ConnectIfLoggedOut();
@@ -102,6 +107,7 @@ void MatchChannel::DoReJoinMatch() {
 }
 
 void MatchChannel::DoQuitMatch() {
+  EndJoinWait();
   BeginQuitWait();
   app->matchService->doQuitMatch();
 }
@@ -118,8 +124,13 @@ void MatchChannel::EndQuitWait() {
 
 void MatchChannel::OnQuitTimeout() { dispatchEvent(NTF_CONNECT_TIMEOUT); }
 
+void MatchChannel::EndJoinWait() { unTick(&MatchChannel::OnJoinTimeout, this); }
+
+void MatchChannel::OnJoinTimeout() { reportFailedJoin(JOIN_UNANSWERED); }
+
 void MatchChannel::OnACKJoinMatch(const ACKJoinMatch& message) {
   engine::log("MatchChannel::OnACKJoinMatch>>>result={}", message.result_id());
+  if (message.result_id() != 0) EndJoinWait();
   reportFailedJoin(message.result_id());
 }
 
@@ -130,6 +141,7 @@ void MatchChannel::OnACKRejoinMatch(const ACKRejoinMatch& message) {
 
 void MatchChannel::OnNTFMatchStart(const NTFMatchStart& message) {
   engine::log("MatchChannel::OnNTFMatchStart>>>");
+  EndJoinWait();
   models().getUserModel()->clearUsers();
   models().getTableModel()->clear();
   models().getMatchModel()->setInMatch(true);
@@ -140,6 +152,7 @@ void MatchChannel::OnNTFMatchStart(const NTFMatchStart& message) {
 }
 
 void MatchChannel::OnNTFSyncMatch(const NTFSyncMatch& message) {
+  EndJoinWait();
   prompts::hideWaiting();
   engine::log("MatchChannel::OnNTFSyncMatch>>User_state: {}, match_token: {}", message.user_state(),
               message.match_token());

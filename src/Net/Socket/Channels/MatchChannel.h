@@ -17,6 +17,8 @@ class MatchChannel : public engine::Object, public TimeTick {
   void BeginQuitWait();
   void EndQuitWait();
   void OnQuitTimeout();
+  void EndJoinWait();
+  void OnJoinTimeout();
 
   void OnACKJoinMatch(const ACKJoinMatch& message);
   void OnACKRejoinMatch(const ACKRejoinMatch& message);
