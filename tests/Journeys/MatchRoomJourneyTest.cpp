@@ -90,6 +90,20 @@ TEST_F(MatchRoomJourney, AHornsInvitationSignsUpForItsMatch) {
   until([&] { return gameServer.requests(MsgId::REQJoinMatch).size() == 1; }, "the join at the game server");
 }
 
+// An invitation whose text is no match id would otherwise ask for the match that the player is in.
+TEST_F(MatchRoomJourney, AnInvitationWithoutAMatchIdJoinsNothing) {
+  launchLoggedIn();
+  gameServer.broadcastHorn(support::BOTS[0], "快来比赛", static_cast<int>(ENUM_PLAYER_HORN_TYPE::MatchInvitation),
+                           "abc");
+  tapWhenThere("home/bg_notice.png");
+  until("快来比赛");
+  wait(0.5);
+  tap("notice/btn_txt_match.png");
+  until("报名失败，请稍后再试", 2);
+  wait(1);
+  EXPECT_TRUE(webServer.calls("/join/match").empty());
+}
+
 // The login says that the player sits at a table of his match: the game asks for the match he is in and starts
 // the table, and once both have answered it enters it.
 TEST_F(MatchRoomJourney, ALoginWhileInAMatchAsksForItAndComesBackToItsTable) {
