@@ -279,14 +279,21 @@ void Monkey::watch() {
 void Monkey::goHome() {
   ++tally_.homings;
   // Only a whole caption counts: the rules of a room and a player's card hold texts that merely contain such a word.
-  // What lies under a dialog is out of reach: the dialog's own close button comes first then.
+  // What lies under a dialog is out of reach.
   const auto leavingButton = [this]() -> std::optional<Sight> {
     for (std::string_view word : LEAVING_WORDS)
       if (auto button = game_.findWhole(word); button && !isCovered(game_, *button)) return button;
-    const std::vector<Sight> sights = game_.list();
-    for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight)
-      if ((sight->name == BACK_ARROW || isDialogCloseButton(*sight)) && !isCovered(game_, *sight)) return *sight;
+    if (auto arrow = game_.find(BACK_ARROW); arrow && !isCovered(game_, *arrow)) return arrow;
     return std::nullopt;
+  };
+  // A dialog that does not hear Back closes by its button, which the player looks for among the things he tries.
+  const auto lookRound = [this] {
+    const std::vector<Sight> sights = game_.list();
+    const auto close = std::find_if(sights.rbegin(), sights.rend(), [this](const Sight& sight) {
+      return isDialogCloseButton(sight) && !isCovered(game_, sight);
+    });
+    if (close != sights.rend() && below(2) == 0) return game_.tap(close->box.center());
+    tapSomething();
   };
   bool tappedLeaving = false;
   for (int round = 0; round < HOMING_ROUNDS; ++round) {
@@ -316,7 +323,7 @@ void Monkey::goHome() {
       playHandOut();
       continue;
     }
-    if (!atHome() && (tappedInVain || !leavingButton()) && below(3) == 0) tapSomething();
+    if (!atHome() && (tappedInVain || !leavingButton()) && below(3) == 0) lookRound();
   }
   fail("no Back and no button leads home");
 }
