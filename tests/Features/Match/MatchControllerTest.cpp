@@ -18,7 +18,6 @@
 #include "Records/MessageIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
-#include "UI/Messages/WaitingLayer.h"
 
 namespace {
 
@@ -70,17 +69,6 @@ TEST_F(SignUp, TheTableIsJoinedOnceBothTheSignUpAndTheTableStartHaveArrived) {
 
   join(4001);
   EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr) << "a second sign-up makes a fresh channel";
-}
-
-// A join that the game server never answers gives up, rather than blocking the rooms for good.
-TEST_F(SignUp, AJoinLeftWithoutAnAnswerGivesUpWithItsToast) {
-  gameServer.misbehave(support::GameFault::Stall);
-  join(4001);
-  EXPECT_TRUE(WaitingLayer::sharedInstance()->isShowing());
-  wait(9);
-  EXPECT_TRUE(WaitingLayer::sharedInstance()->isShowing()) << "the server has ten seconds";
-  until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the join to give up", 2);
-  EXPECT_THAT(log.take(), Contains("NTF_TIP_COMMON 加入比赛超时"));
 }
 
 TEST_F(SignUp, ALoginWhileInAMatchAsksForTheMatchThePlayerIsIn) {

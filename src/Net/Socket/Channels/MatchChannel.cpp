@@ -17,14 +17,13 @@
 
 namespace {
 
-constexpr float QUIT_WAIT_SECONDS = 10, JOIN_WAIT_SECONDS = 10;
+constexpr float QUIT_WAIT_SECONDS = 10;
 constexpr int QUIT_REFUSED = 5;
 
 enum class Stage { Gathering = 0, Elimination = 1, FixedRounds = 3, Final = 4 };
 enum class PlayerState { Waiting = 1, Playing = 2 };
 enum class KickReason { TooPoor = 0, Absent = 1, TooLate = 4 };
 
-/// A join refused, or left without an answer.
 void reportFailedJoin(int result) {
   if (result == 0) return;
   prompts::hideWaiting();
@@ -90,8 +89,6 @@ void onKickedOut(KickReason reason) {
 
 void MatchChannel::DoJoinMatch() {
   prompts::showWaiting();
-  unTick(&MatchChannel::OnJoinTimeout, this);
-  tickOnce(&MatchChannel::OnJoinTimeout, this, JOIN_WAIT_SECONDS);
   RemoteModel* remote = models().getRemoteModel();
   remote->setConnectPattern(CONNECT_PATTERN::Table);
   app->connectProxy->ConnectIfLoggedOut();
@@ -121,28 +118,18 @@ void MatchChannel::EndQuitWait() {
 
 void MatchChannel::OnQuitTimeout() { dispatchEvent(NTF_CONNECT_TIMEOUT); }
 
-void MatchChannel::EndJoinWait() { unTick(&MatchChannel::OnJoinTimeout, this); }
-
-void MatchChannel::OnJoinTimeout() {
-  engine::log("MatchChannel::OnJoinTimeout>>>");
-  reportFailedJoin(-1);
-}
-
 void MatchChannel::OnACKJoinMatch(const ACKJoinMatch& message) {
   engine::log("MatchChannel::OnACKJoinMatch>>>result={}", message.result_id());
-  EndJoinWait();
   reportFailedJoin(message.result_id());
 }
 
 void MatchChannel::OnACKRejoinMatch(const ACKRejoinMatch& message) {
   engine::log("MatchChannel::OnACKRejoinMatch>>>result={}", message.result_id());
-  EndJoinWait();
   reportFailedJoin(message.result_id());
 }
 
 void MatchChannel::OnNTFMatchStart(const NTFMatchStart& message) {
   engine::log("MatchChannel::OnNTFMatchStart>>>");
-  EndJoinWait();
   models().getUserModel()->clearUsers();
   models().getTableModel()->clear();
   models().getMatchModel()->setInMatch(true);
@@ -153,7 +140,6 @@ void MatchChannel::OnNTFMatchStart(const NTFMatchStart& message) {
 }
 
 void MatchChannel::OnNTFSyncMatch(const NTFSyncMatch& message) {
-  EndJoinWait();
   prompts::hideWaiting();
   engine::log("MatchChannel::OnNTFSyncMatch>>User_state: {}, match_token: {}", message.user_state(),
               message.match_token());

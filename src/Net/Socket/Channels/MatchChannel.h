@@ -17,9 +17,6 @@ class MatchChannel : public engine::Object, public TimeTick {
   void BeginQuitWait();
   void EndQuitWait();
   void OnQuitTimeout();
-  /// A join that the server never answers would leave the waiting overlay up for good.
-  void EndJoinWait();
-  void OnJoinTimeout();
 
   void OnACKJoinMatch(const ACKJoinMatch& message);
   void OnACKRejoinMatch(const ACKRejoinMatch& message);
