@@ -64,9 +64,13 @@ void followLink(const ZZRICHTEXTADDINFO& link) {
     case Link::PrivyInvitation:
       dispatchEvent(EVT_GET_PRIVY_ROOMINFO, Value(link.content).asInt());
       break;
-    case Link::MatchInvitation:
-      dispatchEvent(EVT_JOIN_MATCH, Value(link.content).asInt());
+    case Link::MatchInvitation: {
+      // The match id 0 would ask for the match that the player is in: an invitation without an id joins nothing.
+      const int matchId = Value(link.content).asInt();
+      if (matchId <= 0) return toast("报名失败，请稍后再试");
+      dispatchEvent(EVT_JOIN_MATCH, matchId);
       break;
+    }
     case Link::BetWheel:
       dispatchEvent(EVT_GET_BET_CONFIG);
       break;

@@ -15,6 +15,7 @@
 #include "Records/Events/LinkEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Records/Events/RoomEvents.h"
+#include "Records/MessageIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 
@@ -58,6 +59,7 @@ TEST_F(SignUp, TheTableIsJoinedOnceBothTheSignUpAndTheTableStartHaveArrived) {
   EXPECT_EQ(match->getRoomId(), 401);
   EXPECT_EQ(models().getRoomModel()->getCurrentRoomInfo().matchinfo.matchid, 4001);
   EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  until([&] { return gameServer.requests(MsgId::REQJoinMatch).size() == 1; }, "the join at the game server");
   EXPECT_TRUE(match->getBroadRoomInfo()) << "the room's half waits for the table's";
   // The game server may have answered the join meanwhile, and taken the player to the table.
   EXPECT_THAT(log.take(), Contains(R"(NTF_CLOSE_WINDOW MatchDetailInfoMediator)"));

@@ -80,6 +80,14 @@ TEST_P(MatchRooms, TilesFillTwoColumnsFromTheTopAndATapOpensTheMatchDetails) {
   EXPECT_THAT(layoutFaults(page()), IsEmpty());
   gallery("match_rooms_five");
 
+  // The board drops the list of the other rooms; Back folds it up again.
+  tap("比赛场");
+  until("经典场");
+  wait(0.5);
+  gallery("match_rooms_list");
+  back();
+  untilGone("经典场");
+
   support::EventLog log;
   log.watchData(NTF_OPEN_WINDOW);
   tap("第4002场");

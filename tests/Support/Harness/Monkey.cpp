@@ -21,11 +21,15 @@ constexpr std::string_view LEAVING_WORDS[] = {"确 定", "逃 跑", "确认逃�
 /// The arrow of a place that Back does not leave, such as a new player's opened chest.
 constexpr std::string_view BACK_ARROW = "common/btn_arrow_back.png";
 
-/// A dialog's close button, which some dialogs that do not hear Back have: "common/btn_blue_close.png".
-bool isCloseButton(const Sight& sight) {
+/// The close button of a dialog that takes every touch, which some dialogs that do not hear Back have:
+/// "common/btn_blue_close.png".
+bool isDialogCloseButton(const Sight& sight) {
   if (sight.isText) return false;
   const std::string_view file = std::string_view(sight.name).substr(sight.name.rfind('/') + 1);
-  return file.starts_with("btn_") && file.find("close") != std::string_view::npos;
+  if (!file.starts_with("btn_") || file.find("close") == std::string_view::npos) return false;
+  for (const Node* node = sight.node; node; node = node->parent())
+    if (dynamic_cast<const util::ModalLayer*>(node)) return true;
+  return false;
 }
 
 bool isShown(const Node* node) {
@@ -284,14 +288,21 @@ void Monkey::watch() {
 void Monkey::goHome() {
   ++tally_.homings;
   // Only a whole caption counts: the rules of a room and a player's card hold texts that merely contain such a word.
-  // What lies under a dialog is out of reach: the dialog's own close button comes first then.
+  // What lies under a dialog is out of reach.
   const auto leavingButton = [this]() -> std::optional<Sight> {
     for (std::string_view word : LEAVING_WORDS)
       if (auto button = game_.findWhole(word); button && !isCovered(game_, *button)) return button;
-    const std::vector<Sight> sights = game_.list();
-    for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight)
-      if ((sight->name == BACK_ARROW || isCloseButton(*sight)) && !isCovered(game_, *sight)) return *sight;
+    if (auto arrow = game_.find(BACK_ARROW); arrow && !isCovered(game_, *arrow)) return arrow;
     return std::nullopt;
+  };
+  // A dialog that does not hear Back closes by its button, which the player looks for among the things he tries.
+  const auto lookRound = [this] {
+    const std::vector<Sight> sights = game_.list();
+    const auto close = std::find_if(sights.rbegin(), sights.rend(), [this](const Sight& sight) {
+      return isDialogCloseButton(sight) && !isCovered(game_, sight);
+    });
+    if (close != sights.rend() && below(2) == 0) return game_.tap(close->box.center());
+    tapSomething();
   };
   bool tappedLeaving = false;
   for (int round = 0; round < HOMING_ROUNDS; ++round) {
@@ -301,11 +312,14 @@ void Monkey::goHome() {
       return;
     }
     // A button that is still there after a tap gets Back in the next round, as a player would try.
-    if (const auto button = leavingButton(); button && !std::exchange(tappedLeaving, true)) {
+    const auto button = leavingButton();
+    if (button && !std::exchange(tappedLeaving, true)) {
       game_.tap(button->box.center());
       game_.wait(1);
       continue;
     }
+    // Nor did it lead anywhere: the player looks round as well.
+    const bool tappedInVain = button.has_value();
     tappedLeaving = false;
     if (waiting()) {
       game_.wait(1);
@@ -318,7 +332,7 @@ void Monkey::goHome() {
       playHandOut();
       continue;
     }
-    if (!atHome() && !leavingButton() && below(3) == 0) tapSomething();
+    if (!atHome() && (tappedInVain || !leavingButton()) && below(3) == 0) lookRound();
   }
   fail("no Back and no button leads home");
 }

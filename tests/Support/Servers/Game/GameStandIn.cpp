@@ -259,11 +259,13 @@ void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
   line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
 }
 
-void GameStandIn::broadcastHorn(const Person& bot, const std::string& text) {
+void GameStandIn::broadcastHorn(const Person& bot, const std::string& text, int linkType, const std::string& link) {
   PlayerHorn line;
   line.set_from_user_nick(bot.nick);
   line.set_content(text);
   line.set_user_id(static_cast<std::int64_t>(bot.id));
+  line.set_player_horn_type(linkType);
+  line.set_player_horn_content(link);
   NTFHorn horn;
   horn.set_horn_type(static_cast<int>(ENUM_HORN_TYPE::Player));
   horn.set_horn_content(line.SerializeAsString());

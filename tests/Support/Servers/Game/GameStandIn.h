@@ -70,8 +70,9 @@ class GameStandIn {
 
   /// Sends any message of the protocol.
   void send(MsgId id, const google::protobuf::MessageLite& message);
-  /// A horn line that the bot blows, as every player in the hall hears it.
-  void broadcastHorn(const Person& bot, const std::string& text);
+  /// A horn line that the bot blows, as every player in the hall hears it; with a link of that kind, such as 2 for an
+  /// invitation to a match whose id is `link`.
+  void broadcastHorn(const Person& bot, const std::string& text, int linkType = 0, const std::string& link = {});
   /// What the bot at the seat says: a phrase, an expression or, from 4001, a members' expression.
   void botChat(int seat, int messageId);
   /// The bot at the seat throws so many of a prop at the player in the other seat, super or not.

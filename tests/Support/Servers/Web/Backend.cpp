@@ -11,6 +11,7 @@
 #include "Models/Config/Faces.h"
 #include "Models/Config/ShopTables.h"
 #include "Platform/Engine/Graphics/Image.h"
+#include "Records/Places.h"
 #include "Records/PropIds.h"
 #include "Records/Web/Props.h"
 #include "Support/RunTest.h"
@@ -243,7 +244,10 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
   Work work{call, constants_};
   for (const auto& [name, value] : call.parameters) work.variables.emplace('@' + name, value);
   if (const auto step = steps.find(call.path); step != steps.end()) (this->*step->second)(work);
-  if (operation["reply"]["..."] == Value("$login")) tellRunningTable(work);
+  if (operation["reply"]["..."] == Value("$login")) {
+    tellRunningTable(work);
+    tellRunningMatch(work);
+  }
   if (work.keys.contains("code")) return work.keys;
 
   account_.change([&](Person& player) {
@@ -357,6 +361,11 @@ void Backend::pickRoom(Work& work) {
 }
 
 void Backend::enterRoom(Work& work) {
+  // A player who comes back to the table of his match is seated there, whatever room the client names.
+  if (const Person player = account_.player(); work.call.path == "/start" && player.atMatchTable) {
+    work.variables["$room"] = player.matchRoom;
+    return;
+  }
   const Value& room = roomWithId(numberIn(work.call, "roomid"));
   if (room.isNull()) return work.refuse(UNKNOWN_ROOM, "房间不存在");
   const bool starting = work.call.path == "/start";
@@ -449,6 +458,15 @@ void Backend::signUpForMatch(Work& work) {
     if ((paid = player.beans >= fee)) player.beans -= fee;
   });
   if (!paid) work.refuse(TOO_POOR_FOR_MATCH, "游戏豆不足，无法报名");
+}
+
+/// While the player is in a match, a login says so, and whether he sits at one of its tables.
+void Backend::tellRunningMatch(Work& work) {
+  const Person player = account_.player();
+  if (player.matchRoom == 0) return;
+  work.keys["ismatch"] = 1;
+  work.keys["isplay"] = player.atMatchTable ? 1 : 0;
+  work.keys["roomtype"] = static_cast<int>(ROOMTYPE::Match);
 }
 
 void Backend::storePrizeContact(Work& work) {

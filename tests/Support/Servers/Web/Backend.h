@@ -54,6 +54,7 @@ class Backend {
   void takePicture(Work& work);
   void pickRoom(Work& work);
   void signUpForMatch(Work& work);
+  void tellRunningMatch(Work& work);
   void storePrizeContact(Work& work);
   void describePrizeContact(Work& work);
   void enterRoom(Work& work);
