@@ -51,12 +51,15 @@ TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameW
 
   webServer.setSmallGameVersion(2);
   const std::size_t before = webServer.calls().size();
+  // The first game's changed file is held back until the second game has been pressed, so that it surely waits.
+  webServer.misbehave(support::WebFault::Stall, "/smallgame/flipcard/files/src/game/board.lua");
   press(FLIPCARD);
   until("检查更新");
   press(STACKUP);
   until("等待更新");
   gallery("attached-list-checking-and-waiting");
   EXPECT_FALSE(list()->menuItem(STACKUP)->isEnabled());
+  webServer.behave();
   untilToast("更新成功，开始游戏吧！");
   until([&] { return list()->menuItem(STACKUP)->isEnabled() && list()->menuItem(FLIPCARD)->isEnabled(); },
         "both checks", 20);
