@@ -61,6 +61,12 @@ double checkField(lua_State* lua, int index, const char* key, const char* functi
   return value;
 }
 
+/// A placeholder picture of the package; empty for none.
+const char* checkPlaceholder(lua_State* lua, int index, const char* function) {
+  if (lua_type(lua, index) == LUA_TSTRING && lua_objlen(lua, index) == 0) return "";
+  return checkPackagePath(lua, index, function);
+}
+
 engine::Point checkPoint(lua_State* lua, int index, const char* function) {
   if (!lua_istable(lua, index)) raiseTypeError(lua, function);
   const double x = checkField(lua, index, "x", function), y = checkField(lua, index, "y", function);
@@ -309,7 +315,7 @@ int imageLoaderLoad(lua_State* lua) {
   if (!node) raiseTypeError(lua, IMAGE_LOADER);
   const char* url = checkText(lua, 3, IMAGE_LOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, IMAGE_LOADER) : engine::Point();
-  const char* placeholder = count >= 4 ? checkPackagePath(lua, 5, IMAGE_LOADER) : "";
+  const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, IMAGE_LOADER) : "";
   ImageLoader::getInstance()->loadImage(node, url, position, placeholder, {}, {});
   return 0;
 }
@@ -321,7 +327,7 @@ int webImageDownloaderLoad(lua_State* lua) {
   if (!node) raiseTypeError(lua, WEB_IMAGE_DOWNLOADER);
   const char* url = checkText(lua, 3, WEB_IMAGE_DOWNLOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, WEB_IMAGE_DOWNLOADER) : engine::Point();
-  const char* placeholder = count >= 4 ? checkPackagePath(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
+  const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
   const engine::Size size = count >= 5 ? checkSize(lua, 6, WEB_IMAGE_DOWNLOADER) : engine::Size();
   const char* finishEvent = count >= 6 ? checkText(lua, 7, WEB_IMAGE_DOWNLOADER) : "";
   WebImageDownloader::getInstance()->loadImage(node, url, position, placeholder, size, Event<>{finishEvent});
