@@ -14,6 +14,7 @@
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
+#include "Support/Manifests.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Zips.h"
@@ -59,7 +60,7 @@ TEST_F(AttachedGames, ADownloadedPackageIsInstalledAndTheIconFreedAgain) {
   AttachedGameList* list = openList();
   EXPECT_EQ(models().getAttachedGameModel()->getAttachedGameInfo(7).name, "游戏");
   events.watchData(NTF_DOWNLOAD_RESULT);
-  packages.answer({.body = support::makeZip({{"game/src/main.lua", "print(1)"}}), .held = true});
+  packages.answer({.body = support::packageOf("game", {.files = {{"src/main.lua", "print(1)"}}}), .held = true});
   download();
   support::stepUntil([&] { return !packages.requests().empty(); });
   download();

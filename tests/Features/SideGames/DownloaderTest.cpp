@@ -4,6 +4,7 @@
 
 #include "Features/SideGames/Attached/AssetsDownloader.h"
 #include "Platform/Settings/Settings.h"
+#include "Support/Manifests.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
@@ -48,7 +49,7 @@ struct Downloads : support::RunTest {
 };
 
 TEST_F(Downloads, APackageIsUnpackedIntoTheGamesFolderAndItsArchiveRemoved) {
-  server.answer({.body = makeZip({{"game/main.lua", "print(1)"}})});
+  server.answer({.body = support::packageOf("game", {.files = {{"main.lua", "print(1)"}}})});
   auto downloader = start(address("/smallgame/game/game-1.zip"));
   finish();
   EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
@@ -57,6 +58,11 @@ TEST_F(Downloads, APackageIsUnpackedIntoTheGamesFolderAndItsArchiveRemoved) {
 }
 
 TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
+  const std::string mismatched =
+      makeZip({{"game/main.lua", "print(2)"},
+               {"game/src/manifest/project.manifest", support::manifestJson({.files = {{"main.lua", "print(1)"}}})}});
+  const std::string searchingAbove =
+      support::packageOf("game", {.searchPaths = {"../"}, .files = {{"main.lua", "print(1)"}}});
   const struct {
     const char* what;
     std::string url;
@@ -67,6 +73,13 @@ TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
       {"a missing package", address("/a.zip"), {.status = 404}, "error 0 7", true},
       {"a cut transfer", address("/a.zip"), {.body = std::string(5000, 'x'), .cut = true}, "error 0 7", true},
       {"an entry outside the game", address("/a.zip"), {.body = makeZip({{"other/main.lua", "x"}})}, "error 1 7", true},
+      {"no manifest", address("/a.zip"), {.body = makeZip({{"game/main.lua", "x"}})}, "error 1 7", true},
+      {"a file that does not match its manifest", address("/a.zip"), {.body = mismatched}, "error 1 7", true},
+      {"a parent step in the manifest's search folders",
+       address("/a.zip"),
+       {.body = searchingAbove},
+       "error 1 7",
+       true},
       {"a host not named", "http://localhost:" + std::to_string(server.port()) + "/a.zip", {}, "error 0 7", false},
       {"plain http on an https host", address("/a.zip"), {}, "error 0 7", false},
       {"no address", "", {}, "error 0 7", false},

@@ -61,6 +61,12 @@ TEST_F(HttpClientTest, SpeaksNothingButHttpEvenWhenRedirected) {
     return {.status = 302, .headers = {{"Location", request.target == "/here" ? "/there" : file}}};
   });
   EXPECT_EQ(fetch(server.host() + "/here").body, "arrived");
+  HttpResponse unfollowed;
+  http().send({.url = server.host() + "/here", .followRedirects = false},
+              [&](const HttpResponse& response) { unfollowed = response; });
+  finishTransfers();
+  EXPECT_EQ(unfollowed.status, 302) << "a transfer that follows no redirect ends at the first answer";
+  EXPECT_FALSE(unfollowed.succeeded);
   for (const std::string& url : {file, server.host() + "/astray"}) {
     const HttpResponse response = fetch(url);
     EXPECT_FALSE(response.succeeded) << url;

@@ -1,10 +1,13 @@
 #include "Features/SideGames/Attached/AssetsDownloader.h"
 
+#include <fmt/format.h>
+
 #include "Core/Util/MD5.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/Transfer.h"
 #include "Platform/Engine/Updates/Zip.h"
 #include "Platform/Settings/Settings.h"
@@ -37,6 +40,19 @@ std::string extensionOf(const std::string& url) {
   const auto dot = url.rfind('.');
   if (dot == std::string::npos || url.find('/', dot) != std::string::npos) return {};
   return url.substr(dot);
+}
+
+/// A game's copy holds its manifest, and every file that the manifest gives a digest for matches it.
+std::string checkCopy(const fs::path& copy) {
+  const auto manifest = engine::updates::Manifest::load((copy / AssetsDownloader::MANIFEST).string());
+  if (!manifest) return "the package holds no usable manifest";
+  for (const auto& [path, asset] : manifest->assets()) {
+    if (asset.sha256.empty() || asset.compressed) continue;
+    const auto content = engine::readFile(copy / path);
+    if (!content || engine::updates::sha256Hex(*content) != asset.sha256)
+      return fmt::format("{} does not match its digest", path);
+  }
+  return {};
 }
 
 }  // namespace
@@ -103,7 +119,8 @@ void AssetsDownloader::download(std::shared_ptr<Job> job) {
     return fail(ErrorCode::UNCOMPRESS);
   }
   result.body = {};
-  const std::string why = engine::updates::unpack(job->archive, job->archive.parent_path(), job->packageFolder);
+  const std::string why =
+      engine::updates::unpack(job->archive, job->archive.parent_path(), job->packageFolder, checkCopy);
   std::error_code ignored;
   fs::remove(job->archive, ignored);
   if (!why.empty()) {

@@ -13,6 +13,8 @@
 class AssetsDownloader : public engine::Object {
  public:
   enum class ErrorCode { NETWORK = 0, UNCOMPRESS = 1 };
+  /// Where a package holds its manifest, in the game's folder.
+  static constexpr const char* MANIFEST = "src/manifest/project.manifest";
   using ProgressCallback = std::function<void(double total, double received, int tag)>;
   using SuccessCallback = std::function<void(int tag)>;
   using ErrorCallback = std::function<void(ErrorCode, int tag)>;

@@ -19,6 +19,8 @@ struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   /// Any bytes; announced as form data.
   std::string body;
+  /// Off for an address that must be answered by its own host.
+  bool followRedirects = true;
 };
 
 struct HttpResponse {

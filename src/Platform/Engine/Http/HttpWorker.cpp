@@ -70,7 +70,7 @@ class HttpWorker::Transfer {
     set(CURLOPT_DEFAULT_PROTOCOL, "http");
     set(CURLOPT_PROTOCOLS_STR, spokenProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, spokenProtocols);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, mostRedirects);
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     if (request.method == HttpMethod::Post) {

@@ -105,7 +105,8 @@ bool isSafeRelativePath(std::string_view path) {
   }
 }
 
-std::string unpack(const fs::path& archive, const fs::path& folder, const std::string& topFolder) {
+std::string unpack(const fs::path& archive, const fs::path& folder, const std::string& topFolder,
+                   const std::function<std::string(const fs::path&)>& check) {
   if (!isPlainName(topFolder)) return "the game's folder name is not a plain name";
   std::error_code failure;
   fs::create_directories(folder, failure);
@@ -116,6 +117,7 @@ std::string unpack(const fs::path& archive, const fs::path& folder, const std::s
   opened.reset();
   const fs::path unpacked = staging / topFolder, target = folder / topFolder;
   if (why.empty() && !fs::is_directory(unpacked)) why = "the archive is empty";
+  if (why.empty() && check) why = check(unpacked);
   if (why.empty()) {
     fs::remove_all(target, failure);
     fs::rename(unpacked, target, failure);

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine::updates {
 
 /// Every entry must lie under `topFolder` (one plain name) and be a plain file or folder with a safe relative
 /// name. The archive is unpacked beside `folder` and its top folder then takes the place of folder/topFolder.
-/// Returns why it failed, empty on success; the remains of a failure are removed.
+/// Returns why it failed, empty on success; the remains of a failure are removed. `check` may look at the unpacked
+/// top folder before it takes its place, and refuses it by saying why.
 std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                   const std::string& topFolder);
+                   const std::string& topFolder,
+                   const std::function<std::string(const std::filesystem::path&)>& check = nullptr);
 
 /// One plain folder name: not empty, "." or "..", without a separator, backslash or zero byte.
 bool isPlainName(std::string_view name);

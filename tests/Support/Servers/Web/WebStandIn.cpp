@@ -90,6 +90,7 @@ WebStandIn::WebStandIn(Account& account, int gamePort, int port) : server_(std::
                                                          {"$pictures", "http://" + host() + "/pictures"},
                                                          {"$game_port", gamePort},
                                                          {"$session_key", SESSION_KEY}});
+  smallGames_ = std::make_unique<SmallGames>("http://" + host());
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // Stopping a server that does not run yet has no effect.
   for (int tries = 0; tries < 200'000 && !server_->is_running(); ++tries) std::this_thread::sleep_for(100us);
@@ -133,6 +134,14 @@ std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& req
     response.status = package ? 200 : 404;
     return package.value_or("");
   }
+  try {
+    if (auto file = smallGames_->serve(call)) {
+      response.status = file->first;
+      return file->second;
+    }
+  } catch (const std::invalid_argument& missing) {
+    throw Complaint{400, missing.what()};
+  }
   const Value& operation = operationFor(call, request.method);
   if (!operation["public"].asBool() && request.get_header_value("Cookie") != cookieOf(cookieNumber_)) return LOGIN_LOST;
 
@@ -165,6 +174,16 @@ void WebStandIn::offerFirstCharge() {
 void WebStandIn::offerWelcomeGifts() {
   std::lock_guard guard(lock_);
   backend_->offerWelcomeGifts();
+}
+
+void WebStandIn::setSmallGameVersion(int version) {
+  std::lock_guard guard(lock_);
+  smallGames_->setVersion(version);
+}
+
+void WebStandIn::spoilSmallGames(SmallGameFault fault) {
+  std::lock_guard guard(lock_);
+  smallGames_->spoil(fault);
 }
 
 void WebStandIn::amend(const std::string& path, Value keys) {

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Value.h"
 #include "Support/Servers/People.h"
+#include "Support/Servers/Web/SmallGames.h"
 
 namespace httplib {
 class Server;
@@ -83,6 +84,11 @@ class WebStandIn {
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
 
+  // The script games under "/smallgame/".
+  /// 1 or 2: the version that their servers call current.
+  void setSmallGameVersion(int version);
+  void spoilSmallGames(SmallGameFault fault);
+
   /// Oldest first.
   std::vector<WebCall> calls(const std::string& path = EVERY_PATH) const;
   /// A line for each request that got a 400, 404 or 405.
@@ -99,6 +105,7 @@ class WebStandIn {
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::unique_ptr<class Backend> backend_;
+  std::unique_ptr<SmallGames> smallGames_;
   mutable std::mutex lock_;
   std::condition_variable faultsChanged_;
   std::map<std::string, WebFault> faults_;

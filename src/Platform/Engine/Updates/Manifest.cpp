@@ -1,0 +1,173 @@
+#include "Platform/Engine/Updates/Manifest.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sodium.h>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Updates/Zip.h"
+
+namespace engine::updates {
+namespace {
+
+constexpr int MAX_DEPTH = 64;
+
+/// A file or folder of the copy, never one of the updater's own.
+bool isSafeManifestPath(std::string_view path) {
+  if (!isSafeRelativePath(path)) return false;
+  const std::string_view first = path.substr(0, path.find('/'));
+  return first != Manifest::STAGING;
+}
+
+/// Deeper documents are refused rather than walked.
+bool shallowEnough(const rapidjson::Value& value, int depth) {
+  if (depth > MAX_DEPTH) return false;
+  if (value.IsObject()) {
+    for (const auto& member : value.GetObject())
+      if (!shallowEnough(member.value, depth + 1)) return false;
+  } else if (value.IsArray()) {
+    for (const auto& item : value.GetArray())
+      if (!shallowEnough(item, depth + 1)) return false;
+  }
+  return true;
+}
+
+/// A missing key leaves `into` as it is; a key of another type fails.
+bool readString(const rapidjson::Value& object, const char* key, std::string& into) {
+  const auto member = object.FindMember(key);
+  if (member == object.MemberEnd()) return true;
+  if (!member->value.IsString()) return false;
+  into.assign(member->value.GetString(), member->value.GetStringLength());
+  return true;
+}
+
+bool isHexDigest(const std::string& text) {
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+}  // namespace
+
+struct Manifest::Document {
+  rapidjson::Document json;
+};
+
+Manifest::Manifest() : document_(std::make_unique<Document>()) {}
+Manifest::~Manifest() = default;
+Manifest::Manifest(Manifest&&) noexcept = default;
+Manifest& Manifest::operator=(Manifest&&) noexcept = default;
+
+Manifest::Manifest(const Manifest& other)
+    : document_(std::make_unique<Document>()),
+      version_(other.version_),
+      minUpdateVersion_(other.minUpdateVersion_),
+      packageUrl_(other.packageUrl_),
+      remoteVersionUrl_(other.remoteVersionUrl_),
+      remoteManifestUrl_(other.remoteManifestUrl_),
+      searchPaths_(other.searchPaths_),
+      assets_(other.assets_) {
+  document_->json.CopyFrom(other.document_->json, document_->json.GetAllocator());
+}
+
+Manifest& Manifest::operator=(const Manifest& other) {
+  if (this != &other) *this = Manifest(other);
+  return *this;
+}
+
+std::optional<Manifest> Manifest::parse(std::string_view text) {
+  Manifest manifest;
+  rapidjson::Document& json = manifest.document_->json;
+  json.Parse(text.data(), text.size());
+  if (json.HasParseError() || !json.IsObject() || !shallowEnough(json, 0)) return std::nullopt;
+  if (!readString(json, "version", manifest.version_) ||
+      !readString(json, "minUpdateVersion", manifest.minUpdateVersion_) ||
+      !readString(json, "packageUrl", manifest.packageUrl_) ||
+      !readString(json, "remoteVersionUrl", manifest.remoteVersionUrl_) ||
+      !readString(json, "remoteManifestUrl", manifest.remoteManifestUrl_))
+    return std::nullopt;
+
+  if (const auto paths = json.FindMember("searchPaths"); paths != json.MemberEnd()) {
+    if (!paths->value.IsArray()) return std::nullopt;
+    for (const auto& entry : paths->value.GetArray()) {
+      if (!entry.IsString()) return std::nullopt;
+      std::string folder(entry.GetString(), entry.GetStringLength());
+      std::string_view checked = folder;
+      if (checked.ends_with('/')) checked.remove_suffix(1);
+      if (!isSafeManifestPath(checked)) return std::nullopt;
+      manifest.searchPaths_.push_back(std::move(folder));
+    }
+  }
+
+  if (const auto assets = json.FindMember("assets"); assets != json.MemberEnd()) {
+    if (!assets->value.IsObject()) return std::nullopt;
+    for (const auto& [name, entry] : assets->value.GetObject()) {
+      const std::string path(name.GetString(), name.GetStringLength());
+      if (!isSafeManifestPath(path) || !entry.IsObject()) return std::nullopt;
+      ManifestAsset asset;
+      if (!readString(entry, "sha256", asset.sha256)) return std::nullopt;
+      if (!asset.sha256.empty() && !isHexDigest(asset.sha256)) return std::nullopt;
+      if (const auto size = entry.FindMember("size"); size != entry.MemberEnd()) {
+        if (!size->value.IsUint64()) return std::nullopt;
+        asset.size = size->value.GetUint64();
+      }
+      if (const auto compressed = entry.FindMember("compressed"); compressed != entry.MemberEnd()) {
+        if (!compressed->value.IsBool()) return std::nullopt;
+        asset.compressed = compressed->value.GetBool();
+      }
+      manifest.assets_.emplace(path, std::move(asset));
+    }
+  }
+  return manifest;
+}
+
+std::optional<Manifest> Manifest::load(const std::string& path) {
+  const auto text = readFile(path);
+  if (!text) return std::nullopt;
+  return parse(*text);
+}
+
+void Manifest::setAddresses(const std::string& packageUrl, const std::string& remoteVersionUrl,
+                            const std::string& remoteManifestUrl) {
+  rapidjson::Document& json = document_->json;
+  auto& allocator = json.GetAllocator();
+  auto set = [&](const char* key, const std::string& value, std::string& field) {
+    field = value;
+    rapidjson::Value text(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator);
+    if (auto member = json.FindMember(key); member != json.MemberEnd()) {
+      member->value = std::move(text);
+    } else {
+      json.AddMember(rapidjson::Value(key, allocator), std::move(text), allocator);
+    }
+  };
+  set("packageUrl", packageUrl, packageUrl_);
+  set("remoteVersionUrl", remoteVersionUrl, remoteVersionUrl_);
+  set("remoteManifestUrl", remoteManifestUrl, remoteManifestUrl_);
+}
+
+std::string Manifest::serialise() const {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  document_->json.Accept(writer);
+  return {buffer.GetString(), buffer.GetSize()};
+}
+
+Manifest Manifest::withoutAssets() const {
+  Manifest copy(*this);
+  copy.document_->json.RemoveMember("assets");
+  copy.assets_.clear();
+  return copy;
+}
+
+bool Manifest::write(const std::string& path) const { return writeFile(path, serialise()); }
+
+std::string sha256Hex(std::string_view bytes) {
+  if (sodium_init() < 0) return {};
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  char hex[crypto_hash_sha256_BYTES * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+  return hex;
+}
+
+}  // namespace engine::updates

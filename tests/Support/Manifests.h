@@ -1,0 +1,31 @@
+// Manifests of attached games' copies, written for the tests with the digests of the files they list.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct ManifestSpec {
+  std::string version = "1.0";
+  std::string minUpdateVersion = "1.0";
+  std::string packageUrl, remoteVersionUrl, remoteManifestUrl;
+  std::vector<std::string> searchPaths = {"src/"};
+  /// Each file with its contents; the manifest lists its size and digest.
+  std::map<std::string, std::string> files;
+  /// Files that are archives to unpack.
+  std::set<std::string> compressed;
+  /// Members added as they are, such as R"("engineVersion":"3")".
+  std::string extra;
+};
+
+/// A "project.manifest".
+std::string manifestJson(const ManifestSpec& spec);
+/// A "version.manifest": the same without the files.
+std::string versionJson(const ManifestSpec& spec);
+/// A game's package: its files under `folder`, with the manifest of the spec's files in "src/manifest/".
+std::string packageOf(const std::string& folder, ManifestSpec spec);
+
+}  // namespace support
