@@ -1,11 +1,8 @@
 // The attached script games by taps, from the home to the "找刺激" tab, against the stand-in servers.
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Journeys/Journey.h"
-#include "Models/AppModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
-#include "Models/UserModel.h"
 #include "Platform/Engine/Base/Files.h"
-#include "Support/ScriptCipher.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Servers/Web/WebStandIn.h"
 
@@ -13,11 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int LUCKY = 301, TILES = 302;
+constexpr int FLIPCARD = 101, STACKUP = 102;
+/// The online variables "show_bet", "privy_game" and "show_small_game", each "1".
+constexpr char SMALL_GAMES_ON[] =
+    "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6InNob3dfc21hbG"
+    "xfZ2FtZSIsInZhbHVlIjoiMSJ9XQ==";
 
 class AttachedGamesJourney : public Journey<support::OnlineTest> {
  protected:
   AttachedGamesJourney() {
+    // The server switches the attached games on.
+    webServer.amend("/onlinevars/check", {{"data", SMALL_GAMES_ON}});
     launchLoggedIn();
     tapWhenThere("home/btn_more_plays.png");
     tapWhenThere("找刺激");
@@ -40,72 +43,48 @@ class AttachedGamesJourney : public Journey<support::OnlineTest> {
   fs::path data() const { return engine::files().dataFolder(); }
 };
 
-TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameWaits) {
-  press(LUCKY);
+TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameWaitsAndTheNextLaunchRunsIt) {
+  press(FLIPCARD);
   untilToast("下载成功，点击开始游戏吧");
-  press(TILES);
+  press(STACKUP);
   untilToast("下载成功，点击开始游戏吧");
 
   webServer.setSmallGameVersion(2);
   const std::size_t before = webServer.calls().size();
-  press(LUCKY);
+  press(FLIPCARD);
   until("检查更新");
-  press(TILES);
+  press(STACKUP);
   until("等待更新");
   gallery("attached-list-checking-and-waiting");
-  EXPECT_FALSE(list()->menuItem(TILES)->isEnabled());
+  EXPECT_FALSE(list()->menuItem(STACKUP)->isEnabled());
   untilToast("更新成功，开始游戏吧！");
-  until([&] { return list()->menuItem(TILES)->isEnabled() && list()->menuItem(LUCKY)->isEnabled(); }, "both checks",
-        20);
+  until([&] { return list()->menuItem(STACKUP)->isEnabled() && list()->menuItem(FLIPCARD)->isEnabled(); },
+        "both checks", 20);
   std::vector<std::string> files;
   const auto calls = webServer.calls();
   for (std::size_t index = before; index < calls.size(); ++index)
     if (calls[index].path.find("/files/src/") != std::string::npos) files.push_back(calls[index].path);
   std::ranges::sort(files);
-  EXPECT_THAT(files, testing::ElementsAre("/smallgame/lucky/files/src/main.lua", "/smallgame/tiles/files/src/main.lua"))
+  EXPECT_THAT(files, testing::ElementsAre("/smallgame/flipcard/files/src/game/board.lua",
+                                          "/smallgame/stackup/files/src/game/board.lua"))
       << "only the changed script of each game";
-  EXPECT_THAT(support::plainScript(engine::readFile(data() / "tilesUpdate/src/main.lua")),
-              testing::Optional(testing::HasSubstr("tiles 2")));
+
+  untilGone("更新成功，开始游戏吧！");
+  press(FLIPCARD);
+  until("翻牌小游戏 新版");
+  gallery("attached-game-updated");
+  tap("离开");
+  until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
 }
 
 TEST_F(AttachedGamesJourney, ARefusedPackageInstallsNothingAndLeavesThePlayerOnTheList) {
   webServer.spoilSmallGames(support::SmallGameFault::ParentStep);
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("解压失败，请重新下载");
-  EXPECT_FALSE(fs::exists(data() / "smallgame/lucky"));
+  EXPECT_FALSE(fs::exists(data() / "smallgame/flipcard"));
   EXPECT_FALSE(fs::exists(data() / "x") || fs::exists(data() / "smallgame/x"));
-  EXPECT_TRUE(list()->menuItem(LUCKY)->isEnabled());
+  EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled());
   EXPECT_TRUE(shows("找刺激"));
-}
-
-}  // namespace
-
-namespace {
-
-constexpr int FLIPCARD = 303;
-
-TEST_F(AttachedGamesJourney, AScriptGameIsDownloadedPlayedAndLeftWithTheBalancesItWon) {
-  // The third game lies beyond the edge until the list is dragged.
-  drag({1000, 400}, {300, 400});
-  wait(1);
-  press(FLIPCARD);
-  untilToast("下载成功，点击开始游戏吧");
-  press(FLIPCARD);
-  until("翻牌小游戏");
-  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::AttachedGame);
-  EXPECT_THAT(webServer.calls("/smallgame/flipcard/update"), testing::SizeIs(2)) << "checked before each press";
-  EXPECT_THAT(webServer.calls("/smallgame/accesstoken"), testing::SizeIs(1));
-
-  tap("翻一张");
-  until("赢得 1000 豆（标记完整）");
-  const std::int64_t beans = account.player().beans;
-  tap("离开");
-  until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
-  wait(1);
-  EXPECT_TRUE(shows("找刺激"));
-  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans);
-  EXPECT_TRUE(shows(fmt::format("{}", beans))) << describe();
-  gallery("attached-list-after-a-game");
 }
 
 }  // namespace

@@ -36,11 +36,4 @@ std::string encipherScript(std::string_view text, std::string_view keyText) {
   return file;
 }
 
-std::optional<std::string> plainScript(std::optional<std::string> file) {
-  if (!file) return std::nullopt;
-  engine::script::ScriptSource source = engine::script::scriptSource(*file, engine::script::cipherKey(TEST_SCRIPT_KEY));
-  if (!source.error.empty()) return std::nullopt;
-  return std::move(source.text);
-}
-
 }  // namespace support

@@ -4,7 +4,6 @@
 
 #include "Features/SideGames/Attached/AttachedGameController.h"
 #include "Features/SideGames/Attached/AttachedGameList.h"
-#include "Features/SideGames/Scripts/LuaHelper.h"
 #include "Models/AppModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/SideGames/AttachedGameModel.h"
@@ -16,7 +15,6 @@
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
-#include "Support/ScriptCipher.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Servers/Web/SmallGames.h"
@@ -30,7 +28,10 @@ namespace fs = std::filesystem;
 using support::SmallGameFault;
 using testing::ElementsAre;
 
-constexpr int LUCKY = 301, TILES = 302;
+constexpr int FLIPCARD = 101, STACKUP = 102;
+constexpr char TITLE[] = "翻牌小游戏", NEW_TITLE[] = "翻牌小游戏 新版";
+/// The one file that version 2 changes.
+constexpr char CHANGED[] = "/smallgame/flipcard/files/src/game/board.lua";
 
 struct AttachedUpdates : support::OnlineTest {
   AttachedUpdates() {
@@ -43,7 +44,7 @@ struct AttachedUpdates : support::OnlineTest {
   AttachedGameList* openList() {
     models().getAttachedGameModel()->setAttachedGameConfig({});
     dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
-    until([&] { return models().getAttachedGameModel()->isValidGameId(LUCKY) && !all<AttachedGameList>().empty(); },
+    until([&] { return models().getAttachedGameModel()->isValidGameId(FLIPCARD) && !all<AttachedGameList>().empty(); },
           "the list of attached games");
     // An earlier list fades out.
     wait(1);
@@ -73,7 +74,7 @@ struct AttachedUpdates : support::OnlineTest {
     for (auto entry = fs::recursive_directory_iterator(data); entry != fs::recursive_directory_iterator(); ++entry) {
       const std::string path = fs::relative(entry->path(), data).generic_string();
       // The cache is the pictures'.
-      if (path == "smallgame" || path == "luckyUpdate" || path == "tilesUpdate" || path == "cache") {
+      if (path == "smallgame" || path == "flipcardUpdate" || path == "stackupUpdate" || path == "cache") {
         entry.disable_recursion_pending();
       } else if (!before.contains(path)) {
         found.insert(path);
@@ -82,7 +83,7 @@ struct AttachedUpdates : support::OnlineTest {
     for (const fs::path& games : {data / "smallgame"})
       if (fs::exists(games))
         for (const auto& entry : fs::directory_iterator(games))
-          if (entry.path().filename() != "lucky" && entry.path().filename() != "tiles")
+          if (entry.path().filename() != "flipcard" && entry.path().filename() != "stackup")
             found.insert(fs::relative(entry.path(), data).generic_string());
     return found;
   }
@@ -109,42 +110,30 @@ struct AttachedUpdates : support::OnlineTest {
   std::string waiting(int id, const char* text) const {
     return fmt::format(R"(NTF_ATTACHED_WAITING_UPDATE {{"des":"{}","gameid":{},"percent":0}})", text, id);
   }
-  /// As a game's leave would do.
-  /// Leaves the game that a press started, back on a fresh list.
-  void forgetLaunch() {
-    if (models().getAttachedGameModel()->isGameRunning()) {
-      luahelper::LuaHelper::getInstance()->leave(false, 0, 0);
-      until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
-      wait(1);
-    }
-    models().getAttachedGameModel()->setRunningGameId(AttachedGameModel::NO_GAME);
-  }
   AttachedGameList* list() const { return all<AttachedGameList>().back(); }
+  /// By the game's own button, back to the list.
+  void leaveGame() {
+    tap("离开");
+    until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
+    wait(1);
+  }
 
   support::EventLog events;
   std::set<std::string> before;
   std::size_t seen = 0;
 };
 
-TEST_F(AttachedUpdates, ANewerVersionFetchesOnlyChangedFilesWhileASecondGameWaits) {
+TEST_F(AttachedUpdates, ANewerVersionFetchesOnlyChangedFilesWhileASecondGameWaitsAndTheNextLaunchRunsIt) {
   openList();
-  install(LUCKY);
-  install(TILES);
+  install(FLIPCARD);
+  install(STACKUP);
   gameCalls();
 
-  press(LUCKY);
-  until([&] { return webServer.calls("/smallgame/accesstoken").size() == 1; }, "the access request");
-  EXPECT_THAT(gameCalls(), ElementsAre("/smallgame/lucky/update", "/smallgame/accesstoken"))
-      << "an equal version starts the game at once";
-  EXPECT_EQ(webServer.calls("/smallgame/lucky/update").front()["env_version"], "1.1.0");
-  EXPECT_EQ(webServer.calls("/smallgame/lucky/update").front()["zemlo_gameid"], "3");
-  forgetLaunch();
-  EXPECT_FALSE(fs::exists(data() / "luckyUpdate")) << "and touches no update folder";
-
   webServer.setSmallGameVersion(2);
-  press(LUCKY);
-  until([&] { return list()->progressBar(LUCKY)->isVisible(); }, "the check's ring");
-  press(TILES);
+  AttachedGameList* list = this->list();
+  press(FLIPCARD);
+  until([&] { return list->progressBar(FLIPCARD)->isVisible(); }, "the check's ring");
+  press(STACKUP);
   untilToast("更新成功，开始游戏吧！");
   until(
       [&] {
@@ -154,38 +143,66 @@ TEST_F(AttachedUpdates, ANewerVersionFetchesOnlyChangedFilesWhileASecondGameWait
       "both checks");
   wait(1);
   const auto seenEvents = events.take();
-  EXPECT_THAT(seenEvents, testing::IsSupersetOf({waiting(LUCKY, "检查更新"), waiting(TILES, "等待更新"),
-                                                 waiting(TILES, "检查更新"), result(LUCKY, 0), result(TILES, 0)}));
-  EXPECT_LT(std::ranges::find(seenEvents, result(LUCKY, 0)), std::ranges::find(seenEvents, waiting(TILES, "检查更新")))
+  EXPECT_THAT(seenEvents,
+              testing::IsSupersetOf({waiting(FLIPCARD, "检查更新"), waiting(STACKUP, "等待更新"),
+                                     waiting(STACKUP, "检查更新"), result(FLIPCARD, 0), result(STACKUP, 0)}));
+  EXPECT_LT(std::ranges::find(seenEvents, result(FLIPCARD, 0)),
+            std::ranges::find(seenEvents, waiting(STACKUP, "检查更新")))
       << "the second check waits for the first";
   const auto calls = gameCalls();
-  EXPECT_THAT(calls, testing::Contains("/smallgame/lucky/files/src/main.lua"));
-  EXPECT_THAT(calls, testing::Not(testing::Contains("/smallgame/lucky/files/src/board.lua"))) << "it did not change";
-  EXPECT_THAT(support::plainScript(engine::readFile(data() / "luckyUpdate/src/main.lua")),
-              testing::Optional(testing::HasSubstr("lucky 2")));
-  EXPECT_THAT(support::plainScript(engine::readFile(data() / "smallgame/lucky/src/main.lua")),
-              testing::Optional(testing::HasSubstr("lucky 1")));
-  EXPECT_TRUE(list()->menuItem(LUCKY)->isEnabled());
-  EXPECT_FALSE(list()->progressBar(TILES)->isVisible());
+  EXPECT_THAT(calls, testing::Contains(CHANGED));
+  EXPECT_THAT(calls, testing::Not(testing::Contains("/smallgame/flipcard/files/src/main.lua"))) << "it did not change";
+  EXPECT_EQ(engine::readFile(data() / "flipcardUpdate/src/game/board.lua"),
+            engine::readFile(support::buildRoot() / "smallgame/flipcard/2/src/game/board.lua"));
+  EXPECT_EQ(engine::readFile(data() / "smallgame/flipcard/src/game/board.lua"),
+            engine::readFile(support::buildRoot() / "smallgame/flipcard/1/src/game/board.lua"))
+      << "the installed copy stays as it came";
+  EXPECT_TRUE(list->menuItem(FLIPCARD)->isEnabled());
+  EXPECT_FALSE(list->progressBar(STACKUP)->isVisible());
 
-  // The next press starts the updated copy, its update folder searched first.
-  press(LUCKY);
-  until([&] { return webServer.calls("/smallgame/accesstoken").size() == 2; }, "the access request");
-  EXPECT_THAT(gameCalls(), ElementsAre("/smallgame/lucky/update", "/smallgame/accesstoken"));
+  // The next press runs the updated copy, its update folder searched first.
+  press(FLIPCARD);
+  until(NEW_TITLE);
+  EXPECT_THAT(gameCalls(), ElementsAre("/smallgame/flipcard/update", "/smallgame/accesstoken"));
   const std::string root = data().string() + "/";
-  EXPECT_THAT(models().getAttachedGameModel()->getUpdateSearchPath(LUCKY),
-              ElementsAre(root + "smallgame/lucky/src/", root + "luckyUpdate/src/"));
-  forgetLaunch();
+  EXPECT_THAT(models().getAttachedGameModel()->getUpdateSearchPath(FLIPCARD),
+              ElementsAre(root + "smallgame/flipcard/src/", root + "flipcardUpdate/src/"));
 
-  // A check that finds the copy up to date starts nothing over a game that runs.
-  engine::writeFile(data() / "luckyUpdate/project.manifest.temp", "{}");
-  models().getAttachedGameModel()->setGameRunning(true);
-  dispatchEvent(EVT_GET_UPDATE_CONFIG, LUCKY);
+  // A check that finds the copy up to date while a game runs starts nothing over it.
+  engine::writeFile(data() / "flipcardUpdate/project.manifest.temp", "{}");
+  dispatchEvent(EVT_GET_UPDATE_CONFIG, FLIPCARD);
   until([&] { return !events.take().empty() && !engine::http().busy(); }, "the check");
   support::stepUntil([&] { return models().getAttachedGameModel()->getUpdateGameId() == AttachedGameModel::NO_GAME; });
   wait(0.5);
-  EXPECT_EQ(webServer.calls("/smallgame/accesstoken").size(), 2u);
-  models().getAttachedGameModel()->setGameRunning(false);
+  EXPECT_EQ(webServer.calls("/smallgame/accesstoken").size(), 1u);
+  EXPECT_TRUE(shows(NEW_TITLE));
+  leaveGame();
+}
+
+TEST_F(AttachedUpdates, ACurrentCopyStartsAtOnce) {
+  openList();
+  install(FLIPCARD);
+  gameCalls();
+  press(FLIPCARD);
+  until(TITLE);
+  EXPECT_THAT(gameCalls(), ElementsAre("/smallgame/flipcard/update", "/smallgame/accesstoken"))
+      << "an equal version starts the game at once";
+  EXPECT_EQ(webServer.calls("/smallgame/flipcard/update").front()["env_version"], "1.1.0");
+  EXPECT_EQ(webServer.calls("/smallgame/flipcard/update").front()["zemlo_gameid"], "3");
+  EXPECT_EQ(models().getAttachedGameModel()->getAttachedGameSession(), "attached-access-token");
+  EXPECT_FALSE(fs::exists(data() / "flipcardUpdate")) << "and touches no update folder";
+  leaveGame();
+}
+
+TEST_F(AttachedUpdates, AMainScriptThatFailsStaysOnTheList) {
+  openList();
+  install(FLIPCARD);
+  engine::writeFile(data() / "smallgame/flipcard/src/main.lua", "error('broken')");
+  press(FLIPCARD);
+  untilToast("游戏启动失败，请稍后重试");
+  EXPECT_FALSE(models().getAttachedGameModel()->isGameRunning());
+  EXPECT_EQ(models().getAttachedGameModel()->getRunningGameId(), AttachedGameModel::NO_GAME);
+  EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled());
 }
 
 TEST_F(AttachedUpdates, RefusedPackagesAndAddressesToastAndTouchNothing) {
@@ -210,14 +227,14 @@ TEST_F(AttachedUpdates, RefusedPackagesAndAddressesToastAndTouchNothing) {
     webServer.spoilSmallGames(fault);
     if (!hosts.empty()) settings().attachedGameHosts = hosts;
     events.take();
-    press(LUCKY);
+    press(FLIPCARD);
     untilToast(toast);
     if (fault != SmallGameFault::None) {
-      EXPECT_THAT(events.take(), ElementsAre(result(LUCKY, -1))) << what;
+      EXPECT_THAT(events.take(), ElementsAre(result(FLIPCARD, -1))) << what;
     }
     EXPECT_THAT(elsewhere(), testing::IsEmpty()) << what;
-    EXPECT_FALSE(fs::exists(data() / "smallgame/lucky")) << what;
-    EXPECT_TRUE(list->menuItem(LUCKY)->isEnabled()) << what;
+    EXPECT_FALSE(fs::exists(data() / "smallgame/flipcard")) << what;
+    EXPECT_TRUE(list->menuItem(FLIPCARD)->isEnabled()) << what;
     EXPECT_EQ(all<AttachedGameList>().back(), list) << what << ": the player stays on the list";
     EXPECT_TRUE(webServer.calls("/smallgame/accesstoken").empty()) << what;
     settings().attachedGameHosts = "http://" + host;
@@ -226,7 +243,7 @@ TEST_F(AttachedUpdates, RefusedPackagesAndAddressesToastAndTouchNothing) {
 
 TEST_F(AttachedUpdates, RefusedUpdatesLeaveTheInstalledCopyAsItIs) {
   openList();
-  install(LUCKY);
+  install(FLIPCARD);
   webServer.setSmallGameVersion(2);
   const struct {
     const char* what;
@@ -239,24 +256,24 @@ TEST_F(AttachedUpdates, RefusedUpdatesLeaveTheInstalledCopyAsItIs) {
   for (const auto& [what, fault, toast] : cases) {
     webServer.spoilSmallGames(fault);
     events.take();
-    press(LUCKY);
+    press(FLIPCARD);
     untilToast(toast);
-    EXPECT_THAT(events.take(), testing::Contains(result(LUCKY, -1))) << what;
-    EXPECT_FALSE(fs::exists(data() / "luckyUpdate/src")) << what << ": nothing is installed";
-    EXPECT_FALSE(fs::exists(data() / "luckyUpdate/project.manifest")) << what;
+    EXPECT_THAT(events.take(), testing::Contains(result(FLIPCARD, -1))) << what;
+    EXPECT_FALSE(fs::exists(data() / "flipcardUpdate/src")) << what << ": nothing is installed";
+    EXPECT_FALSE(fs::exists(data() / "flipcardUpdate/project.manifest")) << what;
     EXPECT_TRUE(webServer.calls("/smallgame/accesstoken").empty()) << what;
   }
-  EXPECT_GE(webServer.calls("/smallgame/lucky/files/src/main.lua").size(), 5u) << "five passes before it gives up";
+  EXPECT_GE(webServer.calls(CHANGED).size(), 5u) << "five passes before it gives up";
 
   // With the fault mended, the next check starts afresh.
   webServer.spoilSmallGames(SmallGameFault::None);
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("更新成功，开始游戏吧！");
 }
 
 TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
   openList();
-  install(LUCKY);
+  install(FLIPCARD);
   const struct {
     const char* answer;
     const char* toast;
@@ -271,30 +288,30 @@ TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
       {R"({"code":0,"update_info":[]})", "获取更新配置失败！"},
   };
   for (const auto& [answer, toast] : cases) {
-    webServer.answer("/smallgame/lucky/update", answer);
-    press(LUCKY);
+    webServer.answer("/smallgame/flipcard/update", answer);
+    press(FLIPCARD);
     untilToast(toast);
     EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing()) << answer;
   }
   webServer.behave();
-  webServer.misbehave(support::WebFault::Refuse, "/smallgame/lucky/update");
-  press(LUCKY);
+  webServer.misbehave(support::WebFault::Refuse, "/smallgame/flipcard/update");
+  press(FLIPCARD);
   untilToast("获取游戏配置失败, 请求失败！");
   webServer.behave();
   // Whatever a spoilt answer leads to, the overlay goes and the icon can be pressed again.
   for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
     webServer.misbehave({.faults = {support::WebFault::Cut, support::WebFault::Mutate}, .percent = 100, .seed = seed});
-    press(LUCKY);
+    press(FLIPCARD);
     until([] { return !WaitingLayer::sharedInstance()->isShowing() && !engine::http().busy(); }, "the answer");
-    // An answer that passes starts the game.
     support::stepUntil([&] {
+      const AttachedGameModel* model = models().getAttachedGameModel();
+      if (model->getUpdateGameId() != AttachedGameModel::NO_GAME) return false;
       const auto lists = all<AttachedGameList>();
-      return models().getAttachedGameModel()->getUpdateGameId() == AttachedGameModel::NO_GAME &&
-             (models().getAttachedGameModel()->isGameRunning() ||
-              (!lists.empty() && lists.back()->menuItem(LUCKY)->isEnabled()));
+      return model->isGameRunning() || (!lists.empty() && lists.back()->menuItem(FLIPCARD)->isEnabled());
     });
     wait(3.5);
-    forgetLaunch();
+    // A spoilt answer may still have let the game start.
+    if (models().getAttachedGameModel()->isGameRunning()) leaveGame();
   }
   webServer.behave();
 
@@ -308,16 +325,16 @@ TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
 TEST_F(AttachedUpdates, AnUnsafeFolderOrMainScriptIsNoGame) {
   for (const auto& [packageName, main] :
        {std::pair("../x", "main.lua"), std::pair("a/b", "main.lua"), std::pair("", "main.lua"),
-        std::pair("lucky/", "/x"), std::pair("lucky/", "../x")}) {
+        std::pair("flipcard/", "/x"), std::pair("flipcard/", "../x")}) {
     webServer.answer("/small/gameinfo",
-                     fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[{{"id":301,"version":1,
-                                 "name":"x","package_url":"http://{0}/smallgame/lucky/lucky-1.zip","icon_url":"",
-                                 "update_url":"http://{0}/smallgame/lucky/update","main":"{2}",
+                     fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[{{"id":101,"version":1,
+                                 "name":"x","package_url":"http://{0}/smallgame/flipcard/flipcard-1.zip","icon_url":"",
+                                 "update_url":"http://{0}/smallgame/flipcard/update","main":"{2}",
                                  "package_name":"{1}","active":true}}]}})",
                                  webServer.host(), packageName, main));
     openList();
     gameCalls();
-    press(LUCKY);
+    press(FLIPCARD);
     untilToast("无效的游戏id");
     EXPECT_THAT(gameCalls(), testing::IsEmpty()) << packageName << " " << main;
   }
@@ -325,23 +342,23 @@ TEST_F(AttachedUpdates, AnUnsafeFolderOrMainScriptIsNoGame) {
 
 TEST_F(AttachedUpdates, AnUnreadableManifestIsDownloadedAgainAndAFailedAccessForgetsTheGame) {
   openList();
-  install(LUCKY);
-  engine::writeFile(data() / "smallgame/lucky/src/manifest/project.manifest", "{not json");
-  press(LUCKY);
+  install(FLIPCARD);
+  engine::writeFile(data() / "smallgame/flipcard/src/manifest/project.manifest", "{not json");
+  press(FLIPCARD);
   untilToast("下载成功，点击开始游戏吧");
-  EXPECT_TRUE(engine::updates::Manifest::load((data() / "smallgame/lucky/src/manifest/project.manifest").string()));
+  EXPECT_TRUE(engine::updates::Manifest::load((data() / "smallgame/flipcard/src/manifest/project.manifest").string()));
 
   webServer.amend("/smallgame/accesstoken", {{"code", 3}, {"reason", "游戏维护中"}});
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("游戏维护中");
   EXPECT_EQ(models().getAttachedGameModel()->getRunningGameId(), AttachedGameModel::NO_GAME);
 }
 
 TEST_F(AttachedUpdates, AStalledPackageFailsWithinSeconds) {
   openList();
-  webServer.misbehave(support::WebFault::Stall, "/smallgame/lucky/lucky-1.zip");
+  webServer.misbehave(support::WebFault::Stall, "/smallgame/flipcard/flipcard-1.zip");
   const auto started = std::chrono::steady_clock::now();
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("下载失败，请重新下载");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
   webServer.behave();
@@ -349,24 +366,24 @@ TEST_F(AttachedUpdates, AStalledPackageFailsWithinSeconds) {
 
 TEST_F(AttachedUpdates, PressedAgainWhileBusyItSaysSoAndSendsNothing) {
   openList();
-  webServer.misbehave(support::WebFault::Stall, "/smallgame/lucky/lucky-1.zip");
-  press(LUCKY);
+  webServer.misbehave(support::WebFault::Stall, "/smallgame/flipcard/flipcard-1.zip");
+  press(FLIPCARD);
   until([&] { return webServer.isStalling(); }, "the download");
   gameCalls();
-  dispatchEvent(EVT_GET_UPDATE_CONFIG, LUCKY);
+  dispatchEvent(EVT_GET_UPDATE_CONFIG, FLIPCARD);
   until("正在下载游戏，请稍后...");
   EXPECT_THAT(gameCalls(), testing::IsEmpty());
   untilToast("下载失败，请重新下载");
   webServer.behave();
-  press(LUCKY);
+  press(FLIPCARD);
   untilToast("下载成功，点击开始游戏吧");
 
   webServer.setSmallGameVersion(2);
-  webServer.misbehave(support::WebFault::Stall, "/smallgame/lucky/files/src/main.lua");
-  press(LUCKY);
+  webServer.misbehave(support::WebFault::Stall, CHANGED);
+  press(FLIPCARD);
   until([&] { return webServer.isStalling(); }, "the update");
   gameCalls();
-  dispatchEvent(EVT_GET_UPDATE_CONFIG, LUCKY);
+  dispatchEvent(EVT_GET_UPDATE_CONFIG, FLIPCARD);
   until("正在检查更新，请稍后...");
   EXPECT_THAT(gameCalls(), testing::IsEmpty());
   webServer.behave();
@@ -386,16 +403,16 @@ TEST_F(AttachedUpdates, AnHttpsHostIsReachedOnlyWithATrustedCertificate) {
   engine::http().trustCertificates(trusted);
   for (const auto* server : {&secure, &stranger}) {
     webServer.answer("/small/gameinfo",
-                     fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[{{"id":301,"version":1,
-                                 "name":"x","package_url":"","icon_url":"","update_url":"https://{0}/smallgame/lucky/update",
-                                 "main":"main.lua","package_name":"lucky/","active":true}}]}})",
+                     fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[{{"id":101,"version":1,
+                                 "name":"x","package_url":"","icon_url":"","update_url":"https://{0}/smallgame/flipcard/update",
+                                 "main":"main.lua","package_name":"flipcard/","active":true}}]}})",
                                  server->host()));
     settings().attachedGameHosts = server->host();
     openList();
-    press(LUCKY);
+    press(FLIPCARD);
     untilToast(server == &secure ? "下载成功，点击开始游戏吧" : "获取游戏配置失败, 请求失败！");
   }
-  EXPECT_TRUE(fs::exists(data() / "smallgame/lucky/src/main.lua"));
+  EXPECT_TRUE(fs::exists(data() / "smallgame/flipcard/src/main.lua"));
   EXPECT_TRUE(stranger.requests().empty()) << "nothing is asked of a host whose certificate is not trusted";
 }
 

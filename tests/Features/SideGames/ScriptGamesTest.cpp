@@ -19,7 +19,6 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Servers/OnlineTest.h"
-#include "Support/Servers/Web/SmallGames.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ namespace fs = std::filesystem;
 using luahelper::LuaHelper;
 using testing::HasSubstr;
 
-constexpr int GAME = 303;
+constexpr int GAME = 101;
 constexpr char TITLE[] = "翻牌小游戏";
 
 ZZATTACHEDGAMEINFO flipcard(std::string main = "main.lua", std::string packageName = "flipcard/") {
@@ -54,9 +53,7 @@ struct ScriptGames : support::OnlineTest {
   fs::path local() const { return engine::files().dataFolder() / "smallgame" / "flipcard"; }
   /// The package as the downloader leaves it, and the folders that the update check finds in its manifest.
   void install() {
-    const support::TempFolder folder;
-    const fs::path archive = folder.path() / "flipcard-1.zip";
-    ASSERT_TRUE(engine::writeFile(archive, support::SmallGames("http://" + webServer.host()).package("flipcard")));
+    const fs::path archive = support::buildRoot() / "smallgame/flipcard/flipcard-1.zip";
     ASSERT_EQ(engine::updates::unpack(archive, engine::files().dataFolder() / "smallgame", "flipcard"), "");
     AttachedGameModel* model = models().getAttachedGameModel();
     model->setAttachedGameConfig({flipcard()});
@@ -195,10 +192,10 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
       {"leaveAttachedGame(0, 0/0, true)", "invalid arguments in function 'leaveAttachedGame'"},
       {"leaveAttachedGame(1, 2)", "leaveAttachedGame has wrong number of arguments: 2, was expecting 3"},
       {"leaveAttachedGame('1', 2, false)", "invalid arguments in function 'leaveAttachedGame'"},
-      {"sendTcpMessage(2^32, 'x', 303)", "invalid arguments in function 'sendTcpMessage'"},
-      {"sendTcpMessage(-1, 'x', 303)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(2^32, 'x', 101)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(-1, 'x', 101)", "invalid arguments in function 'sendTcpMessage'"},
       {"sendTcpMessage(1, 'x', 2^31)", "invalid arguments in function 'sendTcpMessage'"},
-      {"sendTcpMessage(1, 5, 303)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(1, 5, 101)", "invalid arguments in function 'sendTcpMessage'"},
       {"payment(99)", "invalid arguments in function 'payment'"},
       {"playEffectMusic('/etc/passwd')", "invalid arguments in function 'playEffectMusic'"},
       {"my.ImageLoader:getInstance():loadImage(getAttachedGameContainer())",

@@ -411,7 +411,7 @@ void AttachedGameController::doAttachedGameAccess(int id) {
           model->setRunningGameId(AttachedGameModel::NO_GAME);
           return toast("无效的游戏id");
         }
-        // A game that cannot run undoes its launch and says so.
+        // A launch that fails undoes itself and stays on the list.
         luahelper::LuaHelper::getInstance()->launch(model->getAttachedGameInfo(running));
       }));
 }

@@ -4,9 +4,7 @@
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Value.h"
-#include "Support/Manifests.h"
 #include "Support/Paths.h"
-#include "Support/ScriptCipher.h"
 #include "Support/Servers/Web/WebStandIn.h"
 #include "Support/Zips.h"
 
@@ -17,19 +15,15 @@ namespace {
 constexpr const char* UPDATE = "/update";
 constexpr const char* FILES = "/files/";
 
-/// Every file under the folder, by its path there; folders of later versions left out.
-std::map<std::string, std::string> filesUnder(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  if (!fs::exists(folder)) return found;
-  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    const std::string path = fs::relative(entry->path(), folder).generic_string();
-    if (entry->is_directory() && path.starts_with('v') && entry.depth() == 0) {
-      entry.disable_recursion_pending();
-    } else if (entry->is_regular_file()) {
-      found[path] = engine::readFile(entry->path()).value_or("");
-    }
-  }
-  return found;
+/// Where the build leaves the games: for each version its manifests and its files under "src/".
+fs::path builtFolder(const std::string& name, int version) {
+  return buildRoot() / "smallgame" / name / std::to_string(version);
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 }  // namespace
@@ -37,33 +31,28 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
 SmallGames::SmallGames(std::string host) : host_(std::move(host)) {}
 
 std::map<std::string, std::string> SmallGames::files(const std::string& name, int version) const {
-  const fs::path game = sourceRoot() / "tests/Support/Servers/Web/SmallGames" / name;
-  std::map<std::string, std::string> found = filesUnder(game);
-  for (int later = 2; later <= version; ++later)
-    for (auto& [path, content] : filesUnder(game / fmt::format("v{}", later))) found[path] = std::move(content);
-  // The scripts go out enciphered, as the games' servers ship them.
-  for (auto& [path, content] : found)
-    if (path.ends_with(".lua")) content = encipherScript(content, TEST_SCRIPT_KEY);
+  std::map<std::string, std::string> found;
+  const fs::path root = builtFolder(name, version);
+  if (!fs::exists(root / "src")) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
+    if (entry.is_regular_file())
+      found[fs::relative(entry.path(), root).generic_string()] = engine::readFile(entry.path()).value_or("");
   return found;
 }
 
 std::string SmallGames::manifest(const std::string& name, int version) const {
-  const std::string base = fmt::format("{}{}{}{}", host_, FOLDER, name, FILES);
-  ManifestSpec spec{.version = fmt::format("{}.0.0", version),
-                    .minUpdateVersion = "1.0.0",
-                    .packageUrl = base,
-                    .remoteVersionUrl = base + "version.manifest",
-                    .remoteManifestUrl = base + "project.manifest",
-                    .files = files(name, version)};
-  if (fault_ == SmallGameFault::ParentSearchPath) spec.searchPaths = {"../"};
-  return manifestJson(spec);
+  return served(engine::readFile(builtFolder(name, version) / "project.manifest").value_or(""));
 }
 
 std::string SmallGames::versionFile(const std::string& name, int version) const {
-  const auto parsed = engine::Value::parse(manifest(name, version));
-  engine::ValueMap fields = parsed->asMap();
-  fields.erase("assets");
-  return engine::Value(fields).toJson();
+  return served(engine::readFile(builtFolder(name, version) / "version.manifest").value_or(""));
+}
+
+std::string SmallGames::served(std::string manifest) const {
+  manifest = replaced(std::move(manifest), "$host", host_);
+  if (fault_ == SmallGameFault::ParentSearchPath)
+    manifest = replaced(std::move(manifest), R"("searchPaths":["src/"])", R"("searchPaths":["../"])");
+  return manifest;
 }
 
 std::string SmallGames::package(const std::string& name) const {
@@ -94,8 +83,8 @@ std::optional<std::pair<int, std::string>> SmallGames::serve(const WebCall& call
                                {"update_info", engine::Value{{"packageUrl", base},
                                                              {"remoteVersionUrl", base + "version.manifest"},
                                                              {"remoteManifestUrl", base + "project.manifest"},
-                                                             {"version", fmt::format("{}.0.0", version_)},
-                                                             {"minUpdateVersion", "1.0.0"}}}};
+                                                             {"version", fmt::format("{}.0", version_)},
+                                                             {"minUpdateVersion", "1.0"}}}};
     return std::pair(200, answer.toJson());
   }
   if (path == fmt::format("/{}-1.zip", name)) return missing ? std::pair(404, "") : std::pair(200, package(name));
@@ -107,7 +96,7 @@ std::optional<std::pair<int, std::string>> SmallGames::serve(const WebCall& call
   const auto found = content.find(file);
   if (found == content.end()) return std::pair(404, std::string());
   if (fault_ == SmallGameFault::WrongDigest && version_ > 1 && files(name, 1)[file] != found->second)
-    return std::pair(200, found->second + "-- changed on the way\n");
+    return std::pair(200, found->second + "\n");
   return std::pair(200, found->second);
 }
 

@@ -1,4 +1,5 @@
-// The web stand-in's two script games: their packages, their update answers and the files of their updates.
+// The web stand-in's two script games, as the build makes them: their packages, their update answers and the files
+// of their updates, with the stand-in's own address in their manifests.
 #pragma once
 
 #include <map>
@@ -14,7 +15,7 @@ enum class SmallGameFault {
   ParentStep,        ///< The package holds an entry "<name>/../x".
   OutsideTop,        ///< The package holds an entry outside the game's folder.
   DamagedEntry,      ///< An entry of the package fails its CRC.
-  WrongDigest,       ///< The changed script of version 2 does not match its manifest.
+  WrongDigest,       ///< The changed scripts of version 2 do not match their manifest.
   ParentSearchPath,  ///< Both manifests search "../".
   Missing,           ///< The package and the update's files answer 404.
 };
@@ -27,7 +28,7 @@ class SmallGames {
     int id;
     const char* name;
   };
-  static constexpr Game GAMES[] = {{301, "lucky"}, {302, "tiles"}, {303, "flipcard"}};
+  static constexpr Game GAMES[] = {{101, "flipcard"}, {102, "stackup"}};
 
   /// `host` is the stand-in's own address with its scheme.
   explicit SmallGames(std::string host);
@@ -48,6 +49,9 @@ class SmallGames {
   std::string versionFile(const std::string& name, int version) const;
 
  private:
+  /// With this stand-in's address, and spoilt as the fault says.
+  std::string served(std::string manifest) const;
+
   std::string host_;
   int version_ = 1;
   SmallGameFault fault_ = SmallGameFault::None;
