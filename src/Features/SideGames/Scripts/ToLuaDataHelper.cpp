@@ -34,7 +34,6 @@ using engine::script::raiseTypeError;
 
 constexpr double TWO_32 = 4294967296.0, TWO_63 = 9223372036854775808.0, TWO_64 = 18446744073709551616.0;
 constexpr double COORDINATE_LIMIT = 1e6;
-constexpr char ENV_VERSION[] = "1.1.0";
 
 const char* checkText(lua_State* lua, int index, const char* function, std::size_t* size = nullptr) {
   if (lua_type(lua, index) != LUA_TSTRING) raiseTypeError(lua, function);
@@ -266,7 +265,7 @@ int setSilentMode(lua_State* lua) {
 
 int getAttachedGameEnvVersion(lua_State* lua) {
   checkCount(lua, "getAttachedGameEnvVersion", 0, 0);
-  lua_pushstring(lua, ENV_VERSION);
+  lua_pushstring(lua, ATTACHED_GAME_ENV_VERSION);
   return 1;
 }
 
