@@ -10,5 +10,7 @@ inline constexpr char CHANNEL_MARKET_PACKAGE[] = "com.kavrel.appmarket";
 inline constexpr char WX_PUBLIC_ID[] = "xingyoushengji";
 inline constexpr char WX_PUBLIC_NAME[] = "星柚升级";
 inline constexpr int ZEMLO_GAME_ID = 3;
+/// The attached games' environment that this edition offers to their scripts and asks their update servers for.
+inline constexpr char ATTACHED_GAME_ENV_VERSION[] = "1.1.0";
 /// The scheme of the links that open the game, such as an invitation to a private room.
 inline constexpr char IOS_URL_SCHEMES[] = "pelmar";

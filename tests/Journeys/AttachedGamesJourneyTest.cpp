@@ -1,7 +1,9 @@
 // The attached script games by taps, from the home to the "找刺激" tab, against the stand-in servers.
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Journeys/Journey.h"
+#include "Models/AppModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
+#include "Models/UserModel.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Servers/Web/WebStandIn.h"
@@ -88,6 +90,31 @@ TEST_F(AttachedGamesJourney, ARefusedPackageInstallsNothingAndLeavesThePlayerOnT
   EXPECT_FALSE(fs::exists(data() / "x") || fs::exists(data() / "smallgame/x"));
   EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled());
   EXPECT_TRUE(shows("找刺激"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttachedGamesJourney, AScriptGameIsDownloadedPlayedAndLeftWithTheBalancesItWon) {
+  press(FLIPCARD);
+  untilToast("下载成功，点击开始游戏吧");
+  press(FLIPCARD);
+  until("翻牌小游戏");
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::AttachedGame);
+  EXPECT_THAT(webServer.calls("/smallgame/flipcard/update"), testing::SizeIs(2)) << "checked before each press";
+  EXPECT_THAT(webServer.calls("/smallgame/accesstoken"), testing::SizeIs(1));
+
+  // The reply's mark of zero bytes arrives whole.
+  tap("翻一张");
+  until("赢得 1000 豆（标记完整）");
+  const std::int64_t beans = account.player().beans;
+  tap("离开");
+  until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
+  wait(1);
+  EXPECT_TRUE(shows("找刺激"));
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans);
+  EXPECT_TRUE(shows(fmt::format("{}", beans))) << "the hall shows the balance that the game won";
 }
 
 }  // namespace

@@ -209,6 +209,17 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
   for (const auto& [chunk, error] : cases) EXPECT_THAT(run(chunk), HasSubstr(error)) << chunk;
   EXPECT_TRUE(gameServer.requests(MsgId::AttachedMsg).empty());
   EXPECT_TRUE(running());
+  const std::string picture = "http://" + webServer.host() + "/pictures/bg/bg_room_bottom.jpg";
+  EXPECT_EQ(run(fmt::format(R"(
+    local frame = engine.Node()
+    getAttachedGameContainer():add(frame)
+    my.ImageLoader:getInstance():loadImage(frame, '{0}', {{x = 1, y = 2}}, 'bg/bg_room_bottom.jpg')
+    local downloader = my.WebImageDownloader:getInstance()
+    downloader:loadImage(frame, '{0}', {{x = 0, y = 0}}, '', {{width = 60, height = 40}}, 'NTF_SCRIPT_PICTURE')
+    downloader:clear()
+  )",
+                            picture)),
+            "");
   EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
 
   // What the system tells the game.

@@ -35,8 +35,6 @@ using engine::updates::ManifestUpdater;
 using engine::updates::UpdateEvent;
 
 constexpr int OFFLINE_NOTICE = 0;
-/// The version of the attached games' environment that this client offers.
-constexpr char ATTACHED_GAME_ENV_VERSION[] = "1.1.0";
 constexpr float WAITING_TICK = 1.0f;
 /// Failed passes of one check before it gives up.
 constexpr int MOST_FAILED_PASSES = 5;

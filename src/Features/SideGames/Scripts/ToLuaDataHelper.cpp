@@ -34,7 +34,6 @@ using engine::script::raiseTypeError;
 
 constexpr double TWO_32 = 4294967296.0, TWO_63 = 9223372036854775808.0, TWO_64 = 18446744073709551616.0;
 constexpr double COORDINATE_LIMIT = 1e6;
-constexpr char ENV_VERSION[] = "1.1.0";
 
 const char* checkText(lua_State* lua, int index, const char* function, std::size_t* size = nullptr) {
   if (lua_type(lua, index) != LUA_TSTRING) raiseTypeError(lua, function);
@@ -59,6 +58,12 @@ double checkField(lua_State* lua, int index, const char* key, const char* functi
   const double value = checkNumber(lua, -1, function, -COORDINATE_LIMIT, COORDINATE_LIMIT);
   lua_pop(lua, 1);
   return value;
+}
+
+/// A placeholder picture of the package; empty for none.
+const char* checkPlaceholder(lua_State* lua, int index, const char* function) {
+  if (lua_type(lua, index) == LUA_TSTRING && lua_objlen(lua, index) == 0) return "";
+  return checkPackagePath(lua, index, function);
 }
 
 engine::Point checkPoint(lua_State* lua, int index, const char* function) {
@@ -260,7 +265,7 @@ int setSilentMode(lua_State* lua) {
 
 int getAttachedGameEnvVersion(lua_State* lua) {
   checkCount(lua, "getAttachedGameEnvVersion", 0, 0);
-  lua_pushstring(lua, ENV_VERSION);
+  lua_pushstring(lua, ATTACHED_GAME_ENV_VERSION);
   return 1;
 }
 
@@ -309,7 +314,7 @@ int imageLoaderLoad(lua_State* lua) {
   if (!node) raiseTypeError(lua, IMAGE_LOADER);
   const char* url = checkText(lua, 3, IMAGE_LOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, IMAGE_LOADER) : engine::Point();
-  const char* placeholder = count >= 4 ? checkPackagePath(lua, 5, IMAGE_LOADER) : "";
+  const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, IMAGE_LOADER) : "";
   ImageLoader::getInstance()->loadImage(node, url, position, placeholder, {}, {});
   return 0;
 }
@@ -321,7 +326,7 @@ int webImageDownloaderLoad(lua_State* lua) {
   if (!node) raiseTypeError(lua, WEB_IMAGE_DOWNLOADER);
   const char* url = checkText(lua, 3, WEB_IMAGE_DOWNLOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, WEB_IMAGE_DOWNLOADER) : engine::Point();
-  const char* placeholder = count >= 4 ? checkPackagePath(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
+  const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
   const engine::Size size = count >= 5 ? checkSize(lua, 6, WEB_IMAGE_DOWNLOADER) : engine::Size();
   const char* finishEvent = count >= 6 ? checkText(lua, 7, WEB_IMAGE_DOWNLOADER) : "";
   WebImageDownloader::getInstance()->loadImage(node, url, position, placeholder, size, Event<>{finishEvent});
