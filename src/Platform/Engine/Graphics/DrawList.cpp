@@ -53,6 +53,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   surface_ = surface;
   pixelsPerUnit_ = pixelsPerUnit;
   state_ = {};
+  masked_.reset();
   vertices_.clear();
   batches_.clear();
 }
@@ -84,18 +85,25 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
   state_.texture = texture;
   state_.grey = pen.look == Look::Grey;
   const bool starts = batches_.empty() || batches_.back().state != state_;
-  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}});
+  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}, {}});
   Batch& batch = batches_.back();
   batch.count += corners.size();
   const Size texels = texture ? texture->size() : Size(1, 1);
+  std::optional<Rect> added;
   for (const Corner& corner : corners) {
     Color color = premultiplied(tinted(corner.color, pen.color), pen);
     batch.translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
     vertices_.push_back({position, {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
     const Rect point(position, Size());
-    batch.bounds = starts && &corner == corners.data() ? point : united(batch.bounds, point);
+    added = added ? united(*added, point) : point;
   }
+  if (!added) return;
+  if (state_.scissor) added = added->overlap(*state_.scissor);
+  // The masks hold only here: a batch that moves keeps its scissor but not its masks.
+  const Rect seen = masked_ ? added->overlap(*masked_) : *added;
+  batch.bounds = starts ? *added : united(batch.bounds, *added);
+  batch.seen = starts ? seen : united(batch.seen, seen);
 }
 
 void DrawList::gather() {
@@ -122,6 +130,8 @@ void DrawList::gather() {
     joined.count += batch.count;
     joined.translucent |= batch.translucent;
     joined.bounds = united(joined.bounds, batch.bounds);
+    // Nothing in between covers it, so where it shows stays as it was.
+    joined.seen = united(joined.seen, batch.seen);
     parts[*into].push_back(index);
   }
   if (gathered.size() == batches_.size()) return;
@@ -159,10 +169,18 @@ void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold,
   const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
   const auto& drawRaised = inverted ? drawAll : drawMask;
   const float raisedThreshold = inverted ? -1 : alphaThreshold;
+  const std::size_t raisedFrom = vertices_.size();
   changeStencil(Stencil::Raise, raisedThreshold, drawRaised);
+  // What is drawn inside shows only where the mask was raised.
+  std::optional<Rect> raised;
+  for (auto vertex = vertices_.begin() + static_cast<std::ptrdiff_t>(raisedFrom); vertex != vertices_.end(); ++vertex)
+    raised = raised ? united(*raised, Rect(vertex->position, Size())) : Rect(vertex->position, Size());
+  const std::optional<Rect> outer = masked_;
+  masked_ = raised ? (outer ? raised->overlap(*outer) : *raised) : Rect();
   ++state_.stencilDepth;
   if (inverted) changeStencil(Stencil::Lower, alphaThreshold, drawMask);
   draw();
+  masked_ = outer;
   changeStencil(Stencil::Lower, raisedThreshold, drawRaised);
   --state_.stencilDepth;
 }

@@ -60,8 +60,10 @@ class DrawList {
     std::size_t first;
     std::size_t count;
     bool translucent;
-    /// Of its triangles, on the surface.
+    /// Of its triangles within its scissor, on the surface: where it may draw, wherever it is drawn in the list.
     Rect bounds;
+    /// Where it may draw in its place: within its bounds, where the masks that it is drawn in let it.
+    Rect seen;
 
     bool operator==(const Batch&) const = default;
   };
@@ -100,6 +102,8 @@ class DrawList {
   Size surface_;
   float pixelsPerUnit_ = 1;
   State state_;
+  /// Of the masks that the triangles are drawn in, what they may show through.
+  std::optional<Rect> masked_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };
