@@ -227,6 +227,35 @@ TEST_F(WholeFrames, NorWhereNothingThatCanBeSeenChanged) {
   EXPECT_TRUE(drawn()) << "it came into the mask";
 }
 
+class SlowMotion : public support::ScreenTest {};
+
+// A drift of 10 pixels over two seconds is drawn half a pixel at a time, not in every frame, and where it stops it is
+// drawn exactly, in the frame after.
+TEST_F(SlowMotion, IsDrawnAsItBecomesVisibleAndExactlyWhereItStops) {
+  Node* block = place(create<ColorLayer>(Color::Red, Size(40, 40))).at(100, 100).in(scene);
+  FramePacer pacer;
+  std::vector<Image> drawn;
+  auto frame = [&] {
+    const bool ran = director().step(FRAME);
+    if (const DrawList* list = pacer.frameToDraw(ran)) drawn.push_back(renderer().drawToImage(*list));
+  };
+  for (int settling = 0; settling < 3; ++settling) frame();
+  drawn.clear();
+  block->run(act::moveBy(2, {10, 0}));
+  const int frames = static_cast<int>(std::lround(2 / FRAME));
+  for (int moving = 0; moving < frames; ++moving) frame();
+  EXPECT_GE(drawn.size(), 15u) << "it was not drawn as it went";
+  EXPECT_LE(drawn.size(), 25u) << "drawn in frames that looked alike";
+  frame();
+  ASSERT_FALSE(drawn.empty());
+  DrawList exact;
+  director().buildDrawList(exact);
+  EXPECT_TRUE(drawn.back().pixels == renderer().drawToImage(exact).pixels) << "not drawn where it stopped";
+  // The frame after a drawn one is looked at again.
+  frame();
+  EXPECT_GT(pacer.restSeconds(), 1) << "no rest once it stopped";
+}
+
 class GameAtRest : public support::GameTest {};
 
 // At the offline table before the deal nothing moves: the loop rests, and no frame is drawn; the deal is drawn as

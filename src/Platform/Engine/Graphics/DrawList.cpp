@@ -149,6 +149,34 @@ void DrawList::gather() {
   batches_ = std::move(gathered);
 }
 
+bool DrawList::keepAlike(const DrawList& shown, float shift, int shades) {
+  if (shown.surface_ != surface_ || shown.pixelsPerUnit_ != pixelsPerUnit_ || shown.batches_.size() != batches_.size())
+    return false;
+  auto near = [&](const Vertex& a, const Vertex& b) {
+    auto shade = [shades](int x, int y) { return std::abs(x - y) <= shades; };
+    return a.uv == b.uv && std::abs(a.position.x - b.position.x) <= shift &&
+           std::abs(a.position.y - b.position.y) <= shift && shade(a.color.r, b.color.r) &&
+           shade(a.color.g, b.color.g) && shade(a.color.b, b.color.b) && shade(a.color.a, b.color.a);
+  };
+  bool kept = false;
+  for (std::size_t index = 0; index < batches_.size(); ++index) {
+    Batch& batch = batches_[index];
+    const Batch& was = shown.batches_[index];
+    // A mask is lowered just where it was raised, so it is always drawn as it is.
+    if (batch.state != was.state || batch.state.stencil != Stencil::Keep || batch.count != was.count ||
+        batch.translucent != was.translucent)
+      continue;
+    const auto mine = std::span(vertices_).subspan(batch.first, batch.count);
+    const auto theirs = std::span(shown.vertices_).subspan(was.first, was.count);
+    if (std::ranges::equal(mine, theirs) || !std::ranges::equal(mine, theirs, near)) continue;
+    std::ranges::copy(theirs, mine.begin());
+    // Where the masks are now is not known for the triangles as they were.
+    batch.bounds = batch.seen = was.bounds;
+    kept = true;
+  }
+  return kept;
+}
+
 void DrawList::clip(Rect box, const std::function<void()>& draw) {
   auto outer = std::exchange(state_.scissor, box.overlap(state_.scissor.value_or(Rect({}, surface_))));
   draw();

@@ -85,6 +85,11 @@ class DrawList {
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
 
+  /// Where a painting batch differs from the one at the same place in `shown`, drawn alike, by no more than `shift`
+  /// in place and `shades` of 255 in colour, takes that one's triangles instead, as the eye would not tell them
+  /// apart. Returns whether any did.
+  bool keepAlike(const DrawList& shown, float shift, int shades);
+
   Size surface() const { return surface_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }

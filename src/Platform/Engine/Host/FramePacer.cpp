@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+/// While things move, what moves less than this is left where it was shown: in the window's pixels, and in the 255
+/// shades of a colour.
+constexpr float MOST_UNSEEN_SHIFT = 0.5f;
+constexpr int MOST_UNSEEN_SHADES = 2;
 /// Past this share of the surface a frame is drawn whole.
 constexpr float MOST_CHANGED_SHARE = 0.6f;
 /// Parts that united would cover little more than they do apart are drawn as one, since each part is a pass over the
@@ -78,9 +82,12 @@ void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, co
 }  // namespace
 
 const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
-  if (!anythingRan && !stale_ && !settling_) return nullptr;
+  if (!anythingRan && !stale_ && !settling_ && !nearly_) return nullptr;
   Frame& next = frames_[1 - shown_];
   director().buildDrawList(next.list, pixelsPerUnit);
+  // Once nothing runs, what was left behind is drawn exactly where it stopped.
+  nearly_ = !stale_ && anythingRan &&
+            next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES);
   next.versions.clear();
   for (const DrawList::Batch& batch : next.list.batches())
     next.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
@@ -151,7 +158,7 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
 
 float FramePacer::restSeconds() const {
   // In the background nothing is drawn, and coming back asks for a frame anyway.
-  return (settling_ || stale_) && !director().isInBackground() ? 0 : director().secondsUntilDue();
+  return (settling_ || stale_ || nearly_) && !director().isInBackground() ? 0 : director().secondsUntilDue();
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class FramePacer {
   bool stale_ = true;
   /// A frame was just drawn: the next one may differ by itself, as a label settles on its sharpest size.
   bool settling_ = false;
+  /// The frame last built left some of what moved where it was shown, since the eye would not tell.
+  bool nearly_ = false;
   int framesDrawn_ = 0;
 };
 
