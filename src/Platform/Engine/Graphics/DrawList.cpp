@@ -89,20 +89,21 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
   Batch& batch = batches_.back();
   batch.count += corners.size();
   const Size texels = texture ? texture->size() : Size(1, 1);
-  std::optional<Rect> added;
+  if (corners.empty()) return;
+  Point low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
   for (const Corner& corner : corners) {
     Color color = premultiplied(tinted(corner.color, pen.color), pen);
     batch.translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
     vertices_.push_back({position, {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
-    const Rect point(position, Size());
-    added = added ? united(*added, point) : point;
+    low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+    high = {std::max(high.x, position.x), std::max(high.y, position.y)};
   }
-  if (!added) return;
-  if (state_.scissor) added = added->overlap(*state_.scissor);
+  Rect added(low, Size(high.x - low.x, high.y - low.y));
+  if (state_.scissor) added = added.overlap(*state_.scissor);
   // The masks hold only here: a batch that moves keeps its scissor but not its masks.
-  const Rect seen = masked_ ? added->overlap(*masked_) : *added;
-  batch.bounds = starts ? *added : united(batch.bounds, *added);
+  const Rect seen = masked_ ? added.overlap(*masked_) : added;
+  batch.bounds = starts ? added : united(batch.bounds, added);
   batch.seen = starts ? seen : united(batch.seen, seen);
 }
 
