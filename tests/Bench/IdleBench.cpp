@@ -18,6 +18,8 @@
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Desktop.h"
+#include "Platform/Engine/Scene/Animation.h"
+#include "Platform/Engine/Scene/Particles.h"
 #include "Platform/Engine/Scene/Sprite.h"
 
 extern char** environ;
@@ -30,6 +32,8 @@ constexpr Size SURFACE{1280, 720};
 constexpr char TABLE_GROUND[] = "game/bg_game_common.jpg";
 /// Of real time, how long each program is watched at rest.
 constexpr float IDLE_SECONDS = 10;
+/// The same for each of the home's animations on its own.
+constexpr float ALONE_SECONDS = 5;
 /// Of the game's time, before the watch begins: the entrances are over.
 constexpr float SETTLING_SECONDS = 3;
 /// The child tells its figures on this descriptor.
@@ -38,10 +42,16 @@ constexpr int REPORT = 3;
 constexpr char BARE[] = "idle-bare";
 constexpr char HOME[] = "idle-home";
 constexpr char TABLE[] = "idle-table";
+/// The home with none of its animations shown, and with one alone: this ends in its index among them.
+constexpr char HOME_STILL[] = "idle-home-still";
+constexpr std::string_view HOME_ALONE = "idle-home-alone-";
 
 struct Rest {
   double cores = 0;
   double frames = 0;
+  /// Of the home's animations: how many there are, and the one watched.
+  int animations = 0;
+  std::string animation;
 };
 
 double processorSeconds() {
@@ -54,7 +64,7 @@ double processorSeconds() {
 }
 
 void report(const Rest& rest) {
-  const std::string line = fmt::format("{} {}\n", rest.cores, rest.frames);
+  const std::string line = fmt::format("{} {} {} {}\n", rest.cores, rest.frames, rest.animations, rest.animation);
   if (write(REPORT, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::exit(EXIT_FAILURE);
 }
 
@@ -90,10 +100,41 @@ int drawBareFrames() {
 }
 
 /// The game's own loop in its window, until it is told to quit.
-int restInMainLoop() {
+int restInMainLoop(float seconds = IDLE_SECONDS) {
   static const int quitting = 0;
-  scheduler().schedule(&quitting, "quit", IDLE_SECONDS, Repeat::Once, [](float) { director().quit(); });
+  scheduler().schedule(&quitting, "quit", seconds, Repeat::Once, [](float) { director().quit(); });
   return runMainLoop();
+}
+
+/// What moves by itself at a rest screen, in the order it is drawn: its keyframed animations and its particles.
+std::vector<Node*> animations(Node* node) {
+  std::vector<Node*> found;
+  if (!node->isShown()) return found;
+  if (dynamic_cast<Animation*>(node) || dynamic_cast<Particles*>(node)) found.push_back(node);
+  for (Node* child : node->children())
+    for (Node* inner : animations(child)) found.push_back(inner);
+  return found;
+}
+
+/// An animation by its file; particles by the picture that they rise from.
+std::string nameOf(const Node* animation) {
+  if (dynamic_cast<const Animation*>(animation)) return animation->shownPicture();
+  for (const Node* under = animation->parent(); under; under = under->parent())
+    if (!under->shownPicture().empty()) return "particles_over_" + under->shownPicture();
+  return "particles";
+}
+
+/// Hides all the home's animations but the one at `alone`, if any, and tells how many there are.
+Rest showAlone(std::optional<std::size_t> alone) {
+  const std::vector<Node*> all = animations(director().scene());
+  Rest rest{.animations = static_cast<int>(all.size())};
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (index == alone)
+      rest.animation = nameOf(all[index]);
+    else
+      all[index]->setVisible(false);
+  }
+  return rest;
 }
 
 /// A display server of its own, whose number it tells on start. Ended with the benchmark.
@@ -130,7 +171,7 @@ class Display {
   std::string name_;
 };
 
-std::optional<Rest> runIdleChild(const Display& display, const char* task) {
+std::optional<Rest> runIdleChild(const Display& display, const std::string& task) {
   std::vector<std::string> variables{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"};
   for (char** each = environ; *each; ++each) {
     const std::string_view variable = *each;
@@ -140,17 +181,20 @@ std::optional<Rest> runIdleChild(const Display& display, const char* task) {
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
-  const auto child = bench::spawnChild(task, REPORT, environment.data());
+  const auto child = bench::spawnChild(task.c_str(), REPORT, environment.data());
   if (!child) return std::nullopt;
-  std::string line(64, '\0');
+  std::string line(256, '\0');
   const ssize_t length = read(child->figures, line.data(), line.size());
   close(child->figures);
   int status = 0;
   waitpid(child->pid, &status, 0);
   Rest rest;
+  int named = 0;
   if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(line.c_str(), "%lf %lf", &rest.cores, &rest.frames) != 2)
+      std::sscanf(line.c_str(), "%lf %lf %d %n", &rest.cores, &rest.frames, &rest.animations, &named) != 3)
     return std::nullopt;
+  rest.animation = line.substr(static_cast<std::size_t>(named),
+                               line.find('\n', static_cast<std::size_t>(named)) - static_cast<std::size_t>(named));
   return rest;
 }
 
@@ -175,14 +219,37 @@ void idleAtRest(benchmark::State& state) {
   state.counters["table_frames_in_10s"] = table.frames;
 }
 
+/// Each of the home's animations on its own, the others hidden, and none: what each costs at rest, and the frames it
+/// draws, in seconds of their own.
+void idleHomeAnimations(benchmark::State& state) {
+  const Display display;
+  if (display.name().empty()) return state.SkipWithError("no display server could be started");
+  for (auto _ : state) {
+    const auto still = runIdleChild(display, HOME_STILL);
+    if (!still) return state.SkipWithError("a child process failed");
+    state.counters["none_cores"] = still->cores;
+    state.counters["none_frames"] = still->frames;
+    for (int index = 0; index < still->animations; ++index) {
+      const auto alone = runIdleChild(display, fmt::format("{}{}", HOME_ALONE, index));
+      if (!alone || alone->animation.empty()) return state.SkipWithError("a child process failed");
+      const std::string name = fmt::format("{:02}_{}", index, alone->animation);
+      state.counters[name + "_cores"] = alone->cores;
+      state.counters[name + "_frames"] = alone->frames;
+    }
+  }
+}
+
 BENCHMARK(idleAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(idleHomeAnimations)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
 namespace bench {
 
 std::optional<int> runIdleChild(std::string_view task) {
-  if (task != BARE && task != HOME && task != TABLE) return std::nullopt;
+  std::optional<std::size_t> alone;
+  if (task.starts_with(HOME_ALONE)) alone = std::stoul(std::string(task.substr(HOME_ALONE.size())));
+  if (task != BARE && task != HOME && task != TABLE && task != HOME_STILL && !alone) return std::nullopt;
   try {
     const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
     if (task == BARE) {
@@ -191,7 +258,7 @@ std::optional<int> runIdleChild(std::string_view task) {
       return EXIT_SUCCESS;
     }
     OfflineTable game;
-    if (task == HOME) {
+    if (task != TABLE) {
       game.launchToHome(options);
     } else {
       game.openRoom(options);
@@ -206,7 +273,14 @@ std::optional<int> runIdleChild(std::string_view task) {
       director().buildDrawList(list);
       present(list);
     }
-    report(watched(restInMainLoop));
+    if (task == HOME_STILL || alone) {
+      Rest rest = showAlone(alone);
+      const Rest watch = watched([] { return restInMainLoop(ALONE_SECONDS); });
+      rest.cores = watch.cores, rest.frames = watch.frames;
+      report(rest);
+      return EXIT_SUCCESS;
+    }
+    report(watched([] { return restInMainLoop(); }));
     return EXIT_SUCCESS;
   } catch (const support::Failure& failure) {
     fmt::print(stderr, "bench --child {}: {}\n", task, failure.what());

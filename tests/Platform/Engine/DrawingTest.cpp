@@ -141,6 +141,14 @@ TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
 }
 
+// The block in the right mask reaches over the left one, but shows in neither: gathered with the left mask's block,
+// which it is drawn alike to, it would show there.
+TEST_F(Drawing, WhatAMaskHidesStaysHiddenThoughItIsDrawnAlikeToWhatAnotherShows) {
+  place(create<ClipStencil>(block(Color::White, {0, 0, 40, 40}))).in(scene)->add(block(Color::Red, {0, 0, 40, 40}));
+  place(create<ClipStencil>(block(Color::White, {60, 0, 40, 40}))).in(scene)->add(block(Color::Green, {0, 0, 50, 40}));
+  expectPixels({{{20, 20}, Color::Red}, {{45, 20}, Color::Black}, {{80, 20}, Color::Black}});
+}
+
 TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeSurfaceHidesIsLeftOut) {
   scene->add(block(Color::Red, {0, 0, 100, 100}));
   Sprite* cover = place(create<Sprite>(Picture(Image(2, 2, Color::Blue)))).anchor(Anchor::BottomLeft).in(scene);

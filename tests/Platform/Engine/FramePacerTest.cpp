@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "Models/AppModel.h"
+#include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/FramePacer.h"
+#include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/ScreenTest.h"
@@ -105,6 +107,154 @@ TEST_P(ChangeAfterRest, IsDrawnInTheFrameThatMadeItAndNothingIsDrawnBetween) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeAfterRest, testing::ValuesIn(CHANGES),
                          [](const auto& info) { return info.param.name; });
+
+/// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask.
+struct PartChange {
+  const char* name;
+  std::function<void(std::vector<Node*>& blocks)> make;
+  /// Of the surface, how much the parts may cover at most.
+  float mostShare;
+
+  friend void PrintTo(const PartChange& change, std::ostream* out) { *out << change.name; }
+};
+
+const PartChange PART_CHANGES[] = {
+    {"Moved", [](auto& blocks) { blocks[0]->setPosition(blocks[0]->position() + Point(7, 3)); }, 0.01f},
+    {"Recoloured", [](auto& blocks) { blocks[1]->setColor(Color::Yellow); }, 0.01f},
+    {"Removed", [](auto& blocks) { blocks[2]->remove(); }, 0.01f},
+    {"Added",
+     [](auto& blocks) { place(create<ColorLayer>(Color::Green, Size(30, 30))).at(900, 600).in(blocks[0]->parent()); },
+     0.01f},
+    {"RaisedOverItsNeighbour", [](auto& blocks) { blocks[3]->setZ(5); }, 0.01f},
+    // The light is far larger than the mask it sweeps across.
+    {"SweptBehindAMask", [](auto& blocks) { blocks[4]->setPosition(blocks[4]->position() + Point(20, 0)); }, 0.01f},
+    {"TwoFarApart",
+     [](auto& blocks) {
+       blocks[0]->setPosition(blocks[0]->position() + Point(0, 5));
+       blocks[1]->setColor(Color::White);
+     },
+     0.02f},
+};
+
+class ChangedParts : public support::ScreenTest, public testing::WithParamInterface<PartChange> {
+ protected:
+  ChangedParts() {
+    place(create<ColorLayer>(Color(30, 60, 90), Size(1280, 720))).in(scene);
+    blocks.push_back(place(create<ColorLayer>(Color::Red, Size(40, 40))).at(20, 20).in(scene));
+    blocks.push_back(place(create<ColorLayer>(Color::Blue, Size(50, 20))).at(1180, 650).in(scene));
+    blocks.push_back(place(create<ColorLayer>(Color::White, Size(25, 25))).at(600, 30).in(scene));
+    blocks.push_back(place(create<ColorLayer>(Color(200, 100, 0, 160), Size(60, 60))).at(300, 300).in(scene));
+    place(create<ColorLayer>(Color(0, 200, 100, 160), Size(60, 60))).at(330, 330).in(scene);
+    auto* mask =
+        place(create<ClipStencil>(place(create<ColorLayer>(Color::White, Size(60, 60))).at(700, 400).get())).in(scene);
+    blocks.push_back(place(create<ColorLayer>(Color(255, 255, 255, 120), Size(30, 1400))).at(690, -300).in(mask));
+    blocks.back()->setRotation(20);
+  }
+
+  /// The frame as drawn, after a step.
+  Image drawnFrame() {
+    director().step(FRAME);
+    const DrawList* frame = pacer.frameToDraw(true);
+    return frame ? renderer().drawToImage(*frame) : Image();
+  }
+
+  FramePacer pacer;
+  std::vector<Node*> blocks;
+};
+
+TEST_P(ChangedParts, HoldEveryPixelThatChangedAndLittleElse) {
+  Image before = drawnFrame();
+  ASSERT_EQ(before.width, 1280);
+  EXPECT_TRUE(pacer.changedParts().empty()) << "the first frame is drawn whole";
+  // The frame after a drawn one may settle, as pictures reach the graphics card.
+  for (Image settled = drawnFrame(); settled.width; settled = drawnFrame()) before = std::move(settled);
+  GetParam().make(blocks);
+  const Image after = drawnFrame();
+  ASSERT_EQ(after.width, 1280) << "the change was not drawn";
+  const std::vector<Rect>& parts = pacer.changedParts();
+  ASSERT_FALSE(parts.empty()) << "drawn whole";
+  float covered = 0;
+  for (const Rect& part : parts) covered += part.width * part.height;
+  EXPECT_LE(covered, GetParam().mostShare * 1280 * 720);
+  int changed = 0;
+  for (int row = 0; row < after.height; ++row)
+    for (int column = 0; column < after.width; ++column) {
+      if (before.at(column, row) == after.at(column, row)) continue;
+      ++changed;
+      // The image runs from the top down, the surface from the bottom up.
+      const Rect pixel(column, after.height - 1 - row, 1, 1);
+      EXPECT_TRUE(std::ranges::any_of(parts, [&](Rect part) { return part.overlap(pixel).width > 0; }))
+          << "(" << column << ", " << pixel.y << ") changed outside the parts";
+    }
+  EXPECT_GT(changed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedParts, testing::ValuesIn(PART_CHANGES),
+                         [](const auto& info) { return info.param.name; });
+
+class WholeFrames : public support::ScreenTest {};
+
+TEST_F(WholeFrames, AfterARedrawOrAChangeAllOver) {
+  Node* ground = place(create<ColorLayer>(Color::Blue, Size(1280, 720))).in(scene);
+  place(create<ColorLayer>(Color::Red, Size(40, 40))).at(20, 20).in(scene);
+  FramePacer pacer;
+  auto drawn = [&] {
+    director().step(FRAME);
+    return pacer.frameToDraw(true) != nullptr;
+  };
+  ASSERT_TRUE(drawn());
+  ground->setColor(Color::Green);
+  EXPECT_TRUE(drawn());
+  EXPECT_TRUE(pacer.changedParts().empty()) << "a change all over is drawn whole";
+  pacer.redraw();
+  EXPECT_TRUE(drawn());
+  EXPECT_TRUE(pacer.changedParts().empty()) << "a redraw is whole";
+}
+
+TEST_F(WholeFrames, NorWhereNothingThatCanBeSeenChanged) {
+  auto* mask =
+      place(create<ClipStencil>(place(create<ColorLayer>(Color::White, Size(60, 60))).at(700, 400).get())).in(scene);
+  Node* hidden = place(create<ColorLayer>(Color::Red, Size(20, 20))).at(100, 100).in(mask);
+  FramePacer pacer;
+  auto drawn = [&] {
+    director().step(FRAME);
+    return pacer.frameToDraw(true) != nullptr;
+  };
+  ASSERT_TRUE(drawn());
+  hidden->setPosition({200, 100});
+  EXPECT_FALSE(drawn()) << "it moved outside the mask";
+  hidden->setPosition({710, 410});
+  EXPECT_TRUE(drawn()) << "it came into the mask";
+}
+
+class SlowMotion : public support::ScreenTest {};
+
+// A drift of 10 pixels over two seconds is drawn half a pixel at a time, not in every frame, and where it stops it is
+// drawn exactly, in the frame after.
+TEST_F(SlowMotion, IsDrawnAsItBecomesVisibleAndExactlyWhereItStops) {
+  Node* block = place(create<ColorLayer>(Color::Red, Size(40, 40))).at(100, 100).in(scene);
+  FramePacer pacer;
+  std::vector<Image> drawn;
+  auto frame = [&] {
+    const bool ran = director().step(FRAME);
+    if (const DrawList* list = pacer.frameToDraw(ran)) drawn.push_back(renderer().drawToImage(*list));
+  };
+  for (int settling = 0; settling < 3; ++settling) frame();
+  drawn.clear();
+  block->run(act::moveBy(2, {10, 0}));
+  const int frames = static_cast<int>(std::lround(2 / FRAME));
+  for (int moving = 0; moving < frames; ++moving) frame();
+  EXPECT_GE(drawn.size(), 15u) << "it was not drawn as it went";
+  EXPECT_LE(drawn.size(), 25u) << "drawn in frames that looked alike";
+  frame();
+  ASSERT_FALSE(drawn.empty());
+  DrawList exact;
+  director().buildDrawList(exact);
+  EXPECT_TRUE(drawn.back().pixels == renderer().drawToImage(exact).pixels) << "not drawn where it stopped";
+  // The frame after a drawn one is looked at again.
+  frame();
+  EXPECT_GT(pacer.restSeconds(), 1) << "no rest once it stopped";
+}
 
 class GameAtRest : public support::GameTest {};
 

@@ -53,6 +53,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   surface_ = surface;
   pixelsPerUnit_ = pixelsPerUnit;
   state_ = {};
+  masked_.reset();
   vertices_.clear();
   batches_.clear();
 }
@@ -84,18 +85,26 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
   state_.texture = texture;
   state_.grey = pen.look == Look::Grey;
   const bool starts = batches_.empty() || batches_.back().state != state_;
-  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}});
+  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}, {}});
   Batch& batch = batches_.back();
   batch.count += corners.size();
   const Size texels = texture ? texture->size() : Size(1, 1);
+  if (corners.empty()) return;
+  Point low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
   for (const Corner& corner : corners) {
     Color color = premultiplied(tinted(corner.color, pen.color), pen);
     batch.translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
     vertices_.push_back({position, {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
-    const Rect point(position, Size());
-    batch.bounds = starts && &corner == corners.data() ? point : united(batch.bounds, point);
+    low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+    high = {std::max(high.x, position.x), std::max(high.y, position.y)};
   }
+  Rect added(low, Size(high.x - low.x, high.y - low.y));
+  if (state_.scissor) added = added.overlap(*state_.scissor);
+  // The masks hold only here: a batch that moves keeps its scissor but not its masks.
+  const Rect seen = masked_ ? added.overlap(*masked_) : added;
+  batch.bounds = starts ? added : united(batch.bounds, added);
+  batch.seen = starts ? seen : united(batch.seen, seen);
 }
 
 void DrawList::gather() {
@@ -122,6 +131,8 @@ void DrawList::gather() {
     joined.count += batch.count;
     joined.translucent |= batch.translucent;
     joined.bounds = united(joined.bounds, batch.bounds);
+    // Nothing in between covers it, so where it shows stays as it was.
+    joined.seen = united(joined.seen, batch.seen);
     parts[*into].push_back(index);
   }
   if (gathered.size() == batches_.size()) return;
@@ -137,6 +148,34 @@ void DrawList::gather() {
   }
   vertices_ = std::move(vertices);
   batches_ = std::move(gathered);
+}
+
+bool DrawList::keepAlike(const DrawList& shown, float shift, int shades) {
+  if (shown.surface_ != surface_ || shown.pixelsPerUnit_ != pixelsPerUnit_ || shown.batches_.size() != batches_.size())
+    return false;
+  auto near = [&](const Vertex& a, const Vertex& b) {
+    auto shade = [shades](int x, int y) { return std::abs(x - y) <= shades; };
+    return a.uv == b.uv && std::abs(a.position.x - b.position.x) <= shift &&
+           std::abs(a.position.y - b.position.y) <= shift && shade(a.color.r, b.color.r) &&
+           shade(a.color.g, b.color.g) && shade(a.color.b, b.color.b) && shade(a.color.a, b.color.a);
+  };
+  bool kept = false;
+  for (std::size_t index = 0; index < batches_.size(); ++index) {
+    Batch& batch = batches_[index];
+    const Batch& was = shown.batches_[index];
+    // A mask is lowered just where it was raised, so it is always drawn as it is.
+    if (batch.state != was.state || batch.state.stencil != Stencil::Keep || batch.count != was.count ||
+        batch.translucent != was.translucent)
+      continue;
+    const auto mine = std::span(vertices_).subspan(batch.first, batch.count);
+    const auto theirs = std::span(shown.vertices_).subspan(was.first, was.count);
+    if (std::ranges::equal(mine, theirs) || !std::ranges::equal(mine, theirs, near)) continue;
+    std::ranges::copy(theirs, mine.begin());
+    // Where the masks are now is not known for the triangles as they were.
+    batch.bounds = batch.seen = was.bounds;
+    kept = true;
+  }
+  return kept;
 }
 
 void DrawList::clip(Rect box, const std::function<void()>& draw) {
@@ -159,10 +198,18 @@ void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold,
   const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
   const auto& drawRaised = inverted ? drawAll : drawMask;
   const float raisedThreshold = inverted ? -1 : alphaThreshold;
+  const std::size_t raisedFrom = vertices_.size();
   changeStencil(Stencil::Raise, raisedThreshold, drawRaised);
+  // What is drawn inside shows only where the mask was raised.
+  std::optional<Rect> raised;
+  for (auto vertex = vertices_.begin() + static_cast<std::ptrdiff_t>(raisedFrom); vertex != vertices_.end(); ++vertex)
+    raised = raised ? united(*raised, Rect(vertex->position, Size())) : Rect(vertex->position, Size());
+  const std::optional<Rect> outer = masked_;
+  masked_ = raised ? (outer ? raised->overlap(*outer) : *raised) : Rect();
   ++state_.stencilDepth;
   if (inverted) changeStencil(Stencil::Lower, alphaThreshold, drawMask);
   draw();
+  masked_ = outer;
   changeStencil(Stencil::Lower, raisedThreshold, drawRaised);
   --state_.stencilDepth;
 }

@@ -60,8 +60,10 @@ class DrawList {
     std::size_t first;
     std::size_t count;
     bool translucent;
-    /// Of its triangles, on the surface.
+    /// Of its triangles within its scissor, on the surface: where it may draw, wherever it is drawn in the list.
     Rect bounds;
+    /// Where it may draw in its place: within its bounds, where the masks that it is drawn in let it.
+    Rect seen;
 
     bool operator==(const Batch&) const = default;
   };
@@ -83,6 +85,11 @@ class DrawList {
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
 
+  /// Where a painting batch differs from the one at the same place in `shown`, drawn alike, by no more than `shift`
+  /// in place and `shades` of 255 in colour, takes that one's triangles instead, as the eye would not tell them
+  /// apart. Returns whether any did.
+  bool keepAlike(const DrawList& shown, float shift, int shades);
+
   Size surface() const { return surface_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -100,6 +107,8 @@ class DrawList {
   Size surface_;
   float pixelsPerUnit_ = 1;
   State state_;
+  /// Of the masks that the triangles are drawn in, what they may show through.
+  std::optional<Rect> masked_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };

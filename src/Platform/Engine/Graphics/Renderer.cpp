@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
@@ -95,12 +98,33 @@ GLuint newTexture() {
 
 void enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
+using Pixels = std::array<int, 4>;
+
+/// The pixels of the viewport that `box`, in the surface's units, falls on: those whose centres it holds, or with
+/// `whole` every pixel that it touches.
+Pixels pixelsOf(Rect box, Size surface, Rect viewport, bool whole = false) {
+  auto column = [&](float x) { return viewport.x + x * viewport.width / surface.width; };
+  auto row = [&](float y) { return viewport.y + y * viewport.height / surface.height; };
+  auto low = [whole](float at) { return static_cast<int>(whole ? std::floor(at) : std::lround(at)); };
+  auto high = [whole](float at) { return static_cast<int>(whole ? std::ceil(at) : std::lround(at)); };
+  const int left = low(column(box.x)), bottom = low(row(box.y));
+  return {left, bottom, high(column(box.right())) - left, high(row(box.top())) - bottom};
+}
+
+/// Empty when they do not overlap.
+std::optional<Pixels> overlap(const Pixels& a, const Pixels& b) {
+  const int left = std::max(a[0], b[0]), bottom = std::max(a[1], b[1]);
+  const int right = std::min(a[0] + a[2], b[0] + b[2]), top = std::min(a[1] + a[3], b[1] + b[3]);
+  if (right <= left || top <= bottom) return std::nullopt;
+  return Pixels{left, bottom, right - left, top - bottom};
+}
+
 }  // namespace
 
 /// What the GL context was last told, so that only changes are told again. Unknown at the start of a frame.
 struct Renderer::Switches {
   std::optional<bool> blending;
-  std::optional<std::optional<std::array<int, 4>>> scissor;
+  std::optional<std::optional<Pixels>> scissor;
   std::optional<std::tuple<bool, int, DrawList::Stencil>> stencil;
   GLuint texture = 0;
   std::optional<Shader> shader;
@@ -110,17 +134,7 @@ struct Renderer::Switches {
     if (std::exchange(blending, on) != on) enable(GL_BLEND, on);
   }
 
-  void cut(const std::optional<Rect>& box, Size surface, Rect viewport) {
-    std::optional<std::array<int, 4>> pixels;
-    if (box) {
-      auto column = [&](float x) {
-        return static_cast<int>(std::lround(viewport.x + x * viewport.width / surface.width));
-      };
-      auto row = [&](float y) {
-        return static_cast<int>(std::lround(viewport.y + y * viewport.height / surface.height));
-      };
-      pixels = {column(box->x), row(box->y), column(box->right()) - column(box->x), row(box->top()) - row(box->y)};
-    }
+  void cut(const std::optional<Pixels>& pixels) {
     // An unknown state is no state: it must be told even when the batch is not cut.
     if (scissor && *scissor == pixels) return;
     if (!scissor || scissor->has_value() != pixels.has_value()) enable(GL_SCISSOR_TEST, pixels.has_value());
@@ -188,12 +202,43 @@ std::optional<std::string> Renderer::start(const std::string& title, Size size, 
   white_ = create<Texture>(Image(1, 1, Color::White));
   for (GLuint attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  findPartShowing();
   return std::nullopt;
+}
+
+// Where the GL of an X window can copy a part of the back buffer to the window, a frame can show just what changed
+// and leave the rest as it was.
+void Renderer::findPartShowing() {
+  SDL_SysWMinfo window;
+  SDL_VERSION(&window.version);
+  if (!SDL_GetWindowWMInfo(window_, &window) || window.subsystem != SDL_SYSWM_X11) return;
+  using Extensions = const char* (*)(void* display, int screen);
+  using CurrentContext = void* (*)();
+  auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  // The context may be one of EGL's, on which the GLX call would not work.
+  if (!extensions || !current || !current()) return;
+  const char* names = extensions(window.info.x11.display, 0);
+  if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
+  showPart_ = reinterpret_cast<ShowPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  display_ = window.info.x11.display;
+  drawable_ = window.info.x11.window;
 }
 
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
   glClearColor(0, 0, 0, 1);
   submit(list, viewport);
+}
+
+void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts) {
+  glClearColor(0, 0, 0, 1);
+  const Pixels shown = pixelsOf({{}, list.surface()}, list.surface(), viewport);
+  std::vector<Pixels> drawn;
+  for (const Rect& part : parts)
+    if (auto pixels = overlap(pixelsOf(part, list.surface(), viewport, true), shown)) drawn.push_back(*pixels);
+  for (const Pixels& pixels : drawn) submit(list, viewport, pixels);
+  // Shown once all are drawn, since showing waits for the drawing.
+  for (const auto& [x, y, width, height] : drawn) showPart_(display_, drawable_, x, y, width, height);
 }
 
 Image Renderer::drawToImage(const DrawList& list) {
@@ -226,11 +271,11 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
 
-void Renderer::submit(const DrawList& list, Rect viewport) {
+void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part) {
   Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
-  switches.cut({}, {}, {});
+  switches.cut(part);
   switches.mask({});
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (list.vertices().empty()) return;
@@ -241,6 +286,11 @@ void Renderer::submit(const DrawList& list, Rect viewport) {
   glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
   for (const DrawList::Batch& batch : list.batches()) {
     const DrawList::State& state = batch.state;
+    std::optional<Pixels> cut =
+        state.scissor ? std::optional(pixelsOf(*state.scissor, list.surface(), viewport)) : part;
+    if (part && state.scissor) cut = overlap(*cut, *part);
+    // Outside the part nothing is drawn.
+    if (part && (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true)))) continue;
     useShader(switches,
               state.alphaThreshold >= 0 ? MASK
               : state.grey              ? GREY
@@ -249,7 +299,7 @@ void Renderer::submit(const DrawList& list, Rect viewport) {
     Texture& texture = state.texture ? *state.texture : *white_.get();
     bind(switches, texture);
     switches.blend(batch.translucent || !texture.opaque_);
-    switches.cut(state.scissor, list.surface(), viewport);
+    switches.cut(cut);
     switches.mask(state);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }

@@ -177,6 +177,9 @@ class MainLoop {
     const DrawList* frame =
         pacer_.frameToDraw(anythingRan, std::max(viewport.width, 1.f) / director().surfaceSize().width);
     if (!frame) return;
+    // Where the window keeps what it shows, only what changed is drawn.
+    if (const std::vector<Rect>& parts = pacer_.changedParts(); !parts.empty() && renderer().showsParts())
+      return renderer().drawPartsToWindow(*frame, viewport, parts);
     renderer().drawToWindow(*frame, viewport);
     SDL_GL_SwapWindow(window_);
   }

@@ -1,28 +1,164 @@
 #include "Platform/Engine/Host/FramePacer.h"
 
+#include <algorithm>
+
 #include "Platform/Engine/Host/Director.h"
 
 namespace engine {
+namespace {
+
+/// While things move, what moves less than this is left where it was shown: in the window's pixels, and in the 255
+/// shades of a colour.
+constexpr float MOST_UNSEEN_SHIFT = 0.5f;
+constexpr int MOST_UNSEEN_SHADES = 2;
+/// Past this share of the surface a frame is drawn whole.
+constexpr float MOST_CHANGED_SHARE = 0.6f;
+/// Parts that united would cover little more than they do apart are drawn as one, since each part is a pass over the
+/// batches: so much more, in square units.
+constexpr float JOINING_AREA = 64 * 64;
+constexpr std::size_t MOST_PARTS = 8;
+/// Past so many pairs of batches to weigh, the frames are too unlike to look for what stayed.
+constexpr std::size_t MOST_PAIRINGS = 256 * 256;
+/// Past so many changed places before they are joined, as when confetti flies, the frame is drawn whole.
+constexpr std::size_t MOST_LOOSE_PARTS = 64;
+
+float area(Rect box) { return box.width * box.height; }
+
+Rect united(Rect a, Rect b) {
+  const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+/// Joins the parts that are better drawn as one, and then the closest until there are few enough.
+void join(std::vector<Rect>& parts) {
+  auto growth = [&](std::size_t i, std::size_t j) {
+    return area(united(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
+  };
+  for (bool joined = true; joined;) {
+    joined = false;
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      for (std::size_t j = i + 1; j < parts.size(); ++j)
+        if (!best || growth(i, j) < growth(best->first, best->second)) best = {i, j};
+    if (best && (growth(best->first, best->second) <= JOINING_AREA || parts.size() > MOST_PARTS)) {
+      parts[best->first] = united(parts[best->first], parts[best->second]);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best->second));
+      joined = true;
+    }
+  }
+}
+
+using Vertices = std::span<const DrawList::Vertex>;
+
+/// The box of the triangle at `index`, within `limit`.
+Rect triangleBox(Vertices vertices, std::size_t index, Rect limit) {
+  const Point a = vertices[index * 3].position, b = vertices[index * 3 + 1].position,
+              c = vertices[index * 3 + 2].position;
+  const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
+  return Rect(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom).overlap(limit);
+}
+
+/// Tells `add` the boxes of the triangles that differ between two batches drawn alike: those in between the ones
+/// that both begin and end with, or where as many lie in between, those that differ in place.
+template <class Add>
+void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, const Add& add) {
+  auto same = [&](std::size_t i, std::size_t j) {
+    return std::ranges::equal(from.subspan(i * 3, 3), to.subspan(j * 3, 3));
+  };
+  const std::size_t before = from.size() / 3, after = to.size() / 3;
+  std::size_t head = 0, tail = 0;
+  while (head < std::min(before, after) && same(head, head)) ++head;
+  while (tail < std::min(before, after) - head && same(before - 1 - tail, after - 1 - tail)) ++tail;
+  const bool inPlace = before == after;
+  for (std::size_t i = head; i < before - tail; ++i) {
+    if (inPlace && same(i, i)) continue;
+    add(triangleBox(from, i, fromSeen));
+    if (inPlace) add(triangleBox(to, i, toSeen));
+  }
+  if (!inPlace)
+    for (std::size_t j = head; j < after - tail; ++j) add(triangleBox(to, j, toSeen));
+}
+
+}  // namespace
 
 const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
-  if (!anythingRan && !stale_ && !settling_) return nullptr;
+  if (!anythingRan && !stale_ && !settling_ && !nearly_) return nullptr;
   Frame& next = frames_[1 - shown_];
   director().buildDrawList(next.list, pixelsPerUnit);
+  // Once nothing runs, what was left behind is drawn exactly where it stopped.
+  nearly_ = !stale_ && anythingRan &&
+            next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES);
   next.versions.clear();
   for (const DrawList::Batch& batch : next.list.batches())
     next.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
   const Frame& shown = frames_[shown_];
   settling_ = stale_ || next.list != shown.list || next.versions != shown.versions;
   if (!settling_) return nullptr;
+  const std::optional<std::vector<Rect>> parts = stale_ ? std::nullopt : partsBetween(shown, next);
   stale_ = false;
   shown_ = 1 - shown_;
+  // As what is hidden moves, the window shows the next frame already.
+  if (parts && parts->empty()) return nullptr;
+  changedParts_ = parts.value_or(std::vector<Rect>());
   ++framesDrawn_;
   return &next.list;
 }
 
+// A pixel that no changed triangle reaches is drawn on by the same triangles in the same order in both frames, and so
+// is the same in both.
+std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, const Frame& next) {
+  const DrawList &from = shown.list, &to = next.list;
+  if (from.surface() != to.surface() || from.pixelsPerUnit() != to.pixelsPerUnit()) return std::nullopt;
+  const std::size_t before = from.batches().size(), after = to.batches().size();
+  if (before * after > MOST_PAIRINGS) return std::nullopt;
+  // Batches pair up by how they draw; what they draw is then told apart triangle by triangle.
+  auto alike = [&](std::size_t i, std::size_t j) {
+    const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
+    return a.state == b.state && a.translucent == b.translucent;
+  };
+  std::vector<std::uint16_t> kept((before + 1) * (after + 1), 0);
+  auto longest = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return kept[i * (after + 1) + j]; };
+  for (std::size_t i = before; i-- > 0;)
+    for (std::size_t j = after; j-- > 0;)
+      longest(i, j) = alike(i, j) ? longest(i + 1, j + 1) + 1 : std::max(longest(i + 1, j), longest(i, j + 1));
+
+  std::vector<Rect> parts;
+  auto add = [&](Rect box) {
+    if (area(box) <= 0) return;
+    // Neighbouring triangles mostly changed together.
+    if (!parts.empty() && area(united(parts.back(), box)) <= area(parts.back()) + area(box) + JOINING_AREA)
+      parts.back() = united(parts.back(), box);
+    else
+      parts.push_back(box);
+  };
+  for (std::size_t i = 0, j = 0; (i < before || j < after) && parts.size() <= MOST_LOOSE_PARTS;) {
+    if (i < before && j < after && alike(i, j)) {
+      const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
+      if (shown.versions[i] != next.versions[j]) {
+        add(a.seen);
+        add(b.seen);
+      } else {
+        changedTriangles(std::span(from.vertices()).subspan(a.first, a.count), a.seen,
+                         std::span(to.vertices()).subspan(b.first, b.count), b.seen, add);
+      }
+      ++i, ++j;
+    } else if (j == after || (i < before && longest(i + 1, j) >= longest(i, j + 1))) {
+      add(from.batches()[i++].seen);
+    } else {
+      add(to.batches()[j++].seen);
+    }
+  }
+  if (parts.size() > MOST_LOOSE_PARTS) return std::nullopt;
+  join(parts);
+  float changed = 0;
+  for (const Rect& part : parts) changed += area(part);
+  if (changed > MOST_CHANGED_SHARE * area({{}, to.surface()})) return std::nullopt;
+  return parts;
+}
+
 float FramePacer::restSeconds() const {
   // In the background nothing is drawn, and coming back asks for a frame anyway.
-  return (settling_ || stale_) && !director().isInBackground() ? 0 : director().secondsUntilDue();
+  return (settling_ || stale_ || nearly_) && !director().isInBackground() ? 0 : director().secondsUntilDue();
 }
 
 }  // namespace engine

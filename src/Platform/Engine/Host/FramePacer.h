@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "Platform/Engine/Graphics/DrawList.h"
@@ -16,7 +18,10 @@ class FramePacer {
   /// step said so). Null when it shows just what the last one drawn showed; else the frame, which counts as drawn
   /// and stays valid until the next call.
   const DrawList* frameToDraw(bool anythingRan, float pixelsPerUnit = 1);
-  /// The next frame is drawn whatever it shows, as after a resize, or when the window was uncovered.
+  /// Where the frame last returned differs from the one drawn before it, in the surface's units: a few boxes that
+  /// hold every pixel that may have changed. None when it is to be drawn whole.
+  const std::vector<Rect>& changedParts() const { return changedParts_; }
+  /// The next frame is drawn whole whatever it shows, as after a resize, or when the window was uncovered.
   void redraw() { stale_ = true; }
   /// How long the loop may wait for input before the next step: 0 for the next frame, infinite for ever.
   float restSeconds() const;
@@ -29,11 +34,17 @@ class FramePacer {
     std::vector<std::uint64_t> versions;
   };
 
+  /// None when the frame is to be drawn whole, and no parts when what changed cannot be seen.
+  static std::optional<std::vector<Rect>> partsBetween(const Frame& shown, const Frame& next);
+
   std::array<Frame, 2> frames_;
+  std::vector<Rect> changedParts_;
   std::size_t shown_ = 0;
   bool stale_ = true;
   /// A frame was just drawn: the next one may differ by itself, as a label settles on its sharpest size.
   bool settling_ = false;
+  /// The frame last built left some of what moved where it was shown, since the eye would not tell.
+  bool nearly_ = false;
   int framesDrawn_ = 0;
 };
 
