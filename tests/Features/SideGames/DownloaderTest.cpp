@@ -2,6 +2,9 @@
 // address or the archive is not to be trusted.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Features/SideGames/Attached/AssetsDownloader.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Manifests.h"
@@ -12,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using Code = AssetsDownloader::ErrorCode;
 using support::makeZip;
 
@@ -100,13 +104,21 @@ TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
 }
 
 TEST_F(Downloads, ReleasedMidTransferItCallsNothingMore) {
-  server.answer({.body = makeZip({{"game/main.lua", "x"}}), .held = true});
+  // A sound package, so that only the release keeps it from being installed.
+  server.answer({.body = support::packageOf("game", {.files = {{"main.lua", "x"}}}), .held = true});
   auto downloader = start(address("/smallgame/game/game-1.zip"));
-  support::stepUntil([&] { return !server.requests().empty(); });
+  // Without a frame: the transfer has begun and its first progress call waits in the mailbox.
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (server.requests().empty() || !engine::scheduler().mailbox()->hasCalls()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the transfer never began";
+    std::this_thread::sleep_for(1ms);
+  }
+  // The downloader is freed only at the end of the next frame, and the whole answer may well arrive before.
   downloader = nullptr;
   server.release();
+  std::this_thread::sleep_for(50ms);
   wait(0.5);
-  EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("success"))));
+  EXPECT_THAT(calls, testing::IsEmpty());
   EXPECT_FALSE(fs::exists(games() / "game"));
 }
 

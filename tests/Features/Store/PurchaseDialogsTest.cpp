@@ -167,8 +167,11 @@ TEST_F(PurchaseDialogs, ThePropDialogOpensOnceForWhatTheShopSellsAndBuysTheLacki
   EXPECT_THAT(seen(), ElementsAre("EVT_REPORT_ACTION 1160")) << "the second request is ignored";
   EXPECT_TRUE(shows("300")) << "three horns at a hundred";
   gallery("purchase_prop_dialog");
+  // The coins to buy are kept until the server has taken the order, and its answer then pays for them.
+  webServer.misbehave(support::WebFault::Stall, "/shop/willbuy/setprop");
   tap("common/btn_blue_m_new.png");
   EXPECT_EQ(models().getShopModel()->getChargeCoinInfo().goods, config::getInviteZemLo(250, 300).goods);
+  webServer.behave();
   wait(0.3f);
   EXPECT_FALSE(top<PropShowDialog>());
   const std::vector<std::string> lines = seen();

@@ -25,10 +25,18 @@ struct AssetsDownloader::Job {
   /// The worker's own: the counts last reported, so that a call is posted only when they change.
   double total = -1, received = -1;
 
-  /// `call` runs on the main thread while the downloader lives.
+  /// True once nobody holds the downloader. It is freed, and joins this thread, only at the end of the frame,
+  /// but from its last reference on it neither installs nor calls back. Until the join it stays in memory, so
+  /// the worker may ask as well; `released` is read first, since after the join the owner may be freed.
+  static bool gone(const std::atomic<bool>& released, const AssetsDownloader& owner) {
+    return released || owner.referenceCount() <= 0;
+  }
+  bool gone() const { return gone(*released, *owner); }
+
+  /// `call` runs on the main thread while the downloader is held.
   void post(std::function<void(AssetsDownloader&)> call) const {
     mainThread->post([released = released, owner = owner, call = std::move(call)] {
-      if (!*released) call(*owner);
+      if (!gone(*released, *owner)) call(*owner);
     });
   }
 };
@@ -64,7 +72,7 @@ AssetsDownloader::~AssetsDownloader() {
 
 void AssetsDownloader::reportError(ErrorCode code) {
   engine::scheduler().post([released = released_, this, code] {
-    if (!*released && errorCallback_) errorCallback_(code, tag_);
+    if (!Job::gone(*released, *this) && errorCallback_) errorCallback_(code, tag_);
   });
 }
 
@@ -91,13 +99,13 @@ void AssetsDownloader::downloadAsync(const std::string& url) {
   job->released = released_;
   job->owner = this;
   job->options.progress = [job = job.get()](double total, double received) {
-    if (total == job->total && received == job->received) return !*job->released;
+    if (total == job->total && received == job->received) return !job->gone();
     job->total = total;
     job->received = received;
     job->post([total, received](AssetsDownloader& owner) {
       if (owner.progressCallback_) owner.progressCallback_(total, received, owner.tag_);
     });
-    return !*job->released;
+    return !job->gone();
   };
   thread_ = std::thread(download, std::move(job));
 }
@@ -109,7 +117,7 @@ void AssetsDownloader::download(std::shared_ptr<Job> job) {
     });
   };
   engine::updates::TransferResult result = engine::updates::fetch(job->url, job->options);
-  if (*job->released) return;
+  if (job->gone()) return;
   if (!result.succeeded) {
     engine::log("AssetsDownloader::download >>> error: {} [url={}]", result.error, job->url);
     return fail(ErrorCode::NETWORK);
@@ -119,6 +127,11 @@ void AssetsDownloader::download(std::shared_ptr<Job> job) {
     return fail(ErrorCode::UNCOMPRESS);
   }
   result.body = {};
+  if (job->gone()) {
+    std::error_code ignored;
+    fs::remove(job->archive, ignored);
+    return;
+  }
   const std::string why =
       engine::updates::unpack(job->archive, job->archive.parent_path(), job->packageFolder, checkCopy);
   std::error_code ignored;

@@ -19,7 +19,8 @@ class AssetsDownloader : public engine::Object {
   using SuccessCallback = std::function<void(int tag)>;
   using ErrorCallback = std::function<void(ErrorCode, int tag)>;
 
-  /// Stops the transfer and waits for its thread; no callback follows.
+  /// Stops the transfer and waits for its thread. No callback follows the last reference, nor does the package
+  /// install, though the downloader is freed only at the end of that frame.
   ~AssetsDownloader() override;
 
   void setTag(int tag) { tag_ = tag; }
