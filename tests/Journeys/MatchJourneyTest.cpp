@@ -10,6 +10,7 @@
 #include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/GameModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -32,8 +33,10 @@ class MatchJourney : public OnlineJourney, public testing::WithParamInterface<en
     until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
     player.emplace(*this);
   }
+  /// Dealt by the server, and the hand begun here too: the server's news may still be on its way.
   void untilDealt() {
     until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "a deal");
+    until([] { return models().getGameModel()->isPlaying(); }, "the hand at the table");
   }
   /// Plays the next hand of the match to its result.
   void playMatchHand() {
