@@ -101,6 +101,21 @@ TEST_F(Strip, AKindWithoutStakesOrHandsToChooseOffersNoBet) {
   EXPECT_FALSE(GuessCardsLayer::getInstance()->isOpen());
 }
 
+TEST_F(Strip, AStakeTimesHandsBeyondThirtyTwoBitsIsStillTooDearForTheTickets) {
+  // 65536 × 32768 is 2^31: in 32 bits it turns negative and would pass for affordable.
+  models().getGuessCardsModel()->updateData(
+      {{.type = 1, .name = "一对王", .nums = {65536}, .totallist = {32768}, .mul = 10}}, {});
+  support::EventLog sent;
+  sent.watch(EVT_GUESS_CARDS);
+  dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+  wait(0.3);
+  tap("guesscards/btn_guess_input.png");
+  wait(0.4);
+  tap("65536");
+  EXPECT_TRUE(shows("还差2147483648豆票"));
+  EXPECT_THAT(sent.take(), IsEmpty());
+}
+
 TEST_F(Strip, TheNextTableFindsTheStripClosedThoughItWasLeftOpenOrClosing) {
   models().getGuessCardsModel()->updateData({{.type = 1, .name = "一对王", .nums = {100}, .totallist = {1}, .mul = 10}},
                                             {});

@@ -100,6 +100,7 @@ TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheB
   wait(0.5);
   tap("奖品说明");
   until("发送游戏全服消息");
+  wait(0.5);  // the tab bar's highlight slides over
   gallery("wheel_prizes");
 }
 
