@@ -2,6 +2,7 @@
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
 #include "Features/Privy/History/PrivyHistory.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
@@ -221,6 +222,8 @@ TEST_F(PrivyRecords, LeavingTheTableAndComingBackLeavesNoListenerBehind) {
     tap(support::TapPlayer(*this).button("创建房间"));
     until([this] { return top<PrivyGameLayer>() != nullptr; }, "the private table");
     wait(1);
+    // The second time as one who has joined but holds no step of a hand yet.
+    if (round == 1) models().getGameModel()->setProcess(PROCESS::None);
     back();  // before the deal the table is left at once
     until("button/btn_privy_joinroom.png");
     wait(2);
