@@ -2,6 +2,7 @@
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
 #include "Features/Privy/History/PrivyHistory.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
@@ -221,12 +222,39 @@ TEST_F(PrivyRecords, LeavingTheTableAndComingBackLeavesNoListenerBehind) {
     tap(support::TapPlayer(*this).button("创建房间"));
     until([this] { return top<PrivyGameLayer>() != nullptr; }, "the private table");
     wait(1);
+    // The second time as one who has joined but holds no step of a hand yet.
+    if (round == 1) models().getGameModel()->setProcess(PROCESS::None);
     back();  // before the deal the table is left at once
     until("button/btn_privy_joinroom.png");
     wait(2);
     EXPECT_EQ(engine::events().listenerCount(), inTheHall) << "round " << round;
     EXPECT_TRUE(all<PrivyGameLayer>().empty());
   }
+}
+
+TEST_F(PrivyRecords, AConfigurationWithNothingToChooseOpensNoDialog) {
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  until("button/btn_privy_joinroom.png");
+  const char* const replies[] = {
+      R"({"code": 0, "plays": {"games": [4], "btmoneys": []}})",
+      R"({"code": 0, "plays": {"games": [4], "btmoneys": [], "rule": {"9": {"maintype": [0]}}}})",
+  };
+  for (const char* reply : replies) {
+    webServer.answer("/privy/cfg_v2", reply);
+    tapWhenThere("button/btn_privy_createroom.png");
+    tapWhenThere("button/btn_privy_practice_type.png");
+    wait(2);
+    EXPECT_FALSE(shows("主牌选择：")) << reply;
+    EXPECT_TRUE(shows("button/btn_privy_joinroom.png")) << "the hall stays";
+  }
+  // Empty lists still leave a play type to choose, with nothing else to pick.
+  webServer.answer("/privy/cfg_v2", R"({"code": 0, "plays": {"games": [], "btmoneys": [], "rule": {"1": {}}}})");
+  tapWhenThere("button/btn_privy_createroom.png");
+  tapWhenThere("button/btn_privy_practice_type.png");
+  until("游戏局数：");
+  EXPECT_FALSE(shows("随机主") || shows("从2打到A")) << "no trump offered";
 }
 
 TEST_F(PrivyRecords, AnEmptyHistorySaysSo) {

@@ -113,6 +113,15 @@ TEST_F(PrivyRooms, TheRoomsNumberShowsItsInformationAndJoiningSetsTheRoomsOwnerA
   EXPECT_EQ(models().getPlayType(), PLAYTYPE::Classic);
 }
 
+TEST_F(PrivyRooms, JoiningAOneDeckRoomCountsByOneDeck) {
+  const support::PrivyRoom room =
+      account.privyRooms.open({.playType = 3, .baseScore = 100, .entryBeans = 2000, .fee = 200, .owner = "江南烟雨"});
+  models().setPlayType(PLAYTYPE::Classic);
+  dispatchEvent(EVT_PRIVY_JOINTABLE, room.number);
+  until([this] { return models().getSceneType() == SCENE_TYPE::Game; }, "the private table");
+  EXPECT_EQ(models().getPlayType(), PLAYTYPE::OneSet);
+}
+
 TEST_F(PrivyRooms, AWrongNumberIsToastedAndClearsTheKeypad) {
   support::EventLog log;
   log.watch(NTF_OPEN_WINDOW, EVT_CLEAR_SELECTED_NUM);

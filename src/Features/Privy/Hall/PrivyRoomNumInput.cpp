@@ -34,6 +34,7 @@ void PrivyRoomNumInput::addKey(int key, Point at) {
   const std::string text = key == DELETE_KEY ? "删除" : key == BLANK_KEY ? "" : std::to_string(key);
   place(styledLabel(text, "txt/fnt_yellow_35.fnt")).centeredIn(face);
   auto button = LabelButton::createClickedGrayButtonByNode(face, [this, key] { onButtonClick(key); });
+  button->setClickSound("music/sfx_game_click.mp3");
   button->setEnabled(key != BLANK_KEY);
   place(button).anchor(Anchor::BottomLeft).at(at).inMenuOf(container());
 }
