@@ -233,7 +233,8 @@ TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
   until([&] { return mySeat() == 3; }, "seat 3");
   settle();
   dispatchEvent(EVT_PRIVY_STAND_UP);
-  until([&] { return privy().getCurrRealSeat() == NO_SEAT; }, "standing");
+  // The answer frees the seat for the room; the table's own news of it may come some frames later.
+  until([&] { return privy().getCurrRealSeat() == NO_SEAT && mySeat() == NO_SEAT; }, "standing");
   settle();
   EXPECT_EQ(privy().getLastRealSeat(), 3);
   dispatchEvent(EVT_PRIVY_SIT_DOWN, 3);  // still turned as from seat 3

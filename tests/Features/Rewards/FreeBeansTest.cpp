@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Core/AppView.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
@@ -229,7 +232,12 @@ TEST_F(ServerFaults, FreeBeansReliefAndTheWelcomeGiftSurviveEveryDamagedReply) {
       webServer.misbehave(fault, path);
       const std::int64_t before = models().getUserModel()->getMyDisplayedInfo().money;
       ask();
-      wait(FreeMoneyController::REVIEW_DELAY + 1);
+      // A relief sends the player to a table, whose answer comes from the game server on a thread of its own:
+      // while the overlay waits, each frame leaves that thread a little real time. The game's time is the same.
+      for (int frame = 0; frame < std::lround((FreeMoneyController::REVIEW_DELAY + 1) * 60); ++frame) {
+        if (WaitingLayer::sharedInstance()->isShowing()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        step();
+      }
       EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
       EXPECT_GE(models().getUserModel()->getMyDisplayedInfo().money, before);
       webServer.behave();

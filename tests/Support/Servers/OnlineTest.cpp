@@ -1,10 +1,17 @@
 #include "Support/Servers/OnlineTest.h"
 
+#include <chrono>
+#include <thread>
+
+#include "Core/App.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "UI/Messages/WaitingLayer.h"
 
 namespace support {
+
+using namespace std::chrono_literals;
 
 OnlineTest::OnlineTest() {
   everyFrame([this](float seconds) { serve(seconds); });
@@ -20,7 +27,14 @@ LaunchOptions OnlineTest::withServers(LaunchOptions options) const {
 
 void OnlineTest::launchLoggedIn(LaunchOptions options) {
   launchToHome(withServers(std::move(options)));
-  until([] { return models().getRemoteModel()->isOnline(); }, "the login");
+  // The game server's answers come in on a thread of their own, in no set number of frames: while its login is
+  // under way each frame leaves that thread a little real time.
+  until(
+      [] {
+        if (!app->connectProxy->isLogin()) std::this_thread::sleep_for(1ms);
+        return models().getRemoteModel()->isOnline() && app->connectProxy->isLogin();
+      },
+      "the login to both servers");
   wait(1);
 }
 

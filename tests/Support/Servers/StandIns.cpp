@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
+#include "Core/App.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Paths.h"
@@ -36,6 +41,20 @@ StandIns::StandIns(int webPort) : gameServer(account), webServer(account, gameSe
 void StandIns::serve(float seconds) {
   gameServer.serve();
   gameServer.advance(seconds);
+  // The client reads the game server on a thread of its own. So that the server's time limits and the game's
+  // frames see the same messages whatever the load, a frame waits until the client has read what was sent;
+  // a message to a connection that the client has dropped meanwhile holds up one frame only.
+  const std::uint32_t sent = gameServer.lastSentSeqId();
+  if (const ConnectProxy* client = app->connectProxy; client && sent > givenUpSeqId_) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (client->GetLastReceivedMsgSeqId() < sent) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        givenUpSeqId_ = sent;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
   // The timed props of the bag run down on the game's clock, unless they are paused.
   timersBehind_ += seconds;
   if (const int passed = static_cast<int>(timersBehind_); passed > 0) {

@@ -33,6 +33,8 @@ struct StandIns {
  private:
   /// Game time that the bag's timers have not yet been charged with.
   double timersBehind_ = 0;
+  /// The latest message that the client did not take in time: no frame waits for it again.
+  std::uint32_t givenUpSeqId_ = 0;
 };
 
 }  // namespace support

@@ -16,6 +16,8 @@ class MsgService : public engine::Object {
   /// Without a message a bare header is sent.
   void SendMsg(const google::protobuf::MessageLite* message, MsgId msgId, std::uint32_t seqId = 0);
   void ClearStandbyMsg() { standby_.clear(); }
+  /// That of the latest frame that the receive thread has read, handled or not.
+  std::uint32_t GetLastReceivedMsgSeqId() const { return proxy_.GetLastReceivedMsgSeqId(); }
 
  protected:
   virtual void OnServiceConnected(bool ok);

@@ -257,6 +257,7 @@ void GameStandIn::onRejoin(const Frame& frame) {
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
   if (fault_ == GameFault::Stall) return;
   line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
+  if (line_.isConnected()) lastSentSeqId_ = lastSeqId_;
 }
 
 void GameStandIn::broadcastHorn(const Person& bot, const std::string& text, int linkType, const std::string& link) {

@@ -40,6 +40,8 @@ class GameStandIn {
   const Line& line() const { return line_; }
   /// Takes what has arrived and answers it.
   void serve();
+  /// The sequence number of the latest message that went to a connected client; 0 before any.
+  std::uint32_t lastSentSeqId() const { return lastSentSeqId_; }
   /// Lets time pass for the bots and the time limits.
   void advance(float seconds);
 
@@ -161,6 +163,7 @@ class GameStandIn {
   bool loggedIn_ = false;
   int connection_ = 0;
   std::uint32_t lastSeqId_ = 0;
+  std::uint32_t lastSentSeqId_ = 0;
   int tablesOpened_ = 0;
   /// The client sends what it asked for while connecting ahead of its login.
   std::vector<Frame> beforeLogin_;
