@@ -11,6 +11,7 @@
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Match/MatchModel.h"
+#include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Support/Servers/Web/Replies.h"
@@ -73,6 +74,9 @@ TEST_P(MatchJourney, AMatchWon) {
   wait(1);
   gallery("match_journey_top_three");
   EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000 + 10000) << "the fee paid and the prize won";
+  // The prize comes after the final rank has ended the match, and still reaches the player's bar.
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, account.player().beans);
+  EXPECT_TRUE(shows("28000"));
   EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
   EXPECT_FALSE(match().getInMatch());
   tapWhenThere("报名下场");
