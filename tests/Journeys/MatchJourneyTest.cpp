@@ -209,6 +209,31 @@ TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
   until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
 }
 
+TEST_P(MatchJourney, ARestartInAHandComesBackToTheTableThroughTheLoginAndPlaysOn) {
+  gameServer.matchPlan = {.hands = {1, 1}};
+  signUp();
+  untilDealt();
+  EXPECT_EQ(account.player().matchRoom, 401);
+  EXPECT_TRUE(account.player().atMatchTable);
+  player->playUntil([this] { return gameServer.hand().tricksPlayed >= 2; }, "two tricks");
+
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return !webServer.calls("/start").empty(); }, "the table's start");
+  EXPECT_EQ(webServer.calls("/join/match").back()["matchid"], "0");
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
+  wait(1);
+  EXPECT_FALSE(shows("挤破小脑瓜还是加入游戏失败啦，稍后再试一下把。")) << "seated at the match's own table";
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_EQ(gameServer.handsFinished(), 0) << "the hand that the restart broke goes on";
+  player.emplace(*this);
+  const int before = gameServer.handsFinished();
+  player->playHand();
+  until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
+  playMatchHand();
+  until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
+  EXPECT_EQ(account.player().matchRoom, 0) << "out of the match at its end";
+}
+
 TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
   gameServer.refuse(MsgId::REQJoinMatch, 4);
   gameServer.options.thinkingSeconds = 0.2f;
