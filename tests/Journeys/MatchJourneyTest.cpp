@@ -121,9 +121,10 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
   gameServer.matchPlan = {.hands = {2, 1}, .rank = 3};
   signUp();
   untilDealt();
+  // The game takes the deal in after the game server has dealt, later still on a busy machine.
+  until([this] { return table()->notice()->isVisible(); }, "the notice bar as the hand starts");
   wait(1);
   gallery("match_journey_table");
-  EXPECT_TRUE(table()->notice()->isVisible());
   tapWhenThere("排行");
   until([this] { return top<UsersRankLayer>() != nullptr; }, "the standings");
   wait(0.5);
