@@ -272,6 +272,7 @@ TEST_P(MatchJourney, BadSyncsAndResultsLoseNothing) {
   gameServer.matchPlan = {.hands = {3, 1}};
   signUp();
   untilDealt();
+  until([this] { return table()->notice()->isVisible(); }, "the notice bar as the hand starts");
   for (const int stage : {5, -1}) {
     NTFSyncMatch sync;
     sync.set_user_state(2);
@@ -285,6 +286,8 @@ TEST_P(MatchJourney, BadSyncsAndResultsLoseNothing) {
   bare.set_user_state(2);
   bare.set_match_token(1);
   gameServer.send(MsgId::NTFSyncMatch, bare);
+  // Each sync closes the match's windows: the standings open after the last has come in.
+  until([] { return match().getMatchGameInfo().playInfos.empty(); }, "the syncs without standings");
   wait(0.5);
   tapWhenThere("排行");
   until([this] { return top<UsersRankLayer>() != nullptr; }, "the empty standings");
