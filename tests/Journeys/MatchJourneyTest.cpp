@@ -12,6 +12,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/GameModel.h"
 #include "Models/Match/MatchModel.h"
+#include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Support/Servers/Web/Replies.h"
@@ -76,6 +77,9 @@ TEST_P(MatchJourney, AMatchWon) {
   wait(1);
   gallery("match_journey_top_three");
   EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000 + 10000) << "the fee paid and the prize won";
+  // The prize comes after the final rank has ended the match, and still reaches the player's bar.
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, account.player().beans);
+  EXPECT_TRUE(shows("28000"));
   EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
   EXPECT_FALSE(match().getInMatch());
   tapWhenThere("报名下场");
@@ -120,9 +124,10 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
   gameServer.matchPlan = {.hands = {2, 1}, .rank = 3};
   signUp();
   untilDealt();
+  // The game takes the deal in after the game server has dealt, later still on a busy machine.
+  until([this] { return table()->notice()->isVisible(); }, "the notice bar as the hand starts");
   wait(1);
   gallery("match_journey_table");
-  EXPECT_TRUE(table()->notice()->isVisible());
   tapWhenThere("排行");
   until([this] { return top<UsersRankLayer>() != nullptr; }, "the standings");
   wait(0.5);
@@ -208,6 +213,31 @@ TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
   until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
 }
 
+TEST_P(MatchJourney, ARestartInAHandComesBackToTheTableThroughTheLoginAndPlaysOn) {
+  gameServer.matchPlan = {.hands = {1, 1}};
+  signUp();
+  untilDealt();
+  EXPECT_EQ(account.player().matchRoom, 401);
+  EXPECT_TRUE(account.player().atMatchTable);
+  player->playUntil([this] { return gameServer.hand().tricksPlayed >= 2; }, "two tricks");
+
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return !webServer.calls("/start").empty(); }, "the table's start");
+  EXPECT_EQ(webServer.calls("/join/match").back()["matchid"], "0");
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
+  wait(1);
+  EXPECT_FALSE(shows("挤破小脑瓜还是加入游戏失败啦，稍后再试一下把。")) << "seated at the match's own table";
+  EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);
+  EXPECT_EQ(gameServer.handsFinished(), 0) << "the hand that the restart broke goes on";
+  player.emplace(*this);
+  const int before = gameServer.handsFinished();
+  player->playHand();
+  until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
+  playMatchHand();
+  until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
+  EXPECT_EQ(account.player().matchRoom, 0) << "out of the match at its end";
+}
+
 TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
   gameServer.refuse(MsgId::REQJoinMatch, 4);
   gameServer.options.thinkingSeconds = 0.2f;
@@ -245,6 +275,7 @@ TEST_P(MatchJourney, BadSyncsAndResultsLoseNothing) {
   gameServer.matchPlan = {.hands = {3, 1}};
   signUp();
   untilDealt();
+  until([this] { return table()->notice()->isVisible(); }, "the notice bar as the hand starts");
   for (const int stage : {5, -1}) {
     NTFSyncMatch sync;
     sync.set_user_state(2);
@@ -258,6 +289,8 @@ TEST_P(MatchJourney, BadSyncsAndResultsLoseNothing) {
   bare.set_user_state(2);
   bare.set_match_token(1);
   gameServer.send(MsgId::NTFSyncMatch, bare);
+  // Each sync closes the match's windows: the standings open after the last has come in.
+  until([] { return match().getMatchGameInfo().playInfos.empty(); }, "the syncs without standings");
   wait(0.5);
   tapWhenThere("排行");
   until([this] { return top<UsersRankLayer>() != nullptr; }, "the empty standings");

@@ -8,6 +8,7 @@
 #include "Models/RoomModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -32,7 +33,11 @@ class SignUp : public support::OnlineTest {
     support::OnlineTest::SetUp();
     // The match never fills, so that the game server starts no table while the sign-up is looked at.
     gameServer.matchPlan.signUps = 0;
+    // The game server's login, once answered, starts the channels afresh: a sign-up must come after it.
+    support::EventLog gameLogin;
+    gameLogin.watch(EVT_LOGIN_FINISH);
     launchLoggedIn();
+    until([&] { return !gameLogin.take().empty(); }, "the game server's login");
     log.watch(EVT_ENTER_GAME_ONLINE, NTF_GAME_MONEY_NOT_ENOUGH, EVT_GET_ROOMINFO, EVT_EXIT_GAME_ONLINE,
               EVT_OPEN_MATCH_MILITARY_LAYER, NTF_OPEN_PERSONAL_INFO_INPUT, EVT_CLOSE_ALL_PERSONAL_REAL_INFO);
     log.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
@@ -41,11 +46,11 @@ class SignUp : public support::OnlineTest {
     log.watchData(NTF_OPEN_PERSONAL_INFO_CONFIRM, [](const ZZPERSONALINFO& info) { return info.address; });
   }
 
-  /// Signs up and waits for the web server's answer.
+  /// Signs up and waits until the game has handled the web server's answer, however slowly it comes.
   void join(int matchId) {
     const std::size_t before = webServer.calls("/join/match").size();
     dispatchEvent(EVT_JOIN_MATCH, matchId);
-    until([&] { return webServer.calls("/join/match").size() > before; }, "the sign-up");
+    until([&] { return webServer.calls("/join/match").size() > before && !engine::http().busy(); }, "the sign-up");
     wait(0.5);
   }
 

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Features/Match/Rankings/MatchRewardDetail.h"
+#include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -67,9 +69,11 @@ class MatchGallery : public support::OnlineTest, public testing::WithParamInterf
 TEST_P(MatchGallery, EveryViewOfARunningMatch) {
   launchLoggedIn({.size = GetParam()});
   models().getRoomModel()->setCurrentMatchRoom(tournament(5));
+  // Over the tournament's table, where they open in the game; the table brings the match's mediators.
+  changeScene(SCENE_TYPE::Game, ROOMTYPE::Match);
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
+  wait(0.5);
   sync(4, 3, 1);
-  for (const char* name : {MatchDialogMeDiator::NAME, MatchGiveupMediator::NAME})
-    AppView::getInstance()->registerMediator(name);
   const auto closeAll = [] { dispatchEvent(EVT_CLOSE_ALL_MATCH_DIALOGS); };
 
   look<EscapeMatchDialog>(
@@ -105,8 +109,13 @@ TEST_P(MatchGallery, EveryViewOfARunningMatch) {
   look<EscapeSecondMatchDialog>("continue", showIn(continueDialog), removeTop(continueDialog.get()));
   auto panel = create<MatchWaitingLayer>();
   look<MatchWaitingLayer>("waiting-panel", showIn(panel), removeTop(panel.get()));
-  auto notice = create<MatchNotice>();
-  look<MatchNotice>("notice", showIn(notice), removeTop(notice.get()));
+  // The table's own notice bar, which shows while a hand is played.
+  MatchNotice* notice = top<MatchGameLayer>()->notice();
+  notice->setVisible(true);
+  notice->updateInfo();
+  wait(0.6f);
+  gallery("match-all-notice");
+  notice->setVisible(false);
   ZZMATCHRANKNEWRESULT ranking;
   ranking.infodesc = "每日零点结算，奖励通过邮件发放";
   ranking.rewddesc = {{"日冠军", {"5000豆", "3000豆", "1000豆"}}};

@@ -13,6 +13,7 @@
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/MatchEvents.h"
@@ -101,6 +102,8 @@ TEST_P(MatchRooms, TilesFillTwoColumnsFromTheTopAndATapOpensTheMatchDetails) {
 
 TEST_P(MatchRooms, TheRecordButtonAsksForTheRecordAndTheRankingEntryShowsOnlyWhenOffered) {
   launchLoggedIn({.size = GetParam()});
+  // The login asks whether to offer the rankings; a late answer would undo what the test sets.
+  until([] { return !engine::http().busy(); }, "the login's requests");
   models().getMatchModel()->setIsShow(0);
   enterRooms({tournament(4001, false)});
   EXPECT_FALSE(shows("match/bg_match_rank_enter.png"));

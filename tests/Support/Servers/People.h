@@ -69,9 +69,11 @@ struct Person {
   std::vector<std::pair<int, int>> offers;
   /// Hands of the novice course played; a new player has none, and this one has done the course.
   int noviceHands = 10;
-  /// The game server's room of the match that the player is in, 0 for none; and whether he sits at one of its tables.
+  /// The game server's room of the match that the player is in, 0 for none; and whether he sits at one of its tables,
+  /// and at which.
   int matchRoom = 0;
   bool atMatchTable = false;
+  int matchTable = 0;
 
   int games() const { return wins + losses + escapes; }
   /// Relief is offered to a player who is short of beans while some is left.

@@ -29,6 +29,7 @@ class MatchChannel : public engine::Object, public TimeTick {
   void OnNTFMatchGameResult(const NTFMatchGameResult& message);
   void OnNTFPromotion(const NTFPromotion& message);
   void OnNTFMatchOut(const NTFMatchOut& message);
-  void OnNTFMatchMoneyChange(const NTFMatchMoneyChange& message);
+  /// Needs no channel: the prize of the final rank comes after the rank has ended the match.
+  static void OnNTFMatchMoneyChange(const NTFMatchMoneyChange& message);
   void OnNTFMatchTableEvent(const NTFTableEvent& message);
 };

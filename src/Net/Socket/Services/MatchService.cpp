@@ -14,7 +14,7 @@ void MatchService::ConfigureMsgs(GameSocketProxy& proxy) {
   route(proxy, MsgId::NTFPromotion, &MatchChannel::OnNTFPromotion);
   route(proxy, MsgId::NTFMatchOut, &MatchChannel::OnNTFMatchOut);
   route(proxy, MsgId::ACKRejoinMatch, &MatchChannel::OnACKRejoinMatch);
-  route(proxy, MsgId::NTFMatchMoneyChange, &MatchChannel::OnNTFMatchMoneyChange);
+  proxy.RegisterMsg<NTFMatchMoneyChange>(MsgId::NTFMatchMoneyChange, &MatchChannel::OnNTFMatchMoneyChange);
   route(proxy, MsgId::NTFMatchTableEvent, &MatchChannel::OnNTFMatchTableEvent);
 }
 

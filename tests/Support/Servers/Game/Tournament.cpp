@@ -122,6 +122,11 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   if (fresh) {
     match_ = {.roomId = room, .signedUp = 1};
     later_.clear();
+    // The web server's login tells a player who comes back that he is in the match.
+    account_.change([&](Person& player) {
+      player.matchRoom = room;
+      player.atMatchTable = false;
+    });
   }
   ACKJoinMatch joined;
   joined.set_result_id(OK);
@@ -160,6 +165,11 @@ void GameStandIn::leaveMatch() {
   match_ = {};
   later_.clear();
   table_.reset();
+  account_.change([](Person& player) {
+    player.matchRoom = 0;
+    player.atMatchTable = false;
+    player.matchTable = 0;
+  });
 }
 
 /// A stage begins at a table of its own, with the bots of the player's first table.
@@ -181,6 +191,10 @@ void GameStandIn::tellMatchStart() {
   start.set_tableid(table_->tableId());
   start.set_seatid(options.playerSeat);
   match_.joined = false;
+  account_.change([&](Person& player) {
+    player.atMatchTable = true;
+    player.matchTable = table_->tableId();
+  });
   ScoreItem* mine = start.add_score_list();
   mine->set_user_id(static_cast<std::int64_t>(account_.player().id));
   mine->set_cur_score(static_cast<int>(match_.score));

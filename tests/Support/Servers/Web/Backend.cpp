@@ -364,6 +364,7 @@ void Backend::enterRoom(Work& work) {
   // A player who comes back to the table of his match is seated there, whatever room the client names.
   if (const Person player = account_.player(); work.call.path == "/start" && player.atMatchTable) {
     work.variables["$room"] = player.matchRoom;
+    work.keys["tableid"] = player.matchTable;
     return;
   }
   const Value& room = roomWithId(numberIn(work.call, "roomid"));
