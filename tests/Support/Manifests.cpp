@@ -9,7 +9,7 @@
 namespace support {
 namespace {
 
-std::string written(const ManifestSpec& spec, bool withFiles) {
+std::string written(const GameRelease& release, bool withFiles) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
   json.StartObject();
@@ -17,45 +17,45 @@ std::string written(const ManifestSpec& spec, bool withFiles) {
     json.Key(key);
     json.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
   };
-  text("packageUrl", spec.packageUrl);
-  text("remoteVersionUrl", spec.remoteVersionUrl);
-  text("remoteManifestUrl", spec.remoteManifestUrl);
-  text("version", spec.version);
-  text("minUpdateVersion", spec.minUpdateVersion);
+  text("packageUrl", release.packageUrl);
+  text("remoteVersionUrl", release.remoteVersionUrl);
+  text("remoteManifestUrl", release.remoteManifestUrl);
+  text("version", release.version);
+  text("minUpdateVersion", release.minUpdateVersion);
   json.Key("searchPaths");
   json.StartArray();
-  for (const std::string& folder : spec.searchPaths) json.String(folder.c_str());
+  for (const std::string& folder : release.searchPaths) json.String(folder.c_str());
   json.EndArray();
   if (withFiles) {
     json.Key("assets");
     json.StartObject();
-    for (const auto& [path, content] : spec.files) {
+    for (const auto& [path, content] : release.files) {
       json.Key(path.c_str(), static_cast<rapidjson::SizeType>(path.size()));
       json.StartObject();
       text("sha256", engine::updates::sha256Hex(content));
       json.Key("size");
       json.Uint64(content.size());
       json.Key("compressed");
-      json.Bool(spec.compressed.contains(path));
+      json.Bool(release.compressed.contains(path));
       json.EndObject();
     }
     json.EndObject();
   }
   json.EndObject();
   std::string result(buffer.GetString(), buffer.GetSize());
-  if (!spec.extra.empty()) result.insert(result.size() - 1, "," + spec.extra);
+  if (!release.extra.empty()) result.insert(result.size() - 1, "," + release.extra);
   return result;
 }
 
 }  // namespace
 
-std::string manifestJson(const ManifestSpec& spec) { return written(spec, true); }
-std::string versionJson(const ManifestSpec& spec) { return written(spec, false); }
+std::string manifestJson(const GameRelease& release) { return written(release, true); }
+std::string versionJson(const GameRelease& release) { return written(release, false); }
 
-std::string packageOf(const std::string& folder, ManifestSpec spec) {
+std::string packageOf(const std::string& folder, GameRelease release) {
   std::vector<ZipEntry> entries;
-  for (const auto& [path, content] : spec.files) entries.push_back({folder + "/" + path, content});
-  entries.push_back({folder + "/src/manifest/project.manifest", manifestJson(spec)});
+  for (const auto& [path, content] : release.files) entries.push_back({folder + "/" + path, content});
+  entries.push_back({folder + "/src/manifest/project.manifest", manifestJson(release)});
   return makeZip(entries);
 }
 

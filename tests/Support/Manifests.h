@@ -8,7 +8,7 @@
 
 namespace support {
 
-struct ManifestSpec {
+struct GameRelease {
   std::string version = "1.0";
   std::string minUpdateVersion = "1.0";
   std::string packageUrl, remoteVersionUrl, remoteManifestUrl;
@@ -22,10 +22,10 @@ struct ManifestSpec {
 };
 
 /// A "project.manifest".
-std::string manifestJson(const ManifestSpec& spec);
+std::string manifestJson(const GameRelease& release);
 /// A "version.manifest": the same without the files.
-std::string versionJson(const ManifestSpec& spec);
-/// A game's package: its files under `folder`, with the manifest of the spec's files in "src/manifest/".
-std::string packageOf(const std::string& folder, ManifestSpec spec);
+std::string versionJson(const GameRelease& release);
+/// A game's package: its files under `folder`, with the manifest of the release's files in "src/manifest/".
+std::string packageOf(const std::string& folder, GameRelease release);
 
 }  // namespace support

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using engine::updates::Manifest;
 using engine::updates::ManifestUpdater;
 using engine::updates::UpdateEvent;
-using support::ManifestSpec;
+using support::GameRelease;
 using testing::ElementsAre;
 
 /// A server that holds the files of one copy of the game and its manifests, under "/files/".
@@ -30,7 +30,7 @@ struct GameServer {
     });
   }
   std::string url(const std::string& path) const { return "http://" + server.host() + path; }
-  ManifestSpec spec(std::string version, std::map<std::string, std::string> content) const {
+  GameRelease release(std::string version, std::map<std::string, std::string> content) const {
     return {.version = std::move(version),
             .packageUrl = url("/files/"),
             .remoteVersionUrl = url("/files/version.manifest"),
@@ -38,7 +38,7 @@ struct GameServer {
             .files = std::move(content)};
   }
   /// Serves this copy: its manifests and every file.
-  void publish(const ManifestSpec& copy) {
+  void publish(const GameRelease& copy) {
     std::lock_guard guard(lock);
     files.clear();
     files["/files/project.manifest"] = {.body = support::manifestJson(copy)};
@@ -67,13 +67,13 @@ struct GameServer {
 
 struct Updates : support::RunTest {
   Updates() {
-    v1 = web.spec("1.0", {{"src/main.lua", "print(1)"}, {"src/cards.lua", "cards"}, {"src/old.lua", "old"}});
-    v2 = web.spec("2.0", {{"src/main.lua", "print(2)"}, {"src/cards.lua", "cards"}, {"src/new.lua", "new"}});
+    v1 = web.release("1.0", {{"src/main.lua", "print(1)"}, {"src/cards.lua", "cards"}, {"src/old.lua", "old"}});
+    v2 = web.release("2.0", {{"src/main.lua", "print(2)"}, {"src/cards.lua", "cards"}, {"src/new.lua", "new"}});
     v2.extra = R"("engineVersion":"3.17")";
     install(v1);
   }
   /// The copy that a package installed.
-  void install(const ManifestSpec& copy) {
+  void install(const GameRelease& copy) {
     for (const auto& [path, content] : copy.files) {
       engine::makeFolder((game / path).parent_path());
       engine::writeFile(game / path, content);
@@ -118,7 +118,7 @@ struct Updates : support::RunTest {
   }
 
   GameServer web;
-  ManifestSpec v1, v2;
+  GameRelease v1, v2;
   fs::path game = data.path() / "smallgame/game";
   fs::path updates = data.path() / "gameUpdate";
   std::vector<std::string> events;
@@ -147,7 +147,7 @@ TEST_F(Updates, OnlyChangedFilesAreFetchedAndInstalledBesideTheCopy) {
   EXPECT_TRUE(fs::exists(game / "src/old.lua"));
 
   // The next update starts from the updated copy: a file dropped by the new version leaves the update folder.
-  ManifestSpec v3 = web.spec("3.0", {{"src/main.lua", "print(2)"}, {"src/cards.lua", "cards 3"}});
+  GameRelease v3 = web.release("3.0", {{"src/main.lua", "print(2)"}, {"src/cards.lua", "cards 3"}});
   web.publish(v3);
   updater = makeUpdater();
   EXPECT_THAT(run(*updater), ElementsAre("3", "6 src/cards.lua", "5 src/cards.lua", "8"));
@@ -169,7 +169,7 @@ TEST_F(Updates, AnEqualVersionIsUpToDate) {
 }
 
 TEST_F(Updates, AnUnusableManifestEndsTheUpdateBeforeAnyFile) {
-  ManifestSpec parentStep = v2, absolute = v2;
+  GameRelease parentStep = v2, absolute = v2;
   parentStep.searchPaths = {"../other/"};
   absolute.files["/etc/x"] = "x";
   const struct {
@@ -219,7 +219,7 @@ TEST_F(Updates, AFileThatFailsLeavesTheCopyAsItWasUntilItIsFetchedAgain) {
 
 TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
   const std::string art = support::makeZip({{"art/a.png", "png"}, {"art/b/c.png", "c"}});
-  ManifestSpec packed = web.spec("2.0", {{"src/main.lua", "print(1)"}, {"res/art.zip", art}});
+  GameRelease packed = web.release("2.0", {{"src/main.lua", "print(1)"}, {"res/art.zip", art}});
   packed.compressed = {"res/art.zip"};
   web.publish(packed);
   auto updater = makeUpdater();
@@ -238,7 +238,7 @@ TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
 }
 
 TEST_F(Updates, OnlyNamedHostsAreAsked) {
-  ManifestSpec elsewhere = v2;
+  GameRelease elsewhere = v2;
   elsewhere.packageUrl = "http://localhost:" + std::to_string(web.server.port()) + "/files/";
   web.publish(elsewhere);
   auto updater = makeUpdater();
