@@ -131,9 +131,13 @@ TEST_F(AttachedUpdates, ANewerVersionFetchesOnlyChangedFilesWhileASecondGameWait
 
   webServer.setSmallGameVersion(2);
   AttachedGameList* list = this->list();
+  // The first game's changed file is held back until the second game has been pressed, so that it surely waits.
+  webServer.misbehave(support::WebFault::Stall, CHANGED);
   press(FLIPCARD);
   until([&] { return list->progressBar(FLIPCARD)->isVisible(); }, "the check's ring");
   press(STACKUP);
+  until([&] { return !models().getAttachedGameModel()->getWaitingUpdateGameList().empty(); }, "the second waits");
+  webServer.behave();
   untilToast("更新成功，开始游戏吧！");
   until(
       [&] {
