@@ -81,9 +81,8 @@ void ManifestUpdater::post(UpdateEvent event) {
   // An event that ends the pass frees the updater before the listener hears it, so that the listener may start the
   // next pass at once: the thread may not have reached its own end yet.
   const bool ends = event.code == UpdateEvent::ERROR_DOWNLOAD_MANIFEST ||
-                    event.code == UpdateEvent::ERROR_PARSE_MANIFEST ||
-                    event.code == UpdateEvent::ALREADY_UP_TO_DATE || event.code == UpdateEvent::UPDATE_FINISHED ||
-                    event.code == UpdateEvent::UPDATE_FAILED;
+                    event.code == UpdateEvent::ERROR_PARSE_MANIFEST || event.code == UpdateEvent::ALREADY_UP_TO_DATE ||
+                    event.code == UpdateEvent::UPDATE_FINISHED || event.code == UpdateEvent::UPDATE_FAILED;
   mailbox_->post([cancelled = cancelled_, this, event = std::move(event), busy = ends ? busy_ : nullptr] {
     if (busy) *busy = false;
     if (*cancelled || referenceCount() == 0) return;
