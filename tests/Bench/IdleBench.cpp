@@ -15,12 +15,15 @@
 #include <thread>
 
 #include "Bench/BenchTable.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Desktop.h"
 #include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Scene/Particles.h"
 #include "Platform/Engine/Scene/Sprite.h"
+#include "Support/Harness/Screen.h"
+#include "Support/Paths.h"
 
 extern char** environ;
 
@@ -80,7 +83,9 @@ Rest watched(Watch watch) {
 /// One picture over the whole window, drawn in every frame at the pace the game's loop kept before it learnt to
 /// rest.
 int drawBareFrames() {
+  files().addSearchPath(support::buildRoot() / "package");
   RefPtr<Sprite> picture = create<Sprite>(TABLE_GROUND);
+  if (!picture->picture()) throw support::Failure(fmt::format("no picture {}", TABLE_GROUND));
   picture->setPosition({SURFACE.width / 2, SURFACE.height / 2});
   picture->setScale(SURFACE.width / picture->size().width, SURFACE.height / picture->size().height);
   DrawList list;

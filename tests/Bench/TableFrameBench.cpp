@@ -70,6 +70,7 @@ void midHandFrameDrawn(benchmark::State& state) {
     drawTable();
     drawGround();
   }
+  if (groundList.batches().size() != 1) return state.SkipWithError("the one picture was not drawn");
   std::vector<double> tableTimes, groundTimes;
   for (auto _ : state) {
     double start = bench::wallMilliseconds();
