@@ -26,6 +26,9 @@ constexpr Color COUNT_INK{246, 235, 88};
 constexpr match::PrizeListLook PRIZES{.row = {.lineSize = 28, .gap = 20}, .rowSpacing = 20, .top = 220};
 /// Above this the prizes scroll.
 constexpr float PLAIN_PRIZES = 230;
+constexpr Size PRIZE_AREA{550, H - 70};
+constexpr float PRIZE_AREA_TOP = 260;
+constexpr float COUNTDOWN_SIZE = 36;
 constexpr int QUIT_AFTER = 5;
 
 MatchModel& matchModel() { return *models().getMatchModel(); }
@@ -76,6 +79,7 @@ EscapeMatchDialog::EscapeMatchDialog() : ModalLayer(Color::Clear) {
   }
   countdown_ =
       place(styledLabel(fmt::format("{}", seconds_), "txt/txt_btn_green.fnt")).at(W / 2 + 80, -0.4f * H).in(panel_);
+  countdown_->setFontSize(COUNTDOWN_SIZE);
   run(act::repeat(QUIT_AFTER, act::sequence(act::delay(1), [this] { updateWaitTimeBySecond(); })));
   run(act::sequence(act::delay(QUIT_AFTER), [this] { refreshEscapeButtonClick(); }));
 }
@@ -109,11 +113,13 @@ void EscapeMatchDialog::showRewardByVector() {
     place(label("本场次比赛无奖励", 28, {152, 73, 49})).centeredIn(panel_);
     return;
   }
-  match::layPrizes(panel_, prizes_, PRIZES, getItemPositionX());
+  // The same area as the scrolling list, so that the rows stand where they would scroll.
+  Node* area = place(group(PRIZE_AREA)).anchor(Anchor::Top).at(W / 2, PRIZE_AREA_TOP).in(panel_);
+  match::layPrizes(area, prizes_, PRIZES, getItemPositionX());
 }
 
 void EscapeMatchDialog::showRewardByScrollView() {
-  auto* view = place(create<ScrollView>(Size{550, H - 70})).anchor(Anchor::Top).at(W / 2, 260).in(panel_);
+  auto* view = place(create<ScrollView>(PRIZE_AREA)).anchor(Anchor::Top).at(W / 2, PRIZE_AREA_TOP).in(panel_);
   match::layPrizes(view, prizes_, PRIZES, getItemPositionX(), 780);
   view->jumpToBottom();
 }
