@@ -186,6 +186,21 @@ TEST_F(MatchDetailParts, ChampionPrizesStandCentredAndOnlyCountedOnesShow) {
   EXPECT_TRUE(shows("common/bg_small_load.png")) << "a physical item without a picture keeps its placeholder";
 }
 
+TEST_F(MatchDetailParts, PlacesPastTheTwentiethGoWithoutACaption) {
+  PKROOM room = match();
+  room.matchinfo.reward.assign(21, PKMATCHRCONFIG{.props = {{.id = PropId::Beans, .num = 100}}});
+  models().getRoomModel()->setCurrentMatchRoom(room);
+  engine::place(create<MatchDetailInfo>()).in(scene);
+  wait(0.5f);
+  tap("奖励方案>>");
+  std::vector<std::string> captions;
+  for (const engine::Label* text : all<engine::Label>())
+    if (text->text().starts_with("第")) captions.push_back(text->text());
+  EXPECT_EQ(captions.size(), 20u);
+  EXPECT_THAT(captions, testing::Contains("第20名"));
+  EXPECT_THAT(captions, testing::Not(testing::Contains("第21名")));
+}
+
 TEST_F(MatchDetailParts, TheConditionsListEachFeeWithItsWayAndGrowToThreeRows) {
   struct Case {
     PKMATCHRCONFIG cost;

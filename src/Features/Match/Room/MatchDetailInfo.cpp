@@ -24,8 +24,10 @@ namespace {
 constexpr Size WINDOW{909, 551}, SIDE{520, 434};
 constexpr Color INK{145, 60, 38};
 constexpr float SWITCH_WIDTH = 240;
-/// The rows of the prizes of every place: lines of 28 points, 20 between cup, caption and lines, 28 between places.
-constexpr match::PrizeListLook PLACES{.row = {.lineSize = 28, .gap = 20}, .rowSpacing = 28, .top = 220};
+/// The rows of the prizes of every place: lines of 28 points, 20 between cup, caption and lines, 28 between places;
+/// places past the twentieth go without a caption.
+constexpr match::PrizeListLook PLACES{
+    .row = {.lineSize = 28, .gap = 20, .lastCaptioned = 20}, .rowSpacing = 28, .top = 220};
 constexpr Size PLACES_AREA{500, 230};
 constexpr float PLACES_HIGHEST_STILL = 198;
 constexpr float CHAMPION_PITCH = 155;
