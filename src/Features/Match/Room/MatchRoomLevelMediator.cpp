@@ -5,8 +5,12 @@
 #include "Models/Match/MatchModel.h"
 #include "Records/Events/MatchEvents.h"
 #include "Records/Events/RoomEvents.h"
+#include "UI/OnlineOnly.h"
 
 void MatchRoomLevelMediator::addObserver() {
+  addEventListener(VIEW_ROOM_LEVEL, [](int roomId) {
+    if (requireLogin()) dispatchEvent(EVT_COMMON_ENTER, roomId);
+  });
   addEventListener(NTF_ENTER_BEGIN, &showWaiting);
   addEventListener(NTF_ENTER_FAILED, &hideWaiting);
   addEventListener(NTF_ENTER_FINISH, &hideWaiting);
