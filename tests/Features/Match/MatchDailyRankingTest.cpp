@@ -15,6 +15,7 @@
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/MatchEvents.h"
@@ -128,12 +129,18 @@ TEST_P(DailyRanking, TodayIsLitWithTheOwnPlaceAndPastDaysAreFetchedOnce) {
   until([this] { return top<MatchScoreRule>() == nullptr; }, "the score rules to close");
   ASSERT_NE(panel(), nullptr);
 
+  int clicks = 0;
+  engine::audio().observeEffects([&](std::string_view sound) { clicks += sound == "music/sfx_click.mp3"; });
   back();
   until([this] { return panel() == nullptr; }, "Back to close the ranking");
+  EXPECT_EQ(clicks, 1) << "Back clicks once";
   openRanking();
   EXPECT_TRUE(dayButton(TODAY)->isSelected()) << "a new opening lights today again";
+  clicks = 0;
   tap("common/btn_close.png");
   until([this] { return panel() == nullptr; }, "the close button to close the ranking");
+  EXPECT_EQ(clicks, 1) << "the close button clicks once";
+  engine::audio().observeEffects(nullptr);
 }
 
 TEST_P(DailyRanking, TwoRankingsOpenTheStripAndEitherOpensAtToday) {

@@ -1,10 +1,14 @@
 // The running match at the table: the notice bar, the panel between hands with its stages, the rank button.
 #include <gmock/gmock.h>
 
+#include "Core/View/WindowUtil.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
+#include "Models/OnlineParams.h"
 #include "Models/RoomModel.h"
+#include "Models/UserModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/MatchEvents.h"
 #include "Support/EventLog.h"
@@ -83,6 +87,28 @@ TEST_F(MatchTableWidgets, TheWaitingPanelCountsTheTablesLeftAndFollowsEachSync) 
   EXPECT_FALSE(findWhole("桌"));
   EXPECT_TRUE(findWhole("2"));
   EXPECT_FALSE(findWhole("即将开始")) << "the last stage is being played";
+}
+
+TEST_F(MatchTableWidgets, TheWaitingPanelsRankingEntryTakesATapBesideItAndClicksOnce) {
+  // An established player outside the review sees the rankings.
+  onlineParams().setReviewFalse();
+  models().getUserModel()->setMyCardAge(9);
+  match().setIsShow(1);
+  PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
+  room.matchinfo.hasrankinfo = true;
+  models().getRoomModel()->setCurrentMatchRoom(room);
+  int clicks = 0;
+  engine::audio().observeEffects([&](std::string_view sound) { clicks += sound == "music/sfx_click.mp3"; });
+  events.watch(EVT_GET_MATCH_RANK_INFO);
+  sync(7, 12, 3, 1);
+  engine::place(create<MatchWaitingLayer>()).in(scene);
+  wait(0.1f);
+  const auto entry = find("match/bg_match_rank_enter.png");
+  ASSERT_TRUE(entry);
+  tap(engine::Point{entry->box.right() + 10 * fitScale(), entry->box.center().y});
+  EXPECT_THAT(events.take(), ElementsAre("EVT_GET_MATCH_RANK_INFO"));
+  EXPECT_EQ(clicks, 1);
+  engine::audio().observeEffects(nullptr);
 }
 
 TEST_F(MatchTableWidgets, TheDotsRunThroughNothingToThreeEveryHalfSecond) {

@@ -200,7 +200,8 @@ void MatchRankLayer::initDesImages() {
 }
 
 void MatchRankLayer::onButtonClick(MatchRankButton_Type kind) {
-  util::MusicUtil::PlayEffectMusic(CLICK);
+  // Once, also after the close button's or the Back key's own click.
+  playClick();
   switch (kind) {
     case Close:
       return dispatchEvent(NTF_CLOSE_MATCH_RANK_LAYER);

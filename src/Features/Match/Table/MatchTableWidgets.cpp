@@ -27,8 +27,9 @@ constexpr Color WHITE{255, 255, 255}, NUMBER{255, 252, 0};
 MatchModel& matchModel() { return *models().getMatchModel(); }
 PKMATCHROOMINFO currentMatch() { return models().getRoomModel()->getCurrentRoomInfo().matchinfo; }
 
+/// The click of a button that clicks by itself sounds once.
 void clickThen(Event<> event) {
-  util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+  playClick();
   dispatchEvent(event);
 }
 
@@ -151,8 +152,9 @@ MatchWaitingLayer::MatchWaitingLayer() {
   const float height = root_->height();
   place(nineSlice("match/bg_match_waiting.png", root_->size(), {666, 10, 1, 1})).centeredIn(root_);
   if (offersRanking()) {
-    place(LabelButton::createClickedGrayButton("match/bg_match_rank_enter.png",
-                                               [] { clickThen(EVT_GET_MATCH_RANK_INFO); }))
+    // A little larger than its picture, so that a finger beside it still opens the ranking.
+    place(LabelButton::createClickedGrayButton(
+              "match/bg_match_rank_enter.png", [] { clickThen(EVT_GET_MATCH_RANK_INFO); }, true))
         .at(80, 0)
         .inMenuOf(root_);
   }
