@@ -8,6 +8,7 @@
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -205,8 +206,12 @@ TEST_F(MatchDialogs, TheWaitingDialogFollowsTheCountsAndLetsThePlayerLeaveOnlyAf
   wait(3);
   EXPECT_TRUE(match().getCanQuitMatch());
   EXPECT_FALSE(findWhole("1")) << "the countdown is gone";
+  int clicks = 0;
+  engine::audio().observeEffects([&](std::string_view sound) { clicks += sound == "music/sfx_click.mp3"; });
   tap("退 赛");
+  engine::audio().observeEffects(nullptr);
   EXPECT_THAT(events.take(), ElementsAre("EVT_QUIT_MATCH"));
+  EXPECT_EQ(clicks, 1) << "the button's own click is the only one";
 
   dispatchEvent(EVT_CLOSE_ALL_MATCH_DIALOGS);
   dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);

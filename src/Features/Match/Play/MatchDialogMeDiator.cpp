@@ -61,7 +61,8 @@ EscapeMatchDialog::EscapeMatchDialog() : ModalLayer(Color::Clear) {
 
   quit_ = place(create<LabelButton>(LabelButtonStyle::GreenM, "退 赛", 247,
                                     [] {
-                                      util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+                                      // Once, with the button's own click.
+                                      playClick();
                                       dispatchEvent(EVT_QUIT_MATCH);
                                     }))
               .at(W / 2, -0.4f * H)
@@ -70,7 +71,7 @@ EscapeMatchDialog::EscapeMatchDialog() : ModalLayer(Color::Clear) {
   if (matchModel().getIsShow() == 1 && AppProtection::getInstance()->isShowRealMatch() && room.matchinfo.hasrankinfo) {
     place(LabelButton::createClickedGrayButton("match/bg_match_rank_enter.png",
                                                [] {
-                                                 util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+                                                 playClick();
                                                  dispatchEvent(EVT_GET_MATCH_RANK_INFO);
                                                }))
         .anchor(Anchor::Right)
