@@ -8,6 +8,7 @@
 #include "Models/Match/MatchModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -86,8 +87,12 @@ TEST_F(MatchRankings, TheStandingsFollowEachSyncAndATapBesideThemAsksToClose) {
   EXPECT_TRUE(shows("选手4")) << "a sync rebuilds the list";
   EXPECT_TRUE(shows("600"));
 
+  int clicks = 0;
+  engine::audio().observeEffects([&](std::string_view sound) { clicks += sound == "music/sfx_click.mp3"; });
   tap("match/txt_match_reward_gray.png");
+  engine::audio().observeEffects(nullptr);
   EXPECT_EQ(panel->tab(), UsersRankLayer::Prizes);
+  EXPECT_EQ(clicks, 1) << "the tab clicks once";
   gallery("match_rank_prizes");
   EXPECT_TRUE(shows("话费券 x5"));
   EXPECT_FALSE(shows("选手1"));

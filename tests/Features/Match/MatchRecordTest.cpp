@@ -8,6 +8,7 @@
 #include "Features/Match/Room/MatchRoomLevelLayer.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/RoomEvents.h"
 #include "Support/Servers/OnlineTest.h"
@@ -37,7 +38,11 @@ class MatchRecord : public support::OnlineTest, public testing::WithParamInterfa
       until([this] { return top<MatchRoomLevelLayer>() != nullptr; }, "the tournament rooms");
       wait(2);
     }
+    int clicks = 0;
+    engine::audio().observeEffects([&](std::string_view sound) { clicks += sound == "music/sfx_click.mp3"; });
     tap("match/btn_match_military.png");
+    engine::audio().observeEffects(nullptr);
+    EXPECT_EQ(clicks, 1) << "the record's button clicks once";
     until([this] { return record() != nullptr; }, "the record");
     wait(0.5f);
   }

@@ -128,7 +128,7 @@ void UsersRankLayer::addTab(Tab tab, float x) {
   face->setFlippedX(tab == Prizes);
   tabs_[tab] = place(create<TintButton>(face,
                                         [this, tab] {
-                                          util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+                                          playClick();
                                           onMenuCall(tab);
                                         }))
                    .anchor(Anchor::Bottom)

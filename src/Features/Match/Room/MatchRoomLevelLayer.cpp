@@ -146,7 +146,8 @@ void MatchRoomLevelLayer::refreshButtonView(int status) {
 }
 
 void MatchRoomLevelLayer::onButtonClick(MatchButton button) {
-  util::MusicUtil::PlayEffectMusic(CLICK);
+  // Once, with the button's own click.
+  playClick();
   switch (button) {
     case MatchButton::Record:
       return dispatchEvent(EVT_GET_MATCH_MILITARY_INFO);
