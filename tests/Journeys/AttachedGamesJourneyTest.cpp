@@ -33,13 +33,7 @@ class AttachedGamesJourney : public Journey<support::OnlineTest> {
   void press(int id) { tap(list()->menuItem(id)); }
   /// The downloads and checks run on threads of their own: the toast is awaited in real time too.
   void untilToast(std::string_view text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!shows(text)) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw support::Failure(fmt::format("no {}; {}", text, describe()));
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      step();
-    }
+    untilInRealTime([&] { return shows(text); }, text);
     wait(3.5);
   }
   fs::path data() const { return engine::files().dataFolder(); }

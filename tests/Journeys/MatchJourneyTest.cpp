@@ -26,13 +26,17 @@ class MatchJourney : public OnlineJourney, public testing::WithParamInterface<en
     gameServer.options.thinkingSeconds = 0.2f;
     gameServer.matchPlan.signUpSeconds = 0.3f;
     launchLoggedIn({.size = GetParam()});
+    pressSignUp();
+    until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
+    player.emplace(*this);
+  }
+  /// From the home to the match's sign-up button, pressed.
+  void pressSignUp() {
     tapWhenThere("home/btn_more_plays.png");
     tapWhenThere("home/btn_room_match_big.png");
     until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
     tapWhenThere("万豆争夺赛");
     tapWhenThere("报    名");
-    until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
-    player.emplace(*this);
   }
   /// Dealt by the server, and the hand begun here too: the server's news may still be on its way.
   void untilDealt() {
@@ -242,11 +246,7 @@ TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
   gameServer.refuse(MsgId::REQJoinMatch, 4);
   gameServer.options.thinkingSeconds = 0.2f;
   launchLoggedIn({.size = GetParam()});
-  tapWhenThere("home/btn_more_plays.png");
-  tapWhenThere("home/btn_room_match_big.png");
-  until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
-  tapWhenThere("万豆争夺赛");
-  tapWhenThere("报    名");
+  pressSignUp();
   until("加入比赛超时");
   EXPECT_FALSE(gameServer.isInMatch());
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room) << "the player stays in the tournament rooms";

@@ -53,13 +53,7 @@ struct AttachedUpdates : support::OnlineTest {
   void press(int id) { tap(all<AttachedGameList>().back()->menuItem(id)); }
   /// Steps until the toast shows, in real time too: the downloads and checks run on threads of their own.
   void untilToast(std::string_view text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!shows(text)) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw support::Failure(fmt::format("no {}; {}", text, describe()));
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      step();
-    }
+    untilInRealTime([&] { return shows(text); }, text);
     wait(3.5);
   }
   void install(int id) {

@@ -168,6 +168,16 @@ void Screen::untilGone(std::string_view target, float seconds) {
   until([&] { return !shows(target); }, fmt::format("{} to go", target), seconds);
 }
 
+void Screen::untilInRealTime(const std::function<bool()>& condition, std::string_view what, float seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw Failure(fmt::format("waited {} s of real time in vain for {}; {}", seconds, what, describe()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    step();
+  }
+}
+
 void Screen::tap(std::string_view target) {
   auto sight = find(target);
   if (!sight) throw Failure(fmt::format("cannot tap {}; {}", target, describe()));

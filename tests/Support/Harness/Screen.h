@@ -60,6 +60,9 @@ class Screen {
   void until(const std::function<bool()>& condition, std::string_view what = "the condition", float seconds = PATIENCE);
   void until(std::string_view target, float seconds = PATIENCE);
   void untilGone(std::string_view target, float seconds = PATIENCE);
+  /// For work on threads of its own: steps until the condition holds, resting a little between frames, and fails
+  /// after `seconds` of real time.
+  void untilInRealTime(const std::function<bool()>& condition, std::string_view what, float seconds = 20);
   /// Runs before each frame: for stand-ins that keep the game's time.
   void everyFrame(std::function<void(float seconds)> hook) { hooks_.push_back(std::move(hook)); }
   /// Takes the place of the director's step in each frame, to time or to draw the frames. It must step the
