@@ -1,5 +1,7 @@
 #include "Models/UserModel.h"
 
+#include <limits>
+
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Degrees.h"
@@ -7,6 +9,18 @@
 #include "Models/LocalStorageModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/ModelEvents.h"
+
+namespace {
+
+/// A change between two values of the server's, held within the type: a garbled value must not overflow it.
+template <class Number>
+Number heldDifference(Number to, Number from) {
+  Number difference = 0;
+  if (!__builtin_sub_overflow(to, from, &difference)) return difference;
+  return from < 0 ? std::numeric_limits<Number>::max() : std::numeric_limits<Number>::min();
+}
+
+}  // namespace
 
 ZZDISPLAYEDINFO UserValueGroup::toDisplayedInfo() const {
   ZZDISPLAYEDINFO shown;
@@ -26,7 +40,7 @@ ZZDISPLAYEDINFO UserValueGroup::toDisplayedInfo() const {
   shown.levelScore = config::getDegreeScore(shown.degreeLevel);
   shown.nextScore = config::getDegreeScore(shown.degreeLevel + 1);
   shown.scoreSpan = shown.nextScore - shown.levelScore;
-  shown.scoreMissing = shown.nextScore - shown.score;
+  shown.scoreMissing = heldDifference(shown.nextScore, shown.score);
   return shown;
 }
 
@@ -194,8 +208,12 @@ void UserModel::resetMyCharm() {
   updateMine([](UserValueGroup& me) { me.gameInfo.prevCharm = me.gameInfo.charm; });
 }
 
-std::int64_t UserModel::getMyChangeScore() const { return getMyGameInfo().score - getMyGameInfo().prevScore; }
+std::int64_t UserModel::getMyChangeScore() const {
+  return heldDifference(getMyGameInfo().score, getMyGameInfo().prevScore);
+}
 
-std::int64_t UserModel::getMyChangeMoney() const { return getMyGameInfo().money - getMyGameInfo().prevMoney; }
+std::int64_t UserModel::getMyChangeMoney() const {
+  return heldDifference(getMyGameInfo().money, getMyGameInfo().prevMoney);
+}
 
-int UserModel::getMyCharmChange() const { return getMyGameInfo().charm - getMyGameInfo().prevCharm; }
+int UserModel::getMyCharmChange() const { return heldDifference(getMyGameInfo().charm, getMyGameInfo().prevCharm); }

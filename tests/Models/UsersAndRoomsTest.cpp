@@ -107,6 +107,20 @@ TEST_F(UsersAndRooms, AProfileShowsRateAndDegreeAndChangesSurviveARefresh) {
   EXPECT_EQ(users().getMyGameInfo().money, 9);
 }
 
+TEST_F(UsersAndRooms, GarbledNumbersHoldTheirChangesWithinRange) {
+  constexpr auto LEAST = std::numeric_limits<std::int64_t>::min(), MOST = std::numeric_limits<std::int64_t>::max();
+  users().setMyUserId(7);
+  users().updateGameInfo({.userid = 7, .score = MOST, .money = LEAST, .charm = std::numeric_limits<int>::min()});
+  users().resetMyPrevScore();
+  users().resetMyPrevMoney();
+  users().resetMyCharm();
+  users().updateGameInfo({.userid = 7, .score = LEAST, .money = MOST, .charm = std::numeric_limits<int>::max()});
+  EXPECT_EQ(users().getMyChangeScore(), LEAST);
+  EXPECT_EQ(users().getMyChangeMoney(), MOST);
+  EXPECT_EQ(users().getMyCharmChange(), std::numeric_limits<int>::max());
+  EXPECT_EQ(users().getMyDisplayedInfo().scoreMissing, MOST) << "as far from the next degree as can be said";
+}
+
 TEST_F(UsersAndRooms, CoolDownsCountStartedDays) {
   const struct {
     int length, passed, days;
