@@ -240,7 +240,7 @@ struct ScriptState::Call {
   std::string error;
 };
 
-struct RunFrame {
+struct ScriptState::RunFrame {
   const ScriptState* state = nullptr;
   std::string_view path;
   std::string_view text;
@@ -287,7 +287,7 @@ void ScriptState::report(const ScriptError& error) const {
 }
 
 int ScriptState::protectedRun(lua_State* lua) {
-  auto* frame = static_cast<RunFrame*>(lua_touserdata(lua, 1));
+  auto* frame = static_cast<ScriptState::RunFrame*>(lua_touserdata(lua, 1));
   lua_settop(lua, 0);
   lua_pushcfunction(lua, traceback);
   if (frame->isFile) {
@@ -315,17 +315,15 @@ int ScriptState::protectedRun(lua_State* lua) {
 
 int ScriptState::runFile(std::string_view path) {
   RunFrame frame{.state = this, .path = path, .isFile = true};
-  if (lua_cpcall(lua_, protectedRun, &frame) != 0) {
-    frame.status = LUA_ERRRUN;
-    frame.error = lua_tostring(lua_, -1);
-    lua_pop(lua_, 1);
-  }
-  if (frame.status != 0) report(splitError(frame.error));
-  return frame.status;
+  return run(frame);
 }
 
 int ScriptState::runText(std::string_view text, std::string_view name) {
   RunFrame frame{.state = this, .text = text, .name = name};
+  return run(frame);
+}
+
+int ScriptState::run(RunFrame& frame) {
   if (lua_cpcall(lua_, protectedRun, &frame) != 0) {
     frame.status = LUA_ERRRUN;
     frame.error = lua_tostring(lua_, -1);

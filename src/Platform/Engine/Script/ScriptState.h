@@ -82,9 +82,11 @@ class ScriptState {
 
  private:
   struct Call;
+  struct RunFrame;
   static int protectedCall(lua_State* lua);
   static int protectedRun(lua_State* lua);
   CallResult call(Call& call);
+  int run(RunFrame& frame);
   void open();
 
   lua_State* lua_ = nullptr;
