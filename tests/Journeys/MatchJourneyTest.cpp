@@ -67,6 +67,8 @@ TEST_P(MatchJourney, AMatchWon) {
   gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
   signUp();
   until([] { return match().getCurrTotalPlayers() >= 3; }, "others signing up");
+  EXPECT_TRUE(shows(fmt::format("{}/{}", match().getCurrRank(), match().getCurrTotalPlayers())))
+      << "the rank button counts those signed up";
   gallery("match_journey_signed_up");
   playMatchHand();
   until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");

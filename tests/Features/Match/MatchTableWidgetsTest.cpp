@@ -10,6 +10,7 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Harness/ScreenTest.h"
@@ -154,6 +155,10 @@ TEST_F(MatchTableWidgets, TheRankButtonShowsThePlaceAmongThePlayersAndOpensTheSt
     dispatchEvent(NTF_SET_RANKBUTTON_VISIBLE, visible);
     EXPECT_EQ(shows("排行"), shown) << visible;
   }
+  // A sign-up counted while the match fills up brings no standings.
+  match().setCurrTotalPlayers(3);
+  dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+  EXPECT_TRUE(shows("1/3"));
   (void)button;
 }
 

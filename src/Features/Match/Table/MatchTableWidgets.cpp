@@ -14,6 +14,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Table/Widgets/Tips/Row.h"
 #include "UI/Buttons/LabelButton.h"
@@ -236,6 +237,8 @@ MatchRankNode::MatchRankNode() {
 void MatchRankNode::onEnter() {
   Node::onEnter();
   addEventListener(NTF_MATCH_SYNC, [this] { refresh(); });
+  // While the match fills up, the count of those signed up comes without standings.
+  addEventListener(EVT_CREATE_MATCH_ESCAPE_LAYER, [this] { refresh(); });
   addEventListener(NTF_SET_RANKBUTTON_VISIBLE, [this](int visible) {
     if (visible == 0 || visible == 1) button_->setVisible(visible == 1);
   });
