@@ -62,6 +62,14 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   until("继 续");
   wait(2);  // the result comes in
   gallery("privy_table_result");
+  const auto roomCard = find("game/bg_privy_result.png");
+  ASSERT_TRUE(roomCard) << "the room's card beside the result";
+  for (const support::Sight& sight : list()) {
+    if (sight.name == "柚子同学" || sight.name == "common/icon_head_default.png" ||
+        sight.name == "bg/bg_result_common_blue.png") {
+      EXPECT_FALSE(roomCard->box.intersects(sight.box)) << "the room's card covers " << sight.name;
+    }
+  }
   EXPECT_EQ(account.privyRooms.hands().size(), 1u) << "the hand is kept for the history";
   tap("继 续");
   until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the next hand");
