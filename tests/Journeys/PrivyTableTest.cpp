@@ -29,21 +29,47 @@ class PrivyTable : public OnlineJourney, public testing::WithParamInterface<engi
     player.emplace(*this);
   }
   int mySeat() const { return models().getTableModel()->getMyRealSeat(); }
+
+  /// The banner that explains the river rule until the first deal is written over no other text.
+  void expectRuleBannerClear() const {
+    for (const std::string_view line : {"除打无主时，主牌≤5张可过河给同伴。", "五主过河"}) {
+      const auto banner = findWhole(line);
+      ASSERT_TRUE(banner) << line;
+      for (const support::Sight& sight : list()) {
+        if (sight.isText && sight.node != banner->node) {
+          EXPECT_FALSE(banner->box.intersects(sight.box)) << line << " is written over " << sight.name;
+        }
+      }
+    }
+  }
+  std::string roomCaption() const { return fmt::format("房间号 {}", gameServer.privyRoom()); }
 };
 
 TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   createRoom();
   gallery("privy_table_standing");
+  untilGone("bg/bg_prompt.png");  // the room's number, shown on coming in for a moment
+  expectRuleBannerClear();
   EXPECT_EQ(mySeat(), NO_SEAT);
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat");
   wait(1);
   gallery("privy_table_seated");
+  expectRuleBannerClear();
   tapWhenThere("准 备");
+  until([this] { return shows(roomCaption()); }, "the room's caption back once the deal clears the banner");
   player->playHand();
   until("继 续");
   wait(2);  // the result comes in
   gallery("privy_table_result");
+  const auto roomCard = find("game/bg_privy_result.png");
+  ASSERT_TRUE(roomCard) << "the room's card beside the result";
+  for (const support::Sight& sight : list()) {
+    if (sight.name == "柚子同学" || sight.name == "common/icon_head_default.png" ||
+        sight.name == "bg/bg_result_common_blue.png") {
+      EXPECT_FALSE(roomCard->box.intersects(sight.box)) << "the room's card covers " << sight.name;
+    }
+  }
   EXPECT_EQ(account.privyRooms.hands().size(), 1u) << "the hand is kept for the history";
   tap("继 续");
   until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the next hand");

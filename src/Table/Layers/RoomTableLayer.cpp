@@ -65,9 +65,19 @@ void RoomTableLayer::hearRoom() {
 }
 
 void RoomTableLayer::hearRuleTips() {
-  addEventListener(NTF_TIP_GAME_RULE_SHOW,
-                   [this](const RuleTip& texts) { tipGameRuleLayer_->show(texts.rule, texts.tip); });
-  addEventListener(NTF_TIP_GAME_RULE_CLEAR, [this] { tipGameRuleLayer_->clear(); });
+  addEventListener(NTF_TIP_GAME_RULE_SHOW, [this](const RuleTip& texts) { showRuleBanner(texts.rule, texts.tip); });
+  addEventListener(NTF_TIP_GAME_RULE_CLEAR, &RoomTableLayer::clearRuleBanner);
+}
+
+// The banner stands where the room's stake is written under the title, which gives way to it meanwhile.
+void RoomTableLayer::showRuleBanner(std::string text, std::string caption) {
+  tipGameRuleLayer_->show(std::move(text), std::move(caption));
+  roomInfo_->setRuleBannerShown(true);
+}
+
+void RoomTableLayer::clearRuleBanner() {
+  tipGameRuleLayer_->clear();
+  roomInfo_->setRuleBannerShown(false);
 }
 
 void RoomTableLayer::playOnlyFollowOnTouch() {
@@ -158,7 +168,7 @@ void RoomTableLayer::onGameStart() {
   eightBottom_->setVisible(true);
   hasPlayed_ = false;
   game_.setShowShuiInfoBg(true);
-  tipGameRuleLayer_->clear();
+  clearRuleBanner();
   dispatchEvent(VIEW_USERINFO_CLOSE);
   resetMenu();
 }
@@ -215,7 +225,7 @@ void RoomTableLayer::hearRiver() {
 
 void RoomTableLayer::delayShowMain5RiverInfo() {
   models().getRemoteModel()->setShowMain5RiverInfo(true);
-  tipGameRuleLayer_->show("除打无主时，主牌≤5张可过河给同伴。", "五主过河");
+  showRuleBanner("除打无主时，主牌≤5张可过河给同伴。", "五主过河");
 }
 
 void RoomTableLayer::askForRiverCards(const ZZPROCESS& step) {

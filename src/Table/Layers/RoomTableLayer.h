@@ -83,6 +83,8 @@ class RoomTableLayer : public TableLayer {
   void onUpdateMain5CardsUp(const ZZRIVERCARDS& cards);
   void onMain5IndicatorClear();
   void delayShowMain5RiverInfo();
+  void showRuleBanner(std::string text, std::string caption);
+  void clearRuleBanner();
 
   bool hasPlayed_ = false;
 };

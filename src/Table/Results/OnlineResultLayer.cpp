@@ -86,9 +86,10 @@ OnlineResultLayer::OnlineResultLayer(const TableMode& mode, const ZZGAMERESULT& 
   addLeftEdge();
   initDetailInfo();
   if (mode_.result == ResultView::OwnRoom) {
+    // In the bottom right corner, over the table's buttons that wait under the result; the own seat is on the left.
     place(createPrivyCard(mode_.staked))
-        .anchor(Anchor::BottomLeft)
-        .at(device().zeroXAdp + 12 * fitScale(), 12 * fitScale())
+        .anchor(Anchor::Center)
+        .at(device().deviceWAdp - 86 * fitScale(), 75.5f * fitScale())
         .scale(fitScale())
         .in(this);
   }

@@ -109,17 +109,17 @@ RoomInfoLayer::RoomInfoLayer(const TableMode& mode)
 
 void RoomInfoLayer::onEnter() {
   addEventListener(NTF_CLEAR_ROOMINFO_DETAIL, &RoomInfoLayer::clearDetail);
-  addEventListener(NTF_CUR_SELECT_CARDS_BIGGEST, [this] { onHandMessage(0, true); });
-  addEventListener(NTF_CLEAR_SELECT_CARDS_BIGGEST, [this] { onHandMessage(0, false); });
-  addEventListener(NTF_CUR_SELECT_NOT_TRACTOR, [this] { onHandMessage(1, true); });
-  addEventListener(NTF_CLEAR_TIP_NOT_TRACTOR, [this] { onHandMessage(1, false); });
-  addEventListener(NTF_TIP_MUST_FOLLOW, [this] { onHandMessage(2, true); });
-  addEventListener(NTF_CLEAR_TIP_MUST_FOLLOW, [this] { onHandMessage(2, false); });
+  addEventListener(NTF_CUR_SELECT_CARDS_BIGGEST, [this] { giveWay(0, true); });
+  addEventListener(NTF_CLEAR_SELECT_CARDS_BIGGEST, [this] { giveWay(0, false); });
+  addEventListener(NTF_CUR_SELECT_NOT_TRACTOR, [this] { giveWay(1, true); });
+  addEventListener(NTF_CLEAR_TIP_NOT_TRACTOR, [this] { giveWay(1, false); });
+  addEventListener(NTF_TIP_MUST_FOLLOW, [this] { giveWay(2, true); });
+  addEventListener(NTF_CLEAR_TIP_MUST_FOLLOW, [this] { giveWay(2, false); });
 }
 
-void RoomInfoLayer::onHandMessage(std::size_t message, bool shown) {
-  handMessages_.set(message, shown);
-  if (captionLabel_) captionLabel_->setVisible(handMessages_.none());
+void RoomInfoLayer::giveWay(std::size_t message, bool shown) {
+  shownMessages_.set(message, shown);
+  if (captionLabel_) captionLabel_->setVisible(shownMessages_.none());
 }
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
@@ -158,7 +158,7 @@ void RoomInfoLayer::addCaption(std::string text, Color color) {
     captionLabel_ = place(label(std::move(text), 26, color))
                         .opacity(color.a)
                         .at(0, -52)
-                        .visible(handMessages_.none())
+                        .visible(shownMessages_.none())
                         .in(introNode_);
 }
 

@@ -22,6 +22,9 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   void scoreChange();
   void clearIntro();
   void clearDetail() { detailNode_->removeChildren(); }
+  /// The rule banner in the middle of the table is written over the caption: while it is shown, the caption gives
+  /// way to it.
+  void setRuleBannerShown(bool shown) { giveWay(RULE_BANNER, shown); }
 
  protected:
   void onEnter() override;
@@ -30,12 +33,14 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
  private:
   void addTitle(const std::string& picture, const char* badge);
   void addCaption(std::string text, engine::Color color);
-  /// A message over the own hand stands where the caption ends: while one is shown, the caption gives way to it.
-  void onHandMessage(std::size_t message, bool shown);
+  /// The messages over the own hand stand where the caption ends, and the rule banner over it: while one of them is
+  /// shown, the caption gives way to it.
+  void giveWay(std::size_t message, bool shown);
+  static constexpr std::size_t RULE_BANNER = 3;
 
   const TableMode mode_;
   Node* introNode_;
   Node* detailNode_;
   engine::Label* captionLabel_ = nullptr;
-  std::bitset<3> handMessages_;
+  std::bitset<RULE_BANNER + 1> shownMessages_;
 };
