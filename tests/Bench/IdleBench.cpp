@@ -272,6 +272,10 @@ std::optional<int> runIdleChild(std::string_view task) {
       game.playToMidHand();
     }
     game.wait(SETTLING_SECONDS);
+    // Nobody touches it: the pointer leaves the window, and its arrival there is forgotten.
+    SDL_WarpMouseGlobal(0, 0);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     // The pictures go to the graphics card before the watch, and the labels settle.
     DrawList list;
     for (int frame = 0; frame < 2; ++frame) {

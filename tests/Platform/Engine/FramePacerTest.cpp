@@ -5,6 +5,7 @@
 #include "Models/AppModel.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/FramePacer.h"
+#include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/GameTest.h"
@@ -107,6 +108,71 @@ TEST_P(ChangeAfterRest, IsDrawnInTheFrameThatMadeItAndNothingIsDrawnBetween) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeAfterRest, testing::ValuesIn(CHANGES),
                          [](const auto& info) { return info.param.name; });
+
+/// What moves for ever at a rest screen: a glow that turns, and a sweep light that an endless action plays now and
+/// then.
+void addAmbience(Node* scene) {
+  Node* glow = place(create<ColorLayer>(Color(255, 220, 120, 160), Size(60, 60))).at(200, 200).in(scene);
+  glow->run(act::forever(act::rotateBy(1, 90)));
+  auto* light = place(create<Animation>("action/Ani_pm_si_saoguang.ExportJson")).at(600, 300).in(scene);
+  light->run(act::forever(act::sequence([light] { light->play("Animation5"); }, act::delay(1.5f))));
+}
+
+class ChangeAmidAmbience : public support::ScreenTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(ChangeAmidAmbience, IsDrawnInTheFrameThatMadeItWhileTheAmbienceKeepsItsPace) {
+  addAmbience(scene);
+  PacedFrames frames(*this);
+  wait(FramePacer::RESTING_AFTER);
+  scheduler().post([this] { GetParam().prepare(scene); });
+  step();
+  std::vector<std::string> states{GetParam().shown()};
+  const std::size_t first = frames.drawn.size() - 1;
+  for (int frame = 0; frame < static_cast<int>((REST + 2) / FRAME); ++frame) {
+    step();
+    states.push_back(GetParam().shown());
+  }
+  int changes = 0;
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    if (states[i] == states[i - 1]) continue;
+    ++changes;
+    EXPECT_TRUE(frames.drawn[first + i]) << "frame " << i << " shows " << states[i] << " undrawn";
+  }
+  EXPECT_GT(changes, 0) << "the change never came";
+  // Before the change, in the second after the post, only the ambience moved.
+  const auto quiet = std::count(frames.drawn.begin() + static_cast<long>(first) + 2,
+                                frames.drawn.begin() + static_cast<long>(first + 2 + 1 / FRAME), true);
+  EXPECT_LE(quiet, FramePacer::RESTING_PACE + 3) << "the ambience was drawn at full pace";
+  EXPECT_GE(quiet, FramePacer::RESTING_PACE - 3) << "the ambience stood still";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeAmidAmbience, testing::ValuesIn(CHANGES),
+                         [](const auto& info) { return info.param.name; });
+
+class AmbienceAtRest : public support::ScreenTest {};
+
+// A resting player sees what moves for ever at the resting pace; once he touches, at full pace, until he rests again.
+TEST_F(AmbienceAtRest, IsDrawnAtTheRestingPaceUntilThePlayerActs) {
+  addAmbience(scene);
+  PacedFrames frames(*this);
+  auto drawnOver = [&](float seconds) {
+    const auto before = std::count(frames.drawn.begin(), frames.drawn.end(), true);
+    wait(seconds);
+    return std::count(frames.drawn.begin(), frames.drawn.end(), true) - before;
+  };
+  constexpr float WATCHED = 3;
+  wait(1);
+  const auto resting = drawnOver(WATCHED);
+  EXPECT_LE(resting, static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2)));
+  EXPECT_GE(resting, static_cast<long>(WATCHED * (FramePacer::RESTING_PACE - 2)));
+
+  frames.pacer.noteInput();
+  EXPECT_GE(drawnOver(FramePacer::RESTING_AFTER - 0.5f),
+            static_cast<long>((FramePacer::RESTING_AFTER - 0.5f) / FRAME * 0.9f))
+      << "not drawn at full pace after a touch";
+  wait(1);
+  EXPECT_LE(drawnOver(WATCHED), static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "no rest again";
+}
 
 /// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask.
 struct PartChange {

@@ -3,6 +3,7 @@
 //   node->run(act::sequence(act::delay(1), act::eased(ease::backOut, act::scaleTo(0.3, 1)), [this] { done(); }));
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -27,6 +28,8 @@ class Action {
   Action(F call) : Action(calling(std::move(call))) {}
 
   float duration() const { return duration_; }
+  /// Runs for ever, as a glow or a sweep light.
+  bool isEndless() const { return std::isinf(duration_); }
   Step begin(Node& node) const { return begin_(node); }
 
  private:

@@ -83,7 +83,7 @@ void Scheduler::cancelAllAt(const void* address) {
 }
 
 bool Scheduler::advance(float seconds) {
-  bool changes = false;
+  bool changes = false, beyondAmbience = false;
   const std::size_t count = timers_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Timer& timer = *timers_[i];
@@ -97,12 +97,14 @@ bool Scheduler::advance(float seconds) {
     double carried = overshoot < timer.interval && overshoot < seconds ? overshoot : 0;
     float passed = static_cast<float>(std::exchange(timer.elapsed, carried) - carried);
     timer.cancelled = timer.repeat == Repeat::Once;
-    quiet_ = false;
+    quiet_ = ambient_ = false;
     timer.callback(passed);
     timer.quiet = quiet_;
     changes |= !quiet_;
+    beyondAmbience |= !quiet_ && !ambient_;
   }
   std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+  onlyAmbience_ = changes && !beyondAmbience;
   return changes;
 }
 

@@ -90,6 +90,15 @@ class Scheduler {
   bool advance(float seconds);
   /// Called by a timer's callback that changed nothing that is shown, as an animation out of sight.
   void firedQuietly() { quiet_ = true; }
+  /// Called by a timer's callback that moved only what moves for ever, as a looping animation or an endless source of
+  /// particles: a rest screen's ambience, which a resting player need not see at full pace.
+  void firedAmbiently() { ambient_ = true; }
+  /// Whatever the last `advance` changed was ambience alone.
+  bool changedOnlyAmbience() const { return onlyAmbience_; }
+  /// While ambience runs, what it starts is ambience too, as a sweep light that an endless action plays now and then.
+  void enterAmbience() { ++ambienceDepth_; }
+  void leaveAmbience() { --ambienceDepth_; }
+  bool inAmbience() const { return ambienceDepth_ > 0; }
   /// Until the next timer is due: 0 for one due in the next frame, infinite for none. Timers that wait for their
   /// node to enter the scene do not count, and those that changed nothing at their last call are looked at seldom.
   float secondsUntilDue() const;
@@ -103,6 +112,9 @@ class Scheduler {
   std::vector<std::shared_ptr<Timer>> timers_;
   std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
   bool quiet_ = false;
+  bool ambient_ = false;
+  bool onlyAmbience_ = false;
+  int ambienceDepth_ = 0;
 };
 
 Scheduler& scheduler();

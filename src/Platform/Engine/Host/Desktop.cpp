@@ -110,6 +110,7 @@ class MainLoop {
     std::optional<Point> motion;
     bool any = false;
     for (SDL_Event event; SDL_PollEvent(&event); any = true) {
+      if (isPlayers(event)) pacer_.noteInput();
       if (event.type == SDL_MOUSEMOTION) {
         motion = onSurface(event.motion.x, event.motion.y);
         continue;
@@ -119,6 +120,26 @@ class MainLoop {
     }
     if (motion) input().touchMove(*motion);
     return any;
+  }
+
+  /// Of the events, those that the player makes, not the system or another thread.
+  static bool isPlayers(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_TEXTINPUT:
+      case SDL_TEXTEDITING:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        return true;
+      default:
+        return false;
+    }
   }
 
   void handle(const SDL_Event& event) {

@@ -35,13 +35,17 @@ void Director::runScene(Node* scene) {
 
 bool Director::step(float seconds) {
   clock().advance(seconds);
+  onlyAmbience_ = false;
   if (inBackground_) return false;
-  bool changes = scheduler().mailbox()->runAll();
+  bool changes = scheduler().mailbox()->runAll(), beyondAmbience = changes;
   if (!paused_) {
-    changes |= stepActions(seconds);
-    changes |= scheduler().advance(seconds);
+    const auto [acted, ending] = stepActions(seconds);
+    const bool fired = scheduler().advance(seconds);
+    changes |= acted || fired;
+    beyondAmbience |= ending || (fired && !scheduler().changedOnlyAmbience());
   }
   Object::freeUnreferenced();
+  onlyAmbience_ = changes && !beyondAmbience;
   return changes;
 }
 
@@ -54,17 +58,20 @@ float Director::secondsUntilDue() const {
   return scheduler().secondsUntilDue();
 }
 
-bool Director::stepActions(float seconds) {
-  bool ran = false;
+std::pair<bool, bool> Director::stepActions(float seconds) {
+  bool ran = false, ending = false;
   const std::size_t count = animated_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Node* node = animated_[i];
     if (!node) continue;
-    ran |= node->isRunning() && node->hasActions();
+    if (node->isRunning() && node->hasActions()) {
+      ran = true;
+      ending |= node->hasEndingActions();
+    }
     if (!node->stepActions(seconds)) animated_[i] = nullptr;
   }
   std::erase_if(animated_, [](const WeakRef<Node>& node) { return node.isFreed(); });
-  return ran;
+  return {ran, ending};
 }
 
 void Director::buildDrawList(DrawList& list, float pixelsPerUnit) {

@@ -31,6 +31,8 @@ class Director {
   /// Posted calls, actions, timers, freeing: a frame without its input and its drawing. Returns whether anything
   /// ran that may have changed what is shown.
   bool step(float seconds = FRAME_SECONDS);
+  /// What the last step changed was only what moves for ever: endless actions, looping animations, endless particles.
+  bool steppedOnlyAmbience() const { return onlyAmbience_; }
   /// Until a step has something to do: 0 while actions run or calls wait, infinite when only input can bring
   /// a change.
   float secondsUntilDue() const;
@@ -53,10 +55,11 @@ class Director {
  private:
   friend class Node;
   void animate(Node* node) { animated_.emplace_back(node); }
-  /// Returns whether any ran.
-  bool stepActions(float seconds);
+  /// Returns whether any ran, and whether any of those end.
+  std::pair<bool, bool> stepActions(float seconds);
 
   Application* application_ = nullptr;
+  bool onlyAmbience_ = false;
   Size surfaceSize_{1280, 720};
   RefPtr<Node> scene_;
   /// Plain pointers would dangle, and references would keep removed nodes alive.

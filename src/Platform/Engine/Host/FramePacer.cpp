@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Host/Director.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ constexpr std::size_t MOST_PARTS = 8;
 constexpr std::size_t MOST_PAIRINGS = 256 * 256;
 /// Past so many changed places before they are joined, as when confetti flies, the frame is drawn whole.
 constexpr std::size_t MOST_LOOSE_PARTS = 64;
+/// Of a second, what the clock may be early by for a paced frame.
+constexpr double TOLERANCE = 1e-3;
 
 float area(Rect box) { return box.width * box.height; }
 
@@ -81,8 +84,27 @@ void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, co
 
 }  // namespace
 
+void FramePacer::noteInput() { lastInput_ = clock().steadySeconds(); }
+
+bool FramePacer::onlyAmbience(bool anythingRan) const {
+  if (stale_) return false;
+  return anythingRan ? director().steppedOnlyAmbience() : ambienceOwed_ || ambientLast_;
+}
+
+bool FramePacer::waitsForPace(bool anythingRan) const {
+  const double now = clock().steadySeconds();
+  return onlyAmbience(anythingRan) && now - lastInput_ >= RESTING_AFTER &&
+         now - lastDrawn_ < 1 / RESTING_PACE - TOLERANCE;
+}
+
 const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
-  if (!anythingRan && !stale_ && !settling_ && !nearly_) return nullptr;
+  if (!anythingRan && !stale_ && !settling_ && !nearly_ && !ambienceOwed_) return nullptr;
+  if (waitsForPace(anythingRan)) {
+    ambienceOwed_ |= anythingRan;
+    return nullptr;
+  }
+  const bool ambient = onlyAmbience(anythingRan);
+  anythingRan |= std::exchange(ambienceOwed_, false);
   Frame& next = frames_[1 - shown_];
   director().buildDrawList(next.list, pixelsPerUnit);
   // Once nothing runs, what was left behind is drawn exactly where it stopped.
@@ -101,6 +123,8 @@ const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
   if (parts && parts->empty()) return nullptr;
   changedParts_ = parts.value_or(std::vector<Rect>());
   ++framesDrawn_;
+  lastDrawn_ = clock().steadySeconds();
+  ambientLast_ = ambient;
   return &next.list;
 }
 
@@ -158,7 +182,13 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
 
 float FramePacer::restSeconds() const {
   // In the background nothing is drawn, and coming back asks for a frame anyway.
-  return (settling_ || stale_ || nearly_) && !director().isInBackground() ? 0 : director().secondsUntilDue();
+  if (director().isInBackground()) return director().secondsUntilDue();
+  if (stale_ || ((settling_ || nearly_ || ambienceOwed_) && !waitsForPace(false))) return 0;
+  if (ambienceOwed_ || settling_ || nearly_) {
+    const double untilPaced = lastDrawn_ + 1 / RESTING_PACE - clock().steadySeconds();
+    return std::min(director().secondsUntilDue(), static_cast<float>(std::max(untilPaced, 0.0)));
+  }
+  return director().secondsUntilDue();
 }
 
 }  // namespace engine

@@ -14,6 +14,12 @@ namespace engine {
 
 class FramePacer {
  public:
+  /// Once the player has left the game alone for so many seconds, a frame in which only what moves for ever moved
+  /// (a glow, a sweep light, twinkling particles) is drawn at a resting pace of so many frames a second. Anything
+  /// else that changes is drawn at once.
+  static constexpr double RESTING_AFTER = 2;
+  static constexpr double RESTING_PACE = 12;
+
   /// Builds the frame after a step, unless nothing that may have changed it ran (no input, and the director's
   /// step said so). Null when it shows just what the last one drawn showed; else the frame, which counts as drawn
   /// and stays valid until the next call.
@@ -26,6 +32,8 @@ class FramePacer {
   /// How long the loop may wait for input before the next step: 0 for the next frame, infinite for ever.
   float restSeconds() const;
   int framesDrawn() const { return framesDrawn_; }
+  /// The player touched, typed or moved the pointer: what moves for ever is drawn at full pace again.
+  void noteInput();
 
  private:
   struct Frame {
@@ -34,6 +42,10 @@ class FramePacer {
     std::vector<std::uint64_t> versions;
   };
 
+  /// What ran, or what settles after the last frame, is only ambience.
+  bool onlyAmbience(bool anythingRan) const;
+  /// Ambience alone, which the resting player sees at the resting pace, and its next frame is not due.
+  bool waitsForPace(bool anythingRan) const;
   /// None when the frame is to be drawn whole, and no parts when what changed cannot be seen.
   static std::optional<std::vector<Rect>> partsBetween(const Frame& shown, const Frame& next);
 
@@ -45,6 +57,13 @@ class FramePacer {
   bool settling_ = false;
   /// The frame last built left some of what moved where it was shown, since the eye would not tell.
   bool nearly_ = false;
+  /// Ambience moved since the last frame drawn, which waits for the resting pace.
+  bool ambienceOwed_ = false;
+  /// The last frame drawn showed only ambience.
+  bool ambientLast_ = false;
+  /// Of the clock's steady seconds. Until the first input the player rests.
+  double lastInput_ = -RESTING_AFTER;
+  double lastDrawn_ = -1 / RESTING_PACE;
   int framesDrawn_ = 0;
 };
 

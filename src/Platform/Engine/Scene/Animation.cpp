@@ -89,6 +89,7 @@ void Animation::start(const Value* movement, std::string name, Looping looping) 
   movement_ = movement;
   movementName_ = std::move(name);
   loops_ = movement && (looping == Looping::AsMade ? (*movement)["loop"].asBool() : looping == Looping::Forever);
+  ambient_ = loops_ || scheduler().inAmbience();
   time_ = 0;
   playing_ = true;
   startReported_ = false;
@@ -124,6 +125,8 @@ void Animation::advance(float seconds) {
   if (atEnd) report(loops_ ? Moment::Loop : Moment::Complete);
   // Out of sight it only keeps its time.
   if (!starting && !atEnd && !isShown()) scheduler().firedQuietly();
+  // Round and round in a loop, or played now and then by ambience, it is ambience itself, until a movement ends.
+  if (ambient_ && (loops_ || !atEnd)) scheduler().firedAmbiently();
 }
 
 void Animation::report(Moment moment) {

@@ -63,6 +63,8 @@ class Animation : public Node {
   float time_ = 0;
   float speed_ = 1;
   bool loops_ = false;
+  /// What it plays moves for ever, or was started by what does.
+  bool ambient_ = false;
   bool playing_ = false;
   bool startReported_ = false;
   Listener listener_;

@@ -137,6 +137,11 @@ bool Node::hasActions() const {
   return std::ranges::any_of(actions_, [](const auto& running) { return !running->stopped; });
 }
 
+bool Node::hasEndingActions() const {
+  return std::ranges::any_of(actions_,
+                             [](const auto& running) { return !running->stopped && !running->action.isEndless(); });
+}
+
 bool Node::hasAction(int tag) const {
   return std::ranges::any_of(actions_, [tag](const auto& running) { return !running->stopped && running->tag == tag; });
 }
@@ -147,10 +152,13 @@ bool Node::stepActions(float seconds) {
   for (std::size_t i = 0; i < count && running_; ++i) {
     RunningAction& running = *actions_[i];
     if (running.stopped) continue;
+    const bool endless = running.action.isEndless();
+    if (endless) scheduler().enterAmbience();
     if (!running.step) running.step = running.action.begin(*this);
     running.elapsed += seconds;
     running.stopped = running.elapsed + TOLERANCE >= running.action.duration();
     running.step(running.stopped ? running.action.duration() : static_cast<float>(running.elapsed));
+    if (endless) scheduler().leaveAmbience();
   }
   std::erase_if(actions_, [](const auto& running) { return running->stopped; });
   return knownToDirector_ = !actions_.empty();

@@ -143,6 +143,8 @@ class Node : public Object {
   void stopActions();
   bool hasActions() const;
   bool hasAction(int tag) const;
+  /// Of its running actions, some end.
+  bool hasEndingActions() const;
 
   /// Calls a member function of this node, which takes the elapsed seconds or nothing; 0 is every frame.
   template <class Self, class Signature>

@@ -52,6 +52,8 @@ void Particles::advance(float seconds) {
   for (int piece = 0; piece < pieces; ++piece) move(seconds / static_cast<float>(pieces));
   if (removesWhenDone_ && !emitting_ && particles_.empty()) return remove();
   if (!isShown() || (!hadParticles && particles_.empty())) scheduler().firedQuietly();
+  // A source that never ends is ambience.
+  if (description_["duration"].asFloat() < 0 && emitting_) scheduler().firedAmbiently();
 }
 
 void Particles::move(
