@@ -44,6 +44,10 @@ std::string getCalculateMoneyMillion(std::uint64_t amount) {
   return withoutTrailingZeros(inUnits(amount, unit, 1)) + unit.name;
 }
 
+std::string getCalculateMoneyWan(std::uint64_t amount) {
+  return amount < wan.size ? std::to_string(amount) : getCalculateMoneyMillion(amount);
+}
+
 std::string getOnePointCalculateMoney(std::uint64_t amount) {
   if (!isMoneyFormat(amount)) return std::to_string(amount);
   return inUnits(amount, unitOf(amount), 1) + unitOf(amount).name;

@@ -16,6 +16,8 @@ std::string getCalculateMoney(std::uint64_t amount);
 std::string getCalculateMoneyWithCompany(std::uint64_t amount, std::string& unit);
 /// Shortens smaller amounts too: "1.5千", "1.2万".
 std::string getCalculateMoneyMillion(std::uint64_t amount);
+/// Plain below ten thousand, shortened from there: "9999", "1.2万", "12.34万".
+std::string getCalculateMoneyWan(std::uint64_t amount);
 /// Always one decimal after a unit: "12.0万".
 std::string getOnePointCalculateMoney(std::uint64_t amount);
 

@@ -98,6 +98,28 @@ TEST_P(FreeBeans, TheCentreShowsTheOffersThatThisEditionHasAndItsCardsActAndClos
   EXPECT_THAT(events.take(), ElementsAre("EVT_GET_SIGNINFO"));
 }
 
+TEST_P(FreeBeans, EveryCardShowsWholeInTheListWhileTheCentreComesInAndTheShareCardBeats) {
+  logIn();
+  tap("button/btn_free_getreward.png");
+  until([this] { return centre() != nullptr; }, "the free-beans centre");
+  // The entrance and a whole beat of the highlighted card, which swells by a tenth and back in two seconds.
+  constexpr int FRAMES = 130;
+  constexpr float SLACK = 0.5f;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    const engine::Rect shown = centre()->list()->worldBox();
+    int grounds = 0;
+    for (engine::Node* node : all<engine::Node>()) {
+      if (node->shownPicture() != "bg/bg_get_money_item.png") continue;
+      ++grounds;
+      const engine::Rect card = node->worldBox();
+      ASSERT_LE(card.top(), shown.top() + SLACK) << "frame " << frame << ": a card's top is cut";
+      ASSERT_GE(card.y, shown.y - SLACK) << "frame " << frame << ": a card's foot is cut";
+    }
+    ASSERT_EQ(grounds, 5);
+    step();
+  }
+}
+
 TEST_P(FreeBeans, TheDaysFirstShareFromTheShareDialogPaysOnceAndEmptiesTheShareCard) {
   support::EventLog events;
   events.watch(EVT_PROMPT_DOU_ENOUGH);  // not for a player who had enough before

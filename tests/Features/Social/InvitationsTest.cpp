@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/CommonWindowMediator.h"
+#include "Core/QRReader.h"
 #include "Features/Social/Invitations/RecommendLayer.h"
 #include "Features/Social/Invitations/RecommendMediator.h"
 #include "Features/Social/Invitations/ShowQRCodeLayer.h"
@@ -10,6 +11,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/Social/RecommendModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/EditBox.h"
 #include "Platform/Java/Desktop/DesktopSide.h"
@@ -55,6 +57,13 @@ class Invitations : public support::OnlineTest {
   }
   std::int64_t beans() const { return models().getUserModel()->getMyGameInfo().money; }
   std::vector<RecommendListItem*> rows() const { return all<RecommendListItem>(); }
+  /// What a phone's camera would read from the code on the screen, as drawn.
+  static std::string scannedCode() {
+    const engine::Image picture = engine::captureScene();
+    std::vector<std::uint8_t> grey;
+    for (engine::Color pixel : picture.pixels) grey.push_back((pixel.r + pixel.g + pixel.b) / 3);
+    return readQR(grey, picture.width);
+  }
 };
 
 TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
@@ -204,6 +213,10 @@ TEST_P(InvitationLooks, TheWindowTheCodeDialogAndTheQRCardFitTheScreen) {
   until([this] { return top<ShowQRCodeLayer>() != nullptr; }, "the card");
   wait(0.5);
   EXPECT_THAT(layoutFaults(top<ShowQRCodeLayer>()), IsEmpty());
+  // The app's icon stands beside the code, not on it: the code reads back as the link to share.
+  const std::string link = models().getRemoteModel()->getShareUrl();
+  ASSERT_FALSE(link.empty());
+  EXPECT_EQ(scannedCode(), link);
   gallery("invitations_qr_card");
 }
 

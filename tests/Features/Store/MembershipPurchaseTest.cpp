@@ -21,6 +21,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class MembershipPurchase : public support::OnlineTest {
  protected:
@@ -35,6 +36,18 @@ class MembershipPurchase : public support::OnlineTest {
   void launchQuietly() {
     launchLoggedIn();
     untilGone("凯岚账号登录成功！");
+  }
+  /// The texts of the gift pack in sight.
+  std::vector<std::string> packTexts() const {
+    std::vector<std::string> texts;
+    for (const support::Sight& sight : list()) {
+      for (const engine::Node* node = sight.node; node; node = node->parent()) {
+        if (node != top<BuyVIPObtainDialog>()) continue;
+        if (sight.isText) texts.push_back(sight.name);
+        break;
+      }
+    }
+    return texts;
   }
   void close() {
     back();
@@ -150,10 +163,9 @@ TEST_F(MembershipPurchase, TheGiftPackSellsAMonthForItsPrice) {
   until([&] { return top<BuyVIPObtainDialog>() != nullptr; }, "the gift pack");
   wait(0.5f);
   gallery("membership-gift-pack");
-  EXPECT_EQ(BuyVIPObtainDialog::firstPurchaseTenThousands(), 1);
-  EXPECT_TRUE(shows("每周0万豆共4次"));
-  EXPECT_TRUE(shows("每日多送500豆"));
-  EXPECT_TRUE(shows("即买即得"));
+  EXPECT_EQ(BuyVIPObtainDialog::firstPurchaseBeans(), 10000);
+  // Amounts below ten thousand are written out; from there in 万, their thousands kept.
+  EXPECT_THAT(packTexts(), IsSupersetOf({"即买即得", "1万", "每周2000豆共4次", "8000", "每日多送500豆", "1.5万"}));
   account.change([](support::Person& player) { player.coins = 5000; });
   models().getUserModel()->updateMyCoin(5000);
   tap("common/btn_yellow_m_new.png");
@@ -165,9 +177,14 @@ TEST_F(MembershipPurchase, TheGiftPackSellsAMonthForItsPrice) {
   ZZVIPCONFIGINFO config = vip()->getVIPConfigInfo();
   config.firstbuyreward.clear();
   vip()->setVIPConfigInfo(config);
-  EXPECT_EQ(BuyVIPObtainDialog::firstPurchaseTenThousands(), 0);
+  EXPECT_EQ(BuyVIPObtainDialog::firstPurchaseBeans(), 0);
+  // A larger weekly bag is written in 万 throughout.
+  config.giftbags[1].money = 50000;
+  vip()->setVIPConfigInfo(config);
   dispatchEvent(VIEW_SHOW_BUY_VIP_OBTAIN_DIALOG, pack);
   until([&] { return top<BuyVIPObtainDialog>() != nullptr; }, "the gift pack again");
+  wait(0.5f);
+  EXPECT_THAT(packTexts(), IsSupersetOf({"0", "每周5万豆共4次", "20万"}));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ constexpr int PER_ROW = 4;
 constexpr float ROW_HEIGHT = 203, ROW_GAP = 12, ONE_ROW = 420, COLUMN_STEP = 210, ROW_STEP = 215;
 constexpr Size LIST{860, 523}, HIGHLIGHT{189, 210};
 constexpr float LIST_WIDTH = 821;
+/// How far the cards stand below the top of the list: room for a card's ground, which reaches 4 above it, and for
+/// the beat of a highlighted card, which swells by a tenth.
+constexpr float TOP_MARGIN = 15;
 
 /// What a press of a card of each type does, and whether it closes the centre.
 struct CardAction {
@@ -212,7 +215,7 @@ void GetMoneyLayer::updateData() {
 void GetMoneyLayer::addCard(std::size_t index, float contentHeight, Node* menu) {
   const ZZGETMONEYINFO& card = entries_[index];
   const Point at{static_cast<float>(index % PER_ROW) * COLUMN_STEP + 114,
-                 contentHeight - 101.5f - static_cast<float>(index / PER_ROW) * ROW_STEP};
+                 contentHeight - TOP_MARGIN - 101.5f - static_cast<float>(index / PER_ROW) * ROW_STEP};
   const std::optional<CardAction> action = actionOf(card.type);
   auto* button = place(LabelButton::createClickedGrayButtonByNode(create<GetMoneyViewCell>(card, CARD),
                                                                   [action] {

@@ -25,6 +25,9 @@ constexpr Color DIM{0, 0, 0, 147}, SCAN_INK{163, 61, 6}, INVITE_INK{173, 48, 15}
 constexpr Color LINK_GREEN{7, 177, 27};
 constexpr Point CODE_AT{221, 358};
 constexpr float CODE_WIDTH = 216;
+// Without the group and account rows the app's icon stands in their place, clear of the code.
+constexpr float ROW_X = 390, ROW_WIDTH = 400, GROUP_ROW_Y = 350, ACCOUNT_ROW_Y = 270;
+constexpr Point ICON_AT{ROW_X + ROW_WIDTH / 2, (GROUP_ROW_Y + ACCOUNT_ROW_Y) / 2};
 constexpr int COPIED_SECONDS = 6;
 constexpr float COPIED_Y = 290;
 constexpr float ENTRANCE_SECONDS = 0.3f, ENTRANCE_RISE = 20;
@@ -35,7 +38,7 @@ void report(ShowQRCodeLayer::Item item) {
 
 /// A row's caption and its link-like button, each after the one before it.
 void addRow(Node* card, float y, const std::string& caption, const char* action, ShowQRCodeLayer::Item item) {
-  Node* ground = place(sprite("bg/bg_brown_small_rect.png")).anchor(Anchor::Left).at(390, y).in(card);
+  Node* ground = place(sprite("bg/bg_brown_small_rect.png")).anchor(Anchor::Left).at(ROW_X, y).in(card);
   Label* text = place(label(caption, 28, ROW_INK)).anchor(Anchor::Left).at(ground->x() + 9, y).in(card);
   place(LabelButton::createLabelButton(
             action, [item] { report(item); }, LINK_GREEN, 30))
@@ -58,7 +61,7 @@ ShowQRCodeLayer::ShowQRCodeLayer() : BoxDialog(SIZE, DIM) {
   place(label("扫一扫 下载游戏", 27, SCAN_INK)).at(CODE_AT.x, 227).in(card);
   AppProtection& protection = *AppProtection::getInstance();
   if (protection.isShowShare()) {
-    place(label("邀请小伙伴一起来玩星柚升级", 28, INVITE_INK)).anchor(Anchor::Left).at(390, 430).in(card);
+    place(label("邀请小伙伴一起来玩星柚升级", 28, INVITE_INK)).anchor(Anchor::Left).at(ROW_X, 430).in(card);
     auto* recommend = place(LabelButton::createDisabledButton(LabelButtonStyle::YellowMNew, "推荐给好友", 213,
                                                               [] { report(Recommend); }))
                           .at(SIZE.width / 2, 130)
@@ -66,11 +69,10 @@ ShowQRCodeLayer::ShowQRCodeLayer() : BoxDialog(SIZE, DIM) {
     recommend->getButtonLabel()->setScale(0.8f);
   }
   if (protection.isShowWeChatAttention()) {
-    addRow(card, 350, "官方QQ群：" + settings().qqGroup, "一键加群>>", JoinGroup);
-    addRow(card, 270, "微信公众号：", "复制公众号>>", CopyAccount);
+    addRow(card, GROUP_ROW_Y, "官方QQ群：" + settings().qqGroup, "一键加群>>", JoinGroup);
+    addRow(card, ACCOUNT_ROW_Y, "微信公众号：", "复制公众号>>", CopyAccount);
   } else {
-    RefPtr<Sprite> icon = sprite("help/icon_pelmar.png");
-    place(icon).anchor(Anchor::Center).scale(CODE_WIDTH / icon->width()).at(CODE_AT).in(card);
+    place(sprite("help/icon_pelmar.png")).anchor(Anchor::Center).at(ICON_AT).in(card);
   }
   place(LabelButton::createClickedGrayButton("button/btn_qr_red_close.png", [this] { onClose(); }))
       .anchor(Anchor::Left)

@@ -39,10 +39,6 @@ constexpr std::array<const char*, VIPPrivilegeInShopDialog::ROWS> TITLES{
 
 float columnX(int column) { return 67 + 114.f * column; }
 
-std::string moneyText(std::uint64_t amount) {
-  return amount >= 10000 ? config::getCalculateMoneyMillion(amount) : std::to_string(amount);
-}
-
 }  // namespace
 
 VIPPrivilegeInShopDialog::VIPPrivilegeInShopDialog() : CommonPopDialog(POPTYPE::Big, BOX, "会员特权") {
@@ -110,7 +106,7 @@ std::string VIPPrivilegeInShopDialog::figure(int row, int level) {
     case 7:
       return fmt::format("+{}豆", privilege(PrivilegeId::MoreBeansPerSignIn).money);
     case 8:
-      return fmt::format("+{}豆", moneyText(privilege(PrivilegeId::MoreRelief).money));
+      return fmt::format("+{}豆", config::getCalculateMoneyWan(privilege(PrivilegeId::MoreRelief).money));
     case 15:
       return fmt::format("{}次", privilege(PrivilegeId::PauseTimers).pausetime);
     case 16:
@@ -128,7 +124,9 @@ void VIPPrivilegeInShopDialog::addGiftBags(float y) {
   const VIPModel* vip = models().getVIPModel();
   for (int level = 1; level <= LEVELS; ++level) {
     const std::int64_t beans = vip->getVIPGiftBagInfo(level).money;
-    place(label(fmt::format("{}豆", moneyText(beans)), 24, ORANGE)).at(columnX(level), y - 40).in(table_->content());
+    place(label(fmt::format("{}豆", config::getCalculateMoneyWan(beans)), 24, ORANGE))
+        .at(columnX(level), y - 40)
+        .in(table_->content());
     const int tag = getVIPGiftTag(level);
     place(create<ImageButton>(
               fmt::format("vip/icon_bag_{}.png", level), [this, tag] { onMenuCall(tag); }, 30, 30))

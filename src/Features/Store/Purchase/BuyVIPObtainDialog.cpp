@@ -5,6 +5,7 @@
 #include "Core/Bridge/Analytics.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
+#include "Models/Config/Money.h"
 #include "Models/Config/PropTable.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/Store/VIPModel.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr Size CONTENT{968, 568};
 constexpr char MONTH_PRODUCT[] = "pm_vip_mon";
 constexpr int BADGE_PROP = 802;
-constexpr int TEN_THOUSAND = 10000;
 constexpr int GIFT_BAGS_A_MONTH = 4, DAYS_A_MONTH = 30;
 constexpr Color TEXT{122, 253, 255}, BADGE_TITLE{255, 210, 0};
 constexpr int REPORT_BUY = 1162;
@@ -31,6 +31,11 @@ constexpr int REPORT_BUY = 1162;
 std::int64_t myCoins() { return static_cast<std::int64_t>(models().getUserModel()->getMyUserInfo().coin); }
 
 RefPtr<Node> propIcon(int propId) { return sprite(config::getPropIconFile(propId)); }
+
+/// Beans as the game writes them elsewhere: plain below ten thousand, in 万 from there.
+std::string beansText(std::int64_t beans) {
+  return config::getCalculateMoneyWan(static_cast<std::uint64_t>(std::max<std::int64_t>(beans, 0)));
+}
 
 /// One benefit on a disc: its prop, a corner picture, a title under it and a figure on it.
 RefPtr<Node> badge(std::string title, std::string value, std::string_view picture) {
@@ -44,10 +49,10 @@ RefPtr<Node> badge(std::string title, std::string value, std::string_view pictur
 
 }  // namespace
 
-int BuyVIPObtainDialog::firstPurchaseTenThousands() {
+std::int64_t BuyVIPObtainDialog::firstPurchaseBeans() {
   // Without gifts of the first purchase the badge shows none.
   const auto gifts = models().getVIPModel()->getFirstBuyVIPReward(MONTH_PRODUCT);
-  return gifts.empty() ? 0 : gifts.front().num / TEN_THOUSAND;
+  return gifts.empty() ? 0 : gifts.front().num;
 }
 
 BuyVIPObtainDialog::BuyVIPObtainDialog(const ZZSHOPITEMINFO& item) : BoxDialog(CONTENT), item_(item) {
@@ -69,15 +74,12 @@ void BuyVIPObtainDialog::addBadges() {
   const std::int64_t weekly = vip->getVIPGiftBagInfo(1).money;
   const std::int64_t daily = vip->getPrivilegeInfo(1, PrivilegeId::MoreBeansPerSignIn).money;
   Node* box = container();
-  place(badge("即买即得", fmt::format("{}万", firstPurchaseTenThousands()), "shop/shop_vip_firstcharge.png"))
-      .at(361, 338)
-      .in(box);
-  place(badge(fmt::format("每周{}万豆共4次", weekly / TEN_THOUSAND),
-              fmt::format("{}万", GIFT_BAGS_A_MONTH * weekly / TEN_THOUSAND), "shop/shop_vip_gift.png"))
+  place(badge("即买即得", beansText(firstPurchaseBeans()), "shop/shop_vip_firstcharge.png")).at(361, 338).in(box);
+  place(badge(fmt::format("每周{}豆共{}次", beansText(weekly), GIFT_BAGS_A_MONTH),
+              beansText(GIFT_BAGS_A_MONTH * weekly), "shop/shop_vip_gift.png"))
       .at(556, 338)
       .in(box);
-  place(badge(fmt::format("每日多送{}豆", daily), fmt::format("{}万", DAYS_A_MONTH * daily / TEN_THOUSAND),
-              "shop/shop_vip_sign.png"))
+  place(badge(fmt::format("每日多送{}豆", daily), beansText(DAYS_A_MONTH * daily), "shop/shop_vip_sign.png"))
       .at(751, 338)
       .in(box);
   for (const float x : {455.f, 653.f}) place(sprite("shop/bg_yellow_blue_add.png")).at(x, 338).in(box);

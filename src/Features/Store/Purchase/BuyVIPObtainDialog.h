@@ -2,6 +2,8 @@
 // gifts of the first purchase, for one price.
 #pragma once
 
+#include <cstdint>
+
 #include "Records/Web/Shop.h"
 #include "UI/Dialogs/BoxDialog.h"
 
@@ -9,8 +11,8 @@ class BuyVIPObtainDialog : public BoxDialog {
  public:
   explicit BuyVIPObtainDialog(const ZZSHOPITEMINFO& item);
 
-  /// The figure of the first badge: the beans of the first purchase, in ten thousands.
-  static int firstPurchaseTenThousands();
+  /// The beans of the first purchase, the figure of the first badge.
+  static std::int64_t firstPurchaseBeans();
 
  private:
   void onClose() override;
