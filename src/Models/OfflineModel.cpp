@@ -1,5 +1,6 @@
 #include "Models/OfflineModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Core/Bridge/Analytics.h"
@@ -58,7 +59,8 @@ ZZOFFLINERECORD read(const OfflineRecord& stored) {
       .win = stored.win(),
       .lose = stored.lose(),
       .total = stored.total(),
-      .exp = stored.exp(),
+      // A record saved below nothing, as older ones could be, starts from nothing.
+      .exp = std::max(stored.exp(), 0),
       .dig_out_count = stored.dig_out_count(),
       .dig_out_max_mul = stored.dig_out_max_mul(),
       .dig_out_max_score = stored.dig_out_max_score(),
@@ -238,7 +240,8 @@ void OfflineModel::countHand(const ZZGAMERESULT& result, bool asBanker, int deck
   ++record_.total;
   ++(won ? record_.win : record_.lose);
   ++(won ? record_.round_curr.win : record_.round_curr.lose);
-  record_.exp += static_cast<int>(valueOrEmpty(result.items, 0).scoreChange);
+  // Experience never falls below nothing: a lost hand takes at most what there is.
+  record_.exp = std::max(record_.exp + static_cast<int>(valueOrEmpty(result.items, 0).scoreChange), 0);
   if (!asBanker) record_.max_score = std::max(record_.max_score, result.scoreTotal);
 
   auto& defeats = asBanker ? record_.fail_other : record_.fail_self;

@@ -1,4 +1,6 @@
 // Whole offline hands from launch to result, by taps alone.
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Journeys/OfflineJourney.h"
@@ -256,4 +258,37 @@ TEST_F(OfflineTable, PicturesThatOnlyTheTableShowedAreGivenUpSoonAfterItIsLeft) 
   until(CLASSIC);
   wait(2);
   EXPECT_TRUE(picture.isFreed()) << cloth->name << " stays loaded";
+}
+
+TEST_F(OfflineTable, AfterAWonHandTheBottomBarShowsTheExperienceKeptNeverBelowNothing) {
+  launchToHome();
+  // A player new to the table loses a hand worth more than all the experience there is.
+  bool roundDone = false;
+  ZZROUNDRECORD round;
+  models().getOfflineModel()->updateResult({.items = {{0, {.scoreChange = -12}}}, .bankerLost = 1}, roundDone, round,
+                                           {}, {}, false, 2);
+  goToRoom();
+  EXPECT_TRUE(shows("经验：0"));
+  sitDown(CLASSIC);
+  tap("开始游戏");
+
+  constexpr int MOST_HANDS = 12;
+  for (int hands = 1;; ++hands) {
+    ASSERT_LE(hands, MOST_HANDS) << "no hand was won";
+    player->playHand();
+    until("继 续");
+    wait(5);
+    const int kept = models().getOfflineModel()->getRecord().exp;
+    EXPECT_GE(kept, 0);
+    EXPECT_TRUE(shows(fmt::format("经验：{}", kept))) << describe();
+    if (top<OfflineResultLayer>()->isLocalWin()) {
+      const std::int64_t gained = hand().getGameResult().items.at(0).scoreChange;
+      EXPECT_TRUE(shows(fmt::format("经验+{}", gained)));
+      EXPECT_GE(kept, gained);
+      gallery("offline_won_experience");
+      break;
+    }
+    for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
+    ASSERT_FALSE(top<OfflineResultLayer>());
+  }
 }

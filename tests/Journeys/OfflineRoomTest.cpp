@@ -37,7 +37,8 @@ class OfflineRoom : public support::GameTest {
                                              2);
   }
 
-  /// A lost hand, a won one with a tractor in the last trick, and the ace passed.
+  /// A lost hand, a won one with a tractor in the last trick, and the ace passed. The first loss finds no experience
+  /// to take.
   static void playARound() {
     record({.bankerLost = 1, .scoreTotal = 90}, -4);
     record({.otherFace = FACE_A, .bankerLost = 1, .bankerSeat = 1, .scoreTotal = 215, .multipleDigOut = 16}, 120,
@@ -142,7 +143,7 @@ TEST_P(OfflineRoomLooks, TheRecordIsShownAndExplained) {
   wait(1);
   gallery("offline_room");
   expectTheBayWhole();
-  EXPECT_TRUE(shows("经验：128") && shows("高级业务员(4级)") && shows("完成 1 轮"));
+  EXPECT_TRUE(shows("经验：132") && shows("高级业务员(4级)") && shows("完成 1 轮"));
 
   tap(top<Head>());
   wait(0.4);

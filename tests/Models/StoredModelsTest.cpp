@@ -84,6 +84,21 @@ TEST_F(StoredModels, OfflineGameAndStatisticsSurviveARestart) {
   EXPECT_THAT(record.max_score_dig_out, ElementsAre(9));
 }
 
+TEST_F(StoredModels, OfflineExperienceNeverFallsBelowNothing) {
+  const std::pair<int, int> hands[] = {{3, 3}, {-5, 0}, {-1, 0}, {2, 2}, {-2, 0}};
+  for (const auto& [change, kept] : hands) {
+    finish({.items = {{0, {.scoreChange = change}}}, .bankerLost = change < 0});
+    EXPECT_EQ(offline().getRecord().exp, kept) << change;
+  }
+  // A record saved below nothing starts from nothing.
+  OfflineRecord stored = loadMessage<OfflineRecord>("KEY_OFFLINE_RECORD").value();
+  stored.set_exp(-9);
+  saveMessage("KEY_OFFLINE_RECORD", stored);
+  reopen();
+  EXPECT_EQ(offline().getRecord().exp, 0);
+  EXPECT_EQ(offline().getRecord().win, 2);
+}
+
 TEST_F(StoredModels, TheShorterClimbIsTheBetterAndThenTheOneWithMoreWins) {
   const struct {
     int wins, losses;

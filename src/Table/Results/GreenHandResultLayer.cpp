@@ -24,6 +24,8 @@ namespace {
 struct NoviceResultStyle {
   int dimAlpha = 160;
   Point background{310, 280};
+  /// The head of a win: its ribbon carries the winnings under the banner's word.
+  Point victoryHead{310, 528};
   float bannerWinY = 357;
   float bannerLoseY = 307;
   Point scoreLine{310, 390};
@@ -76,6 +78,8 @@ GreenHandResultLayer::GreenHandResultLayer(const TableMode& mode, const ZZGAMERE
 void GreenHandResultLayer::addBackground() {
   const bool won = isLocalWin();
   place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png")).at(STYLE.background).in(content_);
+  // Over the sheet and under the banner, whose own ribbon it stands for.
+  if (won) place(sprite("bg/bg_result_victory_head.png")).at(STYLE.victoryHead).in(content_);
 }
 
 void GreenHandResultLayer::onEnter() {

@@ -158,7 +158,7 @@ TEST_P(ResultLooks, Novice) {
   ZZGAMERESULT won = sample::result(true);
   sample::setScore(30);
   open<GreenHandResultLayer>(won, 4.5);
-  look("result_novice_won", {"继续", "换桌", "+2400", "积分+6", "txt/txt_win.png"});
+  look("result_novice_won", {"继续", "换桌", "+2400", "积分+6", "txt/txt_win.png", "bg/bg_result_victory_head.png"});
 
   const ZZGAMERESULT lost = sample::result(false);
   sample::setScore(8);

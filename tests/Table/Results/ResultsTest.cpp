@@ -379,6 +379,28 @@ TEST_F(NoviceResult, AWinOfManyPointsIsNamedOnTheBanner) {
   EXPECT_FALSE(shows("txt/txt_win.png"));
 }
 
+TEST_F(NoviceResult, AWinsWinningsAndWordStandOnItsVictoryHead) {
+  constexpr char HEAD[] = "bg/bg_result_victory_head.png";
+  open(sample::result(true), Reopened);
+  const std::vector<support::Sight> sights = list();
+  const auto drawn = [&](std::string_view target) {
+    const auto sight = find(target);
+    return sight ? std::ranges::find(sights, sight->node, &support::Sight::node) : sights.end();
+  };
+  const auto head = drawn(HEAD);
+  ASSERT_NE(head, sights.end());
+  for (const char* piece : {"闲家50分", "+2400", "txt/txt_win.png"}) {
+    const auto over = drawn(piece);
+    ASSERT_NE(over, sights.end()) << piece;
+    EXPECT_GT(over, head) << piece << " is under the head";
+  }
+  // The winnings lie on its ribbon.
+  for (const char* text : {"闲家50分", "+2400"}) EXPECT_EQ(head->box.overlap(find(text)->box), find(text)->box) << text;
+
+  open(sample::result(false), Reopened);
+  EXPECT_FALSE(shows(HEAD));
+}
+
 TEST_F(NoviceResult, TheBarShowsWhatWasWonInGreenAndWhatWasLostInRed) {
   constexpr float W = FULL_BAR;
   // The first degree runs from 0 to 10, the second from 10 to 50; the hand brought 6 or took 6.
