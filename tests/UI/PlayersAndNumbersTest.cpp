@@ -1,5 +1,6 @@
 #include "Models/Config/Faces.h"
 #include "Models/Match/MatchModel.h"
+#include "Platform/Engine/Base/Utf8.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Records/Events/HandEvents.h"
@@ -67,8 +68,10 @@ TEST_F(Widgets, AHeadAsksToBeEnlargedAndTheLargeViewGoesWithATap) {
 
 TEST_F(Widgets, AnyNameStaysOnOneLineWithinItsWidth) {
   float y = 660;
-  for (const char* name : {"游客1024", "", "一个特别特别特别长的昵称啊啊啊", "WWWWWWWWWWWWWWWWWWWWWWWW",
-                           "坏\xE4\xB8名\xFF字\xF0", "两\n行"}) {
+  // Broken bytes come out as the replacement mark, which the game's fonts lack: that row keeps out of the shot.
+  constexpr const char* BROKEN = "坏\xE4\xB8名\xFF字\xF0";
+  for (const char* name :
+       {"游客1024", "", "一个特别特别特别长的昵称啊啊啊", "WWWWWWWWWWWWWWWWWWWWWWWW", BROKEN, "两\n行"}) {
     auto* nick = place(create<Nickname>(name, Nickname::Type::White, 26)).anchor(Anchor::Left).at(40, y).in(scene);
     nick->setNameLength(150);
     EXPECT_LE(nick->width(), 150 + 26 + Label::measure("..", 26)) << name;
@@ -78,6 +81,11 @@ TEST_F(Widgets, AnyNameStaysOnOneLineWithinItsWidth) {
     plate->setNameplateView(name, 26, 2);
     plate->setMaxLength(260);
     EXPECT_LE(plate->getNodeLength(), 260 + 26) << name;
+    if (name == BROKEN) {
+      nick->remove();
+      plate->remove();
+      continue;
+    }
     y -= 50;
   }
   auto* bar =
@@ -88,6 +96,9 @@ TEST_F(Widgets, AnyNameStaysOnOneLineWithinItsWidth) {
   place(create<OrangeTip>("限时优惠")).at(700, 540).in(scene);
   place(create<TipSprite>(TipSprite::Kind::Black, "等待开奖")).at(880, 480).in(scene);
   place(create<TipSprite>(TipSprite::Kind::Gold, "请下注")).at(880, 400).in(scene);
+  for (const support::Sight& sight : list())
+    EXPECT_FALSE(sight.isText && engine::decodeUtf8(sight.name).find(U'\uFFFD') != std::u32string::npos)
+        << "a box for a letter";
   gallery("toolkit_names_and_tips");
 }
 

@@ -174,6 +174,10 @@ TEST_P(PrizesLooks, TheBeanPageAndTheRecords) {
   until([&] { return !waits(); }, "the records");
   gallery("exchange_records");
   EXPECT_TRUE(shows("已到账") && shows("处理中"));
+  const auto gift = find("icon/icon_gift_exchange.png");
+  ASSERT_TRUE(gift);
+  for (const char* other : {"exchange/exchange_record_bg.png", "shop/bg_gradient_white.png", "兑换记录"})
+    EXPECT_FALSE(gift->box.intersects(find(other)->box)) << "the gift-code button lies over " << other;
   ExchangeRecordItem* failed = nullptr;
   for (ExchangeRecordItem* row : all<ExchangeRecordItem>())
     if (row->redeliverButton()->isVisible()) failed = row;

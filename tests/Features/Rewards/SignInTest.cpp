@@ -144,6 +144,14 @@ TEST_P(SignInLooks, UnsignedAndSigned) {
   until([this] { return dialog() != nullptr; }, "the sign-in dialog");
   wait(0.5);
   gallery("sign_in_unsigned");
+  // The gift's panel as the sheet draws it, within its border; the sheet's origin is at its lower left.
+  const engine::Node* sheet = find("sign/bg_sign.png")->node;
+  const engine::Point low = sheet->toWorld({42, 24}), high = sheet->toWorld({288, 416});
+  const auto caption = find("sign/txt_tovipday.png");
+  ASSERT_TRUE(caption);
+  const engine::Rect box = caption->box;
+  EXPECT_TRUE(box.x >= low.x && box.y >= low.y && box.x + box.width <= high.x && box.y + box.height <= high.y)
+      << "the caption lies outside the gift's panel";
   tap(dialog()->actionButton());
   closeOverlay();
   gallery("sign_in_signed");

@@ -137,6 +137,12 @@ TEST_F(Tasks, ARowsPlusButtonShowsItsOwnRewardsAndASecondPressHidesThem) {
   EXPECT_TRUE(shows("+2喇叭") && shows("+30成长值")) << describe();
   EXPECT_FALSE(shows("+1000")) << "beans are on the row already";
   gallery("tasks_reward_bubble");
+  const std::vector<support::Sight> sights = list();
+  const auto bubble = std::ranges::find(sights, "bg/bg_tip_white.png", &support::Sight::name);
+  ASSERT_NE(bubble, sights.end());
+  for (auto later = bubble + 1; later != sights.end(); ++later)
+    EXPECT_FALSE(later->node->parent() != bubble->node->parent() && later->box.intersects(bubble->box))
+        << later->name << " is drawn over the reward bubble";
   tap(gold->plusButton());
   wait(0.3);
   EXPECT_FALSE(shows("+2喇叭"));

@@ -130,7 +130,10 @@ ExchangeLayer::ExchangeLayer(EXCHANGESHOWTYPE page) : ModalLayer(Color::Black), 
       dispatchEvent(EVT_REPORT_ACTION, GIFT_CODE);
       openWindow(GIFT_CODE_WINDOW);
     };
-    place(create<ImageButton>("icon/icon_gift_exchange.png", openGiftCode, 30, 30)).at(1122, 216).inMenuOf(corner);
+    // Under the tabs: over the page's corner it would cover the records' header.
+    place(create<ImageButton>("icon/icon_gift_exchange.png", openGiftCode, 30, 30))
+        .at(tabs_->width() / 2, -tabs_->height() / 2 - 80)
+        .inMenuOf(corner);
   }
   updateMyInfo();
 }

@@ -180,7 +180,8 @@ void TaskLayer::setDecTip(TaskItem* row) {
   }
   auto words = label(text, 22, BUBBLE_INK);
   const float x = 300;
-  auto* bubble = place(group()).z(5).in(row);
+  // In the list rather than in the row, so that the rows below do not cover it.
+  auto* bubble = place(group()).z(5).at(row->box().x, row->box().y).in(list_->content());
   const Size size{std::max(words->width() + 60, 180.f), words->height() + 36};
   place(nineSlice("bg/bg_tip_white.png", size)).anchor(Anchor::Top).at(x + 3, 51).in(bubble);
   place(words).anchor(Anchor::Top).at(x - 4, 36).in(bubble);
