@@ -1,5 +1,6 @@
 // Pixels read back from a real GL context.
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Scene/ProgressTimer.h"
@@ -174,6 +175,38 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeSurfaceHidesIsLeftOut) {
   veil->setVisible(false);
   cover->setScale(50);
   EXPECT_EQ(batches(), before - 2);
+}
+
+// A picture of stripes under a box that an opaque block covers later: only what shows of it is drawn, and it looks the
+// same. A turned picture is drawn whole, and one that lies wholly under the box not at all.
+TEST_F(Drawing, WhatALaterOpaqueBlockCoversIsLeftOutOfUprightQuads) {
+  Image stripes(8, 8);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) stripes.at(x, y) = Color(x * 32, y * 32, 255 - x * 16, 255);
+  const Picture picture(stripes);
+  const Rect box(30, 20, 100, 40);
+  auto list = [&](bool covering, float turn) {
+    DrawList drawn;
+    drawn.reset({100, 100});
+    Pen pen;
+    pen.transform = Transform{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, {10, 5}};
+    auto pictures = [&] {
+      drawn.addQuad(pen, picture.texture.get(), {0, 0, 60, 90}, {0, 0, 8, 8});
+      drawn.addQuad({}, picture.texture.get(), {40, 30, 20, 20}, {2, 2, 4, 4});
+    };
+    if (covering) {
+      drawn.cover(box, pictures);
+    } else {
+      pictures();
+    }
+    drawn.addQuad({}, nullptr, box, {}, Color::Red, Color::Red);
+    return drawn;
+  };
+  const DrawList whole = list(false, 0), covered = list(true, 0);
+  EXPECT_EQ(whole.vertices().size(), 18u);
+  EXPECT_EQ(covered.vertices().size(), 6u * 3 + 6) << "below, above and left of the box, and the block";
+  EXPECT_EQ(renderer().drawToImage(covered).pixels, renderer().drawToImage(whole).pixels);
+  EXPECT_EQ(list(true, 0.3f).vertices().size(), 6u + 6) << "turned, the first is drawn whole";
 }
 
 }  // namespace

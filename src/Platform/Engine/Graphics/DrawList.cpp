@@ -54,6 +54,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   pixelsPerUnit_ = pixelsPerUnit;
   state_ = {};
   masked_.reset();
+  covered_.reset();
   vertices_.clear();
   batches_.clear();
 }
@@ -73,12 +74,39 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     vertices_.clear();
     batches_.clear();
   }
+  if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
   const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};
   const Corner topLeft{{target.x, target.top()}, region.origin(), top};
   const Corner topRight{{target.right(), target.top()}, {region.right(), region.y}, top};
   const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
   addTriangles(pen, texture, corners);
+}
+
+bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color) {
+  const Transform& map = pen.transform;
+  if (map.xAxis.y != 0 || map.yAxis.x != 0 || map.xAxis.x == 0 || map.yAxis.y == 0) return false;
+  const Rect hole = map.inverse()(*covered_).overlap(target);
+  if (hole.width <= 0 || hole.height <= 0) return false;
+  // Around the hole: the bands below and above it, whole, and the parts to its sides.
+  const Rect parts[] = {{target.x, target.y, target.width, hole.y - target.y},
+                        {target.x, hole.top(), target.width, target.top() - hole.top()},
+                        {target.x, hole.y, hole.x - target.x, hole.height},
+                        {hole.right(), hole.y, target.right() - hole.right(), hole.height}};
+  for (const Rect& part : parts) {
+    if (part.width <= 0 || part.height <= 0) continue;
+    // The region runs from the target's top left, as the texture does.
+    const float across = region.width / target.width, down = region.height / target.height;
+    const Rect texels{region.x + (part.x - target.x) * across, region.y + (target.top() - part.top()) * down,
+                      part.width * across, part.height * down};
+    const Corner bottomLeft{part.origin(), {texels.x, texels.top()}, color};
+    const Corner bottomRight{{part.right(), part.y}, {texels.right(), texels.top()}, color};
+    const Corner topLeft{{part.x, part.top()}, texels.origin(), color};
+    const Corner topRight{{part.right(), part.top()}, {texels.right(), texels.y}, color};
+    const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+    addTriangles(pen, texture, corners);
+  }
+  return true;
 }
 
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
@@ -182,6 +210,12 @@ void DrawList::clip(Rect box, const std::function<void()>& draw) {
   auto outer = std::exchange(state_.scissor, box.overlap(state_.scissor.value_or(Rect({}, surface_))));
   draw();
   state_.scissor = outer;
+}
+
+void DrawList::cover(Rect box, const std::function<void()>& draw) {
+  auto outer = std::exchange(covered_, box);
+  draw();
+  covered_ = outer;
 }
 
 void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw) {

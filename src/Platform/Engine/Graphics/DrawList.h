@@ -81,6 +81,9 @@ class DrawList {
 
   /// Runs `draw` with everything outside `box`, in the surface's space, cut off.
   void clip(Rect box, const std::function<void()>& draw);
+  /// Runs `draw`, leaving out of its upright quads of one colour what lies in `box`, in the surface's space, which
+  /// something opaque drawn later hides. What is left out need not be drawn, and so costs nothing.
+  void cover(Rect box, const std::function<void()>& draw);
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -102,6 +105,8 @@ class DrawList {
 
  private:
   bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;
+  /// Draws the parts of the quad outside the covered box. Returns false when it does not lie upright.
+  bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color);
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
 
   Size surface_;
@@ -109,6 +114,8 @@ class DrawList {
   State state_;
   /// Of the masks that the triangles are drawn in, what they may show through.
   std::optional<Rect> masked_;
+  /// What a later opaque drawing hides.
+  std::optional<Rect> covered_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };
