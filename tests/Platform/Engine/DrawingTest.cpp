@@ -209,4 +209,21 @@ TEST_F(Drawing, WhatALaterOpaqueBlockCoversIsLeftOutOfUprightQuads) {
   EXPECT_EQ(list(true, 0.3f).vertices().size(), 6u + 6) << "turned, the first is drawn whole";
 }
 
+// Columns of one pixel, black and white, a third of their size: with the smaller levels each pixel is their mean;
+// without them the samples would fall on single columns.
+TEST_F(Drawing, APictureDrawnSmallIsSampledFromItsSmallerLevels) {
+  Image columns(64, 32, Color::Black);
+  for (int x = 1; x < 64; x += 2)
+    for (int y = 0; y < 32; ++y) columns.at(x, y) = Color::White;
+  writeFile(data.path() / "columns.png", columns.toPng());
+  files().addSearchPath(data.path());
+  place(sprite("columns.png")).anchor(Anchor::BottomLeft).scale(1 / 3.f).in(scene);
+  draw();  // The first drawing finds it drawn small.
+  const Image image = draw();
+  for (int x = 2; x < 19; ++x) {
+    const Color found = image.at(x, 95);
+    EXPECT_NEAR(found.g, 128, 12) << "at " << x;
+  }
+}
+
 }  // namespace
