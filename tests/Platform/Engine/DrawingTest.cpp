@@ -142,6 +142,27 @@ TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
 }
 
+// More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
+TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
+  constexpr int MASKS = 600;
+  auto colourOf = [](int index) { return Color(index % 7 * 40, index / 7 % 7 * 40, index / 49 * 20); };
+  auto cellOf = [](int index) { return Point(index % 25 * 4, index / 25 * 4); };
+  for (int index = 0; index < MASKS; ++index)
+    place(create<ClipStencil>(block(Color::White, {cellOf(index), Size(2, 2)})))
+        .in(scene)
+        ->add(block(colourOf(index), {0, 0, 100, 100}));
+  const Image image = draw();
+  ASSERT_EQ(image.width, 100);
+  int wrong = 0;
+  for (int index = 0; index < MASKS; ++index) {
+    const Point cell = cellOf(index);
+    const Color found = image.at(static_cast<int>(cell.x), 99 - static_cast<int>(cell.y));
+    wrong += found.r != colourOf(index).r || found.g != colourOf(index).g || found.b != colourOf(index).b;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(image.at(2, 97), Color::Black) << "between the masks";
+}
+
 // The block in the right mask reaches over the left one, but shows in neither: gathered with the left mask's block,
 // which it is drawn alike to, it would show there.
 TEST_F(Drawing, WhatAMaskHidesStaysHiddenThoughItIsDrawnAlikeToWhatAnotherShows) {

@@ -55,6 +55,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   state_ = {};
   masked_.reset();
   covered_.reset();
+  mark_ = 0;
   vertices_.clear();
   batches_.clear();
 }
@@ -218,6 +219,35 @@ void DrawList::cover(Rect box, const std::function<void()>& draw) {
   covered_ = outer;
 }
 
+void DrawList::markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                          const std::function<void()>& draw, const std::function<void()>& drawAll) {
+  // Masks within take the marks above this one for the time of drawing.
+  constexpr int MARKS = 255, NESTING_ROOM = 16;
+  if (mark_ + 1 + NESTING_ROOM > MARKS) {
+    state_.stencilDepth = 0;
+    changeStencil(Stencil::Mark, -1, drawAll);
+    mark_ = 0;
+  }
+  const int mark = ++mark_;
+  // The pixels that may be drawn on get the mark: where the mask draws, or everywhere else.
+  const std::size_t markedFrom = vertices_.size();
+  state_.stencilDepth = mark;
+  changeStencil(Stencil::Mark, inverted ? -1 : alphaThreshold, inverted ? drawAll : drawMask);
+  if (inverted) {
+    state_.stencilDepth = 0;
+    changeStencil(Stencil::Mark, alphaThreshold, drawMask);
+    state_.stencilDepth = mark;
+  }
+  std::optional<Rect> marked;
+  for (auto vertex = vertices_.begin() + static_cast<std::ptrdiff_t>(markedFrom); vertex != vertices_.end(); ++vertex)
+    marked = marked ? united(*marked, Rect(vertex->position, Size())) : Rect(vertex->position, Size());
+  // Inverted, it shows all but what the mask covers.
+  masked_ = inverted ? std::optional<Rect>() : marked ? *marked : Rect();
+  draw();
+  masked_.reset();
+  state_.stencilDepth = 0;
+}
+
 void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw) {
   state_.stencil = change;
   state_.alphaThreshold = alphaThreshold;
@@ -228,8 +258,9 @@ void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::fu
 
 void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
                     const std::function<void()>& draw) {
-  // The pixels that may be drawn on are raised by one for the time of drawing.
   const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
+  if (state_.stencilDepth == 0) return markedMask(drawMask, alphaThreshold, inverted, draw, drawAll);
+  // The pixels that may be drawn on are raised by one for the time of drawing.
   const auto& drawRaised = inverted ? drawAll : drawMask;
   const float raisedThreshold = inverted ? -1 : alphaThreshold;
   const std::size_t raisedFrom = vertices_.size();

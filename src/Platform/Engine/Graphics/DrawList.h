@@ -43,8 +43,9 @@ class DrawList {
     bool operator==(const Vertex&) const = default;
   };
 
-  /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched.
-  enum class Stencil { Keep, Raise, Lower };
+  /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched. A mask that lies in
+  /// no other sets its own mark instead, wherever it draws, and so need not be lowered after.
+  enum class Stencil { Keep, Raise, Lower, Mark };
   struct State {
     Texture* texture = nullptr;
     bool grey = false;
@@ -108,6 +109,9 @@ class DrawList {
   /// Draws the parts of the quad outside the covered box. Returns false when it does not lie upright.
   bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color);
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
+  /// A mask that lies in no other: `drawAll` covers the surface.
+  void markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                  const std::function<void()>& draw, const std::function<void()>& drawAll);
 
   Size surface_;
   float pixelsPerUnit_ = 1;
@@ -116,6 +120,8 @@ class DrawList {
   std::optional<Rect> masked_;
   /// What a later opaque drawing hides.
   std::optional<Rect> covered_;
+  /// The last mark that a mask set in the stencil, which is clear at the start.
+  int mark_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };

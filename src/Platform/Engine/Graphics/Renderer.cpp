@@ -194,8 +194,10 @@ struct Renderer::Switches {
     if (!stencil || (std::get<1>(*stencil) >= 0) != testing) enable(GL_STENCIL_TEST, testing);
     if (!stencil || std::get<0>(*stencil) != paints) glColorMask(paints, paints, paints, paints);
     if (testing) {
-      glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR);
+      using enum DrawList::Stencil;
+      const bool marks = state.stencil == Mark;
+      glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, state.stencilDepth, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : marks ? GL_REPLACE : state.stencil == Raise ? GL_INCR : GL_DECR);
     }
     stencil = wanted;
   }
