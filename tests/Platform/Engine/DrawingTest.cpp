@@ -142,6 +142,43 @@ TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
 }
 
+// Under an opaque picture a face that it covers whole is not drawn, in the same mask or in none; one that shows past
+// it, or shows in another mask, is.
+TEST_F(Drawing, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
+  const Picture opaque(Image(2, 2, Color::Blue));
+  enum Where { Outside, SameMask, OtherMask };
+  auto drawn = [&](Where where, Rect under) {
+    DrawList list;
+    list.reset({100, 100});
+    Pen pen;
+    pen.transform = Transform{{20, 0}, {0, 20}, {10, 10}};
+    auto cover = [&] { list.addQuad(pen, opaque.texture.get(), {0, 0, 2, 2}, {0, 0, 2, 2}); };
+    auto square = [&] { list.addQuad({}, nullptr, {0, 0, 60, 60}, {}); };
+    list.mask(square, -1, false, [&] {
+      list.addQuad({}, nullptr, under, {}, Color::Red, Color::Red);
+      if (where == SameMask) cover();
+    });
+    if (where == OtherMask) list.mask(square, -1, false, cover);
+    if (where == Outside) cover();
+    std::size_t flat = 0;
+    const auto& corners = list.vertices();
+    for (std::size_t i = 0; i + 5 < corners.size(); i += 6)
+      flat += std::all_of(corners.begin() + i, corners.begin() + i + 6,
+                          [&](const DrawList::Vertex& each) { return each == corners[i]; });
+    return std::pair(flat, renderer().drawToImage(list));
+  };
+  drawn(Outside, {});  // Now the picture is known to be opaque.
+  const Rect inside(20, 20, 20, 20);
+  EXPECT_EQ(drawn(Outside, inside).first, 1u);
+  EXPECT_EQ(drawn(SameMask, inside).first, 1u);
+  EXPECT_EQ(drawn(OtherMask, inside).first, 0u);
+  EXPECT_EQ(drawn(Outside, {20, 20, 40, 20}).first, 0u) << "it reaches past the picture";
+  EXPECT_EQ(drawn(Outside, {0, 0, 100, 100}).first, 0u) << "it shows past the picture within the mask";
+  const auto [flat, hidden] = drawn(Outside, {20, 20, 20, 20});
+  EXPECT_EQ(flat, 1u);
+  EXPECT_EQ(hidden.at(30, 69), Color::Blue);
+}
+
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
 TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
   constexpr int MASKS = 600;

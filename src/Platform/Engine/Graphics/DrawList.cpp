@@ -10,6 +10,8 @@ namespace {
 constexpr float SMALL_SCALE = 0.62f;
 /// Of the batches before a new one, how many it may pass on its way to one of its state.
 constexpr std::size_t FURTHEST_GATHERING = 32;
+/// Of the quads before an opaque one, how many it may find hidden under it.
+constexpr std::size_t RECENT_PAINTED = 32;
 
 Rect united(Rect a, Rect b) {
   const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
@@ -56,6 +58,8 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   masked_.reset();
   covered_.reset();
   mark_ = 0;
+  painted_.clear();
+  masks_ = maskShown_ = 0;
   vertices_.clear();
   batches_.clear();
 }
@@ -74,6 +78,7 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
     vertices_.clear();
     batches_.clear();
+    painted_.clear();
   }
   if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
@@ -81,7 +86,30 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   const Corner topLeft{{target.x, target.top()}, region.origin(), top};
   const Corner topRight{{target.right(), target.top()}, {region.right(), region.y}, top};
   const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+  const std::size_t first = vertices_.size();
   addTriangles(pen, texture, corners);
+  // A quad that an opaque one drawn later covers whole, within what both may show, is flattened to nothing.
+  if (state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0) return;
+  const Rect within = state_.scissor.value_or(Rect({}, surface_));
+  const bool opaqueTexture = !texture || (texture->glName_ && texture->opaque_ && texture->patches_.empty());
+  auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
+  const bool upright = pen.transform.xAxis.y == 0 && pen.transform.yAxis.x == 0;
+  if (upright && opaqueTexture && !pen.additive && opaque(top) && opaque(bottom)) {
+    const Rect hides = onSurface.overlap(within);
+    constexpr float SLACK = 1e-3f;
+    std::erase_if(painted_, [&](const Painted& earlier) {
+      const Rect& seen = earlier.seen;
+      const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK &&
+                          seen.right() <= hides.right() + SLACK && seen.top() <= hides.top() + SLACK;
+      if (!inside || (maskShown_ != 0 && earlier.mask != maskShown_)) return false;
+      std::fill(vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first),
+                vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first + 6), vertices_[earlier.first]);
+      return true;
+    });
+  }
+  const Rect seen = masked_ ? onSurface.overlap(within).overlap(*masked_) : onSurface.overlap(within);
+  painted_.push_back({first, seen, maskShown_});
+  if (painted_.size() > RECENT_PAINTED) painted_.erase(painted_.begin());
 }
 
 bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color) {
@@ -243,7 +271,9 @@ void DrawList::markedMask(const std::function<void()>& drawMask, float alphaThre
     marked = marked ? united(*marked, Rect(vertex->position, Size())) : Rect(vertex->position, Size());
   // Inverted, it shows all but what the mask covers.
   masked_ = inverted ? std::optional<Rect>() : marked ? *marked : Rect();
+  const int shown = std::exchange(maskShown_, ++masks_);
   draw();
+  maskShown_ = shown;
   masked_.reset();
   state_.stencilDepth = 0;
 }
@@ -273,7 +303,9 @@ void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold,
   masked_ = raised ? (outer ? raised->overlap(*outer) : *raised) : Rect();
   ++state_.stencilDepth;
   if (inverted) changeStencil(Stencil::Lower, alphaThreshold, drawMask);
+  const int shown = std::exchange(maskShown_, ++masks_);
   draw();
+  maskShown_ = shown;
   masked_ = outer;
   changeStencil(Stencil::Lower, raisedThreshold, drawRaised);
   --state_.stencilDepth;

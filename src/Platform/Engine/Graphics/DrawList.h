@@ -122,6 +122,17 @@ class DrawList {
   std::optional<Rect> covered_;
   /// The last mark that a mask set in the stencil, which is clear at the start.
   int mark_ = 0;
+  /// A recent quad that paints, which a later opaque one may hide whole.
+  struct Painted {
+    std::size_t first;
+    /// Within its scissor and masks.
+    Rect seen;
+    /// The mask that it shows in, or 0.
+    int mask;
+  };
+  std::vector<Painted> painted_;
+  /// How many masks were drawn, and which one is drawing its children.
+  int masks_ = 0, maskShown_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };
