@@ -1,5 +1,6 @@
 // Pixels read back from a real GL context.
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Scene/ProgressTimer.h"
@@ -141,6 +142,64 @@ TEST_F(Drawing, APatchIsShownWhetherItCameBeforeTheFirstDrawingOrAfterIt) {
   expectPixels({{{12, 12}, Color::Green}, {{87, 12}, Color::Blue}});
 }
 
+// Under an opaque picture a face that it covers whole is not drawn, in the same mask or in none; one that shows past
+// it, or shows in another mask, is.
+TEST_F(Drawing, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
+  const Picture opaque(Image(2, 2, Color::Blue));
+  enum Where { Outside, SameMask, OtherMask };
+  auto drawn = [&](Where where, Rect under) {
+    DrawList list;
+    list.reset({100, 100});
+    Pen pen;
+    pen.transform = Transform{{20, 0}, {0, 20}, {10, 10}};
+    auto cover = [&] { list.addQuad(pen, opaque.texture.get(), {0, 0, 2, 2}, {0, 0, 2, 2}); };
+    auto square = [&] { list.addQuad({}, nullptr, {0, 0, 60, 60}, {}); };
+    list.mask(square, -1, false, [&] {
+      list.addQuad({}, nullptr, under, {}, Color::Red, Color::Red);
+      if (where == SameMask) cover();
+    });
+    if (where == OtherMask) list.mask(square, -1, false, cover);
+    if (where == Outside) cover();
+    std::size_t flat = 0;
+    const auto& corners = list.vertices();
+    for (std::size_t i = 0; i + 5 < corners.size(); i += 6)
+      flat += std::all_of(corners.begin() + i, corners.begin() + i + 6,
+                          [&](const DrawList::Vertex& each) { return each == corners[i]; });
+    return std::pair(flat, renderer().drawToImage(list));
+  };
+  drawn(Outside, {});  // Now the picture is known to be opaque.
+  const Rect inside(20, 20, 20, 20);
+  EXPECT_EQ(drawn(Outside, inside).first, 1u);
+  EXPECT_EQ(drawn(SameMask, inside).first, 1u);
+  EXPECT_EQ(drawn(OtherMask, inside).first, 0u);
+  EXPECT_EQ(drawn(Outside, {20, 20, 40, 20}).first, 0u) << "it reaches past the picture";
+  EXPECT_EQ(drawn(Outside, {0, 0, 100, 100}).first, 0u) << "it shows past the picture within the mask";
+  const auto [flat, hidden] = drawn(Outside, {20, 20, 20, 20});
+  EXPECT_EQ(flat, 1u);
+  EXPECT_EQ(hidden.at(30, 69), Color::Blue);
+}
+
+// More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
+TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
+  constexpr int MASKS = 600;
+  auto colourOf = [](int index) { return Color(index % 7 * 40, index / 7 % 7 * 40, index / 49 * 20); };
+  auto cellOf = [](int index) { return Point(index % 25 * 4, index / 25 * 4); };
+  for (int index = 0; index < MASKS; ++index)
+    place(create<ClipStencil>(block(Color::White, {cellOf(index), Size(2, 2)})))
+        .in(scene)
+        ->add(block(colourOf(index), {0, 0, 100, 100}));
+  const Image image = draw();
+  ASSERT_EQ(image.width, 100);
+  int wrong = 0;
+  for (int index = 0; index < MASKS; ++index) {
+    const Point cell = cellOf(index);
+    const Color found = image.at(static_cast<int>(cell.x), 99 - static_cast<int>(cell.y));
+    wrong += found.r != colourOf(index).r || found.g != colourOf(index).g || found.b != colourOf(index).b;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(image.at(2, 97), Color::Black) << "between the masks";
+}
+
 // The block in the right mask reaches over the left one, but shows in neither: gathered with the left mask's block,
 // which it is drawn alike to, it would show there.
 TEST_F(Drawing, WhatAMaskHidesStaysHiddenThoughItIsDrawnAlikeToWhatAnotherShows) {
@@ -174,6 +233,55 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeSurfaceHidesIsLeftOut) {
   veil->setVisible(false);
   cover->setScale(50);
   EXPECT_EQ(batches(), before - 2);
+}
+
+// A picture of stripes under a box that an opaque block covers later: only what shows of it is drawn, and it looks the
+// same. A turned picture is drawn whole, and one that lies wholly under the box not at all.
+TEST_F(Drawing, WhatALaterOpaqueBlockCoversIsLeftOutOfUprightQuads) {
+  Image stripes(8, 8);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) stripes.at(x, y) = Color(x * 32, y * 32, 255 - x * 16, 255);
+  const Picture picture(stripes);
+  const Rect box(30, 20, 100, 40);
+  auto list = [&](bool covering, float turn) {
+    DrawList drawn;
+    drawn.reset({100, 100});
+    Pen pen;
+    pen.transform = Transform{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, {10, 5}};
+    auto pictures = [&] {
+      drawn.addQuad(pen, picture.texture.get(), {0, 0, 60, 90}, {0, 0, 8, 8});
+      drawn.addQuad({}, picture.texture.get(), {40, 30, 20, 20}, {2, 2, 4, 4});
+    };
+    if (covering) {
+      drawn.cover(box, pictures);
+    } else {
+      pictures();
+    }
+    drawn.addQuad({}, nullptr, box, {}, Color::Red, Color::Red);
+    return drawn;
+  };
+  const DrawList whole = list(false, 0), covered = list(true, 0);
+  EXPECT_EQ(whole.vertices().size(), 18u);
+  EXPECT_EQ(covered.vertices().size(), 6u * 3 + 6) << "below, above and left of the box, and the block";
+  EXPECT_EQ(renderer().drawToImage(covered).pixels, renderer().drawToImage(whole).pixels);
+  EXPECT_EQ(list(true, 0.3f).vertices().size(), 6u + 6) << "turned, the first is drawn whole";
+}
+
+// Columns of one pixel, black and white, a third of their size: with the smaller levels each pixel is their mean;
+// without them the samples would fall on single columns.
+TEST_F(Drawing, APictureDrawnSmallIsSampledFromItsSmallerLevels) {
+  Image columns(64, 32, Color::Black);
+  for (int x = 1; x < 64; x += 2)
+    for (int y = 0; y < 32; ++y) columns.at(x, y) = Color::White;
+  writeFile(data.path() / "columns.png", columns.toPng());
+  files().addSearchPath(data.path());
+  place(sprite("columns.png")).anchor(Anchor::BottomLeft).scale(1 / 3.f).in(scene);
+  draw();  // The first drawing finds it drawn small.
+  const Image image = draw();
+  for (int x = 2; x < 19; ++x) {
+    const Color found = image.at(x, 95);
+    EXPECT_NEAR(found.g, 128, 12) << "at " << x;
+  }
 }
 
 }  // namespace

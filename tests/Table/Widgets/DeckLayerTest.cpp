@@ -1,3 +1,5 @@
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Table/Widgets/ClothTest.h"
 #include "Table/Widgets/Hand/DeckLayer.h"
 
@@ -99,6 +101,50 @@ TEST_F(DeckLayerTest, TheLeadersTapCompletesAPairAndOnceATractor) {
   touch("SA");
   EXPECT_EQ(raised(), "SAAKK");
   EXPECT_TRUE(shows("txt/txt_tractor_show.png"));
+}
+
+// Each card is mostly covered by the next: only what shows of it is drawn, but the picture is the same. Raised cards
+// leave their neighbours' lower parts in sight, and a fading hand hides nothing.
+TEST_F(DeckLayerTest, CardsUnderCardsAreDrawnOnlyWhereTheyShow) {
+  deal(FULL_HAND);
+  touch("SK");
+  deck->setDisabed(cardSeqs("CK7664"));
+  ASSERT_TRUE(shows("txt/txt_tractor_show.png"));
+  auto drawn = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    double area = 0;
+    const auto& corners = list.vertices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+      const engine::Point a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return std::pair(area, engine::renderer().drawToImage(list));
+  };
+  drawn();  // Now the pictures' transparency is known.
+  const auto [trimmedArea, trimmed] = drawn();
+  auto link = [this](bool linked) {
+    const auto& cards = deck->getCards();
+    for (std::size_t index = 0; index + 1 < cards.size(); ++index)
+      cards[index]->setNext(linked ? cards[index + 1].get() : nullptr);
+  };
+  link(false);
+  const auto [wholeArea, whole] = drawn();
+  ASSERT_FALSE(whole.pixels.empty());
+  EXPECT_LT(trimmedArea, wholeArea - 20 * 40 * HandLayout::CARD_HEIGHT) << "most of the covered parts are left out";
+  int differing = 0, most = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    const engine::Color a = trimmed.pixels[i], b = whole.pixels[i];
+    const int by = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    differing += by > 0;
+    most = std::max(most, by);
+  }
+  EXPECT_LE(most, 1) << differing << " pixels differ";
+
+  for (const auto& card : deck->getCards()) card->setOpacity(200);
+  const double fadingArea = drawn().first;
+  link(true);
+  EXPECT_EQ(drawn().first, fadingArea) << "a card that lets the one below show through hides nothing of it";
 }
 
 TEST_F(DeckLayerTest, ATapSpreadsItsSuitWithinTheSameWidthAndEveryCardStaysReachable) {

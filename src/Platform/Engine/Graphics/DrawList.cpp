@@ -10,6 +10,8 @@ namespace {
 constexpr float SMALL_SCALE = 0.62f;
 /// Of the batches before a new one, how many it may pass on its way to one of its state.
 constexpr std::size_t FURTHEST_GATHERING = 32;
+/// Of the quads before an opaque one, how many it may find hidden under it.
+constexpr std::size_t RECENT_PAINTED = 32;
 
 Rect united(Rect a, Rect b) {
   const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
@@ -54,6 +56,10 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   pixelsPerUnit_ = pixelsPerUnit;
   state_ = {};
   masked_.reset();
+  covered_.reset();
+  mark_ = 0;
+  painted_.clear();
+  masks_ = maskShown_ = 0;
   vertices_.clear();
   batches_.clear();
 }
@@ -72,13 +78,64 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
     vertices_.clear();
     batches_.clear();
+    painted_.clear();
   }
+  if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
   const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};
   const Corner topLeft{{target.x, target.top()}, region.origin(), top};
   const Corner topRight{{target.right(), target.top()}, {region.right(), region.y}, top};
   const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+  const std::size_t first = vertices_.size();
   addTriangles(pen, texture, corners);
+  // A quad that an opaque one drawn later covers whole, within what both may show, is flattened to nothing.
+  if (state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0) return;
+  const Rect within = state_.scissor.value_or(Rect({}, surface_));
+  const bool opaqueTexture = !texture || (texture->glName_ && texture->opaque_ && texture->patches_.empty());
+  auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
+  const bool upright = pen.transform.xAxis.y == 0 && pen.transform.yAxis.x == 0;
+  if (upright && opaqueTexture && !pen.additive && opaque(top) && opaque(bottom)) {
+    const Rect hides = onSurface.overlap(within);
+    constexpr float SLACK = 1e-3f;
+    std::erase_if(painted_, [&](const Painted& earlier) {
+      const Rect& seen = earlier.seen;
+      const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK &&
+                          seen.right() <= hides.right() + SLACK && seen.top() <= hides.top() + SLACK;
+      if (!inside || (maskShown_ != 0 && earlier.mask != maskShown_)) return false;
+      std::fill(vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first),
+                vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first + 6), vertices_[earlier.first]);
+      return true;
+    });
+  }
+  const Rect seen = masked_ ? onSurface.overlap(within).overlap(*masked_) : onSurface.overlap(within);
+  painted_.push_back({first, seen, maskShown_});
+  if (painted_.size() > RECENT_PAINTED) painted_.erase(painted_.begin());
+}
+
+bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color) {
+  const Transform& map = pen.transform;
+  if (map.xAxis.y != 0 || map.yAxis.x != 0 || map.xAxis.x == 0 || map.yAxis.y == 0) return false;
+  const Rect hole = map.inverse()(*covered_).overlap(target);
+  if (hole.width <= 0 || hole.height <= 0) return false;
+  // Around the hole: the bands below and above it, whole, and the parts to its sides.
+  const Rect parts[] = {{target.x, target.y, target.width, hole.y - target.y},
+                        {target.x, hole.top(), target.width, target.top() - hole.top()},
+                        {target.x, hole.y, hole.x - target.x, hole.height},
+                        {hole.right(), hole.y, target.right() - hole.right(), hole.height}};
+  for (const Rect& part : parts) {
+    if (part.width <= 0 || part.height <= 0) continue;
+    // The region runs from the target's top left, as the texture does.
+    const float across = region.width / target.width, down = region.height / target.height;
+    const Rect texels{region.x + (part.x - target.x) * across, region.y + (target.top() - part.top()) * down,
+                      part.width * across, part.height * down};
+    const Corner bottomLeft{part.origin(), {texels.x, texels.top()}, color};
+    const Corner bottomRight{{part.right(), part.y}, {texels.right(), texels.top()}, color};
+    const Corner topLeft{{part.x, part.top()}, texels.origin(), color};
+    const Corner topRight{{part.right(), part.top()}, {texels.right(), texels.y}, color};
+    const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+    addTriangles(pen, texture, corners);
+  }
+  return true;
 }
 
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
@@ -184,6 +241,43 @@ void DrawList::clip(Rect box, const std::function<void()>& draw) {
   state_.scissor = outer;
 }
 
+void DrawList::cover(Rect box, const std::function<void()>& draw) {
+  auto outer = std::exchange(covered_, box);
+  draw();
+  covered_ = outer;
+}
+
+void DrawList::markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                          const std::function<void()>& draw, const std::function<void()>& drawAll) {
+  // Masks within take the marks above this one for the time of drawing.
+  constexpr int MARKS = 255, NESTING_ROOM = 16;
+  if (mark_ + 1 + NESTING_ROOM > MARKS) {
+    state_.stencilDepth = 0;
+    changeStencil(Stencil::Mark, -1, drawAll);
+    mark_ = 0;
+  }
+  const int mark = ++mark_;
+  // The pixels that may be drawn on get the mark: where the mask draws, or everywhere else.
+  const std::size_t markedFrom = vertices_.size();
+  state_.stencilDepth = mark;
+  changeStencil(Stencil::Mark, inverted ? -1 : alphaThreshold, inverted ? drawAll : drawMask);
+  if (inverted) {
+    state_.stencilDepth = 0;
+    changeStencil(Stencil::Mark, alphaThreshold, drawMask);
+    state_.stencilDepth = mark;
+  }
+  std::optional<Rect> marked;
+  for (auto vertex = vertices_.begin() + static_cast<std::ptrdiff_t>(markedFrom); vertex != vertices_.end(); ++vertex)
+    marked = marked ? united(*marked, Rect(vertex->position, Size())) : Rect(vertex->position, Size());
+  // Inverted, it shows all but what the mask covers.
+  masked_ = inverted ? std::optional<Rect>() : marked ? *marked : Rect();
+  const int shown = std::exchange(maskShown_, ++masks_);
+  draw();
+  maskShown_ = shown;
+  masked_.reset();
+  state_.stencilDepth = 0;
+}
+
 void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw) {
   state_.stencil = change;
   state_.alphaThreshold = alphaThreshold;
@@ -194,8 +288,9 @@ void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::fu
 
 void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
                     const std::function<void()>& draw) {
-  // The pixels that may be drawn on are raised by one for the time of drawing.
   const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
+  if (state_.stencilDepth == 0) return markedMask(drawMask, alphaThreshold, inverted, draw, drawAll);
+  // The pixels that may be drawn on are raised by one for the time of drawing.
   const auto& drawRaised = inverted ? drawAll : drawMask;
   const float raisedThreshold = inverted ? -1 : alphaThreshold;
   const std::size_t raisedFrom = vertices_.size();
@@ -208,7 +303,9 @@ void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold,
   masked_ = raised ? (outer ? raised->overlap(*outer) : *raised) : Rect();
   ++state_.stencilDepth;
   if (inverted) changeStencil(Stencil::Lower, alphaThreshold, drawMask);
+  const int shown = std::exchange(maskShown_, ++masks_);
   draw();
+  maskShown_ = shown;
   masked_ = outer;
   changeStencil(Stencil::Lower, raisedThreshold, drawRaised);
   --state_.stencilDepth;

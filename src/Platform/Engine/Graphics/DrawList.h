@@ -43,8 +43,9 @@ class DrawList {
     bool operator==(const Vertex&) const = default;
   };
 
-  /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched.
-  enum class Stencil { Keep, Raise, Lower };
+  /// Masks nest by counting in the stencil buffer: only pixels at the batch's depth are touched. A mask that lies in
+  /// no other sets its own mark instead, wherever it draws, and so need not be lowered after.
+  enum class Stencil { Keep, Raise, Lower, Mark };
   struct State {
     Texture* texture = nullptr;
     bool grey = false;
@@ -81,6 +82,9 @@ class DrawList {
 
   /// Runs `draw` with everything outside `box`, in the surface's space, cut off.
   void clip(Rect box, const std::function<void()>& draw);
+  /// Runs `draw`, leaving out of its upright quads of one colour what lies in `box`, in the surface's space, which
+  /// something opaque drawn later hides. What is left out need not be drawn, and so costs nothing.
+  void cover(Rect box, const std::function<void()>& draw);
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -102,13 +106,33 @@ class DrawList {
 
  private:
   bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;
+  /// Draws the parts of the quad outside the covered box. Returns false when it does not lie upright.
+  bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color);
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
+  /// A mask that lies in no other: `drawAll` covers the surface.
+  void markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                  const std::function<void()>& draw, const std::function<void()>& drawAll);
 
   Size surface_;
   float pixelsPerUnit_ = 1;
   State state_;
   /// Of the masks that the triangles are drawn in, what they may show through.
   std::optional<Rect> masked_;
+  /// What a later opaque drawing hides.
+  std::optional<Rect> covered_;
+  /// The last mark that a mask set in the stencil, which is clear at the start.
+  int mark_ = 0;
+  /// A recent quad that paints, which a later opaque one may hide whole.
+  struct Painted {
+    std::size_t first;
+    /// Within its scissor and masks.
+    Rect seen;
+    /// The mask that it shows in, or 0.
+    int mask;
+  };
+  std::vector<Painted> painted_;
+  /// How many masks were drawn, and which one is drawing its children.
+  int masks_ = 0, maskShown_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };

@@ -86,6 +86,49 @@ Image readPixels(int width, int height) {
   return image;
 }
 
+/// Half the size each way, sampled between its pixels as a drawing would: where a side is even each pixel is the mean
+/// of the four that it stands for.
+Image halved(const Image& image) {
+  Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+  const float across = static_cast<float>(image.width) / half.width,
+              down = static_cast<float>(image.height) / half.height;
+  struct Tap {
+    int low, high;
+    float share;
+  };
+  auto tap = [](float at, int size) {
+    const float from = std::clamp(at, 0.f, size - 1.f);
+    const int low = static_cast<int>(from);
+    return Tap{low, std::min(low + 1, size - 1), from - low};
+  };
+  for (int row = 0; row < half.height; ++row) {
+    const Tap y = tap((row + 0.5f) * down - 0.5f, image.height);
+    for (int x = 0; x < half.width; ++x) {
+      const Tap t = tap((x + 0.5f) * across - 0.5f, image.width);
+      const Color a = image.at(t.low, y.low), b = image.at(t.high, y.low), c = image.at(t.low, y.high),
+                  d = image.at(t.high, y.high);
+      auto mix = [&](std::uint8_t Color::*channel) {
+        const float lower = a.*channel + (b.*channel - a.*channel) * t.share;
+        const float upper = c.*channel + (d.*channel - c.*channel) * t.share;
+        return static_cast<int>(lower + (upper - lower) * y.share + 0.5f);
+      };
+      half.at(x, row) = {mix(&Color::r), mix(&Color::g), mix(&Color::b), mix(&Color::a)};
+    }
+  }
+  return half;
+}
+
+/// Gives the bound texture the smaller levels of `image`, down to a pixel. They are made here rather than by GL:
+/// a software driver that makes them itself ties the texture to its own drawing, and then each frame that samples it
+/// waits for the graphics work so far.
+void uploadMipmaps(Image image) {
+  for (int level = 1; image.width > 1 || image.height > 1; ++level) {
+    image = halved(image);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
+}
+
 GLuint newTexture() {
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -151,8 +194,10 @@ struct Renderer::Switches {
     if (!stencil || (std::get<1>(*stencil) >= 0) != testing) enable(GL_STENCIL_TEST, testing);
     if (!stencil || std::get<0>(*stencil) != paints) glColorMask(paints, paints, paints, paints);
     if (testing) {
-      glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR);
+      using enum DrawList::Stencil;
+      const bool marks = state.stencil == Mark;
+      glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, state.stencilDepth, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : marks ? GL_REPLACE : state.stencil == Raise ? GL_INCR : GL_DECR);
     }
     stencil = wanted;
   }
@@ -319,24 +364,29 @@ void Renderer::useShader(Switches& switches, Shader shader, Size surface, float 
 }
 
 void Renderer::bind(Switches& switches, Texture& texture) {
+  // Only pictures from files are drawn small, and none of them is patched: their levels come from the file.
+  auto pixels = [&texture](Image image) {
+    if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
+    texture.opaque_ = premultiply(image);
+    return image;
+  };
+  Image uploaded;
   if (texture.glName_) {
     if (std::exchange(switches.texture, texture.glName_) != texture.glName_)
       glBindTexture(GL_TEXTURE_2D, texture.glName_);
   } else {
     texture.glName_ = newTexture();
     switches.texture = texture.glName_;
-    Image image = std::move(texture.image_);
-    if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
-    texture.opaque_ = premultiply(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    uploaded = pixels(std::move(texture.image_));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, uploaded.width, uploaded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 uploaded.pixels.data());
   }
   for (auto& [x, row, part] : std::exchange(texture.patches_, {})) {
     texture.opaque_ &= premultiply(part);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
   }
   if (texture.drawnSmall_ && canMipmap_ && !std::exchange(texture.hasMipmaps_, true)) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadMipmaps(uploaded.pixels.empty() ? pixels({}) : std::move(uploaded));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
 }

@@ -5,6 +5,7 @@
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/CueEvents.h"
 #include "Records/Events/TableWidgetEvents.h"
@@ -49,6 +50,10 @@ void addPart(Node* card, std::string_view frame, Spot spot) {
 }
 
 GameModel& hand() { return *models().getGameModel(); }
+
+/// Of a card's paper, how far in from the left and from the bottom and top it is opaque throughout: past its shadow,
+/// its rounded corners and their soft edge.
+constexpr float PAPER_INSET_X = 12, PAPER_INSET_Y = 2;
 
 CardTouch locationIn(const Node* parent, const Touch& touch) {
   Point point = parent->toLocal(touch.location);
@@ -105,6 +110,31 @@ void Card::addTrumpMarks() {
   addPart(this, "card_icon_main.png", layout.trumpMark);
   if (card::face(seq_) == hand().getMainFace() && card::suit(seq_) == hand().getMainSuit())
     addPart(this, "card_icon_main.png", {{layout.trumpMark.at.x, layout.secondTrumpMarkY}, layout.trumpMark.scale});
+}
+
+void Card::paintTree(DrawList& list, const Pen& pen) {
+  const Rect hidden = hiddenByNext(pen);
+  if (hidden.width <= 0 || hidden.height <= 0) return Node::paintTree(list, pen);
+  list.cover(hidden, [&] { Node::paintTree(list, pen); });
+}
+
+Rect Card::hiddenByNext(const Pen& pen) const {
+  // Only the large card's paper fills its whole box.
+  if (!next_ || sizeType_ != SIZETYPE::Large || next_->sizeType_ != SIZETYPE::Large) return {};
+  // Drawn later, opaque and level, at the same scale, unturned.
+  const Card& next = *next_;
+  const Transform mine = toParent(), theirs = next.toParent();
+  if (!parent() || next.parent() != parent()) return {};
+  const auto& siblings = parent()->children();
+  const auto place = [&](const Node* node) { return std::ranges::find(siblings, node, &RefPtr<Node>::get); };
+  if (place(&next) < place(this) || !next.isVisible() || next.opacity() < 255 || pen.inherited.a < 255 ||
+      size() != next.size() || mine.xAxis != theirs.xAxis || mine.yAxis != theirs.yAxis || mine.xAxis.y != 0 ||
+      mine.yAxis.x != 0)
+    return {};
+  const Point offset = mine.inverse()(theirs.origin);
+  if (offset.y != 0 || offset.x <= 0) return {};
+  return pen.transform(
+      Rect(offset.x + PAPER_INSET_X, PAPER_INSET_Y, width() - 2 * PAPER_INSET_X, height() - 2 * PAPER_INSET_Y));
 }
 
 void Card::setTouchable(bool touchable) {

@@ -32,6 +32,9 @@ class Card : public engine::Node {
   void setInitY(int y) { initY_ = y; }
   bool getIsMustplayCard() const { return mustPlay_; }
   void setIsMustplayCard(bool mustPlay) { mustPlay_ = mustPlay; }
+  /// The card next to the right in its row, drawn over this one: while the two lie level, what its paper hides of
+  /// this one is not drawn.
+  void setNext(Card* next) { next_ = next; }
 
   // Marks.
 
@@ -55,6 +58,10 @@ class Card : public engine::Node {
   void onTouchEnded(const engine::Touch& touch);
   bool isHeldUp() const;
 
+  void paintTree(engine::DrawList& list, const engine::Pen& pen) override;
+  /// Of this card, in the surface's space, what the next card's opaque paper hides; empty when it hides nothing.
+  engine::Rect hiddenByNext(const engine::Pen& pen) const;
+
   int seq_;
   SIZETYPE sizeType_;
   bool touchable_;
@@ -64,4 +71,5 @@ class Card : public engine::Node {
   engine::Point target_;
   engine::Node* bottomMark_ = nullptr;
   RefPtr<engine::Node> tractorMark_;
+  RefPtr<Card> next_;
 };

@@ -89,6 +89,8 @@ void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable) {
     card->setTagetY(slot.y);
     card->setInitY(slot.y);
     card->setDis(layout_.strip(index));
+    // Within a row each card lies over the one before it.
+    if (index % layout_.perRow != 0) cards_.back()->setNext(card);
     cards_.push_back(card);
   }
 }
