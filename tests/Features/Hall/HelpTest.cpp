@@ -88,7 +88,7 @@ TEST_F(HelpOnATallScreen, ThePanelsStandInTheMiddleOfTheHeightThatTheyLeave) {
   launchToHome({.size = {1024, 768}});
   openWindow(HelpLayer::MEDIATOR);
   wait(0.5);
-  gallery("help_rules_0");
+  gallery("help_rules_0_tall");
   const engine::Rect frame = find("usercenter/bg_user_info.png").value().box;
   const float above = 768 - frame.top(), below = frame.y;
   EXPECT_LT(above, 2 * below) << "the top half of the screen stays empty";

@@ -26,7 +26,7 @@ TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
       if (method.name == std::string("openApplication")) opened.push_back(arguments.front().asString());
     });
   }});
-  gallery("home_online");
+  gallery("home_more_games");
   EXPECT_FALSE(shows("button/btn_more_game.png")) << "this edition hides the cell";
   untilGone("凯岚账号登录成功！");  // so that the picture does not catch the tip fading over the window
 

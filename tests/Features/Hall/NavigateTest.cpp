@@ -114,7 +114,7 @@ TEST_F(Navigate, OfflineOnlyTheOpenButtonsActAndBackAsksBeforeQuitting) {
   until("真的要退出游戏吗？");
   tap("取 消");
   untilGone("真的要退出游戏吗？");
-  gallery("home_offline");
+  gallery("home_after_exit_cancelled");
 
   dispatchEvent(NOTIFY_CLICK_BUTTON, 23);  // more games, whose cell this edition hides
   EXPECT_THAT(events.take(), ElementsAre("EVT_GET_MORE_GAME"));

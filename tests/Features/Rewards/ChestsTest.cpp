@@ -273,7 +273,7 @@ TEST_F(Chests, TheRecordsListTheKindsOpeningsAndThePrizesAndTheShopsButtonsBuyAn
   EXPECT_TRUE(rewards()->buyButton());
   EXPECT_EQ(coins(), COINS - 900);
   EXPECT_EQ(beans(), before + 3 * 2000) << "three of the ten are beans";
-  gallery("chest_rewards");
+  gallery("chest_rewards_bought");
   tap(rewards()->buyButton());
   wait(2);
   EXPECT_EQ(all<RewardWindow>().size(), 1) << "a purchase while it is open draws it anew";
@@ -413,7 +413,7 @@ TEST_F(Chests, AGiftCodePaysOnceAndShowsItsRewardsAndAWrongOneToastsTheReason) {
   std::vector<float> xs;
   for (const RewardCell* cell : rewards()->cells()) xs.push_back(cell->x());
   EXPECT_THAT(xs, ElementsAre(367, 567, 767, 967));
-  gallery("gift_code_result");
+  gallery("gift_code_paid");
   tap(engine::Point{20, 20});
   wait(0.5);
   EXPECT_FALSE(rewards());
@@ -430,7 +430,7 @@ TEST_F(Chests, AGiftCodePaysOnceAndShowsItsRewardsAndAWrongOneToastsTheReason) {
 
   openWindow("GiftExchangeMediator");
   until([this] { return top<GiftExchangeLayer>() != nullptr; }, "the gift-code dialog");
-  gallery("gift_code");
+  gallery("gift_code_refused");
   tap(top<GiftExchangeLayer>()->codeEditBox());
   type(std::string(GiftExchangeLayer::MAX_LENGTH + 1, '7'));
   EXPECT_EQ(top<GiftExchangeLayer>()->codeEditBox()->text().size(), GiftExchangeLayer::MAX_LENGTH);

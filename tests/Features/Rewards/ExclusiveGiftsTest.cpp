@@ -38,7 +38,7 @@ TEST_F(ExclusiveGifts, TheListOpensAGiftWhoseClaimPaysItsBeansAndThenStaysDisabl
   ASSERT_EQ(list()->items().size(), 3u);
   EXPECT_TRUE(shows("首次启动礼包"));
   EXPECT_TRUE(shows("每日欢乐礼包"));
-  gallery("exclusive_gifts");
+  gallery("exclusive_gifts_listed");
 
   tap(list()->items()[2]->claimButton());
   until([this] { return detail() != nullptr; }, "the gift's contents");
@@ -46,7 +46,7 @@ TEST_F(ExclusiveGifts, TheListOpensAGiftWhoseClaimPaysItsBeansAndThenStaysDisabl
   EXPECT_TRUE(list()) << "the list stays under it";
   EXPECT_TRUE(shows("每天可领取一次"));
   EXPECT_TRUE(detail()->claimButton()->isEnabled());
-  gallery("exclusive_gift_contents");
+  gallery("exclusive_gift_opened");
 
   support::EventLog events;
   events.watchData(EVT_GET_PROPS_INFO, [](bool all) { return all; });

@@ -290,7 +290,7 @@ TEST_F(Offers, TheAdventureGiftComesInThePopUpQueueAndOnlyItsCloseLetsTheQueueGo
   EXPECT_THAT(gift()->countdownText(), MatchesRegex("01:59:[0-9]{2}|02:00:00"));
   EXPECT_EQ(gift()->discountText(), "1.7折限购1次");
   EXPECT_TRUE(gift()->showsExtraBeans());
-  gallery("adventure_gift");
+  gallery("adventure_gift_queued");
   tap(gift()->closeButton());
   wait(0.5);
   EXPECT_FALSE(gift());

@@ -43,7 +43,7 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   tap("home/btn_sign.png");
   until([this] { return dialog() != nullptr; }, "the sign-in dialog");
   wait(0.5);
-  gallery("sign_in_unsigned");
+  gallery("sign_in_before");
   EXPECT_EQ(action(), "签到500豆");
   EXPECT_TRUE(shows("会员多领"));
 
@@ -56,7 +56,7 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_TRUE(shows("补签卡:"));
   EXPECT_FALSE(all<NavigateBanner>().front()->signRedDot()->isVisible());
   EXPECT_FALSE(waits());
-  gallery("sign_in_signed");
+  gallery("sign_in_overlay");
 
   PropsModel* props = models().getPropsModel();
   props->decreasePropNum(RESIGN_CARD, props->getPropNum(RESIGN_CARD));

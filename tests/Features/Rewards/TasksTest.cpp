@@ -63,7 +63,7 @@ TEST_F(Tasks, AClaimFromTheHallPaysTheReplysBeansDropsTheRowAndClearsTheDot) {
   EXPECT_EQ(top<TaskLayer>()->tab(), TaskLayer::Daily) << "a reached daily task chooses the daily tab";
   until("恭喜您！完成旗开得胜任务，快去任务中心领取奖励吧！");
   EXPECT_FALSE(waits());
-  gallery("tasks_daily");
+  gallery("tasks_daily_reached");
   ASSERT_TRUE(row(WON_THREE));
   EXPECT_EQ(row(WON_THREE)->button()->getButtonLabel()->text(), "领 取");
   EXPECT_EQ(row("小试身手")->button()->getButtonLabel()->text(), "去做任务");
@@ -116,7 +116,7 @@ TEST_F(Tasks, AMemberRowWithoutMembershipAsksToBecomeAMember) {
   EXPECT_EQ(top<TaskLayer>()->tab(), TaskLayer::Member);
   ASSERT_TRUE(row("会员宝箱")) << "a year members' chest is a year members' task";
   EXPECT_EQ(row("会员宝箱")->button()->getButtonLabel()->text(), "成为年会员");
-  gallery("tasks_member");
+  gallery("tasks_member_rows");
   tap(row("会员对局")->button());
   until("成为会员");
   gallery("tasks_member_prompt");

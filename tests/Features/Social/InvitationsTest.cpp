@@ -69,7 +69,7 @@ class Invitations : public support::OnlineTest {
 TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   const std::int64_t before = beans();
   openWindowFromTheHall();
-  gallery("invitations_window");
+  gallery("invitations_packets");
   EXPECT_TRUE(shows("红包一起享"));
   EXPECT_TRUE(shows("常胜将军"));
   EXPECT_TRUE(shows("小橘子"));
@@ -118,7 +118,7 @@ TEST_F(Invitations, AFriendsCodeOfTenDigitsIsTakenWholeAndOthersAreRefused) {
   tap(ENTER_CODE);
   until("输入红包口令即领取10000豆奖励");
   wait(0.5);
-  gallery("invitations_code");
+  gallery("invitations_code_taken");
   tap("领取奖励");
   wait(0.3);
   EXPECT_TRUE(shows("无效的红包口令"));
@@ -170,7 +170,7 @@ TEST_F(Invitations, TheQRCardRecommendsTheGameWithTheServersPictureAndCopiesTheA
   openWindow(ShowQRCodeMediator::NAME);
   until([this] { return top<ShowQRCodeLayer>() != nullptr; }, "the card");
   wait(0.5);
-  gallery("invitations_qr_card");
+  gallery("invitations_qr_copied");
   EXPECT_TRUE(shows("扫一扫 下载游戏"));
   EXPECT_FALSE(shows("一键加群>>")) << "the group and the account are not offered in this edition";
   tap("推荐给好友");
