@@ -179,6 +179,36 @@ TEST_F(Drawing, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
   EXPECT_EQ(hidden.at(30, 69), Color::Blue);
 }
 
+// A batch all of whose quads an opaque picture hides is left out when the list is gathered; one with a quad still in
+// sight is kept whole.
+TEST_F(Drawing, ABatchHiddenWholeIsLeftOut) {
+  const Picture opaque(Image(2, 2, Color::Blue));
+  auto drawn = [&](bool partlySeen) {
+    DrawList list;
+    list.reset({100, 100});
+    Pen pen;
+    pen.transform = Transform{{20, 0}, {0, 20}, {10, 10}};
+    auto square = [&] { list.addQuad({}, nullptr, {0, 0, 60, 60}, {}); };
+    list.mask(square, -1, false, [&] {
+      list.addQuad({}, nullptr, {20, 20, 20, 20}, {}, Color::Red, Color::Red);
+      if (partlySeen) list.addQuad({}, nullptr, {0, 0, 10, 10}, {}, Color::Red, Color::Red);
+      list.addQuad(pen, opaque.texture.get(), {0, 0, 2, 2}, {0, 0, 2, 2});
+    });
+    const std::size_t before = list.batches().size();
+    list.gather();
+    return std::tuple(before, list.batches().size(), renderer().drawToImage(list));
+  };
+  drawn(false);  // Now the picture is known to be opaque.
+  const auto [before, after, image] = drawn(false);
+  EXPECT_EQ(before, 3u);
+  EXPECT_EQ(after, 2u) << "the mark and the picture";
+  EXPECT_EQ(image.at(30, 69), Color::Blue);
+  const auto [_, afterSeen, imageSeen] = drawn(true);
+  EXPECT_EQ(afterSeen, 3u);
+  EXPECT_EQ(imageSeen.at(5, 94), Color::Red);
+  EXPECT_EQ(imageSeen.at(30, 69), Color::Blue);
+}
+
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
 TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
   constexpr int MASKS = 600;

@@ -35,6 +35,15 @@ bool holds(const std::array<Point, 4>& quad, Point point) {
   return !(left && right);
 }
 
+/// Whether no triangle has any area.
+bool drawsNothing(std::span<const DrawList::Vertex> triangles) {
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Point a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+    if ((b.x - a.x) * (c.y - a.y) != (c.x - a.x) * (b.y - a.y)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const {
@@ -168,8 +177,14 @@ void DrawList::gather() {
   // The batches that each gathered one is made of, in their order.
   std::vector<std::vector<std::size_t>> parts;
   std::vector<Batch> gathered;
+  bool dropped = false;
   for (std::size_t index = 0; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
+    // A batch of triangles that were all flattened to nothing draws nothing, and is left out.
+    if (drawsNothing(std::span(vertices_).subspan(batch.first, batch.count))) {
+      dropped = true;
+      continue;
+    }
     std::optional<std::size_t> into;
     for (std::size_t back = gathered.size(); back > 0 && gathered.size() - back < FURTHEST_GATHERING; --back) {
       const Batch& earlier = gathered[back - 1];
@@ -192,7 +207,7 @@ void DrawList::gather() {
     joined.seen = united(joined.seen, batch.seen);
     parts[*into].push_back(index);
   }
-  if (gathered.size() == batches_.size()) return;
+  if (!dropped && gathered.size() == batches_.size()) return;
   std::vector<Vertex> vertices;
   vertices.reserve(vertices_.size());
   for (std::size_t group = 0; group < gathered.size(); ++group) {
