@@ -74,20 +74,28 @@ const Change CHANGES[] = {
      [] { return std::to_string(card->y()); }},
 };
 
+/// Brings the change about and tells its state as shown in each frame from then on, with the index among the paced
+/// frames of the first of them.
+std::pair<std::vector<std::string>, std::size_t> watchChange(support::Screen& screen, Node* scene,
+                                                             const PacedFrames& frames, const Change& change) {
+  // As all changes do, it comes in a frame: here by a call from elsewhere.
+  scheduler().post([&change, scene] { change.prepare(scene); });
+  screen.step();
+  std::vector<std::string> states{change.shown()};
+  const std::size_t first = frames.drawn.size() - 1;
+  for (int frame = 0; frame < static_cast<int>((REST + 2) / FRAME); ++frame) {
+    screen.step();
+    states.push_back(change.shown());
+  }
+  return {states, first};
+}
+
 class ChangeAfterRest : public support::ScreenTest, public testing::WithParamInterface<Change> {};
 
 TEST_P(ChangeAfterRest, IsDrawnInTheFrameThatMadeItAndNothingIsDrawnBetween) {
   PacedFrames frames(*this);
   wait(0.5f);
-  // As all changes do, it comes in a frame: here by a call from elsewhere.
-  scheduler().post([this] { GetParam().prepare(scene); });
-  step();
-  std::vector<std::string> states{GetParam().shown()};
-  const std::size_t first = frames.drawn.size() - 1;
-  for (int frame = 0; frame < static_cast<int>((REST + 2) / FRAME); ++frame) {
-    step();
-    states.push_back(GetParam().shown());
-  }
+  const auto [states, first] = watchChange(*this, scene, frames, GetParam());
   int changes = 0;
   for (std::size_t i = 1; i < states.size(); ++i) {
     const bool changed = states[i] != states[i - 1];
@@ -124,14 +132,7 @@ TEST_P(ChangeAmidAmbience, IsDrawnInTheFrameThatMadeItWhileTheAmbienceKeepsItsPa
   addAmbience(scene);
   PacedFrames frames(*this);
   wait(FramePacer::RESTING_AFTER);
-  scheduler().post([this] { GetParam().prepare(scene); });
-  step();
-  std::vector<std::string> states{GetParam().shown()};
-  const std::size_t first = frames.drawn.size() - 1;
-  for (int frame = 0; frame < static_cast<int>((REST + 2) / FRAME); ++frame) {
-    step();
-    states.push_back(GetParam().shown());
-  }
+  const auto [states, first] = watchChange(*this, scene, frames, GetParam());
   int changes = 0;
   for (std::size_t i = 1; i < states.size(); ++i) {
     if (states[i] == states[i - 1]) continue;
