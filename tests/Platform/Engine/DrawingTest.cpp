@@ -209,6 +209,51 @@ TEST_F(Drawing, ABatchHiddenWholeIsLeftOut) {
   EXPECT_EQ(imageSeen.at(30, 69), Color::Blue);
 }
 
+// What an opaque box hides of the quads drawn before it is left out of what is drawn, to the same pixels; the list
+// itself keeps them whole, and what is drawn over the box, or within a mask, or as a mask, stays.
+TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
+  Image ground(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
+  const Picture picture(std::move(ground));
+  auto drawn = [&](bool hiding) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {20, 25, 30, 30}, {}, Color(200, 0, 0, 128), Color(200, 0, 0, 128));
+    auto square = [&] { list.addQuad({}, nullptr, {0, 0, 60, 60}, {}); };
+    list.mask(square, -1, false, [&] {
+      // Within a mask the box is not known to be drawn, and hides nothing.
+      if (hiding) list.hideUnder({0, 0, 10, 10});
+      list.addQuad({}, nullptr, {0, 0, 10, 10}, {}, Color::Green, Color::Green);
+    });
+    // Two boxes side by side, each drawn after it is told, as the cards of a row.
+    for (float x : {30.f, 55.f}) {
+      if (hiding) list.hideUnder({x, 30, 40, 20});
+      list.addQuad({}, nullptr, {x, 30, 40, 20}, {}, Color::Blue, Color::Blue);
+      list.addQuad({}, nullptr, {x + 5, 35, 10, 10}, {}, Color(0, 0, 0, 100), Color(0, 0, 0, 100));
+    }
+    list.gather();
+    return list;
+  };
+  drawn(false);  // The picture is on the graphics card.
+  const DrawList whole = drawn(false), hidden = drawn(true);
+  EXPECT_EQ(hidden.vertices(), whole.vertices()) << "frames compare by what they show";
+  auto area = [](const DrawList& list) {
+    float sum = 0;
+    for (std::size_t i = 0; i + 2 < list.vertices().size(); i += 3) {
+      const Point a = list.vertices()[i].position, b = list.vertices()[i + 1].position,
+                  c = list.vertices()[i + 2].position;
+      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return sum;
+  };
+  const DrawList sparse = hidden.withoutHidden();
+  // Under the joined box, 65 x 20, the ground and the red square's part, 20 x 20, are left out.
+  EXPECT_FLOAT_EQ(area(whole) - area(sparse), 65 * 20 + 20 * 20);
+  EXPECT_EQ(renderer().drawToImage(hidden).pixels, renderer().drawToImage(whole).pixels);
+}
+
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
 TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
   constexpr int MASKS = 600;

@@ -44,7 +44,117 @@ bool drawsNothing(std::span<const DrawList::Vertex> triangles) {
   return true;
 }
 
+using Vertex = DrawList::Vertex;
+
+/// Two triangles that make an upright quad of one colour, drawn as `addQuad` draws it, with the texture upright too.
+bool isUprightQuad(std::span<const Vertex, 6> quad) {
+  const Vertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[5];
+  return quad[3] == c && quad[4] == b && a.position.y == b.position.y && a.position.x == c.position.x &&
+         d.position.x == b.position.x && d.position.y == c.position.y && a.position.x != b.position.x &&
+         a.position.y != c.position.y && a.uv.y == b.uv.y && a.uv.x == c.uv.x && d.uv.x == b.uv.x &&
+         d.uv.y == c.uv.y && a.color == b.color && a.color == c.color && a.color == d.color;
+}
+
+/// Appends the quad's part within `box`, which lies within the quad, as the quad would draw it.
+void addPartOf(std::span<const Vertex, 6> quad, Rect box, std::vector<Vertex>& to) {
+  const Vertex &a = quad[0], &b = quad[1], &c = quad[2];
+  auto u = [&](float x) { return a.uv.x + (x - a.position.x) / (b.position.x - a.position.x) * (b.uv.x - a.uv.x); };
+  auto v = [&](float y) { return a.uv.y + (y - a.position.y) / (c.position.y - a.position.y) * (c.uv.y - a.uv.y); };
+  // The corners keep the quad's turn.
+  const bool rightward = a.position.x < b.position.x, upward = a.position.y < c.position.y;
+  const float x0 = rightward ? box.x : box.right(), x1 = rightward ? box.right() : box.x;
+  const float y0 = upward ? box.y : box.top(), y1 = upward ? box.top() : box.y;
+  const Vertex first{{x0, y0}, {u(x0), v(y0)}, a.color}, second{{x1, y0}, {u(x1), v(y0)}, a.color},
+      third{{x0, y1}, {u(x0), v(y1)}, a.color}, fourth{{x1, y1}, {u(x1), v(y1)}, a.color};
+  to.insert(to.end(), {first, second, third, third, second, fourth});
+}
+
 }  // namespace
+
+void DrawList::hideUnder(Rect box) {
+  // Within a mask only the mask knows where the drawing shows.
+  if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
+  if (state_.scissor) box = box.overlap(*state_.scissor);
+  if (box.width <= 0 || box.height <= 0) return;
+  // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
+  if (!hiders_.empty()) {
+    Hider& last = hiders_.back();
+    if (last.box.y == box.y && last.box.height == box.height && box.x <= last.box.right() &&
+        box.right() >= last.box.x) {
+      last.box = united(last.box, box);
+      return;
+    }
+  }
+  hiders_.push_back({box, vertices_.size()});
+}
+
+DrawList DrawList::withoutHidden() const {
+  DrawList kept;
+  kept.surface_ = surface_;
+  kept.pixelsPerUnit_ = pixelsPerUnit_;
+  kept.batches_ = batches_;
+  if (hiders_.empty()) {
+    kept.vertices_ = vertices_;
+    return kept;
+  }
+  kept.vertices_.reserve(vertices_.size());
+  std::vector<Rect> parts, split;
+  // Each quad is hidden by the boxes told after it was drawn, by where it was drawn before the batches were gathered.
+  auto keep = [&](std::span<const Vertex> quad, std::size_t drawn) {
+    const Point low = quad[0].position, high = quad[5].position;
+    const Rect whole(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                     std::abs(high.y - low.y));
+    parts.assign({whole});
+    for (const Hider& hider : hiders_) {
+      if (hider.from <= drawn) continue;
+      split.clear();
+      for (const Rect& part : parts) {
+        const Rect hole = part.overlap(hider.box);
+        if (hole.width <= 0 || hole.height <= 0) {
+          split.push_back(part);
+          continue;
+        }
+        // Around the hole: the bands below and above it, whole, and the parts to its sides.
+        for (const Rect& piece : {Rect(part.x, part.y, part.width, hole.y - part.y),
+                                  Rect(part.x, hole.top(), part.width, part.top() - hole.top()),
+                                  Rect(part.x, hole.y, hole.x - part.x, hole.height),
+                                  Rect(hole.right(), hole.y, part.right() - hole.right(), hole.height)})
+          if (piece.width > 0 && piece.height > 0) split.push_back(piece);
+      }
+      std::swap(parts, split);
+    }
+    if (parts.size() == 1 && parts.front() == whole)
+      kept.vertices_.insert(kept.vertices_.end(), quad.begin(), quad.end());
+    else
+      for (const Rect& part : parts) addPartOf(quad.first<6>(), part, kept.vertices_);
+  };
+  for (std::size_t index = 0; index < batches_.size(); ++index) {
+    Batch& batch = kept.batches_[index];
+    const std::size_t first = kept.vertices_.size();
+    // A mask's marks count under what is drawn over them too.
+    const bool paints = batch.state.stencil == Stencil::Keep;
+    std::size_t at = batch.first;
+    for (auto [drawnFirst, count] : drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{{at, batch.count}}
+                                                     : drawnAt_[index]) {
+      for (std::size_t offset = 0; offset < count;) {
+        const auto quad = std::span(vertices_).subspan(at + offset, std::min<std::size_t>(6, count - offset));
+        if (paints && quad.size() == 6 && isUprightQuad(quad.first<6>())) {
+          keep(quad, drawnFirst + offset);
+          offset += 6;
+        } else {
+          kept.vertices_.insert(kept.vertices_.end(), quad.begin(), quad.begin() + std::min<std::ptrdiff_t>(3, quad.size()));
+          offset += 3;
+        }
+      }
+      at += count;
+    }
+    batch.first = first;
+    batch.count = kept.vertices_.size() - first;
+  }
+  // Batches hidden whole draw nothing.
+  std::erase_if(kept.batches_, [](const Batch& batch) { return batch.count == 0; });
+  return kept;
+}
 
 bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const {
   const bool plainState =
@@ -67,6 +177,8 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   masked_.reset();
   covered_.reset();
   mark_ = 0;
+  hiders_.clear();
+  drawnAt_.clear();
   painted_.clear();
   masks_ = maskShown_ = 0;
   vertices_.clear();
@@ -88,6 +200,7 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     vertices_.clear();
     batches_.clear();
     painted_.clear();
+    hiders_.clear();
   }
   if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
@@ -174,6 +287,7 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
 }
 
 void DrawList::gather() {
+  drawnAt_.clear();
   // The batches that each gathered one is made of, in their order.
   std::vector<std::vector<std::size_t>> parts;
   std::vector<Batch> gathered;
@@ -210,10 +324,12 @@ void DrawList::gather() {
   if (!dropped && gathered.size() == batches_.size()) return;
   std::vector<Vertex> vertices;
   vertices.reserve(vertices_.size());
+  if (!hiders_.empty()) drawnAt_.resize(gathered.size());
   for (std::size_t group = 0; group < gathered.size(); ++group) {
     gathered[group].first = vertices.size();
     for (std::size_t index : parts[group]) {
       const Batch& part = batches_[index];
+      if (!hiders_.empty()) drawnAt_[group].emplace_back(part.first, part.count);
       vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(part.first),
                       vertices_.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
     }

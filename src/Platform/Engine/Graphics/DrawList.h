@@ -85,6 +85,14 @@ class DrawList {
   /// Runs `draw`, leaving out of its upright quads of one colour what lies in `box`, in the surface's space, which
   /// something opaque drawn later hides. What is left out need not be drawn, and so costs nothing.
   void cover(Rect box, const std::function<void()>& draw);
+  /// Something opaque is drawn next over the whole of `box`, in the surface's space, as far as the state lets it:
+  /// of the upright quads of one colour drawn so far, what lies under it is left out. A box at the same height
+  /// beside the last one joins it, as the cards of a row do.
+  void hideUnder(Rect box);
+  /// This list with what `hideUnder` hides left out, to be drawn: the same pixels for less. The list itself keeps
+  /// its quads whole, so that frames compare by what they show rather than by what lies under it.
+  DrawList withoutHidden() const;
+  bool hidesAny() const { return !hiders_.empty(); }
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -120,6 +128,14 @@ class DrawList {
   std::optional<Rect> masked_;
   /// What a later opaque drawing hides.
   std::optional<Rect> covered_;
+  /// Boxes that opaque drawings hide, each with the first vertex drawn after it was told.
+  struct Hider {
+    Rect box;
+    std::size_t from;
+  };
+  std::vector<Hider> hiders_;
+  /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count.
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> drawnAt_;
   /// The last mark that a mask set in the stencil, which is clear at the start.
   int mark_ = 0;
   /// A recent quad that paints, which a later opaque one may hide whole.

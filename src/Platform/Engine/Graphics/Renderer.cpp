@@ -162,6 +162,11 @@ std::optional<Pixels> overlap(const Pixels& a, const Pixels& b) {
   return Pixels{left, bottom, right - left, top - bottom};
 }
 
+/// The list as it is drawn, where it leaves out what lies hidden.
+std::optional<DrawList> sparser(const DrawList& list) {
+  return list.hidesAny() ? std::optional(list.withoutHidden()) : std::nullopt;
+}
+
 }  // namespace
 
 /// What the GL context was last told, so that only changes are told again. Unknown at the start of a frame.
@@ -272,7 +277,8 @@ void Renderer::findPartShowing() {
 
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
   glClearColor(0, 0, 0, 1);
-  submit(list, viewport);
+  const std::optional<DrawList> sparse = sparser(list);
+  submit(sparse ? *sparse : list, viewport);
 }
 
 void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts) {
@@ -281,7 +287,8 @@ void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<
   std::vector<Pixels> drawn;
   for (const Rect& part : parts)
     if (auto pixels = overlap(pixelsOf(part, list.surface(), viewport, true), shown)) drawn.push_back(*pixels);
-  for (const Pixels& pixels : drawn) submit(list, viewport, pixels);
+  const std::optional<DrawList> sparse = sparser(list);
+  for (const Pixels& pixels : drawn) submit(sparse ? *sparse : list, viewport, pixels);
   // Shown once all are drawn, since showing waits for the drawing.
   for (const auto& [x, y, width, height] : drawn) showPart_(display_, drawable_, x, y, width, height);
 }
@@ -302,7 +309,8 @@ Image Renderer::drawToImage(const DrawList& list) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   glClearColor(0, 0, 0, 0);
-  submit(list, {0, 0, width, height});
+  const std::optional<DrawList> sparse = sparser(list);
+  submit(sparse ? *sparse : list, {0, 0, width, height});
   Image image = readPixels(width, height);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -76,7 +76,7 @@ void Card::initView(CARD_CONTAINER_TYPE containerType) {
   setCascades(true);
   auto blank = sprite(fmt::format("card_blank_{}_{}.png", layout.blankClass, containerType));
   setSize(blank->size() * layout.blankScale);
-  place(blank).scale(layout.blankScale).centeredIn(this);
+  blank_ = place(blank).scale(layout.blankScale).centeredIn(this);
   if (!layout.isSmall()) {
     auto mark = sprite(fmt::format("card_bottom_{}.png", layout.blankClass));
     bottomMark_ = place(mark).scale(layout.blankScale).hidden().centeredIn(this);
@@ -113,9 +113,21 @@ void Card::addTrumpMarks() {
 }
 
 void Card::paintTree(DrawList& list, const Pen& pen) {
+  // Nothing drawn before under the paper shows.
+  if (const Rect paper = opaquePaper(pen); paper.width > 0 && paper.height > 0) list.hideUnder(paper);
   const Rect hidden = hiddenByNext(pen);
   if (hidden.width <= 0 || hidden.height <= 0) return Node::paintTree(list, pen);
   list.cover(hidden, [&] { Node::paintTree(list, pen); });
+}
+
+Rect Card::opaquePaper(const Pen& pen) const {
+  // Only the large card's paper fills its whole box.
+  if (sizeType_ != SIZETYPE::Large || !blank_ || !blank_->picture() || !blank_->isVisible() ||
+      blank_->opacity() < 255 || opacity() < 255 || pen.inherited.a < 255 || pen.additive)
+    return {};
+  const Transform& map = pen.transform;
+  if (map.xAxis.y != 0 || map.yAxis.x != 0) return {};
+  return map(Rect(PAPER_INSET_X, PAPER_INSET_Y, width() - 2 * PAPER_INSET_X, height() - 2 * PAPER_INSET_Y));
 }
 
 Rect Card::hiddenByNext(const Pen& pen) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Engine/Scene/Node.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Cards.h"
 
 /// Selects the paper on which a card is printed.
@@ -59,6 +60,8 @@ class Card : public engine::Node {
   bool isHeldUp() const;
 
   void paintTree(engine::DrawList& list, const engine::Pen& pen) override;
+  /// Of this card, in the surface's space, where its paper is opaque throughout; empty when it is not so drawn.
+  engine::Rect opaquePaper(const engine::Pen& pen) const;
   /// Of this card, in the surface's space, what the next card's opaque paper hides; empty when it hides nothing.
   engine::Rect hiddenByNext(const engine::Pen& pen) const;
 
@@ -69,6 +72,8 @@ class Card : public engine::Node {
   int dis_ = 0;
   int initY_ = 0;
   engine::Point target_;
+  /// The paper, which the rest is drawn on.
+  engine::Sprite* blank_ = nullptr;
   engine::Node* bottomMark_ = nullptr;
   RefPtr<engine::Node> tractorMark_;
   RefPtr<Card> next_;
