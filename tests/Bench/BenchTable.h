@@ -14,6 +14,8 @@ namespace bench {
 
 /// This thread's processor time, so that a busy machine counts less.
 double threadMilliseconds();
+/// Of the processor, by all the threads of the process.
+double processMilliseconds();
 double wallMilliseconds();
 /// Of `values`, which it sorts; 100 is the largest.
 double percentile(std::vector<double> values, int percent);

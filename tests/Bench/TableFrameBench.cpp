@@ -71,18 +71,22 @@ void midHandFrameDrawn(benchmark::State& state) {
     drawGround();
   }
   if (groundList.batches().size() != 1) return state.SkipWithError("the one picture was not drawn");
-  std::vector<double> tableTimes, groundTimes;
+  std::vector<double> tableTimes, groundTimes, tableWork, groundWork;
   for (auto _ : state) {
-    double start = bench::wallMilliseconds();
+    double start = bench::wallMilliseconds(), work = bench::processMilliseconds();
     drawTable();
     tableTimes.push_back(bench::wallMilliseconds() - start);
-    start = bench::wallMilliseconds();
+    tableWork.push_back(bench::processMilliseconds() - work);
+    start = bench::wallMilliseconds(), work = bench::processMilliseconds();
     drawGround();
     groundTimes.push_back(bench::wallMilliseconds() - start);
+    groundWork.push_back(bench::processMilliseconds() - work);
   }
   state.counters["table_ms"] = percentile(tableTimes, 50);
   state.counters["picture_ms"] = percentile(groundTimes, 50);
   state.counters["times_picture"] = percentile(tableTimes, 50) / percentile(groundTimes, 50);
+  // The processor's work of all threads, as on a battery.
+  state.counters["work_times_picture"] = percentile(tableWork, 50) / percentile(groundWork, 50);
 }
 
 /// Every frame of whole hands, from the deal to the settled result, stepped and built without GL.

@@ -229,8 +229,8 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
     });
     // Two boxes side by side, each drawn after it is told, as the cards of a row.
     for (float x : {30.f, 55.f}) {
-      if (hiding) list.hideUnder({x, 30, 40, 20});
-      list.addQuad({}, nullptr, {x, 30, 40, 20}, {}, Color::Blue, Color::Blue);
+      if (hiding) list.hideUnder({x, 30, 40, 45});
+      list.addQuad({}, nullptr, {x, 30, 40, 45}, {}, Color::Blue, Color::Blue);
       list.addQuad({}, nullptr, {x + 5, 35, 10, 10}, {}, Color(0, 0, 0, 100), Color(0, 0, 0, 100));
     }
     list.gather();
@@ -249,9 +249,64 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
     return sum;
   };
   const DrawList sparse = hidden.withoutHidden();
-  // Under the joined box, 65 x 20, the ground and the red square's part, 20 x 20, are left out.
-  EXPECT_FLOAT_EQ(area(whole) - area(sparse), 65 * 20 + 20 * 20);
+  // Under the joined box, 65 x 45, the ground and the red square's part, 20 x 25, are left out.
+  EXPECT_FLOAT_EQ(area(whole) - area(sparse), 65 * 45 + 20 * 25);
   EXPECT_EQ(renderer().drawToImage(hidden).pixels, renderer().drawToImage(whole).pixels);
+}
+
+// A picture drawn at full size or larger hides what lies under the opaque rows about its middle, slice by slice for
+// a nine-slice, to the same pixels; drawn smaller, or once its pixels change, it hides nothing.
+TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
+  Image ground(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
+  // Opaque but for a soft rim three pixels wide and a cut-off corner.
+  Image panel(60, 40, Color(0, 90, 200));
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (x < 3 || y < 3 || x >= 57 || y >= 37)
+        panel.at(x, y) = Color(0, 45, 100, 128);
+      else if (x + y < 6)
+        panel.at(x, y) = Color::Clear;
+  const Picture panelPicture(std::move(panel));
+  place(create<Sprite>(Picture(std::move(ground)))).at(50, 50).in(scene);
+  auto* whole = place(create<Sprite>(panelPicture)).at(35, 75).in(scene);
+  RefPtr<NineSlice> stretched = create<NineSlice>();
+  stretched->setPicture(panelPicture);
+  stretched->setInsets({10, 10, 40, 20});
+  stretched->setSize({90, 50});
+  place(stretched).anchor(Anchor::BottomLeft).at(5, 5).in(scene);
+  auto build = [&] {
+    DrawList list;
+    list.reset({100, 100});
+    scene->draw(list, {});
+    list.gather();
+    return list;
+  };
+  auto area = [](const DrawList& list) {
+    float sum = 0;
+    for (std::size_t i = 0; i + 2 < list.vertices().size(); i += 3) {
+      const Point a = list.vertices()[i].position, b = list.vertices()[i + 1].position,
+                  c = list.vertices()[i + 2].position;
+      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return sum;
+  };
+  EXPECT_FALSE(build().hidesAny()) << "before its pixels are on the graphics card";
+  const Image unhidden = draw();
+  const DrawList list = build();
+  ASSERT_TRUE(list.hidesAny());
+  // Under the sprite: rows 3 to 36 are opaque from column 3 to 56 about the middle, less a pixel all round; under
+  // the nine-slice, its middle slice, sampled from 36 x 16 opaque pixels and stretched by 70 / 39 x 30 / 19.
+  EXPECT_GE(area(list) - area(list.withoutHidden()), 52 * 32 + 64 * 25);
+  EXPECT_EQ(draw().pixels, unhidden.pixels);
+
+  whole->setScale(0.9f);
+  stretched->setVisible(false);
+  EXPECT_FALSE(build().hidesAny()) << "drawn smaller";
+  whole->setScale(1);
+  panelPicture.texture->patch(0, 0, Image(1, 1, Color::Red));
+  EXPECT_FALSE(build().hidesAny()) << "its pixels changed";
 }
 
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.

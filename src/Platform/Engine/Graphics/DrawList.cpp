@@ -10,6 +10,8 @@ namespace {
 constexpr float SMALL_SCALE = 0.62f;
 /// Of the batches before a new one, how many it may pass on its way to one of its state.
 constexpr std::size_t FURTHEST_GATHERING = 32;
+/// Of the surface, in square units, the least that a box told to hide what lies under it must cover.
+constexpr float SMALLEST_HIDING_AREA = 40 * 40;
 /// Of the quads before an opaque one, how many it may find hidden under it.
 constexpr std::size_t RECENT_PAINTED = 32;
 
@@ -51,8 +53,8 @@ bool isUprightQuad(std::span<const Vertex, 6> quad) {
   const Vertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[5];
   return quad[3] == c && quad[4] == b && a.position.y == b.position.y && a.position.x == c.position.x &&
          d.position.x == b.position.x && d.position.y == c.position.y && a.position.x != b.position.x &&
-         a.position.y != c.position.y && a.uv.y == b.uv.y && a.uv.x == c.uv.x && d.uv.x == b.uv.x &&
-         d.uv.y == c.uv.y && a.color == b.color && a.color == c.color && a.color == d.color;
+         a.position.y != c.position.y && a.uv.y == b.uv.y && a.uv.x == c.uv.x && d.uv.x == b.uv.x && d.uv.y == c.uv.y &&
+         a.color == b.color && a.color == c.color && a.color == d.color;
 }
 
 /// Appends the quad's part within `box`, which lies within the quad, as the quad would draw it.
@@ -85,7 +87,8 @@ void DrawList::hideUnder(Rect box) {
       return;
     }
   }
-  hiders_.push_back({box, vertices_.size()});
+  // A small box saves less than the pieces that it cuts what lies under it into cost.
+  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -134,15 +137,16 @@ DrawList DrawList::withoutHidden() const {
     // A mask's marks count under what is drawn over them too.
     const bool paints = batch.state.stencil == Stencil::Keep;
     std::size_t at = batch.first;
-    for (auto [drawnFirst, count] : drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{{at, batch.count}}
-                                                     : drawnAt_[index]) {
+    for (auto [drawnFirst, count] :
+         drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{{at, batch.count}} : drawnAt_[index]) {
       for (std::size_t offset = 0; offset < count;) {
         const auto quad = std::span(vertices_).subspan(at + offset, std::min<std::size_t>(6, count - offset));
         if (paints && quad.size() == 6 && isUprightQuad(quad.first<6>())) {
           keep(quad, drawnFirst + offset);
           offset += 6;
         } else {
-          kept.vertices_.insert(kept.vertices_.end(), quad.begin(), quad.begin() + std::min<std::ptrdiff_t>(3, quad.size()));
+          kept.vertices_.insert(kept.vertices_.end(), quad.begin(),
+                                quad.begin() + std::min<std::ptrdiff_t>(3, quad.size()));
           offset += 3;
         }
       }

@@ -73,6 +73,31 @@ bool premultiply(Image& image) {
   return opaque;
 }
 
+/// Runs shorter than this are of no use to what is drawn over.
+constexpr int SHORTEST_OPAQUE_RUN = 16;
+
+}  // namespace
+
+void Renderer::findOpaqueRuns(Texture& texture, const Image& image) {
+  texture.opaqueRuns_.assign(texture.opaque_ ? 0 : static_cast<std::size_t>(image.height), {});
+  for (int row = 0; row < image.height && !texture.opaque_; ++row) {
+    auto& runs = texture.opaqueRuns_[static_cast<std::size_t>(row)];
+    for (int x = 0; x < image.width;) {
+      if (image.at(x, row).a != 255) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < image.width && image.at(x, row).a == 255) ++x;
+      if (x - from >= SHORTEST_OPAQUE_RUN) runs.emplace_back(from, x);
+    }
+  }
+  texture.runsKnown_ =
+      image.width == static_cast<int>(texture.size_.width) && image.height == static_cast<int>(texture.size_.height);
+}
+
+namespace {
+
 /// GL gives premultiplied rows from the bottom up.
 Image readPixels(int width, int height) {
   Image image(width, height);
@@ -376,6 +401,7 @@ void Renderer::bind(Switches& switches, Texture& texture) {
   auto pixels = [&texture](Image image) {
     if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
     texture.opaque_ = premultiply(image);
+    findOpaqueRuns(texture, image);
     return image;
   };
   Image uploaded;
@@ -389,6 +415,7 @@ void Renderer::bind(Switches& switches, Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, uploaded.width, uploaded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  uploaded.pixels.data());
   }
+  if (!texture.patches_.empty()) texture.runsKnown_ = false;
   for (auto& [x, row, part] : std::exchange(texture.patches_, {})) {
     texture.opaque_ &= premultiply(part);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());

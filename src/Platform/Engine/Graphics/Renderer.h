@@ -54,6 +54,8 @@ class Renderer {
   bool startHidden();
   void findPartShowing();
   /// Draws only inside `part`, in the viewport's pixels, when there is one.
+  /// Where the texture's rows are opaque, from its pixels as they go to the graphics card.
+  static void findOpaqueRuns(Texture& texture, const Image& image);
   void submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part = {});
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);

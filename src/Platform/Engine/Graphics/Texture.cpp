@@ -1,5 +1,8 @@
 #include "Platform/Engine/Graphics/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 
@@ -24,6 +27,7 @@ Texture::~Texture() {
 
 void Texture::patch(int x, int row, Image part) {
   version_ = nextVersion();
+  runsKnown_ = false;
   // Until the pixels go to the graphics card, they take the part themselves, so that nothing piles up
   // where nothing is drawn.
   if (glName_ || image_.pixels.empty()) return patches_.push_back({x, row, std::move(part)});
@@ -34,5 +38,35 @@ void Texture::patch(int x, int row, Image part) {
 
 Picture::Picture(Image image, std::string name)
     : texture(create<Texture>(std::move(image))), region({}, texture->size()), name(std::move(name)) {}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<Rect> Texture::opaqueWithin(Rect region) const {
+  // Drawn small, the levels below blur what is opaque into what is not.
+  if (!glName_ || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
+  const int left = static_cast<int>(std::ceil(region.x)), right = static_cast<int>(std::floor(region.right()));
+  const int top = static_cast<int>(std::ceil(region.y)), bottom = static_cast<int>(std::floor(region.top()));
+  if (left < 0 || top < 0 || right > size_.width || bottom > size_.height || right - left < 3 || bottom - top < 3)
+    return std::nullopt;
+  // Sampled between two pixels, a pixel next to one that is not opaque is not either: one pixel in all round.
+  if (opaque_) return Rect(left + 1, top + 1, right - left - 2, bottom - top - 2);
+  const int middle = (top + bottom) / 2, centre = (left + right) / 2;
+  std::optional<std::pair<int, int>> across;
+  for (auto [from, to] : opaqueRuns_[static_cast<std::size_t>(middle)])
+    if (from <= centre && centre < to) across = std::pair(std::max(from, left), std::min(to, right));
+  if (!across) return std::nullopt;
+  auto opaqueRow = [&](int row) {
+    return std::ranges::any_of(opaqueRuns_[static_cast<std::size_t>(row)],
+                               [&](auto run) { return run.first <= across->first && across->second <= run.second; });
+  };
+  int first = middle, last = middle + 1;
+  while (first > top && opaqueRow(first - 1)) --first;
+  while (last < bottom && opaqueRow(last)) ++last;
+  const Rect box(across->first + 1, first + 1, across->second - across->first - 2, last - first - 2);
+  if (box.width <= 0 || box.height <= 0) return std::nullopt;
+  return box;
+}
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // A picture that can be drawn, and the part of one that a sprite shows.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Engine/Base/Object.h"
 #include "Platform/Engine/Graphics/Image.h"
@@ -21,6 +24,10 @@ class Texture : public Object {
   std::uint64_t version() const { return version_; }
   /// Replaces a part of the pixels, given from the top left.
   void patch(int x, int row, Image part);
+  /// Of `region`, from the top left, a box whose every pixel is opaque, however it is sampled at full size: the
+  /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
+  /// pixels are on the graphics card, once they change, or while the texture is drawn small.
+  std::optional<Rect> opaqueWithin(Rect region) const;
 
  private:
   friend class Renderer;
@@ -38,6 +45,9 @@ class Texture : public Object {
   std::vector<Patch> patches_;
   unsigned glName_ = 0;
   bool opaque_ = false;
+  /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
+  std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
+  bool runsKnown_ = false;
   bool drawnSmall_ = false;
   bool hasMipmaps_ = false;
 };

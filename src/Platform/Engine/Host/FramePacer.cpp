@@ -17,7 +17,7 @@ constexpr float MOST_CHANGED_SHARE = 0.6f;
 /// Parts that united would cover little more than they do apart are drawn as one, since each part is a pass over the
 /// batches: so much more, in square units.
 constexpr float JOINING_AREA = 64 * 64;
-constexpr std::size_t MOST_PARTS = 8;
+constexpr std::size_t MOST_PARTS = 16;
 /// Past so many pairs of batches to weigh, the frames are too unlike to look for what stayed.
 constexpr std::size_t MOST_PAIRINGS = 256 * 256;
 /// Past so many changed places before they are joined, as when confetti flies, the frame is drawn whole.

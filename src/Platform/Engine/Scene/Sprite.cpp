@@ -8,6 +8,23 @@
 namespace engine {
 namespace {
 
+/// Draws `region` of the texture into `target`, after telling the list that what was drawn before under its opaque
+/// middle need not be.
+void drawHiding(DrawList& list, const Pen& own, Texture* texture, Rect target, Rect region) {
+  const Transform& map = own.transform;
+  const float across = target.width / region.width, down = target.height / region.height;
+  // Upright and at least at full size, so that its pixels are sampled as they are.
+  const bool sampledWhole =
+      map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
+  if (own.color.a == 255 && !own.additive && sampledWhole && region.width > 0 && region.height > 0)
+    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
+      // From the texture's top left to the target's bottom left.
+      list.hideUnder(
+          map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
+                   texels->width * across, texels->height * down)));
+  list.addQuad(own, texture, target, region);
+}
+
 struct Slice {
   float from;
   float length;
@@ -54,7 +71,9 @@ Pen Sprite::ownPen(Pen pen, Size size) const {
 }
 
 void Sprite::paint(DrawList& list, const Pen& pen) {
-  if (picture_) list.addQuad(ownPen(pen, picture_.size()), picture_.texture, {{}, picture_.size()}, picture_.region);
+  if (!picture_) return;
+  const Pen own = ownPen(pen, picture_.size());
+  drawHiding(list, own, picture_.texture.get(), {{}, picture_.size()}, picture_.region);
 }
 
 NineSlice::NineSlice(std::string_view picture, Rect insets) : Sprite(picture), insets_(insets) {}
@@ -68,8 +87,9 @@ void NineSlice::paint(DrawList& list, const Pen& pen) {
   const auto columns = slices(width(), source.width, insets.x, insets.width);
   for (const Slice& row : slices(height(), source.height, insets.y, insets.height))
     for (const Slice& column : columns)
-      list.addQuad(own, picture().texture, {column.from, height() - row.from - row.length, column.length, row.length},
-                   {source.x + column.sourceFrom, source.y + row.sourceFrom, column.sourceLength, row.sourceLength});
+      drawHiding(list, own, picture().texture.get(),
+                 {column.from, height() - row.from - row.length, column.length, row.length},
+                 {source.x + column.sourceFrom, source.y + row.sourceFrom, column.sourceLength, row.sourceLength});
 }
 
 DigitStrip::DigitStrip(std::string text, std::string_view picture, Size cell, char firstCharacter)
