@@ -309,6 +309,46 @@ TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
   EXPECT_FALSE(build().hidesAny()) << "its pixels changed";
 }
 
+// A frame drawn in parts on the one before it shows just what it shows drawn whole: once the first batches have
+// stayed as they were for some frames, from a picture of what they drew, with the marks of a mask among them made
+// again; and once they change, without it.
+TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
+  Image ground(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
+  const Picture picture(std::move(ground));
+  auto frame = [&](float moved, Color under) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {10, 10, 50, 50}, {}, under, under);
+    list.mask(
+        [&] {
+          list.addQuad({}, nullptr, {20, 20, 40, 40}, {});
+        },
+        -1, false,
+        [&] {
+          list.addQuad({}, nullptr, {moved, 30, 30, 10}, {}, Color::Green, Color::Green);
+        });
+    list.addQuad({}, nullptr, {moved + 5, 32, 5, 5}, {}, Color(0, 0, 0, 100), Color(0, 0, 0, 100));
+    list.gather();
+    return list;
+  };
+  const Color red(200, 0, 0, 128);
+  const DrawList first = frame(10, red), next = frame(35, red);
+  ASSERT_EQ(first.batches().size(), 5u);
+  const std::vector<Rect> parts{{10, 30, 55, 10}};
+  renderer().drawToImage(first);  // The picture is on the graphics card.
+  const Image whole = renderer().drawToImage(next);
+  for (int drawn = 0; drawn < 5; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 3).pixels, whole.pixels) << "frame " << drawn;
+  EXPECT_EQ(renderer().groundHolds(), 3u) << "the ground, the red square and the mask's marks";
+  // The red square under the part changes: the picture of the ground holds no more.
+  const DrawList changed = frame(35, Color(0, 0, 200, 128));
+  EXPECT_EQ(renderer().drawInPartsToImage(first, changed, {{{10, 10, 50, 50}}}, 0).pixels,
+            renderer().drawToImage(changed).pixels);
+}
+
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
 TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
   constexpr int MASKS = 600;

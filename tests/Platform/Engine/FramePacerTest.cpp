@@ -222,10 +222,14 @@ class ChangedParts : public support::ScreenTest, public testing::WithParamInterf
   Image drawnFrame() {
     director().step(FRAME);
     const DrawList* frame = pacer.frameToDraw(true);
-    return frame ? renderer().drawToImage(*frame) : Image();
+    if (!frame) return {};
+    shown = *frame;
+    return renderer().drawToImage(*frame);
   }
 
   FramePacer pacer;
+  /// The last frame drawn.
+  DrawList shown;
   std::vector<Node*> blocks;
 };
 
@@ -235,10 +239,14 @@ TEST_P(ChangedParts, HoldEveryPixelThatChangedAndLittleElse) {
   EXPECT_TRUE(pacer.changedParts().empty()) << "the first frame is drawn whole";
   // The frame after a drawn one may settle, as pictures reach the graphics card.
   for (Image settled = drawnFrame(); settled.width; settled = drawnFrame()) before = std::move(settled);
+  const DrawList unchanged = shown;
   GetParam().make(blocks);
   const Image after = drawnFrame();
   ASSERT_EQ(after.width, 1280) << "the change was not drawn";
   const std::vector<Rect>& parts = pacer.changedParts();
+  // Drawn in its parts on the frame before, also from a picture of the batches that stayed, it shows the same.
+  for (int drawn = 0; drawn < 5; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(unchanged, shown, parts, pacer.steadyBatches()).pixels, after.pixels);
   ASSERT_FALSE(parts.empty()) << "drawn whole";
   float covered = 0;
   for (const Rect& part : parts) covered += part.width * part.height;

@@ -155,8 +155,7 @@ DrawList DrawList::withoutHidden() const {
     batch.first = first;
     batch.count = kept.vertices_.size() - first;
   }
-  // Batches hidden whole draw nothing.
-  std::erase_if(kept.batches_, [](const Batch& batch) { return batch.count == 0; });
+  // A batch hidden whole is kept with nothing in it, so that each stays where it was in the list.
   return kept;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -72,6 +73,13 @@ bool premultiply(Image& image) {
   }
   return opaque;
 }
+
+/// A frame drawn in parts starts from a picture of the batches that stayed as they were over so many frames before
+/// it, when they are at least so many; a picture that stopped holding is made again only after so many seconds.
+constexpr std::size_t GROUND_WATCH = 16;
+constexpr std::size_t GROUND_WATCHED_AT_LEAST = 4;
+constexpr std::size_t SMALLEST_GROUND = 2;
+constexpr double GROUND_REMADE_AFTER = 1;
 
 /// Runs shorter than this are of no use to what is drawn over.
 constexpr int SHORTEST_OPAQUE_RUN = 16;
@@ -306,21 +314,106 @@ void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
   submit(sparse ? *sparse : list, viewport);
 }
 
-void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts) {
+void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts,
+                                 std::size_t steadyBatches) {
   glClearColor(0, 0, 0, 1);
   const Pixels shown = pixelsOf({{}, list.surface()}, list.surface(), viewport);
   std::vector<Pixels> drawn;
   for (const Rect& part : parts)
     if (auto pixels = overlap(pixelsOf(part, list.surface(), viewport, true), shown)) drawn.push_back(*pixels);
-  const std::optional<DrawList> sparse = sparser(list);
-  for (const Pixels& pixels : drawn) submit(sparse ? *sparse : list, viewport, pixels);
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  drawParts(list, viewport, Size(width, height), drawn, steadyBatches);
   // Shown once all are drawn, since showing waits for the drawing.
-  for (const auto& [x, y, width, height] : drawn) showPart_(display_, drawable_, x, y, width, height);
+  for (const auto& [x, y, partWidth, partHeight] : drawn) showPart_(display_, drawable_, x, y, partWidth, partHeight);
+}
+
+void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::span<const Pixels> parts,
+                         std::size_t steadyBatches) {
+  recentSteady_.push_back(steadyBatches);
+  if (recentSteady_.size() > GROUND_WATCH) recentSteady_.erase(recentSteady_.begin());
+  std::size_t held = groundBatches(list, viewport, target);
+  const std::size_t steady = std::ranges::min(recentSteady_);
+  if (!held && recentSteady_.size() >= GROUND_WATCHED_AT_LEAST && steady >= SMALLEST_GROUND &&
+      clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER) {
+    makeGround(list, viewport, target, steady);
+    held = steady;
+  }
+  const std::optional<DrawList> sparse = sparser(list);
+  for (const Pixels& pixels : parts) submit(sparse ? *sparse : list, viewport, pixels, held);
+}
+
+std::size_t Renderer::groundBatches(const DrawList& list, Rect viewport, Size target) const {
+  const std::size_t held = ground_.batches.size();
+  if (!ground_.picture || ground_.viewport != viewport || ground_.target != target || list.batches().size() < held)
+    return 0;
+  auto vertex = ground_.vertices.begin();
+  for (std::size_t index = 0; index < held; ++index) {
+    const DrawList::Batch &now = list.batches()[index], &then = ground_.batches[index];
+    if (now.state != then.state || now.translucent != then.translucent || now.count != then.count ||
+        (now.state.texture ? now.state.texture->version() : 0) != ground_.versions[index] ||
+        !std::equal(vertex, vertex + static_cast<std::ptrdiff_t>(now.count),
+                    list.vertices().begin() + static_cast<std::ptrdiff_t>(now.first)))
+      return 0;
+    vertex += static_cast<std::ptrdiff_t>(now.count);
+  }
+  return held;
+}
+
+// The first batches are drawn whole, in their own pixels with nothing over them, and kept as a picture.
+void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches) {
+  const int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
+  if (!ground_.picture || ground_.target != target) {
+    const GLuint name = newTexture();
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    // What is drawn on is opaque, and a target without alpha can only be copied to a picture without it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    ground_.picture = create<Texture>(Image(1, 1));
+    ground_.picture->image_ = {};
+    ground_.picture->size_ = target;
+    ground_.picture->glName_ = name;
+    ground_.picture->opaque_ = true;
+  }
+  submit(list, viewport, std::nullopt, 0, batches);
+  glBindTexture(GL_TEXTURE_2D, ground_.picture->glName_);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  ground_.viewport = viewport;
+  ground_.target = target;
+  ground_.batches.assign(list.batches().begin(), list.batches().begin() + static_cast<std::ptrdiff_t>(batches));
+  ground_.vertices.clear();
+  ground_.versions.clear();
+  for (const DrawList::Batch& batch : ground_.batches) {
+    ground_.vertices.insert(ground_.vertices.end(), list.vertices().begin() + static_cast<std::ptrdiff_t>(batch.first),
+                            list.vertices().begin() + static_cast<std::ptrdiff_t>(batch.first + batch.count));
+    ground_.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
+  }
+  ground_.madeAt = clock().steadySeconds();
 }
 
 Image Renderer::drawToImage(const DrawList& list) {
-  const int width = static_cast<int>(std::lround(list.surface().width));
-  const int height = static_cast<int>(std::lround(list.surface().height));
+  return drawOffScreen(list.surface(), [&](Rect viewport) {
+    const std::optional<DrawList> sparse = sparser(list);
+    submit(sparse ? *sparse : list, viewport);
+  });
+}
+
+Image Renderer::drawInPartsToImage(const DrawList& first, const DrawList& next, std::span<const Rect> parts,
+                                   std::size_t steadyBatches) {
+  return drawOffScreen(first.surface(), [&](Rect viewport) {
+    const std::optional<DrawList> sparse = sparser(first);
+    submit(sparse ? *sparse : first, viewport);
+    const Pixels shown = pixelsOf({{}, next.surface()}, next.surface(), viewport);
+    std::vector<Pixels> drawn;
+    for (const Rect& part : parts)
+      if (auto pixels = overlap(pixelsOf(part, next.surface(), viewport, true), shown)) drawn.push_back(*pixels);
+    drawParts(next, viewport, viewport.size(), drawn, steadyBatches);
+  });
+}
+
+Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw) {
+  const int width = static_cast<int>(std::lround(size.width));
+  const int height = static_cast<int>(std::lround(size.height));
   if (width <= 0 || height <= 0 || !startHidden()) return {};
 
   GLuint frame = 0, stencil = 0, target = newTexture();
@@ -334,8 +427,7 @@ Image Renderer::drawToImage(const DrawList& list) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   glClearColor(0, 0, 0, 0);
-  const std::optional<DrawList> sparse = sparser(list);
-  submit(sparse ? *sparse : list, {0, 0, width, height});
+  draw({0, 0, static_cast<float>(width), static_cast<float>(height)});
   Image image = readPixels(width, height);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -349,37 +441,56 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
 
-void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part) {
+void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part, std::size_t fromGround,
+                      std::size_t upTo) {
   Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
   switches.cut(part);
   switches.mask({});
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (list.vertices().empty()) return;
-
-  const DrawList::Vertex& first = list.vertices().front();
-  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-  glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-  for (const DrawList::Batch& batch : list.batches()) {
+  auto pointAt = [](const DrawList& from) {
+    const DrawList::Vertex& first = from.vertices().front();
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+  };
+  auto draw = [&](const DrawList& from, const DrawList::Batch& batch) {
     const DrawList::State& state = batch.state;
     std::optional<Pixels> cut =
-        state.scissor ? std::optional(pixelsOf(*state.scissor, list.surface(), viewport)) : part;
+        state.scissor ? std::optional(pixelsOf(*state.scissor, from.surface(), viewport)) : part;
     if (part && state.scissor) cut = overlap(*cut, *part);
     // Outside the part nothing is drawn.
-    if (part && (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true)))) continue;
+    if (part && (!cut || !overlap(*cut, pixelsOf(batch.seen, from.surface(), viewport, true)))) return;
     useShader(switches,
               state.alphaThreshold >= 0 ? MASK
               : state.grey              ? GREY
                                         : PLAIN,
-              list.surface(), state.alphaThreshold);
+              from.surface(), state.alphaThreshold);
     Texture& texture = state.texture ? *state.texture : *white_.get();
     bind(switches, texture);
     switches.blend(batch.translucent || !texture.opaque_);
     switches.cut(cut);
     switches.mask(state);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  };
+  if (fromGround) {
+    // The ground's picture runs up from the bottom row of its target.
+    DrawList ground;
+    ground.reset(list.surface());
+    const Rect& shown = ground_.viewport;
+    ground.addQuad({}, ground_.picture.get(), {{}, list.surface()},
+                   {shown.x, shown.y + shown.height, shown.width, -shown.height});
+    pointAt(ground);
+    draw(ground, ground.batches().front());
+  }
+  if (list.vertices().empty()) return;
+  pointAt(list);
+  for (std::size_t index = 0; index < list.batches().size() && index < upTo; ++index) {
+    const DrawList::Batch& batch = list.batches()[index];
+    // Of what the ground holds, only the marks that later batches are drawn in are made again.
+    if (batch.count == 0 || (index < fromGround && batch.state.stencil == DrawList::Stencil::Keep)) continue;
+    draw(list, batch);
   }
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Graphics/DrawList.h"
 
@@ -26,14 +29,21 @@ class Renderer {
   /// Whether the window can be shown a part at a time, so that a frame need only draw where it changed.
   bool showsParts() const { return showPart_ != nullptr; }
   /// Draws only `parts` of the list, in the surface's units, into `viewport` and shows just them: the rest of the
-  /// window keeps what it showed. Needs `showsParts`.
-  void drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts);
+  /// window keeps what it showed. Needs `showsParts`. `steadyBatches` of the list's first batches are as they were
+  /// in the frame before; where the first ones stay so, a part starts from a picture of what they drew.
+  void drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts, std::size_t steadyBatches);
+  /// Draws `first` whole and then `next` in `parts` on it, as a window would show them one after the other, on a
+  /// clear ground of the surface size. For the tests of drawing in parts.
+  Image drawInPartsToImage(const DrawList& first, const DrawList& next, std::span<const Rect> parts,
+                           std::size_t steadyBatches);
   /// Draws on a clear ground of the list's surface size. Empty when there is no GL to be had.
   Image drawToImage(const DrawList& list);
   /// Waits until the graphics card has done all that it was given.
   void finish();
 
   void deleteTexture(unsigned name);
+  /// How many of the first batches of a recent frame the picture that frames drawn in parts start from holds.
+  std::size_t groundHolds() const { return ground_.batches.size(); }
 
  private:
   enum Shader { PLAIN, GREY, MASK, SHADER_COUNT };
@@ -53,10 +63,31 @@ class Renderer {
   std::optional<std::string> start(const std::string& title, Size size, unsigned windowFlags);
   bool startHidden();
   void findPartShowing();
-  /// Draws only inside `part`, in the viewport's pixels, when there is one.
+  /// What the first batches of a recent frame drew over the whole target, in its pixels, while they stay as they were.
+  struct Ground {
+    RefPtr<Texture> picture;
+    Rect viewport;
+    Size target;
+    std::vector<DrawList::Batch> batches;
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<std::uint64_t> versions;
+    double madeAt = -1e9;
+  };
+
   /// Where the texture's rows are opaque, from its pixels as they go to the graphics card.
   static void findOpaqueRuns(Texture& texture, const Image& image);
-  void submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part = {});
+  /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
+  void drawParts(const DrawList& list, Rect viewport, Size target, std::span<const Pixels> parts,
+                 std::size_t steadyBatches);
+  /// How many of the list's first batches the ground holds as they are: none when it does not hold.
+  std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
+  void makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
+  /// Runs `draw` into a target of `size` pixels off screen, and reads it back.
+  Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
+  /// Draws only inside `part`, in the viewport's pixels, when there is one; there, from the ground that holds
+  /// `fromGround` batches, when it is more than none; and only the batches before `upTo`.
+  void submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part = {}, std::size_t fromGround = 0,
+              std::size_t upTo = SIZE_MAX);
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);
 
@@ -69,6 +100,9 @@ class Renderer {
   unsigned long drawable_ = 0;
   std::array<Program, SHADER_COUNT> programs_{};
   RefPtr<Texture> white_;
+  Ground ground_;
+  /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
+  std::vector<std::size_t> recentSteady_;
 };
 
 Renderer& renderer();

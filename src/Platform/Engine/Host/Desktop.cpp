@@ -200,7 +200,7 @@ class MainLoop {
     if (!frame) return;
     // Where the window keeps what it shows, only what changed is drawn.
     if (const std::vector<Rect>& parts = pacer_.changedParts(); !parts.empty() && renderer().showsParts())
-      return renderer().drawPartsToWindow(*frame, viewport, parts);
+      return renderer().drawPartsToWindow(*frame, viewport, parts, pacer_.steadyBatches());
     renderer().drawToWindow(*frame, viewport);
     SDL_GL_SwapWindow(window_);
   }

@@ -27,6 +27,19 @@ constexpr double TOLERANCE = 1e-3;
 
 float area(Rect box) { return box.width * box.height; }
 
+/// The batch at `index` draws the same in both frames.
+template <class Frame>
+bool sameBatch(const Frame& shown, const Frame& next, std::size_t index) {
+  const DrawList::Batch &a = shown.list.batches()[index], &b = next.list.batches()[index];
+  const auto& from = shown.list.vertices();
+  const auto& to = next.list.vertices();
+  return a.state == b.state && a.translucent == b.translucent && a.count == b.count &&
+         shown.versions[index] == next.versions[index] &&
+         std::equal(from.begin() + static_cast<std::ptrdiff_t>(a.first),
+                    from.begin() + static_cast<std::ptrdiff_t>(a.first + a.count),
+                    to.begin() + static_cast<std::ptrdiff_t>(b.first));
+}
+
 Rect united(Rect a, Rect b) {
   const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
   return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
@@ -117,6 +130,10 @@ const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
   settling_ = stale_ || next.list != shown.list || next.versions != shown.versions;
   if (!settling_) return nullptr;
   const std::optional<std::vector<Rect>> parts = stale_ ? std::nullopt : partsBetween(shown, next);
+  steadyBatches_ = 0;
+  while (!stale_ && steadyBatches_ < std::min(shown.list.batches().size(), next.list.batches().size()) &&
+         sameBatch(shown, next, steadyBatches_))
+    ++steadyBatches_;
   stale_ = false;
   shown_ = 1 - shown_;
   // As what is hidden moves, the window shows the next frame already.

@@ -27,6 +27,8 @@ class FramePacer {
   /// Where the frame last returned differs from the one drawn before it, in the surface's units: a few boxes that
   /// hold every pixel that may have changed. None when it is to be drawn whole.
   const std::vector<Rect>& changedParts() const { return changedParts_; }
+  /// Of the frame last returned, how many of its first batches are just as in the frame drawn before it.
+  std::size_t steadyBatches() const { return steadyBatches_; }
   /// The next frame is drawn whole whatever it shows, as after a resize, or when the window was uncovered.
   void redraw() { stale_ = true; }
   /// How long the loop may wait for input before the next step: 0 for the next frame, infinite for ever.
@@ -51,6 +53,7 @@ class FramePacer {
 
   std::array<Frame, 2> frames_;
   std::vector<Rect> changedParts_;
+  std::size_t steadyBatches_ = 0;
   std::size_t shown_ = 0;
   bool stale_ = true;
   /// A frame was just drawn: the next one may differ by itself, as a label settles on its sharpest size.
