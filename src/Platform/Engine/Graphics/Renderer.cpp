@@ -448,7 +448,8 @@ void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<P
              static_cast<int>(viewport.height));
   switches.cut(part);
   switches.mask({});
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // The ground covers all that the colour was cleared to.
+  glClear(fromGround ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   auto pointAt = [](const DrawList& from) {
     const DrawList::Vertex& first = from.vertices().front();
     glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);

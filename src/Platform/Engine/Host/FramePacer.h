@@ -18,7 +18,7 @@ class FramePacer {
   /// (a glow, a sweep light, twinkling particles) is drawn at a resting pace of so many frames a second. Anything
   /// else that changes is drawn at once.
   static constexpr double RESTING_AFTER = 2;
-  static constexpr double RESTING_PACE = 12;
+  static constexpr double RESTING_PACE = 6;
 
   /// Builds the frame after a step, unless nothing that may have changed it ran (no input, and the director's
   /// step said so). Null when it shows just what the last one drawn showed; else the frame, which counts as drawn
