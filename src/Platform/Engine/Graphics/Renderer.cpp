@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstddef>
 #include <cstring>
+#include <tuple>
 
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
@@ -309,6 +311,7 @@ void Renderer::findPartShowing() {
 }
 
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
+  ++drawing_;
   glClearColor(0, 0, 0, 1);
   const std::optional<DrawList> sparse = sparser(list);
   submit(sparse ? *sparse : list, viewport);
@@ -316,6 +319,7 @@ void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
 
 void Renderer::drawPartsToWindow(const DrawList& list, Rect viewport, std::span<const Rect> parts,
                                  std::size_t steadyBatches) {
+  ++drawing_;
   glClearColor(0, 0, 0, 1);
   const Pixels shown = pixelsOf({{}, list.surface()}, list.surface(), viewport);
   std::vector<Pixels> drawn;
@@ -389,6 +393,11 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
     ground_.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
   }
   ground_.madeAt = clock().steadySeconds();
+  ++ground_.made;
+  // Its picture runs up from the bottom row of the target.
+  ground_.quad.reset(list.surface());
+  ground_.quad.addQuad({}, ground_.picture.get(), {{}, list.surface()},
+                       {viewport.x, viewport.y + viewport.height, viewport.width, -viewport.height});
 }
 
 Image Renderer::drawToImage(const DrawList& list) {
@@ -427,6 +436,7 @@ Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   glClearColor(0, 0, 0, 0);
+  ++drawing_;
   draw({0, 0, static_cast<float>(width), static_cast<float>(height)});
   Image image = readPixels(width, height);
 
@@ -450,11 +460,21 @@ void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<P
   switches.mask({});
   // The ground covers all that the colour was cleared to.
   glClear(fromGround ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  auto pointAt = [](const DrawList& from) {
-    const DrawList::Vertex& first = from.vertices().front();
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+  // Each list goes to the graphics card once a drawing, however many parts it is drawn in.
+  auto pointAt = [this](const DrawList& from, VertexBuffer& buffer, std::uint64_t drawing) {
+    using Vertex = DrawList::Vertex;
+    if (!buffer.name) glGenBuffers(1, &buffer.name);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+    const std::tuple holds{from.vertices().data(), from.vertices().size(), drawing};
+    if (std::exchange(buffer.holds, holds) != holds)
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(from.vertices().size() * sizeof(Vertex)),
+                   from.vertices().data(), GL_STREAM_DRAW);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
   };
   auto draw = [&](const DrawList& from, const DrawList::Batch& batch) {
     const DrawList::State& state = batch.state;
@@ -476,17 +496,11 @@ void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<P
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   };
   if (fromGround) {
-    // The ground's picture runs up from the bottom row of its target.
-    DrawList ground;
-    ground.reset(list.surface());
-    const Rect& shown = ground_.viewport;
-    ground.addQuad({}, ground_.picture.get(), {{}, list.surface()},
-                   {shown.x, shown.y + shown.height, shown.width, -shown.height});
-    pointAt(ground);
-    draw(ground, ground.batches().front());
+    pointAt(ground_.quad, groundVertices_, ground_.made);
+    draw(ground_.quad, ground_.quad.batches().front());
   }
   if (list.vertices().empty()) return;
-  pointAt(list);
+  pointAt(list, listVertices_, drawing_);
   for (std::size_t index = 0; index < list.batches().size() && index < upTo; ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     // Of what the ground holds, only the marks that later batches are drawn in are made again.

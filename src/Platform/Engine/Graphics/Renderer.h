@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Platform/Engine/Graphics/DrawList.h"
@@ -72,6 +73,15 @@ class Renderer {
     std::vector<DrawList::Vertex> vertices;
     std::vector<std::uint64_t> versions;
     double madeAt = -1e9;
+    /// How many grounds were made before this one, over the run.
+    std::uint64_t made = 0;
+    /// It drawn over the surface.
+    DrawList quad;
+  };
+  /// A buffer on the graphics card, and the vertices it holds: where they were, how many, and for which drawing.
+  struct VertexBuffer {
+    unsigned name = 0;
+    std::tuple<const void*, std::size_t, std::uint64_t> holds;
   };
 
   /// Where the texture's rows are opaque, from its pixels as they go to the graphics card.
@@ -101,6 +111,9 @@ class Renderer {
   std::array<Program, SHADER_COUNT> programs_{};
   RefPtr<Texture> white_;
   Ground ground_;
+  VertexBuffer listVertices_, groundVertices_;
+  /// Counts the drawings, each of a list whole or in parts.
+  std::uint64_t drawing_ = 0;
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
 };
