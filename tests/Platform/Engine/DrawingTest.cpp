@@ -24,6 +24,24 @@ struct Drawing : support::ScreenTest {
     return place(create<ColorLayer>(color, box.size())).at(box.origin()).get();
   }
 
+  /// 100 x 100 pixels, each of its own colour.
+  static Picture gradient() {
+    Image image(100, 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) image.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
+    return Picture(std::move(image));
+  }
+  /// What the list's triangles cover, in square units.
+  static float area(const DrawList& list) {
+    float sum = 0;
+    for (std::size_t i = 0; i + 2 < list.vertices().size(); i += 3) {
+      const Point a = list.vertices()[i].position, b = list.vertices()[i + 1].position,
+                  c = list.vertices()[i + 2].position;
+      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return sum;
+  }
+
   Image draw() { return capture(scene, {100, 100}); }
   void expectPixels(std::initializer_list<std::pair<Point, Color>> expected) {
     const Image image = draw();
@@ -212,10 +230,7 @@ TEST_F(Drawing, ABatchHiddenWholeIsLeftOut) {
 // What an opaque box hides of the quads drawn before it is left out of what is drawn, to the same pixels; the list
 // itself keeps them whole, and what is drawn over the box, or within a mask, or as a mask, stays.
 TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
-  Image ground(100, 100);
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
-  const Picture picture(std::move(ground));
+  const Picture picture = gradient();
   auto drawn = [&](bool hiding) {
     DrawList list;
     list.reset({100, 100});
@@ -239,15 +254,6 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
   drawn(false);  // The picture is on the graphics card.
   const DrawList whole = drawn(false), hidden = drawn(true);
   EXPECT_EQ(hidden.vertices(), whole.vertices()) << "frames compare by what they show";
-  auto area = [](const DrawList& list) {
-    float sum = 0;
-    for (std::size_t i = 0; i + 2 < list.vertices().size(); i += 3) {
-      const Point a = list.vertices()[i].position, b = list.vertices()[i + 1].position,
-                  c = list.vertices()[i + 2].position;
-      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    return sum;
-  };
   const DrawList sparse = hidden.withoutHidden();
   // Under the joined box, 65 x 45, the ground and the red square's part, 20 x 25, are left out.
   EXPECT_FLOAT_EQ(area(whole) - area(sparse), 65 * 45 + 20 * 25);
@@ -257,9 +263,6 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
 // A picture drawn at full size or larger hides what lies under the opaque rows about its middle, slice by slice for
 // a nine-slice, to the same pixels; drawn smaller, or once its pixels change, it hides nothing.
 TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
-  Image ground(100, 100);
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
   // Opaque but for a soft rim three pixels wide and a cut-off corner.
   Image panel(60, 40, Color(0, 90, 200));
   for (int y = 0; y < 40; ++y)
@@ -269,7 +272,7 @@ TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
       else if (x + y < 6)
         panel.at(x, y) = Color::Clear;
   const Picture panelPicture(std::move(panel));
-  place(create<Sprite>(Picture(std::move(ground)))).at(50, 50).in(scene);
+  place(create<Sprite>(gradient())).at(50, 50).in(scene);
   auto* whole = place(create<Sprite>(panelPicture)).at(35, 75).in(scene);
   RefPtr<NineSlice> stretched = create<NineSlice>();
   stretched->setPicture(panelPicture);
@@ -282,15 +285,6 @@ TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
     scene->draw(list, {});
     list.gather();
     return list;
-  };
-  auto area = [](const DrawList& list) {
-    float sum = 0;
-    for (std::size_t i = 0; i + 2 < list.vertices().size(); i += 3) {
-      const Point a = list.vertices()[i].position, b = list.vertices()[i + 1].position,
-                  c = list.vertices()[i + 2].position;
-      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    return sum;
   };
   EXPECT_FALSE(build().hidesAny()) << "before its pixels are on the graphics card";
   const Image unhidden = draw();
@@ -313,10 +307,7 @@ TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
 // stayed as they were for some frames, from a picture of what they drew, with the marks of a mask among them made
 // again; and once they change, without it.
 TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
-  Image ground(100, 100);
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 100; ++x) ground.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
-  const Picture picture(std::move(ground));
+  const Picture picture = gradient();
   auto frame = [&](float moved, Color under) {
     DrawList list;
     list.reset({100, 100});
