@@ -1,5 +1,6 @@
 // Pixels read back from a real GL context.
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Clipping.h"
@@ -443,6 +444,73 @@ TEST_F(Drawing, APictureDrawnSmallIsSampledFromItsSmallerLevels) {
     const Color found = image.at(x, 95);
     EXPECT_NEAR(found.g, 128, 12) << "at " << x;
   }
+}
+
+// Small pictures from files and the glyphs of text are drawn from one page, in one batch, and look as they would from
+// textures of their own: magnified, off whole pixels, with translucent edges.
+TEST_F(Drawing, SmallPicturesAndTextShareAPageAndLookAsOnTheirOwn) {
+  files().addSearchPath(data.path());
+  auto picture = [this](const char* name, int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        image.at(x, y) = Color(40 * x, 50 * y, 255 - 30 * x, x == 0 || y == height - 1 ? 128 : 255);
+    writeFile(data.path() / name, image.toPng());
+    return Picture(image);
+  };
+  const Picture wide = picture("wide.png", 6, 4), square = picture("square.png", 5, 5);
+  auto lay = [this](RefPtr<Sprite> first, RefPtr<Sprite> second) {
+    scene->removeChildren();
+    place(first).anchor(Anchor::BottomLeft).at(3.3f, 2.6f).scale(7).in(scene);
+    place(label("一", 30)).at(50, 70).in(scene);
+    place(second).anchor(Anchor::BottomLeft).at(60.5f, 10.2f).scale(5.5f).in(scene);
+    DrawList list;
+    director().buildDrawList(list);
+    return std::pair(list.batches().size(), draw());
+  };
+  const auto [ownBatches, own] = lay(create<Sprite>(wide), create<Sprite>(square));
+  const auto [pageBatches, paged] = lay(sprite("wide.png"), sprite("square.png"));
+  EXPECT_EQ(ownBatches, 4u) << "the ground, a picture, the text, a picture";
+  EXPECT_EQ(pageBatches, 2u) << "the ground and the page";
+  ASSERT_EQ(paged.pixels.size(), own.pixels.size());
+  int unlike = 0;
+  for (std::size_t i = 0; i < own.pixels.size(); ++i) {
+    const Color a = own.pixels[i], b = paged.pixels[i];
+    unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 1;
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
+// A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.
+// A picture sampled beyond its edges is drawn from its own texture, which repeats them.
+TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
+  Pages& shared = pages();
+  ASSERT_EQ(shared.count(), 0u);
+  const Image red(10, 10, Color::Red);
+  Pages::Spot first = shared.store(red, true);
+  shared.release(first, true);
+  Pages::Spot second = shared.store(red, true);
+  EXPECT_NE(second.region, first.region);
+  shared.trim();
+  Pages::Spot third = shared.store(red, true);
+  EXPECT_EQ(third.region, first.region);
+  EXPECT_EQ(third.page, first.page);
+  EXPECT_FALSE(shared.store(Image(Pages::SIDE, 1), true).page) << "larger than a page with its border";
+  first = second = third = {};
+  shared.trim();
+  EXPECT_EQ(shared.count(), 0u);
+
+  writeFile(data.path() / "red.png", red.toPng());
+  const RefPtr<Texture> texture = create<Texture>(data.path() / "red.png", Size(10, 10));
+  DrawList list;
+  list.reset({100, 100});
+  list.addQuad({}, texture.get(), {0, 0, 20, 20}, {0, 0, 10, 10});
+  EXPECT_NE(list.batches().back().state.texture, texture.get()) << "on a page";
+  list.addQuad({}, texture.get(), {40, 0, 30, 20}, {-5, 0, 15, 10});
+  EXPECT_EQ(list.batches().back().state.texture, texture.get());
+  list.addQuad({}, texture.get(), {0, 40, 20, 20}, {0, 0, 10, 10});
+  EXPECT_EQ(list.batches().back().state.texture, texture.get()) << "for good";
+  EXPECT_EQ(renderer().drawToImage(list).at(65, 90), Color::Red);
 }
 
 }  // namespace

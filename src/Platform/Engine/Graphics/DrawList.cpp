@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Platform/Engine/Graphics/Pages.h"
+
 namespace engine {
 namespace {
 
@@ -163,7 +165,7 @@ bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect targe
   const bool plainState =
       !state_.scissor && state_.stencilDepth == 0 && state_.stencil == Stencil::Keep && state_.alphaThreshold < 0;
   // A picture's transparency is known once it is on the graphics card.
-  const bool opaqueTexture = !texture || (texture->glName_ && texture->opaque_ && texture->patches_.empty());
+  const bool opaqueTexture = !texture || (texture->pixelsKnown() && texture->opaque_ && texture->patches_.empty());
   auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
   if (!plainState || !opaqueTexture || pen.additive || !opaque(top) || !opaque(bottom)) return false;
   const std::array<Point, 4> quad{pen.transform(target.origin()), pen.transform(Point(target.right(), target.y)),
@@ -193,10 +195,14 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   if (onSurface.width <= 0 || onSurface.height <= 0 ||
       !onSurface.intersects(state_.scissor.value_or(Rect({}, surface_))))
     return;
+  bool small = false;
   if (texture && !texture->file_.empty()) {
-    float shrink = SMALL_SCALE / pixelsPerUnit_;
-    texture->drawnSmall_ |=
-        onSurface.width < std::abs(region.width) * shrink && onSurface.height < std::abs(region.height) * shrink;
+    const float across = onSurface.width * pixelsPerUnit_ / std::abs(region.width),
+                down = onSurface.height * pixelsPerUnit_ / std::abs(region.height);
+    texture->drawnSmall_ |= across < SMALL_SCALE && down < SMALL_SCALE;
+    // Once it has smaller levels, they are sampled wherever it is drawn at less than this.
+    constexpr float SAMPLED_SMALLER = 0.7071f;
+    small = texture->drawnSmall_ && std::min(across, down) < SAMPLED_SMALLER;
   }
   // What an opaque quad over the whole surface covers need not be drawn at all.
   if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
@@ -205,18 +211,18 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     painted_.clear();
     hiders_.clear();
   }
-  if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top)) return;
+  if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top, small)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
   const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};
   const Corner topLeft{{target.x, target.top()}, region.origin(), top};
   const Corner topRight{{target.right(), target.top()}, {region.right(), region.y}, top};
   const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
   const std::size_t first = vertices_.size();
-  addTriangles(pen, texture, corners);
+  paint(pen, texture, corners, small);
   // A quad that an opaque one drawn later covers whole, within what both may show, is flattened to nothing.
   if (state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0) return;
   const Rect within = state_.scissor.value_or(Rect({}, surface_));
-  const bool opaqueTexture = !texture || (texture->glName_ && texture->opaque_ && texture->patches_.empty());
+  const bool opaqueTexture = !texture || (texture->pixelsKnown() && texture->opaque_ && texture->patches_.empty());
   auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
   const bool upright = pen.transform.xAxis.y == 0 && pen.transform.yAxis.x == 0;
   if (upright && opaqueTexture && !pen.additive && opaque(top) && opaque(bottom)) {
@@ -237,7 +243,7 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   if (painted_.size() > RECENT_PAINTED) painted_.erase(painted_.begin());
 }
 
-bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color) {
+bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color, bool small) {
   const Transform& map = pen.transform;
   if (map.xAxis.y != 0 || map.yAxis.x != 0 || map.xAxis.x == 0 || map.yAxis.y == 0) return false;
   const Rect hole = map.inverse()(*covered_).overlap(target);
@@ -258,26 +264,51 @@ bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect 
     const Corner topLeft{{part.x, part.top()}, texels.origin(), color};
     const Corner topRight{{part.right(), part.top()}, {texels.right(), texels.y}, color};
     const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
-    addTriangles(pen, texture, corners);
+    paint(pen, texture, corners, small);
   }
   return true;
 }
 
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
-  state_.texture = texture;
+  paint(pen, texture, corners, false);
+}
+
+void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> corners, bool small) {
+  // A picture from a file is drawn from its page, while it is sampled only within itself. Drawn small, it is sampled
+  // from the smaller levels of its own texture.
+  Texture* drawn = texture;
+  Point onPage;
+  if (texture && !texture->ownTexture_ && !texture->isPage_ && !small) {
+    const Size size = texture->size();
+    auto within = [size](const Corner& corner) {
+      return corner.texel.x >= 0 && corner.texel.y >= 0 && corner.texel.x <= size.width &&
+             corner.texel.y <= size.height;
+    };
+    if (!std::ranges::all_of(corners, within)) {
+      pages().release(*texture);
+      texture->ownTexture_ = true;
+    } else if (Texture* page = pages().pageOf(*texture)) {
+      drawn = page;
+      onPage = texture->onPage_;
+    }
+  }
+  state_.texture = drawn;
   state_.grey = pen.look == Look::Grey;
   const bool starts = batches_.empty() || batches_.back().state != state_;
   if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}, {}});
   Batch& batch = batches_.back();
   batch.count += corners.size();
-  const Size texels = texture ? texture->size() : Size(1, 1);
+  const Size texels = drawn ? drawn->size() : Size(1, 1);
   if (corners.empty()) return;
+  // A page holds opaque pictures and others: the batch tells which it draws.
+  batch.translucent |= drawn && drawn->isPage_ && (drawn == texture || !texture->opaque_);
   Point low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
   for (const Corner& corner : corners) {
     Color color = premultiplied(tinted(corner.color, pen.color), pen);
     batch.translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
-    vertices_.push_back({position, {corner.texel.x / texels.width, corner.texel.y / texels.height}, color});
+    const Point texel = onPage + corner.texel;
+    vertices_.push_back({position, {texel.x / texels.width, texel.y / texels.height}, color});
     low = {std::min(low.x, position.x), std::min(low.y, position.y)};
     high = {std::max(high.x, position.x), std::max(high.y, position.y)};
   }

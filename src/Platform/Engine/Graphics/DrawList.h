@@ -115,7 +115,9 @@ class DrawList {
  private:
   bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;
   /// Draws the parts of the quad outside the covered box. Returns false when it does not lie upright.
-  bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color);
+  bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color, bool small);
+  /// Adds the triangles, of a quad drawn `small` or not.
+  void paint(const Pen& pen, Texture* texture, std::span<const Corner> corners, bool small);
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
   /// A mask that lies in no other: `drawAll` covers the surface.
   void markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,

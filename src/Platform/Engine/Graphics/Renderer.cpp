@@ -83,31 +83,6 @@ constexpr std::size_t GROUND_WATCHED_AT_LEAST = 4;
 constexpr std::size_t SMALLEST_GROUND = 2;
 constexpr double GROUND_REMADE_AFTER = 1;
 
-/// Runs shorter than this are of no use to what is drawn over.
-constexpr int SHORTEST_OPAQUE_RUN = 16;
-
-}  // namespace
-
-void Renderer::findOpaqueRuns(Texture& texture, const Image& image) {
-  texture.opaqueRuns_.assign(texture.opaque_ ? 0 : static_cast<std::size_t>(image.height), {});
-  for (int row = 0; row < image.height && !texture.opaque_; ++row) {
-    auto& runs = texture.opaqueRuns_[static_cast<std::size_t>(row)];
-    for (int x = 0; x < image.width;) {
-      if (image.at(x, row).a != 255) {
-        ++x;
-        continue;
-      }
-      const int from = x;
-      while (x < image.width && image.at(x, row).a == 255) ++x;
-      if (x - from >= SHORTEST_OPAQUE_RUN) runs.emplace_back(from, x);
-    }
-  }
-  texture.runsKnown_ =
-      image.width == static_cast<int>(texture.size_.width) && image.height == static_cast<int>(texture.size_.height);
-}
-
-namespace {
-
 /// GL gives premultiplied rows from the bottom up.
 Image readPixels(int width, int height) {
   Image image(width, height);
@@ -490,7 +465,8 @@ void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<P
               from.surface(), state.alphaThreshold);
     Texture& texture = state.texture ? *state.texture : *white_.get();
     bind(switches, texture);
-    switches.blend(batch.translucent || !texture.opaque_);
+    // A page is told of the translucent pictures on it by the batches that draw them.
+    switches.blend(batch.translucent || (!texture.opaque_ && !texture.isPage_));
     switches.cut(cut);
     switches.mask(state);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
@@ -527,13 +503,18 @@ void Renderer::bind(Switches& switches, Texture& texture) {
   auto pixels = [&texture](Image image) {
     if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
     texture.opaque_ = premultiply(image);
-    findOpaqueRuns(texture, image);
+    texture.noteOpaqueRuns(image);
     return image;
   };
   Image uploaded;
   if (texture.glName_) {
     if (std::exchange(switches.texture, texture.glName_) != texture.glName_)
       glBindTexture(GL_TEXTURE_2D, texture.glName_);
+  } else if (texture.isPage_) {
+    texture.glName_ = newTexture();
+    switches.texture = texture.glName_;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(texture.size_.width),
+                 static_cast<int>(texture.size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   } else {
     texture.glName_ = newTexture();
     switches.texture = texture.glName_;

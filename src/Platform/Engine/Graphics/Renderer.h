@@ -84,8 +84,6 @@ class Renderer {
     std::tuple<const void*, std::size_t, std::uint64_t> holds;
   };
 
-  /// Where the texture's rows are opaque, from its pixels as they go to the graphics card.
-  static void findOpaqueRuns(Texture& texture, const Image& image);
   /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
   void drawParts(const DrawList& list, Rect viewport, Size target, std::span<const Pixels> parts,
                  std::size_t steadyBatches);

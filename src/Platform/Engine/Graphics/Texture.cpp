@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ Texture::Texture(std::filesystem::path file, Size size)
 
 Texture::~Texture() {
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
+  if (auto* pages = sharedIfAny<Pages>(); pages && page_) pages->release(*this);
 }
 
 void Texture::patch(int x, int row, Image part) {
@@ -43,9 +45,28 @@ Picture::Picture(Image image, std::string name)
 
 namespace engine {
 
+void Texture::noteOpaqueRuns(const Image& image) {
+  // Runs shorter than this are of no use to what is drawn over.
+  constexpr int SHORTEST_OPAQUE_RUN = 16;
+  opaqueRuns_.assign(opaque_ ? 0 : static_cast<std::size_t>(image.height), {});
+  for (int row = 0; row < image.height && !opaque_; ++row) {
+    auto& runs = opaqueRuns_[static_cast<std::size_t>(row)];
+    for (int x = 0; x < image.width;) {
+      if (image.at(x, row).a != 255) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < image.width && image.at(x, row).a == 255) ++x;
+      if (x - from >= SHORTEST_OPAQUE_RUN) runs.emplace_back(from, x);
+    }
+  }
+  runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
+}
+
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {
   // Drawn small, the levels below blur what is opaque into what is not.
-  if (!glName_ || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
+  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
   const int left = static_cast<int>(std::ceil(region.x)), right = static_cast<int>(std::floor(region.right()));
   const int top = static_cast<int>(std::ceil(region.y)), bottom = static_cast<int>(std::floor(region.top()));
   if (left < 0 || top < 0 || right > size_.width || bottom > size_.height || right - left < 3 || bottom - top < 3)

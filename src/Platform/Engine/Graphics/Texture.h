@@ -32,6 +32,7 @@ class Texture : public Object {
  private:
   friend class Renderer;
   friend class DrawList;
+  friend class Pages;
   struct Patch {
     int x;
     int row;
@@ -50,6 +51,18 @@ class Texture : public Object {
   bool runsKnown_ = false;
   bool drawnSmall_ = false;
   bool hasMipmaps_ = false;
+  /// The page that it is drawn from, and where its pixels lie on it, from the top left.
+  RefPtr<Texture> page_;
+  Point onPage_;
+  /// It holds other pictures.
+  bool isPage_ = false;
+  /// It is drawn on its own for good.
+  bool ownTexture_ = false;
+
+  /// Where its pixels are known: on the graphics card, or on a page.
+  bool pixelsKnown() const { return glName_ || page_; }
+  /// Notes where the rows of `image`, its pixels, are opaque.
+  void noteOpaqueRuns(const Image& image);
 };
 
 struct Picture {

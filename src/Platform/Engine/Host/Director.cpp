@@ -5,6 +5,7 @@
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Host/Input.h"
 #include "Platform/Engine/Text/Fonts.h"
 
@@ -76,6 +77,7 @@ std::pair<bool, bool> Director::stepActions(float seconds) {
 
 void Director::buildDrawList(DrawList& list, float pixelsPerUnit) {
   fonts().trim();
+  pages().trim();
   list.reset(surfaceSize_, pixelsPerUnit);
   if (scene_) scene_->draw(list, {});
   list.gather();

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr int ATLAS_SIDE = 1024;
-constexpr std::size_t MOST_ATLASES = 4;
+/// The pixels of the pages that the glyphs may take before they are all forgotten.
+constexpr std::size_t MOST_STORED = 4 * 1024 * 1024;
 /// Sizes are told apart to a quarter of a pixel.
 constexpr float STEPS_PER_PIXEL = 4;
 /// FreeType measures in 64ths of a pixel, and pixels are points at 72 dots an inch.
@@ -126,25 +126,21 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
 }
 
 Fonts::Glyph Fonts::store(Image image, Point offset) {
-  if (shelfX_ + image.width > ATLAS_SIDE) {
-    shelfTop_ += std::exchange(shelfHeight_, 0);
-    shelfX_ = 0;
-  }
-  if (atlases_.empty() || shelfTop_ + image.height > ATLAS_SIDE) {
-    atlases_.push_back(create<Texture>(Image(ATLAS_SIDE, ATLAS_SIDE)));
-    shelfX_ = shelfTop_ = shelfHeight_ = 0;
-  }
-  const Glyph stored{atlases_.back(), {shelfX_, shelfTop_, image.width, image.height}, offset};
-  shelfHeight_ = std::max(shelfHeight_, image.height);
-  int x = std::exchange(shelfX_, shelfX_ + image.width);
-  stored.atlas->patch(x, shelfTop_, std::move(image));
+  // Glyphs share the pages of small pictures, and so their batches. Each picture has a clear pixel all round.
+  Pages::Spot spot = pages().store(image, false);
+  if (!spot.page) return {};
+  stored_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const Glyph stored{spot.page.get(), spot.region, offset};
+  spots_.push_back(std::move(spot));
   return stored;
 }
 
 void Fonts::trim() {
-  if (atlases_.size() <= MOST_ATLASES) return;
+  if (stored_ <= MOST_STORED) return;
   glyphs_.clear();
-  atlases_.clear();
+  for (const Pages::Spot& spot : spots_) pages().release(spot, false);
+  spots_.clear();
+  stored_ = 0;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The system's fonts: how wide characters are, and their pictures in shared atlases.
+// The system's fonts: how wide characters are, and their pictures on the pages that small pictures share.
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Engine/Graphics/Texture.h"
+#include "Platform/Engine/Graphics/Pages.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -18,7 +18,7 @@ enum class Typeface { Sans, SansBold, Title };
 class Fonts {
  public:
   struct Glyph {
-    Texture* atlas = nullptr;
+    Texture* page = nullptr;
     Rect region;
     /// From the pen on the baseline to the picture's bottom left, in pixels.
     Point offset;
@@ -31,7 +31,7 @@ class Fonts {
   float advance(Typeface typeface, char32_t character);
   /// The character at `pixels` an em, grown all round by `outline` pixels.
   const Glyph& glyph(Typeface typeface, char32_t character, float pixels, float outline);
-  /// Forgets all glyphs when they have filled too many atlases. Only between frames.
+  /// Forgets all glyphs when they have filled too much of the pages. Only between frames.
   void trim();
 
  private:
@@ -49,10 +49,9 @@ class Fonts {
   std::array<std::optional<FT_FaceRec_*>, 3> faces_;
   std::unordered_map<std::uint32_t, Source> sources_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  std::vector<RefPtr<Texture>> atlases_;
-  int shelfX_ = 0;
-  int shelfTop_ = 0;
-  int shelfHeight_ = 0;
+  /// Where the glyphs' pictures lie on the pages, and how many pixels they take.
+  std::vector<Pages::Spot> spots_;
+  std::size_t stored_ = 0;
 };
 
 Fonts& fonts();

@@ -172,11 +172,11 @@ void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outli
       snaps ? Transform{{1 / pixels, 0}, {0, 1 / pixels}} : Transform{map.xAxis / scale, map.yAxis / scale};
   for (const auto& [character, baseline] : placed_) {
     const Fonts::Glyph& glyph = fonts().glyph(typeface_, character, fontSize_ * scale, outline);
-    if (!glyph.atlas) continue;
+    if (!glyph.page) continue;
     Point origin = map(baseline);
     glyphPen.transform.origin =
         snaps ? Point(std::round(origin.x * pixels), std::round(origin.y * pixels)) / pixels : origin;
-    list.addQuad(glyphPen, glyph.atlas, {glyph.offset, glyph.region.size()}, glyph.region, top, bottom);
+    list.addQuad(glyphPen, glyph.page, {glyph.offset, glyph.region.size()}, glyph.region, top, bottom);
   }
 }
 

@@ -1,0 +1,109 @@
+#include "Platform/Engine/Graphics/Pages.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Shared.h"
+
+namespace engine {
+namespace {
+
+/// The picture with a border of its own edge pixels round it, so that it is sampled at its edges as a texture of its
+/// own is, and nothing beside it on the page bleeds in.
+Image bordered(const Image& image) {
+  Image framed(image.width + 2, image.height + 2);
+  for (int row = 0; row < framed.height; ++row)
+    for (int x = 0; x < framed.width; ++x)
+      framed.at(x, row) = image.at(std::clamp(x - 1, 0, image.width - 1), std::clamp(row - 1, 0, image.height - 1));
+  return framed;
+}
+
+}  // namespace
+
+Pages& pages() { return shared<Pages>(); }
+
+std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
+  // A place that a picture let go, if this one fits in it: of the lowest that are high enough, the first so wide.
+  constexpr int LOOKED_AT = 16;
+  auto freed = page.free.lower_bound(height);
+  for (int looked = 0; freed != page.free.end() && looked < LOOKED_AT; ++freed, ++looked)
+    if (freed->second.width >= width) {
+      const Place place = freed->second;
+      page.free.erase(freed);
+      return place;
+    }
+  if (page.shelfX + width > SIDE) {
+    page.shelfTop += std::exchange(page.shelfHeight, 0);
+    page.shelfX = 0;
+  }
+  if (page.shelfTop + height > SIDE) return std::nullopt;
+  page.shelfHeight = std::max(page.shelfHeight, height);
+  return Place{std::exchange(page.shelfX, page.shelfX + width), page.shelfTop, width, height};
+}
+
+Texture* Pages::pageOf(Texture& picture) {
+  if (picture.page_) return picture.page_.get();
+  const int width = static_cast<int>(picture.size_.width), height = static_cast<int>(picture.size_.height);
+  if (picture.ownTexture_ || picture.isPage_ || picture.file_.empty() || width > LARGEST_PICTURE ||
+      height > LARGEST_PICTURE)
+    return nullptr;
+  picture.ownTexture_ = true;
+  std::optional<Image> image = Image::decode(readFile(picture.file_).value_or(""));
+  if (!image || image->width != width || image->height != height) return nullptr;
+
+  const Spot spot = store(*image, true);
+  picture.ownTexture_ = false;
+  picture.page_ = spot.page;
+  picture.onPage_ = spot.region.origin();
+  picture.opaque_ = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
+  picture.noteOpaqueRuns(*image);
+  return picture.page_.get();
+}
+
+Pages::Spot Pages::store(const Image& image, bool border) {
+  const int frame = border ? 2 : 0, width = image.width + frame, height = image.height + frame;
+  if (width > SIDE || height > SIDE) return {};
+  std::optional<Place> place;
+  auto page = pages_.begin();
+  for (; page != pages_.end() && !place; ++page) place = placeOn(*page, width, height);
+  if (!place) {
+    // Its pixels go to the graphics card a picture at a time; what lies between them is never drawn.
+    RefPtr<Texture> texture = create<Texture>(Image());
+    texture->size_ = Size(SIDE, SIDE);
+    texture->isPage_ = true;
+    pages_.push_back({texture});
+    page = pages_.end();
+    place = placeOn(pages_.back(), width, height);
+  }
+  Texture& on = *std::prev(page)->texture;
+  on.patch(place->x, place->y, border ? bordered(image) : image);
+  return {&on, Rect(place->x + frame / 2, place->y + frame / 2, image.width, image.height)};
+}
+
+void Pages::release(const Spot& spot, bool border) {
+  const int frame = border ? 2 : 0;
+  letGo(spot.page.get(), {static_cast<int>(spot.region.x) - frame / 2, static_cast<int>(spot.region.y) - frame / 2,
+                          static_cast<int>(spot.region.width) + frame, static_cast<int>(spot.region.height) + frame});
+}
+
+void Pages::letGo(const Texture* page, Place place) { released_.emplace_back(page, place); }
+
+void Pages::release(Texture& picture) {
+  if (!picture.page_) return;
+  release({picture.page_, {picture.onPage_, picture.size_}}, true);
+  picture.page_ = nullptr;
+  picture.ownTexture_ = true;
+  // What it knew of its pixels came from the page; on its own it learns them again.
+  picture.runsKnown_ = false;
+}
+
+void Pages::trim() {
+  // A frame drawn before this one may still show what lies in a place let go, so it is taken only from now on.
+  for (const auto& [texture, place] : std::exchange(released_, {}))
+    if (auto page = std::ranges::find(pages_, texture, [](const Page& page) { return page.texture.get(); });
+        page != pages_.end())
+      page->free.emplace(place.height, place);
+  std::erase_if(pages_, [](const Page& page) { return !page.texture->isShared(); });
+}
+
+}  // namespace engine

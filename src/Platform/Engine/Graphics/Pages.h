@@ -1,0 +1,65 @@
+// Pictures from files and the glyphs of text share a few large textures, their pages, so that a frame binds fewer
+// textures and draws in fewer, larger batches.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Graphics/Texture.h"
+
+namespace engine {
+
+class Pages {
+ public:
+  /// Pages are square, so many pixels a side.
+  static constexpr int SIDE = 2048;
+  /// The largest picture that a page takes, each way.
+  static constexpr int LARGEST_PICTURE = 1024;
+
+  /// The page that `picture` is drawn from, where it is given a place on one the first time it is asked for: a
+  /// picture from a file, and not large. Nothing when it is drawn on its own. What is drawn of it small is drawn
+  /// from its own texture, which has the smaller levels.
+  Texture* pageOf(Texture& picture);
+  /// The picture is drawn on its own from now on. Its place is free for another once the frame is done.
+  void release(Texture& picture);
+
+  /// Pixels put on a page, which they are drawn from as its `region`, from its top left.
+  struct Spot {
+    RefPtr<Texture> page;
+    Rect region;
+  };
+  /// Gives `image` a place on a page, unless it is larger than a page. With a `border` it is sampled at its edges as a
+  /// texture of its own would be; without, the image must end in a border of clear pixels of its own.
+  Spot store(const Image& image, bool border);
+  /// The spot is free for other pixels once the frame is done.
+  void release(const Spot& spot, bool border);
+  /// Between frames: frees the places of the pictures let go, and drops the pages that hold none.
+  void trim();
+
+  std::size_t count() const { return pages_.size(); }
+
+ private:
+  /// On a page, from its top left, with the border round the pixels where they have one.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Page {
+    RefPtr<Texture> texture;
+    int shelfX = 0, shelfTop = 0, shelfHeight = 0;
+    /// The places let go, by their height.
+    std::multimap<int, Place> free;
+  };
+
+  static std::optional<Place> placeOn(Page& page, int width, int height);
+  void letGo(const Texture* page, Place place);
+
+  std::vector<Page> pages_;
+  /// Let go since the last frame.
+  std::vector<std::pair<const Texture*, Place>> released_;
+};
+
+Pages& pages();
+
+}  // namespace engine
