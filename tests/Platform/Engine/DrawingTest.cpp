@@ -26,12 +26,13 @@ struct Drawing : support::ScreenTest {
   }
 
   /// 100 x 100 pixels, each of its own colour.
-  static Picture gradient() {
+  static Image gradientImage() {
     Image image(100, 100);
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) image.at(x, y) = Color(x * 2, y * 2, (x * y) % 256);
-    return Picture(std::move(image));
+    return image;
   }
+  static Picture gradient() { return Picture(gradientImage()); }
   /// What the list's triangles cover, in square units.
   static float area(const DrawList& list) {
     float sum = 0;
@@ -479,6 +480,22 @@ TEST_F(Drawing, SmallPicturesAndTextShareAPageAndLookAsOnTheirOwn) {
     unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 1;
   }
   EXPECT_EQ(unlike, 0);
+
+  // A picture that ends in clear pixels, as a glyph does, takes nothing from an opaque one beside it on the page.
+  const Pages::Spot red = pages().store(Image(10, 10, Color::Red));
+  Image ring(6, 6);
+  for (int y = 1; y < 5; ++y)
+    for (int x = 1; x < 5; ++x) ring.at(x, y) = Color::White;
+  const Pages::Spot beside = pages().store(ring);
+  ASSERT_EQ(beside.page, red.page);
+  auto magnified = [](Texture* texture, Rect region) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, texture, {10.3f, 10.6f, 48, 48}, region);
+    return renderer().drawToImage(list);
+  };
+  const Picture alone(ring);
+  EXPECT_EQ(magnified(beside.page.get(), beside.region).pixels, magnified(alone.texture.get(), alone.region).pixels);
 }
 
 // A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.
@@ -487,18 +504,27 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   Pages& shared = pages();
   ASSERT_EQ(shared.count(), 0u);
   const Image red(10, 10, Color::Red);
-  Pages::Spot first = shared.store(red, true);
-  shared.release(first, true);
-  Pages::Spot second = shared.store(red, true);
+  Pages::Spot first = shared.store(red);
+  shared.release(first);
+  Pages::Spot second = shared.store(red);
   EXPECT_NE(second.region, first.region);
   shared.trim();
-  Pages::Spot third = shared.store(red, true);
+  Pages::Spot third = shared.store(red);
   EXPECT_EQ(third.region, first.region);
   EXPECT_EQ(third.page, first.page);
-  EXPECT_FALSE(shared.store(Image(Pages::SIDE, 1), true).page) << "larger than a page with its border";
-  first = second = third = {};
+  EXPECT_FALSE(shared.store(Image(Pages::SIDE, 1)).page) << "larger than a page with its border";
+  // What a small picture leaves of a large place is taken by the next.
+  Pages::Spot large = shared.store(Image(1000, 1000));
+  const Rect was = large.region;
+  shared.release(large);
   shared.trim();
-  EXPECT_EQ(shared.count(), 0u);
+  const Pages::Spot small = shared.store(Image(10, 10)), next = shared.store(Image(900, 900));
+  EXPECT_EQ(small.region.origin(), was.origin());
+  EXPECT_LT(next.region.x, was.right());
+  EXPECT_LT(next.region.y, was.top());
+  first = second = third = large = {};
+  shared.trim();
+  EXPECT_EQ(shared.count(), 1u) << "the page of the last two";
 
   writeFile(data.path() / "red.png", red.toPng());
   const RefPtr<Texture> texture = create<Texture>(data.path() / "red.png", Size(10, 10));
@@ -511,6 +537,19 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   list.addQuad({}, texture.get(), {0, 40, 20, 20}, {0, 0, 10, 10});
   EXPECT_EQ(list.batches().back().state.texture, texture.get()) << "for good";
   EXPECT_EQ(renderer().drawToImage(list).at(65, 90), Color::Red);
+
+  // Once a picture has smaller levels, it is drawn from them wherever it is drawn at less than 0.7, turned too.
+  writeFile(data.path() / "gradient.png", gradientImage().toPng());
+  const RefPtr<Texture> levelled = create<Texture>(data.path() / "gradient.png", Size(100, 100));
+  list.addQuad({}, levelled.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+  EXPECT_NE(list.batches().back().state.texture, levelled.get()) << "on a page";
+  list.addQuad({}, levelled.get(), {0, 0, 40, 40}, {0, 0, 100, 100});
+  EXPECT_EQ(list.batches().back().state.texture, levelled.get());
+  Pen turned;
+  const float side = 0.6f * std::sqrt(0.5f);
+  turned.transform = {{side, side}, {-side, side}, {50, 10}};
+  list.addQuad(turned, levelled.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+  EXPECT_EQ(list.batches().back().state.texture, levelled.get());
 }
 
 }  // namespace

@@ -202,7 +202,10 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     texture->drawnSmall_ |= across < SMALL_SCALE && down < SMALL_SCALE;
     // Once it has smaller levels, they are sampled wherever it is drawn at less than this.
     constexpr float SAMPLED_SMALLER = 0.7071f;
-    small = texture->drawnSmall_ && std::min(across, down) < SAMPLED_SMALLER;
+    // Along the quad's own sides, as the graphics card measures it: turned, its upright box is wider than it is.
+    const float along = pen.transform.xAxis.length() * std::abs(target.width) * pixelsPerUnit_ / std::abs(region.width),
+                up = pen.transform.yAxis.length() * std::abs(target.height) * pixelsPerUnit_ / std::abs(region.height);
+    small = texture->drawnSmall_ && std::min(along, up) < SAMPLED_SMALLER;
   }
   // What an opaque quad over the whole surface covers need not be drawn at all.
   if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
@@ -270,7 +273,8 @@ bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect 
 }
 
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
-  paint(pen, texture, corners, false);
+  // Of triangles the scale is not known: a picture with smaller levels is drawn from them.
+  paint(pen, texture, corners, texture && texture->drawnSmall_);
 }
 
 void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> corners, bool small) {

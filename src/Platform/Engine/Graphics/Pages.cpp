@@ -30,7 +30,11 @@ std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
     if (freed->second.width >= width) {
       const Place place = freed->second;
       page.free.erase(freed);
-      return place;
+      // What it leaves of the place, beside it and below it, is free for others.
+      if (place.width > width) page.free.emplace(height, Place{place.x + width, place.y, place.width - width, height});
+      if (place.height > height)
+        page.free.emplace(place.height - height, Place{place.x, place.y + height, place.width, place.height - height});
+      return {Place{place.x, place.y, width, height}};
     }
   if (page.shelfX + width > SIDE) {
     page.shelfTop += std::exchange(page.shelfHeight, 0);
@@ -51,7 +55,7 @@ Texture* Pages::pageOf(Texture& picture) {
   std::optional<Image> image = Image::decode(readFile(picture.file_).value_or(""));
   if (!image || image->width != width || image->height != height) return nullptr;
 
-  const Spot spot = store(*image, true);
+  const Spot spot = store(*image);
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
   picture.onPage_ = spot.region.origin();
@@ -60,8 +64,8 @@ Texture* Pages::pageOf(Texture& picture) {
   return picture.page_.get();
 }
 
-Pages::Spot Pages::store(const Image& image, bool border) {
-  const int frame = border ? 2 : 0, width = image.width + frame, height = image.height + frame;
+Pages::Spot Pages::store(const Image& image) {
+  const int width = image.width + 2, height = image.height + 2;
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
   auto page = pages_.begin();
@@ -76,21 +80,20 @@ Pages::Spot Pages::store(const Image& image, bool border) {
     place = placeOn(pages_.back(), width, height);
   }
   Texture& on = *std::prev(page)->texture;
-  on.patch(place->x, place->y, border ? bordered(image) : image);
-  return {&on, Rect(place->x + frame / 2, place->y + frame / 2, image.width, image.height)};
+  on.patch(place->x, place->y, bordered(image));
+  return {&on, Rect(place->x + 1, place->y + 1, image.width, image.height)};
 }
 
-void Pages::release(const Spot& spot, bool border) {
-  const int frame = border ? 2 : 0;
-  letGo(spot.page.get(), {static_cast<int>(spot.region.x) - frame / 2, static_cast<int>(spot.region.y) - frame / 2,
-                          static_cast<int>(spot.region.width) + frame, static_cast<int>(spot.region.height) + frame});
+void Pages::release(const Spot& spot) {
+  letGo(spot.page.get(), {static_cast<int>(spot.region.x) - 1, static_cast<int>(spot.region.y) - 1,
+                          static_cast<int>(spot.region.width) + 2, static_cast<int>(spot.region.height) + 2});
 }
 
 void Pages::letGo(const Texture* page, Place place) { released_.emplace_back(page, place); }
 
 void Pages::release(Texture& picture) {
   if (!picture.page_) return;
-  release({picture.page_, {picture.onPage_, picture.size_}}, true);
+  release({picture.page_, {picture.onPage_, picture.size_}});
   picture.page_ = nullptr;
   picture.ownTexture_ = true;
   // What it knew of its pixels came from the page; on its own it learns them again.

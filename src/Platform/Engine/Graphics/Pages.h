@@ -30,18 +30,18 @@ class Pages {
     RefPtr<Texture> page;
     Rect region;
   };
-  /// Gives `image` a place on a page, unless it is larger than a page. With a `border` it is sampled at its edges as a
-  /// texture of its own would be; without, the image must end in a border of clear pixels of its own.
-  Spot store(const Image& image, bool border);
+  /// Gives `image` a place on a page, unless it is larger than a page, with a border of its own edge pixels round it,
+  /// so that it is sampled at its edges as a texture of its own would be and takes nothing from what lies beside it.
+  Spot store(const Image& image);
   /// The spot is free for other pixels once the frame is done.
-  void release(const Spot& spot, bool border);
+  void release(const Spot& spot);
   /// Between frames: frees the places of the pictures let go, and drops the pages that hold none.
   void trim();
 
   std::size_t count() const { return pages_.size(); }
 
  private:
-  /// On a page, from its top left, with the border round the pixels where they have one.
+  /// On a page, from its top left, with the border round the pixels.
   struct Place {
     int x = 0, y = 0, width = 0, height = 0;
   };

@@ -126,8 +126,8 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
 }
 
 Fonts::Glyph Fonts::store(Image image, Point offset) {
-  // Glyphs share the pages of small pictures, and so their batches. Each picture has a clear pixel all round.
-  Pages::Spot spot = pages().store(image, false);
+  // Glyphs share the pages of small pictures, and so their batches.
+  Pages::Spot spot = pages().store(image);
   if (!spot.page) return {};
   stored_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   const Glyph stored{spot.page.get(), spot.region, offset};
@@ -138,7 +138,7 @@ Fonts::Glyph Fonts::store(Image image, Point offset) {
 void Fonts::trim() {
   if (stored_ <= MOST_STORED) return;
   glyphs_.clear();
-  for (const Pages::Spot& spot : spots_) pages().release(spot, false);
+  for (const Pages::Spot& spot : spots_) pages().release(spot);
   spots_.clear();
   stored_ = 0;
 }
