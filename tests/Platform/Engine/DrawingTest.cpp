@@ -305,6 +305,20 @@ TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {
   EXPECT_FALSE(build().hidesAny()) << "its pixels changed";
 }
 
+// A clip that ends half-way across a pixel leaves that pixel to what lies under it: what an opaque picture in the clip
+// hides ends a pixel in from the clip's edges.
+TEST_F(Drawing, WhatAPictureInAClipHidesEndsWithinTheClip) {
+  place(create<Sprite>(gradient())).at(50, 50).in(scene);
+  place(create<ClipRect>(Rect(20.5f, 20.5f, 59, 59)))
+      .in(scene)
+      ->add(place(create<Sprite>(Picture(Image(90, 90, Color(0, 90, 200))))).at(50, 50).get());
+  const Image unhidden = draw();
+  DrawList list;
+  director().buildDrawList(list);
+  ASSERT_TRUE(list.hidesAny());
+  EXPECT_EQ(draw().pixels, unhidden.pixels);
+}
+
 // A frame drawn in parts on the one before it shows just what it shows drawn whole: once the first batches have
 // stayed as they were for some frames, from a picture of what they drew, with the marks of a mask among them made
 // again; and once they change, without it.

@@ -78,7 +78,13 @@ void addPartOf(std::span<const Vertex, 6> quad, Rect box, std::vector<Vertex>& t
 void DrawList::hideUnder(Rect box) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
-  if (state_.scissor) box = box.overlap(*state_.scissor);
+  // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
+  // lets be drawn, a pixel in from its edges.
+  if (state_.scissor) {
+    const float pixel = 1 / pixelsPerUnit_;
+    const Rect& cut = *state_.scissor;
+    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
+  }
   if (box.width <= 0 || box.height <= 0) return;
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
   if (!hiders_.empty()) {
