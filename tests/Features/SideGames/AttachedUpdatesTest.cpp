@@ -215,6 +215,7 @@ TEST_F(AttachedUpdates, RefusedPackagesAndAddressesToastAndTouchNothing) {
       {"an entry outside its folder", SmallGameFault::OutsideTop, "", "解压失败，请重新下载"},
       {"a damaged entry", SmallGameFault::DamagedEntry, "", "解压失败，请重新下载"},
       {"a manifest that searches above", SmallGameFault::ParentSearchPath, "", "解压失败，请重新下载"},
+      {"an archive whose folder is above", SmallGameFault::ArchiveAbove, "", "解压失败，请重新下载"},
       {"a missing package", SmallGameFault::Missing, "", "下载失败，请重新下载"},
       {"a host not named", SmallGameFault::None, "http://games.example.com", "获取游戏配置失败, 请求失败！"},
       {"plain http on an https host", SmallGameFault::None, host, "获取游戏配置失败, 请求失败！"},
@@ -267,6 +268,23 @@ TEST_F(AttachedUpdates, RefusedUpdatesLeaveTheInstalledCopyAsItIs) {
   webServer.spoilSmallGames(SmallGameFault::None);
   press(FLIPCARD);
   untilToast("更新成功，开始游戏吧！");
+}
+
+TEST_F(AttachedUpdates, ACopyWhoseManifestNamesAPlaceAboveItIsFetchedAgainAndTheDataFolderStays) {
+  openList();
+  install(FLIPCARD);
+  // As a package that listed an archive it did not hold would have left it.
+  const fs::path manifest = data() / "smallgame/flipcard/src/manifest/project.manifest";
+  std::string listed = engine::readFile(manifest).value();
+  listed.insert(listed.find(R"("assets":{)") + 10, R"("...zip":{"sha256":"","size":0,"compressed":true},)");
+  ASSERT_TRUE(engine::writeFile(manifest, listed));
+  ASSERT_TRUE(engine::writeFile(data() / "records.db", "records"));
+  webServer.setSmallGameVersion(2);
+  press(FLIPCARD);
+  untilToast("下载成功，点击开始游戏吧");
+  EXPECT_EQ(engine::readFile(data() / "records.db"), "records");
+  EXPECT_TRUE(engine::updates::Manifest::load(manifest.string())) << "the package's own manifest again";
+  EXPECT_TRUE(webServer.calls("/smallgame/accesstoken").empty());
 }
 
 TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {

@@ -184,6 +184,8 @@ TEST_F(Updates, AnUnusableManifestEndsTheUpdateBeforeAnyFile) {
       {"an absolute file", {.body = support::manifestJson(absolute)}, "2"},
       {"a file in the updater's own folder", {.body = R"({"version":"2","assets":{".staging/x":{}}})"}, "2"},
       {"a wrong type", {.body = R"({"version":2})"}, "2"},
+      {"nested three million deep", {.body = std::string(3'000'000, '[')}, "2"},
+      {"larger than a manifest may be", {.body = support::manifestJson(v2) + std::string(5 << 20, ' ')}, "2"},
   };
   for (const auto& [what, manifest, code] : cases) {
     web.publish(v2);
@@ -193,6 +195,39 @@ TEST_F(Updates, AnUnusableManifestEndsTheUpdateBeforeAnyFile) {
     EXPECT_THAT(run(*updater), ElementsAre(code)) << what;
     EXPECT_THAT(web.asked(), ElementsAre("/files/project.manifest", "/files/version.manifest")) << what;
     EXPECT_TRUE(updated().empty()) << what;
+  }
+  // A version file nested as deep only costs the shortcut.
+  web.publish(v1);
+  web.set("/files/version.manifest", {.body = std::string(3'000'000, '{')});
+  auto updater = makeUpdater();
+  EXPECT_THAT(run(*updater), ElementsAre("4"));
+}
+
+TEST_F(Updates, NamesThatStepAboveTheCopyAreRefusedAndTheDataFolderStays) {
+  // What an earlier update left, and a record of the game beside the copies.
+  engine::makeFolder(updates / "src");
+  engine::writeFile(updates / "src/kept.lua", "kept");
+  engine::writeFile(data.path() / "records.db", "records");
+  const std::string archive = support::makeZip({{"art/a.png", "png"}});
+  for (const char* name : {"...zip", "src/...zip", "..zip", "src/..zip"}) {
+    // Listed by the installed copy alone, or by both unchanged, it would be dropped; listed by the update alone, it
+    // would be staged.
+    GameRelease listed = v1;
+    listed.files[name] = archive;
+    listed.compressed = {name};
+    GameRelease next = web.release("2.0", v1.files), kept = listed;
+    kept.version = "2.0";
+    for (const auto& [local, remote, code] :
+         {std::tuple(listed, next, "0"), std::tuple(listed, kept, "0"), std::tuple(v1, kept, "2")}) {
+      install(local);
+      web.publish(remote);
+      web.set("/files/version.manifest", {.status = 404});
+      auto updater = makeUpdater();
+      EXPECT_THAT(run(*updater), ElementsAre(code)) << name;
+      EXPECT_EQ(engine::readFile(data.path() / "records.db"), "records") << name;
+      EXPECT_EQ(engine::readFile(updates / "src/kept.lua"), "kept") << name;
+      EXPECT_TRUE(fs::exists(game / "src/main.lua")) << name;
+    }
   }
 }
 

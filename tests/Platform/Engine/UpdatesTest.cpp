@@ -1,7 +1,9 @@
 // The attached games' fetching and unpacking: which addresses may be reached, and which archives are refused.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/Origin.h"
 #include "Platform/Engine/Updates/Zip.h"
 #include "Support/Paths.h"
@@ -40,13 +42,72 @@ TEST(OriginRule, OnlyNamedHostsAndPlainHttpOnlyWhereMarked) {
 }
 
 TEST(PathRules, PlainNamesAndSafeRelativePaths) {
-  for (const char* name : {"game", "game-1.2"}) EXPECT_TRUE(engine::updates::isPlainName(name)) << name;
-  for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(engine::updates::isPlainName(name)) << name;
+  for (const char* name : {"game", "game-1.2", ".hidden", "a..b"}) EXPECT_TRUE(engine::updates::isPlainName(name));
+  // A name whose stem is "." or ".." steps up as well, once an archive's folder is named by it.
+  for (const char* name : {"", ".", "..", "..zip", "...zip", "a/b", "a\\b"})
+    EXPECT_FALSE(engine::updates::isPlainName(name)) << name;
   EXPECT_FALSE(engine::updates::isPlainName(std::string("a\0b", 3)));
   for (const char* path : {"main.lua", "src/a/b.lua"}) EXPECT_TRUE(engine::updates::isSafeRelativePath(path));
-  for (const char* path : {"/x", "../x", "a/../b", "a//b", "a/", "a\\b", "./a"})
+  for (const char* path : {"/x", "../x", "a/../b", "a//b", "a/", "a\\b", "./a", "...zip", "a/..zip"})
     EXPECT_FALSE(engine::updates::isSafeRelativePath(path)) << path;
   EXPECT_FALSE(engine::updates::isSafeRelativePath(std::string(513, 'a')));
+}
+
+TEST(PathRules, OnlyWhatLiesStrictlyInsideAFolderIsInside) {
+  support::TempFolder top;
+  const fs::path folder = top.path() / "gameUpdate";
+  fs::create_directories(folder / "src");
+  fs::create_directory_symlink(top.path(), folder / "up");
+  const struct {
+    fs::path path;
+    bool inside;
+  } cases[] = {
+      {folder / "src/main.lua", true},
+      {folder / "new/a/b", true},
+      {folder, false},
+      {folder / "", false},
+      {folder / ".", false},
+      {folder / "src/..", false},
+      {folder / "..", false},
+      {folder / "../gameUpdate2/x", false},
+      {top.path() / "records.db", false},
+      {folder / "up/records.db", false},
+      {"/", false},
+  };
+  for (const auto& [path, inside] : cases) EXPECT_EQ(engine::updates::liesInside(folder, path), inside) << path;
+}
+
+TEST(ManifestReading, DeepLargeOrSteppingManifestsAreRefusedWithoutHarm) {
+  using engine::updates::Manifest;
+  auto nested = [](int depth) {
+    return R"({"version":"1","x":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  auto archive = [](const std::string& name, bool compressed) {
+    return fmt::format(R"({{"assets":{{"{}":{{"sha256":"","compressed":{}}}}}}})", name, compressed);
+  };
+  EXPECT_TRUE(Manifest::parse(nested(64)));
+  EXPECT_TRUE(Manifest::parse(archive("res/art.zip", true)));
+  EXPECT_TRUE(Manifest::parse(archive("res/a..b.zip", true)));
+  EXPECT_TRUE(Manifest::parse(R"({"version":"1"} )"
+                              "\n"));
+  const std::string refused[] = {
+      std::string(3'000'000, '['),
+      std::string(3'000'000, '{'),
+      nested(65),
+      R"({"version":"1"} x)",
+      std::string(R"({"version":"1"})"
+                  "\0"
+                  "[",
+                  17),
+      R"({"version":"1","pad":")" + std::string(Manifest::LARGEST, ' ') + R"("})",
+      archive("...zip", true),
+      archive("src/...zip", false),
+      archive("..zip", true),
+      archive("res/art", true),
+      archive("res/.zip", true),
+      archive(".staging.zip", true),
+  };
+  for (const std::string& text : refused) EXPECT_FALSE(Manifest::parse(text)) << text.substr(0, 40);
 }
 
 /// The writer takes C strings: the names are mended afterwards, in the local header and the directory alike.

@@ -1,7 +1,9 @@
 #include "Platform/Engine/Updates/Manifest.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sodium.h>
@@ -21,17 +23,55 @@ bool isSafeManifestPath(std::string_view path) {
   return first != Manifest::STAGING;
 }
 
-/// Deeper documents are refused rather than walked.
-bool shallowEnough(const rapidjson::Value& value, int depth) {
-  if (depth > MAX_DEPTH) return false;
-  if (value.IsObject()) {
-    for (const auto& member : value.GetObject())
-      if (!shallowEnough(member.value, depth + 1)) return false;
-  } else if (value.IsArray()) {
-    for (const auto& item : value.GetArray())
-      if (!shallowEnough(item, depth + 1)) return false;
+/// An archive has an extension, and the folder that it unpacks into, its path without the extension, is as safe.
+bool isSafeArchivePath(std::string_view path) {
+  const std::size_t name = path.rfind('/') + 1;  // 0 without a folder
+  const std::size_t dot = path.rfind('.');
+  return dot != std::string_view::npos && dot > name && isSafeManifestPath(path.substr(0, dot));
+}
+
+/// Passes the reader's events on to the document, and stops the reading past the depth that a manifest may have:
+/// with the iterative reader neither the reading nor the document that it builds takes the stack.
+struct Shallow {
+  rapidjson::Document& into;
+  int depth = 0;
+
+  bool Null() { return into.Null(); }
+  bool Bool(bool value) { return into.Bool(value); }
+  bool Int(int value) { return into.Int(value); }
+  bool Uint(unsigned value) { return into.Uint(value); }
+  bool Int64(std::int64_t value) { return into.Int64(value); }
+  bool Uint64(std::uint64_t value) { return into.Uint64(value); }
+  bool Double(double value) { return into.Double(value); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return into.RawNumber(text, length, copy); }
+  bool String(const char* text, rapidjson::SizeType length, bool copy) { return into.String(text, length, copy); }
+  bool Key(const char* text, rapidjson::SizeType length, bool copy) { return into.Key(text, length, copy); }
+  bool StartObject() { return ++depth <= MAX_DEPTH && into.StartObject(); }
+  bool EndObject(rapidjson::SizeType count) {
+    --depth;
+    return into.EndObject(count);
   }
-  return true;
+  bool StartArray() { return ++depth <= MAX_DEPTH && into.StartArray(); }
+  bool EndArray(rapidjson::SizeType count) {
+    --depth;
+    return into.EndArray(count);
+  }
+};
+
+/// False for a text that is not JSON or is nested too deep.
+bool parseShallow(std::string_view text, rapidjson::Document& json) {
+  bool parsed = false;
+  auto read = [&](rapidjson::Document& document) {
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+    Shallow handler{document};
+    rapidjson::Reader reader;
+    // A zero byte ends the reading early: the text is not taken then either.
+    parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler).IsError() && stream.Tell() == text.size();
+    return parsed;
+  };
+  json.Populate(read);
+  return parsed;
 }
 
 /// A missing key leaves `into` as it is; a key of another type fails.
@@ -78,8 +118,7 @@ Manifest& Manifest::operator=(const Manifest& other) {
 std::optional<Manifest> Manifest::parse(std::string_view text) {
   Manifest manifest;
   rapidjson::Document& json = manifest.document_->json;
-  json.Parse(text.data(), text.size());
-  if (json.HasParseError() || !json.IsObject() || !shallowEnough(json, 0)) return std::nullopt;
+  if (text.size() > LARGEST || !parseShallow(text, json) || !json.IsObject()) return std::nullopt;
   if (!readString(json, "version", manifest.version_) ||
       !readString(json, "minUpdateVersion", manifest.minUpdateVersion_) ||
       !readString(json, "packageUrl", manifest.packageUrl_) ||
@@ -115,6 +154,7 @@ std::optional<Manifest> Manifest::parse(std::string_view text) {
         if (!compressed->value.IsBool()) return std::nullopt;
         asset.compressed = compressed->value.GetBool();
       }
+      if (asset.compressed && !isSafeArchivePath(path)) return std::nullopt;
       manifest.assets_.emplace(path, std::move(asset));
     }
   }

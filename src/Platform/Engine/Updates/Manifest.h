@@ -23,8 +23,9 @@ struct ManifestAsset {
 
 class Manifest {
  public:
-  /// Nothing for a text that is not a JSON object, gives a wrong type to a known key, or names a file or search
-  /// folder that is not a safe relative path (a search folder may end in one "/"). Unknown keys are kept.
+  /// Nothing for a text that is not a JSON object, is larger than `LARGEST` or nested deeper than 64, gives a wrong
+  /// type to a known key, or names a file or search folder that is not a safe relative path (a search folder may end
+  /// in one "/"; an archive needs an extension, and its path without it is as safe). Unknown keys are kept.
   static std::optional<Manifest> parse(std::string_view text);
   /// The file's manifest, or nothing when it is missing or cannot be parsed.
   static std::optional<Manifest> load(const std::string& path);
@@ -55,6 +56,8 @@ class Manifest {
 
   /// Names that no file or search folder of a manifest may begin with: the updater's own.
   static constexpr std::string_view STAGING = ".staging";
+  /// The largest manifest read, in bytes: some thousands of files.
+  static constexpr std::size_t LARGEST = 4 << 20;
 
  private:
   struct Document;

@@ -35,10 +35,19 @@ std::string joined(const std::string& base, const std::string& path) {
   return base.ends_with('/') ? base + path : base + "/" + path;
 }
 
-/// Where a file of the manifest stands in a copy: itself, or for an archive the folder that it unpacks into.
-fs::path placeOf(const fs::path& root, const std::string& path, const ManifestAsset& asset) {
+/// Where a file of the manifest stands in a copy: itself, or for an archive the folder that it unpacks into. Nothing
+/// when that would not lie strictly inside the copy's folder: nothing is then made, moved or removed for it.
+std::optional<fs::path> placeOf(const fs::path& root, const std::string& path, const ManifestAsset& asset) {
   const fs::path file = root / path;
-  return asset.compressed ? file.parent_path() / file.stem() : file;
+  const fs::path place = asset.compressed ? file.parent_path() / file.stem() : file;
+  if (!liesInside(root, place)) return std::nullopt;
+  return place;
+}
+
+/// Removes a place of the copy, and never anything outside it.
+void removePlace(const fs::path& root, const std::string& path, const ManifestAsset& asset) {
+  std::error_code ignored;
+  if (const auto place = placeOf(root, path, asset)) fs::remove_all(*place, ignored);
 }
 
 }  // namespace
@@ -168,7 +177,11 @@ bool ManifestUpdater::stage(const std::shared_ptr<Job>& job) {
     }
     const fs::path target = staging / path;
     std::error_code ignored;
-    fs::remove_all(placeOf(staging, path, asset), ignored);
+    if (!placeOf(staging, path, asset) || !liesInside(staging, target)) {
+      fail(UpdateEvent::ERROR_UPDATING, "the file lies outside the copy");
+      continue;
+    }
+    removePlace(staging, path, asset);
     if (!makeFolder(target.parent_path()) || !writeFile(target, answer.body)) {
       fail(UpdateEvent::ERROR_UPDATING, "cannot store the file");
       continue;
@@ -196,23 +209,19 @@ bool ManifestUpdater::install(const std::shared_ptr<Job>& job) {
   std::error_code failure;
   for (const std::string& path : job->staged) {
     const ManifestAsset& asset = remote.assets().at(path);
-    const fs::path from = placeOf(staging, path, asset), to = placeOf(updateFolder_, path, asset);
-    if (!makeFolder(to.parent_path())) return false;
-    fs::remove_all(to, failure);
-    fs::rename(from, to, failure);
+    const auto from = placeOf(staging, path, asset), to = placeOf(updateFolder_, path, asset);
+    if (!from || !to || !makeFolder(to->parent_path())) return false;
+    fs::remove_all(*to, failure);
+    fs::rename(*from, *to, failure);
     if (failure) return false;
   }
   // What the new copy no longer has goes; and when the update began from the local copy, whatever an earlier
   // update left in the folder is stale.
-  auto drop = [&](const std::string& path, const ManifestAsset& asset) {
-    std::error_code ignored;
-    fs::remove_all(placeOf(updateFolder_, path, asset), ignored);
-  };
   for (const auto& [path, asset] : manifest_->assets())
-    if (!remote.assets().contains(path)) drop(path, asset);
+    if (!remote.assets().contains(path)) removePlace(updateFolder_, path, asset);
   if (!fromUpdateFolder_) {
     for (const auto& [path, asset] : remote.assets())
-      if (!job->staged.contains(path)) drop(path, asset);
+      if (!job->staged.contains(path)) removePlace(updateFolder_, path, asset);
   }
   if (!remote.withoutAssets().write((updateFolder_ / VERSION).string()) ||
       !remote.write((updateFolder_ / PROJECT).string()))

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unzip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace engine::updates {
@@ -90,7 +92,7 @@ std::string unpackAll(unzFile archive, const fs::path& into, const std::string& 
 }  // namespace
 
 bool isPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
+  return !name.empty() && name != "." && !name.starts_with("..") &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
@@ -103,6 +105,21 @@ bool isSafeRelativePath(std::string_view path) {
     if (end == path.size()) return true;
     start = end + 1;
   }
+}
+
+bool liesInside(const fs::path& folder, const fs::path& path) {
+  auto resolved = [](const fs::path& place) -> std::optional<fs::path> {
+    std::error_code failed;
+    fs::path found = fs::weakly_canonical(fs::absolute(place, failed), failed);
+    if (failed || found.empty()) return std::nullopt;
+    found = found.lexically_normal();
+    if (!found.has_filename() && found != found.root_path()) found = found.parent_path();
+    return found;
+  };
+  const auto root = resolved(folder), inner = resolved(path);
+  if (!root || !inner) return false;
+  const auto [rootEnd, innerEnd] = std::mismatch(root->begin(), root->end(), inner->begin(), inner->end());
+  return rootEnd == root->end() && innerEnd != inner->end();
 }
 
 std::string unpack(const fs::path& archive, const fs::path& folder, const std::string& topFolder,

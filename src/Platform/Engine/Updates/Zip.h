@@ -15,9 +15,13 @@ std::string unpack(const std::filesystem::path& archive, const std::filesystem::
                    const std::string& topFolder,
                    const std::function<std::string(const std::filesystem::path&)>& check = nullptr);
 
-/// One plain folder name: not empty, "." or "..", without a separator, backslash or zero byte.
+/// One plain folder name: not empty, not "." and not beginning with ".." (so that neither it nor its stem steps
+/// up), without a separator, backslash or zero byte.
 bool isPlainName(std::string_view name);
-/// A relative '/'-separated path without empty, "." or ".." segments, backslashes or zero bytes, at most 512 bytes.
+/// A relative '/'-separated path of plain names, at most 512 bytes.
 bool isSafeRelativePath(std::string_view path);
+/// Whether `path` lies strictly inside `folder` once both are normalised and their links followed: the folder
+/// itself, or anything above or beside it, does not.
+bool liesInside(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 }  // namespace engine::updates

@@ -58,7 +58,13 @@ std::string SmallGames::served(std::string manifest) const {
 std::string SmallGames::package(const std::string& name) const {
   std::vector<ZipEntry> entries;
   for (const auto& [path, content] : files(name, 1)) entries.push_back({name + "/" + path, content});
-  entries.push_back({name + "/src/manifest/project.manifest", manifest(name, 1)});
+  std::string listed = manifest(name, 1);
+  // Its folder would be the one above the update folder.
+  if (fault_ == SmallGameFault::ArchiveAbove)
+    listed = replaced(
+        std::move(listed), R"("assets":{)",
+        fmt::format(R"("assets":{{"...zip":{{"sha256":"{}","size":1,"compressed":true}},)", std::string(64, 'a')));
+  entries.push_back({name + "/src/manifest/project.manifest", listed});
   if (fault_ == SmallGameFault::ParentStep) entries.push_back({name + "/../x", "x"});
   if (fault_ == SmallGameFault::OutsideTop) entries.push_back({"other/x.lua", "x"});
   const std::string archive = makeZip(entries);

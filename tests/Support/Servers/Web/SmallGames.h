@@ -18,6 +18,7 @@ enum class SmallGameFault {
   WrongDigest,       ///< The changed scripts of version 2 do not match their manifest.
   ParentSearchPath,  ///< Both manifests search "../".
   Missing,           ///< The package and the update's files answer 404.
+  ArchiveAbove,      ///< The package's manifest lists an archive "...zip" that it does not hold.
 };
 
 class SmallGames {
