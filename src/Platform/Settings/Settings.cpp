@@ -13,7 +13,7 @@ namespace {
 
 struct Key {
   std::string_view name;
-  std::variant<std::string Settings::*, bool Settings::*> field;
+  std::variant<std::string Settings::*, bool Settings::*, std::int64_t Settings::*> field;
 };
 
 constexpr Key KEYS[] = {
@@ -21,6 +21,10 @@ constexpr Key KEYS[] = {
     {"web.online_variables", &Settings::onlineVarsAddress},
     {"web.burial_log", &Settings::burialLogAddress},
     {"web.attached_game_hosts", &Settings::attachedGameHosts},
+    {"attached_games.largest_download", &Settings::attachedGameLargestDownload},
+    {"attached_games.largest_file", &Settings::attachedGameLargestFile},
+    {"attached_games.largest_unpacked", &Settings::attachedGameLargestUnpacked},
+    {"attached_games.largest_ratio", &Settings::attachedGameLargestRatio},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},
@@ -51,8 +55,11 @@ struct Fault {
 template <class T>
 void assign(T& field, const std::string& name, const toml::node& node) {
   auto value = node.value_exact<T>();
-  if (!value) {
-    auto wanted = std::is_same_v<T, bool> ? "true or false" : "a text in quotes";
+  constexpr bool number = std::is_same_v<T, std::int64_t>;
+  bool wrong = !value;
+  if constexpr (number) wrong = wrong || *value <= 0;
+  if (wrong) {
+    auto wanted = std::is_same_v<T, bool> ? "true or false" : number ? "a whole number above 0" : "a text in quotes";
     throw Fault{node.source().begin.line, fmt::format("{} must be {}", name, wanted)};
   }
   field = *value;

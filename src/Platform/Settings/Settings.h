@@ -1,6 +1,7 @@
 // What an installation may configure. No key has a built-in value and no default leaves this computer.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,17 @@ struct Settings {
   /// The hosts that attached games are fetched from: "host[:port]" over HTTPS, "http://host[:port]" over plain HTTP
   /// too, divided by commas.
   std::string attachedGameHosts = "http://127.0.0.1:8750";
+
+  // [attached_games], in bytes: how large what an attached game fetches and unpacks may be. A package past them is
+  // refused as one that could not be downloaded.
+  /// A package, or one file of an update, as it is fetched.
+  std::int64_t attachedGameLargestDownload = 64 << 20;
+  /// One file of a package, unpacked.
+  std::int64_t attachedGameLargestFile = 64 << 20;
+  /// All files of a package, unpacked.
+  std::int64_t attachedGameLargestUnpacked = 256 << 20;
+  /// Unpacked bytes for each byte of the package.
+  std::int64_t attachedGameLargestRatio = 100;
 
   // [links]
   /// The game's page in shared links; "%s" stands for the query.

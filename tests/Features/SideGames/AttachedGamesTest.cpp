@@ -81,6 +81,10 @@ TEST_F(AttachedGames, RefusedPackagesToastAndInstallNothing) {
   } cases[] = {
       {"game/", {.body = support::makeZip({{"game/main.lua", "x"}, {"other/main.lua", "x"}})}, "解压失败，请重新下载"},
       {"game/", {.status = 404}, "下载失败，请重新下载"},
+      // 4 MB of zeros pack into 4 KB.
+      {"game/",
+       {.body = support::packageOf("game", {.files = {{"src/main.lua", std::string(4 << 20, '\0')}}})},
+       "下载失败，请重新下载"},
       {"../x", {}, "无效的游戏id"},
       {"a/b", {}, "无效的游戏id"},
       {"", {}, "无效的游戏id"},

@@ -19,12 +19,32 @@ using namespace std::chrono_literals;
 using Code = AssetsDownloader::ErrorCode;
 using support::makeZip;
 
+std::string withManifest(const std::string& manifest) {
+  return makeZip({{"game/main.lua", "x"}, {"game/src/manifest/project.manifest", manifest}});
+}
+
+/// Deep enough to take a recursive reader's stack, with white space that keeps it from packing too well.
+std::string deepManifest() {
+  std::string text;
+  std::uint32_t noise = 1;
+  for (int depth = 0; depth < 200'000; ++depth) {
+    noise = noise * 1664525 + 1013904223;
+    text += '[';
+    text += " \t\r\n"[noise >> 30];
+  }
+  return text;
+}
+
+/// Lowered for the tests, from the settings as an installation sets it.
+constexpr std::int64_t LARGEST_DOWNLOAD = 1 << 20;
+
 struct Downloads : support::RunTest {
   Downloads() {
-    saved = settings().attachedGameHosts;
+    saved = settings();
     settings().attachedGameHosts = "http://" + server.host();
+    settings().attachedGameLargestDownload = LARGEST_DOWNLOAD;
   }
-  ~Downloads() override { settings().attachedGameHosts = saved; }
+  ~Downloads() override { settings() = saved; }
 
   /// Keeps every callback in order as "progress", "success" or "error N".
   RefPtr<AssetsDownloader> start(const std::string& url) {
@@ -48,7 +68,7 @@ struct Downloads : support::RunTest {
   std::string address(const char* path) const { return "http://" + server.host() + path; }
 
   support::ScriptedWebServer server;
-  std::string saved;
+  Settings saved;
   std::vector<std::string> calls;
 };
 
@@ -78,16 +98,28 @@ TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
       {"a cut transfer", address("/a.zip"), {.body = std::string(5000, 'x'), .cut = true}, "error 0 7", true},
       {"an entry outside the game", address("/a.zip"), {.body = makeZip({{"other/main.lua", "x"}})}, "error 1 7", true},
       {"no manifest", address("/a.zip"), {.body = makeZip({{"game/main.lua", "x"}})}, "error 1 7", true},
-      {"a manifest nested three million deep",
+      {"a manifest nested deep", address("/a.zip"), {.body = withManifest(deepManifest())}, "error 1 7", true},
+      {"a manifest nested three million deep, which packs a thousandfold",
        address("/a.zip"),
-       {.body = makeZip({{"game/main.lua", "x"}, {"game/src/manifest/project.manifest", std::string(3'000'000, '[')}})},
-       "error 1 7",
+       {.body = withManifest(std::string(3'000'000, '['))},
+       "error 0 7",
        true},
       {"a file that does not match its manifest", address("/a.zip"), {.body = mismatched}, "error 1 7", true},
       {"a parent step in the manifest's search folders",
        address("/a.zip"),
        {.body = searchingAbove},
        "error 1 7",
+       true},
+      {"a package that unpacks a thousandfold",
+       address("/a.zip"),
+       {.body = support::packageOf("game", {.files = {{"main.lua", std::string(4 << 20, '\0')}}})},
+       "error 0 7",
+       true},
+      {"a package larger than a download may be",
+       address("/a.zip"),
+       {.body = support::packageOf("game", {.files = {{"main.lua", std::string(300'000, 'x')}}}) +
+                std::string(LARGEST_DOWNLOAD, ' ')},
+       "error 0 7",
        true},
       {"a host not named", "http://localhost:" + std::to_string(server.port()) + "/a.zip", {}, "error 0 7", false},
       {"plain http on an https host", address("/a.zip"), {}, "error 0 7", false},

@@ -185,7 +185,7 @@ TEST_F(Updates, AnUnusableManifestEndsTheUpdateBeforeAnyFile) {
       {"a file in the updater's own folder", {.body = R"({"version":"2","assets":{".staging/x":{}}})"}, "2"},
       {"a wrong type", {.body = R"({"version":2})"}, "2"},
       {"nested three million deep", {.body = std::string(3'000'000, '[')}, "2"},
-      {"larger than a manifest may be", {.body = support::manifestJson(v2) + std::string(5 << 20, ' ')}, "2"},
+      {"larger than a manifest may be", {.body = support::manifestJson(v2) + std::string(5 << 20, ' ')}, "1"},
   };
   for (const auto& [what, manifest, code] : cases) {
     web.publish(v2);
@@ -270,6 +270,22 @@ TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
   EXPECT_THAT(run(*updater), ElementsAre("3", "10 res/art.zip", "9"));
   EXPECT_EQ(engine::readFile(updates / "res/art/a.png"), "png") << "the earlier update stays whole";
   EXPECT_FALSE(fs::exists(updates / "other"));
+
+  // An archive that unpacks a thousandfold, and a file that is longer than its manifest says.
+  packed.version = "4.0";
+  packed.files["res/art.zip"] = support::makeZip({{"art/a.png", std::string(4 << 20, '\0')}});
+  web.publish(packed);
+  updater = makeUpdater();
+  EXPECT_THAT(run(*updater), ElementsAre("3", "10 res/art.zip", "9"));
+  packed.files.erase("res/art.zip");
+  packed.compressed.clear();
+  packed.files["src/main.lua"] = "print(4)";
+  web.publish(packed);
+  web.set("/files/src/main.lua", {.body = "print(4)" + std::string(1 << 20, ' ')});
+  updater = makeUpdater();
+  EXPECT_THAT(run(*updater), ElementsAre("3", "7 src/main.lua", "9"));
+  EXPECT_EQ(engine::readFile(updates / "res/art/a.png"), "png");
+  EXPECT_FALSE(fs::exists(updates / ".staging/src/main.lua"));
 }
 
 TEST_F(Updates, OnlyNamedHostsAreAsked) {

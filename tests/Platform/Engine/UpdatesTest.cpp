@@ -173,4 +173,44 @@ TEST_F(Unpacking, AFaultyPackageChangesNothing) {
   }
 }
 
+TEST_F(Unpacking, AnArchivePastItsLimitsIsRefusedBeforeItFillsTheDisk) {
+  ASSERT_EQ(unpack(makeZip({{"game/main.lua", "v1"}})), "");
+  const std::vector<std::string> before = written();
+  const engine::updates::Limits limits{.largestFile = 1000, .largestUnpacked = 3000, .largestRatio = 5};
+  auto unpackWithin = [&](const std::string& bytes) {
+    engine::writeFile(archive, bytes);
+    return engine::updates::unpack(archive, folder, "game", nullptr, limits);
+  };
+  // Text that packs no better than twice, so that only the limit named is passed.
+  auto text = [](std::size_t size, char seed) {
+    std::string made;
+    std::uint32_t noise = static_cast<unsigned char>(seed);
+    while (made.size() < size) {
+      noise = noise * 1664525 + 1013904223;
+      made += static_cast<char>('a' + (noise >> 24) % 26);
+    }
+    return made;
+  };
+  ASSERT_EQ(unpackWithin(makeZip({{"game/a", text(900, 'a')}, {"game/b", text(900, 'b')}})), "") << "within them";
+  ASSERT_EQ(unpack(makeZip({{"game/main.lua", "v1"}})), "");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a file too large", makeZip({{"game/main.lua", "v2"}, {"game/big", text(1001, 'c')}})},
+      {"too much in all", makeZip({{"game/a", text(900, 'a')},
+                                   {"game/b", text(900, 'b')},
+                                   {"game/c", text(900, 'c')},
+                                   {"game/d", text(900, 'd')}})},
+      {"packed too well",
+       makeZip({{"game/main.lua", "v2"}, {"game/a", std::string(999, '\0')}, {"game/b", std::string(999, '\0')}})},
+  };
+  for (const auto& [what, bytes] : cases) {
+    const std::string why = unpackWithin(bytes);
+    EXPECT_TRUE(engine::updates::isPastLimits(why)) << what << ": " << why;
+    EXPECT_EQ(written(), before) << what;
+    EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1") << what;
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ struct AssetsDownloader::Job {
   fs::path archive;
   std::string packageFolder;
   engine::updates::TransferOptions options;
+  engine::updates::Limits limits;
   std::shared_ptr<engine::Mailbox> mainThread;
   std::shared_ptr<std::atomic<bool>> released;
   AssetsDownloader* owner;
@@ -65,6 +66,14 @@ std::string checkCopy(const fs::path& copy) {
 
 }  // namespace
 
+engine::updates::Limits AssetsDownloader::limits() {
+  const Settings& given = settings();
+  return {.largestDownload = static_cast<std::uint64_t>(given.attachedGameLargestDownload),
+          .largestFile = static_cast<std::uint64_t>(given.attachedGameLargestFile),
+          .largestUnpacked = static_cast<std::uint64_t>(given.attachedGameLargestUnpacked),
+          .largestRatio = static_cast<std::uint64_t>(given.attachedGameLargestRatio)};
+}
+
 AssetsDownloader::~AssetsDownloader() {
   *released_ = true;
   if (thread_.joinable()) thread_.join();
@@ -91,9 +100,17 @@ void AssetsDownloader::downloadAsync(const std::string& url) {
 
   auto job = std::make_shared<Job>();
   job->url = url;
-  job->archive = engine::files().dataFolder() / "smallgame" / (MD5(url).toString() + extension);
+  const std::string archive = MD5(url).toString() + extension;
+  if (!engine::updates::isPlainName(archive)) {
+    engine::logLine("AssetsDownloader::downloadAsync >>> error: package extension is not a plain name");
+    return reportError(ErrorCode::NETWORK);
+  }
+  job->archive = engine::files().dataFolder() / "smallgame" / archive;
   job->packageFolder = packageFolder_;
+  job->limits = limits();
   job->options.origins = engine::updates::OriginRule(settings().attachedGameHosts);
+  job->options.largestBody = job->limits.largestDownload;
+  job->options.into = job->archive;
   job->options.trustedCertificates = engine::http().options().trustedCertificates;
   job->mainThread = engine::scheduler().mailbox();
   job->released = released_;
@@ -116,30 +133,30 @@ void AssetsDownloader::download(std::shared_ptr<Job> job) {
       if (owner.errorCallback_) owner.errorCallback_(code, owner.tag_);
     });
   };
-  engine::updates::TransferResult result = engine::updates::fetch(job->url, job->options);
-  if (job->gone()) return;
-  if (!result.succeeded) {
-    engine::log("AssetsDownloader::download >>> error: {} [url={}]", result.error, job->url);
-    return fail(ErrorCode::NETWORK);
-  }
-  if (!engine::makeFolder(job->archive.parent_path()) || !engine::writeFile(job->archive, result.body)) {
+  const fs::path games = job->archive.parent_path();
+  std::error_code ignored;
+  // Nothing of a package that fails stays.
+  auto clear = [&] { fs::remove(job->archive, ignored); };
+  if (!engine::makeFolder(games)) {
     engine::logLine("AssetsDownloader::download >>> error: cannot store the package");
     return fail(ErrorCode::UNCOMPRESS);
   }
-  result.body = {};
-  if (job->gone()) {
-    std::error_code ignored;
-    fs::remove(job->archive, ignored);
-    return;
+  // The package goes to its file as it arrives.
+  const engine::updates::TransferResult result = engine::updates::fetch(job->url, job->options);
+  if (job->gone() || !result.succeeded) {
+    clear();
+    if (job->gone()) return;
+    engine::log("AssetsDownloader::download >>> error: {} [url={}]", result.error, job->url);
+    return fail(ErrorCode::NETWORK);
   }
-  const std::string why =
-      engine::updates::unpack(job->archive, job->archive.parent_path(), job->packageFolder, checkCopy);
-  std::error_code ignored;
-  fs::remove(job->archive, ignored);
+  const std::string why = engine::updates::unpack(job->archive, games, job->packageFolder, checkCopy, job->limits);
   if (!why.empty()) {
+    clear();
     engine::log("AssetsDownloader::download >>> error: cannot unpack the package: {}", why);
-    return fail(ErrorCode::UNCOMPRESS);
+    // A package past the limits is refused as one that could not be had.
+    return fail(engine::updates::isPastLimits(why) ? ErrorCode::NETWORK : ErrorCode::UNCOMPRESS);
   }
+  fs::remove(job->archive, ignored);
   job->post([](AssetsDownloader& owner) {
     if (owner.successCallback_) owner.successCallback_(owner.tag_);
   });

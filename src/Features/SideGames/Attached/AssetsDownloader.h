@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform/Engine/Base/Object.h"
+#include "Platform/Engine/Updates/Zip.h"
 
 class AssetsDownloader : public engine::Object {
  public:
@@ -34,8 +35,12 @@ class AssetsDownloader : public engine::Object {
   const SuccessCallback& getSuccessCallback() const { return successCallback_; }
   const ErrorCallback& getErrorCallback() const { return errorCallback_; }
 
-  /// Returns at once; one download a downloader.
+  /// Returns at once; one download a downloader. A package larger than the settings' limits, fetched or unpacked,
+  /// fails as a transfer and leaves nothing on disk.
   void downloadAsync(const std::string& url);
+
+  /// What the settings allow an attached game to fetch and unpack.
+  static engine::updates::Limits limits();
 
  private:
   struct Job;

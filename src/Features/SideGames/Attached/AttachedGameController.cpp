@@ -321,6 +321,7 @@ void AttachedGameController::checkUpdate(int id) {
   updater_ = create<ManifestUpdater>(folders->manifest, folders->update);
   updater_->setTransferOptions(
       {.origins = origins(), .trustedCertificates = engine::http().options().trustedCertificates});
+  updater_->setLimits(AssetsDownloader::limits());
   dispatchEvent(NTF_ATTACHED_WAITING_UPDATE, {.gameId = id, .text = CHECKING});
   if (!updater_->isLocalManifestLoaded()) return updateOver(id, UpdateEvent::ERROR_NO_LOCAL_MANIFEST);
   updater_->setListener([this, id](const UpdateEvent& event) { onUpdateEvent(id, event); });

@@ -8,6 +8,9 @@
 #include <rapidjson/writer.h>
 #include <sodium.h>
 
+#include <array>
+#include <fstream>
+
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Updates/Zip.h"
 
@@ -201,13 +204,37 @@ Manifest Manifest::withoutAssets() const {
 
 bool Manifest::write(const std::string& path) const { return writeFile(path, serialise()); }
 
+namespace {
+
+std::string hexOf(const unsigned char (&digest)[crypto_hash_sha256_BYTES]) {
+  char hex[crypto_hash_sha256_BYTES * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+  return hex;
+}
+
+}  // namespace
+
 std::string sha256Hex(std::string_view bytes) {
   if (sodium_init() < 0) return {};
   unsigned char digest[crypto_hash_sha256_BYTES];
   crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  char hex[crypto_hash_sha256_BYTES * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
-  return hex;
+  return hexOf(digest);
+}
+
+std::string sha256OfFile(const std::filesystem::path& file) {
+  if (sodium_init() < 0) return {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  crypto_hash_sha256_state state;
+  crypto_hash_sha256_init(&state);
+  std::array<char, 1 << 16> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+    crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk.data()),
+                              static_cast<unsigned long long>(in.gcount()));
+  if (in.bad()) return {};
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256_final(&state, digest);
+  return hexOf(digest);
 }
 
 }  // namespace engine::updates

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,5 +72,7 @@ class Manifest {
 
 /// The SHA-256 of the bytes, in lowercase hexadecimal.
 std::string sha256Hex(std::string_view bytes);
+/// The same of a file, read piece by piece; empty when it cannot be read.
+std::string sha256OfFile(const std::filesystem::path& file);
 
 }  // namespace engine::updates

@@ -101,8 +101,10 @@ void ManifestUpdater::post(UpdateEvent event) {
   });
 }
 
-TransferResult ManifestUpdater::fetchFile(const std::string& url) const {
+TransferResult ManifestUpdater::fetchFile(const std::string& url, std::uint64_t largest, const fs::path& into) const {
   TransferOptions options = transfer_;
+  options.largestBody = largest;
+  options.into = into;
   options.progress = [cancelled = cancelled_](double, double) { return !*cancelled; };
   return fetch(url, options);
 }
@@ -110,7 +112,7 @@ TransferResult ManifestUpdater::fetchFile(const std::string& url) const {
 void ManifestUpdater::run(const std::shared_ptr<Job>& job) {
   if (!job->onlyFailed) {
     if (!manifest_->remoteVersionUrl().empty()) {
-      const TransferResult answer = fetchFile(manifest_->remoteVersionUrl());
+      const TransferResult answer = fetchFile(manifest_->remoteVersionUrl(), Manifest::LARGEST);
       if (cancelled()) return;
       post({.code = UpdateEvent::UPDATE_PROGRESSION, .assetId = VERSION_ID});
       // A version file that cannot be had only costs the shortcut: the manifest decides.
@@ -119,7 +121,7 @@ void ManifestUpdater::run(const std::shared_ptr<Job>& job) {
         return post({.code = UpdateEvent::ALREADY_UP_TO_DATE});
     }
 
-    const TransferResult answer = fetchFile(manifest_->remoteManifestUrl());
+    const TransferResult answer = fetchFile(manifest_->remoteManifestUrl(), Manifest::LARGEST);
     if (cancelled()) return;
     if (!answer.succeeded)
       return post({.code = UpdateEvent::ERROR_DOWNLOAD_MANIFEST, .assetId = MANIFEST_ID, .message = answer.error});
@@ -165,29 +167,38 @@ bool ManifestUpdater::stage(const std::shared_ptr<Job>& job) {
       job->failed.insert(path);
       post({.code = code, .assetId = path, .message = std::move(why)});
     };
-    const TransferResult answer = fetchFile(joined(job->remote->packageUrl(), path));
-    if (cancelled()) return false;
-    if (!answer.succeeded) {
-      fail(UpdateEvent::ERROR_UPDATING, answer.error);
-      continue;
-    }
-    if (asset.sha256.empty() || answer.body.size() != asset.size || sha256Hex(answer.body) != asset.sha256) {
-      fail(UpdateEvent::ERROR_UPDATING, "the file does not match its digest");
-      continue;
-    }
     const fs::path target = staging / path;
     std::error_code ignored;
     if (!placeOf(staging, path, asset) || !liesInside(staging, target)) {
       fail(UpdateEvent::ERROR_UPDATING, "the file lies outside the copy");
       continue;
     }
+    if (asset.sha256.empty() || asset.size > limits_.largestDownload) {
+      fail(UpdateEvent::ERROR_UPDATING, "the file has no digest or is larger than allowed");
+      continue;
+    }
     removePlace(staging, path, asset);
-    if (!makeFolder(target.parent_path()) || !writeFile(target, answer.body)) {
+    if (!makeFolder(target.parent_path())) {
       fail(UpdateEvent::ERROR_UPDATING, "cannot store the file");
       continue;
     }
+    // Straight to the staging folder, and no more than the manifest says.
+    const TransferResult answer = fetchFile(joined(job->remote->packageUrl(), path), asset.size, target);
+    if (cancelled()) {
+      fs::remove(target, ignored);
+      return false;
+    }
+    if (!answer.succeeded) {
+      fail(UpdateEvent::ERROR_UPDATING, answer.error);
+      continue;
+    }
+    if (answer.size != asset.size || sha256OfFile(target) != asset.sha256) {
+      fs::remove(target, ignored);
+      fail(UpdateEvent::ERROR_UPDATING, "the file does not match its digest");
+      continue;
+    }
     if (asset.compressed) {
-      const std::string why = unpack(target, target.parent_path(), target.stem().string());
+      const std::string why = unpack(target, target.parent_path(), target.stem().string(), nullptr, limits_);
       fs::remove(target, ignored);
       if (!why.empty()) {
         fail(UpdateEvent::ERROR_DECOMPRESS, why);

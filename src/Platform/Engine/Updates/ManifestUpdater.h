@@ -19,6 +19,7 @@
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/Transfer.h"
+#include "Platform/Engine/Updates/Zip.h"
 
 namespace engine::updates {
 
@@ -63,6 +64,8 @@ class ManifestUpdater : public Object {
   void setListener(Listener listener) { listener_ = std::move(listener); }
   /// Where files may come from, and the certificates to trust. The progress function is the updater's own.
   void setTransferOptions(TransferOptions options) { transfer_ = std::move(options); }
+  /// How large the files and archives of an update may be.
+  void setLimits(const Limits& limits) { limits_ = limits; }
 
   void update();
   /// After a failed update: fetches only the files that failed, then installs as `update()` does.
@@ -77,7 +80,8 @@ class ManifestUpdater : public Object {
   /// Fetches, checks and stages the files still to come; true when all are good.
   bool stage(const std::shared_ptr<Job>& job);
   bool install(const std::shared_ptr<Job>& job);
-  TransferResult fetchFile(const std::string& url) const;
+  /// At most `largest` bytes, into memory or into the file `into`.
+  TransferResult fetchFile(const std::string& url, std::uint64_t largest, const std::filesystem::path& into = {}) const;
   bool cancelled() const { return *cancelled_; }
 
   std::filesystem::path updateFolder_;
@@ -86,6 +90,7 @@ class ManifestUpdater : public Object {
   bool fromUpdateFolder_ = false;
   std::shared_ptr<Mailbox> mailbox_ = scheduler().mailbox();
   TransferOptions transfer_;
+  Limits limits_;
   Listener listener_;
   /// Kept between passes: the remote manifest of the update under way, and the files that are still missing.
   std::shared_ptr<Job> job_;

@@ -33,7 +33,31 @@ bool isPlainEntry(const unz_file_info& info) {
   return mode == 0 || S_ISREG(mode) || S_ISDIR(mode);
 }
 
-std::string copyEntry(unzFile archive, const fs::path& target) {
+constexpr std::string_view PAST_LIMITS = "past the limits: ";
+
+/// What the entries have taken so far, against what they may take.
+struct Budget {
+  const Limits& limits;
+  std::uint64_t archiveSize = 0;
+  std::uint64_t unpacked = 0;
+
+  std::uint64_t largestTotal() const {
+    const std::uint64_t byRatio = archiveSize > limits.largestUnpacked / limits.largestRatio
+                                      ? limits.largestUnpacked
+                                      : archiveSize * limits.largestRatio;
+    return std::min(limits.largestUnpacked, byRatio);
+  }
+  /// Empty while `more` bytes of an entry that has `entry` bytes so far still fit.
+  std::string take(std::uint64_t entry, std::uint64_t more) const {
+    if (entry + more > limits.largestFile)
+      return fmt::format("{}a file above {} bytes", PAST_LIMITS, limits.largestFile);
+    if (unpacked + more > largestTotal())
+      return fmt::format("{}more than {} bytes unpacked from {}", PAST_LIMITS, largestTotal(), archiveSize);
+    return {};
+  }
+};
+
+std::string copyEntry(unzFile archive, const fs::path& target, Budget& budget) {
   if (unzOpenCurrentFile(archive) != UNZ_OK) return "cannot open the entry";
   std::FILE* raw = std::fopen(target.c_str(), "wb");
   if (!raw) {
@@ -43,11 +67,20 @@ std::string copyEntry(unzFile archive, const fs::path& target) {
   std::unique_ptr<std::FILE, FileCloser> file(raw);
   std::array<char, CHUNK> chunk;
   int read = 0;
+  std::uint64_t written = 0;
   while ((read = unzReadCurrentFile(archive, chunk.data(), chunk.size())) > 0) {
-    if (std::fwrite(chunk.data(), 1, static_cast<std::size_t>(read), file.get()) != static_cast<std::size_t>(read)) {
+    // Counted as they come, whatever the entry's header claims.
+    const auto length = static_cast<std::size_t>(read);
+    if (std::string why = budget.take(written, length); !why.empty()) {
+      unzCloseCurrentFile(archive);
+      return why;
+    }
+    if (std::fwrite(chunk.data(), 1, length, file.get()) != length) {
       unzCloseCurrentFile(archive);
       return "cannot write the file";
     }
+    written += length;
+    budget.unpacked += length;
   }
   // Closing after the last byte checks the CRC.
   const int closed = unzCloseCurrentFile(archive);
@@ -57,7 +90,7 @@ std::string copyEntry(unzFile archive, const fs::path& target) {
   return {};
 }
 
-std::string unpackAll(unzFile archive, const fs::path& into, const std::string& topFolder) {
+std::string unpackAll(unzFile archive, const fs::path& into, const std::string& topFolder, Budget& budget) {
   unz_global_info global;
   if (unzGetGlobalInfo(archive, &global) != UNZ_OK) return "cannot read the entry count";
   int step = unzGoToFirstFile(archive);
@@ -76,13 +109,17 @@ std::string unpackAll(unzFile archive, const fs::path& into, const std::string& 
     if (entry != topFolder && !entry.starts_with(topFolder + "/"))
       return fmt::format("entry {} lies outside {}", entry, topFolder);
     if (!isPlainEntry(info)) return fmt::format("entry {} is not a plain file", entry);
+    // What the header claims is refused before a byte of it is written.
+    if (std::string why = budget.take(0, info.uncompressed_size); !why.empty())
+      return fmt::format("{}: {}", why, entry);
 
     const fs::path target = into / entry;
+    if (!liesInside(into, target)) return fmt::format("entry {} lies outside the folder", entry);
     std::error_code failure;
     fs::create_directories(folder ? target : target.parent_path(), failure);
     if (failure) return fmt::format("cannot create the folder of {}", entry);
     if (!folder) {
-      if (std::string why = copyEntry(archive, target); !why.empty()) return fmt::format("{}: {}", entry, why);
+      if (std::string why = copyEntry(archive, target, budget); !why.empty()) return fmt::format("{}: {}", why, entry);
     }
     step = unzGoToNextFile(archive);
   }
@@ -122,15 +159,20 @@ bool liesInside(const fs::path& folder, const fs::path& path) {
   return rootEnd == root->end() && innerEnd != inner->end();
 }
 
+bool isPastLimits(std::string_view why) { return why.starts_with(PAST_LIMITS); }
+
 std::string unpack(const fs::path& archive, const fs::path& folder, const std::string& topFolder,
-                   const std::function<std::string(const fs::path&)>& check) {
+                   const std::function<std::string(const fs::path&)>& check, const Limits& limits) {
   if (!isPlainName(topFolder)) return "the game's folder name is not a plain name";
+  if (limits.largestRatio == 0) return "no limits";
   std::error_code failure;
   fs::create_directories(folder, failure);
   if (failure) return "cannot create the folder";
   const fs::path staging = folder / (".unpack-" + archive.filename().string());
+  Budget budget{limits, fs::file_size(archive, failure)};
+  if (failure) return "cannot open the archive";
   Archive opened(unzOpen64(archive.c_str()), unzClose);
-  std::string why = opened ? unpackAll(opened.get(), staging, topFolder) : "cannot open the archive";
+  std::string why = opened ? unpackAll(opened.get(), staging, topFolder, budget) : "cannot open the archive";
   opened.reset();
   const fs::path unpacked = staging / topFolder, target = folder / topFolder;
   if (why.empty() && !fs::is_directory(unpacked)) why = "the archive is empty";
