@@ -1,5 +1,7 @@
 #include "Support/Manifests.h"
 
+#include <fmt/format.h>
+#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -57,6 +59,28 @@ std::string packageOf(const std::string& folder, GameRelease release) {
   for (const auto& [path, content] : release.files) entries.push_back({folder + "/" + path, content});
   entries.push_back({folder + "/src/manifest/project.manifest", manifestJson(release)});
   return makeZip(entries);
+}
+
+std::string assetEntry(const std::string& content, bool compressed) {
+  return fmt::format(R"({{"sha256":"{}","size":{},"compressed":{}}})", engine::updates::sha256Hex(content),
+                     content.size(), compressed);
+}
+
+std::string withAsset(const std::string& manifest, const std::string& path, const std::string& entry) {
+  rapidjson::Document json;
+  json.Parse(manifest.c_str());
+  auto& allocator = json.GetAllocator();
+  rapidjson::Value& assets = json["assets"];
+  assets.RemoveMember(path.c_str());
+  if (!entry.empty()) {
+    rapidjson::Document given(&allocator);
+    given.Parse(entry.c_str());
+    assets.AddMember(rapidjson::Value(path.c_str(), allocator), rapidjson::Value(given, allocator), allocator);
+  }
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  json.Accept(writer);
+  return {buffer.GetString(), buffer.GetSize()};
 }
 
 }  // namespace support

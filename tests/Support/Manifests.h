@@ -27,5 +27,9 @@ std::string manifestJson(const GameRelease& release);
 std::string versionJson(const GameRelease& release);
 /// A game's package: its files under `folder`, with the manifest of the release's files in "src/manifest/".
 std::string packageOf(const std::string& folder, GameRelease release);
+/// The entry that a manifest gives a file with these contents.
+std::string assetEntry(const std::string& content, bool compressed = false);
+/// The manifest with the file's entry set to `entry`, a JSON object, or taken out when `entry` is empty.
+std::string withAsset(const std::string& manifest, const std::string& path, const std::string& entry);
 
 }  // namespace support

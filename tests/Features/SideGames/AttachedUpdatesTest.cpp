@@ -15,6 +15,7 @@
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
+#include "Support/Manifests.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Servers/Web/SmallGames.h"
@@ -105,6 +106,11 @@ struct AttachedUpdates : support::OnlineTest {
     return fmt::format(R"(NTF_ATTACHED_WAITING_UPDATE {{"des":"{}","gameid":{},"percent":0}})", text, id);
   }
   AttachedGameList* list() const { return all<AttachedGameList>().back(); }
+  /// Sets a file's entry in the installed copy's manifest, or takes it out.
+  void relist(const std::string& path, const std::string& entry) const {
+    const fs::path manifest = data() / "smallgame/flipcard/src/manifest/project.manifest";
+    engine::writeFile(manifest, support::withAsset(engine::readFile(manifest).value(), path, entry));
+  }
   /// By the game's own button, back to the list.
   void leaveGame() {
     tap("离开");
@@ -196,11 +202,60 @@ TEST_F(AttachedUpdates, AMainScriptThatFailsStaysOnTheList) {
   openList();
   install(FLIPCARD);
   engine::writeFile(data() / "smallgame/flipcard/src/main.lua", "error('broken')");
+  relist("src/main.lua", support::assetEntry("error('broken')"));
   press(FLIPCARD);
   untilToast("游戏启动失败，请稍后重试");
   EXPECT_FALSE(models().getAttachedGameModel()->isGameRunning());
   EXPECT_EQ(models().getAttachedGameModel()->getRunningGameId(), AttachedGameModel::NO_GAME);
   EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled());
+}
+
+TEST_F(AttachedUpdates, OnlyScriptsThatTheManifestVouchesForRun) {
+  openList();
+  install(FLIPCARD);
+  const fs::path copy = data() / "smallgame/flipcard";
+  const std::string main = engine::readFile(copy / "src/main.lua").value();
+  const std::string board = engine::readFile(copy / "src/game/board.lua").value();
+  const std::string manifest = engine::readFile(copy / "src/manifest/project.manifest").value();
+  const std::string sneaky = "getAttachedGameContainer():add(engine.Label('冒名', 30))";
+  // A board that would serve.
+  const std::string sneakyBoard = R"(return { build = function(container)
+    container:add(engine.Label('冒名', 30))
+    return { showPrize = function() end, showBalances = function() end }
+  end })";
+  const struct {
+    const char* what;
+    std::string main, entry, board;
+    const char* toast;
+  } cases[] = {
+      {"a main script that is not listed", main, "", board, "游戏文件不完整，请重新下载"},
+      {"a main script listed without a digest", main, R"({"sha256":"","size":0})", board, "游戏文件不完整，请重新下载"},
+      {"a main script listed as an archive", main, support::assetEntry(main, true), board,
+       "游戏文件不完整，请重新下载"},
+      {"a main script changed after it was installed", sneaky, support::assetEntry(main), board,
+       "游戏文件不完整，请重新下载"},
+      {"a script that the main script loads, changed", main, support::assetEntry(main), sneakyBoard,
+       "游戏启动失败，请稍后重试"},
+  };
+  for (const auto& [what, mainScript, entry, boardScript, toast] : cases) {
+    engine::writeFile(copy / "src/main.lua", mainScript);
+    engine::writeFile(copy / "src/game/board.lua", boardScript);
+    engine::writeFile(copy / "src/manifest/project.manifest", manifest);
+    relist("src/main.lua", entry);
+    press(FLIPCARD);
+    untilToast(toast);
+    EXPECT_FALSE(models().getAttachedGameModel()->isGameRunning()) << what;
+    EXPECT_FALSE(shows("冒名")) << what;
+    EXPECT_FALSE(shows(TITLE)) << what;
+    EXPECT_TRUE(list()->menuItem(FLIPCARD)->isEnabled()) << what;
+  }
+  // Put back as it came, it runs.
+  engine::writeFile(copy / "src/main.lua", main);
+  engine::writeFile(copy / "src/game/board.lua", board);
+  engine::writeFile(copy / "src/manifest/project.manifest", manifest);
+  press(FLIPCARD);
+  until(TITLE);
+  leaveGame();
 }
 
 TEST_F(AttachedUpdates, RefusedPackagesAndAddressesToastAndTouchNothing) {

@@ -18,6 +18,7 @@
 #include "Platform/Engine/Updates/Zip.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Support/Manifests.h"
 #include "Support/Servers/OnlineTest.h"
 
 namespace {
@@ -131,9 +132,13 @@ TEST_F(ScriptGames, TheGameDrawsTalksToItsServerAndLeavesWithTheNewBalances) {
 
 TEST_F(ScriptGames, ALaunchThatMustNotRunStaysOnTheListWithAToast) {
   fs::create_directories(local() / "src");
-  ASSERT_TRUE(engine::writeFile(local() / "src/broken.lua",
-                                "getAttachedGameContainer():add(engine.Label('半截', 30))\n"
-                                "error('the board is missing')"));
+  const std::string broken =
+      "getAttachedGameContainer():add(engine.Label('半截', 30))\n"
+      "error('the board is missing')";
+  ASSERT_TRUE(engine::writeFile(local() / "src/broken.lua", broken));
+  const fs::path manifest = local() / "src/manifest/project.manifest";
+  ASSERT_TRUE(engine::writeFile(
+      manifest, support::withAsset(engine::readFile(manifest).value(), "src/broken.lua", support::assetEntry(broken))));
   ASSERT_TRUE(engine::writeFile(local() / "src/sneaky.lua", "x = 1"));
   const struct {
     ZZATTACHEDGAMEINFO game;

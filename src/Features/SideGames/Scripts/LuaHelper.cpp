@@ -6,6 +6,7 @@
 #include "Core/Bridge/Analytics.h"
 #include "Core/ScreenRequests.h"
 #include "Features/SideGames/Attached/AttachedGameController.h"
+#include "Features/SideGames/Attached/AttachedGameFiles.h"
 #include "Features/SideGames/Scripts/GetLuaDataHelper.h"
 #include "Features/SideGames/Scripts/ToLuaDataHelper.h"
 #include "Models/AppModel.h"
@@ -112,12 +113,23 @@ bool LuaHelper::launch(const ZZATTACHEDGAMEINFO& game) {
     toast("无效的游戏id");
     return false;
   }
-  if (!findMain(game, *folder)) {
-    engine::log("LuaHelper::launch >>> game {} has no main script {} in its folders", game.id, game.main);
+  const auto main = findMain(game, *folder);
+  // Only what the game's manifests vouch for runs, the main script and every script that it loads.
+  const auto folders = AttachedGameController::foldersOf(game);
+  const auto content = main && folders ? engine::readFile(*main) : std::nullopt;
+  auto gameFiles = std::make_shared<AttachedGameFiles>(content ? AttachedGameFiles::of(*folders) : AttachedGameFiles());
+  const std::string refused = !content ? "it is missing" : gameFiles->refusal(*main, *content);
+  if (!refused.empty()) {
+    engine::log("LuaHelper::launch >>> game {} cannot run its main script {}: {}", game.id, game.main, refused);
     model->setRunningGameId(AttachedGameModel::NO_GAME);
     toast("游戏文件不完整，请重新下载");
     return false;
   }
+  state_->setFileCheck([gameFiles](const fs::path& file, std::string_view bytes) {
+    std::string why = gameFiles->refusal(file, bytes);
+    if (!why.empty()) engine::log("LuaHelper: a script is refused: {}", why);
+    return why;
+  });
 
   model->setRunningGameId(game.id);
   model->setScriptPath((engine::files().dataFolder() / "smallgame" / *folder).string());
@@ -143,6 +155,7 @@ void LuaHelper::endRun() {
   model->setGameRunning(false);
   models().getOnlineModel()->destroyAttachedChannel();
   if (state_) {
+    state_->setFileCheck(nullptr);
     engine::log("LuaHelper unload main={}", main_);
     // The name goes to the state as a key, never into script text.
     state_->unload(main_);

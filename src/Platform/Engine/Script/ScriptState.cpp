@@ -277,8 +277,12 @@ ScriptState* ScriptState::of(lua_State* lua) {
 }
 
 ScriptSource ScriptState::source(std::string_view path) const {
-  const auto content = files().read(path);
+  const auto found = files().find(path);
+  const auto content = found ? readFile(*found) : std::nullopt;
   if (!content) return {.error = "it cannot be read"};
+  if (fileCheck_) {
+    if (std::string why = fileCheck_(*found, *content); !why.empty()) return {.error = why};
+  }
   return scriptSource(*content, key_);
 }
 

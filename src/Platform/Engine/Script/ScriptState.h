@@ -5,6 +5,7 @@
 // its arguments first and raises only where no object with a destructor is alive.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,10 @@ class ScriptState {
   void report(const ScriptError& error) const;
   /// What a file gives to run, or why it cannot.
   ScriptSource source(std::string_view path) const;
+  /// Looks at every script file, where it was found and what it holds, before it is run; it refuses the file by
+  /// saying why. None: every file found runs.
+  using FileCheck = std::function<std::string(const std::filesystem::path& file, std::string_view bytes)>;
+  void setFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
 
  private:
   struct Call;
@@ -94,6 +99,7 @@ class ScriptState {
   ErrorHandler onError_;
   std::vector<int> kept_;
   std::vector<std::function<void()>> releases_;
+  FileCheck fileCheck_;
 };
 
 }  // namespace engine::script
