@@ -20,9 +20,10 @@ std::string AttachedGameFiles::refusal(const fs::path& file, std::string_view by
   for (const Root& root : roots_) {
     if (!engine::updates::liesInside(root.folder, file)) continue;
     if (!root.manifest) return "its folder has no usable manifest";
-    std::error_code failed;
-    const fs::path inside = fs::relative(fs::weakly_canonical(file, failed), fs::weakly_canonical(root.folder, failed));
-    if (failed) return "it cannot be found";
+    std::error_code fileFailed, folderFailed;
+    const fs::path resolved = fs::weakly_canonical(file, fileFailed);
+    const fs::path inside = fs::relative(resolved, fs::weakly_canonical(root.folder, folderFailed));
+    if (fileFailed || folderFailed || inside.empty()) return "it cannot be found";
     const auto listed = root.manifest->assets().find(inside.generic_string());
     if (listed == root.manifest->assets().end()) return fmt::format("{} is not in the manifest", inside.string());
     const engine::updates::ManifestAsset& asset = listed->second;
