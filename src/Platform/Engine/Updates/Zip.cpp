@@ -169,6 +169,7 @@ std::string unpack(const fs::path& archive, const fs::path& folder, const std::s
   fs::create_directories(folder, failure);
   if (failure) return "cannot create the folder";
   const fs::path staging = folder / (".unpack-" + archive.filename().string());
+  if (!liesInside(folder, staging) || !liesInside(folder, folder / topFolder)) return "the game's folder lies outside";
   Budget budget{limits, fs::file_size(archive, failure)};
   if (failure) return "cannot open the archive";
   Archive opened(unzOpen64(archive.c_str()), unzClose);
