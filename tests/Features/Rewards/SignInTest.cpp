@@ -74,13 +74,18 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_EQ(beans(), before + 1000);
   EXPECT_EQ(action(), "无漏签");
   EXPECT_FALSE(dialog()->actionButton()->isEnabled());
+  EXPECT_EQ(props->getPropNum(RESIGN_CARD), 0) << "the card is used";
+  EXPECT_TRUE(shows("0张"));
 
   ASSERT_EQ(dialog()->steps().size(), 3u);
   tap(dialog()->steps()[1]);  // five days are not reached: nothing is asked
   wait(0.5);
   EXPECT_TRUE(webServer.calls("/GetStepSignAward").empty());
+  events.take();
+  events.watch(NTF_SIGN_BEGIN);
   tap(dialog()->steps()[0]);
   closeOverlay();
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SIGN_BEGIN")) << "the overlay waits for the step's reward";
   EXPECT_EQ(beans(), before + 2000);
   EXPECT_FALSE(static_cast<engine::MenuItem*>(dialog()->steps()[0])->isEnabled()) << "claimed";
   gallery("sign_in_step_claimed");

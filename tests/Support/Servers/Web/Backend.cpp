@@ -729,10 +729,14 @@ void Backend::resign(Work& work) {
   for (int day = monday; day < today && !missed; ++day)
     if (std::ranges::find(signedDays_, day) == signedDays_.end()) missed = day;
   if (!missed || info["current_resign_max"].asInt() <= 0) return work.refuse(NO_RESIGN, "没有可以补签的日子");
+  if (account_.player().hold(PropId::ResignCard).num < 1) return work.refuse(NO_RESIGN, "补签卡不足");
   signedDays_.push_back(missed);
   std::ranges::sort(signedDays_);
   ++resignsUsed_;
-  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  account_.change([&](Person& player) {
+    player.beans += info["money"].asInt64();
+    --player.hold(PropId::ResignCard).num;
+  });
   work.variables["$signinfo"] = liveSignIn();
 }
 
