@@ -217,6 +217,22 @@ TEST_F(Offers, EveryFaultOfTheServerEndsWithoutAnOverlayAndAnOpenDialogOutlivesA
   EXPECT_TRUE(productsPaid().empty());
 }
 
+TEST_F(Offers, AFrozenAccountOrALostLoginIsToldByAToastNotTheErrorDialog) {
+  open({{1, 3600}});
+  login();
+  support::EventLog events;
+  events.watch(EVT_COMMON_ERROR);
+  for (const auto& [code, reason] : {std::pair{-100, "账号已冻结"}, std::pair{-101, "登录已过期"}}) {
+    webServer.amend("/rewardpurchase/check", Value{{"code", code}, {"reason", reason}});
+    dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(WinStreak));
+    until(reason);
+    EXPECT_FALSE(waits());
+    untilGone(reason);
+  }
+  EXPECT_THAT(events.take(), IsEmpty());
+  EXPECT_FALSE(dialog());
+}
+
 class OfferButton : public Offers {
  protected:
   RewardPurchaseItem* button = nullptr;
