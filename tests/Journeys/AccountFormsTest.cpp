@@ -136,7 +136,6 @@ TEST_F(AccountForms, TheNewestAccountIsOnTopAndTheOlderRowsCloseUpUnderADeletedO
   dispatchEvent(NTF_LOGIN_DIALOG, LoginDialogId::SwitchAccount);
   until("用户名：bravo02");
   wait(0.5);
-  gallery("switch_account_rows");
   const auto height = [this](std::string_view name) { return find(name)->box.center().y; };
   const float newest = height("用户名：charlie03"), middle = height("用户名：bravo02"),
               oldest = height("用户名：alpha01");

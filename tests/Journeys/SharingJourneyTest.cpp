@@ -15,6 +15,7 @@
 #include "Platform/Java/Desktop/DesktopSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ResultEvents.h"
+#include "Records/Events/SeatEvents.h"
 #include "Records/Events/SocialEvents.h"
 #include "Support/EventLog.h"
 
@@ -101,6 +102,7 @@ TEST_F(OfflineShare, TheDaysFirstViewOfTheCardsIsUnlockedByAShare) {
   wait(0.2);
   OfflineModel* offline = models().getOfflineModel();
   offline->delProp(ZZOFFLINEPROP::ViewCards, offline->getProp(ZZOFFLINEPROP::ViewCards).count);
+  dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
 
   tap("game/btn_see_deck.png");
   until("分 享");

@@ -23,6 +23,7 @@ class SignInJourney : public OnlineJourney {
 TEST_F(SignInJourney, TheReSignTakesTheCardFromTheBagAndTheCountShowsIt) {
   launchLoggedIn();
   untilGone("凯岚账号登录成功！");
+  EXPECT_TRUE(all<NavigateBanner>().front()->signRedDot()->isVisible()) << "today is not signed";
   tapWhenThere("home/btn_sign.png");
   until([this] { return dialog() != nullptr; }, "the sign-in dialog");
   wait(0.5);
@@ -30,6 +31,7 @@ TEST_F(SignInJourney, TheReSignTakesTheCardFromTheBagAndTheCountShowsIt) {
   takeAward();
   EXPECT_TRUE(shows("补签卡:"));
   EXPECT_TRUE(shows("1张")) << "the bag holds one card";
+  EXPECT_FALSE(all<NavigateBanner>().front()->signRedDot()->isVisible());
 
   tap("补 签");
   takeAward();

@@ -130,7 +130,7 @@ TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefused
 }
 
 TEST_F(SignIn, ALoginNotSignedTodayMeetsTheDialogInThePopUpQueue) {
-  webServer.amend("/kavrel/login/v3", engine::Value{{"issigned", 0}});
+  signInMetBefore = false;  // the stand-in's login says that today is not signed, as its sign-in record does
   launchLoggedIn();
   until([this] { return dialog() != nullptr; }, "the sign-in dialog");
   EXPECT_EQ(action(), "签到500豆");

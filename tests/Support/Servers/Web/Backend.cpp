@@ -260,6 +260,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
   if (work.keys.contains("code")) return work.keys;
 
   work.variables.merge(variablesOf(account_.player()));
+  work.variables["$issigned"] = signedToday() ? 1 : 0;
   work.keys.merge(ValueMap(fillIn(operation["reply"], work.variables).asMap()));
   return work.keys;
 }
@@ -705,6 +706,12 @@ Value Backend::liveSignIn() const {
   }
   info["stepsign_award"] = steps;
   return ValueMap{{"signinfo", info}, {"signlimit", sharedReply("signinfo")["signlimit"]}};
+}
+
+bool Backend::signedToday() const {
+  const Value info = liveSignIn()["signinfo"];
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  return std::ranges::find(info["signdetail_week"].asList(), Value(today)) != info["signdetail_week"].asList().end();
 }
 
 void Backend::describeSignIn(Work& work) { work.variables["$signinfo"] = liveSignIn(); }
