@@ -26,6 +26,7 @@ constexpr char keyOfflineDay[] = "KEY_OFFLINE_DAY";
 constexpr char keyContinuousWins[] = "KEY_OFFLINE_CONTINUOUS_WIN_NUM";
 constexpr char keyOnlinePrompts[] = "KEY_OFFLINE_TO_ONLINE_NUM";
 constexpr char keyViewCardGuide[] = "KEY_OFFLINE_VIEW_CARD_GUIDE";
+constexpr char keyOfflineShareDay[] = "offline_share_day";
 constexpr char keyPayType[] = "PayType";
 constexpr char keySuperFace[] = "KEY_VIP_SUPER_FACE";
 constexpr char keyJumpRight[] = "KEY_JUMP_RIGHT";
@@ -213,6 +214,10 @@ void LocalStorageModel::setOfflineToOnlineNum(int count) {
 int LocalStorageModel::getViewCardGuidNum() const { return Store::LoadIntegerFromXML(keyViewCardGuide); }
 
 void LocalStorageModel::setViewCardGuidNum(int count) { Store::SaveIntegerToXML(keyViewCardGuide, count); }
+
+int LocalStorageModel::getOfflineShareDay() const { return Store::LoadIntegerFromXML(keyOfflineShareDay, -1); }
+
+void LocalStorageModel::setOfflineShareDay(int day) { Store::SaveIntegerToXML(keyOfflineShareDay, day); }
 
 PayType LocalStorageModel::getPayType() const { return PayType(Store::LoadIntegerFromXML(keyPayType)); }
 

@@ -66,6 +66,9 @@ class LocalStorageModel : public Model {
   void setOfflineToOnlineNum(int count);
   int getViewCardGuidNum() const;
   void setViewCardGuidNum(int count);
+  /// The day of the year of the last share from the offline table that went through; -1 before the first.
+  int getOfflineShareDay() const;
+  void setOfflineShareDay(int day);
 
   // Choices and hints
   PayType getPayType() const;

@@ -130,6 +130,32 @@ TEST_F(AccountForms, SavedAccountsSlideOpenCloseOnATouchAndStayDeletedAfterARest
   EXPECT_EQ(left[1].accountName, "charlie03");
 }
 
+TEST_F(AccountForms, TheNewestAccountIsOnTopAndTheOlderRowsCloseUpUnderADeletedOne) {
+  launchLoggedIn(
+      {.prepare = saving({savedAccount(11, "alpha01"), savedAccount(12, "bravo02"), savedAccount(13, "charlie03")})});
+  dispatchEvent(NTF_LOGIN_DIALOG, LoginDialogId::SwitchAccount);
+  until("用户名：bravo02");
+  wait(0.5);
+  const auto height = [this](std::string_view name) { return find(name)->box.center().y; };
+  const float newest = height("用户名：charlie03"), middle = height("用户名：bravo02"),
+              oldest = height("用户名：alpha01");
+  EXPECT_GT(newest, middle) << "the newest account is on top";
+  EXPECT_GT(middle, oldest);
+
+  AccountCell* top = nullptr;
+  for (AccountCell* cell : all<AccountCell>())
+    if (cell->worldBox().contains(find("用户名：charlie03")->box.center())) top = cell;
+  ASSERT_TRUE(top);
+  const engine::Point from = top->worldBox().center();
+  drag(from, from - engine::Point{top->worldBox().width / 4, 0}, 0.3f);
+  wait(0.5);
+  tap("icon/icon_txt_del.png");
+  untilGone("用户名：charlie03");
+  wait(0.5);
+  EXPECT_NEAR(height("用户名：bravo02"), newest, 1) << "the older rows move up into its place";
+  EXPECT_NEAR(height("用户名：alpha01"), middle, 1);
+}
+
 TEST_F(AccountForms, ATapOnARowLogsInThroughTheKitAndTheLastDeletionShowsTheEmptyTip) {
   launchLoggedIn({.prepare = saving({savedAccount(11, "alpha01")})});
   const std::size_t logins = webServer.calls("/kavrel/login/v3").size();

@@ -11,6 +11,7 @@
 #include "Models/OfflineModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -36,7 +37,11 @@ class OfflineTableExtras : public OfflineJourney {
   static OfflineModel& offline() { return *models().getOfflineModel(); }
   static bool viewing() { return models().getRemoteModel()->getInViewCard(); }
   static int viewCardsLeft() { return offline().getProp(VIEW_CARDS_PROP).count; }
-  static void setViewCards(int count) { offline().addProp(VIEW_CARDS_PROP, count - viewCardsLeft()); }
+  /// With none left, the day's share is had already, so that the shop sells the prop.
+  static void setViewCards(int count) {
+    offline().addProp(VIEW_CARDS_PROP, count - viewCardsLeft());
+    if (count == 0) models().getLocalStorageModel()->setOfflineShareDay(engine::clock().localTime().tm_yday);
+  }
 
   /// At the table, with the deal running and the guide that comes with it tapped away.
   void startWithoutGuide() {

@@ -4,14 +4,18 @@
 #include "Core/CommonWindowMediator.h"
 #include "Features/Social/Sharing/OfflineShareLayer.h"
 #include "Features/Social/Sharing/ShareImageLayer.h"
+#include "Game/Offline/Views/OfflinePropShowDialog.h"
 #include "Journeys/OfflineJourney.h"
 #include "Journeys/OnlineJourney.h"
-#include "LocalStorage/ReaderWriter.h"
+#include "Models/LocalStorageModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/RemoteModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Java/Desktop/DesktopSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ResultEvents.h"
+#include "Records/Events/SeatEvents.h"
 #include "Records/Events/SocialEvents.h"
 #include "Support/EventLog.h"
 
@@ -59,7 +63,8 @@ class OfflineShare : public OfflineJourney {
     until("分 享");
     wait(0.5);
   }
-  static int sharedDay() { return util::ReaderWriter::LoadIntegerFromXML(OfflineShareMeiator::SHARE_DAY_KEY, -1); }
+  static int sharedDay() { return models().getLocalStorageModel()->getOfflineShareDay(); }
+  static bool viewing() { return models().getRemoteModel()->getInViewCard(); }
 };
 
 TEST_F(OfflineShare, ASharedPageUnlocksTheDayAndAFailedOneOnlyClosesTheDialog) {
@@ -85,6 +90,39 @@ TEST_F(OfflineShare, ASharedPageUnlocksTheDayAndAFailedOneOnlyClosesTheDialog) {
   tap("common/btn_close.png");
   until([this] { return !shows("分 享"); }, "closed by its button");
   EXPECT_EQ(java::lastShared()->platform, 3);
+}
+
+/// Without a view-cards prop the day's first view is had for a share; once the day's share is used, the shop sells
+/// the prop instead.
+TEST_F(OfflineShare, TheDaysFirstViewOfTheCardsIsUnlockedByAShare) {
+  startHand(CLASSIC, {.prepare = [] { settings().kitsAnswer = true; }});
+  until("bg/bg_view_card_guid.png");
+  wait(0.5);
+  tap(engine::Point(100, 400));  // the guide to the button
+  wait(0.2);
+  OfflineModel* offline = models().getOfflineModel();
+  offline->delProp(ZZOFFLINEPROP::ViewCards, offline->getProp(ZZOFFLINEPROP::ViewCards).count);
+  dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
+
+  tap("game/btn_see_deck.png");
+  until("分 享");
+  EXPECT_FALSE(top<OfflinePropShowDialog>()) << "the share comes before the shop";
+  wait(0.5);
+  gallery("share_offline_unlock");
+  tap("common/btn_share_wechatfirend.png");
+  until([this] { return !shows("分 享"); }, "the dialog closed");
+  EXPECT_EQ(sharedDay(), engine::clock().localTime().tm_yday);
+  EXPECT_FALSE(viewing()) << "the view comes a moment after the share";
+  wait(0.6);
+  EXPECT_TRUE(viewing()) << "the other hands are on view";
+  EXPECT_EQ(offline->getProp(ZZOFFLINEPROP::ViewCards).count, 0) << "no prop is used for it";
+  wait(30);
+  EXPECT_FALSE(viewing());
+
+  tap("game/btn_see_deck.png");
+  wait(0.5);
+  EXPECT_TRUE(top<OfflinePropShowDialog>()) << "today's share is used: the shop sells the prop";
+  EXPECT_FALSE(shows("分 享"));
 }
 
 }  // namespace

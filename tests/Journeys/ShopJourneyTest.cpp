@@ -110,7 +110,7 @@ TEST_P(ShopJourney, PropsAreBoughtAtOnceAfterAQuestionOrAfterTheCoinsTheyLack) {
   EXPECT_EQ(coins(), 500);
 
   // Beyond the coins: the dialog with its hint, then the coins, their delivery and the prop.
-  tap("负分清零卡");
+  tap("负分清零擦");
   until([this] { return top<PropShowDialog>() != nullptr; }, "the prop dialog");
   wait(0.5);
   EXPECT_TRUE(shows("星柚币不足，推荐购买"));
@@ -136,7 +136,7 @@ TEST_P(ShopJourney, PropsAreBoughtAtOnceAfterAQuestionOrAfterTheCoinsTheyLack) {
   settle();
   tap("道 具");
   wait(0.5);
-  tap("负分清零卡");
+  tap("负分清零擦");
   until("提 醒");
   wait(0.5);
   gallery("shop_confirmation");
@@ -207,7 +207,7 @@ TEST_P(ShopJourney, APurchaseDialogThatASceneChangeSweptAwayOpensAgain) {
   openShop();
   tap("道 具");
   wait(0.5);
-  tap("负分清零卡");
+  tap("负分清零擦");
   until([this] { return top<PropShowDialog>() != nullptr; }, "the prop dialog");
   changeScene(SCENE_TYPE::Home, ROOMTYPE::Online);
   wait(2);
@@ -215,7 +215,7 @@ TEST_P(ShopJourney, APurchaseDialogThatASceneChangeSweptAwayOpensAgain) {
   openShop();
   tap("道 具");
   wait(0.5);
-  tap("负分清零卡");
+  tap("负分清零擦");
   until([this] { return top<PropShowDialog>() != nullptr; }, "the prop dialog, again");
 }
 

@@ -42,6 +42,7 @@ TEST_P(UserCentreJourney, EveryTabTheNicknameCardsTheAvatarDialogsAndBothWaysOut
   launchLoggedIn({.size = GetParam()});
   openByTheHead();
   gallery("usercenter-info");
+  EXPECT_FALSE(shows("home/btn_open_userinfo_yellow.png")) << "no account name to mask, and no button to do it";
   for (const char* eraser : {"props/icon_prop_eraser_escape_small.png", "props/icon_prop_eraser_score_small.png",
                              "props/icon_prop_eraser_record_small.png"})
     EXPECT_TRUE(shows(eraser)) << eraser;
@@ -63,7 +64,7 @@ TEST_P(UserCentreJourney, EveryTabTheNicknameCardsTheAvatarDialogsAndBothWaysOut
   until("修改成功！");
   wait(0.5);
   EXPECT_TRUE(shows("一二三四五"));
-  EXPECT_TRUE(shows("7天后可修改"));
+  EXPECT_TRUE(shows("30天后可修改"));
   gallery("usercenter-long-nickname");
 
   tapAndLook("点击更换头像", "avatar-choice");

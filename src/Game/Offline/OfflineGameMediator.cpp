@@ -10,11 +10,13 @@
 #include "Models/LocalStorageModel.h"
 #include "Models/OfflineModel.h"
 #include "Models/RemoteModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/SeatEvents.h"
+#include "Records/Events/SocialEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -24,6 +26,14 @@ namespace {
 /// With this many counted, no further invitation comes.
 constexpr int ALL_INVITATIONS = 2;
 
+/// The dialog that asks for the day's share, and the wait between the share and the view that it gives.
+constexpr char SHARE_WINDOW[] = "OfflineShareMeiator";
+constexpr float SHARED_VIEW_DELAY = 0.5f;
+
+bool sharedToday() {
+  return models().getLocalStorageModel()->getOfflineShareDay() == engine::clock().localTime().tm_yday;
+}
+
 }  // namespace
 
 void OfflineGameMediator::addObserver() {
@@ -31,6 +41,7 @@ void OfflineGameMediator::addObserver() {
   addEventListener(NTF_CLOSE_OFFLINE_TO_ONLINE, [this] { invitation_.close(); });
   addEventListener(VIEW_CLICK_BUTTON, &OfflineGameMediator::onButtonClick);
   addEventListener(EVT_OFFLINE_VIEW_CARDS, &OfflineGameMediator::onViewCards);
+  addEventListener(NTF_SHARE_COMPLETED, &OfflineGameMediator::onShareCompleted);
   addEventListener(NTF_OFFLINE_PROP_INFO_CLOSE, [this] { propDialog_.close(); });
   addEventListener(NTF_VIEW_CARDS_GUID_SHOW, &OfflineGameMediator::onIsViewCardGuidShow);
   addEventListener(NTF_MAIN_END, &OfflineGameMediator::showDueGuide);
@@ -87,11 +98,24 @@ void OfflineGameMediator::onViewCards() {
   viewCardGuide_.close();
   OfflineModel* offline = models().getOfflineModel();
   if (offline->getProp(ZZOFFLINEPROP::ViewCards).count < 1) {
+    if (!sharedToday() && registry().has(SHARE_WINDOW)) return openWindow(SHARE_WINDOW);
     propDialog_.open<OfflinePropShowDialog>(ZZOFFLINEPROP::ViewCards, 1);
     return;
   }
   offline->delProp(ZZOFFLINEPROP::ViewCards, 1);
   dispatchEvent(NTF_VIEW_CARDS_BUTTON_NUM);
+  startViewCards();
+}
+
+void OfflineGameMediator::onShareCompleted(bool shared) {
+  closeWindow(SHARE_WINDOW);
+  if (!shared) return;
+  models().getLocalStorageModel()->setOfflineShareDay(engine::clock().localTime().tm_yday);
+  unTick(&OfflineGameMediator::startViewCards, this);
+  tickOnce(&OfflineGameMediator::startViewCards, this, SHARED_VIEW_DELAY);
+}
+
+void OfflineGameMediator::startViewCards() {
   dispatchEvent(NTF_VIEW_CARDS_COUNT_DOWN, Role::VIEW_CARDS_SECONDS);
   layer_->showRemainCards();
   models().getRemoteModel()->setInViewCard(true);

@@ -11,13 +11,20 @@ class OfflineGameMediator : public TableMediator {
  private:
   void addObserver() override;
   void onRegister() override;
-  void onRemove() override { showViewCards(); }
+  void onRemove() override {
+    unTick(&OfflineGameMediator::startViewCards, this);
+    showViewCards();
+  }
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
 
   void onButtonClick(const ButtonClick& click);
   void goOnline();
   void onViewCards();
+  /// The other hands on view for a while.
+  void startViewCards();
+  /// The day's first view is had for a share, when no prop is left.
+  void onShareCompleted(bool shared);
   /// Ends the view.
   void showViewCards();
   void onIsViewCardGuidShow();

@@ -52,7 +52,7 @@ TEST_F(ProfileChanges, ANewNameAndGenderGoOutOnceAndStayWithTheirCoolDown) {
   EXPECT_FALSE(info()->isEditing());
   EXPECT_FALSE(isWaiting());
   EXPECT_TRUE(shows("橙子同学"));
-  EXPECT_TRUE(shows("7天后可修改"));
+  EXPECT_TRUE(shows("30天后可修改"));
   tap("修改");
   EXPECT_FALSE(info()->isEditing()) << "the cool-down keeps the button disabled";
 
@@ -65,7 +65,7 @@ TEST_F(ProfileChanges, ANewNameAndGenderGoOutOnceAndStayWithTheirCoolDown) {
   until([] { return models().getUserModel()->getMyDisplayedInfo().name == "橙子同学"; }, "the login");
   wait(1);
   openCentre();
-  EXPECT_TRUE(shows("7天后可修改")) << "the server reported the cool-down at the login";
+  EXPECT_TRUE(shows("30天后可修改")) << "the server reported the cool-down at the login";
 }
 
 TEST_F(ProfileChanges, ANameThatTheGameRefusesSaysWhyAndSendsNothing) {

@@ -16,6 +16,12 @@ using testing::ElementsAre;
 
 class PopUpQueue : public support::OnlineTest {
  protected:
+  /// The device has not met the sign-in yet, and the login finds today signed: the queue's tests give the sign-in
+  /// its turn themselves.
+  PopUpQueue() {
+    signInMetBefore = false;
+    webServer.amend("/kavrel/login/v3", engine::Value{{"issigned", 1}});
+  }
   /// Only what is heard is asked for, so the log stands in for the features. The welcome gift's load, which
   /// comes first in each pass, fails without a word, so that only these calls move the queue on.
   void listen() {

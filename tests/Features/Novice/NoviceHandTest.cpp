@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/EventWrapper.h"
 #include "Features/Novice/Hand/GreenHandGame.h"
 #include "Features/Novice/Hand/NoviceDeal.h"
 #include "Models/AppModel.h"
@@ -229,8 +230,8 @@ TEST_F(NoviceHandTest, FryingLocksThePlayersCardsOnlyWhileThePlayerChooses) {
   waitFor(PROCESS::BottomUp, -1);
   for (int frame = 0; frame < 3000 && model().getCurBottomUpId() != LOCAL_SEAT; ++frame) wait(0);
   EXPECT_THAT(events.take(),
-              ElementsAre("NTF_OPTIONS 5 2s at 0: 0", "NTF_OPTIONS 7 12s at 1: 1", "NTF_OPTIONS 8 7s at 2: 0 18",
-                          "NTF_OPTIONS 8 7s at 3: 0 18", "NTF_OPTIONS 8 7s at 0: 0 18", "NTF_DECK_TOUCH_ENABLE false"));
+              ElementsAre("NTF_OPTIONS 7 12s at 1: 1", "NTF_OPTIONS 8 7s at 2: 0 18", "NTF_OPTIONS 8 7s at 3: 0 18",
+                          "NTF_OPTIONS 8 7s at 0: 0 18", "NTF_DECK_TOUCH_ENABLE false"));
 
   dispatchEvent(EVT_BOTTOMUP, {.suit = SUIT_HEART, .seatId = 0});
   EXPECT_THAT(events.take(), IsEmpty()) << "hearts the player cannot fry";
@@ -242,6 +243,22 @@ TEST_F(NoviceHandTest, FryingLocksThePlayersCardsOnlyWhileThePlayerChooses) {
                                          "NTF_OPTIONS 8 7s at 3: 0 18", "NTF_OPTIONS 13 9s at 1:"));
   EXPECT_EQ(std::tuple(model().getSeatFst(), model().getMainSuit(), model().getMultipleMain()),
             std::tuple(1, SUIT_SPADE, 2));
+}
+
+TEST_F(NoviceHandTest, TheFryingRoomsLastCallHasNoButtonsAndLastsFiveSeconds) {
+  deal(PLAYTYPE::BottomUp, {"S22 C3", "D2 C45", "H3 C67", "C89T"});
+  computer->declares[1] = SUIT_DIAMOND;
+  bool dealt = false;
+  EventWrapper ears;
+  ears.addEventListener(NTF_DEAL_END, [&] { dealt = true; });
+  for (int frame = 0; frame < 3000 && !dealt; ++frame) wait(0);
+  ASSERT_TRUE(dealt);
+  events.watchData(NTF_OPTIONS, &describe);
+  wait(4.8f);
+  EXPECT_THAT(events.take(), IsEmpty()) << "no declaring buttons after the deal";
+  EXPECT_EQ(process(), PROCESS::Main) << "not the room's declare time of 2 s";
+  wait(0.4f);
+  EXPECT_EQ(process(), PROCESS::Cover);
 }
 
 TEST_F(NoviceHandTest, OneDeckBuriesAtMost25PointsAndTheBottomLiesOpenBeforeAndAfter) {

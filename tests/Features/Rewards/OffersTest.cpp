@@ -158,12 +158,20 @@ TEST_F(Offers, TheBundlePutsTheFirstPurchasesBeansFirstAndScrollsFromSixTiles) {
   ZZREWARDPURCHASEINFO offer{.type = Broke};
   offer.reward = {{.id = 1009, .num = 1}, {.id = 800, .num = 80000}};
 
-  std::vector<std::string> tiles;
-  for (const ZZREWARDPURCHASEDISPLAY& tile : bundleOf(offer, true)) {
-    tiles.push_back(fmt::format("{}x{}{}", tile.prop.id, tile.prop.num, tile.firstCharge ? " first" : ""));
-  }
-  EXPECT_THAT(tiles, ElementsAre("800x5000 first", "800x80000", "1010x1 first", "1013x2 first", "1009x1"));
+  const auto tilesOf = [](const ZZREWARDPURCHASEINFO& bundle, bool withFirstCharge) {
+    std::vector<std::string> tiles;
+    for (const ZZREWARDPURCHASEDISPLAY& tile : bundleOf(bundle, withFirstCharge)) {
+      tiles.push_back(fmt::format("{}x{}{}", tile.prop.id, tile.prop.num, tile.firstCharge ? " first" : ""));
+    }
+    return tiles;
+  };
+  EXPECT_THAT(tilesOf(offer, true),
+              ElementsAre("800x5000 first", "800x80000", "1010x1 first", "1013x2 first", "1009x1"));
   EXPECT_EQ(bundleOf(offer, false).size(), 2u);
+  // The small purchase shows its own items one by one, beans too, in the reply's order.
+  ZZREWARDPURCHASEINFO small{.type = Small};
+  small.reward = {{.id = 800, .num = 10000}, {.id = 1009, .num = 1}, {.id = 800, .num = 2000}};
+  EXPECT_THAT(tilesOf(small, false), ElementsAre("800x10000", "1009x1", "800x2000"));
   remote->setFirstChargeStatus(0);
   EXPECT_EQ(bundleOf(offer, true).size(), 2u) << "without the first purchase's chance";
 
@@ -215,6 +223,22 @@ TEST_F(Offers, EveryFaultOfTheServerEndsWithoutAnOverlayAndAnOpenDialogOutlivesA
   wait(1);
   EXPECT_FALSE(dialog());
   EXPECT_TRUE(productsPaid().empty());
+}
+
+TEST_F(Offers, AFrozenAccountOrALostLoginIsToldByAToastNotTheErrorDialog) {
+  open({{1, 3600}});
+  login();
+  support::EventLog events;
+  events.watch(EVT_COMMON_ERROR);
+  for (const auto& [code, reason] : {std::pair{-100, "账号已冻结"}, std::pair{-101, "登录已过期"}}) {
+    webServer.amend("/rewardpurchase/check", Value{{"code", code}, {"reason", reason}});
+    dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(WinStreak));
+    until(reason);
+    EXPECT_FALSE(waits());
+    untilGone(reason);
+  }
+  EXPECT_THAT(events.take(), IsEmpty());
+  EXPECT_FALSE(dialog());
 }
 
 class OfferButton : public Offers {

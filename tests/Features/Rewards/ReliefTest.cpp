@@ -5,6 +5,7 @@
 #include "Features/Rewards/Relief/FreeChargeDialog.h"
 #include "Features/Rewards/Relief/InfiniteGiftFreeCharge.h"
 #include "Models/AppModel.h"
+#include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/FreeChargeModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
@@ -172,6 +173,23 @@ TEST_P(Relief, TheUnlimitedReliefOfferSellsItsGoodsAndOpensNothingWithoutAnOffer
   tap(static_cast<InfiniteGiftFreeCharge*>(window.get())->buyButton());
   EXPECT_THAT(events.take(), ElementsAre(fmt::format("EVT_PAY_GOODS {}", static_cast<int>(GoodsName::Beans100K)),
                                          "NTF_CLOSE_WINDOW RewardPurchaseMediator"));
+
+  // A way of paying used before is taken again at once.
+  events.watchData(EVT_QUICK_PAY_GOODS, [](const QuickPayment& pay) {
+    return fmt::format("{} {}", static_cast<int>(pay.goods), static_cast<int>(pay.payType));
+  });
+  window->remove();
+  window = registry().createAddOn(InfiniteGiftFreeCharge::NAME, 6);
+  AppView::getInstance()->addTo(LAYER_WINDOW, window);
+  wait(0.5);
+  // The first purchase has loaded the offers again, and has been paid for by WeChat.
+  models().getRewardPurchaseModel()->setRewardPurchase({renewed});
+  models().getLocalStorageModel()->setPayType(PayType::WeChat);
+  tap(static_cast<InfiniteGiftFreeCharge*>(window.get())->buyButton());
+  EXPECT_THAT(events.take(),
+              ElementsAre(fmt::format("EVT_QUICK_PAY_GOODS {} {}", static_cast<int>(GoodsName::Beans100K),
+                                      static_cast<int>(PayType::WeChat)),
+                          "NTF_CLOSE_WINDOW RewardPurchaseMediator"));
   window->remove();
 }
 

@@ -74,13 +74,18 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_EQ(beans(), before + 1000);
   EXPECT_EQ(action(), "无漏签");
   EXPECT_FALSE(dialog()->actionButton()->isEnabled());
+  EXPECT_EQ(props->getPropNum(RESIGN_CARD), 0) << "the card is used";
+  EXPECT_TRUE(shows("0张"));
 
   ASSERT_EQ(dialog()->steps().size(), 3u);
   tap(dialog()->steps()[1]);  // five days are not reached: nothing is asked
   wait(0.5);
   EXPECT_TRUE(webServer.calls("/GetStepSignAward").empty());
+  events.take();
+  events.watch(NTF_SIGN_BEGIN);
   tap(dialog()->steps()[0]);
   closeOverlay();
+  EXPECT_THAT(events.take(), ElementsAre("NTF_SIGN_BEGIN")) << "the overlay waits for the step's reward";
   EXPECT_EQ(beans(), before + 2000);
   EXPECT_FALSE(static_cast<engine::MenuItem*>(dialog()->steps()[0])->isEnabled()) << "claimed";
   gallery("sign_in_step_claimed");
@@ -125,7 +130,7 @@ TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefused
 }
 
 TEST_F(SignIn, ALoginNotSignedTodayMeetsTheDialogInThePopUpQueue) {
-  webServer.amend("/kavrel/login/v3", engine::Value{{"issigned", 0}});
+  signInMetBefore = false;  // the stand-in's login says that today is not signed, as its sign-in record does
   launchLoggedIn();
   until([this] { return dialog() != nullptr; }, "the sign-in dialog");
   EXPECT_EQ(action(), "签到500豆");

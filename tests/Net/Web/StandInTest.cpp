@@ -1,4 +1,5 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include "Models/Config/PropTable.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Web/EveryOperation.h"
@@ -172,6 +173,20 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   const auto gifts = call(&W::doCheckExcusiveGift, std::vector{3, 5}).info;
   EXPECT_THAT(gifts,
               ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
+}
+
+TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
+  call(&W::doGuestLogin);
+  int erasers = 0;
+  for (const ZZSHOPITEMINFO& item : call(&W::doGetShopInfo).config.content) {
+    if (item.buypropid != PropId::ScoreEraser && item.buypropid != PropId::EscapeEraser &&
+        item.buypropid != PropId::RecordEraser)
+      continue;
+    ++erasers;
+    EXPECT_EQ(item.name, config::getPropInfoConfig(item.buypropid).name);
+    EXPECT_EQ(item.desc, config::getPropInfoConfig(item.buypropid).desc);
+  }
+  EXPECT_GT(erasers, 0);
 }
 
 TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {

@@ -20,6 +20,7 @@ OnlineTest::OnlineTest() {
 LaunchOptions OnlineTest::withServers(LaunchOptions options) const {
   options.prepare = [this, prepare = std::move(options.prepare)] {
     applySettings();
+    if (signInMetBefore && RemoteModel().getAutoSignLayerCount() == 0) RemoteModel().addAutoSignLayerCount();
     if (prepare) prepare();
   };
   return options;

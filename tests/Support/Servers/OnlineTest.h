@@ -24,6 +24,10 @@ class OnlineTest : public GameTest, public StandIns {
 
   void TearDown() override;
 
+  /// The stand-in's day is not signed, and a device meets the sign-in by itself only once: unless a test asks for
+  /// that first meeting, the device has had it, so that the home is at rest after the login.
+  bool signInMetBefore = true;
+
   /// A web path, and what makes the game ask it.
   using Request = std::pair<const char*, std::function<void()>>;
   /// Asks each of the requests while the web stand-in commits each fault on its path: every answer lifts the

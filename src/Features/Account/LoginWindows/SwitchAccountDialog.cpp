@@ -104,12 +104,10 @@ void AccountCell::onEnter() {
     delete_->setVisible(false);
     slideTo(0, SLIDE_BACK_SECONDS);
   });
+  // The older rows lie below the removed one, and close up under the newer ones.
   addEventListener(REMOVE_CELL, [this](int index) {
     allClosed_ = true;
-    if (index_ > index) {
-      run(act::moveBy(SLIDE_BACK_SECONDS, {0, SIZE.height + ROW_GAP}));
-      --index_;
-    }
+    if (index_ < index) run(act::moveBy(SLIDE_BACK_SECONDS, {0, SIZE.height + ROW_GAP}));
   });
 }
 
@@ -225,9 +223,9 @@ SwitchAccountDialog::SwitchAccountDialog()
   list_->setTouchEnabled(false);
   const auto count = static_cast<float>(accounts_.size());
   list_->setInnerSize({LIST.width, count * AccountCell::SIZE.height + (count - 1) * ROW_GAP});
-  const float top = list_->innerSize().height;
+  // The oldest at the bottom, the newest on top.
   for (std::size_t i = 0; i < accounts_.size(); ++i) {
-    const float y = top - (static_cast<float>(i) + 1) * AccountCell::SIZE.height - static_cast<float>(i) * ROW_GAP;
+    const float y = static_cast<float>(i) * (AccountCell::SIZE.height + ROW_GAP);
     place(create<AccountCell>(accounts_[i], static_cast<int>(i))).at(0, y).in(list_->content());
   }
   list_->setOffset(list_->minOffset());

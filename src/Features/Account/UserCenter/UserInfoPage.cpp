@@ -489,8 +489,8 @@ void UserInfoPage::initAccountMenu() {
 }
 
 void UserInfoPage::resetShowUserInfo(bool open) {
-  if (!models().getRemoteModel()->isCommonLogin()) return;
-  if (!protection().isCustomVersion()) {
+  // Only a common login shows an account name that the buttons could mask; for any other they would do nothing.
+  if (models().getRemoteModel()->isCommonLogin() && !protection().isCustomVersion()) {
     util::ReaderWriter::SaveBooleanToXML(OPEN_KEY, open);
     if (!isGuest()) {
       // Open means masked, as the stored value has always meant.

@@ -72,9 +72,13 @@ ExchangeController::ExchangeController() : Controller("ExchangeController") {
   route(EVT_GET_EXCHANG_FEE_COUNT, &ExchangeController::doGetExchangeFeeCount);
 }
 
+/// The fee goes to the number as typed, and the tickets with it: only a mainland mobile number is taken.
 bool ExchangeController::validateTelNum(const std::string& text) {
+  const bool digits = text.size() == MOBILE_LENGTH && std::ranges::all_of(text, IsNumeric);
   const char* refusal = text.empty()            ? "手机号不能为空！"
                         : HasSpecialChars(text) ? "手机号不能包含空格或特殊字符"
+                        : !digits               ? "手机号为11位纯数字"
+                        : !IsValidMobile(text)  ? "手机号格式不正确"
                                                 : nullptr;
   if (refusal) dispatchEvent(NTF_MOBILE_NUM_VALIDATE_FAILED, std::string(refusal));
   return !refusal;

@@ -20,6 +20,7 @@ constexpr int kReadyClock = 10;
 constexpr float kReadyPause = 0.5f;
 constexpr float kComputerBurial = 5.0f;
 constexpr float kComputerFrying = 5.0f;
+constexpr float kFryingLastCall = 5.0f;
 constexpr float kLastCards = 1.0f;
 constexpr float kAtOnce = 0;
 
@@ -56,7 +57,8 @@ float limit(int seconds) { return seconds < 1 ? kAtOnce : static_cast<float>(sec
 
 GreenHandGame::GreenHandGame(PLAYTYPE type, std::unique_ptr<ComputerPlayer> computer)
     : computer_(computer ? std::move(computer) : std::make_unique<ComputerPlayer>(type == PLAYTYPE::BottomUp)),
-      hand_(LocalHand::forPlayType(type, *this, *computer_)) {
+      hand_(LocalHand::forPlayType(type, *this, *computer_)),
+      frying_(type == PLAYTYPE::BottomUp) {
   updateSeats();
   addEventListener(EVT_READY, &GreenHandGame::onReady);
   addEventListener(EVT_LEAVE, [] { engine::log("GreenHandGame::onLeave"); });
@@ -138,6 +140,8 @@ std::optional<float> GreenHandGame::announce(const Turn& turn) {
   if (turn.isLocal() && turn.type != TOKEN_TYPE::Main) return announceLocal(turn);
   switch (turn.type) {
     case TOKEN_TYPE::Main: {
+      // The hand has shown the last call's clock; in the frying room nobody declares any more.
+      if (frying_) return kFryingLastCall;
       const int seconds = std::max(0, room_.main_make_time - room_.deal_time);
       showOptions(PROCESS::Main, seconds, LOCAL_SEAT,
                   inTrusteeship() ? std::vector<OPTION_TYPE>{} : buttonsOf(turn.type).options);

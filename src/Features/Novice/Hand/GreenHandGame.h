@@ -57,4 +57,6 @@ class GreenHandGame : public engine::Object, public Game, public EventWrapper, p
   std::vector<std::uint64_t> others_;
   /// The player's cards are locked while the player chooses whether to fry.
   bool deckLocked_ = false;
+  /// The frying room gives the last call no buttons and a clock of its own.
+  bool frying_ = false;
 };

@@ -59,9 +59,10 @@ RewardPurchaseController::RewardPurchaseController() : Controller("RewardPurchas
 
 void RewardPurchaseController::doGetConfig(int requested) {
   engine::log("RewardPurchaseController >>> 获取奖励性购买配置");
-  const RequestOptions options{.onFailure = [](const WebResult& result) {
-    engine::log("RewardPurchaseController >>> 获取道具信息完成[code={}]", result.code);
-  }};
+  // A frozen account or a lost login is told by a toast, as every other refusal.
+  const RequestOptions options{.lostLogin = LostLogin::Refusal, .onFailure = [](const WebResult& result) {
+                                 engine::log("RewardPurchaseController >>> 获取道具信息完成[code={}]", result.code);
+                               }};
   webManager().doGetRewardPurchaseConfig(request(options, [requested](const RewardPurchaseInfoResult& result) {
     engine::log("RewardPurchaseController >>> 获取道具信息完成[code={}]", result.code);
     RewardPurchaseModel* offers = models().getRewardPurchaseModel();
@@ -76,9 +77,10 @@ void RewardPurchaseController::doGetConfig(int requested) {
 
 void RewardPurchaseController::doCheck(int type) {
   engine::log("RewardPurchaseController >>> 判断是否有资格购买");
-  const RequestOptions options{.hide = HideOverlay::OnRefusal, .onFailure = [](const WebResult& result) {
-                                 engine::log("RewardPurchaseController >>> 判断是否有资格购买[code={}]", result.code);
-                               }};
+  const RequestOptions options{
+      .hide = HideOverlay::OnRefusal, .lostLogin = LostLogin::Refusal, .onFailure = [](const WebResult& result) {
+        engine::log("RewardPurchaseController >>> 判断是否有资格购买[code={}]", result.code);
+      }};
   webManager().doCheckRewardPurchase(
       static_cast<REWARDPURCHASE_TYPE>(type), request(options, [](const RewardPurchaseCheckResult& result) {
         engine::log("RewardPurchaseController >>> 判断是否有资格购买[code={}]", result.code);

@@ -105,6 +105,11 @@ void addGroup(std::vector<ZZREWARDPURCHASEDISPLAY>& list, const std::vector<ZAWA
 
 std::vector<ZZREWARDPURCHASEDISPLAY> bundleOf(const ZZREWARDPURCHASEINFO& offer, bool withFirstCharge) {
   std::vector<ZZREWARDPURCHASEDISPLAY> list;
+  // The offer alone is shown item for item, as the reply lists them.
+  if (!withFirstCharge) {
+    for (const ZAWARDPROPINFO& reward : offer.reward) list.push_back({reward, false});
+    return list;
+  }
   const RemoteModel* remote = models().getRemoteModel();
   bool firstBeans = false;
   if (withFirstCharge && remote->hasFirstChargeChance()) {

@@ -5,6 +5,7 @@
 #include "Core/CommonWindowMediator.h"
 #include "Core/View/EffectUtil.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Rewards/Offers/OfferPurchase.h"
 #include "Models/AppModel.h"
 #include "Models/Config/ShopTables.h"
 #include "Models/Lookup.h"
@@ -64,10 +65,8 @@ InfiniteGiftFreeCharge::InfiniteGiftFreeCharge(REWARDPURCHASE_TYPE type, ZZREWAR
 }
 
 void InfiniteGiftFreeCharge::buy() {
-  // The offers may have been loaded again since the window opened.
-  if (const auto offer = models().getRewardPurchaseModel()->getRewardPurchase(type_)) {
-    dispatchEvent(EVT_PAY_GOODS, offer->goods);
-  }
+  // Paid the way used last, where there is one.
+  offer::buy(type_);
   close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Models/AppModel.h"
 #include "Models/Credit.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
@@ -75,15 +76,17 @@ void SignController::doResign() {
   webManager().doResign(
       request(signOptions(NTF_RESIGN_BEGIN, NTF_RESIGN_FAILED, false), [](const ResignResult& result) {
         takeSigned(result);
+        models().getPropsModel()->decreasePropNum(PropId::ResignCard, 1);
         dispatchEvent(NTF_RESIGN_FINISH);
       }));
 }
 
 void SignController::doSignStepAward(int step) {
   engine::log("SignController::doSignStepAward >>> nStep = {}", step);
-  const RequestOptions options{.onRefusal = [](const WebResult& result) {
-    dispatchEvent(NTF_GET_SIGNINFO_FAILED, {result.code, result.reason});
-  }};
+  // The begin is the sign-in's own: the dialog waits on it as for a sign-in.
+  const RequestOptions options{.begin = NTF_SIGN_BEGIN, .onRefusal = [](const WebResult& result) {
+                                 dispatchEvent(NTF_GET_SIGNINFO_FAILED, {result.code, result.reason});
+                               }};
   webManager().doSignStepAward(step, request(options, [](const SignStepAwardResult& result) {
                                  SignModel* sign = models().getSignModel();
                                  sign->updateStepAwardInfo(result.stepsign_award);

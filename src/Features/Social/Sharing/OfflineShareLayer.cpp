@@ -1,10 +1,8 @@
 #include "Features/Social/Sharing/OfflineShareLayer.h"
 
 #include "Core/Bridge/PlatformFunction.h"
-#include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
-#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/SocialEvents.h"
 #include "UI/Buttons/ImageButton.h"
@@ -50,13 +48,4 @@ bool OfflineShareLayer::onTouchBegan(const Touch& touch) { return container()->c
 
 void OfflineShareLayer::onTouchEnded(const Touch& touch) {
   if (!container()->covers(touch.location)) onTouchBlank();
-}
-
-void OfflineShareMeiator::addObserver() {
-  addEventListener(NTF_SHARE_COMPLETED, [this](bool shared) {
-    onClose();
-    if (!shared) return;
-    const std::tm today = engine::clock().localTime();
-    util::ReaderWriter::SaveIntegerToXML(SHARE_DAY_KEY, today.tm_yday);
-  });
 }

@@ -21,15 +21,12 @@ class OfflineShareLayer : public BoxDialog {
   void callBackSwitch(BUTTON_TYPE type);
 };
 
-/// Holds the dialog, and closes it once the platform has answered; a share that went through marks the day.
+/// Holds the dialog; the offline table closes it once the platform has answered.
 class OfflineShareMeiator : public CommonWindowMediator {
  public:
   static constexpr char NAME[] = "OfflineShareMeiator";
-  /// The day of the year of the last share that went through.
-  static constexpr char SHARE_DAY_KEY[] = "offline_share_day";
 
  private:
-  void addObserver() override;
   void onOpen() override { window_.open(); }
   void onClose() override { window_.close(); }
 

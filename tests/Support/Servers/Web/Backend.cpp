@@ -260,6 +260,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
   if (work.keys.contains("code")) return work.keys;
 
   work.variables.merge(variablesOf(account_.player()));
+  work.variables["$issigned"] = signedToday() ? 1 : 0;
   work.keys.merge(ValueMap(fillIn(operation["reply"], work.variables).asMap()));
   return work.keys;
 }
@@ -707,6 +708,12 @@ Value Backend::liveSignIn() const {
   return ValueMap{{"signinfo", info}, {"signlimit", sharedReply("signinfo")["signlimit"]}};
 }
 
+bool Backend::signedToday() const {
+  const Value info = liveSignIn()["signinfo"];
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  return std::ranges::find(info["signdetail_week"].asList(), Value(today)) != info["signdetail_week"].asList().end();
+}
+
 void Backend::describeSignIn(Work& work) { work.variables["$signinfo"] = liveSignIn(); }
 
 void Backend::signIn(Work& work) {
@@ -729,10 +736,14 @@ void Backend::resign(Work& work) {
   for (int day = monday; day < today && !missed; ++day)
     if (std::ranges::find(signedDays_, day) == signedDays_.end()) missed = day;
   if (!missed || info["current_resign_max"].asInt() <= 0) return work.refuse(NO_RESIGN, "没有可以补签的日子");
+  if (account_.player().hold(PropId::ResignCard).num < 1) return work.refuse(NO_RESIGN, "补签卡不足");
   signedDays_.push_back(missed);
   std::ranges::sort(signedDays_);
   ++resignsUsed_;
-  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  account_.change([&](Person& player) {
+    player.beans += info["money"].asInt64();
+    --player.hold(PropId::ResignCard).num;
+  });
   work.variables["$signinfo"] = liveSignIn();
 }
 

@@ -123,6 +123,8 @@ class Backend {
   void claimSignStep(Work& work);
   /// The week as signed so far, in the shape of the replies' "signinfo".
   engine::Value liveSignIn() const;
+  /// Whether the day of the sign-in record is among the days signed, as the login reports it.
+  bool signedToday() const;
   // The red-packet invitations: Invitations.cpp
   void describeInviteStatus(Work& work);
   void describeInvitations(Work& work);
