@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 
 #include "Platform/Engine/Host/Director.h"
@@ -29,11 +30,33 @@ struct Handle {
   Kind kind = Kind::Plain;
 };
 
+/// The container as the program had it when a game first took it.
+struct FoundContainer {
+  RefPtr<Node> node;
+  bool visible = true;
+  Point position;
+  float scaleX = 1, scaleY = 1;
+};
+
 /// The objects of one state, and the run that their tap functions belong to.
 struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   ScriptState* state = nullptr;
   std::set<Handle*> handles;
   int run = 0;
+  std::optional<FoundContainer> container;
+  /// What the game put straight into the container, whether or not it still holds their objects.
+  std::vector<RefPtr<Node>> placed;
+
+  void found(Node* node) {
+    if (container) return;
+    container = FoundContainer{node, node->isVisible(), node->position(), node->scaleX(), node->scaleY()};
+  }
+  void place(Node* child) {
+    // What has left the container since is forgotten, so that the list stays as long as the container's.
+    if (placed.size() >= 64 && placed.size() % 64 == 0)
+      std::erase_if(placed, [this](const RefPtr<Node>& node) { return node->parent() != container->node.get(); });
+    if (std::find(placed.begin(), placed.end(), child) == placed.end()) placed.emplace_back(child);
+  }
 
   void release() {
     ++run;
@@ -42,6 +65,16 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
       // The container stays; what the game made leaves the screen.
       if (handle->kind != Kind::Container) handle->node->remove();
       handle->node = nullptr;
+    }
+    // The container looks as the program left it, whatever the game did to it.
+    if (container) {
+      for (const RefPtr<Node>& node : std::exchange(placed, {}))
+        if (node->parent() == container->node.get()) node->remove();
+      Node* node = container->node.get();
+      node->setVisible(container->visible);
+      node->setPosition(container->position);
+      node->setScale(container->scaleX, container->scaleY);
+      container.reset();
     }
   }
 };
@@ -195,6 +228,7 @@ int nodeAdd(lua_State* lua) {
   } else {
     parent->node->add(child->node);
   }
+  if (parent->kind == Kind::Container) liveNodes(lua)->place(child->node.get());
   return 0;
 }
 
@@ -326,7 +360,10 @@ void openNodeBindings(ScriptState& state) {
   state.onRelease([nodes] { nodes->release(); });
 }
 
-void pushContainer(lua_State* lua, Node* container) { pushHandle(lua, container, Kind::Container); }
+void pushContainer(lua_State* lua, Node* container) {
+  pushHandle(lua, container, Kind::Container);
+  liveNodes(lua)->found(container);
+}
 
 Node* toNode(lua_State* lua, int index) {
   Handle* handle = toHandle(lua, index);
