@@ -2,6 +2,7 @@
 // pointers into strings that the stack keeps alive.
 #include "Platform/Engine/Script/Patterns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -492,20 +493,24 @@ int replace(lua_State* lua) {
   return 2;
 }
 
-/// As Lua's, but an empty string is done at once, and a long one looks at the clock.
+/// As Lua's, but made by doubling, so that its time goes with the length of the result. The copy is the state's
+/// memory, so a result beyond the state's limit fails as any other allocation does.
 int repeat(lua_State* lua) {
   std::size_t length = 0;
   const char* text = luaL_checklstring(lua, 1, &length);
-  int count = luaL_checkint(lua, 2);
-  luaL_Buffer buffer;
-  luaL_buffinit(lua, &buffer);
-  Match clock;
-  start(clock, lua, text, length);
-  while (length > 0 && count-- > 0) {
-    luaL_addlstring(&buffer, text, length);
-    step(clock, static_cast<unsigned>(length / 64 + 1));
+  const int count = luaL_checkint(lua, 2);
+  if (length == 0 || count <= 0) {
+    lua_pushliteral(lua, "");
+    return 1;
   }
-  luaL_pushresult(&buffer);
+  if (length > static_cast<std::size_t>(-1) / 2 / static_cast<std::size_t>(count))
+    luaL_error(lua, "resulting string too large");
+  const std::size_t total = length * static_cast<std::size_t>(count);
+  auto* bytes = static_cast<char*>(lua_newuserdata(lua, total));
+  std::memcpy(bytes, text, length);
+  for (std::size_t done = length; done < total; done *= 2)
+    std::memcpy(bytes + done, bytes, std::min(done, total - done));
+  lua_pushlstring(lua, bytes, total);
   return 1;
 }
 
