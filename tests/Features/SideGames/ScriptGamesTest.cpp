@@ -303,7 +303,7 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
     scriptErrors.clear();
     const auto began = std::chrono::steady_clock::now();
     tap("卡住");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3));
     EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr(error)));
     expectBackOnTheList();
     EXPECT_TRUE(shows("游戏启动失败，请稍后重试"));

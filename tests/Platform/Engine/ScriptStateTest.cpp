@@ -319,7 +319,7 @@ TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
     stops.clear();
     const auto began = std::chrono::steady_clock::now();
     EXPECT_NE(limitedState->runText(chunk, "test"), 0) << chunk;
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << chunk;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3)) << chunk;
     ASSERT_FALSE(errors.empty()) << chunk;
     EXPECT_THAT(errors.back().message, HasSubstr("ran too long")) << chunk;
     EXPECT_THAT(stops, testing::ElementsAre(Stop::Time)) << chunk;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <lua.hpp>
 
 #include "Platform/Engine/Base/Files.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int TRACEBACK_LEVELS = 12;
 /// Instructions between two looks at the clock; once the scripts are stopped, every instruction looks.
-constexpr int COUNT_EVERY = 1000;
+constexpr int COUNT_EVERY = 10000;
 constexpr char TOO_LONG[] = "the script ran too long and was stopped";
 constexpr char TOO_BIG[] = "not enough memory";
 
@@ -349,6 +350,12 @@ void* ScriptState::allocate(void* self, void* block, std::size_t oldSize, std::s
   return moved;
 }
 
+ScriptState::Clock::time_point ScriptState::Clock::now() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+}
+
 void ScriptState::onCount(lua_State* lua, lua_Debug*) { checkTime(lua); }
 
 void ScriptState::checkTime(lua_State* lua) {
@@ -370,7 +377,8 @@ void ScriptState::stop(Stop why) {
 void ScriptState::enter() {
   if (depth_++ > 0) return;
   began_ = Clock::now();
-  while (!recent_.empty() && recent_.front().first < began_ - limits_.window) {
+  const auto now = std::chrono::steady_clock::now();
+  while (!recent_.empty() && recent_.front().first < now - limits_.window) {
     recentSum_ -= recent_.front().second;
     recent_.pop_front();
   }
@@ -380,9 +388,9 @@ void ScriptState::enter() {
 
 void ScriptState::leave() {
   if (--depth_ > 0) return;
-  const Clock::time_point now = Clock::now();
-  recent_.emplace_back(now, now - began_);
-  recentSum_ += now - began_;
+  const Clock::duration spent = Clock::now() - began_;
+  recent_.emplace_back(std::chrono::steady_clock::now(), spent);
+  recentSum_ += spent;
   if (stop_ != Stop::None && !stopTold_) {
     stopTold_ = true;
     log("[LUA ERROR] the scripts were stopped: {}", stop_ == Stop::Time ? "they ran too long" : "out of memory");

@@ -46,10 +46,11 @@ struct ScriptArg {
 
 enum class CallResult { Done, Missing, Failed };
 
+/// Times are the main thread's processor time, which a script spends however busy the machine is.
 struct ScriptLimits {
   /// One call from the program, with the calls that it leads to.
   std::chrono::milliseconds call{200};
-  /// All calls within the last `window`.
+  /// All calls that ended within the last `window` of real time.
   std::chrono::milliseconds inWindow{3000};
   std::chrono::milliseconds window{10000};
   /// What the state may hold while a script runs.
@@ -112,7 +113,15 @@ class ScriptState {
   ScriptSource source(std::string_view path) const;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  /// The calling thread's processor time.
+  struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+    static time_point now();
+  };
   struct Call;
   struct RunFrame;
   static int protectedCall(lua_State* lua);
@@ -136,7 +145,7 @@ class ScriptState {
   int depth_ = 0;
   Clock::time_point began_, deadline_;
   /// When recent calls ended and how long each took, and their sum.
-  std::deque<std::pair<Clock::time_point, Clock::duration>> recent_;
+  std::deque<std::pair<std::chrono::steady_clock::time_point, Clock::duration>> recent_;
   Clock::duration recentSum_{};
   Stop stop_ = Stop::None;
   bool stopTold_ = false;
