@@ -307,6 +307,7 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
     EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr(error)));
     expectBackOnTheList();
     EXPECT_TRUE(shows("游戏启动失败，请稍后重试"));
+    if (chunk == cases[0].chunk) gallery("attached-game-stopped");
     step();
     ASSERT_NE(LuaHelper::getInstance()->state(), nullptr);
     EXPECT_LT(LuaHelper::getInstance()->state()->memoryUsed(), std::size_t{4} << 20) << "the scripts start afresh";
