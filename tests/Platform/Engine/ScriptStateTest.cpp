@@ -272,6 +272,13 @@ TEST_F(Scripts, PatternsAndXpcallWorkAsLuasOwnAndAPatternTooDeepIsAnErrorNotACra
       "xpcall(function() error('x') end, function() error('y') end)",
       "xpcall(function() error('x') end)",
       "xpcall(error)",
+      "(function() local t = {3, 1, 2, 1} table.sort(t) return table.concat(t, ',') end)()",
+      "(function() local t = {'b', 'a', 'c'} table.sort(t, function(a, b) return a > b end) "
+      "return table.concat(t, ',') end)()",
+      "(function() local t = {3, 1, 2} table.sort(t, nil) return table.concat(t, ',') end)()",
+      "table.sort({1, 'x'})",
+      "table.sort()",
+      "table.sort({3, 2, 1}, 5)",
   };
   for (const char* expression : cases) {
     const std::string expected = outcome(reference, expression);
@@ -312,6 +319,8 @@ TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
       // Backtracking without end, inside the matcher.
       "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40))",
       "string.gsub(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40), '')",
+      // A sort of millions, inside the library.
+      "local t = {} for i = 1, 2^21 do t[i] = math.random() end table.sort(t)",
   };
   for (const char* chunk : cases) {
     auto limitedState = limited();

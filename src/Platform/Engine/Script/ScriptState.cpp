@@ -162,6 +162,27 @@ int callWithHandler(lua_State* lua) {
   return 2;
 }
 
+/// Lua's own `table.sort`, which the one below hands its work to.
+lua_CFunction luaSort = nullptr;
+
+/// The order of `table.sort` without a function of the script's: Lua's own, looking at the clock now and then,
+/// since sorting a table of millions takes seconds in native code, where no hook looks.
+int lessThan(lua_State* lua) {
+  static unsigned compared = 0;
+  if (++compared % 4096 == 0) ScriptState::checkTime(lua);
+  lua_pushboolean(lua, lua_lessthan(lua, 1, 2));
+  return 1;
+}
+
+int sortWithClock(lua_State* lua) {
+  if (lua_gettop(lua) >= 1 && lua_isnoneornil(lua, 2)) {
+    lua_settop(lua, 1);
+    lua_pushcfunction(lua, lessThan);
+  }
+  // Called as it is, so that its errors name "sort".
+  return luaSort(lua);
+}
+
 /// `print` writes to the log, never to the terminal that may carry a driver's commands.
 int printToLog(lua_State* lua) {
   const int count = lua_gettop(lua);
@@ -236,6 +257,13 @@ void setGlobalNil(lua_State* lua, const char* name) {
 int openLibraries(lua_State* lua) {
   openLibrary(lua, luaopen_base, "");
   openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
+  lua_getglobal(lua, LUA_TABLIBNAME);
+  lua_getfield(lua, -1, "sort");
+  luaSort = lua_tocfunction(lua, -1);
+  lua_pop(lua, 1);
+  lua_pushcfunction(lua, sortWithClock);
+  lua_setfield(lua, -2, "sort");
+  lua_pop(lua, 1);
   openLibrary(lua, luaopen_string, LUA_STRLIBNAME);
   lua_getglobal(lua, LUA_STRLIBNAME);
   openPatterns(lua);
