@@ -53,7 +53,8 @@ TEST_F(Scripts, AScriptReachesNoFilesProcessesOrNativeCode) {
     expectRuns(std::string("assert(") + "rawequal(" + absent + ", nil), '" + absent + "')");
   expectRuns("assert(package.path == '' and package.cpath == '')");
   expectRuns("assert(os.time() > 0 and os.clock() >= 0 and #os.date('%Y') == 4)");
-  expectRuns("assert(require('cjson').encode({1, 2}) == '[1,2]')");
+  expectRuns("assert(require('cjson').encode({1, 2}) == '[1,2]' and require('cjson').new().encode('a') == '\"a\"')");
+  expectRuns("local t = require('cjson').decode('{\"a\":[1,2]}') assert(t.a[2] == 2)");
   expectRuns("assert(loadstring('return 1 + 1')() == 2)");
   expectRuns("assert(load(function() return nil end))");
   // No collector of a script's own, which would run where nothing stops it.
@@ -364,6 +365,9 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
       "local t = {} for i = 1, 1e9 do t[i] = i end",
       "local b = pb.new_iostring() local piece = string.rep('x', 65536) while true do b:write(piece) end",
       "local t = {} while true do pcall(function() t[#t + 1] = string.rep('y', 65536) .. #t end) end",
+      // Text that the encoder would build outside the state.
+      "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').encode(t)",
+      "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').new().encode(t)",
   };
   for (const char* chunk : cases) {
     auto limitedState = limited({.memory = LIMIT});

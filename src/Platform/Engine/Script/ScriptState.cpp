@@ -206,6 +206,35 @@ int printToLog(lua_State* lua) {
   return 0;
 }
 
+// The JSON encoder builds its text in memory of its own, outside the state's limit, and ends the program when
+// that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
+// whose text could pass the state's memory limit is refused as any allocation past it is.
+constexpr char GUARD_JSON[] = R"(
+local json, limit, outOfMemory = ...
+local function guard(module)
+  local encode, new = module.encode, module.new
+  local function bound(value, depth, budget)
+    local kind = type(value)
+    if kind == 'string' then return 6 * #value + 2 end
+    if kind ~= 'table' or depth > 8000 then return 32 end
+    local size, count = 2, 0
+    for key, item in next, value do
+      count = count + 1
+      size = size + (type(key) == 'string' and 6 * #key + 2 or 32) + 2 + bound(item, depth + 1, budget - size)
+      if size > budget then return size end
+    end
+    return size + 5 * (count + 10)
+  end
+  module.encode = function(...)
+    if select('#', ...) == 1 and bound(..., 0, limit) > limit then outOfMemory() end
+    return encode(...)
+  end
+  module.new = function() return guard(new()) end
+  return module
+end
+guard(json)
+)";
+
 enum class Found { Chunk, Missing, Refused };
 
 /// Pushes the loaded chunk of a file, or the text that says why there is none.
@@ -253,8 +282,9 @@ void setGlobalNil(lua_State* lua, const char* name) {
   lua_setglobal(lua, name);
 }
 
-/// Opens the libraries that a game may use, in their reduced form.
+/// Opens the libraries that a game may use, in their reduced form; the argument is the state's limits.
 int openLibraries(lua_State* lua) {
+  const auto* limits = static_cast<const ScriptLimits*>(lua_touserdata(lua, 1));
   openLibrary(lua, luaopen_base, "");
   openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
   lua_getglobal(lua, LUA_TABLIBNAME);
@@ -296,6 +326,11 @@ int openLibraries(lua_State* lua) {
   lua_setfield(lua, -2, LUA_OSLIBNAME);
   lua_pushcfunction(lua, luaopen_cjson);
   lua_call(lua, 0, 1);
+  luaL_loadbuffer(lua, GUARD_JSON, sizeof GUARD_JSON - 1, "=json");
+  lua_pushvalue(lua, -2);
+  lua_pushnumber(lua, static_cast<lua_Number>(limits->memory));
+  lua_pushcfunction(lua, ScriptState::outOfMemory);
+  lua_call(lua, 3, 0);
   lua_setfield(lua, -2, "cjson");
   lua_pop(lua, 1);
   lua_newtable(lua);
@@ -349,7 +384,7 @@ ScriptState::~ScriptState() {
 void ScriptState::open() {
   lua_atpanic(lua_, panic);
   lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
-  if (lua_cpcall(lua_, openLibraries, nullptr) != 0) {
+  if (lua_cpcall(lua_, openLibraries, &limits_) != 0) {
     log("[LUA ERROR] {}", errorText(lua_, -1));
     lua_pop(lua_, 1);
   }
@@ -396,6 +431,12 @@ void ScriptState::checkTime(lua_State* lua) {
   // Whatever a script catches, the next instruction fails again, so the error reaches the program.
   lua_sethook(lua, onCount, LUA_MASKCOUNT, 1);
   luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
+}
+
+int ScriptState::outOfMemory(lua_State* lua) {
+  if (ScriptState* state = of(lua)) state->stop(Stop::Memory);
+  checkTime(lua);
+  return luaL_error(lua, TOO_BIG);
 }
 
 void ScriptState::stop(Stop why) {

@@ -106,6 +106,8 @@ class ScriptState {
   /// Raises the time-out error when the call under way has had its time; native code that loops calls it now and
   /// then. Call it where nothing with a destructor is alive.
   static void checkTime(lua_State* lua);
+  /// Stops the scripts as an allocation past the limit does, and raises the memory error.
+  static int outOfMemory(lua_State* lua);
 
   /// Reports a failure through the handler.
   void report(const ScriptError& error) const;
