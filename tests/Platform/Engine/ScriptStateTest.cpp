@@ -368,6 +368,8 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
       // Text that the encoder would build outside the state.
       "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').encode(t)",
       "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').new().encode(t)",
+      // Nodes, whose memory is the program's.
+      "local board = engine.Node() while true do board:add(engine.Label('x', 20)) end",
   };
   for (const char* chunk : cases) {
     auto limitedState = limited({.memory = LIMIT});
@@ -379,6 +381,11 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
     EXPECT_THAT(stops, testing::ElementsAre(Stop::Memory)) << chunk;
     EXPECT_LE(limitedState->memoryUsed(), LIMIT) << chunk;
   }
+  // Nodes that a script lets go of do not count.
+  auto dropping = limited({.memory = LIMIT});
+  errors.clear();
+  EXPECT_EQ(dropping->runText("for i = 1, 50000 do local node = engine.Node() end", "test"), 0);
+  for (const auto& error : errors) ADD_FAILURE() << error.message;
 }
 
 TEST_F(Scripts, PbEncodesAndDecodesTheWireFormat) {

@@ -22,6 +22,9 @@ constexpr char NODES_KEY[] = "pelmar.Nodes";
 constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
 constexpr double MIN_FONT = 1, MAX_FONT = 300;
 constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
+/// The most nodes that a game's scripts may have at once: far more than a board needs, and a bound on the memory
+/// that nodes take outside the state (some 260 bytes each, and the textures of labels).
+constexpr std::size_t MOST_NODES = 20000;
 
 enum class Kind { Plain, Sprite, Label, Button, Container };
 
@@ -46,6 +49,16 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   std::optional<FoundContainer> container;
   /// What the game put straight into the container, whether or not it still holds their objects.
   std::vector<RefPtr<Node>> placed;
+  /// What the game made, while it is held.
+  std::vector<WeakRef<Node>> made;
+
+  bool mayMake(lua_State* lua) {
+    if (made.size() < MOST_NODES) return true;
+    // The objects that the script dropped let go of their nodes when they are collected.
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    std::erase_if(made, [](const WeakRef<Node>& node) { return !node.get(); });
+    return made.size() < MOST_NODES;
+  }
 
   void found(Node* node) {
     if (container) return;
@@ -135,7 +148,14 @@ void pushHandle(lua_State* lua, Node* node, Kind kind) {
   auto* handle = new (data) Handle{.node = node, .kind = kind};
   luaL_getmetatable(lua, NODE_TYPE);
   lua_setmetatable(lua, -2);
-  liveNodes(lua)->handles.insert(handle);
+  LiveNodes* nodes = liveNodes(lua);
+  nodes->handles.insert(handle);
+  if (kind != Kind::Container) nodes->made.emplace_back(node);
+}
+
+/// Before a node is made: past the most, the scripts are stopped as for memory.
+void checkRoom(lua_State* lua) {
+  if (!liveNodes(lua)->mayMake(lua)) ScriptState::outOfMemory(lua);
 }
 
 int collect(lua_State* lua) {
@@ -154,6 +174,7 @@ const char* checkText(lua_State* lua, int index, const char* function, std::size
 
 int makeNode(lua_State* lua) {
   checkCount(lua, "engine.Node", 0, 0);
+  checkRoom(lua);
   pushHandle(lua, create<Node>().get(), Kind::Plain);
   return 1;
 }
@@ -163,6 +184,7 @@ int makeSprite(lua_State* lua) {
   const char* picture = checkText(lua, 1, "engine.Sprite");
   // Pictures come from the search paths, never from anywhere else on the device.
   if (!isScriptName(picture)) raiseTypeError(lua, "engine.Sprite");
+  checkRoom(lua);
   pushHandle(lua, create<Sprite>(picture).get(), Kind::Sprite);
   return 1;
 }
@@ -176,6 +198,7 @@ int makeLabel(lua_State* lua) {
   int rgb[3] = {255, 255, 255};
   for (int at = 0; count == 5 && at < 3; ++at)
     rgb[at] = static_cast<int>(checkNumber(lua, 3 + at, "engine.Label", 0, 255));
+  checkRoom(lua);
   {
     auto label = create<Label>(std::string(text, size), static_cast<float>(fontSize));
     label->setColor(Color(rgb[0], rgb[1], rgb[2]));
@@ -190,6 +213,7 @@ int makeButton(lua_State* lua) {
   std::size_t size = 0;
   const char* caption = checkText(lua, 2, "engine.Button", &size);
   if (!isScriptName(picture) || lua_type(lua, 3) != LUA_TFUNCTION) raiseTypeError(lua, "engine.Button");
+  checkRoom(lua);
   LiveNodes* nodes = liveNodes(lua);
   const int reference = nodes->state->keep(3);
   {
