@@ -370,6 +370,9 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
       "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').new().encode(t)",
       // Nodes, whose memory is the program's.
       "local board = engine.Node() while true do board:add(engine.Label('x', 20)) end",
+      "local board, text = engine.Node(), string.rep('x', 2^16) while true do board:add(engine.Label(text, 20)) end",
+      "local board, text = engine.Node(), string.rep('x', 2^16) while true do local label = engine.Label('x', 20) "
+      "board:add(label) label:setText(text) end",
   };
   for (const char* chunk : cases) {
     auto limitedState = limited({.memory = LIMIT});
@@ -384,7 +387,11 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
   // Nodes that a script lets go of do not count.
   auto dropping = limited({.memory = LIMIT});
   errors.clear();
-  EXPECT_EQ(dropping->runText("for i = 1, 50000 do local node = engine.Node() end", "test"), 0);
+  EXPECT_EQ(
+      dropping->runText("for i = 1, 50000 do local node = engine.Node() end "
+                        "local label = engine.Label('x', 20) for i = 1, 50000 do label:setText('score ' .. i) end",
+                        "test"),
+      0);
   for (const auto& error : errors) ADD_FAILURE() << error.message;
 }
 

@@ -22,9 +22,12 @@ constexpr char NODES_KEY[] = "pelmar.Nodes";
 constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
 constexpr double MIN_FONT = 1, MAX_FONT = 300;
 constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
-/// The most nodes that a game's scripts may have at once: far more than a board needs, and a bound on the memory
-/// that nodes take outside the state (some 260 bytes each, and the textures of labels).
-constexpr std::size_t MOST_NODES = 20000;
+/// What a game's scripts may hold in nodes at once, whose memory lies outside the state: a node counts one, and a
+/// label one more for every 32 bytes of its text. That is far more than a board needs, and bounds the memory at
+/// some tens of megabytes (a node takes some 260 bytes, a label some 40 bytes a character).
+constexpr std::size_t MOST_NODES = 20000, TEXT_BYTES_A_NODE = 32;
+
+std::size_t weightOf(std::size_t textSize) { return 1 + textSize / TEXT_BYTES_A_NODE; }
 
 enum class Kind { Plain, Sprite, Label, Button, Container };
 
@@ -49,15 +52,26 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   std::optional<FoundContainer> container;
   /// What the game put straight into the container, whether or not it still holds their objects.
   std::vector<RefPtr<Node>> placed;
-  /// What the game made, while it is held.
-  std::vector<WeakRef<Node>> made;
+  /// What the game made, while it is held, and what each counts.
+  std::vector<std::pair<WeakRef<Node>, std::size_t>> made;
+  std::size_t weight = 0;
 
-  bool mayMake(lua_State* lua) {
-    if (made.size() < MOST_NODES) return true;
+  bool mayMake(lua_State* lua, std::size_t more) {
+    if (weight + more <= MOST_NODES) return true;
     // The objects that the script dropped let go of their nodes when they are collected.
     lua_gc(lua, LUA_GCCOLLECT, 0);
-    std::erase_if(made, [](const WeakRef<Node>& node) { return !node.get(); });
-    return made.size() < MOST_NODES;
+    std::erase_if(made, [](const auto& entry) { return !entry.first.get(); });
+    weight = 0;
+    for (const auto& entry : made) weight += entry.second;
+    return weight + more <= MOST_NODES;
+  }
+  void reweigh(const Node* node, std::size_t now) {
+    for (auto entry = made.rbegin(); entry != made.rend(); ++entry) {
+      if (entry->first.get() != node) continue;
+      weight = weight - entry->second + now;
+      entry->second = now;
+      return;
+    }
   }
 
   void found(Node* node) {
@@ -143,19 +157,22 @@ Handle* checkHandle(lua_State* lua, int index, const char* function) {
   return handle;
 }
 
-void pushHandle(lua_State* lua, Node* node, Kind kind) {
+void pushHandle(lua_State* lua, Node* node, Kind kind, std::size_t weight = 1) {
   void* data = lua_newuserdata(lua, sizeof(Handle));
   auto* handle = new (data) Handle{.node = node, .kind = kind};
   luaL_getmetatable(lua, NODE_TYPE);
   lua_setmetatable(lua, -2);
   LiveNodes* nodes = liveNodes(lua);
   nodes->handles.insert(handle);
-  if (kind != Kind::Container) nodes->made.emplace_back(node);
+  if (kind != Kind::Container) {
+    nodes->made.emplace_back(node, weight);
+    nodes->weight += weight;
+  }
 }
 
-/// Before a node is made: past the most, the scripts are stopped as for memory.
-void checkRoom(lua_State* lua) {
-  if (!liveNodes(lua)->mayMake(lua)) ScriptState::outOfMemory(lua);
+/// Before a node is made or a label's text grows: past the most, the scripts are stopped as for memory.
+void checkRoom(lua_State* lua, std::size_t more = 1) {
+  if (!liveNodes(lua)->mayMake(lua, more)) ScriptState::outOfMemory(lua);
 }
 
 int collect(lua_State* lua) {
@@ -198,11 +215,11 @@ int makeLabel(lua_State* lua) {
   int rgb[3] = {255, 255, 255};
   for (int at = 0; count == 5 && at < 3; ++at)
     rgb[at] = static_cast<int>(checkNumber(lua, 3 + at, "engine.Label", 0, 255));
-  checkRoom(lua);
+  checkRoom(lua, weightOf(size));
   {
     auto label = create<Label>(std::string(text, size), static_cast<float>(fontSize));
     label->setColor(Color(rgb[0], rgb[1], rgb[2]));
-    pushHandle(lua, label.get(), Kind::Label);
+    pushHandle(lua, label.get(), Kind::Label, weightOf(size));
   }
   return 1;
 }
@@ -310,6 +327,9 @@ int nodeSetText(lua_State* lua) {
   std::size_t size = 0;
   const char* text = checkText(lua, 2, "Label:setText", &size);
   if (handle->kind != Kind::Label) raiseTypeError(lua, "Label:setText");
+  // The text that the label had still counts until it is replaced.
+  checkRoom(lua, weightOf(size) - 1);
+  liveNodes(lua)->reweigh(handle->node.get(), weightOf(size));
   static_cast<Label*>(handle->node.get())->setText(std::string(text, size));
   return 0;
 }
