@@ -1,7 +1,11 @@
 // A script game run by the host: the stand-ins' enciphered game draws, talks to its server and leaves with the new
-// balances; launches that must not run, a game ended by the system, and scripts that call the system wrongly.
+// balances; launches that must not run, a game ended by the system, scripts that call the system wrongly, and games
+// that hang, hoard, reach beyond their hosts and events, or leave the hall's container spoilt.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "Core/AppView.h"
 #include "Core/ScreenRequests.h"
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Features/SideGames/Scripts/LuaHelper.h"
@@ -16,9 +20,11 @@
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Script/ScriptState.h"
 #include "Platform/Engine/Updates/Zip.h"
+#include "Platform/Settings/Settings.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Manifests.h"
+#include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 
 namespace {
@@ -276,6 +282,121 @@ TEST_F(ScriptGames, TheSystemsEventsReachTheRunningGameOnly) {
   engine::director().enterBackground();
   engine::director().enterForeground();
   EXPECT_EQ(run("assert(#heard == 2, 'nothing after the game left')"), "");
+}
+
+TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAnswers) {
+  const struct {
+    const char* chunk;
+    const char* error;
+  } cases[] = {
+      {"while true do end", "the script ran too long"},
+      {"while true do pcall(function() while true do end end) end", "the script ran too long"},
+      {"string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40))", "the script ran too long"},
+      {"local t = {} while true do t[#t + 1] = string.rep('x', 2^20) .. #t end", "not enough memory"},
+      {"local b = pb.new_iostring() local piece = string.rep('x', 2^20) while true do b:write(piece) end",
+       "not enough memory"},
+  };
+  for (const auto& [chunk, error] : cases) {
+    SCOPED_TRACE(chunk);
+    play();
+    // Behind a button, as a game's own work would be.
+    ASSERT_EQ(run(fmt::format("getAttachedGameContainer():add(engine.Button('button/btn_more_btn.png', '卡住', "
+                              "function() {} end))",
+                              chunk)),
+              "");
+    step();
+    scriptErrors.clear();
+    const auto began = std::chrono::steady_clock::now();
+    tap("卡住");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3));
+    EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr(error)));
+    expectBackOnTheList();
+    EXPECT_TRUE(shows("游戏启动失败，请稍后重试"));
+    if (chunk == cases[0].chunk) gallery("attached-game-stopped");
+    step();
+    ASSERT_NE(LuaHelper::getInstance()->state(), nullptr);
+    EXPECT_LT(LuaHelper::getInstance()->state()->memoryUsed(), std::size_t{4} << 20) << "the scripts start afresh";
+    // The hall answers.
+    back();
+    until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+    openList();
+    wait(3.5);
+  }
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
+}
+
+TEST_F(ScriptGames, WhatAGameDidToItsContainerIsUndoneWhenItLeaves) {
+  const char* cases[] = {
+      "c:setVisible(false)",
+      "c:setPosition(1e6, -1e6)",
+      "c:setScale(0)",
+      "c:add(engine.Label('残留', 30)) collectgarbage()",
+  };
+  engine::Node* container = AppView::getInstance()->getLayer(AppView::LAYER_SCENE);
+  for (const char* chunk : cases) {
+    SCOPED_TRACE(chunk);
+    play();
+    ASSERT_EQ(run(std::string("local c = getAttachedGameContainer() ") + chunk), "");
+    EXPECT_EQ(run("leaveAttachedGame(0, 0, false)"), "");
+    expectBackOnTheList();
+    EXPECT_TRUE(container->isVisible());
+    EXPECT_EQ(container->position(), engine::Point());
+    EXPECT_EQ(container->scaleX(), 1);
+    EXPECT_EQ(container->scaleY(), 1);
+    EXPECT_FALSE(shows("残留"));
+    EXPECT_TRUE(shows("找刺激"));
+  }
+  // And when the main script fails before the game's scene was shown.
+  ASSERT_TRUE(engine::writeFile(local() / "src/hides.lua",
+                                "local c = getAttachedGameContainer() c:setVisible(false) c:setScale(0)\n"
+                                "c:add(engine.Label('残留', 30)) collectgarbage() error('no board')"));
+  EXPECT_FALSE(launch(flipcard("hides.lua")));
+  expectBackOnTheList();
+  EXPECT_TRUE(container->isVisible() && container->scaleX() == 1);
+  EXPECT_FALSE(shows("残留"));
+}
+
+TEST_F(ScriptGames, AGamesPicturesComeFromItsHostsAloneAndItsEventsAreItsOwn) {
+  support::ScriptedWebServer other;
+  settings().attachedGameHosts = "http://" + webServer.host();
+  std::vector<std::string> events;
+  engine::events().setObserver([&](std::string_view name, const engine::Payload&) { events.emplace_back(name); });
+  play();
+  const std::size_t callsBefore = webServer.calls().size();
+  const std::string own = "http://" + webServer.host() + "/pictures/bg/bg_room_bottom.jpg";
+  const std::string elsewhere = "http://" + other.host() + "/x.png?session=" + "stolen";
+  EXPECT_EQ(run(fmt::format(R"(
+    local frame = engine.Node()
+    getAttachedGameContainer():add(frame)
+    local downloader = my.WebImageDownloader:getInstance()
+    my.ImageLoader:getInstance():loadImage(frame, '{1}')
+    downloader:loadImage(frame, '{1}', {{x = 0, y = 0}}, '', {{width = 1, height = 1}}, 'NTF_SCRIPT_PICTURE')
+    for _, name in ipairs({{'EVT_EMAILBOX_UNBIND', 'EVT_GET_NEWUSER_GUIDE_AWARD', 'NTF_CHANGE_SCENE'}}) do
+      downloader:loadImage(engine.Node(), '{0}', {{x = 0, y = 0}}, '', {{width = 1, height = 1}}, name)
+    end
+    downloader:loadImage(frame, '{0}', {{x = 0, y = 0}}, '', {{width = 1, height = 1}}, 'NTF_SCRIPT_PICTURE')
+  )",
+                            own, elsewhere)),
+            "");
+  wait(1);
+  EXPECT_TRUE(other.requests().empty()) << "nothing reached another host";
+  for (std::size_t at = callsBefore; at < webServer.calls().size(); ++at)
+    EXPECT_THAT(webServer.calls()[at].path, testing::StartsWith("/pictures/")) << "nothing but the picture";
+  EXPECT_THAT(events, testing::Contains("NTF_SCRIPT_PICTURE"));
+  for (const char* refused : {"EVT_EMAILBOX_UNBIND", "EVT_GET_NEWUSER_GUIDE_AWARD"})
+    EXPECT_THAT(events, testing::Not(testing::Contains(refused)));
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+  engine::events().setObserver(nullptr);
+
+  // Nor through a redirect from one of them.
+  support::ScriptedWebServer beyond;
+  settings().attachedGameHosts = "http://" + other.host();
+  other.answer({.status = 302, .headers = {{"Location", "http://" + beyond.host() + "/y.png"}}});
+  EXPECT_EQ(run("my.ImageLoader:getInstance():loadImage(engine.Node(), 'http://" + other.host() + "/moved.png')"), "");
+  wait(1);
+  EXPECT_FALSE(other.requests().empty());
+  EXPECT_TRUE(beyond.requests().empty());
 }
 
 struct ScriptGameGallery : ScriptGames, testing::WithParamInterface<engine::Size> {

@@ -1,7 +1,8 @@
 // The script state of the attached games: what a downloaded script can reach, how its files are found and loaded,
-// the calls into it, the "pb" module and the node bindings.
+// the calls into it, the time and memory it may take, its patterns, the "pb" module and the node bindings.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <lua.hpp>
 
 #include "Platform/Engine/Base/Files.h"
@@ -48,13 +49,16 @@ class Scripts : public support::ScreenTest {
 
 TEST_F(Scripts, AScriptReachesNoFilesProcessesOrNativeCode) {
   for (const char* absent : {"io", "debug", "dofile", "loadfile", "os.execute", "os.remove", "os.rename", "os.getenv",
-                             "os.exit", "os.tmpname", "package.loadlib", "package.loaders[2]"})
+                             "os.exit", "os.tmpname", "package.loadlib", "package.loaders[2]", "newproxy"})
     expectRuns(std::string("assert(") + "rawequal(" + absent + ", nil), '" + absent + "')");
   expectRuns("assert(package.path == '' and package.cpath == '')");
   expectRuns("assert(os.time() > 0 and os.clock() >= 0 and #os.date('%Y') == 4)");
-  expectRuns("assert(require('cjson').encode({1, 2}) == '[1,2]')");
+  expectRuns("assert(require('cjson').encode({1, 2}) == '[1,2]' and require('cjson').new().encode('a') == '\"a\"')");
+  expectRuns("local t = require('cjson').decode('{\"a\":[1,2]}') assert(t.a[2] == 2)");
   expectRuns("assert(loadstring('return 1 + 1')() == 2)");
   expectRuns("assert(load(function() return nil end))");
+  // No collector of a script's own, which would run where nothing stops it.
+  expectRuns("assert(getmetatable(pb.new_iostring()) == 'locked' and getmetatable(engine.Node()) == 'locked')");
 
   // Byte code is never loaded, in whatever way it comes.
   expectRuns(R"(local f, why = loadstring(string.dump(function() return 1 end))
@@ -115,6 +119,280 @@ TEST_F(Scripts, CallsPassTheirArgumentsWholeAndLeaveTheStackAsItWas) {
   expectRuns("setmetatable(_G, { __index = function(_, name) error('no ' .. name) end })");
   EXPECT_EQ(state.callGlobal("Nowhere", {}), CallResult::Failed);
   EXPECT_EQ(stackTop(), top);
+}
+
+TEST_F(Scripts, ErrorObjectsOfAnyKindAreReportedAndTheStateGoesOn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"error({})", "(error object is a table value)"},
+      {"error()", "(error object is a nil value)"},
+      {"error(true)", "(error object is a boolean value)"},
+      {"error(print)", "(error object is a function value)"},
+      {"error(coroutine.create(function() end))", "(error object is a thread value)"},
+      {"error(engine.Node())", "(error object is a userdata value)"},
+      {"error(setmetatable({}, { __tostring = function() error('again') end }))", "(error object is a table value)"},
+      {"xpcall(function() error({}) end, function() error({}) end) error(12)", "test:1: 12"},
+      {"error(setmetatable({}, { __index = function() error({}) end }))", "(error object is a table value)"},
+  };
+  for (const auto& [chunk, message] : cases) EXPECT_EQ(run(chunk), message) << chunk;
+  // A long first value, and then more.
+  expectRuns("print(string.rep('x', 10000), 'y')");
+
+  // The program's own lookup of a function runs into the script's metamethods, outside the script's call.
+  const int top = stackTop();
+  for (const char* thrown : {"{}", "nil", "print", "12"}) {
+    expectRuns(std::string("setmetatable(_G, { __index = function() error(") + thrown + ") end })");
+    errors.clear();
+    EXPECT_EQ(state.callGlobal("Nowhere", {}), CallResult::Failed) << thrown;
+    ASSERT_EQ(errors.size(), 1u) << thrown;
+    EXPECT_THAT(errors[0].message, testing::AnyOf(HasSubstr("error object is a"), HasSubstr("12"))) << thrown;
+  }
+  EXPECT_EQ(stackTop(), top);
+  expectRuns("setmetatable(_G, nil) assert(1 + 1 == 2)");
+}
+
+/// The results of a chunk as text, the same way in any state.
+std::string outcome(lua_State* lua, const std::string& expression) {
+  const std::string chunk =
+      "local function show(ok, ...)\n"
+      "  local out = { tostring(ok) }\n"
+      "  for i = 1, select('#', ...) do local v = select(i, ...) out[#out + 1] = type(v) .. ' ' .. "
+      "tostring(v) end\n"
+      "  return (table.concat(out, ', '):gsub('%[string \"[^\"]*\"%]:%d+: ', ''))\n"
+      "end\n"
+      "outcome = show(pcall(function() return " +
+      expression + " end))";
+  if (luaL_loadbuffer(lua, chunk.data(), chunk.size(), "=outcome") != 0 || lua_pcall(lua, 0, 0, 0) != 0) {
+    std::string why = lua_tostring(lua, -1);
+    lua_pop(lua, 1);
+    return "failed: " + why;
+  }
+  lua_getglobal(lua, "outcome");
+  std::string text = lua_tostring(lua, -1);
+  lua_pop(lua, 1);
+  return text;
+}
+
+TEST_F(Scripts, PatternsAndXpcallWorkAsLuasOwnAndAPatternTooDeepIsAnErrorNotACrash) {
+  // Lua's own string library, to compare with.
+  lua_State* reference = luaL_newstate();
+  luaL_openlibs(reference);
+  const char* cases[] = {
+      "string.find('hello world', 'o w')",
+      "string.find('hello', 'l+')",
+      "string.find('hello', '^h')",
+      "string.find('hello', '^e')",
+      "string.find('a.b', '.', 1, true)",
+      "string.find('a+b', '+', 1, true)",
+      "string.find('a+b', 'a+b')",
+      "string.find('abc', 'b', -1)",
+      "string.find('abc', 'b', -10)",
+      "string.find('abc', '', 10)",
+      "string.find('abc', '', 4)",
+      "string.find('abc', '()b()')",
+      "string.find('key = value', '(%w+)%s*=%s*(%w+)')",
+      "string.find('THE (quick) fox', '%((%a+)%)')",
+      "string.find('f(a(b)c)d', '%b()')",
+      "string.find('f(a(b)c', '%b()')",
+      "string.find('THE (quick) fox', '%f[%a]%a+', 5)",
+      "string.find('aaa', 'a-b')",
+      "string.find('aaab', 'a-b')",
+      "string.find(']', '[]]')",
+      "string.find('x]', '[%]]')",
+      "string.find('a-z', '[a%-z]+')",
+      "string.find('b-', '[a-]+')",
+      "string.find('hello', '[^l]+', 3)",
+      "string.find('abcabc', '(abc)%1')",
+      "string.find('a\\0b', '%z')",
+      "string.find('a\\0b', 'b\\0c')",
+      "string.find('x1 y22', '%a(%d+)$')",
+      "string.find('A1_b', '[%u%d_]+')",
+      "string.find(' \\t\\n', '^%s+$')",
+      "string.find('%', '%%')",
+      "string.find('abc', '%')",
+      "string.find('abc', '[a')",
+      "string.find('abc', '[^')",
+      "string.find('abc', '(()')",
+      "string.find('abc', '%1')",
+      "string.find('abc', 'a)')",
+      "string.find('abc', '%f')",
+      "string.find('abc', '%b')",
+      "string.find('abc', '%ba')",
+      "string.find('abc', string.rep('(', 33))",
+      "string.find(12345, 34)",
+      "string.match('2024-01-05', '(%d+)-(%d+)-(%d+)')",
+      "string.match('hello', '.-(l+)(.*)')",
+      "string.match('abc', '((a)(b))')",
+      "string.match('  trim me  ', '^%s*(.-)%s*$')",
+      "string.match('abc', '()', 4)",
+      "string.match('ABC def', '%u+')",
+      "string.match('a1b2', '%d', -2)",
+      "string.match('x = [[y]]', '%[(%[?)(.-)%]%1%]')",
+      "string.match('ab', 'a?b?c?$')",
+      "string.match('hello', 'l*')",
+      "string.match('#ff00cc', '^#(%x%x)(%x%x)(%x%x)$')",
+      "string.match('a,b,,c', '([^,]*),([^,]*),([^,]*)')",
+      "string.gsub('hello world', 'o', '0')",
+      "string.gsub('hello', '', '-')",
+      "string.gsub('abc', '%w', '%0%0')",
+      "string.gsub('abc', '(%w)', '%1-')",
+      "string.gsub('hello world', '(%w+)', '<%1>')",
+      "string.gsub('abc', 'b', '%')",
+      "string.gsub('abc', 'b', '%x%%')",
+      "string.gsub('abc', '%w', { a = '1', b = true, c = false })",
+      "string.gsub('abc', '%w', function(c) return c:upper() end)",
+      "string.gsub('abc', '%w', function() return nil end)",
+      "string.gsub('abc', '%w', function() return {} end)",
+      "string.gsub('abc', 'x*', '-')",
+      "string.gsub('abc', '^a', 'z')",
+      "string.gsub('aaa', 'a', 'b', 2)",
+      "string.gsub('abc', '%w', '%2')",
+      "string.gsub('abc', 'b', 5)",
+      "string.gsub('abc', 'b')",
+      "string.gsub('a b', '%s', '%%')",
+      "string.gsub('x^2', '%^', '**')",
+      "string.gsub('abc', '()', '%1')",
+      "('hello'):gsub('l', { l = 'L' })",
+      "(function() local t = {} for w in string.gmatch('one two  three', '%a+') do t[#t + 1] = w end "
+      "return table.concat(t, '|') end)()",
+      "(function() local t = {} for k, v in string.gmatch('k=v, x=y', '(%w+)=(%w+)') do t[#t + 1] = k .. v end "
+      "return table.concat(t, '|') end)()",
+      "(function() local t = {} for w in string.gmatch('abc', '') do t[#t + 1] = '.' .. w end "
+      "return table.concat(t, '|') end)()",
+      "(function() local t = {} for p in string.gmatch('abc', '()') do t[#t + 1] = p end "
+      "return table.concat(t, '|') end)()",
+      "(function() local t = {} for w in string.gmatch('^a^a', '^a') do t[#t + 1] = w end "
+      "return table.concat(t, '|') end)()",
+      "string.rep('ab', 3)",
+      "string.rep('', 5)",
+      "string.rep('x', 0)",
+      "string.rep('x', -1)",
+      "string.rep()",
+      "xpcall(function() return 1, 2 end, print)",
+      "xpcall(function() error('x') end, function(e) return 'got ' .. e end)",
+      "xpcall(function() error({}) end, function(e) return type(e) end)",
+      "xpcall(function() error('x') end, function() error('y') end)",
+      "xpcall(function() error('x') end)",
+      "xpcall(error)",
+      "(function() local t = {3, 1, 2, 1} table.sort(t) return table.concat(t, ',') end)()",
+      "(function() local t = {'b', 'a', 'c'} table.sort(t, function(a, b) return a > b end) "
+      "return table.concat(t, ',') end)()",
+      "(function() local t = {3, 1, 2} table.sort(t, nil) return table.concat(t, ',') end)()",
+      "table.sort({1, 'x'})",
+      "table.sort()",
+      "table.sort({3, 2, 1}, 5)",
+  };
+  for (const char* expression : cases) {
+    const std::string expected = outcome(reference, expression);
+    EXPECT_EQ(outcome(state.lua(), expression), expected) << expression;
+  }
+  lua_close(reference);
+
+  // What ended the program in Lua's own matcher is a script error.
+  for (const char* call : {"find(s, p)", "match(s, p)", "gmatch(s, p)()", "gsub(s, p, '')", "find(s, '(' .. p)"}) {
+    const std::string chunk =
+        std::string("local s, p = string.rep('a', 300000), string.rep('a?', 300000) .. 'b' string.") + call;
+    EXPECT_THAT(run(chunk), HasSubstr("pattern too complex")) << call;
+  }
+  expectRuns("assert(string.find(string.rep('a', 150), '^' .. string.rep('a?', 150) .. '$'))");
+}
+
+class Limits : public Scripts {
+ protected:
+  /// A state of its own: a stopped state runs nothing more.
+  std::unique_ptr<ScriptState> limited(ScriptLimits limits = {}) {
+    auto made = std::make_unique<ScriptState>(
+        std::nullopt, [this](const ScriptError& error) { errors.push_back(error); }, limits);
+    openNodeBindings(*made);
+    lua_cpcall(made->lua(), luaopen_pb, nullptr);
+    made->onStop([this](Stop why) { stops.push_back(why); });
+    return made;
+  }
+  std::vector<Stop> stops;
+};
+
+TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
+  const char* cases[] = {
+      "while true do end",
+      "while true do pcall(function() while true do end end) end",
+      "while true do pcall(coroutine.wrap(function() while true do end end)) end",
+      "xpcall(function() while true do end end, function() while true do end end)",
+      "for i = 1, 1e9 do local ok = pcall(error, 'x') end",
+      // Backtracking without end, inside the matcher.
+      "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40))",
+      "string.gsub(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40), '')",
+      // A sort of millions, inside the library.
+      "local t = {} for i = 1, 2^21 do t[i] = math.random() end table.sort(t)",
+  };
+  for (const char* chunk : cases) {
+    auto limitedState = limited();
+    errors.clear();
+    stops.clear();
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_NE(limitedState->runText(chunk, "test"), 0) << chunk;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3)) << chunk;
+    ASSERT_FALSE(errors.empty()) << chunk;
+    EXPECT_THAT(errors.back().message, HasSubstr("ran too long")) << chunk;
+    EXPECT_THAT(stops, testing::ElementsAre(Stop::Time)) << chunk;
+    EXPECT_EQ(limitedState->stopped(), Stop::Time);
+    // Nothing runs any more, and the program is told only once.
+    EXPECT_NE(limitedState->runText("x = 1", "test"), 0);
+    EXPECT_EQ(limitedState->callGlobal("print", {}), CallResult::Failed);
+    EXPECT_THAT(stops, testing::SizeIs(1));
+  }
+
+  // A function that the program calls, as a tap does.
+  auto tapped = limited();
+  ASSERT_EQ(tapped->runText("function Busy() while true do end end", "test"), 0);
+  EXPECT_EQ(tapped->callGlobal("Busy", {}), CallResult::Failed);
+  EXPECT_EQ(tapped->stopped(), Stop::Time);
+}
+
+TEST_F(Limits, CallsThatEachKeepWithinTheirTimeShareALongerOne) {
+  auto busy = limited({.call = std::chrono::milliseconds(400), .inWindow = std::chrono::milliseconds(700)});
+  ASSERT_EQ(busy->runText("function Busy() local t = os.clock() while os.clock() - t < 0.1 do end end", "test"), 0);
+  int done = 0;
+  while (done < 20 && busy->callGlobal("Busy", {}) == CallResult::Done) ++done;
+  EXPECT_GE(done, 1);
+  EXPECT_LT(done, 8) << "the calls of a while take no more than their share";
+  EXPECT_EQ(busy->stopped(), Stop::Time);
+}
+
+TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
+  constexpr std::size_t LIMIT = std::size_t{8} << 20;
+  const char* cases[] = {
+      "local t = {} while true do t[#t + 1] = string.rep('x', 65536) .. #t end",
+      "local s = 'x' while true do s = s .. s end",
+      "local t = {} for i = 1, 1e9 do t[i] = i end",
+      "local b = pb.new_iostring() local piece = string.rep('x', 65536) while true do b:write(piece) end",
+      "local t = {} while true do pcall(function() t[#t + 1] = string.rep('y', 65536) .. #t end) end",
+      // Text that the encoder would build outside the state.
+      "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').encode(t)",
+      "local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end require('cjson').new().encode(t)",
+      // Nodes, whose memory is the program's.
+      "local board = engine.Node() while true do board:add(engine.Label('x', 20)) end",
+      "local board, text = engine.Node(), string.rep('x', 2^16) while true do board:add(engine.Label(text, 20)) end",
+      "local board, text = engine.Node(), string.rep('x', 2^16) while true do local label = engine.Label('x', 20) "
+      "board:add(label) label:setText(text) end",
+  };
+  for (const char* chunk : cases) {
+    auto limitedState = limited({.memory = LIMIT});
+    errors.clear();
+    stops.clear();
+    EXPECT_NE(limitedState->runText(chunk, "test"), 0) << chunk;
+    ASSERT_FALSE(errors.empty()) << chunk;
+    EXPECT_THAT(errors.back().message, HasSubstr("not enough memory")) << chunk;
+    EXPECT_THAT(stops, testing::ElementsAre(Stop::Memory)) << chunk;
+    EXPECT_LE(limitedState->memoryUsed(), LIMIT) << chunk;
+  }
+  // Nodes that a script lets go of do not count.
+  auto dropping = limited({.memory = LIMIT});
+  errors.clear();
+  EXPECT_EQ(
+      dropping->runText("for i = 1, 50000 do local node = engine.Node() end "
+                        "local label = engine.Label('x', 20) for i = 1, 50000 do label:setText('score ' .. i) end",
+                        "test"),
+      0);
+  for (const auto& error : errors) ADD_FAILURE() << error.message;
 }
 
 TEST_F(Scripts, PbEncodesAndDecodesTheWireFormat) {

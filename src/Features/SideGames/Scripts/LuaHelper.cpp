@@ -33,6 +33,9 @@ using engine::script::ScriptState;
 /// A script that does not answer the system's end is left for it after this long.
 constexpr float FORCED_END_SECONDS = 3;
 constexpr char FORCED_END[] = "forcedEnd";
+/// Scripts that were stopped get a fresh state on the next frame, once no call of theirs is under way.
+constexpr char FRESH_STATE[] = "freshState";
+constexpr char FAILED[] = "游戏启动失败，请稍后重试";
 
 AttachedGameModel* games() { return models().getAttachedGameModel(); }
 
@@ -89,7 +92,14 @@ LuaHelper::~LuaHelper() { shutdown(); }
 
 void LuaHelper::initialize() {
   shutdown();
+  openState();
+}
+
+void LuaHelper::openState() {
+  getLuaDataHelper_->setState(nullptr);
+  state_.reset();
   state_ = std::make_unique<ScriptState>(scriptKey(), reportError);
+  state_->onStop([this](engine::script::Stop) { stopped(); });
   toLuaDataHelper_->registerScriptModules(*state_);
   toLuaDataHelper_->registerFunction(*state_);
   getLuaDataHelper_->setState(state_.get());
@@ -97,9 +107,20 @@ void LuaHelper::initialize() {
 
 void LuaHelper::shutdown() {
   engine::scheduler().cancel(this, FORCED_END);
+  engine::scheduler().cancel(this, FRESH_STATE);
   getLuaDataHelper_->setState(nullptr);
   state_.reset();
   main_.clear();
+}
+
+void LuaHelper::stopped() {
+  engine::logLine("LuaHelper: the game's scripts were stopped; the game is left and the scripts start afresh");
+  if (games()->isGameRunning()) {
+    leave(false, 0, 0);
+    toast(FAILED);
+  }
+  // Whatever the game kept in its globals goes with the old state.
+  engine::scheduler().schedule(this, FRESH_STATE, 0, engine::Repeat::Once, [this](float) { openState(); });
 }
 
 bool LuaHelper::isRunning() const { return state_ && games()->isGameRunning(); }
@@ -107,6 +128,7 @@ bool LuaHelper::isRunning() const { return state_ && games()->isGameRunning(); }
 bool LuaHelper::launch(const ZZATTACHEDGAMEINFO& game) {
   AttachedGameModel* model = games();
   const auto folder = AttachedGameController::packageFolder(game.package_name);
+  if (state_ && state_->stopped() != engine::script::Stop::None) openState();
   if (!state_ || model->isGameRunning() || !folder || !engine::script::isScriptName(game.main)) {
     engine::log("LuaHelper::launch >>> refused game {}", game.id);
     if (!model->isGameRunning()) model->setRunningGameId(AttachedGameModel::NO_GAME);
@@ -141,7 +163,7 @@ bool LuaHelper::launch(const ZZATTACHEDGAMEINFO& game) {
   const int run = ++run_;
   if (executeScriptFile(game.main) != 0) {
     if (run_ == run && model->isGameRunning()) endRun();
-    toast("游戏启动失败，请稍后重试");
+    toast(FAILED);
     return false;
   }
   // The main script may have left already.

@@ -67,6 +67,9 @@ class LuaHelper {
   /// Ends the run without a scene change: what a leave and a failed launch share.
   void endRun();
   void forceEndLater();
+  void openState();
+  /// The scripts ran too long or took too much memory: the game is left with a toast.
+  void stopped();
 
   std::unique_ptr<ToLuaDataHelper> toLuaDataHelper_;
   std::unique_ptr<GetLuaDataHelper> getLuaDataHelper_;

@@ -22,6 +22,8 @@
 #include "Platform/Engine/Script/NodeBindings.h"
 #include "Platform/Engine/Script/Pb.h"
 #include "Platform/Engine/Script/ScriptState.h"
+#include "Platform/Engine/Updates/Origin.h"
+#include "Platform/Settings/Settings.h"
 #include "Records/Edition.h"
 #include "Records/Events/PurchaseEvents.h"
 
@@ -307,6 +309,14 @@ void checkInstance(lua_State* lua, const char* function) {
   if (!lua_rawequal(lua, 1, lua_upvalueindex(1))) raiseTypeError(lua, function);
 }
 
+/// A picture comes from the hosts of the attached games, as their packages do; another address is refused, and
+/// only the placeholder shows. The address is not logged, since a game may have put the player's session in it.
+std::string pictureAddress(const char* url, const char* function) {
+  if (engine::updates::OriginRule(settings().attachedGameHosts).allows(url)) return url;
+  engine::log("{} >>> refused a picture that is not on a host of the attached games", function);
+  return {};
+}
+
 int imageLoaderLoad(lua_State* lua) {
   const int count = checkCount(lua, IMAGE_LOADER, 2, 4, 2);
   checkInstance(lua, IMAGE_LOADER);
@@ -315,7 +325,8 @@ int imageLoaderLoad(lua_State* lua) {
   const char* url = checkText(lua, 3, IMAGE_LOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, IMAGE_LOADER) : engine::Point();
   const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, IMAGE_LOADER) : "";
-  ImageLoader::getInstance()->loadImage(node, url, position, placeholder, {}, {});
+  ImageLoader::getInstance()->loadImage(node, pictureAddress(url, IMAGE_LOADER), position, placeholder, {}, {},
+                                        ImageAsker::AttachedGame);
   return 0;
 }
 
@@ -329,7 +340,13 @@ int webImageDownloaderLoad(lua_State* lua) {
   const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
   const engine::Size size = count >= 5 ? checkSize(lua, 6, WEB_IMAGE_DOWNLOADER) : engine::Size();
   const char* finishEvent = count >= 6 ? checkText(lua, 7, WEB_IMAGE_DOWNLOADER) : "";
-  WebImageDownloader::getInstance()->loadImage(node, url, position, placeholder, size, Event<>{finishEvent});
+  // The finish event is the game's own; one that the program listens to is refused.
+  if (*finishEvent && !isAttachedGameEvent(finishEvent)) {
+    engine::log("{} >>> refused the finish event {}: it is the program's", WEB_IMAGE_DOWNLOADER, finishEvent);
+    finishEvent = "";
+  }
+  WebImageDownloader::getInstance()->loadImage(node, pictureAddress(url, WEB_IMAGE_DOWNLOADER), position, placeholder,
+                                               size, Event<>{finishEvent});
   return 0;
 }
 

@@ -46,30 +46,37 @@ Picture keep(const std::string& url, const engine::HttpResponse& response) {
   return file.write(response.body) ? picture : Picture();
 }
 
-void dispatchEventOnFinish(std::string_view name) {
-  if (!name.empty()) dispatchEvent(Event<>{name});
+void dispatchEventOnFinish(std::string_view name, ImageAsker asker = ImageAsker::Program) {
+  if (name.empty()) return;
+  if (asker == ImageAsker::AttachedGame && !isAttachedGameEvent(name))
+    return engine::log("ImageLoader >>> refused the finish event {} of an attached game: it is the program's", name);
+  dispatchEvent(Event<>{name});
 }
 
 }  // namespace
+
+bool isAttachedGameEvent(std::string_view name) { return engine::events().listenerCount(name) == 0; }
 
 ImageLoader* ImageLoader::getInstance() { return &engine::shared<ImageLoader>(); }
 WebImageDownloader* WebImageDownloader::getInstance() { return &engine::shared<WebImageDownloader>(); }
 
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Point anchor,
-                            std::string_view placeholder, Event<> finishEvent, engine::Size size) {
+                            std::string_view placeholder, Event<> finishEvent, engine::Size size, ImageAsker asker) {
   if (!container) return engine::logLine("ImageLoader::loadImage >>> error: container is nullptr");
   stopWaitingForOthers(container, url);
-  const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size};
+  const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size, asker};
   if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
   if (url.empty()) return engine::logLine(emptyUrlError);
   if (const Picture cached = readCached(url)) {
     info.attachImageToContainer(cached);
-    return dispatchEventOnFinish(info.finishEvent);
+    return dispatchEventOnFinish(info.finishEvent, asker);
   }
 
   engine::log("ImageLoader::loadImage >>> image url={}", url);
   if (!downloads_.contains(url)) queue_.push_back(url);
-  downloads_[url].waiting.push_back(info);
+  Download& download = downloads_[url];
+  download.waiting.push_back(info);
+  if (asker == ImageAsker::AttachedGame) download.followRedirects = false;
   loadNext();
 }
 
@@ -103,7 +110,9 @@ void ImageLoader::loadNext() {
   engine::log("ImageLoader::loadNext >>> loading count={}", ++loadingCount_);
   const std::string url = queue_.front();
   queue_.pop_front();
-  engine::http().sendImmediate({.url = url},
+  const auto download = downloads_.find(url);
+  const bool followRedirects = download == downloads_.end() || download->second.followRedirects;
+  engine::http().sendImmediate({.url = url, .followRedirects = followRedirects},
                                [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
 }
 
@@ -115,7 +124,7 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
   } else if (const Picture picture = keep(url, response)) {
     for (const ImageLoadInfo& info : entry.mapped().waiting) {
       info.attachImageToContainer(picture);
-      dispatchEventOnFinish(info.finishEvent);
+      dispatchEventOnFinish(info.finishEvent, info.asker);
     }
   } else if (int& retries = entry.mapped().retries; retries > 0) {
     engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, url);

@@ -16,6 +16,13 @@ struct HttpResponse;
 struct Picture;
 }  // namespace engine
 
+/// Who asks for a picture. An attached game's pictures come from the host that it names alone, never through a
+/// redirect, and its finish event is the game's own: it goes out only while nothing of the program listens to it.
+enum class ImageAsker { Program, AttachedGame };
+
+/// Whether an attached game may send this finish event: nothing of the program listens to it.
+bool isAttachedGameEvent(std::string_view name);
+
 class ImageLoader {
  public:
   static ImageLoader* getInstance();
@@ -24,7 +31,8 @@ class ImageLoader {
   /// arrives, and if it never does, the `placeholder` of the package stands there. With a `size`,
   /// both are scaled to its width. `finishEvent` comes when the picture is in place.
   void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
-                 std::string_view placeholder = "", Event<> finishEvent = {}, engine::Size size = {});
+                 std::string_view placeholder = "", Event<> finishEvent = {}, engine::Size size = {},
+                 ImageAsker asker = ImageAsker::Program);
   /// Only fetches into the cache, in one try; `waiting` shows the waiting overlay meanwhile.
   /// `finishEvent` comes when the file is there.
   void loadImage(const std::string& url, bool waiting, Event<> finishEvent = {});
@@ -41,12 +49,14 @@ class ImageLoader {
     engine::Point anchor;
     std::string finishEvent;
     engine::Size size;
+    ImageAsker asker = ImageAsker::Program;
 
     void attachImageToContainer(engine::Picture picture) const;
   };
   struct Download {
     std::vector<ImageLoadInfo> waiting;
     int retries = 2;
+    bool followRedirects = true;
   };
 
   void stopWaitingForOthers(const engine::Node* container, const std::string& url);
@@ -65,7 +75,7 @@ class WebImageDownloader : private ImageLoader {
 
   void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
                  std::string_view placeholder = "", engine::Size size = {}, Event<> finishEvent = {}) {
-    ImageLoader::loadImage(container, url, anchor, placeholder, finishEvent, size);
+    ImageLoader::loadImage(container, url, anchor, placeholder, finishEvent, size, ImageAsker::AttachedGame);
   }
   using ImageLoader::clear;
 };

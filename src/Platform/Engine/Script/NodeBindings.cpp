@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 
 #include "Platform/Engine/Host/Director.h"
@@ -21,6 +22,12 @@ constexpr char NODES_KEY[] = "pelmar.Nodes";
 constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
 constexpr double MIN_FONT = 1, MAX_FONT = 300;
 constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
+/// What a game's scripts may hold in nodes at once, whose memory lies outside the state: a node counts one, and a
+/// label one more for every 32 bytes of its text. That is far more than a board needs, and bounds the memory at
+/// some tens of megabytes (a node takes some 260 bytes, a label some 40 bytes a character).
+constexpr std::size_t MOST_NODES = 20000, TEXT_BYTES_A_NODE = 32;
+
+std::size_t weightOf(std::size_t textSize) { return 1 + textSize / TEXT_BYTES_A_NODE; }
 
 enum class Kind { Plain, Sprite, Label, Button, Container };
 
@@ -29,11 +36,54 @@ struct Handle {
   Kind kind = Kind::Plain;
 };
 
+/// The container as the program had it when a game first took it.
+struct FoundContainer {
+  RefPtr<Node> node;
+  bool visible = true;
+  Point position;
+  float scaleX = 1, scaleY = 1;
+};
+
 /// The objects of one state, and the run that their tap functions belong to.
 struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   ScriptState* state = nullptr;
   std::set<Handle*> handles;
   int run = 0;
+  std::optional<FoundContainer> container;
+  /// What the game put straight into the container, whether or not it still holds their objects.
+  std::vector<RefPtr<Node>> placed;
+  /// What the game made, while it is held, and what each counts.
+  std::vector<std::pair<WeakRef<Node>, std::size_t>> made;
+  std::size_t weight = 0;
+
+  bool mayMake(lua_State* lua, std::size_t more) {
+    if (weight + more <= MOST_NODES) return true;
+    // The objects that the script dropped let go of their nodes when they are collected.
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    std::erase_if(made, [](const auto& entry) { return !entry.first.get(); });
+    weight = 0;
+    for (const auto& entry : made) weight += entry.second;
+    return weight + more <= MOST_NODES;
+  }
+  void reweigh(const Node* node, std::size_t now) {
+    for (auto entry = made.rbegin(); entry != made.rend(); ++entry) {
+      if (entry->first.get() != node) continue;
+      weight = weight - entry->second + now;
+      entry->second = now;
+      return;
+    }
+  }
+
+  void found(Node* node) {
+    if (container) return;
+    container = FoundContainer{node, node->isVisible(), node->position(), node->scaleX(), node->scaleY()};
+  }
+  void place(Node* child) {
+    // What has left the container since is forgotten, so that the list stays as long as the container's.
+    if (placed.size() >= 64 && placed.size() % 64 == 0)
+      std::erase_if(placed, [this](const RefPtr<Node>& node) { return node->parent() != container->node.get(); });
+    if (std::find(placed.begin(), placed.end(), child) == placed.end()) placed.emplace_back(child);
+  }
 
   void release() {
     ++run;
@@ -42,6 +92,16 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
       // The container stays; what the game made leaves the screen.
       if (handle->kind != Kind::Container) handle->node->remove();
       handle->node = nullptr;
+    }
+    // The container looks as the program left it, whatever the game did to it.
+    if (container) {
+      for (const RefPtr<Node>& node : std::exchange(placed, {}))
+        if (node->parent() == container->node.get()) node->remove();
+      Node* node = container->node.get();
+      node->setVisible(container->visible);
+      node->setPosition(container->position);
+      node->setScale(container->scaleX, container->scaleY);
+      container.reset();
     }
   }
 };
@@ -97,12 +157,22 @@ Handle* checkHandle(lua_State* lua, int index, const char* function) {
   return handle;
 }
 
-void pushHandle(lua_State* lua, Node* node, Kind kind) {
+void pushHandle(lua_State* lua, Node* node, Kind kind, std::size_t weight = 1) {
   void* data = lua_newuserdata(lua, sizeof(Handle));
   auto* handle = new (data) Handle{.node = node, .kind = kind};
   luaL_getmetatable(lua, NODE_TYPE);
   lua_setmetatable(lua, -2);
-  liveNodes(lua)->handles.insert(handle);
+  LiveNodes* nodes = liveNodes(lua);
+  nodes->handles.insert(handle);
+  if (kind != Kind::Container) {
+    nodes->made.emplace_back(node, weight);
+    nodes->weight += weight;
+  }
+}
+
+/// Before a node is made or a label's text grows: past the most, the scripts are stopped as for memory.
+void checkRoom(lua_State* lua, std::size_t more = 1) {
+  if (!liveNodes(lua)->mayMake(lua, more)) ScriptState::outOfMemory(lua);
 }
 
 int collect(lua_State* lua) {
@@ -121,6 +191,7 @@ const char* checkText(lua_State* lua, int index, const char* function, std::size
 
 int makeNode(lua_State* lua) {
   checkCount(lua, "engine.Node", 0, 0);
+  checkRoom(lua);
   pushHandle(lua, create<Node>().get(), Kind::Plain);
   return 1;
 }
@@ -130,6 +201,7 @@ int makeSprite(lua_State* lua) {
   const char* picture = checkText(lua, 1, "engine.Sprite");
   // Pictures come from the search paths, never from anywhere else on the device.
   if (!isScriptName(picture)) raiseTypeError(lua, "engine.Sprite");
+  checkRoom(lua);
   pushHandle(lua, create<Sprite>(picture).get(), Kind::Sprite);
   return 1;
 }
@@ -143,10 +215,11 @@ int makeLabel(lua_State* lua) {
   int rgb[3] = {255, 255, 255};
   for (int at = 0; count == 5 && at < 3; ++at)
     rgb[at] = static_cast<int>(checkNumber(lua, 3 + at, "engine.Label", 0, 255));
+  checkRoom(lua, weightOf(size));
   {
     auto label = create<Label>(std::string(text, size), static_cast<float>(fontSize));
     label->setColor(Color(rgb[0], rgb[1], rgb[2]));
-    pushHandle(lua, label.get(), Kind::Label);
+    pushHandle(lua, label.get(), Kind::Label, weightOf(size));
   }
   return 1;
 }
@@ -157,6 +230,7 @@ int makeButton(lua_State* lua) {
   std::size_t size = 0;
   const char* caption = checkText(lua, 2, "engine.Button", &size);
   if (!isScriptName(picture) || lua_type(lua, 3) != LUA_TFUNCTION) raiseTypeError(lua, "engine.Button");
+  checkRoom(lua);
   LiveNodes* nodes = liveNodes(lua);
   const int reference = nodes->state->keep(3);
   {
@@ -195,6 +269,7 @@ int nodeAdd(lua_State* lua) {
   } else {
     parent->node->add(child->node);
   }
+  if (parent->kind == Kind::Container) liveNodes(lua)->place(child->node.get());
   return 0;
 }
 
@@ -252,6 +327,9 @@ int nodeSetText(lua_State* lua) {
   std::size_t size = 0;
   const char* text = checkText(lua, 2, "Label:setText", &size);
   if (handle->kind != Kind::Label) raiseTypeError(lua, "Label:setText");
+  // The text that the label had still counts until it is replaced.
+  checkRoom(lua, weightOf(size) - 1);
+  liveNodes(lua)->reweigh(handle->node.get(), weightOf(size));
   static_cast<Label*>(handle->node.get())->setText(std::string(text, size));
   return 0;
 }
@@ -326,7 +404,10 @@ void openNodeBindings(ScriptState& state) {
   state.onRelease([nodes] { nodes->release(); });
 }
 
-void pushContainer(lua_State* lua, Node* container) { pushHandle(lua, container, Kind::Container); }
+void pushContainer(lua_State* lua, Node* container) {
+  pushHandle(lua, container, Kind::Container);
+  liveNodes(lua)->found(container);
+}
 
 Node* toNode(lua_State* lua, int index) {
   Handle* handle = toHandle(lua, index);

@@ -4,7 +4,8 @@
 // `Button(picture, caption, onTap)`, and tells `screenSize()`. Every node object has `add(child [, z])`,
 // `remove()`, `setPosition(x, y)`, `getPosition()`, `setVisible(shown)`, `setScale(scale)` and `getSize()`;
 // labels also `setText(text)`. Each object holds its node until the game leaves, when every node and tap function
-// that the game took is let go.
+// that the game took is let go, and the container is put back as the program had it. The nodes that a game holds,
+// and the text of its labels, are bounded: past that the scripts are stopped as for memory.
 #pragma once
 
 struct lua_State;

@@ -15,7 +15,8 @@ constexpr char IOSTRING_TYPE[] = "protobuf.IOString";
 constexpr double TWO_63 = 9223372036854775808.0, TWO_64 = 18446744073709551616.0;
 constexpr int MAX_VARINT_BYTES = 10;
 
-/// Plain memory, so that no destructor is skipped when a script error unwinds.
+/// Plain memory, so that no destructor is skipped when a script error unwinds. It comes from the state's own
+/// allocator, and counts towards what the state may hold.
 struct IOString {
   char* data;
   std::size_t size;
@@ -36,7 +37,9 @@ void append(lua_State* lua, IOString* buffer, const char* bytes, std::size_t siz
   if (buffer->size + size > buffer->capacity) {
     std::size_t capacity = buffer->capacity ? buffer->capacity : 64;
     while (capacity < buffer->size + size) capacity *= 2;
-    void* grown = std::realloc(buffer->data, capacity);
+    void* state = nullptr;
+    const lua_Alloc allocate = lua_getallocf(lua, &state);
+    void* grown = allocate(state, buffer->data, buffer->capacity, capacity);
     if (!grown) luaL_error(lua, "not enough memory");
     buffer->data = static_cast<char*>(grown);
     buffer->capacity = capacity;
@@ -105,7 +108,9 @@ int newBuffer(lua_State* lua) {
 
 int bufferCollect(lua_State* lua) {
   auto* buffer = static_cast<IOString*>(lua_touserdata(lua, 1));
-  std::free(buffer->data);
+  void* state = nullptr;
+  const lua_Alloc allocate = lua_getallocf(lua, &state);
+  if (buffer->data) allocate(state, buffer->data, buffer->capacity, 0);
   *buffer = {nullptr, 0, 0};
   return 0;
 }
@@ -354,6 +359,9 @@ int luaopen_pb(lua_State* lua) {
   luaL_register(lua, nullptr, BUFFER_METHODS);
   lua_pushcfunction(lua, bufferCollect);
   lua_setfield(lua, -2, "__gc");
+  // A script that reached the metatable could give it a collector of its own, which no hook would stop.
+  lua_pushliteral(lua, "locked");
+  lua_setfield(lua, -2, "__metatable");
   lua_pop(lua, 1);
   luaL_register(lua, "pb", PB_FUNCTIONS);
   return 1;

@@ -1,10 +1,13 @@
 #include "Platform/Engine/Script/ScriptState.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <lua.hpp>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Script/Patterns.h"
 #include "Platform/Engine/Updates/Zip.h"
 
 extern "C" int luaopen_cjson(lua_State* lua);
@@ -12,9 +15,29 @@ extern "C" int luaopen_cjson(lua_State* lua);
 namespace engine::script {
 namespace {
 
-// The registry key under which the state finds its owner.
-constexpr char OWNER_KEY[] = "pelmar.ScriptState";
 constexpr int TRACEBACK_LEVELS = 12;
+/// Instructions between two looks at the clock; once the scripts are stopped, every instruction looks.
+constexpr int COUNT_EVERY = 10000;
+constexpr char TOO_LONG[] = "the script ran too long and was stopped";
+constexpr char TOO_BIG[] = "not enough memory";
+
+/// The text of an error object, whatever a script threw.
+std::string errorText(lua_State* lua, int index) {
+  const int type = lua_type(lua, index);
+  if (type == LUA_TSTRING) {
+    std::size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    return std::string(text, size);
+  }
+  // Turned into text here, since Lua's own turning may need memory that is not there.
+  if (type == LUA_TNUMBER) return fmt::format("{:.14g}", lua_tonumber(lua, index));
+  return std::string("(error object is a ") + lua_typename(lua, type) + " value)";
+}
+
+int panic(lua_State* lua) {
+  logLine("[LUA ERROR] unprotected error: " + errorText(lua, -1));
+  return 0;
+}
 
 /// Builds "message\nstack traceback:..." for a failure; the handler of every protected call.
 int traceback(lua_State* lua) {
@@ -111,14 +134,64 @@ int loadSourcePieces(lua_State* lua) {
   return 2;
 }
 
+/// `xpcall`, whose handler runs once the failed call has unwound. Lua's own runs it where the error was raised, and
+/// for an error that the time limit raises that is inside the hook, where no hook stops a handler that loops. Without
+/// a debug library a handler cannot tell the difference.
+int callWithHandler(lua_State* lua) {
+  luaL_checkany(lua, 2);
+  lua_settop(lua, 2);
+  lua_pushvalue(lua, 1);
+  const int status = lua_pcall(lua, 0, LUA_MULTRET, 0);
+  if (status == 0) {
+    lua_pushboolean(lua, 1);
+    lua_replace(lua, 1);
+    lua_remove(lua, 2);
+    return lua_gettop(lua);
+  }
+  // As in Lua's own, a failure of memory does not reach the handler.
+  if (status != LUA_ERRMEM) {
+    lua_pushvalue(lua, 2);
+    lua_insert(lua, -2);
+    if (lua_pcall(lua, 1, 1, 0) != 0) {
+      lua_pop(lua, 1);
+      lua_pushliteral(lua, "error in error handling");
+    }
+  }
+  lua_pushboolean(lua, 0);
+  lua_insert(lua, -2);
+  return 2;
+}
+
+/// Lua's own `table.sort`, which the one below hands its work to.
+lua_CFunction luaSort = nullptr;
+
+/// The order of `table.sort` without a function of the script's: Lua's own, looking at the clock now and then,
+/// since sorting a table of millions takes seconds in native code, where no hook looks.
+int lessThan(lua_State* lua) {
+  static unsigned compared = 0;
+  if (++compared % 4096 == 0) ScriptState::checkTime(lua);
+  lua_pushboolean(lua, lua_lessthan(lua, 1, 2));
+  return 1;
+}
+
+int sortWithClock(lua_State* lua) {
+  if (lua_gettop(lua) >= 1 && lua_isnoneornil(lua, 2)) {
+    lua_settop(lua, 1);
+    lua_pushcfunction(lua, lessThan);
+  }
+  // Called as it is, so that its errors name "sort".
+  return luaSort(lua);
+}
+
 /// `print` writes to the log, never to the terminal that may carry a driver's commands.
 int printToLog(lua_State* lua) {
   const int count = lua_gettop(lua);
   lua_getglobal(lua, "tostring");
+  const int tostring = lua_gettop(lua);
   luaL_Buffer line;
   luaL_buffinit(lua, &line);
   for (int at = 1; at <= count; ++at) {
-    lua_pushvalue(lua, -1);
+    lua_pushvalue(lua, tostring);
     lua_pushvalue(lua, at);
     lua_call(lua, 1, 1);
     if (!lua_isstring(lua, -1)) return luaL_error(lua, "'tostring' must return a string to 'print'");
@@ -132,6 +205,35 @@ int printToLog(lua_State* lua) {
   logLine(lua_tostring(lua, -1));
   return 0;
 }
+
+// The JSON encoder builds its text in memory of its own, outside the state's limit, and ends the program when
+// that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
+// whose text could pass the state's memory limit is refused as any allocation past it is.
+constexpr char GUARD_JSON[] = R"(
+local json, limit, outOfMemory = ...
+local function guard(module)
+  local encode, new = module.encode, module.new
+  local function bound(value, depth, budget)
+    local kind = type(value)
+    if kind == 'string' then return 6 * #value + 2 end
+    if kind ~= 'table' or depth > 8000 then return 32 end
+    local size, count = 2, 0
+    for key, item in next, value do
+      count = count + 1
+      size = size + (type(key) == 'string' and 6 * #key + 2 or 32) + 2 + bound(item, depth + 1, budget - size)
+      if size > budget then return size end
+    end
+    return size + 5 * (count + 10)
+  end
+  module.encode = function(...)
+    if select('#', ...) == 1 and bound(..., 0, limit) > limit then outOfMemory() end
+    return encode(...)
+  end
+  module.new = function() return guard(new()) end
+  return module
+end
+guard(json)
+)";
 
 enum class Found { Chunk, Missing, Refused };
 
@@ -180,18 +282,31 @@ void setGlobalNil(lua_State* lua, const char* name) {
   lua_setglobal(lua, name);
 }
 
-/// Opens the libraries that a game may use, in their reduced form.
+/// Opens the libraries that a game may use, in their reduced form; the argument is the state's limits.
 int openLibraries(lua_State* lua) {
+  const auto* limits = static_cast<const ScriptLimits*>(lua_touserdata(lua, 1));
   openLibrary(lua, luaopen_base, "");
   openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
+  lua_getglobal(lua, LUA_TABLIBNAME);
+  lua_getfield(lua, -1, "sort");
+  luaSort = lua_tocfunction(lua, -1);
+  lua_pop(lua, 1);
+  lua_pushcfunction(lua, sortWithClock);
+  lua_setfield(lua, -2, "sort");
+  lua_pop(lua, 1);
   openLibrary(lua, luaopen_string, LUA_STRLIBNAME);
+  lua_getglobal(lua, LUA_STRLIBNAME);
+  openPatterns(lua);
+  lua_pop(lua, 1);
   openLibrary(lua, luaopen_math, LUA_MATHLIBNAME);
   openLibrary(lua, luaopen_package, LUA_LOADLIBNAME);
 
-  for (const char* name : {"dofile", "loadfile"}) setGlobalNil(lua, name);
+  // Nor a userdata of its own, whose collection would run script code where no hook stops it.
+  for (const char* name : {"dofile", "loadfile", "newproxy"}) setGlobalNil(lua, name);
   lua_register(lua, "loadstring", loadSourceString);
   lua_register(lua, "load", loadSourcePieces);
   lua_register(lua, "print", printToLog);
+  lua_register(lua, "xpcall", callWithHandler);
 
   // Of os, only the clock.
   openLibrary(lua, luaopen_os, LUA_OSLIBNAME);
@@ -211,6 +326,11 @@ int openLibraries(lua_State* lua) {
   lua_setfield(lua, -2, LUA_OSLIBNAME);
   lua_pushcfunction(lua, luaopen_cjson);
   lua_call(lua, 0, 1);
+  luaL_loadbuffer(lua, GUARD_JSON, sizeof GUARD_JSON - 1, "=json");
+  lua_pushvalue(lua, -2);
+  lua_pushnumber(lua, static_cast<lua_Number>(limits->memory));
+  lua_pushcfunction(lua, ScriptState::outOfMemory);
+  lua_call(lua, 3, 0);
   lua_setfield(lua, -2, "cjson");
   lua_pop(lua, 1);
   lua_newtable(lua);
@@ -250,8 +370,9 @@ struct ScriptState::RunFrame {
   std::string error;
 };
 
-ScriptState::ScriptState(std::optional<CipherKey> key, ErrorHandler onError)
-    : lua_(luaL_newstate()), key_(key), onError_(std::move(onError)) {
+ScriptState::ScriptState(std::optional<CipherKey> key, ErrorHandler onError, ScriptLimits limits)
+    : limits_(limits), key_(key), onError_(std::move(onError)) {
+  lua_ = lua_newstate(allocate, this);
   open();
 }
 
@@ -261,19 +382,89 @@ ScriptState::~ScriptState() {
 }
 
 void ScriptState::open() {
-  lua_pushlightuserdata(lua_, this);
-  lua_setfield(lua_, LUA_REGISTRYINDEX, OWNER_KEY);
-  if (lua_cpcall(lua_, openLibraries, nullptr) != 0) {
-    log("[LUA ERROR] {}", lua_tostring(lua_, -1));
+  lua_atpanic(lua_, panic);
+  lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
+  if (lua_cpcall(lua_, openLibraries, &limits_) != 0) {
+    log("[LUA ERROR] {}", errorText(lua_, -1));
     lua_pop(lua_, 1);
   }
 }
 
 ScriptState* ScriptState::of(lua_State* lua) {
-  lua_getfield(lua, LUA_REGISTRYINDEX, OWNER_KEY);
-  auto* state = static_cast<ScriptState*>(lua_touserdata(lua, -1));
-  lua_pop(lua, 1);
-  return state;
+  void* self = nullptr;
+  lua_getallocf(lua, &self);
+  return static_cast<ScriptState*>(self);
+}
+
+void* ScriptState::allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
+  auto* state = static_cast<ScriptState*>(self);
+  if (newSize == 0) {
+    std::free(block);
+    state->used_ -= oldSize;
+    return nullptr;
+  }
+  // The program's own work between calls is never refused, so that it cannot fail where nothing catches it.
+  if (newSize > oldSize && state->depth_ > 0 && state->used_ - oldSize + newSize > state->limits_.memory) {
+    state->stop(Stop::Memory);
+    return nullptr;
+  }
+  void* moved = std::realloc(block, newSize);
+  if (moved) state->used_ = state->used_ - oldSize + newSize;
+  return moved;
+}
+
+ScriptState::Clock::time_point ScriptState::Clock::now() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+}
+
+void ScriptState::onCount(lua_State* lua, lua_Debug*) { checkTime(lua); }
+
+void ScriptState::checkTime(lua_State* lua) {
+  ScriptState* state = of(lua);
+  if (!state || state->depth_ == 0) return;
+  if (state->stop_ == Stop::None) {
+    if (Clock::now() < state->deadline_) return;
+    state->stop(Stop::Time);
+  }
+  // Whatever a script catches, the next instruction fails again, so the error reaches the program.
+  lua_sethook(lua, onCount, LUA_MASKCOUNT, 1);
+  luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
+}
+
+int ScriptState::outOfMemory(lua_State* lua) {
+  if (ScriptState* state = of(lua)) state->stop(Stop::Memory);
+  checkTime(lua);
+  return luaL_error(lua, TOO_BIG);
+}
+
+void ScriptState::stop(Stop why) {
+  if (stop_ == Stop::None) stop_ = why;
+}
+
+void ScriptState::enter() {
+  if (depth_++ > 0) return;
+  began_ = Clock::now();
+  const auto now = std::chrono::steady_clock::now();
+  while (!recent_.empty() && recent_.front().first < now - limits_.window) {
+    recentSum_ -= recent_.front().second;
+    recent_.pop_front();
+  }
+  const Clock::duration left = std::max<Clock::duration>(limits_.inWindow - recentSum_, Clock::duration::zero());
+  deadline_ = began_ + std::min<Clock::duration>(limits_.call, left);
+}
+
+void ScriptState::leave() {
+  if (--depth_ > 0) return;
+  const Clock::duration spent = Clock::now() - began_;
+  recent_.emplace_back(std::chrono::steady_clock::now(), spent);
+  recentSum_ += spent;
+  if (stop_ != Stop::None && !stopTold_) {
+    stopTold_ = true;
+    log("[LUA ERROR] the scripts were stopped: {}", stop_ == Stop::Time ? "they ran too long" : "out of memory");
+    if (onStop_) onStop_(stop_);
+  }
 }
 
 ScriptSource ScriptState::source(std::string_view path) const {
@@ -297,7 +488,7 @@ int ScriptState::protectedRun(lua_State* lua) {
   if (frame->isFile) {
     if (loadScript(lua, *frame->state, frame->path) != Found::Chunk) {
       frame->status = LUA_ERRFILE;
-      frame->error = lua_tostring(lua, -1);
+      frame->error = errorText(lua, -1);
       return 0;
     }
   } else if (isCompiled(frame->text.data(), frame->text.size())) {
@@ -308,12 +499,12 @@ int ScriptState::protectedRun(lua_State* lua) {
     const std::string name = "=" + std::string(frame->name);
     frame->status = luaL_loadbuffer(lua, frame->text.data(), frame->text.size(), name.c_str());
     if (frame->status != 0) {
-      frame->error = lua_tostring(lua, -1);
+      frame->error = errorText(lua, -1);
       return 0;
     }
   }
   frame->status = lua_pcall(lua, 0, 0, 1);
-  if (frame->status != 0) frame->error = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
+  if (frame->status != 0) frame->error = errorText(lua, -1);
   return 0;
 }
 
@@ -328,12 +519,15 @@ int ScriptState::runText(std::string_view text, std::string_view name) {
 }
 
 int ScriptState::run(RunFrame& frame) {
+  if (stop_ != Stop::None) return LUA_ERRRUN;
+  enter();
   if (lua_cpcall(lua_, protectedRun, &frame) != 0) {
     frame.status = LUA_ERRRUN;
-    frame.error = lua_tostring(lua_, -1);
+    frame.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
   if (frame.status != 0) report(splitError(frame.error));
+  leave();
   return frame.status;
 }
 
@@ -368,18 +562,21 @@ int ScriptState::protectedCall(lua_State* lua) {
   }
   if (lua_pcall(lua, static_cast<int>(frame->args->size()), 0, 1) != 0) {
     frame->result = CallResult::Failed;
-    frame->error = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
+    frame->error = errorText(lua, -1);
   }
   return 0;
 }
 
 CallResult ScriptState::call(Call& call) {
+  if (stop_ != Stop::None) return CallResult::Failed;
+  enter();
   if (lua_cpcall(lua_, protectedCall, &call) != 0) {
     call.result = CallResult::Failed;
-    call.error = lua_tostring(lua_, -1);
+    call.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
   if (call.result == CallResult::Failed) report(splitError(call.error));
+  leave();
   return call.result;
 }
 

@@ -3,9 +3,15 @@
 //
 // Lua raises its errors with longjmp, which skips C++ destructors. Every function that a script can call checks
 // its arguments first and raises only where no object with a destructor is alive.
+//
+// A script cannot hold the program: each call from the program into the scripts has a time (and the calls of a
+// while share a longer one), and the state has a memory limit. Past either, the scripts are stopped: the call
+// fails, every later instruction fails, and the owner is told once the call is back.
 #pragma once
 
 #include <filesystem>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +22,7 @@
 #include "Platform/Engine/Script/Cipher.h"
 
 struct lua_State;
+struct lua_Debug;
 
 namespace engine::script {
 
@@ -40,6 +47,20 @@ struct ScriptArg {
 
 enum class CallResult { Done, Missing, Failed };
 
+/// Times are the main thread's processor time, which a script spends however busy the machine is.
+struct ScriptLimits {
+  /// One call from the program, with the calls that it leads to.
+  std::chrono::milliseconds call{200};
+  /// All calls that ended within the last `window` of real time.
+  std::chrono::milliseconds inWindow{3000};
+  std::chrono::milliseconds window{10000};
+  /// What the state may hold while a script runs.
+  std::size_t memory = std::size_t{64} << 20;
+};
+
+/// Why the scripts were stopped.
+enum class Stop { None, Time, Memory };
+
 /// A name that the loader takes: relative, '/'-separated, without "..", empty parts, backslashes or zero bytes.
 bool isScriptName(std::string_view name);
 
@@ -47,8 +68,10 @@ class ScriptState {
  public:
   using ErrorHandler = std::function<void(const ScriptError&)>;
 
+  using StopHandler = std::function<void(Stop)>;
+
   /// Without a key, enciphered files fail to load.
-  ScriptState(std::optional<CipherKey> key, ErrorHandler onError);
+  ScriptState(std::optional<CipherKey> key, ErrorHandler onError, ScriptLimits limits = {});
   ~ScriptState();
   ScriptState(const ScriptState&) = delete;
   ScriptState& operator=(const ScriptState&) = delete;
@@ -76,6 +99,17 @@ class ScriptState {
   /// Lets the bindings add what they release.
   void onRelease(std::function<void()> release) { releases_.push_back(std::move(release)); }
 
+  /// Told once, when the call in which the scripts were stopped is back; it must not destroy the state. A stopped
+  /// state runs nothing more.
+  void onStop(StopHandler handler) { onStop_ = std::move(handler); }
+  Stop stopped() const { return stop_; }
+  std::size_t memoryUsed() const { return used_; }
+  /// Raises the time-out error when the call under way has had its time; native code that loops calls it now and
+  /// then. Call it where nothing with a destructor is alive.
+  static void checkTime(lua_State* lua);
+  /// Stops the scripts as an allocation past the limit does, and raises the memory error.
+  static int outOfMemory(lua_State* lua);
+
   /// Reports a failure through the handler.
   void report(const ScriptError& error) const;
   /// What a file gives to run, or why it cannot.
@@ -86,17 +120,42 @@ class ScriptState {
   void setFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
 
  private:
+  /// The calling thread's processor time.
+  struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+    static time_point now();
+  };
   struct Call;
   struct RunFrame;
   static int protectedCall(lua_State* lua);
   static int protectedRun(lua_State* lua);
+  static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+  static void onCount(lua_State* lua, lua_Debug* frame);
   CallResult call(Call& call);
   int run(RunFrame& frame);
   void open();
+  /// Around every call from the program: the time it may take, and what it took.
+  void enter();
+  void leave();
+  void stop(Stop why);
 
+  ScriptLimits limits_;
+  std::size_t used_ = 0;
   lua_State* lua_ = nullptr;
   std::optional<CipherKey> key_;
   ErrorHandler onError_;
+  StopHandler onStop_;
+  int depth_ = 0;
+  Clock::time_point began_, deadline_;
+  /// When recent calls ended and how long each took, and their sum.
+  std::deque<std::pair<std::chrono::steady_clock::time_point, Clock::duration>> recent_;
+  Clock::duration recentSum_{};
+  Stop stop_ = Stop::None;
+  bool stopTold_ = false;
   std::vector<int> kept_;
   std::vector<std::function<void()>> releases_;
   FileCheck fileCheck_;
