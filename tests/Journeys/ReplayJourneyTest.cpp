@@ -83,6 +83,8 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
   /// points.
   struct Step {
     Hands hands;
+    /// What each seat has played in the trick on the table.
+    Hands played;
     CARD_SUIT trump;
     /// As its label reads.
     std::string multiple;
@@ -91,6 +93,8 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     bool operator==(const Step&) const = default;
     friend void PrintTo(const Step& at, std::ostream* out) {
       for (const CardIds& cards : at.hands) *out << support::cardText(cards) << " | ";
+      *out << "on the table ";
+      for (const CardIds& cards : at.played) *out << support::cardText(cards) << " | ";
       *out << "trump " << at.trump << " " << at.multiple << " bottom " << support::cardText(at.bottom) << " points "
            << at.points;
     }
@@ -102,6 +106,17 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     std::ranges::sort(ids);
     return ids;
   }
+  /// What each seat has played in the trick on the table, once the first trick has been led; before it the table
+  /// shows the declarations.
+  Hands onTheTable() const {
+    Hands played;
+    if (leadsBefore(video().getCurNum()) == 0) return played;
+    for (int seat = 0; seat < card::kSeats; ++seat) {
+      const CardSet* cards = top<VideoGameLayer>()->roleAt(viewSeatOf(seat, SEAT))->getCurrPlayed();
+      if (cards->isVisible()) played[seat] = shownIds(*cards);
+    }
+    return played;
+  }
   Step shownNow() const {
     const VideoGameLayer* table = top<VideoGameLayer>();
     Step shown{.trump = hand().getMainSuit(),
@@ -110,6 +125,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
                          hand().getMultipleDigOut() * hand().getScoreEight()};
     for (int seat = 0; seat < card::kSeats; ++seat)
       shown.hands[seat] = shownIds(*table->roleAt(viewSeatOf(seat, SEAT))->getDeck());
+    shown.played = onTheTable();
     for (const support::Sight& sight : list())
       if (sight.isText && sight.name.starts_with("倍数")) shown.multiple = sight.name;
     return shown;
@@ -162,6 +178,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   // is noted for the steps back.
   std::map<int, bool> checked;
   std::map<int, Step> played;
+  bool firstPass = true;
   // Before the hand's start the table shows what the live table left in the model.
   const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
   const int begun =
@@ -170,6 +187,8 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     if (!top<VideoGameLayer>()) return;
     const int at = video().getCurNum();
     if (at > begun && !played.contains(at)) played.emplace(at, shownNow());
+    // A failed throw shows its attempt for a moment: the trick is noted as it stands when the next frame comes.
+    if (firstPass && played.contains(at)) played.at(at).played = onTheTable();
     if (!beforeALead()) return;
     const int trick = leadsBefore(video().getCurNum());
     if (checked.contains(trick) || !serverHands_.contains(trick)) return;
@@ -181,6 +200,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     }
   });
   until("再看一遍", 600);
+  firstPass = false;
   EXPECT_EQ(checked.size(), serverHands_.size()) << "every trick was seen";
   EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_)));
   // The winner and every seat's changes are those of the live result, seen from the same seat.
@@ -209,7 +229,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_GT(compared, static_cast<int>(played.size()) / 2);
   const engine::Rect screen = table->worldBox();
   drag({screen.x + screen.width * 0.2f, screen.center().y}, {screen.x + screen.width * 0.7f, screen.center().y});
-  wait(0.5);
+  wait(1);
   ASSERT_GT(video().getCurNum(), 0);
   if (played.contains(video().getCurNum())) {
     EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "after the swipe";
@@ -225,7 +245,11 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_EQ(hand().getPokerSet(), decks) << "played again";
   EXPECT_LE(table->options()->bar()->progressWidth(), table->options()->bar()->width() * 0.1f);
   until([&] { return video().getCurNum() > begun + 1 && played.contains(video().getCurNum()); }, "the hand again");
-  EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "played again";
+  const int again = video().getCurNum();
+  wait(0.6f);  // past a failed throw's attempt
+  if (video().getCurNum() == again) {
+    EXPECT_EQ(shownNow(), played.at(again)) << "played again";
+  }
   until("再看一遍", 600);
 
   tap("返回大厅");

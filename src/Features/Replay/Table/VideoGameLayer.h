@@ -42,6 +42,8 @@ class VideoGameLayer : public RoomTableLayer {
   void onVideoProcess(const VideoProcess& notice);
   void onShowBottomCards(bool shown);
   void markBottomCards(const ZZHANDSEQS& received);
+  /// The trick as the game model holds it, laid out without sound or animation.
+  void layTrick();
 
   VideoBottomCards* bottomCardsPanel_;
   VideoOptionLayer* optionPanel_;
