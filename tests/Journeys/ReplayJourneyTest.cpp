@@ -11,6 +11,7 @@
 #include "Features/Replay/Table/VideoControls.h"
 #include "Features/Replay/Table/VideoGameLayer.h"
 #include "Journeys/ReplayJourney.h"
+#include "Models/Config/ChatCatalogue.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Platform/Engine/Views.h"
 #include "Records/HandResult.h"
@@ -262,7 +263,21 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ReplayJourney, testing::Values(CLASSIC, RIVER, F
 
 /// The screens of a replay, on each screen size: the list, the table at each stage of a river hand, its controls,
 /// the report, the result, and another player's replay reached by the copied report or by a typed id.
-class ReplayLooks : public ReplayJourneyBase, public testing::WithParamInterface<engine::Size> {};
+class ReplayLooks : public ReplayJourneyBase, public testing::WithParamInterface<engine::Size> {
+ protected:
+  static constexpr int PHRASE = 15, EXPRESSION = 3009;
+
+  bool showsExpression(int id) const {
+    for (int frame = 0; frame < config::getChatExpFrames(id); ++frame)
+      if (shows(config::getChatExpFrameFile(id, frame))) return true;
+    return false;
+  }
+  bool isLeftOfMiddle(const std::string& text) const {
+    for (const support::Sight& sight : list())
+      if (sight.name == text) return sight.box.center().x < top<VideoGameLayer>()->worldBox().center().x;
+    return false;
+  }
+};
 
 TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   gameServer.options.thinkingSeconds = 0.2f;
@@ -274,6 +289,10 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   wait(0.5);
   player.emplace(*this);
   tap("准 备");
+  // Two players speak in the hand: a phrase and an expression, which the replay shows again.
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  gameServer.botChat(0, PHRASE);
+  gameServer.botChat(2, EXPRESSION);
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
   const int points = gameServer.hand().totalPoints();
@@ -302,6 +321,9 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   wait(0.5);
   wait(0.5);
   gallery("replay_river");
+  until([&] { return shows(config::getChatText(PHRASE)) && showsExpression(EXPRESSION); }, "the recorded chat", 600);
+  gallery("replay_chat");
+  EXPECT_TRUE(isLeftOfMiddle(config::getChatText(PHRASE))) << "the phrase by the speaker's seat, at the left";
   untilTaken(MsgId::NTFFollowCards, "a trick under way");
   wait(0.5);
   tap("button/btn_video_stop.png");
