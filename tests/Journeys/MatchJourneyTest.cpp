@@ -145,7 +145,20 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
   tap(engine::Point{10, 10});
   until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to close");
 
+  // Back asks first, and thinking again keeps the player in the match.
   back();
+  until("确认弃权");
+  tapWhenThere("再想想");
+  untilGone("确认弃权");
+  wait(1);
+  EXPECT_TRUE(gameServer.requests(MsgId::REQQuitMatch).empty());
+  // The menu's leave asks the same; giving up asks the server, which keeps a running match.
+  tap("common/btn_cross.png");
+  tapWhenThere("common/btn_common_back_new.png");
+  until("确认弃权");
+  wait(0.5);
+  gallery("match_journey_give_up");
+  tap("确认弃权");
   until([this] { return !gameServer.requests(MsgId::REQQuitMatch).empty(); }, "the request to leave");
   until("继续比赛");
   gallery("match_journey_stay");
