@@ -52,6 +52,14 @@ class MatchJourney : public OnlineJourney, public testing::WithParamInterface<en
   }
   static MatchModel& match() { return *models().getMatchModel(); }
   MatchGameLayer* table() const { return top<MatchGameLayer>(); }
+  /// The ids of the other three at the player's table, and of the partner among them.
+  std::vector<std::uint64_t> seatedOthers() const {
+    std::vector<std::uint64_t> ids;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+      if (seat != SEAT) ids.push_back(gameServer.seatedAt(seat));
+    return ids;
+  }
+  std::uint64_t partnerId() const { return gameServer.seatedAt((SEAT + 2) % SEAT_COUNT); }
   /// Nothing of the match is left: no channel, no match dialog, and the model out of the match.
   void expectMatchFreed() const {
     EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
@@ -70,7 +78,17 @@ TEST_P(MatchJourney, AMatchWon) {
   EXPECT_TRUE(shows(fmt::format("{}/{}", match().getCurrRank(), match().getCurrTotalPlayers())))
       << "the rank button counts those signed up";
   gallery("match_journey_signed_up");
+  untilDealt();
+  for (std::uint64_t id : seatedOthers()) EXPECT_EQ(match().getUserDataByUserID(id).score, 0) << "before a hand";
   playMatchHand();
+  // Every seat's plate has the points of the hand just played, the losing side's below nothing.
+  until([this] { return match().getMyMatchInfo().score == gameServer.match().score; }, "the standings after it");
+  ASSERT_NE(gameServer.match().score, 0);
+  for (std::uint64_t id : seatedOthers()) {
+    const bool partner = id == partnerId();
+    EXPECT_EQ(match().getUserDataByUserID(id).score, partner ? gameServer.match().score : -gameServer.match().score)
+        << id;
+  }
   until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");
   until([this] { return top<MatchCongralateRise>() != nullptr; }, "the promotion");
   wait(1.2);
