@@ -7,6 +7,7 @@
 #include "Features/Match/Play/MatchNewRewardLayer.h"
 #include "Features/Match/Play/MatchRankings.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Room/MatchMilitaryLayer.h"
 #include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Journeys/OnlineJourney.h"
@@ -142,6 +143,19 @@ TEST_P(MatchJourney, KnockedOutPastThePrizesTheFarewellLeavesTheTable) {
   tapWhenThere("我知道了");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
   EXPECT_EQ(top<MatchGameLayer>(), nullptr);
+
+  // The record ends with the match just played, which the list shows on top.
+  tapWhenThere("match/btn_match_military.png");
+  until([this] { return top<MatchMilitaryLayer>() != nullptr; }, "the record");
+  wait(0.5);
+  const std::vector<ZZMATCHMILITARYINFO> rows = match().getMatchMilitaryInfo();
+  ASSERT_EQ(rows.size(), 3u) << "the two of before and the match played";
+  EXPECT_EQ(rows[2].rank, 4);
+  EXPECT_EQ(rows[2].reward, "") << "no prize past the third";
+  EXPECT_GT(rows[2].date, rows[1].date);
+  EXPECT_GT(rows[1].date, rows[0].date);
+  EXPECT_TRUE(shows(rows[2].date));
+  gallery("match_journey_record");
 }
 
 TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {

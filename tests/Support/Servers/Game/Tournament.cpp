@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Game/BotTable.h"
 #include "Support/Servers/Game/GameStandIn.h"
@@ -337,10 +338,13 @@ void GameStandIn::endMatch() {
   NTFMatchOut out;
   out.set_rank(matchPlan.rank);
   send(MsgId::NTFMatchOut, out);
-  if (const std::int64_t prize = prizeBeans(matchPlan.rank)) {
-    account_.change([&](Person& player) { player.beans += prize; });
-    tellMatchMoney(prize);
-  }
+  const std::int64_t prize = prizeBeans(matchPlan.rank);
+  account_.change([&](Person& player) {
+    player.beans += prize;
+    const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = matchPlan.rank, .prizeBeans = prize};
+    player.matches.insert(player.matches.begin(), played);
+  });
+  if (prize) tellMatchMoney(prize);
   leaveMatch();
 }
 
