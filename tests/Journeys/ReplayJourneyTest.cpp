@@ -13,6 +13,7 @@
 #include "Journeys/ReplayJourney.h"
 #include "Models/Config/ChatCatalogue.h"
 #include "Models/Replay/GameVideoModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Views.h"
 #include "Records/HandResult.h"
 #include "Rules/Cards/CardUtil.h"
@@ -283,6 +284,7 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   gameServer.options.thinkingSeconds = 0.2f;
   gameServer.options.seed = 3;
   launchLoggedIn({.size = GetParam()});
+  engine::clock().setZone(0);  // a player far from the servers' Beijing
   tapWhenThere(RIVER.entry);
   tapWhenThere(RIVER.level);
   until("准 备");
@@ -304,6 +306,10 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
 
   openTheList();
   gallery("replay_list");
+  // The times are those of the device's clock, as at the table, though the server tells Beijing's.
+  const std::tm played = engine::clock().localTime(account.recordings.newestFirst().front().playedAt);
+  EXPECT_TRUE(
+      shows(fmt::format("{:02}-{:02} {:02}:{:02}", played.tm_mon + 1, played.tm_mday, played.tm_hour, played.tm_min)));
   tap(topRow());
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
   wait(0.5);
@@ -346,6 +352,8 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   until("复制牌局信息");
   wait(0.5);
   gallery("replay_report");
+  EXPECT_TRUE(shows(fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", played.tm_year + 1900, played.tm_mon + 1,
+                                played.tm_mday, played.tm_hour, played.tm_min, played.tm_sec)));
   tap("复制牌局信息");
   until("牌局信息复制成功");
   const std::string copied = PlatformFunction::getCopyText();
