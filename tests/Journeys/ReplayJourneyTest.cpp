@@ -204,6 +204,10 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   until("再看一遍", 600);
   firstPass = false;
   EXPECT_EQ(checked.size(), serverHands_.size()) << "every trick was seen";
+  for (ViewSeat seat : VIEW_SEATS) {
+    EXPECT_THAT(table->roleAt(seat)->getCurrPlayed()->getCards(), testing::IsEmpty())
+        << "the last trick gives way to the bottom";
+  }
   EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_)));
   // The winner and every seat's changes are those of the live result, seen from the same seat.
   const ZZGAMERESULT replayed = hand().getGameResult();

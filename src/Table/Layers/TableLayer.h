@@ -88,7 +88,7 @@ class TableLayer : public GameCommonLayer, public TimeTick {
 
   void onScoreChanged(const ZZSCORECHANGE& score);
   virtual void showScore(int change, int total);
-  void onDigOut(int multiple);
+  virtual void onDigOut(int multiple);
   virtual void onShowMultipleInfo();
   virtual void onResult();
   /// Announces a ruff on the seat that played it and on the seat that held the trick before.

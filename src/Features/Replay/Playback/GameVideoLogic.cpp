@@ -388,9 +388,12 @@ void GameVideoLogic::OnNTFDigOut(const NTFDigOut& message) {
   game.setBottomCard(book_.seqs(game.getEight()));
   dispatchEvent(NTF_DIGOUT, game.getMultipleDigOut());
   if (rollingBack()) {
-    // The points are those before the bottom was counted, as they were when this frame came playing forward.
+    // The points are those before the bottom was counted, as they were when this frame came playing forward; the
+    // last trick lies on the table again.
     game.updateDigOut(0);
-    return dispatchEvent(NTF_VIDEO_SCORE, game.getScoreGrabbed() + game.getScoreThrow());
+    dispatchEvent(NTF_VIDEO_SCORE, game.getScoreGrabbed() + game.getScoreThrow());
+    const int size = static_cast<int>(video().getPlayFrame().size());
+    return layTrickBefore(std::min(video().getCurNum(), size) - 1);
   }
   const int bottom = game.getScoreEight();
   updateScoreChange(bottom, game.getScoreGrabbed() + game.getScoreThrow() + game.getMultipleDigOut() * bottom);

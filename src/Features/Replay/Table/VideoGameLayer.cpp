@@ -119,6 +119,15 @@ void VideoGameLayer::onFollow(const ZZPLAYSEQS& play) {
   RoomTableLayer::onFollow(play);
 }
 
+void VideoGameLayer::onDigOut(int multiple) {
+  // Stepped back over, the bottom is not laid open; the step lays out the last trick again.
+  if (video().isRollback()) return;
+  // The last trick goes as the bottom is laid open, as at a live table, so that the verdict beside it stays clear.
+  stopClearCurCard();
+  clearPlayedCards();
+  RoomTableLayer::onDigOut(multiple);
+}
+
 void VideoGameLayer::onMultipleMain(int multiple) {
   RoomTableLayer::onMultipleMain(multiple);
   multipleLabel_->setText(fmt::format("倍数：x{}", multiple));

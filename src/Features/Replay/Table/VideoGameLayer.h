@@ -33,6 +33,7 @@ class VideoGameLayer : public RoomTableLayer {
   void onPlay(const ZZPLAYSEQS& play) override;
   void onFollow(const ZZPLAYSEQS& play) override;
   void onMultipleMain(int multiple) override;
+  void onDigOut(int multiple) override;
   void showTrumping(const ZZPLAYSEQS& play) override;
   void onResult() override;
   void showResultView(const ZZGAMERESULT& result, bool reopen) override;
