@@ -7,6 +7,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Features/SideGames/Guessing/GuessCardAward.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
+#include "Features/Store/Purchase/PropShowDialog.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/SideGames/GuessCardsModel.h"
@@ -91,6 +92,15 @@ TEST_F(Guessing, AGuessIsBoughtWithTicketsJudgedOnTheNextDealAndABigWinIsShownOf
   gallery("guess_tip_line");
   EXPECT_EQ(strip()->gamesCount(), 3);
   EXPECT_TRUE(gameServer.requests(MsgId::REQGuessCards).empty()) << "nothing is sent without the tickets";
+  // Topping up offers the bean tickets for sale.
+  tap("立即补充");
+  until([this] { return top<PropShowDialog>() != nullptr; }, "the bean tickets' purchase");
+  wait(0.5);
+  gallery("guess_top_up");
+  EXPECT_TRUE(shows("100豆票"));
+  EXPECT_FALSE(shows("还差300豆票")) << "the tip line goes";
+  back();
+  until([this] { return top<PropShowDialog>() == nullptr; }, "the purchase to close");
 
   // One hand at 1000 is bought, and judged a hit on the next deal: 1000 x 500 is a big win.
   choose("猜3局", "猜1局");

@@ -7,6 +7,7 @@
 #include "Features/Match/Play/MatchNewRewardLayer.h"
 #include "Features/Match/Play/MatchRankings.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
+#include "Features/Match/Room/MatchMilitaryLayer.h"
 #include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Journeys/OnlineJourney.h"
@@ -52,6 +53,14 @@ class MatchJourney : public OnlineJourney, public testing::WithParamInterface<en
   }
   static MatchModel& match() { return *models().getMatchModel(); }
   MatchGameLayer* table() const { return top<MatchGameLayer>(); }
+  /// The ids of the other three at the player's table, and of the partner among them.
+  std::vector<std::uint64_t> seatedOthers() const {
+    std::vector<std::uint64_t> ids;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+      if (seat != SEAT) ids.push_back(gameServer.seatedAt(seat));
+    return ids;
+  }
+  std::uint64_t partnerId() const { return gameServer.seatedAt((SEAT + 2) % SEAT_COUNT); }
   /// Nothing of the match is left: no channel, no match dialog, and the model out of the match.
   void expectMatchFreed() const {
     EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
@@ -70,7 +79,17 @@ TEST_P(MatchJourney, AMatchWon) {
   EXPECT_TRUE(shows(fmt::format("{}/{}", match().getCurrRank(), match().getCurrTotalPlayers())))
       << "the rank button counts those signed up";
   gallery("match_journey_signed_up");
+  untilDealt();
+  for (std::uint64_t id : seatedOthers()) EXPECT_EQ(match().getUserDataByUserID(id).score, 0) << "before a hand";
   playMatchHand();
+  // Every seat's plate has the points of the hand just played, the losing side's below nothing.
+  until([this] { return match().getMyMatchInfo().score == gameServer.match().score; }, "the standings after it");
+  ASSERT_NE(gameServer.match().score, 0);
+  for (std::uint64_t id : seatedOthers()) {
+    const bool partner = id == partnerId();
+    EXPECT_EQ(match().getUserDataByUserID(id).score, partner ? gameServer.match().score : -gameServer.match().score)
+        << id;
+  }
   until([this] { return table()->waitingLayer() != nullptr; }, "the waiting panel");
   until([this] { return top<MatchCongralateRise>() != nullptr; }, "the promotion");
   wait(1.2);
@@ -124,6 +143,19 @@ TEST_P(MatchJourney, KnockedOutPastThePrizesTheFarewellLeavesTheTable) {
   tapWhenThere("我知道了");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
   EXPECT_EQ(top<MatchGameLayer>(), nullptr);
+
+  // The record ends with the match just played, which the list shows on top.
+  tapWhenThere("match/btn_match_military.png");
+  until([this] { return top<MatchMilitaryLayer>() != nullptr; }, "the record");
+  wait(0.5);
+  const std::vector<ZZMATCHMILITARYINFO> rows = match().getMatchMilitaryInfo();
+  ASSERT_EQ(rows.size(), 3u) << "the two of before and the match played";
+  EXPECT_EQ(rows[2].rank, 4);
+  EXPECT_EQ(rows[2].reward, "") << "no prize past the third";
+  EXPECT_GT(rows[2].date, rows[1].date);
+  EXPECT_GT(rows[1].date, rows[0].date);
+  EXPECT_TRUE(shows(rows[2].date));
+  gallery("match_journey_record");
 }
 
 TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
@@ -145,7 +177,20 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
   tap(engine::Point{10, 10});
   until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to close");
 
+  // Back asks first, and thinking again keeps the player in the match.
   back();
+  until("确认弃权");
+  tapWhenThere("再想想");
+  untilGone("确认弃权");
+  wait(1);
+  EXPECT_TRUE(gameServer.requests(MsgId::REQQuitMatch).empty());
+  // The menu's leave asks the same; giving up asks the server, which keeps a running match.
+  tap("common/btn_cross.png");
+  tapWhenThere("common/btn_common_back_new.png");
+  until("确认弃权");
+  wait(0.5);
+  gallery("match_journey_give_up");
+  tap("确认弃权");
   until([this] { return !gameServer.requests(MsgId::REQQuitMatch).empty(); }, "the request to leave");
   until("继续比赛");
   gallery("match_journey_stay");

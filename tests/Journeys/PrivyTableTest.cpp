@@ -105,6 +105,22 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   EXPECT_TRUE(shows(config::getChatText(2)));
   wait(0.3);
   gallery("privy_friend_bubble");
+  // The bubble hangs below the friend button, its tail under it, and the name stands clear of the bubble.
+  const auto name = find("看牌的阿秋:"), bubble = find("bg/bg_chat_pop_down.png"), button = find("game/btn_friend.png");
+  ASSERT_TRUE(name && bubble && button);
+  EXPECT_FALSE(name->box.intersects(bubble->box)) << "the name straddles the bubble";
+  EXPECT_LE(bubble->box.top(), button->box.y + button->box.height / 8) << "below the button";
+  EXPECT_TRUE(bubble->box.x < button->box.center().x && button->box.center().x < bubble->box.right())
+      << "the tail under the button";
+  // The open corner menu takes the button's place, and the bubble goes with it.
+  tap("common/btn_cross.png");
+  wait(0.5);
+  EXPECT_FALSE(shows(config::getChatText(2)));
+  EXPECT_FALSE(shows("看牌的阿秋:"));
+  wait(21);
+  EXPECT_FALSE(shows("看牌的阿秋:")) << "nor does the next phrase show over the open menu";
+  tap("common/btn_cross.png");
+  wait(0.5);
   wait(4);
   const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(0);
   const std::string botName = models().getUserModel()->getDisplayedInfo(bot).name;

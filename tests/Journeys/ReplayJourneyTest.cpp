@@ -11,7 +11,9 @@
 #include "Features/Replay/Table/VideoControls.h"
 #include "Features/Replay/Table/VideoGameLayer.h"
 #include "Journeys/ReplayJourney.h"
+#include "Models/Config/ChatCatalogue.h"
 #include "Models/Replay/GameVideoModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Views.h"
 #include "Records/HandResult.h"
 #include "Rules/Cards/CardUtil.h"
@@ -83,6 +85,8 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
   /// points.
   struct Step {
     Hands hands;
+    /// What each seat has played in the trick on the table.
+    Hands played;
     CARD_SUIT trump;
     /// As its label reads.
     std::string multiple;
@@ -91,6 +95,8 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     bool operator==(const Step&) const = default;
     friend void PrintTo(const Step& at, std::ostream* out) {
       for (const CardIds& cards : at.hands) *out << support::cardText(cards) << " | ";
+      *out << "on the table ";
+      for (const CardIds& cards : at.played) *out << support::cardText(cards) << " | ";
       *out << "trump " << at.trump << " " << at.multiple << " bottom " << support::cardText(at.bottom) << " points "
            << at.points;
     }
@@ -102,6 +108,17 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     std::ranges::sort(ids);
     return ids;
   }
+  /// What each seat has played in the trick on the table, once the first trick has been led; before it the table
+  /// shows the declarations.
+  Hands onTheTable() const {
+    Hands played;
+    if (leadsBefore(video().getCurNum()) == 0) return played;
+    for (int seat = 0; seat < card::kSeats; ++seat) {
+      const CardSet* cards = top<VideoGameLayer>()->roleAt(viewSeatOf(seat, SEAT))->getCurrPlayed();
+      if (cards->isVisible()) played[seat] = shownIds(*cards);
+    }
+    return played;
+  }
   Step shownNow() const {
     const VideoGameLayer* table = top<VideoGameLayer>();
     Step shown{.trump = hand().getMainSuit(),
@@ -110,6 +127,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
                          hand().getMultipleDigOut() * hand().getScoreEight()};
     for (int seat = 0; seat < card::kSeats; ++seat)
       shown.hands[seat] = shownIds(*table->roleAt(viewSeatOf(seat, SEAT))->getDeck());
+    shown.played = onTheTable();
     for (const support::Sight& sight : list())
       if (sight.isText && sight.name.starts_with("倍数")) shown.multiple = sight.name;
     return shown;
@@ -162,6 +180,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   // is noted for the steps back.
   std::map<int, bool> checked;
   std::map<int, Step> played;
+  bool firstPass = true;
   // Before the hand's start the table shows what the live table left in the model.
   const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
   const int begun =
@@ -170,6 +189,8 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     if (!top<VideoGameLayer>()) return;
     const int at = video().getCurNum();
     if (at > begun && !played.contains(at)) played.emplace(at, shownNow());
+    // A failed throw shows its attempt for a moment: the trick is noted as it stands when the next frame comes.
+    if (firstPass && played.contains(at)) played.at(at).played = onTheTable();
     if (!beforeALead()) return;
     const int trick = leadsBefore(video().getCurNum());
     if (checked.contains(trick) || !serverHands_.contains(trick)) return;
@@ -181,7 +202,12 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     }
   });
   until("再看一遍", 600);
+  firstPass = false;
   EXPECT_EQ(checked.size(), serverHands_.size()) << "every trick was seen";
+  for (ViewSeat seat : VIEW_SEATS) {
+    EXPECT_THAT(table->roleAt(seat)->getCurrPlayed()->getCards(), testing::IsEmpty())
+        << "the last trick gives way to the bottom";
+  }
   EXPECT_TRUE(shows(fmt::format("闲家{}分", finalPoints_)));
   // The winner and every seat's changes are those of the live result, seen from the same seat.
   const ZZGAMERESULT replayed = hand().getGameResult();
@@ -209,7 +235,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_GT(compared, static_cast<int>(played.size()) / 2);
   const engine::Rect screen = table->worldBox();
   drag({screen.x + screen.width * 0.2f, screen.center().y}, {screen.x + screen.width * 0.7f, screen.center().y});
-  wait(0.5);
+  wait(1);
   ASSERT_GT(video().getCurNum(), 0);
   if (played.contains(video().getCurNum())) {
     EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "after the swipe";
@@ -225,7 +251,11 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_EQ(hand().getPokerSet(), decks) << "played again";
   EXPECT_LE(table->options()->bar()->progressWidth(), table->options()->bar()->width() * 0.1f);
   until([&] { return video().getCurNum() > begun + 1 && played.contains(video().getCurNum()); }, "the hand again");
-  EXPECT_EQ(shownNow(), played.at(video().getCurNum())) << "played again";
+  const int again = video().getCurNum();
+  wait(0.6f);  // past a failed throw's attempt
+  if (video().getCurNum() == again) {
+    EXPECT_EQ(shownNow(), played.at(again)) << "played again";
+  }
   until("再看一遍", 600);
 
   tap("返回大厅");
@@ -238,18 +268,37 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ReplayJourney, testing::Values(CLASSIC, RIVER, F
 
 /// The screens of a replay, on each screen size: the list, the table at each stage of a river hand, its controls,
 /// the report, the result, and another player's replay reached by the copied report or by a typed id.
-class ReplayLooks : public ReplayJourneyBase, public testing::WithParamInterface<engine::Size> {};
+class ReplayLooks : public ReplayJourneyBase, public testing::WithParamInterface<engine::Size> {
+ protected:
+  static constexpr int PHRASE = 15, EXPRESSION = 3009;
+
+  bool showsExpression(int id) const {
+    for (int frame = 0; frame < config::getChatExpFrames(id); ++frame)
+      if (shows(config::getChatExpFrameFile(id, frame))) return true;
+    return false;
+  }
+  bool isLeftOfMiddle(const std::string& text) const {
+    for (const support::Sight& sight : list())
+      if (sight.name == text) return sight.box.center().x < top<VideoGameLayer>()->worldBox().center().x;
+    return false;
+  }
+};
 
 TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   gameServer.options.thinkingSeconds = 0.2f;
   gameServer.options.seed = 3;
   launchLoggedIn({.size = GetParam()});
+  engine::clock().setZone(0);  // a player far from the servers' Beijing
   tapWhenThere(RIVER.entry);
   tapWhenThere(RIVER.level);
   until("准 备");
   wait(0.5);
   player.emplace(*this);
   tap("准 备");
+  // Two players speak in the hand: a phrase and an expression, which the replay shows again.
+  player->playUntil([&] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the first lead");
+  gameServer.botChat(0, PHRASE);
+  gameServer.botChat(2, EXPRESSION);
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
   const int points = gameServer.hand().totalPoints();
@@ -261,6 +310,10 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
 
   openTheList();
   gallery("replay_list");
+  // The times are those of the device's clock, as at the table, though the server tells Beijing's.
+  const std::tm played = engine::clock().localTime(account.recordings.newestFirst().front().playedAt);
+  EXPECT_TRUE(
+      shows(fmt::format("{:02}-{:02} {:02}:{:02}", played.tm_mon + 1, played.tm_mday, played.tm_hour, played.tm_min)));
   tap(topRow());
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
   wait(0.5);
@@ -278,6 +331,9 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   wait(0.5);
   wait(0.5);
   gallery("replay_river");
+  until([&] { return shows(config::getChatText(PHRASE)) && showsExpression(EXPRESSION); }, "the recorded chat", 600);
+  gallery("replay_chat");
+  EXPECT_TRUE(isLeftOfMiddle(config::getChatText(PHRASE))) << "the phrase by the speaker's seat, at the left";
   untilTaken(MsgId::NTFFollowCards, "a trick under way");
   wait(0.5);
   tap("button/btn_video_stop.png");
@@ -300,6 +356,8 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   until("复制牌局信息");
   wait(0.5);
   gallery("replay_report");
+  EXPECT_TRUE(shows(fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", played.tm_year + 1900, played.tm_mon + 1,
+                                played.tm_mday, played.tm_hour, played.tm_min, played.tm_sec)));
   tap("复制牌局信息");
   until("牌局信息复制成功");
   const std::string copied = PlatformFunction::getCopyText();

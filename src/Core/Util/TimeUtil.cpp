@@ -98,6 +98,14 @@ std::tm StrToTm(const std::string& text) {
 
 std::string getMMDDHHMM(const std::string& text) { return monthDayTime(StrToTm(text), '-'); }
 
+std::string localFromBeijing(const std::string& text) {
+  std::tm beijing{};
+  if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &beijing)) return text;
+  const std::tm local = engine::clock().localTime(timegm(&beijing) - BEIJING_OFFSET);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min, local.tm_sec);
+}
+
 std::string GetMMDDHHMM(std::time_t time) { return monthDayTime(engine::clock().localTime(time), '/'); }
 
 }  // namespace util::TimeUtil

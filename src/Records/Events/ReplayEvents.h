@@ -60,5 +60,7 @@ inline constexpr Event<int> NTF_VIDEO_SCORE{"NTF_VIDEO_SCORE"};  // the points, 
 /// The cards that a seat took in: the bottom, or the river cards of its partner.
 inline constexpr Event<ZZHANDSEQS> NTF_VIDEO_SHOW_BOTTOM_CARDS{"NTF_VIDEO_SHOW_BOTTOM_CARDS"};
 inline constexpr Event<bool> NTF_SHOW_BOTTOM_CARDS{"NTF_SHOW_BOTTOM_CARDS"};  // the buried cards beside the table
+/// A step back over a play: the table lays out the trick as the game model now holds it.
+inline constexpr Event<> NTF_VIDEO_TRICK{"NTF_VIDEO_TRICK"};
 inline constexpr Event<PresetChat> NTF_VIDEO_PRESET_CHAT{"NTF_VIDEO_PRESET_CHAT"};
 inline constexpr Event<ZZPROPTHROW> NTF_VIDEO_EXEC_EXPRESSION{"NTF_VIDEO_EXEC_EXPRESSION"};

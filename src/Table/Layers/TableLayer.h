@@ -88,20 +88,21 @@ class TableLayer : public GameCommonLayer, public TimeTick {
 
   void onScoreChanged(const ZZSCORECHANGE& score);
   virtual void showScore(int change, int total);
-  void onDigOut(int multiple);
+  virtual void onDigOut(int multiple);
   virtual void onShowMultipleInfo();
   virtual void onResult();
   /// Announces a ruff on the seat that played it and on the seat that held the trick before.
   virtual void showTrumping(const ZZPLAYSEQS& play);
+  /// Marks the seat's play as the one that holds the trick.
+  void updateBig(int seat);
+  void stopClearCurCard();
 
   GameModel& game_;
 
  private:
   void hearHints();
   void delayShowMainSuit();
-  void updateBig(int seat);
   static void updateSoundEffect(const ZZPLAYSEQS& play, bool isLead);
   void onClearCurCard();
   void delayClearCurCard();
-  void stopClearCurCard();
 };

@@ -81,19 +81,22 @@ class MatchDialogs : public support::ScreenTest {
   support::EventLog events;
 };
 
-TEST_F(MatchDialogs, OnlyTheConfirmingButtonGivesTheMatchUp) {
+TEST_F(MatchDialogs, OnlyThinkingAgainKeepsThePlayerInTheMatch) {
   events.watch(EVT_QUIT_MATCH);
   dispatchEvent(NTF_OPEN_GIVEUP_MATCH_LAYER);
   wait(0.4f);
   gallery("match_giveup");
   tap("再想想");
   EXPECT_EQ(shown(), 0u);
+  EXPECT_THAT(events.take(), IsEmpty());
   for (Way way : {Way::Close, Way::Back, Way::Outside}) {
     dispatchEvent(NTF_OPEN_GIVEUP_MATCH_LAYER);
+    wait(0.4f);
     answer(way, "button/btn_close_yellow.png");
     EXPECT_EQ(shown(), 0u) << static_cast<int>(way);
+    EXPECT_THAT(events.take(), ElementsAre("EVT_QUIT_MATCH"))
+        << "closing the question gives up, way " << static_cast<int>(way);
   }
-  EXPECT_THAT(events.take(), IsEmpty()) << "closing the question is no answer to it";
 
   dispatchEvent(NTF_OPEN_GIVEUP_MATCH_LAYER);
   dispatchEvent(NTF_OPEN_GIVEUP_MATCH_LAYER);

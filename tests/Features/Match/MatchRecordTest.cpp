@@ -66,7 +66,7 @@ TEST_P(MatchRecord, ShortLongAndEmptyRecordsShowTheLastMatchFirst) {
   launchLoggedIn({.size = GetParam()});
   openRecord();
   ASSERT_EQ(record()->rows().size(), 2);
-  const auto last = find("2024-05-28 20:00"), first = find("2024-06-01 20:00");
+  const auto last = find("2024-06-01 20:00"), first = find("2024-05-28 20:00");
   ASSERT_TRUE(last && first);
   EXPECT_GT(last->box.center().y, first->box.center().y) << "the last stored entry heads the list";
   EXPECT_EQ(list(), nullptr) << "a short record stands still";

@@ -296,6 +296,7 @@ TEST_F(Playback, ScoresAndChatsComeWithTheNextFrameAndTheBottomStaysLonger) {
 TEST_F(Playback, AFailedThrowsLateLeadBelongsToItsOwnFrameOnly) {
   support::EventLog log;
   log.watchData(NTF_PLAY, [](const ZZPLAYSEQS& play) { return support::cardText(play.seqs); });
+  log.watchData(NTF_FOLLOW, [](const ZZPLAYSEQS& play) { return support::cardText(play.seqs); });
   load({begin(), deal(0, "SAK H3"), deal(1, "SQ D4"), lead(0, "SA", "SK"), follow(1, "SQ", 1)});
   for (int i = 0; i < 4; ++i) dispatchEvent(EVT_PROCESS_ADVANCE);
   wait(1);
@@ -305,7 +306,8 @@ TEST_F(Playback, AFailedThrowsLateLeadBelongsToItsOwnFrameOnly) {
   dispatchEvent(EVT_PROCESS_ADVANCE);
   dispatchEvent(EVT_PROCESS_ADVANCE);
   wait(1);
-  EXPECT_THAT(log.take(), ElementsAre()) << "the follow came first";
+  EXPECT_THAT(log.take(), ElementsAre("NTF_PLAY SA", "NTF_FOLLOW SQ"))
+      << "stepped on at once, the accepted card is shown before the follow, and not after it";
 
   dispatchEvent(EVT_PROCESS_ROLLBACK);
   dispatchEvent(EVT_PROCESS_ROLLBACK);

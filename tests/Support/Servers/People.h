@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,6 +33,13 @@ struct Membership {
   std::string yearEnd;
   /// Whether one was ever bought, which ends the first-purchase rewards.
   bool bought = false;
+};
+
+/// A match that the player played to its end.
+struct PlayedMatch {
+  std::time_t endedAt = 0;
+  int rank = 0;
+  std::int64_t prizeBeans = 0;
 };
 
 /// Relief is for a player with fewer beans than this.
@@ -74,6 +82,8 @@ struct Person {
   int matchRoom = 0;
   bool atMatchTable = false;
   int matchTable = 0;
+  /// The matches played to their end, newest first.
+  std::vector<PlayedMatch> matches;
 
   int games() const { return wins + losses + escapes; }
   /// Relief is offered to a player who is short of beans while some is left.

@@ -72,7 +72,7 @@ MatchGiveupLayer::MatchGiveupLayer()
                   .icon = CRY}) {}
 
 void MatchGiveupLayer::onButtonClick(BTN_TYPE type) {
-  dispatchEvent(VIEW_CLICK_BUTTON, {.name = NAME, .type = type == BTN_TYPE::Second ? GiveUp : Stay});
+  dispatchEvent(VIEW_CLICK_BUTTON, {.name = NAME, .type = type == BTN_TYPE::First ? Stay : GiveUp});
 }
 
 void MatchGiveupMediator::addObserver() {

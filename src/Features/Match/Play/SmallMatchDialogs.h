@@ -19,7 +19,8 @@ class EscapeSecondMatchDialog : public BoxDialog {
 class MatchGiveupLayer : public BaseDialog {
  public:
   static constexpr char NAME[] = "MatchGiveupLayer";
-  /// What the answer reports: only the confirming button gives up.
+  /// What the answer reports: only "再想想" keeps the player in the match; every other way out of the question gives
+  /// it up, as its confirming button does.
   enum Answer { Stay = 0, GiveUp = 1 };
 
   MatchGiveupLayer();

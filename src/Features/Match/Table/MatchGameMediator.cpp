@@ -113,8 +113,9 @@ void MatchGameMediator::gameReady() {
   dispatchEvent(online->getGameConnected() ? EVT_READY : EVT_MATCH_TABLE);
 }
 
-/// The match is asked to let the player go once its waiting dialog allows it; without a match the table is left.
+/// Once the match's waiting dialog allows it, the player is asked whether he gives the match up, as an ordinary
+/// table asks before leaving; without a match the table is left.
 void MatchGameMediator::gameExit() {
   if (!models().getOnlineModel()->getMatchChannel()) return dispatchEvent(EVT_EXIT_GAME_ONLINE);
-  if (models().getMatchModel()->getCanQuitMatch()) dispatchEvent(EVT_QUIT_MATCH);
+  if (models().getMatchModel()->getCanQuitMatch()) dispatchEvent(NTF_OPEN_GIVEUP_MATCH_LAYER);
 }

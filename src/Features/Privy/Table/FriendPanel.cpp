@@ -36,6 +36,12 @@ constexpr float HEAD_WIDTH = 82;
 constexpr float SHOW_SECONDS = 0.1f;
 constexpr int BACKGROUND = 100;
 constexpr float WIDE_BADGE = 40;
+/// The friend button's picture is 84 x 96 design points.
+constexpr float BUTTON_HALF_WIDTH = 42, BUTTON_HALF_HEIGHT = 48;
+/// The bubble's tail lies this far left of its origin, and its tip this far above it.
+constexpr float TAIL_FROM_ORIGIN = 10, TAIL_TIP = 32;
+/// The tip reaches a little into the button; the name's foot stands a little above the bubble's body.
+constexpr float TIP_INTO_BUTTON = 4, NAME_FOOT = 10, NAME_GAP = 6;
 
 }  // namespace
 
@@ -118,16 +124,13 @@ GameMenuFriend::GameMenuFriend() : inner_(place(group()).z(1).in(this)) {
   place(create<ImageButton>("game/btn_friend.png", [this] { onSwitch(); })).at(button).scale(f).inMenuOf(inner_);
   badge_ = place(create<NineSlice>("common/icon_red_dot.png")).at(button + Point(20, -20) * f).scale(f).in(inner_);
   count_ = place(label("0", 26)).centeredIn(badge_);
-  bubble_ = place(create<RolePop>(RolePop::Type::Down, ViewSeat::Self))
-                .scale(f)
-                .at(screen.deviceWAdp - 195 * screen.scaleXAdp, screen.height - 80 * screen.scaleY)
-                .in(this);
-  name_ = place(label("", 28, {255, 216, 0}))
-              .anchor(Anchor::BottomLeft)
-              .scale(f)
-              .at(screen.deviceWAdp - 195 * screen.scaleXAdp, screen.height - 96 * screen.scaleY)
-              .hidden()
-              .in(this);
+  // The bubble hangs below the button, its tail under the button's middle; the speaker's name stands above the
+  // bubble, next to the button.
+  const float buttonBottom = button.y - BUTTON_HALF_HEIGHT * f;
+  bubble_ = place(create<RolePop>(RolePop::Type::Down, ViewSeat::Self)).scale(f).in(this);
+  bubble_->setLocation({button.x + TAIL_FROM_ORIGIN * f, buttonBottom + (TIP_INTO_BUTTON - TAIL_TIP) * f});
+  nameSpot_ = {button.x - (BUTTON_HALF_WIDTH + NAME_GAP) * f, buttonBottom + NAME_FOOT * f};
+  name_ = place(label("", 28, {255, 216, 0})).anchor(Anchor::BottomRight).scale(f).at(nameSpot_).hidden().in(this);
   onUpdataFriendInfo();
 }
 
@@ -158,22 +161,24 @@ void GameMenuFriend::onShowPresetChat(std::uint64_t userId, int phrase) {
   onShowChat(userId == users->getMyUserId() ? "" : users->getDisplayedInfo(userId).name, config::getChatText(phrase));
 }
 
+void GameMenuFriend::setButtonVisible(bool visible) {
+  inner_->setVisible(visible);
+  // What the bubble says comes from the button: it goes with it, out of the open corner menu's way.
+  if (visible) return;
+  for (Node* said : {static_cast<Node*>(bubble_), static_cast<Node*>(name_)}) {
+    said->stopActions();
+    said->setVisible(false);
+  }
+}
+
 void GameMenuFriend::onShowChat(const std::string& name, std::string text) {
-  const util::WindowUtil& screen = device();
-  bubble_->setLocation({screen.deviceWAdp - 130 * screen.scaleXAdp, screen.height - 85 * screen.scaleY});
-  const float textWidth = bubble_->getValidWidth(text);
+  if (!isButtonVisible()) return;
   bubble_->popChatInfo(std::move(text));
   name_->stopActions();
-  name_->setText("");
-  if (!name.empty()) {
-    name_->setText(name + ":");
-    name_->setPosition(bubble_->position().x - textWidth * screen.scaleXAdp - 20 * screen.scaleXAdp,
-                       screen.height - 75 * screen.scaleY);
-  }
+  name_->setText(name.empty() ? "" : name + ":");
   const float speed = bubble_->getSpeed();
-  const Point start = name_->position();
-  place(name_).at(start - Point(0, 12 * screen.scaleY)).opacity(0).visible(true);
-  name_->run(act::sequence(act::spawn(act::fadeIn(0.2f * speed), act::moveTo(0.2f * speed, start)),
+  place(name_).at(nameSpot_ - Point(0, 12 * device().scaleY)).opacity(0).visible(true);
+  name_->run(act::sequence(act::spawn(act::fadeIn(0.2f * speed), act::moveTo(0.2f * speed, nameSpot_)),
                            act::delay(2 * speed), act::fadeOut(0.1f * speed), act::hide()));
 }
 

@@ -45,8 +45,8 @@ class GameMenuFriend : public engine::Node, public EventWrapper {
   /// The users at the table, in the order of their ids.
   static std::vector<FriendInfo> getFriendInfo();
   FriendPanel* panel() const { return panel_; }
-  /// The button, its badge and its panel; the bubble stays.
-  void setButtonVisible(bool visible) { inner_->setVisible(visible); }
+  /// The button, its badge and its panel; a hidden button takes the bubble with it.
+  void setButtonVisible(bool visible);
   bool isButtonVisible() const { return inner_->isVisible(); }
   /// The phrase in the bubble, with the speaker's name before it unless that is empty.
   void onShowChat(const std::string& name, std::string text);
@@ -64,4 +64,5 @@ class GameMenuFriend : public engine::Node, public EventWrapper {
   engine::Label* count_;
   RolePop* bubble_;
   engine::Label* name_;
+  engine::Point nameSpot_;
 };

@@ -137,7 +137,8 @@ void VideoCell::drawVideoItem() {
       .in(frame);
   // An entry without its time shows none rather than a date that never was.
   if (!entry_.playtime.empty()) {
-    place(label(util::TimeUtil::getMMDDHHMM(entry_.playtime), 19, won ? WON_TIME_INK : QUOTA_INK))
+    place(label(util::TimeUtil::getMMDDHHMM(util::TimeUtil::localFromBeijing(entry_.playtime)), 19,
+                won ? WON_TIME_INK : QUOTA_INK))
         .at(1029, 107)
         .in(frame);
   }

@@ -64,11 +64,15 @@ void GameVideoLogic::ConfigureMsgs() {
 }
 
 void GameVideoLogic::OnProcessMsg(MsgId id, std::string_view bytes) {
-  stop();
+  // Frames taken in a burst (a step or a swipe) come before a failed throw's lead has been shown: it is shown now.
+  if (throwLeadDue_) playEnd();
   proxy_.OnProcessMsg(id, bytes);
 }
 
-void GameVideoLogic::stop() { unTick(&GameVideoLogic::playEnd, this); }
+void GameVideoLogic::stop() {
+  throwLeadDue_ = false;
+  unTick(&GameVideoLogic::playEnd, this);
+}
 
 GameModel& GameVideoLogic::hand() const { return *models().getGameModel(); }
 GameVideoModel& GameVideoLogic::video() const { return *models().getGameVideoModel(); }
@@ -105,6 +109,42 @@ void GameVideoLogic::putBack(int realSeat, const Seqs& cards) {
   hand().initHandDeck(realSeat, RuleDeck::getHandDeck(hand().getMainSuit(), held));
 }
 
+void GameVideoLogic::takeBack(int realSeat, const CardIds& cards) {
+  putBack(realSeat, book_.seqs(cards));
+  refreshDeck(realSeat);
+  const int size = static_cast<int>(video().getPlayFrame().size());
+  layTrickBefore(std::min(video().getCurNum(), size) - 1);
+}
+
+/// The trick that the plays before the frame had built, and the one before it as the last round, from their frames.
+void GameVideoLogic::layTrickBefore(int frame) {
+  const std::vector<ZZPLAYFRAME> frames = video().getPlayFrame();
+  const auto isLead = [&](int at) { return frames[at].play && frames[at].msgtype == MsgId::NTFPlayCards; };
+  int from = frame;
+  for (int leads = 0, at = frame - 1; at >= 0 && leads < 2; --at) {
+    if (isLead(at)) {
+      from = at;
+      ++leads;
+    }
+  }
+  hand().clearLastRound();
+  for (int at = std::max(from, 0); at < frame; ++at) {
+    if (!frames[at].play) continue;
+    const std::string& bytes = frames[at].msgcontent;
+    if (frames[at].msgtype == MsgId::NTFPlayCards) {
+      NTFPlayCards lead;
+      if (!lead.ParsePartialFromString(bytes)) continue;
+      hand().setSeatFst(seatOf(lead.user_id()));
+      book_.lead(idsOf(lead.valid_card_id()), seatOf(lead.user_id()), false);
+    } else if (frames[at].msgtype == MsgId::NTFFollowCards) {
+      NTFFollowCards follow;
+      if (!follow.ParsePartialFromString(bytes)) continue;
+      book_.follow(seatOf(follow.user_id()), PLAY_TYPE(follow.play_type()), idsOf(follow.card_id()), false);
+    }
+  }
+  dispatchEvent(NTF_VIDEO_TRICK);
+}
+
 void GameVideoLogic::moveCards(int from, int to, const Seqs& cards) {
   if (!isSeat(from) || !isSeat(to)) return;
   const Seqs left = game::CardUtil::getOtherSeqs(hand().getHandSeqs(from).seqs, cards);
@@ -130,7 +170,7 @@ void GameVideoLogic::updateScoreChange(int change, int total) {
 }
 
 void GameVideoLogic::playEnd() {
-  unTick(&GameVideoLogic::playEnd, this);
+  stop();
   const int leader = hand().getSeatFst();
   ZZPLAYSEQS play = hand().getCurrPlaySeqs(leader);
   play.seatId = slotOfSeat(leader);
@@ -291,8 +331,8 @@ void GameVideoLogic::OnNTFPlayCards(const NTFPlayCards& message) {
   hand().setSeatFst(seat);
   if (isViewer(message.user_id())) hand().clearMyOption();
   const CardIds valid = idsOf(message.valid_card_id());
-  book_.lead(valid, seat, !rollingBack());
-  if (rollingBack()) putBack(seat, book_.seqs(valid));
+  if (rollingBack()) return takeBack(seat, valid);
+  book_.lead(valid, seat, true);
   refreshDeck(seat);
   if (message.invalid_card_id().empty()) {
     ZZPLAYSEQS play = hand().getCurrPlaySeqs(seat);
@@ -304,6 +344,7 @@ void GameVideoLogic::OnNTFPlayCards(const NTFPlayCards& message) {
   attempt.insert(attempt.end(), refused.begin(), refused.end());
   dispatchEvent(NTF_PLAY_REPLACE, {PLAY_INVALID, PATTERN_THROW, slotOfSeat(seat), attempt, false});
   dispatchEvent(NTF_THROW_CARDS, {viewOf(seat), false});
+  throwLeadDue_ = true;
   tickOnce(&GameVideoLogic::playEnd, this, THROW_FAIL_SECONDS);
 }
 
@@ -311,8 +352,8 @@ void GameVideoLogic::OnNTFFollowCards(const NTFFollowCards& message) {
   const int seat = seatOf(message.user_id());
   if (isViewer(message.user_id())) hand().clearMyOption();
   const CardIds cards = idsOf(message.card_id());
-  ZZPLAYSEQS play = book_.follow(seat, PLAY_TYPE(message.play_type()), cards, !rollingBack());
-  if (rollingBack()) putBack(seat, book_.seqs(cards));
+  if (rollingBack()) return takeBack(seat, cards);
+  ZZPLAYSEQS play = book_.follow(seat, PLAY_TYPE(message.play_type()), cards, true);
   refreshDeck(seat);
   play.seatId = slotOfSeat(seat);
   dispatchEvent(NTF_FOLLOW, play);
@@ -347,9 +388,12 @@ void GameVideoLogic::OnNTFDigOut(const NTFDigOut& message) {
   game.setBottomCard(book_.seqs(game.getEight()));
   dispatchEvent(NTF_DIGOUT, game.getMultipleDigOut());
   if (rollingBack()) {
-    // The points are those before the bottom was counted, as they were when this frame came playing forward.
+    // The points are those before the bottom was counted, as they were when this frame came playing forward; the
+    // last trick lies on the table again.
     game.updateDigOut(0);
-    return dispatchEvent(NTF_VIDEO_SCORE, game.getScoreGrabbed() + game.getScoreThrow());
+    dispatchEvent(NTF_VIDEO_SCORE, game.getScoreGrabbed() + game.getScoreThrow());
+    const int size = static_cast<int>(video().getPlayFrame().size());
+    return layTrickBefore(std::min(video().getCurNum(), size) - 1);
   }
   const int bottom = game.getScoreEight();
   updateScoreChange(bottom, game.getScoreGrabbed() + game.getScoreThrow() + game.getMultipleDigOut() * bottom);

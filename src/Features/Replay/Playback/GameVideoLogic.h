@@ -44,7 +44,7 @@ class GameVideoLogic : public engine::Object, public EventWrapper, public TimeTi
  public:
   GameVideoLogic();
 
-  /// Plays one frame. A failed throw's late lead from an earlier frame does not come after it.
+  /// Plays one frame. A failed throw's late lead from an earlier frame is shown before it.
   void OnProcessMsg(MsgId id, std::string_view bytes);
   /// Stops what a frame left to come later, as the replay starts again or ends.
   void stop();
@@ -71,6 +71,9 @@ class GameVideoLogic : public engine::Object, public EventWrapper, public TimeTi
   void refreshDeck(int realSeat);
   void regroupHands();
   void putBack(int realSeat, const Seqs& cards);
+  /// A step back over a play: its cards go back to the hand and the table shows the trick as it was before it.
+  void takeBack(int realSeat, const CardIds& cards);
+  void layTrickBefore(int frame);
   void moveCards(int from, int to, const Seqs& cards);
   void updateScoreChange(int change, int total);
   void playEnd();
@@ -107,6 +110,8 @@ class GameVideoLogic : public engine::Object, public EventWrapper, public TimeTi
   GameVideoProxy proxy_;
   HandBook book_;
   bool scoreBreakShown_ = false;
+  /// A failed throw's accepted cards are still to be shown.
+  bool throwLeadDue_ = false;
   /// The bottom that each burial of the hand replaced, so that a step back lays it there again.
   std::vector<std::vector<int>> replacedBottoms_;
 };

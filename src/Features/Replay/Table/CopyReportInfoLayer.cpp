@@ -5,6 +5,7 @@
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/ScreenRequests.h"
+#include "Core/Util/TimeUtil.h"
 #include "Features/Replay/ShareText.h"
 #include "Models/AppModel.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -26,7 +27,7 @@ CopyReportInfoLayer::CopyReportInfoLayer() : CommonPopDialog(POPTYPE::Small, {73
   const ZZPLAYBACKCONFIG entry = video.getCurPlayBack();
   identity_ = fmt::format("{}（{}号）", video.getMyUserId(), video.getMySeatId());
   replayId_ = entry.playbackid;
-  playTime_ = entry.playtime;
+  playTime_ = util::TimeUtil::localFromBeijing(entry.playtime);
   if (entry.roominfo.onebyone) seriesText_ = fmt::format("连打第{}局", entry.currcnt);
 
   const std::pair<const char*, std::string> lines[] = {

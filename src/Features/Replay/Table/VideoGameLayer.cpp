@@ -6,6 +6,7 @@
 #include "Features/Replay/Result/VideoResultLayer.h"
 #include "Features/Replay/Table/VideoControls.h"
 #include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -76,6 +77,7 @@ void VideoGameLayer::onEnter() {
   addEventListener(SHOW_VIDEO_PROCESS, &VideoGameLayer::onVideoProcess);
   addEventListener(NTF_VIDEO_SCORE, [this](int points) { facePanel_->setScore(points, false); });
   addEventListener(NTF_VIDEO_SHOW_BOTTOM_CARDS, &VideoGameLayer::markBottomCards);
+  addEventListener(NTF_VIDEO_TRICK, &VideoGameLayer::layTrick);
   scheduleOnce("startGame", 0, [] { dispatchEvent(EVT_PROCESS_START); });
 }
 
@@ -117,6 +119,15 @@ void VideoGameLayer::onFollow(const ZZPLAYSEQS& play) {
   RoomTableLayer::onFollow(play);
 }
 
+void VideoGameLayer::onDigOut(int multiple) {
+  // Stepped back over, the bottom is not laid open; the step lays out the last trick again.
+  if (video().isRollback()) return;
+  // The last trick goes as the bottom is laid open, as at a live table, so that the verdict beside it stays clear.
+  stopClearCurCard();
+  clearPlayedCards();
+  RoomTableLayer::onDigOut(multiple);
+}
+
 void VideoGameLayer::onMultipleMain(int multiple) {
   RoomTableLayer::onMultipleMain(multiple);
   multipleLabel_->setText(fmt::format("倍数：x{}", multiple));
@@ -148,6 +159,29 @@ void VideoGameLayer::markBottomCards(const ZZHANDSEQS& received) {
     marks.erase(found);
     card->setBottom();
   }
+}
+
+void VideoGameLayer::layTrick() {
+  stopClearCurCard();
+  clearPlayedCards();
+  onVideoClear();
+  bool led = false;
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    const ZZPLAYSEQS play = game_.getCurrPlaySeqs(seat);
+    Role* role = roleAt(viewSeat(seat));
+    if (!role || play.seqs.empty()) continue;
+    led = true;
+    CardSet* played = role->getCurrPlayed();
+    played->setVisible(!game_.getViewLastRound());
+    played->updateSeqs(play.seqs, true, game::GameConfig::get().posCardSetOffsets[slotOf(viewSeat(seat))].y);
+    if (seat == game_.getSeatFst()) played->showCardsNum();
+  }
+  if (isSeat(game_.getSeatMax()) && !game_.getCurrPlaySeqs(game_.getSeatMax()).seqs.empty())
+    updateBig(slotOf(viewSeat(game_.getSeatMax())));
+  // Before the first lead the declarer's cards lie there.
+  Role* declarer = isSeat(game_.getSeatMain()) ? roleAt(viewSeat(game_.getSeatMain())) : nullptr;
+  if (declarer && !led && !game_.hasLastRound()) declarer->getCurrPlayed()->updateSeqs(game_.getMainCardIds());
+  option_->updateLastRound();
 }
 
 void VideoGameLayer::onResult() {

@@ -33,6 +33,7 @@ class VideoGameLayer : public RoomTableLayer {
   void onPlay(const ZZPLAYSEQS& play) override;
   void onFollow(const ZZPLAYSEQS& play) override;
   void onMultipleMain(int multiple) override;
+  void onDigOut(int multiple) override;
   void showTrumping(const ZZPLAYSEQS& play) override;
   void onResult() override;
   void showResultView(const ZZGAMERESULT& result, bool reopen) override;
@@ -42,6 +43,8 @@ class VideoGameLayer : public RoomTableLayer {
   void onVideoProcess(const VideoProcess& notice);
   void onShowBottomCards(bool shown);
   void markBottomCards(const ZZHANDSEQS& received);
+  /// The trick as the game model holds it, laid out without sound or animation.
+  void layTrick();
 
   VideoBottomCards* bottomCardsPanel_;
   VideoOptionLayer* optionPanel_;

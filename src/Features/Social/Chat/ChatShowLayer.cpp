@@ -5,11 +5,13 @@
 #include "Models/AppModel.h"
 #include "Models/Config/ChatCatalogue.h"
 #include "Models/Config/GameConfig.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Actions/Action.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/ReplayEvents.h"
 #include "Table/Widgets/Panels/RolePop.h"
 
 using namespace engine;
@@ -37,6 +39,8 @@ ChatShowLayer::ChatShowLayer() : inGame_(models().getRoomType() != ROOMTYPE::Pri
 void ChatShowLayer::onEnter() {
   Layer::onEnter();
   addEventListener(NTF_PRESET_CHAT, [this](const PresetChat& chat) { showChat(chat.userId, chat.phrase); });
+  addEventListener(NTF_VIDEO_PRESET_CHAT,
+                   [this](const PresetChat& chat) { showRecordedChat(chat.userId, chat.phrase); });
   addEventListener(NTF_GAME_START, [this] { setStartPositions(); });
   addEventListener(NTF_CHAT_POS, [this] { setResetPositions(); });
   addEventListener(NTF_MY_STANDUP, [this] { setResetPositions(); });
@@ -65,8 +69,20 @@ void ChatShowLayer::showChat(std::uint64_t userId, int messageId) {
   if (seat == -1) return;
   if (isSeat(referSeat_)) seat = getReferTopoSeat(seat);
   if (!isSeat(seat)) return;
+  say(seat, messageId, inGame_);
+}
+
+/// A replay is watched from the seat of its chosen player, and is always in the hand.
+void ChatShowLayer::showRecordedChat(std::uint64_t userId, int messageId) {
+  setStartPositions();
+  const int seat = models().getGameVideoModel()->getSeatIdByUserId(userId);
+  if (!isSeat(seat)) return;
+  say(seat, messageId, true);
+}
+
+void ChatShowLayer::say(int seat, int messageId, bool inHand) {
   if (config::isValidChatExp(messageId) || config::isValidChatVipExp(messageId))
-    return playExpression(seat, messageId, inGame_);
+    return playExpression(seat, messageId, inHand);
   if (!config::isValidChatText(messageId)) return;
   util::MusicUtil::StopEffect(phraseSound_);
   bubbles_[seat]->popChatInfo(config::getChatText(messageId));

@@ -24,6 +24,8 @@ class ChatShowLayer : public engine::Layer, public EventWrapper {
   void onExit() override;
 
   void showChat(std::uint64_t userId, int messageId);
+  void showRecordedChat(std::uint64_t userId, int messageId);
+  void say(int seat, int messageId, bool inHand);
   void playExpression(int seat, int id, bool inHand);
   void setStartPositions();
   void setResetPositions();

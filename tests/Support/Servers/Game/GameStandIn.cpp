@@ -320,6 +320,8 @@ void GameStandIn::chatAs(const Person& speaker, int messageId, bool vip) {
   vip ? say(MsgId::NTFVipChat, NTFVipChat()) : say(MsgId::NTFChat, NTFChat());
 }
 
+std::uint64_t GameStandIn::seatedAt(int seat) const { return table_ ? table_->personAt(seat).id : 0; }
+
 void GameStandIn::botChat(int seat, int messageId) {
   if (table_) chatAs(table_->personAt(seat), messageId, messageId > 4000);
 }

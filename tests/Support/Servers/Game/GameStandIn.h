@@ -52,6 +52,8 @@ class GameStandIn {
 
   bool isLoggedIn() const { return loggedIn_; }
   bool isSeated() const { return table_ != nullptr; }
+  /// The id of who sits at the seat of the player's table; 0 without a table.
+  std::uint64_t seatedAt(int seat) const;
   /// The number of the private room whose table the player has joined; 0 for none.
   int privyRoom() const { return privyRoom_.number; }
   /// The hand under way or last played; empty when there is no table.
@@ -151,6 +153,8 @@ class GameStandIn {
   void tellMatchStart();
   void syncMatch(int userState);
   Entrant entrantAt(int index) const;
+  /// The standings of a stage of so many players, from the top.
+  std::vector<std::pair<Entrant, std::int64_t>> standings(int players) const;
   void onMatchHandEnd(const NTFResult& result);
   void endMatch();
   void leaveMatch();

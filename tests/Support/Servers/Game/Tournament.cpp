@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Game/BotTable.h"
 #include "Support/Servers/Game/GameStandIn.h"
@@ -225,25 +226,50 @@ void GameStandIn::syncMatch(int userState) {
   sync.set_table_num(userState == PLAYING ? playersOf(stage) / SEAT_COUNT : match_.tablesLeft);
   sync.set_match_process(stage);
   if (match_.started()) {
-    // The player stands at the planned rank; the others round him, by their points.
-    const int players = playersOf(stage);
-    const int mine = std::clamp(matchPlan.rank, 1, players) - 1;
-    int other = 0;
-    for (int place = 0; place < players; ++place) {
+    for (const auto& [entrant, points] : standings(playersOf(stage))) {
       NTFPlayInfo* entry = sync.add_play_info();
-      const std::int64_t points = match_.score + 10 * (mine - place);
-      entry->set_score(static_cast<int>(points));
-      if (place == mine) {
-        entry->set_user_id(static_cast<std::int64_t>(account_.player().id));
-        entry->set_nick(account_.player().nick);
-        continue;
-      }
-      const Entrant entrant = entrantAt(other++);
       entry->set_user_id(static_cast<std::int64_t>(entrant.id));
       entry->set_nick(entrant.nick);
+      entry->set_score(static_cast<int>(points));
     }
   }
   send(MsgId::NTFSyncMatch, sync);
+}
+
+/// The player stands at the planned rank. Those who have sat at his table have the points of the hands they played,
+/// above him when they have more, as far as there is room; the others fill the places round them.
+std::vector<std::pair<Entrant, std::int64_t>> GameStandIn::standings(int players) const {
+  using Standing = std::pair<Entrant, std::int64_t>;
+  const std::int64_t mine = match_.score;
+  const int place = std::clamp(matchPlan.rank, 1, players) - 1;
+  std::vector<Standing> met, others;
+  for (int index = 0; index < players - 1; ++index) {
+    const Entrant entrant = entrantAt(index);
+    bool seated = false;
+    for (int seat = 0; seat < SEAT_COUNT && table_; ++seat)
+      seated = seated || (seat != options.playerSeat && table_->personAt(seat).id == entrant.id);
+    const auto points = match_.points.find(entrant.id);
+    if (seated || points != match_.points.end())
+      met.emplace_back(entrant, points == match_.points.end() ? 0 : points->second);
+    else
+      others.emplace_back(entrant, 0);
+  }
+  std::ranges::stable_sort(met, std::greater{}, &Standing::second);
+  const auto firstBelow = std::ranges::find_if(met, [mine](const Standing& s) { return s.second <= mine; });
+  const int metAbove = std::min<int>(static_cast<int>(firstBelow - met.begin()), place);
+  const int othersAbove = std::min<int>(place - metAbove, static_cast<int>(others.size()));
+  const std::int64_t top = std::max(mine, met.empty() ? mine : met.front().second);
+  const std::int64_t bottom = std::min(mine, met.empty() ? mine : met.back().second);
+
+  std::vector<Standing> list;
+  for (int index = 0; index < othersAbove; ++index)
+    list.emplace_back(others[index].first, top + 10 * (othersAbove - index));
+  list.insert(list.end(), met.begin(), met.begin() + metAbove);
+  list.emplace_back(Entrant{account_.player().id, account_.player().nick}, mine);
+  list.insert(list.end(), met.begin() + metAbove, met.end());
+  for (int index = othersAbove; index < static_cast<int>(others.size()); ++index)
+    list.emplace_back(others[index].first, bottom - 10 * (index - othersAbove + 1));
+  return list;
 }
 
 Entrant GameStandIn::entrantAt(int index) const {
@@ -267,6 +293,7 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
     const bool player = static_cast<std::uint64_t>(line.user_id()) == account_.player().id;
     item->set_is_out(player && out ? OUT : GOES_ON);
     if (player) match_.score += line.money_play_chg();
+    if (!player) match_.points[static_cast<std::uint64_t>(line.user_id())] += line.money_play_chg();
   }
   notice.set_win_team(result.win_team());
   notice.set_upgrade_team_a(result.upgrade_team_a());
@@ -311,10 +338,13 @@ void GameStandIn::endMatch() {
   NTFMatchOut out;
   out.set_rank(matchPlan.rank);
   send(MsgId::NTFMatchOut, out);
-  if (const std::int64_t prize = prizeBeans(matchPlan.rank)) {
-    account_.change([&](Person& player) { player.beans += prize; });
-    tellMatchMoney(prize);
-  }
+  const std::int64_t prize = prizeBeans(matchPlan.rank);
+  account_.change([&](Person& player) {
+    player.beans += prize;
+    const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = matchPlan.rank, .prizeBeans = prize};
+    player.matches.insert(player.matches.begin(), played);
+  });
+  if (prize) tellMatchMoney(prize);
   leaveMatch();
 }
 

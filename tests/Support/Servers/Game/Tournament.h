@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct MatchRun {
   int handsInStage = 0;
   /// The player's match points.
   std::int64_t score = 0;
+  /// The match points of those who played hands with the player, by id.
+  std::map<std::uint64_t, std::int64_t> points;
   /// Between hands: the other tables still playing.
   int tablesLeft = 0;
   bool started() const { return stage >= 0; }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <iomanip>
+#include <ranges>
 #include <sstream>
 
 #include "Models/Config/Faces.h"
@@ -232,6 +233,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/get/welcome/gift/cfg", &Backend::describeWelcomeGifts},
       {"/welcome/gift", &Backend::giveWelcomeGift},
       {"/playback/getlist", &Backend::listReplays},
+      {"/match/record", &Backend::listPlayedMatches},
       {"/playback/abstract", &Backend::describeReplay},
       {"/privy/createtable", &Backend::createPrivyRoom},
       {"/privy/roominfo", &Backend::describePrivyRoom},
@@ -885,6 +887,22 @@ void Backend::listReplays(Work& work) {
   const Value fixed = fillIn(reply["playinfolist"], work.variables);
   entries.insert(entries.end(), fixed.asList().begin(), fixed.asList().end());
   work.keys["playinfolist"] = entries;
+}
+
+/// Oldest first, as the server lists them: the rows of the file, then the matches that the player has played to
+/// their end.
+void Backend::listPlayedMatches(Work& work) {
+  const Value& tournament = sharedReply("tournament");
+  const Value fixed = fillIn(webOperations().at(work.call.path)["reply"]["record"], work.variables);
+  ValueList rows = fixed.asList();
+  for (const PlayedMatch& played : std::views::reverse(account_.player().matches)) {
+    rows.push_back(ValueMap{{"matchid", std::to_string(tournament["matchid"].asInt())},
+                            {"date", dateOf(played.endedAt).substr(0, std::string_view("YYYY-mm-dd HH:MM").size())},
+                            {"matchname", tournament["title"].asString()},
+                            {"rank", played.rank},
+                            {"reward", played.prizeBeans > 0 ? fmt::format("{}豆", played.prizeBeans) : ""}});
+  }
+  work.keys["record"] = rows;
 }
 
 /// A recorded hand, or the entry that is still uploading; any other id is refused.

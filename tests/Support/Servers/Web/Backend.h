@@ -152,6 +152,7 @@ class Backend {
   void giveWelcomeGift(Work& work);
   // The recorded hands
   void listReplays(Work& work);
+  void listPlayedMatches(Work& work);
   void describeReplay(Work& work);
   engine::Value replayEntry(const Recording& recording) const;
   Person personWithId(const std::string& id) const;
