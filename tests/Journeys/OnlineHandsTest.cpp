@@ -4,6 +4,7 @@
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Replay/ReplayPackage.h"
+#include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -100,6 +101,26 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
 
 INSTANTIATE_TEST_SUITE_P(Rooms, OnlineHandsTest, testing::Values(CLASSIC, RIVER, FRYING, ONE_DECK),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+using FloatingStakes = OnlineJourney;
+
+// Such a room has no 准备: the table that the server finds starts its hand, and the next hand follows the result.
+TEST_F(FloatingStakes, TheTableTheServerFindsDealsAndPlaysAHandFromTheHome) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere("初级场");
+  until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  EXPECT_EQ(models().getRoomModel()->getCurrentRoomId(), support::room::Floating);
+  player.emplace(*this);
+  player->playHand();
+  until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
+  for (const support::Person& bot : support::BOTS) EXPECT_TRUE(find(bot.nick)) << bot.nick << "'s seat";
+  until("继 续");
+  gallery("online-result-floating");
+  tap("继 续");
+  until([&] { return gameServer.handsFinished() == 1 && gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
+}
 
 using PlayerCard = OnlineJourney;
 

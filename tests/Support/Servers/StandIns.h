@@ -10,6 +10,8 @@ namespace support {
 namespace room {
 inline constexpr int Classic = 101;
 inline constexpr int River = 104;
+/// Its stakes float: the game server finds the table and starts the hand once the player is there.
+inline constexpr int Floating = 102;
 inline constexpr int Frying = 201;
 inline constexpr int OneDeck = 301;
 }  // namespace room

@@ -276,13 +276,18 @@ int BotTable::ready() {
   const bool reliefFirst = !isPlaying() && player.beans < room_.listing["money_min"].asInt() && player.reliefDue();
   answer.set_result_id(reliefFirst ? READY_RELIEF_DUE : 0);
   send_(MsgId::ACKReady, answer);
-  if (reliefFirst || isPlaying() || playerReady_) return 0;
+  if (reliefFirst) return 0;
+  startWithPlayer();
+  return 0;
+}
+
+void BotTable::startWithPlayer() {
+  if (isPlaying() || playerReady_) return;
   playerReady_ = true;
   NTFTableEvent event;
   addItem(event, TABLE_EVENT::Ready, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);
   send_(MsgId::NTFTableEvent, event);
   startHand();
-  return 0;
 }
 
 void BotTable::trusteeship(bool on) {

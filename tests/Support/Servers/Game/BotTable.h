@@ -108,6 +108,8 @@ class BotTable {
   void describeBoard();
   /// 0, or the refusal.
   int ready();
+  /// The player is ready without asking, as at a table that the server found for him: the hand starts.
+  void startWithPlayer();
   void trusteeship(bool on);
   /// The player's requests about the hand. A play out of turn or against the rules is noted as a foul.
   void request(const Frame& frame);

@@ -51,6 +51,7 @@ RoomInfo roomInfoOf(const RoomRules& rules) {
   info.set_maintype(room["main_type"].asInt());
   info.set_doubletype(room["double_type"].asInt());
   info.set_main5river(rules.river ? 1 : 0);
+  info.set_floatpoint(room["dynamic_score"].asInt());
   info.set_roomname(room["roomname"].asString());
   return info;
 }
@@ -241,6 +242,8 @@ void GameStandIn::onJoin(const Frame& frame) {
   if (isInMatch()) match_.joined = true;
   answer(frame.id, OK);
   table_->describeTable();
+  // In a room of floating stakes the search for a table was the player's ready: the hand starts once he is there.
+  if (!isInMatch() && table_->room().listing["dynamic_score"].asInt() != 0) table_->startWithPlayer();
 }
 
 void GameStandIn::onRejoin(const Frame& frame) {
