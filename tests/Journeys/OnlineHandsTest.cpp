@@ -1,5 +1,6 @@
 // Whole online hands by taps against the stand-in servers, in each variant.
 #include "Journeys/OnlineJourney.h"
+#include "Models/Config/Faces.h"
 #include "Models/Config/Interactions.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
@@ -120,6 +121,27 @@ TEST_F(FloatingStakes, TheTableTheServerFindsDealsAndPlaysAHandFromTheHome) {
   gallery("online-result-floating");
   tap("继 续");
   until([&] { return gameServer.handsFinished() == 1 && gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
+}
+
+using SeatedFigures = OnlineJourney;
+
+// The game server tells the figures of the people at the table; the player's own portrait and charm come home with
+// him as they were.
+TEST_F(SeatedFigures, ThePlayersPortraitAndCharmSurviveATable) {
+  launchLoggedIn();
+  const ZZUSERINFO before = models().getUserModel()->getMyUserInfo();
+  ASSERT_FALSE(before.avatar.empty());
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().charm, support::PLAYER.charm);
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  const ZZUSERINFO seated = models().getUserModel()->getMyUserInfo();
+  EXPECT_EQ(seated.avatar, before.avatar);
+  EXPECT_EQ(seated.face, before.face);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().charm, support::PLAYER.charm);
+  EXPECT_EQ(models().getUserModel()->getUserInfo(support::BOTS[0].id).face,
+            config::FIRST_FACE_ID + support::BOTS[0].portrait);
 }
 
 using PlayerCard = OnlineJourney;

@@ -99,6 +99,8 @@ class BotTable {
   bool botAt(int seat) const;
   /// Told of every hand played to its result.
   std::function<void(const PlayedHand&)> finished;
+  /// Of a person at the table now, when props thrown at the table have changed it.
+  std::function<int(const Person&)> charmOf;
   /// A tournament settles its hands itself: given the result, it tells it in its own way, and no beans change hands.
   std::function<void(const NTFResult&)> settles;
 

@@ -99,6 +99,16 @@ int levelOf(int growth) {
   return std::max(1, level);
 }
 
+/// What a privilege gives at the member's level; nothing without a membership.
+Value privilegeOf(const Membership& membership, int privilegeId) {
+  if (membership.type == 0 || membership.level < 1) return {};
+  const ValueList& levels = membershipConfig()["detail"].asList();
+  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
+  for (const Value& privilege : level.asList())
+    if (privilege["privilegeid"].asInt() == privilegeId) return privilege;
+  return {};
+}
+
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
           {"$avatarurl", person.avatarUrl},
@@ -114,6 +124,7 @@ ValueMap variablesOf(const Person& person) {
           {"$wins", person.wins},
           {"$losses", person.losses},
           {"$escapes", person.escapes},
+          {"$charm", person.charm},
           {"$user", person.user},
           {"$mobile", person.mobile},
           {"$email", person.email},
@@ -406,9 +417,15 @@ void Backend::deliver(Work& work) {
     }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
-    account_.change([&](Person& player) { (coins ? player.coins : player.beans) += item.amount; });
+    // A member gets the bonus of his level on the beans that he buys.
+    std::int64_t amount = item.amount;
+    account_.change([&](Person& player) {
+      const std::int64_t percent = privilegeOf(player.membership, PrivilegeId::MoreBeansPerPurchase)["per"].asInt64();
+      if (!coins) amount += item.amount * percent / 100;
+      (coins ? player.coins : player.beans) += amount;
+    });
     orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
-    goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", item.amount}});
+    goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", amount}});
   }
   work.variables["$delivered_orders"] = orders;
   work.variables["$delivered_goods"] = goods;
@@ -555,9 +572,7 @@ void Backend::giveMembersAward(Work& work) {
   const Membership membership = account_.player().membership;
   if (membership.type == 0 || membership.level < 1) return work.refuse(NOT_A_MEMBER, "会员才能领取会员礼包");
   if (awardTaken_) return work.refuse(AWARD_TAKEN, "您今天已经领取过会员礼包了");
-  const ValueList& levels = membershipConfig()["detail"].asList();
-  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
-  const std::int64_t beans = findIn(level, "privilegeid", PrivilegeId::GiftBag)["money"].asInt64();
+  const std::int64_t beans = privilegeOf(membership, PrivilegeId::GiftBag)["money"].asInt64();
   account_.change([&](Person& player) { player.beans += beans; });
   awardTaken_ = true;
   work.variables["$award"] = beans;
@@ -715,7 +730,11 @@ void Backend::signIn(Work& work) {
   if (signedDays_.empty()) signedDays_ = {3};
   if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
   signedDays_.push_back(today);
-  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  // A member gets the sign-in bonus of his level on top, as the dialog says.
+  account_.change([&](Person& player) {
+    player.beans +=
+        info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+  });
   work.variables["$signinfo"] = liveSignIn();
 }
 
@@ -866,9 +885,13 @@ void Backend::rewardComeback(Work& work) {
 /// Newest first and as many as the player may watch, then the entry that is still uploading.
 void Backend::listReplays(Work& work) {
   const Value& reply = webOperations().at(work.call.path)["reply"];
+  // A member keeps as many as the privileges of his level say.
+  const Value kept = privilegeOf(account_.player().membership, PrivilegeId::MoreReplays)["maxnum"];
+  const int most = kept.isNull() ? reply["maxnum"].asInt() : kept.asInt();
+  work.keys["maxnum"] = most;
   ValueList entries;
   for (const Recording& recording : account_.recordings.newestFirst()) {
-    if (std::ssize(entries) >= reply["maxnum"].asInt()) break;
+    if (std::ssize(entries) >= most) break;
     entries.push_back(replayEntry(recording));
   }
   const Value fixed = fillIn(reply["playinfolist"], work.variables);
