@@ -48,6 +48,7 @@ void describe(CLI::App& commandLine, Options& options) {
 
 void prepare(StandIns& servers, const Options& options) {
   servers.account.setBeans(options.beans);
+  servers.welcomeNewcomer();
   servers.gameServer.options.seed = options.seed;
   misbehave(servers, options.faults, options.seed);
 }

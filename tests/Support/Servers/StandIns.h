@@ -25,6 +25,10 @@ struct StandIns {
   /// The same, as the text of a settings file.
   std::string settingsFile() const;
 
+  /// What a newcomer meets who plays against the stand-ins by hand: the novice course ahead of him, and the
+  /// attached games switched on.
+  void welcomeNewcomer();
+
   /// Lets the game server hear and answer, and its time pass.
   void serve(float seconds);
 
