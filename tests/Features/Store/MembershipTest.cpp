@@ -282,7 +282,12 @@ TEST_F(Membership, MutatedRepliesGiveAtMostOneMessageAndLeaveNoOverlay) {
       EXPECT_FALSE(waits());
     }
   }
-  // Whatever was read, the player's level stays within the levels read.
+  // Whatever was read, the player's level stays within the levels read, once the configuration reads whole again:
+  // the week on trial has made him a member meanwhile.
+  const auto before = callsOf("/vip/config");
+  dispatchEvent(EVT_GET_VIP_CONFIG);
+  until([&] { return callsOf("/vip/config") > before; }, "the configuration");
+  wait(2);
   EXPECT_GE(vip()->getMyVIPLevel(), 0);
   EXPECT_LE(vip()->getMyVIPLevel(), vip()->getVIPBestLevel());
 }

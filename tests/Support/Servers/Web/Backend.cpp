@@ -54,7 +54,8 @@ constexpr std::string_view PACKAGE_EXTENSION = ".dat";
 
 // The membership's calendar is that of the game's first day, in Beijing.
 constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
-constexpr std::time_t TODAY = START_TIME + BEIJING;
+constexpr std::time_t FIRST_DAY = START_TIME + BEIJING;
+constexpr int DAYS_OF_TRIAL_WEEK = 7;
 constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
 constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
 
@@ -69,13 +70,14 @@ std::string dateOf(std::time_t time) {
   return text.str();
 }
 
-std::string monthsAfter(const std::string& date, int months) {
+std::string monthsAfter(const std::string& date, int months, std::time_t today, int days = 0) {
   std::tm day{};
   std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
   std::time_t from = timegm(&day);
-  if (date.empty() || from < TODAY) from = TODAY;
+  if (date.empty() || from < today) from = today;
   gmtime_r(&from, &day);
   day.tm_mon += months;
+  day.tm_mday += days;
   from = timegm(&day);
   gmtime_r(&from, &day);
   std::ostringstream text;
@@ -202,6 +204,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/vip/config", &Backend::describeMembershipConfig},
       {"/vip/award", &Backend::giveMembersAward},
       {"/vip/exper/info", &Backend::describeTrial},
+      {"/reward/weekvip", &Backend::grantTrialWeek},
       {"/vip/exper/reward", &Backend::grantTrial},
       {"/vip/get/privilegeinfo", &Backend::describeTrialPrivileges},
       {"/mail/abstract", &Backend::countMail},
@@ -551,8 +554,8 @@ void Backend::sellMembership(Work& work, int propId, int count) {
                                        : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
     membership.level = levelOf(membership.growth);
     const int months = year ? 12 : work.call["productid"] == "pm_vip_halfyear" ? 6 : 1;
-    membership.end = monthsAfter(membership.end, count * months);
-    if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12);
+    membership.end = monthsAfter(membership.end, count * months, today());
+    if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
     membership.yearFlag = membership.type == 1 ? 1 : 0;
     membership.bought = true;
@@ -572,10 +575,34 @@ void Backend::giveMembersAward(Work& work) {
   const Membership membership = account_.player().membership;
   if (membership.type == 0 || membership.level < 1) return work.refuse(NOT_A_MEMBER, "会员才能领取会员礼包");
   if (awardTaken_) return work.refuse(AWARD_TAKEN, "您今天已经领取过会员礼包了");
-  const std::int64_t beans = privilegeOf(membership, PrivilegeId::GiftBag)["money"].asInt64();
-  account_.change([&](Person& player) { player.beans += beans; });
+  const Value bag = privilegeOf(membership, PrivilegeId::GiftBag);
+  const std::int64_t beans = bag["money"].asInt64();
+  account_.change([&](Person& player) {
+    player.beans += beans;
+    for (const Value& prop : bag["props"].asList()) stock(player, prop["id"].asInt(), prop["num"].asInt());
+  });
   awardTaken_ = true;
   work.variables["$award"] = beans;
+}
+
+std::time_t Backend::today() const { return today_ != 0 ? today_ : FIRST_DAY; }
+
+void Backend::useRealCalendar() { today_ = now() + BEIJING; }
+
+/// A week of membership from today, for one who is none; a member keeps what he has.
+void Backend::grantTrialWeek(Work& work) {
+  Membership now;
+  account_.change([&](Person& player) {
+    Membership& membership = player.membership;
+    if (membership.type == 0) {
+      membership.type = 2;
+      membership.level = std::max(1, membership.level);
+      membership.end = monthsAfter("", 0, today(), DAYS_OF_TRIAL_WEEK);
+    }
+    now = membership;
+  });
+  work.variables["$trial_week"] = vipInfoOf(now);
+  work.variables["$trial_week_yearflag"] = now.yearFlag;
 }
 
 void Backend::describeTrial(Work& work) {
@@ -598,7 +625,7 @@ void Backend::grantTrial(Work& work) {
 void Backend::describeTrialPrivileges(Work& work) {
   ValueList privileges;
   for (const int id : trial_)
-    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - TODAY % DAY}});
+    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - today() % DAY}});
   work.variables["$trial_privileges"] = privileges;
 }
 
