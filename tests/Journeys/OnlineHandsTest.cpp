@@ -1,9 +1,11 @@
 // Whole online hands by taps against the stand-in servers, in each variant.
 #include "Journeys/OnlineJourney.h"
+#include "Models/Config/Faces.h"
 #include "Models/Config/Interactions.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Replay/ReplayPackage.h"
+#include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -100,6 +102,47 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
 
 INSTANTIATE_TEST_SUITE_P(Rooms, OnlineHandsTest, testing::Values(CLASSIC, RIVER, FRYING, ONE_DECK),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+using FloatingStakes = OnlineJourney;
+
+// Such a room has no 准备: the table that the server finds starts its hand, and the next hand follows the result.
+TEST_F(FloatingStakes, TheTableTheServerFindsDealsAndPlaysAHandFromTheHome) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere("初级场");
+  until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  EXPECT_EQ(models().getRoomModel()->getCurrentRoomId(), support::room::Floating);
+  player.emplace(*this);
+  player->playHand();
+  until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
+  for (const support::Person& bot : support::BOTS) EXPECT_TRUE(find(bot.nick)) << bot.nick << "'s seat";
+  until("继 续");
+  gallery("online-result-floating");
+  tap("继 续");
+  until([&] { return gameServer.handsFinished() == 1 && gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
+}
+
+using SeatedFigures = OnlineJourney;
+
+// The game server tells the figures of the people at the table; the player's own portrait and charm come home with
+// him as they were.
+TEST_F(SeatedFigures, ThePlayersPortraitAndCharmSurviveATable) {
+  launchLoggedIn();
+  const ZZUSERINFO before = models().getUserModel()->getMyUserInfo();
+  ASSERT_FALSE(before.avatar.empty());
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().charm, support::PLAYER.charm);
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  const ZZUSERINFO seated = models().getUserModel()->getMyUserInfo();
+  EXPECT_EQ(seated.avatar, before.avatar);
+  EXPECT_EQ(seated.face, before.face);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().charm, support::PLAYER.charm);
+  EXPECT_EQ(models().getUserModel()->getUserInfo(support::BOTS[0].id).face,
+            config::FIRST_FACE_ID + support::BOTS[0].portrait);
+}
 
 using PlayerCard = OnlineJourney;
 

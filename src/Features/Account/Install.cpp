@@ -3,6 +3,7 @@
 #include "Features/Account/Login/LoginController.h"
 #include "Features/Account/LoginWindows/AccountCues.h"
 #include "Features/Account/LoginWindows/LoginManageMediator.h"
+#include "Features/Account/LoginWindows/LoginPrompts.h"
 #include "Features/Account/LoginWindows/SwitchAccountDialog.h"
 #include "Features/Account/Profiles/AvatarDialogs.h"
 #include "Features/Account/Profiles/ModifyController.h"
@@ -64,7 +65,7 @@ void installAccount(Registry& registry) {
   registry.controller<UserController>();
   registry.globalMediator<LoginManageMediator>("LoginManageMediator");
   installLinks(registry);
-  registry.hallEntry({.button = LOG_IN_BUTTON, .withoutLogin = true, .action = [] { dispatchEvent(EVT_AUTO_LOGIN); }});
+  registry.hallEntry({.button = LOG_IN_BUTTON, .withoutLogin = true, .action = &askToLogIn});
 
   // The user centre and the profile: the centre and the face grid live with the hall's navigation.
   registry.controller<ModifyController>();

@@ -59,6 +59,8 @@ const std::vector<PropInfoConfig>& props() {
       {807, "props/icon_money_7.png"},
       {808, "props/icon_money_8.png"},
       {809, "props/icon_money_9.png"},
+      // The coins themselves, as the wheel's prizes and the mails' attachments name them.
+      {PropId::Coins, "props/icon_coin_1.png", "星柚币"},
       {901, "props/icon_coin_1.png"},
       {908, "props/icon_coin_8.png"},
       {902, "props/icon_coin_2.png"},

@@ -5,6 +5,8 @@
 
 /// The kit asks for the name and password itself.
 inline constexpr Event<> EVT_COMMON_LOGIN{"EVT_COMMON_LOGIN"};
+/// After "EVT_AUTO_LOGIN", when the player asked for it: unless the kit answers in time, he is told that it failed.
+inline constexpr Event<> EVT_PLAYER_LOGIN{"EVT_PLAYER_LOGIN"};
 inline constexpr Event<> EVT_GUEST_LOGIN{"EVT_GUEST_LOGIN"};
 inline constexpr Event<> EVT_WECHAT_LOGIN_AUTH{"EVT_WECHAT_LOGIN_AUTH"};
 inline constexpr Event<> EVT_CHECK_VERSION{"EVT_CHECK_VERSION"};

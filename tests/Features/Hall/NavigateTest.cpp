@@ -109,6 +109,12 @@ TEST_F(Navigate, OfflineOnlyTheOpenButtonsActAndBackAsksBeforeQuitting) {
   EXPECT_EQ(feedbackKit, 1);
   tap("button/btn_clickMe.png");
   EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_LOGIN"));
+  // The kit of this machine stays silent, as a kit does of a login that fails.
+  wait(11);
+  EXPECT_FALSE(shows("您没登录成功，点击再试一次"));
+  until("您没登录成功，点击再试一次", 2);
+  tap("取 消");
+  wait(0.5);
 
   back();
   until("真的要退出游戏吗？");

@@ -37,7 +37,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int SHARE_BEANS = 1000, REVIEW_BEANS = 2000;
+constexpr int SHARE_BEANS = 2000, REVIEW_BEANS = 2000;
 
 class FreeBeans : public support::OnlineTest, public testing::WithParamInterface<engine::Size> {
  protected:
@@ -73,7 +73,7 @@ TEST_P(FreeBeans, TheCentreShowsTheOffersThatThisEditionHasAndItsCardsActAndClos
   EXPECT_FALSE(waits());
   // Guests' upgrade and the phone are not offered in this edition; the review needs the market installed.
   EXPECT_THAT(titles(), ElementsAre("输口令领红包", "签到领豆", "分享有礼", "任务福利", "分享红包领豆"));
-  EXPECT_EQ(shareReward(), "1000豆");
+  EXPECT_EQ(shareReward(), "2000豆");
   EXPECT_EQ(centre()->list()->innerSize().height, 2 * 203 + 12) << "five cards are two rows";
   EXPECT_TRUE(models().getFreeMoneyModel()->getButtonBeenClicked());
   gallery("free_beans_centre");
@@ -138,7 +138,7 @@ TEST_P(FreeBeans, TheDaysFirstShareFromTheShareDialogPaysOnceAndEmptiesTheShareC
   until([this, before] { return beans() == before + SHARE_BEANS; }, "the share's beans");
   ASSERT_EQ(webServer.calls("/freemoney/share").size(), 1u);
   EXPECT_EQ(webServer.calls("/freemoney/share").front()["type"], "0") << "no relief dialog is open";
-  EXPECT_THAT(events.take(), ElementsAre("EVT_SHOW_AWARD_ACTION 今日首次分享获赠1000豆",
+  EXPECT_THAT(events.take(), ElementsAre("EVT_SHOW_AWARD_ACTION 今日首次分享获赠2000豆",
                                          "NTF_UPDATE_NAVIGATE_MODULE_REDDOT 13 false"));
   EXPECT_EQ(models().getLocalStorageModel()->getFreeMoneyReddotInfo().back().refreshTime, 20240603);
 

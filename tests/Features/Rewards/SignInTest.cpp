@@ -98,6 +98,23 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_FALSE(dialog());
 }
 
+// The dialog adds the bonus of the member's level, and the server pays it.
+TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
+  account.change([](support::Person& player) {
+    player.membership = {.type = 2, .level = 1, .growth = 10, .end = "2024-07-03 12:00:00"};
+  });
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  tap("home/btn_sign.png");
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  EXPECT_EQ(action(), "签到1000豆");
+  const std::int64_t before = beans();
+  tap(dialog()->actionButton());
+  closeOverlay();
+  EXPECT_EQ(account.player().beans, before + 1000);
+}
+
 TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {
   launchLoggedIn();
   untilGone("凯岚账号登录成功！");

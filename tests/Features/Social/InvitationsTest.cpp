@@ -75,16 +75,17 @@ TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   EXPECT_TRUE(shows("小橘子"));
   EXPECT_TRUE(shows(std::to_string(models().getUserModel()->getMyUserId())));
   ASSERT_EQ(rows().size(), 2);
-  // The first friend at the top; its ten games of ten fill the bar, four of ten two fifths of it.
+  // The first friend at the top; its five games of the rule's five fill the bar, four of five four fifths of it.
   std::vector<RecommendListItem*> shown = rows();
   std::ranges::sort(shown, std::greater{}, [](const RecommendListItem* row) { return row->worldBox().y; });
   EXPECT_FLOAT_EQ(shown[0]->fill()->width(), RecommendListItem::FILL_WIDTH);
-  EXPECT_FLOAT_EQ(shown[1]->fill()->width(), RecommendListItem::FILL_WIDTH * 0.4f);
-  EXPECT_TRUE(shows("10/10"));
+  EXPECT_FLOAT_EQ(shown[1]->fill()->width(), RecommendListItem::FILL_WIDTH * 0.8f);
+  EXPECT_TRUE(shows("5/5"));
 
   tap("可领红包x2");
   settle();
-  EXPECT_EQ(beans(), before + 5000);
+  // Each packet pays what the free-beans centre promises for sharing the code.
+  EXPECT_EQ(beans(), before + 2 * 2000);
   EXPECT_EQ(models().getRecommendModel()->getRedPackets(), 0);
   tap("确 定");  // the award
   wait(0.5);
@@ -96,7 +97,7 @@ TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   settle();
   gallery("invitations_totals");
   EXPECT_FALSE(top<RecommendLayer>()) << "the window closed";
-  EXPECT_TRUE(shows("5000"));
+  EXPECT_TRUE(shows("4000"));
   support::EventLog events;
   events.watchData(NTF_RECOMMEND_SHARE_DEAL);
   tap("分 享");
@@ -138,7 +139,7 @@ TEST_F(Invitations, AFriendsCodeOfTenDigitsIsTakenWholeAndOthersAreRefused) {
   tap("领取奖励");
   settle();
   EXPECT_EQ(webServer.calls("/invite/verifycode").back()["invitecode"], "3000000042");
-  EXPECT_EQ(beans(), before + 3000);
+  EXPECT_EQ(beans(), before + 10000) << "what the dialog promises";
   EXPECT_FALSE(shows("输入红包口令即领取10000豆奖励")) << "the dialog closed";
   EXPECT_FALSE(shows(ENTER_CODE)) << "a code is entered once";
   tap("确 定");  // the award

@@ -85,6 +85,14 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
   tap("上月排行");
   settle();
   EXPECT_EQ(window->list()->content()->children().size(), 8u);
+  // Last month's board says so, in the player's own line and in every row.
+  EXPECT_THAT(window->valueLabel()->text(), testing::StartsWith("上月充值："));
+  int lastMonths = 0;
+  for (const support::Sight& sight : list()) {
+    EXPECT_FALSE(sight.name.starts_with("本月充值")) << sight.name;
+    lastMonths += sight.name.starts_with("上月充值：");
+  }
+  EXPECT_GE(lastMonths, 2) << "the player's line and the rows in sight";
 }
 
 TEST_F(RankWindow, TheMonthButtonsAlternate) {

@@ -4,6 +4,7 @@
 #include "Models/LocalStorageModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -14,6 +15,8 @@
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/Events/StoreEvents.h"
+#include "Records/PropIds.h"
+#include "Records/Web/Replays.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
@@ -133,9 +136,11 @@ TEST_F(Membership, TheMembersGiftBagIsTakenOnce) {
   events.watchData(EVT_GET_PROPS_INFO);
   events.watchData(NTF_OPEN_GET_PROP_ANIMATION);
   const std::int64_t before = beans();
+  const int horns = account.player().hold(PropId::Horn).num;
   dispatchEvent(EVT_GET_VIP_AWARD_INFO);
   until([&] { return vip()->getHaveAward(); }, "the gift bag taken");
   EXPECT_EQ(beans(), before + 6000);
+  EXPECT_EQ(account.player().hold(PropId::Horn).num, horns + 3) << "the bag's props reach the bag";
   EXPECT_THAT(events.take(),
               ElementsAre("NTF_MY_INFO_UPDATE", "EVT_GET_PROPS_INFO true", "NTF_OPEN_GET_PROP_ANIMATION 0"));
   EXPECT_FALSE(waits());
@@ -215,6 +220,22 @@ TEST_F(Membership, TheWeekOnTrialMakesAMemberOrReportsTheRefusal) {
   EXPECT_FALSE(shows("已经体验过了"));
 }
 
+// The replays kept, and so the number that the list's banner gives, follow the privileges of the member's level.
+TEST_F(Membership, AMemberKeepsTheReplaysThatThePrivilegesOfHisLevelPromise) {
+  launchLoggedIn();
+  const auto keptReplays = [this] {
+    std::optional<GetGameVideoListResult> list;
+    webManager().doGetGameVideoList([&](const GetGameVideoListResult& result) { list = result; });
+    until([&] { return list.has_value(); }, "the list of replays");
+    return list->maxnum;
+  };
+  EXPECT_EQ(keptReplays(), 10);
+  account.change([](support::Person& player) {
+    player.membership = {.type = 2, .level = 1, .growth = 10, .end = "2024-07-03 12:00:00"};
+  });
+  EXPECT_EQ(keptReplays(), 20);
+}
+
 /// Each membership request and what sends it.
 const std::vector<std::pair<std::string, std::function<void()>>>& membershipRequests() {
   static const std::vector<std::pair<std::string, std::function<void()>>> requests{
@@ -282,7 +303,12 @@ TEST_F(Membership, MutatedRepliesGiveAtMostOneMessageAndLeaveNoOverlay) {
       EXPECT_FALSE(waits());
     }
   }
-  // Whatever was read, the player's level stays within the levels read.
+  // Whatever was read, the player's level stays within the levels read, once the configuration reads whole again:
+  // the week on trial has made him a member meanwhile.
+  const auto before = callsOf("/vip/config");
+  dispatchEvent(EVT_GET_VIP_CONFIG);
+  until([&] { return callsOf("/vip/config") > before; }, "the configuration");
+  wait(2);
   EXPECT_GE(vip()->getMyVIPLevel(), 0);
   EXPECT_LE(vip()->getMyVIPLevel(), vip()->getVIPBestLevel());
 }

@@ -132,7 +132,9 @@ TEST_F(Props, CountsStopAtZeroAndOnlyHeldPropsAreAnnounced) {
 
 TEST_F(Props, TheTableTakesTheFirstRowAndHasAFallback) {
   EXPECT_EQ(config::getPropName(PropId::MonthVip), "月会员");
-  EXPECT_EQ(config::getPropName(PropId::Coins), "神秘道具");
+  EXPECT_EQ(config::getPropName(PropId::Coins), "星柚币");
+  EXPECT_EQ(config::getPropIconFile(PropId::Coins), "props/icon_coin_1.png");
+  EXPECT_EQ(config::getPropName(12345), "神秘道具");
   EXPECT_EQ(config::getPropInfoConfig(PrivilegeId::Kick).grayIcon, "vip/icon_privilege_kick_gray.png");
   EXPECT_EQ(config::getPropIconFile(PrivilegeId::AnyRoom), "");
 }

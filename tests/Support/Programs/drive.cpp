@@ -187,8 +187,7 @@ std::unique_ptr<support::StandIns> startStandIns(const StandInOptions& wanted, s
   if (!wanted.wanted) return nullptr;
   auto servers = std::make_unique<support::StandIns>();
   servers->gameServer.options.seed = options.seed;
-  // A player new to the game, whose quick start leads to the novice course's rooms.
-  servers->account.change([](support::Person& player) { player.noviceHands = 0; });
+  servers->welcomeNewcomer();
   misbehave(*servers, wanted.faults, options.seed);
   options.prepare = [&servers = *servers, prepare = std::move(options.prepare)] {
     servers.applySettings();

@@ -48,6 +48,9 @@ void describe(CLI::App& commandLine, Options& options) {
 
 void prepare(StandIns& servers, const Options& options) {
   servers.account.setBeans(options.beans);
+  servers.welcomeNewcomer();
+  // The game runs on the real clock.
+  servers.webServer.useRealCalendar();
   servers.gameServer.options.seed = options.seed;
   misbehave(servers, options.faults, options.seed);
 }

@@ -59,6 +59,8 @@ struct Person {
   int escapes = 0;
   /// The picture that the player uploaded, which wins over the portrait once there is one.
   std::string avatarUrl;
+  /// What the props thrown at the player have made of it.
+  int charm = 35;
   /// When the nickname may change again, in seconds of the system clock.
   std::int64_t nickFreeAt = 0;
   /// The account name, and what is bound to the account.

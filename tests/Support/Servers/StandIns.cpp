@@ -67,6 +67,16 @@ void StandIns::serve(float seconds) {
   }
 }
 
+void StandIns::welcomeNewcomer() {
+  account.change([](Person& player) { player.noviceHands = 0; });
+  // The online variables "show_bet", "privy_game" and "show_small_game", each "1".
+  webServer.amend(
+      "/onlinevars/check",
+      {{"data",
+        "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6"
+        "InNob3dfc21hbGxfZ2FtZSIsInZhbHVlIjoiMSJ9XQ=="}});
+}
+
 std::string StandIns::settingsFile() const {
   return fmt::format(SETTINGS, fmt::arg("host", webServer.host()), fmt::arg("script_key", TEST_SCRIPT_KEY));
 }

@@ -10,6 +10,8 @@ namespace support {
 namespace room {
 inline constexpr int Classic = 101;
 inline constexpr int River = 104;
+/// Its stakes float: the game server finds the table and starts the hand once the player is there.
+inline constexpr int Floating = 102;
 inline constexpr int Frying = 201;
 inline constexpr int OneDeck = 301;
 }  // namespace room
@@ -22,6 +24,10 @@ struct StandIns {
   void applySettings() const;
   /// The same, as the text of a settings file.
   std::string settingsFile() const;
+
+  /// What a newcomer meets who plays against the stand-ins by hand: the novice course ahead of him, and the
+  /// attached games switched on.
+  void welcomeNewcomer();
 
   /// Lets the game server hear and answer, and its time pass.
   void serve(float seconds);

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr float BET_RED_DOT_DELAY = 3;
+/// Seconds that the account kit has to answer a login that the player asked for.
+constexpr float KIT_PATIENCE = 12;
 /// In place of a room number: the private room in which the player is seated.
 constexpr int OWN_PRIVY_ROOM = -65535;
 
@@ -54,6 +56,7 @@ void onCheckVersionComplete(const CheckVersionResult& result) {
 LoginController::LoginController() : Controller("LoginController") {
   route(EVT_AUTO_LOGIN, &LoginController::doKavrelSdkLogin);
   route(EVT_COMMON_LOGIN, &LoginController::doKavrelSdkLogin);
+  route(EVT_PLAYER_LOGIN, &LoginController::awaitKit);
   route(EVT_CHECK_LOGIN, [] {});  // The kit looks after its own session.
   route(EVT_CHECK_VERSION, [] { webManager().doCheckVersion(request({.silent = true}, onCheckVersionComplete)); });
   route(EVT_KAVREL_LOGIN_SUCCESS, &LoginController::doKavrelLogin);
@@ -70,7 +73,20 @@ void LoginController::doKavrelSdkLogin() {
   dispatchEvent(NTF_LOGIN_BEGIN);
 }
 
+// The kit says nothing of a login that fails: without a word from it in time the player hears that it did not work.
+void LoginController::awaitKit() {
+  if (underWay_) return;
+  unTick(&LoginController::onKitSilent, this);
+  tickOnce(&LoginController::onKitSilent, this, KIT_PATIENCE);
+}
+
+void LoginController::onKitSilent() {
+  if (models().getRemoteModel()->isOnline()) return;
+  dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::LOGINFAILD);
+}
+
 void LoginController::doKavrelLogin(const KavrelLogin& proof) {
+  unTick(&LoginController::onKitSilent, this);
   if (underWay_) return;
   dispatchEvent(NTF_LOGOUT);
   webManager().doKavrelLogin(proof.appid, proof.cpid, proof.playerid, proof.playerlevel, proof.playerssign, proof.ts,

@@ -13,6 +13,9 @@ class LoginController : public Controller {
 
  private:
   void doKavrelSdkLogin();
+  /// After a login of the player's own asking.
+  void awaitKit();
+  void onKitSilent();
   void doKavrelLogin(const KavrelLogin& proof);
   void doGuestLogin();
   void onWeChatAuth(const ZZWECHATAUTH& auth);

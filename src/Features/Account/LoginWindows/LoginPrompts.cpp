@@ -11,7 +11,7 @@ using enum LabelButtonStyle;
 
 namespace {
 
-void logIn() { dispatchEvent(EVT_AUTO_LOGIN); }
+void logIn() { askToLogIn(); }
 void upgradeAccount() { dispatchEvent(NTF_LOGIN_DIALOG, LoginDialogId::Upgrade); }
 
 struct LOGINFEEDBACKINFO {
@@ -35,6 +35,11 @@ const LOGINFEEDBACKINFO FEEDBACK[] = {
 };
 
 }  // namespace
+
+void askToLogIn() {
+  dispatchEvent(EVT_AUTO_LOGIN);
+  dispatchEvent(EVT_PLAYER_LOGIN);
+}
 
 RefPtr<LoginFeedBackDialog> LoginFeedBackDialog::forId(int id) {
   const auto* row = std::ranges::find(FEEDBACK, id, &LOGINFEEDBACKINFO::id);

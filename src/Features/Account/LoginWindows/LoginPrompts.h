@@ -4,6 +4,9 @@
 #include "UI/Dialogs/BaseDialog.h"
 
 /// Only its buttons close it.
+/// A login that the player asked for, so that he hears when the kit stays silent.
+void askToLogIn();
+
 class LoginFeedBackDialog : public BaseDialog {
  public:
   using BaseDialog::BaseDialog;

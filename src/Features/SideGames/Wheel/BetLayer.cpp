@@ -91,7 +91,11 @@ std::string priceText(const ZZBETTYPEINFO& stake, int mult, bool slashWide) {
   }
 }
 
-std::string countdown(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+/// Minutes and seconds; from an hour on, the hours before them.
+std::string countdown(std::int64_t seconds) {
+  if (seconds >= 3600) return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
 /// A picture button whose pressed and disabled look is a second picture.
 RefPtr<Button> twoLookButton(const std::function<RefPtr<Node>()>& normal, const std::function<RefPtr<Node>()>& selected,
@@ -555,8 +559,8 @@ void BetLayer::hideTip() {
 
 // The ring.
 
+// The cells light up one by one; the start button stays ready, and a start shows the rest at once.
 void BetLayer::updateItems() {
-  start_->setEnabled(false);
   light_->setVisible(false);
   items_->removeChildren();
   for (int i = 0; i < std::min<int>(CELLS, std::ssize(cells_)); ++i)
@@ -564,6 +568,13 @@ void BetLayer::updateItems() {
   currentIndex_ = 0;
   unTick(&BetLayer::twinkleItem, this);
   tick(&BetLayer::twinkleItem, this, TWINKLE);
+}
+
+void BetLayer::finishRefill() {
+  unTick(&BetLayer::twinkleItem, this);
+  for (Node* item : items_->children()) static_cast<BetItem*>(item)->twinkle();
+  currentIndex_ = CELLS;
+  light_->setVisible(false);
 }
 
 void BetLayer::twinkleItem() {
@@ -637,6 +648,7 @@ void BetLayer::onStart() {
     return showAutos(betTypeSel_ != BetType::Free);
   }
   if (!isBetable()) return;
+  finishRefill();
   if (wheel()->isAutoBet()) showStart(false);
   takeBalances();
   start_->setEnabled(false);

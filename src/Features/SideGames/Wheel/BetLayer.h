@@ -109,6 +109,7 @@ class BetLayer : public util::ModalLayer, public EventWrapper, public TimeTick {
 
   void updateItems();
   void twinkleItem();
+  void finishRefill();
   void updateNumLabels();
   void refreshTime();
   void onTimeTick();

@@ -72,7 +72,7 @@ void RankItem::setScore(std::int64_t value, int kind) {
       break;
     case RankKind::RechargeLastMonth:
     case RankKind::RechargeThisMonth:
-      scoreLabel_->setText("本月充值：" + money);
+      scoreLabel_->setText((kind == RankKind::RechargeLastMonth ? "上月充值：" : "本月充值：") + money);
       scoreLabel_->setPosition(SCORE_AT);
       break;
     default:

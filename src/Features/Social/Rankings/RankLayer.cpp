@@ -341,7 +341,7 @@ void RankLayer::resetRank(int kind) {
       titleBtns_->setCurNum(RankTab::Recharge);
       buyBtn_->setVisible(false);
       applyMembershipTip(RankTab::Recharge);
-      valueLabel_->setText("本月充值：" + money(own.score));
+      valueLabel_->setText((kind == RankKind::RechargeLastMonth ? "上月充值：" : "本月充值：") + money(own.score));
       valueLabel_->setVisible(true);
       rankLabel_->setVisible(true);
       gapLabel_->setText("");

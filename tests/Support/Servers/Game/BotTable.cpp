@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Models/Config/Faces.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Random.h"
@@ -154,10 +155,13 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
   const auto describe = [&](const Person& person, int seat, USER_STATE state) {
     for (const TABLE_EVENT type : types) {
       if (type == TABLE_EVENT::UserInfoChange) {
+        // As the web server describes the person: a built-in portrait, or the uploaded picture instead.
         UserInfo info;
         info.set_gender(person.gender);
-        info.set_face(person.portrait);
+        info.set_face(config::FIRST_FACE_ID + person.portrait);
         info.set_nick(person.nick);
+        if (person.avatarUrl.empty()) info.set_avatar(config::getCommonAvatarName(person.portrait));
+        info.set_avatarurl(person.avatarUrl);
         addItem(event, type, person.id, info);
       } else if (type == TABLE_EVENT::TableInfoShow) {
         UserShow show;
@@ -174,6 +178,7 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
         figures.set_wins(person.wins);
         figures.set_loses(person.losses);
         figures.set_escapes(person.escapes);
+        figures.set_charm(charmOf ? charmOf(person) : person.charm);
         addItem(event, type, person.id, figures);
       }
     }
@@ -276,13 +281,18 @@ int BotTable::ready() {
   const bool reliefFirst = !isPlaying() && player.beans < room_.listing["money_min"].asInt() && player.reliefDue();
   answer.set_result_id(reliefFirst ? READY_RELIEF_DUE : 0);
   send_(MsgId::ACKReady, answer);
-  if (reliefFirst || isPlaying() || playerReady_) return 0;
+  if (reliefFirst) return 0;
+  startWithPlayer();
+  return 0;
+}
+
+void BotTable::startWithPlayer() {
+  if (isPlaying() || playerReady_) return;
   playerReady_ = true;
   NTFTableEvent event;
   addItem(event, TABLE_EVENT::Ready, userAt(options_.playerSeat))->set_seat_id(options_.playerSeat);
   send_(MsgId::NTFTableEvent, event);
   startHand();
-  return 0;
 }
 
 void BotTable::trusteeship(bool on) {

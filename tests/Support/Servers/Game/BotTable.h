@@ -99,6 +99,8 @@ class BotTable {
   bool botAt(int seat) const;
   /// Told of every hand played to its result.
   std::function<void(const PlayedHand&)> finished;
+  /// Of a person at the table now, when props thrown at the table have changed it.
+  std::function<int(const Person&)> charmOf;
   /// A tournament settles its hands itself: given the result, it tells it in its own way, and no beans change hands.
   std::function<void(const NTFResult&)> settles;
 
@@ -108,6 +110,8 @@ class BotTable {
   void describeBoard();
   /// 0, or the refusal.
   int ready();
+  /// The player is ready without asking, as at a table that the server found for him: the hand starts.
+  void startWithPlayer();
   void trusteeship(bool on);
   /// The player's requests about the hand. A play out of turn or against the rules is noted as a foul.
   void request(const Frame& frame);

@@ -18,7 +18,6 @@ enum MatchTableResult { STILL_PLAYING = 2, TOO_FEW_BEANS = 3, TOO_MANY_BEANS = 4
 /// Of a horn
 enum HornResult { NO_HORN = 1, TOO_FEW_GAMES = 3 };
 constexpr int TOO_FEW_PROPS = 1;
-constexpr int FIRST_CHARM = 35;
 constexpr int FEWEST_GAMES_FOR_HORN = 10;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
@@ -51,6 +50,7 @@ RoomInfo roomInfoOf(const RoomRules& rules) {
   info.set_maintype(room["main_type"].asInt());
   info.set_doubletype(room["double_type"].asInt());
   info.set_main5river(rules.river ? 1 : 0);
+  info.set_floatpoint(room["dynamic_score"].asInt());
   info.set_roomname(room["roomname"].asString());
   return info;
 }
@@ -229,6 +229,7 @@ void GameStandIn::seatPlayer(int roomId) {
   table_ =
       std::make_unique<BotTable>(*RoomRules::of(roomId), FIRST_TABLE + tablesOpened_++, options, log_, account_,
                                  [this](MsgId id, const google::protobuf::MessageLite& message) { send(id, message); });
+  table_->charmOf = [this](const Person& person) { return charmOf(person); };
 }
 
 void GameStandIn::onJoin(const Frame& frame) {
@@ -241,6 +242,8 @@ void GameStandIn::onJoin(const Frame& frame) {
   if (isInMatch()) match_.joined = true;
   answer(frame.id, OK);
   table_->describeTable();
+  // In a room of floating stakes the search for a table was the player's ready: the hand starts once he is there.
+  if (!isInMatch() && table_->room().listing["dynamic_score"].asInt() != 0) table_->startWithPlayer();
 }
 
 void GameStandIn::onRejoin(const Frame& frame) {
@@ -367,13 +370,23 @@ void GameStandIn::throwAs(std::uint64_t from, std::uint64_t to, int propId, int 
 }
 
 void GameStandIn::changeCharm(std::uint64_t userId, int change) {
-  auto [entry, added] = charms_.try_emplace(userId, FIRST_CHARM);
-  entry->second += change;
+  int now = 0;
+  if (userId == account_.player().id) {
+    account_.change([&](Person& player) { now = player.charm += change; });
+  } else {
+    auto [entry, added] = charms_.try_emplace(userId, Person{}.charm);
+    now = entry->second += change;
+  }
   NTFCharmChg charm;
   charm.set_user_id(static_cast<std::int64_t>(userId));
   charm.set_charm_chg(change);
-  charm.set_curr_charm(entry->second);
+  charm.set_curr_charm(now);
   send(MsgId::NTFCharmChg, charm);
+}
+
+int GameStandIn::charmOf(const Person& person) const {
+  const auto changed = charms_.find(person.id);
+  return changed == charms_.end() ? person.charm : changed->second;
 }
 
 const HandState& GameStandIn::hand() const {

@@ -138,6 +138,7 @@ class GameStandIn {
   void onAttachedMsg(const Frame& frame);
   void throwAs(std::uint64_t from, std::uint64_t to, int propId, int count, int superProp);
   void changeCharm(std::uint64_t userId, int change);
+  int charmOf(const Person& person) const;
   void answer(MsgId request, int result);
   // In a tournament: Tournament.cpp
   void onJoinMatch(const Frame& frame);
@@ -174,7 +175,7 @@ class GameStandIn {
   std::vector<Frame> heard_;
   std::map<MsgId, Refusal> refusals_;
   int hornsUnanswered_ = 0;
-  /// By user id; everyone starts with what the web server says of the player.
+  /// Of the bots, once props have been thrown at them; the player's is the account's.
   std::map<std::uint64_t, int> charms_;
   TableLog log_;
   std::unique_ptr<class BotTable> table_;

@@ -62,6 +62,7 @@ void GameStandIn::onPrivyJoin(const Frame& frame) {
         std::make_unique<BotTable>(rulesOf(*room), room->number, options, log_, account_,
                                    [this](MsgId id, const google::protobuf::MessageLite& sent) { send(id, sent); });
     table_->chooseSeats({.watcher = WATCHER});
+    table_->charmOf = [this](const Person& person) { return charmOf(person); };
     table_->finished = [this](const PlayedHand& hand) { recordPrivyHand(hand); };
   }
   account_.privyRooms.setPlayerRoom(room->number);

@@ -180,6 +180,7 @@ void GameStandIn::startStage(int stage) {
   table_ = std::make_unique<BotTable>(tournamentRules(), FIRST_MATCH_TABLE + tablesOpened_++, options, log_, account_,
                                       [this](MsgId id, const google::protobuf::MessageLite& sent) { send(id, sent); });
   table_->settles = [this](const NTFResult& result) { onMatchHandEnd(result); };
+  table_->charmOf = [this](const Person& person) { return charmOf(person); };
   tellMatchStart();
 }
 

@@ -55,7 +55,8 @@ constexpr std::string_view PACKAGE_EXTENSION = ".dat";
 
 // The membership's calendar is that of the game's first day, in Beijing.
 constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
-constexpr std::time_t TODAY = START_TIME + BEIJING;
+constexpr std::time_t FIRST_DAY = START_TIME + BEIJING;
+constexpr int DAYS_OF_TRIAL_WEEK = 7;
 constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
 constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
 
@@ -70,13 +71,14 @@ std::string dateOf(std::time_t time) {
   return text.str();
 }
 
-std::string monthsAfter(const std::string& date, int months) {
+std::string monthsAfter(const std::string& date, int months, std::time_t today, int days = 0) {
   std::tm day{};
   std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
   std::time_t from = timegm(&day);
-  if (date.empty() || from < TODAY) from = TODAY;
+  if (date.empty() || from < today) from = today;
   gmtime_r(&from, &day);
   day.tm_mon += months;
+  day.tm_mday += days;
   from = timegm(&day);
   gmtime_r(&from, &day);
   std::ostringstream text;
@@ -100,6 +102,16 @@ int levelOf(int growth) {
   return std::max(1, level);
 }
 
+/// What a privilege gives at the member's level; nothing without a membership.
+Value privilegeOf(const Membership& membership, int privilegeId) {
+  if (membership.type == 0 || membership.level < 1) return {};
+  const ValueList& levels = membershipConfig()["detail"].asList();
+  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
+  for (const Value& privilege : level.asList())
+    if (privilege["privilegeid"].asInt() == privilegeId) return privilege;
+  return {};
+}
+
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
           {"$avatarurl", person.avatarUrl},
@@ -115,6 +127,7 @@ ValueMap variablesOf(const Person& person) {
           {"$wins", person.wins},
           {"$losses", person.losses},
           {"$escapes", person.escapes},
+          {"$charm", person.charm},
           {"$user", person.user},
           {"$mobile", person.mobile},
           {"$email", person.email},
@@ -192,6 +205,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/vip/config", &Backend::describeMembershipConfig},
       {"/vip/award", &Backend::giveMembersAward},
       {"/vip/exper/info", &Backend::describeTrial},
+      {"/reward/weekvip", &Backend::grantTrialWeek},
       {"/vip/exper/reward", &Backend::grantTrial},
       {"/vip/get/privilegeinfo", &Backend::describeTrialPrivileges},
       {"/mail/abstract", &Backend::countMail},
@@ -409,9 +423,15 @@ void Backend::deliver(Work& work) {
     }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
-    account_.change([&](Person& player) { (coins ? player.coins : player.beans) += item.amount; });
+    // A member gets the bonus of his level on the beans that he buys.
+    std::int64_t amount = item.amount;
+    account_.change([&](Person& player) {
+      const std::int64_t percent = privilegeOf(player.membership, PrivilegeId::MoreBeansPerPurchase)["per"].asInt64();
+      if (!coins) amount += item.amount * percent / 100;
+      (coins ? player.coins : player.beans) += amount;
+    });
     orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
-    goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", item.amount}});
+    goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", amount}});
   }
   work.variables["$delivered_orders"] = orders;
   work.variables["$delivered_goods"] = goods;
@@ -537,8 +557,8 @@ void Backend::sellMembership(Work& work, int propId, int count) {
                                        : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
     membership.level = levelOf(membership.growth);
     const int months = year ? 12 : work.call["productid"] == "pm_vip_halfyear" ? 6 : 1;
-    membership.end = monthsAfter(membership.end, count * months);
-    if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12);
+    membership.end = monthsAfter(membership.end, count * months, today());
+    if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
     membership.yearFlag = membership.type == 1 ? 1 : 0;
     membership.bought = true;
@@ -558,12 +578,34 @@ void Backend::giveMembersAward(Work& work) {
   const Membership membership = account_.player().membership;
   if (membership.type == 0 || membership.level < 1) return work.refuse(NOT_A_MEMBER, "会员才能领取会员礼包");
   if (awardTaken_) return work.refuse(AWARD_TAKEN, "您今天已经领取过会员礼包了");
-  const ValueList& levels = membershipConfig()["detail"].asList();
-  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
-  const std::int64_t beans = findIn(level, "privilegeid", PrivilegeId::GiftBag)["money"].asInt64();
-  account_.change([&](Person& player) { player.beans += beans; });
+  const Value bag = privilegeOf(membership, PrivilegeId::GiftBag);
+  const std::int64_t beans = bag["money"].asInt64();
+  account_.change([&](Person& player) {
+    player.beans += beans;
+    for (const Value& prop : bag["props"].asList()) stock(player, prop["id"].asInt(), prop["num"].asInt());
+  });
   awardTaken_ = true;
   work.variables["$award"] = beans;
+}
+
+std::time_t Backend::today() const { return today_ != 0 ? today_ : FIRST_DAY; }
+
+void Backend::useRealCalendar() { today_ = now() + BEIJING; }
+
+/// A week of membership from today, for one who is none; a member keeps what he has.
+void Backend::grantTrialWeek(Work& work) {
+  Membership now;
+  account_.change([&](Person& player) {
+    Membership& membership = player.membership;
+    if (membership.type == 0) {
+      membership.type = 2;
+      membership.level = std::max(1, membership.level);
+      membership.end = monthsAfter("", 0, today(), DAYS_OF_TRIAL_WEEK);
+    }
+    now = membership;
+  });
+  work.variables["$trial_week"] = vipInfoOf(now);
+  work.variables["$trial_week_yearflag"] = now.yearFlag;
 }
 
 void Backend::describeTrial(Work& work) {
@@ -586,7 +628,7 @@ void Backend::grantTrial(Work& work) {
 void Backend::describeTrialPrivileges(Work& work) {
   ValueList privileges;
   for (const int id : trial_)
-    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - TODAY % DAY}});
+    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - today() % DAY}});
   work.variables["$trial_privileges"] = privileges;
 }
 
@@ -724,7 +766,11 @@ void Backend::signIn(Work& work) {
   if (signedDays_.empty()) signedDays_ = {3};
   if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
   signedDays_.push_back(today);
-  account_.change([&](Person& player) { player.beans += info["money"].asInt64(); });
+  // A member gets the sign-in bonus of his level on top, as the dialog says.
+  account_.change([&](Person& player) {
+    player.beans +=
+        info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+  });
   work.variables["$signinfo"] = liveSignIn();
 }
 
@@ -879,9 +925,13 @@ void Backend::rewardComeback(Work& work) {
 /// Newest first and as many as the player may watch, then the entry that is still uploading.
 void Backend::listReplays(Work& work) {
   const Value& reply = webOperations().at(work.call.path)["reply"];
+  // A member keeps as many as the privileges of his level say.
+  const Value kept = privilegeOf(account_.player().membership, PrivilegeId::MoreReplays)["maxnum"];
+  const int most = kept.isNull() ? reply["maxnum"].asInt() : kept.asInt();
+  work.keys["maxnum"] = most;
   ValueList entries;
   for (const Recording& recording : account_.recordings.newestFirst()) {
-    if (std::ssize(entries) >= reply["maxnum"].asInt()) break;
+    if (std::ssize(entries) >= most) break;
     entries.push_back(replayEntry(recording));
   }
   const Value fixed = fillIn(reply["playinfolist"], work.variables);

@@ -31,6 +31,8 @@ class Backend {
   /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
+  /// Dates of the membership count from the real today rather than from the game's first day.
+  void useRealCalendar();
 
  private:
   /// One call being worked on. What is put into `keys` takes the place of the reply's own.
@@ -88,6 +90,7 @@ class Backend {
   // The membership.
   void describeMembershipConfig(Work& work);
   void giveMembersAward(Work& work);
+  void grantTrialWeek(Work& work);
   void describeTrial(Work& work);
   void grantTrial(Work& work);
   void describeTrialPrivileges(Work& work);
@@ -187,6 +190,9 @@ class Backend {
   engine::Value prizeContact_;
   /// Of the members' day: the gift bag taken, and the privileges chosen to try.
   bool awardTaken_ = false;
+  /// The day of the membership's calendar, in Beijing; 0 for the game's first day.
+  std::time_t today_ = 0;
+  std::time_t today() const;
   std::vector<int> trial_;
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;

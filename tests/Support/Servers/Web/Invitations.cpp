@@ -4,12 +4,15 @@
 
 #include "Support/Servers/People.h"
 #include "Support/Servers/Web/Backend.h"
+#include "Support/Servers/Web/Replies.h"
 
 namespace support {
 namespace {
 
 constexpr int NO_RED_PACKETS = 1901, UNKNOWN_CODE = 1902, CODE_ENTERED_ALREADY = 1903;
 constexpr int CODE_ENTERED = 3;
+/// The free-beans centre's offer for sharing the red-packet code.
+constexpr int SHARED_CODE = 1010;
 /// A friend whose id needs more than 31 bits.
 constexpr std::uint64_t FAR_FRIEND = 3'000'000'042;
 
@@ -23,9 +26,15 @@ void Backend::describeInviteStatus(Work& work) { work.variables["$invite_verify_
 
 void Backend::describeInvitations(Work& work) { work.variables["$red_packets"] = redPackets_; }
 
+/// Each packet pays what the free-beans centre promises for sharing the code.
 void Backend::payRedPackets(Work& work) {
   if (redPackets_ == 0) return work.refuse(NO_RED_PACKETS, "暂无可领取的红包");
-  redPackets_ = 0;
+  std::int64_t each = 0;
+  for (const engine::Value& offer : webOperations().at("/freemoney/info")["offers"].asList())
+    if (offer["id"].asInt() == SHARED_CODE) each = offer["money"].asInt64();
+  const std::int64_t beans = std::exchange(redPackets_, 0) * each;
+  account_.change([beans](Person& player) { player.beans += beans; });
+  work.variables["$red_packet_beans"] = beans;
 }
 
 void Backend::checkInviteCode(Work& work) {

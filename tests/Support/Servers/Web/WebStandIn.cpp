@@ -171,6 +171,11 @@ void WebStandIn::offerFirstCharge() {
   backend_->setFirstChargeStatus(1);
 }
 
+void WebStandIn::useRealCalendar() {
+  std::lock_guard guard(lock_);
+  backend_->useRealCalendar();
+}
+
 void WebStandIn::offerWelcomeGifts() {
   std::lock_guard guard(lock_);
   backend_->offerWelcomeGifts();

@@ -83,6 +83,8 @@ class WebStandIn {
   void offerFirstCharge();
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
+  /// For a game on the real clock: the membership's dates count from today.
+  void useRealCalendar();
 
   // The script games under "/smallgame/".
   /// 1 or 2: the version that their servers call current.
