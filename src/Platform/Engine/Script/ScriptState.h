@@ -9,9 +9,9 @@
 // fails, every later instruction fails, and the owner is told once the call is back.
 #pragma once
 
-#include <filesystem>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
