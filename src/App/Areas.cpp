@@ -4,25 +4,23 @@
 #include "App/Scenes/PreloadController.h"
 #include "App/Scenes/SplashLayer.h"
 #include "Core/Registry.h"
-
-// Each is defined in its area's Install.cpp.
-void installAccount(Registry& registry);
-void installCue(Registry& registry);
-void installExchange(Registry& registry);
-void installHall(Registry& registry);
-void installMatch(Registry& registry);
-void installNovice(Registry& registry);
-void installOffline(Registry& registry);
-void installOnlineTable(Registry& registry);
-void installReplay(Registry& registry);
-void installPrivy(Registry& registry);
-void installSocial(Registry& registry);
-void installSideGames(Registry& registry);
-void installRewards(Registry& registry);
-void installStore(Registry& registry);
-void installTableDialogs(Registry& registry);
-void installTableWidgets(Registry& registry);
-void installUI(Registry& registry);
+#include "Features/Account/Install.h"
+#include "Features/Exchange/Install.h"
+#include "Features/Hall/Install.h"
+#include "Features/Match/Install.h"
+#include "Features/Novice/Install.h"
+#include "Features/Privy/Install.h"
+#include "Features/Replay/Install.h"
+#include "Features/Rewards/Install.h"
+#include "Features/SideGames/Install.h"
+#include "Features/Social/Install.h"
+#include "Features/Store/Install.h"
+#include "Game/Cue/Install.h"
+#include "Game/Offline/Install.h"
+#include "Game/Online/Install.h"
+#include "Table/Widgets/Dialogs/Install.h"
+#include "Table/Widgets/Install.h"
+#include "UI/Install.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Names the shared views' mediators: the toast and the waiting overlay, the system dialogs, and the horn marquee.
+#include "UI/Install.h"
+
 #include "Core/Registry.h"
 #include "Platform/Engine/Host/Director.h"
 #include "UI/Horn/ScrollNotice.h"

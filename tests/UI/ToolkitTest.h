@@ -6,8 +6,7 @@
 #include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/ScreenTest.h"
-
-void installUI(Registry& registry);
+#include "UI/Install.h"
 
 class ToolkitTest : public support::ScreenTest {
  protected:

@@ -1,4 +1,6 @@
 // The controllers and mediators of logins and profiles, and the links into them.
+#include "Features/Account/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Account/Login/LoginController.h"
 #include "Features/Account/LoginWindows/AccountCues.h"

@@ -1,4 +1,6 @@
 // The props and the prize exchange: their controllers, windows and the add-ons that other areas ask for.
+#include "Features/Exchange/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Exchange/Prizes/ExchangeController.h"
 #include "Features/Exchange/Prizes/ExchangeLayer.h"

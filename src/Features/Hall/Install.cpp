@@ -1,4 +1,6 @@
 // The hall's controllers and mediators.
+#include "Features/Hall/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Hall/Entry/HomeController.h"
 #include "Features/Hall/Entry/RoomController.h"

@@ -1,4 +1,6 @@
 // Tournaments: the rooms and their windows, the dialogs of a running match, its table and the rankings.
+#include "Features/Match/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Match/Contact/PersonalInfoDialogs.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"

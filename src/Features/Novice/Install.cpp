@@ -1,5 +1,7 @@
 // The novice course: its rooms and their hands, the guided first hand with its table, overlays and dialogs, and the
 // new player's panels.
+#include "Features/Novice/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Novice/Guide/NewUserGuideController.h"
 #include "Features/Novice/Guide/NewUserGuideMediator.h"

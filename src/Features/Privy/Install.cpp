@@ -1,4 +1,6 @@
 // The private rooms: their controller, their table and the rows that lead into them.
+#include "Features/Privy/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Privy/Hall/CreatePrivyMediator.h"
 #include "Features/Privy/Hall/PrivyJoinDialog.h"

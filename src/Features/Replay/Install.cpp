@@ -1,4 +1,6 @@
 // Replays: the list of the player's recorded hands, another player's by its id, and the table that plays one back.
+#include "Features/Replay/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Replay/GameVideoController.h"
 #include "Features/Replay/List/VideoLayerMediator.h"

@@ -1,5 +1,7 @@
 // The rewards' controllers and mediators, and their entries in the hall: the sign-in, the tasks, the chests and gift
 // codes, the activities and the returning player's gifts, free beans, relief and the welcome gift.
+#include "Features/Rewards/Install.h"
+
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Rewards/Activities/ActivityController.h"

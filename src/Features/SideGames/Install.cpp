@@ -1,5 +1,7 @@
 // The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it; and
 // the card guessing at the online and private tables; the list of attached games.
+#include "Features/SideGames/Install.h"
+
 #include "Core/AppView.h"
 #include "Core/Registry.h"
 #include "Features/SideGames/Attached/AttachedGameController.h"

@@ -1,5 +1,7 @@
 // The social area: the mailbox and the rankings with their entries in the hall, what players say at the table, and
 // the one way to share.
+#include "Features/Social/Install.h"
+
 #include <algorithm>
 
 #include "Core/Registry.h"

@@ -1,4 +1,6 @@
 // The store's controllers, its entries in the hall, and the links into the shop and the membership.
+#include "Features/Store/Install.h"
+
 #include "Core/Registry.h"
 #include "Features/Store/Membership/ToBeVIPTipMediator.h"
 #include "Features/Store/Membership/UserVIPLayer.h"
@@ -121,7 +123,7 @@ bool startPurchaseOffer(PopUpPass& pass) {
   if (smallPurchase) {
     dispatchEvent(EVT_CHECK_REWARDPURCHASE, static_cast<int>(REWARDPURCHASE_TYPE::Small));
   } else {
-    dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, "ConfirmPurchaseMediator");
+    dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, std::string(ConfirmPurchaseMediator::NAME));
   }
   return true;
 }

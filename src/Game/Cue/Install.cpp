@@ -1,4 +1,6 @@
 // The cue controller, which helps the local player at the table with hints, the buttons and tips.
+#include "Game/Cue/Install.h"
+
 #include "Core/Registry.h"
 #include "Game/Cue/CueController.h"
 

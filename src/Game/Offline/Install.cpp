@@ -1,5 +1,7 @@
 // The offline game's controller, the offline table's and room's mediators, the record window, and the mode of the
 // offline table.
+#include "Game/Offline/Install.h"
+
 #include "Core/Registry.h"
 #include "Game/Offline/OfflineController.h"
 #include "Game/Offline/OfflineGameMediator.h"

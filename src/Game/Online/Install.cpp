@@ -1,5 +1,7 @@
 // The online table's controllers and mediators, the hand flow the online model makes for each hand, and the modes
 // of the tables in the rooms of the game server.
+#include "Game/Online/Install.h"
+
 #include "Core/Registry.h"
 #include "Game/Online/Flow/OnlineGame.h"
 #include "Game/Online/OnlineGameController.h"

@@ -1,3 +1,5 @@
+#include "Table/Widgets/Install.h"
+
 #include "Core/Registry.h"
 #include "Table/Widgets/Menus/GameGroupMenuController.h"
 #include "Table/Widgets/PlayerCard/LackSuitController.h"

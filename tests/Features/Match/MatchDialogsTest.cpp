@@ -3,6 +3,7 @@
 
 #include "Core/AppView.h"
 #include "Core/Registry.h"
+#include "Features/Match/Install.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
 #include "Models/AppModel.h"
@@ -18,10 +19,8 @@
 #include "Records/Events/SeatEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Table/Widgets/Dialogs/Install.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
-
-void installMatch(Registry& registry);
-void installTableDialogs(Registry& registry);
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "Support/TableModes.h"
 #include "Table/Widgets/ClothTest.h"
 #include "Table/Widgets/Dialogs/ExitGameTipLayer.h"
+#include "Table/Widgets/Dialogs/Install.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
-
-void installTableDialogs(Registry& registry);
 
 namespace {
 

@@ -1,4 +1,6 @@
 // The mediators that open the table's message boxes and act on the answers.
+#include "Table/Widgets/Dialogs/Install.h"
+
 #include "Core/Bridge/Analytics.h"
 #include "Core/Registry.h"
 #include "Core/Util/TimeUtil.h"

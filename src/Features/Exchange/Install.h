@@ -1,0 +1,6 @@
+// The area's one entry: `App/Areas.cpp` calls it to name what the area has and to bring its rows.
+#pragma once
+
+class Registry;
+
+void installExchange(Registry& registry);
