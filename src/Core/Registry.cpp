@@ -39,7 +39,9 @@ RefPtr<engine::Node> Registry::createAddOn(std::string_view name, const Value& a
 
 TableMode Registry::createTableMode(ROOMTYPE room) const {
   auto factory = tableModes_.find(room);
-  return factory == tableModes_.end() ? TableMode{} : factory->second();
+  if (factory == tableModes_.end())
+    return unregistered("table mode", std::to_string(static_cast<int>(room))), TableMode{};
+  return factory->second();
 }
 
 void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {

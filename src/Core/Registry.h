@@ -162,7 +162,8 @@ class Registry : public RegistryRows {
   // Table modes.
   /// How the tables of a room type behave. A factory, for some of it follows the room that was entered.
   void tableMode(ROOMTYPE room, std::function<TableMode()> factory) { tableModes_[room] = std::move(factory); }
-  /// The mode of a table in a room of the type; a type without a row gets the default mode.
+  /// The mode of a table in a room of the type. A type without a row is a fault, as an unknown name is: it throws in a
+  /// build with assertions, and is logged and gets the default mode without them.
   TableMode createTableMode(ROOMTYPE room) const;
 
   std::vector<RefPtr<Controller>> createControllers() const;

@@ -3,6 +3,7 @@
 #include "Core/App.h"
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Privy/Hall/PrivyJoinDialog.h"
 #include "Features/Privy/PrivyLink.h"
 #include "Models/AppModel.h"
 #include "Models/Privy/PrivyModel.h"
@@ -124,7 +125,7 @@ void PrivyController::onGetRoomInfo(int number) {
     privy->setPrivyId(result.tableid);
     privy->setCurrentRoomInfo(result.room);
     privy->setRoomOwnerNick(result.nick);
-    dispatchEvent(NTF_OPEN_WINDOW, "PrivyJoinMediator");
+    dispatchEvent(NTF_OPEN_WINDOW, std::string(PrivyJoinMediator::NAME));
   });
   // Whatever went wrong, the keypad starts again.
   webManager().doGetPrivyRoomInfo(number, [answer = std::move(answer)](const PrivyRoomInfoResult& result) {

@@ -3,6 +3,7 @@
 #include "Core/Bridge/Analytics.h"
 #include "Core/CommonWindowMediator.h"
 #include "Core/Registry.h"
+#include "Game/Offline/Room/OfflineUserInfoLayer.h"
 #include "Game/Offline/Views/GuideToOnlineLayer.h"
 #include "Game/Offline/Views/OfflinePropShowDialog.h"
 #include "Game/Offline/Views/ViewCardGuideLayer.h"
@@ -71,7 +72,7 @@ void OfflineGameMediator::onMenuClick(BUTTON_TYPE button) {
       return layer_->updateResultExit();
     case BUTTON_TYPE::OfflineUserInfo:
       umeng::MobClickCpp::event("offline_userinfo");
-      return openWindow("OfflineUserInfoMediator");
+      return openWindow(OfflineUserInfoLayer::MEDIATOR);
     case BUTTON_TYPE::GoOnline:
       return goOnline();
     default:

@@ -2,6 +2,7 @@
 
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Account/LoginWindows/AccountCues.h"
 #include "Features/Account/LoginWindows/ChangeSerVerDialog.h"
 #include "Features/Account/LoginWindows/LoginPanel.h"
 #include "Features/Account/LoginWindows/LoginPrompts.h"
@@ -27,8 +28,8 @@ void onLoginFinish() {
   if (switches->isShowZemloAccount()) {
     if (models().getRemoteModel()->isGuest()) {
       showTip("游客账号登录成功！");
-    } else if (registry().has("LoginFinishMediator")) {
-      openWindow("LoginFinishMediator");
+    } else if (registry().has(LoginFinishMediator::NAME)) {
+      openWindow(LoginFinishMediator::NAME);
     }
   } else if (switches->isCustomVersion()) {
     showTip("凯岚账号登录成功！");

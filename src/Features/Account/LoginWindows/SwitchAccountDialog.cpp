@@ -6,6 +6,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Util/TimeUtil.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Account/LoginWindows/AccountCues.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Decorations.h"
 #include "Models/LocalStorageModel.h"
@@ -211,7 +212,7 @@ SwitchAccountDialog::SwitchAccountDialog()
       .at(boxWidth() / 2, 100)
       .inMenuOf(container());
   place(LabelButton::createLabelButton(
-            "使用通用版本", [] { openWindow("UseCommonVersionMediator"); }, {7, 177, 27}, 24))
+            "使用通用版本", [] { openWindow(UseCommonVersionMediator::NAME); }, {7, 177, 27}, 24))
       .at(boxWidth() / 2, 40)
       .inMenuOf(container());
   if (accounts_.empty()) {

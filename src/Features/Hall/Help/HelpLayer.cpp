@@ -7,6 +7,7 @@
 #include "Core/ScreenRequests.h"
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Hall/Help/FAQLayer.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/OnlineParams.h"
@@ -226,7 +227,7 @@ void HelpLayer::addAbout(Node* content) {
          reportAction(Report::Terms);
          dispatchEvent(NTF_WEBVIEW_SHOW, {settings().contractLink, ""});
        }},
-      {"常见问题", LabelButtonStyle::GreenLNew, 812, [] { openWindow("FAQMediator"); }},
+      {"常见问题", LabelButtonStyle::GreenLNew, 812, [] { openWindow(FAQLayer::MEDIATOR); }},
   };
   for (const auto& button : buttons) {
     place(create<LabelButton>(button.style, button.text, 186, button.act)).at(button.x, 109).in(items);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/CommonWindowMediator.h"
+#include "Features/Hall/Help/FAQLayer.h"
 #include "Features/Hall/Help/HelpLayer.h"
 
 class HelpMediator : public CommonWindowMediator {
@@ -9,7 +10,7 @@ class HelpMediator : public CommonWindowMediator {
   HelpLayer* page() const { return page_.get(); }
 
  private:
-  void onRegister() override { registerCompanions({"FAQMediator"}); }
+  void onRegister() override { registerCompanions({FAQLayer::MEDIATOR}); }
   void onOpen() override;
   void onClose() override;
 

@@ -4,6 +4,7 @@
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/Help/FAQLayer.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/GameModel.h"
@@ -138,7 +139,7 @@ void installHallLinks(Registry& registry) {
   using enum INNER_TYPE;
   registry.innerLink(Game, &followGame);
   registry.innerLink(Profile, &followProfile);
-  registry.innerLink(ToNormalQuestion, asks([] { dispatchEvent(NTF_OPEN_WINDOW, std::string("FAQMediator")); }));
+  registry.innerLink(ToNormalQuestion, asks([] { dispatchEvent(NTF_OPEN_WINDOW, std::string(FAQLayer::MEDIATOR)); }));
   registry.innerLink(ToRoomList, &followRoomList);
   registry.innerLink(ToOtherApp, [](const ZZINNERLINK& link) {
     openOtherApp(link.text);

@@ -3,6 +3,7 @@
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/CommonWindowMediator.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/MoreGames/MoreGameLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Hall/MoreGameModel.h"
 #include "Models/RemoteModel.h"
@@ -24,7 +25,7 @@ void MoreGameController::doGetMoreGameInfos() {
   webManager().doGetMoreGame(request(options, [](const MoreGameResult& result) {
     engine::log("MoreGameController >>> 获取更多游戏[code={}]", result.code);
     models().getMoreGameModel()->setGameInfo(result.games);
-    openWindow("MoreGameMediator");
+    openWindow(MoreGameLayer::MEDIATOR);
   }));
 }
 

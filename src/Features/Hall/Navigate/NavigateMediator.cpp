@@ -4,6 +4,7 @@
 #include "Core/CommonWindowMediator.h"
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/Help/HelpLayer.h"
 #include "Features/Hall/Navigate/HallButtons.h"
 #include "Features/Hall/Navigate/HomeMoreFunctionPanel.h"
 #include "Features/Hall/Navigate/NavigateBanner.h"
@@ -29,8 +30,6 @@
 #include "UI/OnlineOnly.h"
 
 namespace {
-
-constexpr char HELP[] = "HelpMediator";
 
 void act(const HallEntry& entry) {
   if (!entry.withoutLogin && !requireLogin()) return;
@@ -90,7 +89,7 @@ void NavigateMediator::onRegister() {
   view_.open();
   registerCompanions(registry().companions(CompanionPlace::withNavigation()));
   // Help is asked for from the table too, so it stays once it is there.
-  AppView::getInstance()->registerMediator(HELP);
+  AppView::getInstance()->registerMediator(HelpLayer::MEDIATOR);
 }
 
 void NavigateMediator::onRemove() { roomSelect_.close(); }

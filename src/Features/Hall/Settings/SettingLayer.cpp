@@ -7,6 +7,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Preferences/TablePreferences.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Hall/Help/FAQLayer.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/Config/GameConfig.h"
@@ -181,7 +182,7 @@ void SettingLayer::addBottomRow() {
       {"button/btn_common_question.png",
        [] {
          reportAction(Report::Questions);
-         openWindow("FAQMediator");
+         openWindow(FAQLayer::MEDIATOR);
          closeSettings();
        }},
       {"button/btn_feedback.png",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Features/Match/MatchToasts.h"
+#include "Features/Match/Rankings/MatchRankEnterDialog.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char ENTRY_WINDOW[] = "MatchRankEnterMediator";
 constexpr int NO_NETWORK = 0;
 
 RequestOptions rankingRequest() {
@@ -46,7 +46,7 @@ void MatchRankController::doGetMatchRankInfo() {
     MatchModel* match = models().getMatchModel();
     match->setMatchRankResult(result.configs);
     if (match->getInMatchRoom()) {
-      if (result.configs.size() != 1) return dispatchEvent(NTF_OPEN_WINDOW, std::string(ENTRY_WINDOW));
+      if (result.configs.size() != 1) return dispatchEvent(NTF_OPEN_WINDOW, std::string(MatchRankEnterMediator::NAME));
       const ZZMATCHRANKNEWRESULT& only = result.configs.front();
       match->setCurrSelectMatchType(only.type);
       match->setCurrDayId(only.curid);

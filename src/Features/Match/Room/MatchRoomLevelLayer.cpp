@@ -6,6 +6,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Match/Room/MatchDetailInfo.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/Match/MatchModel.h"
@@ -29,7 +30,6 @@ constexpr float TOP_BAND = 180, BOTTOM_BAND = 110;
 constexpr float TEXT_WIDTH = 190;
 constexpr Color INK(145, 60, 38);
 constexpr char CLICK[] = "music/sfx_click.mp3";
-constexpr char DETAIL_WINDOW[] = "MatchDetailInfoMediator";
 constexpr int RANK_ENTRY_SHOWN = 0, RANK_ENTRY_OPEN = 1;
 
 /// A label cut with ".." to the width left for it.
@@ -166,5 +166,5 @@ void MatchRoomLevelLayer::onButtonClick(MatchButton button) {
 void MatchRoomLevelLayer::onClick(int matchId) {
   util::MusicUtil::PlayEffectMusic(CLICK);
   models().getRoomModel()->setCurrentMatchRoom(models().getMatchModel()->getMatchRoomInfoByRoomId(matchId));
-  openWindow(DETAIL_WINDOW);
+  openWindow(MatchDetailInfoMediator::NAME);
 }

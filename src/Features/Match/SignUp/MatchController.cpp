@@ -2,6 +2,7 @@
 
 #include "Core/ScreenRequests.h"
 #include "Features/Match/MatchToasts.h"
+#include "Features/Match/Room/MatchDetailInfo.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int NOT_ENOUGH_BEANS = WebResult::Unknown;
-constexpr char DETAIL_WINDOW[] = "MatchDetailInfoMediator";
 constexpr char BAD_REPLY[] = "报名失败，请稍后再试";
 
 /// A sign-up refused at the table takes the player back to the tournament rooms.
@@ -47,7 +47,7 @@ void enterMatch(const MatchResult& result) {
     leaveTableAfterRefusal();
     return showToast(BAD_REPLY);
   }
-  dispatchEvent(NTF_CLOSE_WINDOW, std::string(DETAIL_WINDOW));
+  dispatchEvent(NTF_CLOSE_WINDOW, std::string(MatchDetailInfoMediator::NAME));
   RoomModel* rooms = models().getRoomModel();
   rooms->setCurrentMatchRoom(result.room);
   models().getOnlineModel()->setChangeTable(false);

@@ -4,6 +4,7 @@
 #include "Core/CWorkQueue.h"
 #include "Core/CommonWindowMediator.h"
 #include "Core/ScreenRequests.h"
+#include "Features/Novice/Hall/NewUserStartDialog.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int GUIDE_NOT_DONE = 0;
 constexpr int INVITE = 0, START_AT_ONCE = 1;
-constexpr char INVITATION[] = "NewUserStartMediator";
 
 /// The step that each tap on a guide dialog starts, in the order in which the dialogs come.
 Event<> clickStep(int clicks) {
@@ -54,7 +54,7 @@ void NewUserGuideController::doGetNewUserGuideConfig() {
     remote->setNewUserGuideType(result.guide_type);
     remote->setNewUserGuideStatus(result.guide_status);
     if (result.guide_status != GUIDE_NOT_DONE) return;
-    if (result.guide_type == INVITE) openWindow(INVITATION);
+    if (result.guide_type == INVITE) openWindow(NewUserStartDialog::MEDIATOR);
     if (result.guide_type == START_AT_ONCE) dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
   }));
 }

@@ -5,6 +5,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Social/Horns/QuickHornLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Social/HornModel.h"
 #include "Platform/Engine/Views.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr Size CONTENT{932, 607};
 constexpr int MOST_LINES = 30;
-constexpr char QUICK_HORN[] = "QuickHornMediator";
 
 void offerHorns() { dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, PropOffer{.propId = PropId::Horn, .num = 1}); }
 
@@ -60,7 +60,7 @@ NoticeDialog::NoticeDialog(bool isChat) : ModalLayer(isChat ? Color::Clear : DIM
       [this] { onHornClicked(); }, false);
   auto quick = create<TintButton>(sprite("notice/bg_add_quickhorn.png").get(), [](MenuItem*) {
     reportAction(REPORT_QUICK_HORN);
-    openWindow(QUICK_HORN);
+    openWindow(QuickHornMediator::NAME);
   });
   quick->setPressedTint({166, 166, 166});
   quickHorn_ = place(quick).at(666, 63).inMenuOf(root_);
@@ -119,7 +119,7 @@ void NoticeDialog::send() {
 
 void NoticeDialog::close() {
   reportAction(REPORT_CLOSE);
-  closeWindow(QUICK_HORN);
+  closeWindow(QuickHornMediator::NAME);
   isChat_ ? dispatchEvent(VIEW_CHATLL_CLOSE) : dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
 }
 

@@ -5,6 +5,7 @@
 #include "Core/CommonWindowMediator.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/EffectUtil.h"
+#include "Features/Store/Membership/VIPPrivilegeInShopDialog.h"
 #include "Models/AppModel.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Config/ShopTables.h"
@@ -118,7 +119,7 @@ ShopVipNode::ShopVipNode() : Node(SIZE) {
   } buttons[] = {
       {"vip/btn_vip_package.png", [] { dispatchEvent(NTF_SHOW_VIP_PACKET_DIALOG); }},
       {"vip/btn_vip_level.png", [] { dispatchEvent(NTF_SHOW_VIP_LEVEL_DIALOG, 1); }},
-      {"vip/btn_vip_privilege.png", [] { openWindow("VIPPrivilegeInShopMediator"); }},
+      {"vip/btn_vip_privilege.png", [] { openWindow(VIPPrivilegeInShopDialog::MEDIATOR); }},
   };
   for (int index = 0; index < std::ssize(buttons); ++index) {
     place(LabelButton::createClickedGrayButton(buttons[index].picture, buttons[index].open))
