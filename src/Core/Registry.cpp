@@ -38,10 +38,16 @@ RefPtr<engine::Node> Registry::createAddOn(std::string_view name, const Value& a
 }
 
 TableMode Registry::createTableMode(ROOMTYPE room) const {
-  auto factory = tableModes_.find(room);
-  if (factory == tableModes_.end())
+  auto row = rooms_.find(room);
+  if (row == rooms_.end() || !row->second.table)
     return unregistered("table mode", std::to_string(static_cast<int>(room))), TableMode{};
-  return factory->second();
+  return row->second.table();
+}
+
+const RoomRow* Registry::enteredRoom(ROOMTYPE room) const {
+  const RoomRow* row = this->room(room);
+  if (!row) unregistered("room type", std::to_string(static_cast<int>(room)));
+  return row;
 }
 
 void Registry::notify(std::function<void()> LifeCycleObserver::*turn) const {
@@ -97,3 +103,22 @@ std::vector<std::string_view> RegistryRows::companions(const CompanionPlace& pla
 }
 
 Registry& registry() { return engine::shared<Registry>(); }
+
+const RoomRow* RegistryRows::room(ROOMTYPE room) const {
+  auto row = rooms_.find(room);
+  return row == rooms_.end() ? nullptr : &row->second;
+}
+
+bool RegistryRows::followRoomLink(INNER_TYPE type, int param) const {
+  const RoomLink* anyChoice = nullptr;
+  for (const auto& [room, row] : rooms_) {
+    for (const RoomLink& link : row.links) {
+      if (link.type != type) continue;
+      if (link.param == param) return link.follow(), true;
+      if (!link.param) anyChoice = &link;
+    }
+  }
+  if (!anyChoice) return false;
+  anyChoice->follow();
+  return true;
+}

@@ -85,6 +85,39 @@ struct PopUpStep {
   std::function<bool(PopUpPass&)> start;
 };
 
+/// A choice of a link that leads to a room type: the link's kind, and its `param`, or none for any choice of that
+/// kind that no row names.
+struct RoomLink {
+  INNER_TYPE type = INNER_TYPE::None;
+  std::optional<int> param;
+  std::function<void()> follow;
+};
+
+/// Everything that differs by room type, brought by the area that owns the type. What is left out, the room has not.
+struct RoomRow {
+  ROOMTYPE room = ROOMTYPE::Offline;
+  /// What choosing the room type in the home (`EVT_SELECT_ROOMTYPE`) does, once it is the room type of the model.
+  std::function<void()> enter;
+  /// The choices of links that lead to the room.
+  std::vector<RoomLink> links;
+  /// How its tables behave. A factory, for some of it follows the room that was entered.
+  std::function<TableMode()> table;
+  /// Its room scene starts on an empty view, with the horn's notice over it.
+  bool roomClearsView = false;
+  /// Its room scene stands on the hall's bay rather than on the rooms' floor.
+  bool hallScenery = false;
+  /// Its room scene has the hall's title board with this caption, which opens the choice of the way to play.
+  struct TitleBoard {
+    std::string caption;
+    PLAYERTYPE play = PLAYERTYPE::Single;
+  };
+  std::optional<TitleBoard> titleBoard;
+  /// Its tables show the horn's notice.
+  bool tableHorn = false;
+  /// Told when its room scene is built (true), and when any scene is cleared (false).
+  std::function<void(bool)> inRoomScene;
+};
+
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of
 /// link or step.
 class RegistryRows {
@@ -95,6 +128,8 @@ class RegistryRows {
   void innerLink(INNER_TYPE type, LinkHandler handler) { innerLinks_[type] = std::move(handler); }
   void companion(std::string name, CompanionPlace place) { companions_.push_back({std::move(name), place}); }
   void popUpStep(PopUpStep step);
+  /// A row replaces an earlier one for the same room type.
+  void room(RoomRow row) { rooms_[row.room] = std::move(row); }
 
   const std::vector<HallEntry>& hallEntries() const { return hallEntries_; }
   /// Null where no entry has that button or cell.
@@ -106,6 +141,12 @@ class RegistryRows {
   /// The names that attach at `place`, in the order of their rows; a row for every room type matches any.
   std::vector<std::string_view> companions(const CompanionPlace& place) const;
   const std::vector<PopUpStep>& popUpSteps() const { return popUpSteps_; }
+  /// Null for a room type that no area brings.
+  const RoomRow* room(ROOMTYPE room) const;
+  const std::map<ROOMTYPE, RoomRow>& rooms() const { return rooms_; }
+  /// Follows the choice of a link of `type` that a room's row names, or else the row's that takes any choice;
+  /// false where no row has the choice.
+  bool followRoomLink(INNER_TYPE type, int param) const;
 
  private:
   struct CompanionRow {
@@ -117,6 +158,9 @@ class RegistryRows {
   std::map<INNER_TYPE, LinkHandler> innerLinks_;
   std::vector<CompanionRow> companions_;
   std::vector<PopUpStep> popUpSteps_;
+
+ protected:
+  std::map<ROOMTYPE, RoomRow> rooms_;
 };
 
 class Registry : public RegistryRows {
@@ -160,11 +204,16 @@ class Registry : public RegistryRows {
   void observe(LifeCycleObserver observer) { observers_.push_back(std::move(observer)); }
 
   // Table modes.
-  /// How the tables of a room type behave. A factory, for some of it follows the room that was entered.
-  void tableMode(ROOMTYPE room, std::function<TableMode()> factory) { tableModes_[room] = std::move(factory); }
+  /// Sets how the tables of a room type behave, in its row (a new one where it has none).
+  void tableMode(ROOMTYPE room, std::function<TableMode()> factory) {
+    rooms_[room].room = room;
+    rooms_[room].table = std::move(factory);
+  }
   /// The mode of a table in a room of the type. A type without a row is a fault, as an unknown name is: it throws in a
   /// build with assertions, and is logged and gets the default mode without them.
   TableMode createTableMode(ROOMTYPE room) const;
+  /// The row of a room type that the player is entering; a type without a row is a fault, as above.
+  const RoomRow* enteredRoom(ROOMTYPE room) const;
 
   std::vector<RefPtr<Controller>> createControllers() const;
   /// Whether a mediator or an add-on is registered under `name`: ask before reaching a feature that may be absent.
@@ -182,7 +231,6 @@ class Registry : public RegistryRows {
   std::vector<std::string> globalMediators_;
   std::map<std::string, AddOnFactory, std::less<>> addOns_;
   std::vector<LifeCycleObserver> observers_;
-  std::map<ROOMTYPE, std::function<TableMode()>> tableModes_;
 };
 
 /// The registry of this run.

@@ -9,14 +9,6 @@ TableMode roomTableMode() {
   const GameVideoModel* record = models().getGameVideoModel();
   TableMode mode{.replay = record->isVideoGame(), .staked = !room->isPractice()};
   mode.namesHidden = mode.replay && record->getOtherVideo();
-  if (room->isMatch()) {
-    // A tournament's rules: points in place of beans, the server seats the players and nobody is kicked.
-    mode.countsPoints = true;
-    mode.trusteeshipPenalty = "被淘汰并取消比赛奖励";
-    mode.memberTools = mode.kick = mode.memberEntrance = false;
-    mode.menu = TableMenu::Ranking;
-    mode.handMenuFromStart = mode.serverSeats = mode.serverFillsSeats = true;
-  }
   return mode;
 }
 

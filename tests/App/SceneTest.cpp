@@ -45,6 +45,8 @@ class Scenes : public support::ScreenTest {
       registry().mediator<NamedButton>(name);
       registry().companion(name, place);
     }
+    // The tournaments' room scene has the hall's title board, as their row says.
+    registry().room({.room = ROOMTYPE::Match, .titleBoard = RoomRow::TitleBoard{"比赛场", PLAYERTYPE::Match}});
     registry().globalWindow<Dialog>("Global");
     registry().window<Dialog>("UpdateMediator");
     registry().companion("UpdateMediator", CompanionPlace::inScene(SCENE_TYPE::Home));

@@ -2,6 +2,7 @@
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Preferences/TablePreferences.h"
+#include "Core/Registry.h"
 #include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
@@ -89,16 +90,15 @@ void BackgroundLayer::initHome() {
 }
 
 void BackgroundLayer::initRoom() {
-  const ROOMTYPE room = models().getRoomType();
-  const bool inHall = room == ROOMTYPE::Offline || room == ROOMTYPE::Privy || room == ROOMTYPE::Match;
-  add(inHall ? hallScenery() : util::fullScreenSprite("bg/bg_room_bottom.jpg"));
-  if (room == ROOMTYPE::Match) initTitle();
+  const RoomRow* row = registry().room(models().getRoomType());
+  add(row && row->hallScenery ? hallScenery() : util::fullScreenSprite("bg/bg_room_bottom.jpg"));
+  if (row && row->titleBoard) initTitle(*row->titleBoard);
 }
 
-void BackgroundLayer::initTitle() {
-  auto openRoomSelection = [] {
+void BackgroundLayer::initTitle(const RoomRow::TitleBoard& board) {
+  auto openRoomSelection = [play = board.play] {
     playClick();
-    dispatchEvent(NTF_ROOM_SELECT_LAYER, PLAYERTYPE::Match);
+    dispatchEvent(NTF_ROOM_SELECT_LAYER, play);
   };
   board_ = place(create<Button>(sprite("home/bg_hall_logo.png"), nullptr, openRoomSelection))
                .anchor(Anchor::Bottom)
@@ -107,7 +107,7 @@ void BackgroundLayer::initTitle() {
                .inMenuOf(this);
   const Point top(board_->width() / 2, board_->height());
   auto* title =
-      place(styledLabel("比赛场", "txt/txt_hall_title.fnt")).anchor(Anchor::Top).at(top - Point(0, 20)).in(board_);
+      place(styledLabel(board.caption, "txt/txt_hall_title.fnt")).anchor(Anchor::Top).at(top - Point(0, 20)).in(board_);
   triangle_ =
       place(sprite("button/btn_room_select_triangle.png")).at(top + Point(title->width() / 2 + 20, -48)).in(board_);
   slideTitle(DOWN);

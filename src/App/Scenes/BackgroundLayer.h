@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/EventWrapper.h"
+#include "Core/Registry.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/Places.h"
 
@@ -16,7 +17,7 @@ class BackgroundLayer : public engine::Layer, public EventWrapper {
 
   void initHome();
   void initRoom();
-  void initTitle();
+  void initTitle(const RoomRow::TitleBoard& board);
   void initGame();
   void onSwitchNewTable();
   void slideTitle(float direction);

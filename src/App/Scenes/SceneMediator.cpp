@@ -2,7 +2,6 @@
 
 #include "Core/Registry.h"
 #include "Models/AppModel.h"
-#include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Models/RoomModel.h"
@@ -21,17 +20,15 @@ bool leavesSlowly(SCENE_TYPE current, SCENE_TYPE next) {
          next != AttachedGame;
 }
 
-/// The home and the rooms of the game server start on an empty view.
+/// The home and the rooms whose rows say so start on an empty view.
 bool clearsTheView(SCENE_TYPE scene, ROOMTYPE room) {
-  using enum ROOMTYPE;
-  return scene == SCENE_TYPE::Home ||
-         (scene == SCENE_TYPE::Room && (room == Online || room == Attached || room == Privy || room == Match));
+  const RoomRow* row = registry().room(room);
+  return scene == SCENE_TYPE::Home || (scene == SCENE_TYPE::Room && row && row->roomClearsView);
 }
 
 }  // namespace
 
 std::optional<SceneMediator::HornPosition> SceneMediator::hornPosition(SCENE_TYPE scene, ROOMTYPE room) {
-  using enum ROOMTYPE;
   switch (scene) {
     case SCENE_TYPE::Home:
       return HornPosition::Home;
@@ -39,7 +36,7 @@ std::optional<SceneMediator::HornPosition> SceneMediator::hornPosition(SCENE_TYP
       if (clearsTheView(scene, room)) return HornPosition::Room;
       return {};
     case SCENE_TYPE::Game:
-      if (room == Online || room == GreenHand || room == Privy) return HornPosition::Table;
+      if (const RoomRow* row = registry().room(room); row && row->tableHorn) return HornPosition::Table;
       return {};
     default:
       return {};
@@ -77,7 +74,9 @@ void SceneMediator::changeScene() {
   const ROOMTYPE room = models().getRoomType();
   if (clearsTheView(built, room)) AppView::getInstance()->clear();
   if (built == SCENE_TYPE::Home) models().getRemoteModel()->setInMatchRoom(false);
-  if (built == SCENE_TYPE::Room && room == ROOMTYPE::Match) models().getMatchModel()->setInMatchRoom(true);
+  if (const RoomRow* row = registry().room(room); built == SCENE_TYPE::Room && row && row->inRoomScene) {
+    row->inRoomScene(true);
+  }
   if (built == SCENE_TYPE::Game) models().getGameVideoModel()->setVideoGame(false);
 
   // At the table the notice lies below the table's views, in the hall above the scene's.
@@ -98,7 +97,9 @@ void SceneMediator::changeScene() {
 void SceneMediator::clearCurrentScene() {
   removeCompanions();
   closeWindows();
-  models().getMatchModel()->setInMatchRoom(false);
+  for (const auto& [room, row] : registry().rooms()) {
+    if (row.inRoomScene) row.inRoomScene(false);
+  }
 }
 
 void SceneMediator::registerHornNotice(HornPosition position) {

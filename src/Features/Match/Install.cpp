@@ -2,6 +2,7 @@
 #include "Features/Match/Install.h"
 
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Match/Contact/PersonalInfoDialogs.h"
 #include "Features/Match/Play/MatchDialogMeDiator.h"
 #include "Features/Match/Play/SmallMatchDialogs.h"
@@ -15,7 +16,10 @@
 #include "Features/Match/Table/MatchTableWidgets.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
+#include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
@@ -69,6 +73,12 @@ void installPlay(Registry& registry) {
 /// offers, and a result shows the hand's banner and the match points in place of the winnings.
 TableMode tournamentTable() {
   TableMode mode = roomTableMode();
+  // A tournament's rules: points in place of beans, the server seats the players and nobody is kicked.
+  mode.countsPoints = true;
+  mode.trusteeshipPenalty = "被淘汰并取消比赛奖励";
+  mode.memberTools = mode.kick = mode.memberEntrance = false;
+  mode.menu = TableMenu::Ranking;
+  mode.handMenuFromStart = mode.serverSeats = mode.serverFillsSeats = true;
   mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
   mode.moreMenu = mode.scoreCards = mode.startButton = mode.rewardPurchase = false;
   mode.result = ResultView::Banner;
@@ -77,7 +87,24 @@ TableMode tournamentTable() {
 }
 
 void installTable(Registry& registry) {
-  registry.tableMode(ROOMTYPE::Match, tournamentTable);
+  registry.room({.room = ROOMTYPE::Match,
+                 .enter =
+                     [] {
+                       models().getGameModel()->setMultipleInfo({});
+                       changeScene(SCENE_TYPE::Room, ROOMTYPE::Match);
+                     },
+                 .links = {{INNER_TYPE::ToRoomList, 4,
+                            [] {
+                              models().getGameModel()->setPokerSet(card::kTwoDecks);
+                              models().getRemoteModel()->setInMatchRoom(true);
+                              dispatchEvent(EVT_GET_ROOMINFO);
+                              dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Match);
+                            }}},
+                 .table = tournamentTable,
+                 .roomClearsView = true,
+                 .hallScenery = true,
+                 .titleBoard = RoomRow::TitleBoard{"比赛场", PLAYERTYPE::Match},
+                 .inRoomScene = [](bool in) { models().getMatchModel()->setInMatchRoom(in); }});
   registry.mediator<MatchGameMediator>(MatchGameMediator::NAME);
   registry.companion(MatchGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
   // What opens over the table: the settings, the questions on leaving, the help and the game server's dialogs.

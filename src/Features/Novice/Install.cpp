@@ -50,7 +50,7 @@ void installRooms(Registry& registry) {
   registry.observe({.onLogin = [] { dispatchEvent(EVT_GET_GREEN_HAND_CONFIG); }});
 
   // The novice table
-  registry.tableMode(ROOMTYPE::GreenHand, noviceRoom);
+  registry.room({.room = ROOMTYPE::GreenHand, .table = noviceRoom, .tableHorn = true});
   registry.mediator<GreenHandGameMediator>(GreenHandGameMediator::NAME);
   registry.companion(GreenHandGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand));
   registry.window<GreenHandEscape>(GREEN_HAND_ESCAPE_WINDOW, LAYER_DIALOG);
@@ -74,7 +74,15 @@ TableMode guideTable() {
 }
 
 void installGuide(Registry& registry) {
-  registry.tableMode(ROOMTYPE::NewUserGuide, guideTable);
+  // The link's choice of the guide.
+  registry.room({.room = ROOMTYPE::NewUserGuide,
+                 .links = {{INNER_TYPE::Game, 4,
+                            [] {
+                              models().getRemoteModel()->setNewUserButtonClick(true);
+                              models().setRoomType(ROOMTYPE::NewUserGuide);
+                              dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
+                            }}},
+                 .table = guideTable});
   registry.controller<NewUserGuideController>();
   registry.mediator<NewUserGuideMediator>(NewUserGuideMediator::NAME);
   registry.companion(NewUserGuideMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::NewUserGuide));

@@ -2,14 +2,17 @@
 #include "Features/Privy/Install.h"
 
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Features/Privy/Hall/CreatePrivyMediator.h"
 #include "Features/Privy/Hall/PrivyJoinDialog.h"
 #include "Features/Privy/PrivyController.h"
 #include "Features/Privy/Table/PrivyGameMediator.h"
 #include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Features/Privy/Table/PrivyNoticeDialog.h"
+#include "Game/RoomEntries.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
+#include "Records/Cards.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
@@ -33,7 +36,14 @@ void installPrivy(Registry& registry) {
   registry.companion(CreatePrivyMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Privy));
   registry.globalMediator<PrivyJoinMediator>(PrivyJoinMediator::NAME);
   registry.mediator<PrivyGameMediator>(PrivyGameMediator::NAME);
-  registry.tableMode(ROOMTYPE::Privy, privyRoom);
+  registry.room(
+      {.room = ROOMTYPE::Privy,
+       .enter = [] { changeScene(SCENE_TYPE::Room, ROOMTYPE::Privy); },
+       .links = {{INNER_TYPE::ToRoomList, 3, [] { selectRooms(card::kTwoDecks, PLAYTYPE::Classic, ROOMTYPE::Privy); }}},
+       .table = privyRoom,
+       .roomClearsView = true,
+       .hallScenery = true,
+       .tableHorn = true});
   registry.addOn(PrivyGameMenu::NAME, [](const Value&) { return create<PrivyGameMenu>(models().getTableMode()); });
   // For the notice mediator, which opens it from the table's horn button.
   registry.addOn<PrivyNoticeDialog>("PrivyNoticeDialog");

@@ -8,6 +8,8 @@
 #include "Game/Offline/Room/OfflineRoomMediator.h"
 #include "Game/Offline/Room/OfflineUserInfoLayer.h"
 #include "Game/TableModes.h"
+#include "Records/Events/OfflineEvents.h"
+#include "Records/Events/RoomEvents.h"
 
 namespace {
 
@@ -30,7 +32,13 @@ void installOffline(Registry& registry) {
   registry.mediator<OfflineGameMediator>("OfflineGameMediator");
   registry.mediator<OfflineRoomMediator>("OfflineRoomMediator");
   registry.window<OfflineUserInfoLayer>(OfflineUserInfoLayer::MEDIATOR);
-  registry.tableMode(ROOMTYPE::Offline, offlineTable);
+  // Every choice of the room list that no other row names leads here too.
+  const auto enter = [] { dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Offline); };
+  registry.room({.room = ROOMTYPE::Offline,
+                 .enter = [] { dispatchEvent(EVT_ENTER_ROOM_OFFLINE); },
+                 .links = {{INNER_TYPE::Game, 0, enter}, {INNER_TYPE::ToRoomList, {}, enter}},
+                 .table = offlineTable,
+                 .hallScenery = true});
   registry.hallEntry({.button = OFFLINE_RECORD_BUTTON, .action = [] { openWindow(OfflineUserInfoLayer::MEDIATOR); }});
   registry.companion("OfflineRoomMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Offline));
   registry.companion("OfflineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Offline));

@@ -8,9 +8,12 @@
 #include "Game/Online/Table/GameServerMediator.h"
 #include "Game/Online/Table/OnlineGameMediator.h"
 #include "Game/Online/TableController.h"
+#include "Game/RoomEntries.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Cards.h"
+#include "Records/Events/HornEvents.h"
 
 namespace {
 
@@ -28,8 +31,20 @@ void installOnlineTable(Registry& registry) {
   registry.controller<TableController>();
   registry.mediator<OnlineGameMediator>("OnlineGameMediator");
   registry.mediator<GameServerMediator>("GameServerMediator");
-  registry.tableMode(ROOMTYPE::Online, roomTableMode);
-  registry.tableMode(ROOMTYPE::Attached, withoutOffers);
+  // The room lists of the three ways to play, by the links' choices.
+  const auto rooms = [](int decks, PLAYTYPE play) { return [=] { selectRooms(decks, play, ROOMTYPE::Online); }; };
+  registry.room({.room = ROOMTYPE::Online,
+                 .enter = &enterOnlineRooms,
+                 .links = {{INNER_TYPE::ToRoomList, 1, rooms(card::kTwoDecks, PLAYTYPE::Classic)},
+                           {INNER_TYPE::ToRoomList, 2, rooms(card::kTwoDecks, PLAYTYPE::BottomUp)},
+                           {INNER_TYPE::ToRoomList, 5, rooms(card::kOneDeck, PLAYTYPE::OneSet)}},
+                 .table = roomTableMode,
+                 .roomClearsView = true,
+                 .tableHorn = true});
+  registry.room({.room = ROOMTYPE::Attached,
+                 .links = {{INNER_TYPE::Game, 5, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }}},
+                 .table = withoutOffers,
+                 .roomClearsView = true});
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
     registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }

@@ -1,4 +1,4 @@
-// Enters the home scene, and turns the choice of a kind of room into the next scene.
+// Enters the home scene, and turns the choice of a kind of room into what its row does.
 #pragma once
 
 #include "Core/Controller.h"
@@ -12,5 +12,4 @@ class HomeController : public Controller {
   void onEnterHome();
   void autoLogin();
   void doEnterRoom(ROOMTYPE type);
-  void enterOnlineRooms();
 };

@@ -1,5 +1,7 @@
 #include "Features/Hall/Links/InnerLinkController.h"
 
+#include <algorithm>
+
 #include "Core/Bridge/Analytics.h"
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Registry.h"
@@ -7,13 +9,11 @@
 #include "Features/Hall/Help/FAQLayer.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
-#include "Models/GameModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
 #include "Net/Web/X5/X5WebViewUtil.h"
-#include "Records/Cards.h"
 #include "Records/Edition.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -36,35 +36,19 @@ Registry::LinkHandler asks(std::function<void()> request) {
   };
 }
 
-void selectRooms(int decks, PLAYTYPE playType, ROOMTYPE rooms) {
-  models().getGameModel()->setPokerSet(decks);
-  if (playType != PLAYTYPE::None) models().setPlayType(playType);
-  dispatchEvent(EVT_SELECT_ROOMTYPE, rooms);
+/// The quick start, with or without a play type; any other choice leads to a room type, as its row says.
+bool followGame(const ZZINNERLINK& link) {
+  constexpr int quickStarts[] = {-1, 1, 2};
+  if (std::ranges::find(quickStarts, link.param) == std::end(quickStarts))
+    return registry().followRoomLink(INNER_TYPE::Game, link.param);
+  link.param < 0 ? dispatchEvent(EVT_QUICK_ENTER) : dispatchEvent(EVT_QUICK_ENTER, link.param);
+  return true;
 }
 
-bool followGame(const ZZINNERLINK& link) {
-  switch (link.param) {
-    case 0:
-      dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Offline);
-      return true;
-    case 1:
-    case 2:
-      dispatchEvent(EVT_QUICK_ENTER, link.param);
-      return true;
-    case 4:
-      models().getRemoteModel()->setNewUserButtonClick(true);
-      models().setRoomType(ROOMTYPE::NewUserGuide);
-      dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
-      return true;
-    case 5:
-      dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
-      return true;
-    case -1:
-      dispatchEvent(EVT_QUICK_ENTER);
-      return true;
-    default:
-      return false;
-  }
+/// A room list, as the row of its room type says; a choice that none names is followed as the row says that takes any.
+bool followRoomList(const ZZINNERLINK& link) {
+  registry().followRoomLink(INNER_TYPE::ToRoomList, link.param);
+  return true;
 }
 
 bool followProfile(const ZZINNERLINK& link) {
@@ -72,32 +56,6 @@ bool followProfile(const ZZINNERLINK& link) {
   onlineParams().setReviewFalse();
   goHome();
   return true;
-}
-
-bool followRoomList(const ZZINNERLINK& link) {
-  switch (link.param) {
-    case 1:
-      selectRooms(card::kTwoDecks, PLAYTYPE::Classic, ROOMTYPE::Online);
-      return true;
-    case 2:
-      selectRooms(card::kTwoDecks, PLAYTYPE::BottomUp, ROOMTYPE::Online);
-      return true;
-    case 3:
-      selectRooms(card::kTwoDecks, PLAYTYPE::Classic, ROOMTYPE::Privy);
-      return true;
-    case 4:
-      models().getGameModel()->setPokerSet(card::kTwoDecks);
-      models().getRemoteModel()->setInMatchRoom(true);
-      dispatchEvent(EVT_GET_ROOMINFO);
-      dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Match);
-      return true;
-    case 5:
-      selectRooms(card::kOneDeck, PLAYTYPE::OneSet, ROOMTYPE::Online);
-      return true;
-    default:
-      dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Offline);
-      return true;
-  }
 }
 
 void openOtherApp(const std::string& package) {
