@@ -47,6 +47,14 @@ TEST(IncludeCheck, PassesTheSourcesAndFailsOnEachKindOfFault) {
        "ask the table's mode, not the room"},
       {"Models/Planted.h", "#include \"Table/Layers/TableLayer.h\"", "a later folder"},
       {"Features/Store/Planted.cpp", "#include \"Features/Hall/Planted.h\"", "another feature"},
+      // Outside the area that owns it: a room type named, a room's type read, a feature's model read, and one
+      // question more in a file that still asks some.
+      {"Features/Store/Planted.cpp", "bool f() { return models().getRoomType() == ROOMTYPE::Privy; }",
+       "outside its area"},
+      {"App/Scenes/Planted.cpp", "int f(const PKROOM& room) { return room.roomtype; }", "outside its area"},
+      {"Features/Hall/Planted.cpp", "#include \"Models/Match/MatchModel.h\"", "outside its area"},
+      {"Net/Socket/Channels/MatchTableChannel.cpp", "bool f() { return models().getRoomModel()->isPractice(); }",
+       "outside its area"},
   };
   support::TempFolder folder;
   const fs::path copy = folder.path() / "src";
@@ -66,10 +74,18 @@ TEST(IncludeCheck, PassesTheSourcesAndFailsOnEachKindOfFault) {
     EXPECT_THAT(verdict.said, HasSubstr(said)) << file;
     existed ? fs::copy_file(kept, target, fs::copy_options::overwrite_existing) : fs::remove(target);
   }
-  // Those who build a table choose its mode by the room, and so may ask.
+  // Those who build a table choose its mode by the room, and so may ask of their own rooms.
   std::ofstream(copy / "Game/Online/Table/Planted.cpp")
-      << "#include \"Table/Layers/TableLayer.h\"\nbool f() { return models().getRoomType() == ROOMTYPE::Privy; }\n";
+      << "#include \"Table/Layers/TableLayer.h\"\nbool f() { return models().getRoomType() == ROOMTYPE::Online; }\n";
   EXPECT_TRUE(check(copy).passed);
+  // An area asks of its own room types and reads its own model; the rows and the models may ask of any.
+  std::ofstream(copy / "Features/Match/Planted.cpp")
+      << "#include \"Models/Match/MatchModel.h\"\nbool f() { return models().getRoomType() == ROOMTYPE::Match; }\n";
+  std::ofstream(copy / "Features/Privy/Install.cpp", std::ios::app)
+      << "\nint f(const PKROOM& room) { return room.roomtype; }\n";
+  std::ofstream(copy / "Models/Planted.h") << "bool f() { return models().getRoomType() == ROOMTYPE::Online; }\n";
+  const Verdict owned = check(copy);
+  EXPECT_TRUE(owned.passed) << owned.said;
 }
 
 }  // namespace
