@@ -185,8 +185,8 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
                gameServer.awaitsPlayer(TOKEN_TYPE::Follow);
       },
       "the player's turn");
-  until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to make way");
-  wait(0.5);
+  wait(1);
+  EXPECT_EQ(top<UsersRankLayer>(), nullptr) << "the standings make way";
   EXPECT_TRUE(shows("排行")) << "the rank button back";
 
   // Back asks first, and thinking again keeps the player in the match.
