@@ -199,7 +199,10 @@ void TableLayer::onDigOut(int multiple) {
   scoreScroller_->setVisible(false);
   option_->updateBottom();
   tickOnce("dig out", DIG_OUT_SECONDS, [this, multiple] {
+    // Laid out under a result that came first, the bottom stays hidden until the result goes.
+    const bool hidden = !eightBottom_->isVisible();
     eightBottom_->showEightWithAnimation(game_.getEight(), game_.getScoreEight(), multiple);
+    if (hidden) eightBottom_->setVisible(false);
   });
 }
 
