@@ -128,6 +128,17 @@ TEST_F(FloatingStakes, TheTableTheServerFindsDealsAndPlaysAHandFromTheHome) {
   until([&] { return gameServer.handsFinished() == 1 && gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
 }
 
+// Too rich for the novices' room, the player is led to the room of floating stakes, and told so.
+TEST_F(FloatingStakes, ATooRichPlayerIsLedThereWithAWord) {
+  account.setBeans(390'000);
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("尊贵的玩家，已为您匹配到合适房间");
+  until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  EXPECT_EQ(models().getRoomModel()->getCurrentRoomId(), support::room::Floating);
+}
+
 using SeatedFigures = OnlineJourney;
 
 // The game server tells the figures of the people at the table; the player's own portrait and charm come home with
