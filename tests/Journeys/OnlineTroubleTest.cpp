@@ -4,7 +4,10 @@
 #include "Core/Mediator.h"
 #include "Core/Registry.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
 #include "Table/Layers/GameCommonLayer.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -111,6 +114,38 @@ TEST_F(TroubleTest, GoingOnlineFromTheOfflineTableWithoutAGameServerEndsInTheTim
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
   tap("重新登录");
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+}
+
+// Without the game server the player plays on offline; a login from the offline table leads home straight from
+// there, and the hand under way ends with its table rather than play on in the game model that the next table shares.
+TEST_F(TroubleTest, AHandUnderWayAtTheOfflineTableEndsWhenALoginLeadsHome) {
+  launchLoggedIn();
+  gameServer.misbehave(support::GameFault::Refuse);
+  const auto goOnlineFromTheTable = [this] {
+    tapWhenThere("home/btn_more_plays.png");
+    tapWhenThere("home/btn_room_single_big.png");
+    tapWhenThere("button/btn_classic_start.png");
+    until("开始游戏");
+    wait(0.5);
+  };
+  goOnlineFromTheTable();
+  tapWhenThere("button/btn_go_online_game.png");
+  tapWhenThere("重新登录");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  ASSERT_FALSE(models().getRemoteModel()->isOnline());
+
+  goOnlineFromTheTable();
+  player.emplace(*this);
+  tap("开始游戏");
+  const GameModel& game = *models().getGameModel();
+  player->playUntil([&] { return game.getPlayRound() >= 1; }, "the second trick");
+  tapWhenThere("button/btn_go_online_game.png");
+  tapWhenThere("登 录");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  const int trick = game.getPlayRound();
+  wait(60);
+  EXPECT_EQ(game.getPlayRound(), trick) << "the hand went on at the home";
+  EXPECT_EQ(engine::events().listenerCount(EVT_PLAY.name), 0u);
 }
 
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {

@@ -11,7 +11,7 @@ class OfflineGameMediator : public TableMediator {
  private:
   void addObserver() override;
   void onRegister() override;
-  void onRemove() override { showViewCards(); }
+  void onRemove() override;
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
 
