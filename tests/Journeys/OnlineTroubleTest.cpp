@@ -148,6 +148,45 @@ TEST_F(TroubleTest, AHandUnderWayAtTheOfflineTableEndsWhenALoginLeadsHome) {
   EXPECT_EQ(engine::events().listenerCount(EVT_PLAY.name), 0u);
 }
 
+struct LostAnswer {
+  const char* name;
+  /// What the game server does wrong, before the player sits down.
+  std::function<void(support::GameStandIn&)> strike;
+  /// Whether the player asks to leave after a refused join.
+  bool leavesAfterARefusedJoin = false;
+
+  friend void PrintTo(const LostAnswer& lost, std::ostream* out) { *out << lost.name; }
+};
+
+class LostAnswerTest : public OnlineJourney, public testing::WithParamInterface<LostAnswer> {};
+
+// An answer that cannot be read, or that does not come while the connection lives, ends the wait for it with the
+// common message of a bad network, and the player can go on.
+TEST_P(LostAnswerTest, EndsTheWaitWithTheMessageOfABadNetwork) {
+  launchLoggedIn();
+  GetParam().strike(gameServer);
+  if (GetParam().leavesAfterARefusedJoin) gameServer.refuse(MsgId::REQJoinGame, 4);
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  if (GetParam().leavesAfterARefusedJoin) {
+    until("挤破小脑瓜还是加入游戏失败啦");
+    back();
+  }
+  until("哎呀，网络实在太差啦，多试几次吧！", 20);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  tap("确 定");
+  untilGone("哎呀，网络实在太差啦，多试几次吧！");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LostAnswerTest,
+    testing::Values(LostAnswer{"GarbledTable", [](auto& server) { server.garble(MsgId::ACKMatchTable); }},
+                    LostAnswer{"UnansweredTable", [](auto& server) { server.ignore(MsgId::REQMatchTable); }},
+                    LostAnswer{"GarbledLeave", [](auto& server) { server.garble(MsgId::ACKLeaveGame); }, true},
+                    LostAnswer{"UnansweredLeave", [](auto& server) { server.ignore(MsgId::REQLeaveGame); }, true}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {
   gameServer.refuse(MsgId::REQJoinGame, 4);
   launchLoggedIn();

@@ -44,6 +44,13 @@ class ConnectProxy : public MsgService, public TimeTick {
   void OnIdleLost();
   void OnIdleTimeout();
 
+  // The answers that the player waits for, behind the waiting overlay.
+  void OnSending(MsgId request) override;
+  void OnHeard(MsgId id, bool readable);
+  void AgeAnswers(float seconds);
+  void AwaitAnswers();
+  void OnAnswerLost(MsgId answer);
+
   std::vector<RefPtr<CommonService>> services_;
   std::function<void()> closeWebView_;
   bool reconnecting_ = false;
@@ -52,4 +59,6 @@ class ConnectProxy : public MsgService, public TimeTick {
   bool hasLoggedIn_ = false;
   /// Since the last successful login.
   int attempts_ = 0;
+  /// Each answer awaited, with the seconds left until it counts as lost.
+  std::map<MsgId, float> awaited_;
 };
