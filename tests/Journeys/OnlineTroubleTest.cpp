@@ -187,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LostAnswer{"UnansweredLeave", [](auto& server) { server.ignore(MsgId::REQLeaveGame); }, true}),
     [](const auto& info) { return info.param.name; });
 
+// The private hall hears no notice of a lost connection: a join there that the game server cannot take ends its wait
+// all the same.
+TEST_F(TroubleTest, AJoinAtThePrivateHallThatTheGameServerCannotTakeEndsItsWait) {
+  const support::PrivyRoom room = account.privyRooms.open({.playType = 1, .baseScore = 100, .entryBeans = 2000});
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  tapWhenThere("button/btn_privy_joinroom.png");
+  until("加入房间");
+  wait(1);
+  gameServer.misbehave(support::GameFault::Refuse);
+  for (const char digit : std::to_string(room.number)) tap(std::string(1, digit));
+  tapWhenThere("加 入");
+  until([] { return WaitingLayer::sharedInstance()->isShowing(); }, "the wait for the table");
+  until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the end of the wait", 20);
+  until("哎呀，网络实在太差啦，多试几次吧！");
+}
+
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {
   gameServer.refuse(MsgId::REQJoinGame, 4);
   launchLoggedIn();

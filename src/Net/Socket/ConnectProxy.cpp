@@ -15,6 +15,7 @@
 #include "Net/Socket/Prompts.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/SignedRequest.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -136,16 +137,15 @@ void ConnectProxy::ConnectFail() {
   ClearStandbyMsg();
   CloseConnect();
 
-  // No answer comes now: at the table the dialog of the lost connection says so, elsewhere the loss of the first.
-  const std::map<MsgId, float> unanswered = std::exchange(awaited_, {});
   RemoteModel* remote = models().getRemoteModel();
   switch (remote->getConnectPattern()) {
     case CONNECT_PATTERN::Hall:
       tick(&ConnectProxy::CircleConnect, this, RETRY_INTERVAL);
       closeAttachedGames("游戏服务已断开，请检查网络后重试");
-      if (!unanswered.empty()) OnAnswerLost(unanswered.begin()->first);
+      DropAnswers(std::nullopt);
       break;
     case CONNECT_PATTERN::Table:
+      DropAnswers(NTF_CONNECT_TIMEOUT);
       dispatchEvent(NTF_CONNECT_TIMEOUT);
       dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
       remote->setOnline(false);
@@ -188,6 +188,7 @@ void ConnectProxy::OnACKUserLogin(const ACKUserLogin& message) {
 void ConnectProxy::OnNTFMultipleLogin() {
   CloseConnect();
   engine::log("ConnectProxy::OnNTFMutipleLogin");
+  DropAnswers(NTF_MULTIPLE_LOGIN);
   dispatchEvent(NTF_MULTIPLE_LOGIN);
   models().getOnlineModel()->setGameAutoReady(false);
   closeAttachedGames("已在其他设备登录");
@@ -248,4 +249,11 @@ void ConnectProxy::OnAnswerLost(MsgId answer) {
   for (const auto& service : services_) service->OnAnswerLost(answer);
   prompts::hideWaiting();
   dispatchEvent(EVT_COMMON_ERROR_CODE, WebResult::NoAnswer);
+}
+
+void ConnectProxy::DropAnswers(std::optional<Event<>> notice) {
+  const std::map<MsgId, float> unanswered = std::exchange(awaited_, {});
+  unTick(&ConnectProxy::AgeAnswers, this);
+  const bool told = notice && engine::events().listenerCount(notice->name) > 0;
+  if (!unanswered.empty() && !told) OnAnswerLost(unanswered.begin()->first);
 }

@@ -1,9 +1,12 @@
 // The one connection to the game server: logs in, keeps it alive, notices its loss and reconnects.
 #pragma once
 
+#include <optional>
+
 #include "Core/TimeTick.h"
 #include "Net/Socket/Protocol/ServerMessages.h"
 #include "Net/Socket/Services/CommonService.h"
+#include "Records/Event.h"
 
 class ConnectProxy : public MsgService, public TimeTick {
  public:
@@ -50,6 +53,9 @@ class ConnectProxy : public MsgService, public TimeTick {
   void AgeAnswers(float seconds);
   void AwaitAnswers();
   void OnAnswerLost(MsgId answer);
+  /// The connection is given up, and nothing awaited comes: a notice that somebody hears tells the player so, or
+  /// else the first of the answers is told lost.
+  void DropAnswers(std::optional<Event<>> notice);
 
   std::vector<RefPtr<CommonService>> services_;
   std::function<void()> closeWebView_;
