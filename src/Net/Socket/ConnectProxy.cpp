@@ -35,7 +35,7 @@ constexpr float SILENCE_UNTIL_RECONNECT = 20;
 constexpr float ANSWER_WAIT = 15;  // from a request to its answer, while the waiting overlay is up
 
 /// The requests whose answers are awaited behind the waiting overlay, each with its answer. The login has a wait of
-/// its own, and the keep-alive its watchdog.
+/// its own, the keep-alive its watchdog, and joining and quitting a tournament the waits of its channel.
 constexpr std::pair<MsgId, MsgId> AWAITED[] = {
     {MsgId::REQMatchTable, MsgId::ACKMatchTable},
     {MsgId::REQJoinGame, MsgId::ACKJoinGame},
@@ -46,8 +46,6 @@ constexpr std::pair<MsgId, MsgId> AWAITED[] = {
     {MsgId::REQPrivySitDown, MsgId::ACKPrivySitDown},
     {MsgId::REQPrivyStandUp, MsgId::ACKPrivyStandUp},
     {MsgId::REQPrivyExchangeSeat, MsgId::ACKPrivyExchangeSeat},
-    {MsgId::REQJoinMatch, MsgId::ACKJoinMatch},
-    {MsgId::REQQuitMatch, MsgId::ACKQuitMatch},
 };
 
 std::optional<MsgId> answerTo(MsgId request) {
