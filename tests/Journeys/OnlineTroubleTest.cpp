@@ -174,6 +174,7 @@ TEST_P(LostAnswerTest, EndsTheWaitWithTheMessageOfABadNetwork) {
   }
   until("哎呀，网络实在太差啦，多试几次吧！", 20);
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  gallery(std::string("lost-answer-") + GetParam().name);
   tap("确 定");
   untilGone("哎呀，网络实在太差啦，多试几次吧！");
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
