@@ -55,6 +55,14 @@ void OfflineGameMediator::onRegister() {
   registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Offline)));
 }
 
+// The hand goes with its table, whichever way the table was left: a login that ends at the home leaves no hand
+// playing on behind it, in the game model that the next table shares.
+void OfflineGameMediator::onRemove() {
+  unTick(&OfflineGameMediator::startViewCards, this);
+  showViewCards();
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE, true);
+}
+
 void OfflineGameMediator::onOption(OPTION_TYPE option) {
   if (option != OPTION_TYPE::Start && option != OPTION_TYPE::DealAgain) return TableMediator::onOption(option);
   if (option == OPTION_TYPE::DealAgain) umeng::MobClickCpp::event("offline_userinfo");
