@@ -14,9 +14,15 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PrivyEvents.h"
+#include "Records/MessageIds.h"
+#include "Support/EventLog.h"
 #include "Table/Layers/PrivyGameLayer.h"
+#include "Table/Widgets/Menus/ChatButton.h"
 
 namespace {
+
+/// What floats over a seat with its change at a result.
+constexpr const char* MONEY_FLOAT = "icon/icon_money_small.png";
 
 class PrivyTable : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
@@ -56,9 +62,14 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   wait(1);
   gallery("privy_table_seated");
   expectRuleBannerClear();
+  support::EventLog guessing;
+  guessing.watch(NTF_UPDATE_GUESS_CARDS);
   tapWhenThere("准 备");
   until([this] { return shows(roomCaption()); }, "the room's caption back once the deal clears the banner");
+  EXPECT_EQ(guessing.take(), std::vector<std::string>{"NTF_UPDATE_GUESS_CARDS"}) << "the menu's guessing light";
   player->playHand();
+  wait(1.5);
+  EXPECT_TRUE(shows(MONEY_FLOAT)) << "the hand's beans float over the seats";
   until("继 续");
   wait(2);  // the result comes in
   gallery("privy_table_result");
@@ -131,6 +142,21 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   EXPECT_FALSE(panel->getViewVisibel()) << "a touch elsewhere closes it";
 }
 
+TEST_P(PrivyTable, TheChatButtonRestsAfterTheOwnPhrase) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("game/btn_chat_new.png");
+  tapWhenThere("button/btn_phrase_joy.png");
+  until([this] { return gameServer.requests(MsgId::REQChat).size() == 1; }, "the phrase");
+  ChatButton* button = top<ChatButton>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isEnabled());
+  until("num/num_face_white_4.png");
+  gallery("privy_chat_resting");
+  until([&] { return button->isEnabled(); }, "the button free again");
+}
+
 TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
   createRoom();
   const int number = gameServer.privyRoom();
@@ -173,6 +199,8 @@ TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   until([this] { return isSeat(mySeat()); }, "a seat");
   tapWhenThere("准 备");
   player->playHand();
+  wait(1.5);
+  EXPECT_FALSE(shows(MONEY_FLOAT)) << "a practice hand moves no beans";
   tapWhenThere("继 续");
   player->playHand();
   until([this] { return top<PracticeTotalResultDialog>() != nullptr; }, "the total");
