@@ -179,7 +179,12 @@ TEST_P(PrivyTable, EveryHandMovesTheBeansAtTheTableAndTheLeaveTipAddsThemUp) {
   until("狠心离开");
   EXPECT_TRUE(shows((played < 0 ? "-" : "+") + config::getCalculateMoney(std::abs(played))))
       << "the two hands and their fees";
+  wait(0.5);
   gallery("privy_leave_tip");
+  tap("狠心离开");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  wait(1);
+  EXPECT_TRUE(shows(config::getCalculateMoney(before + played))) << "the hall's purse";
 }
 
 TEST_P(PrivyTable, TheChatButtonRestsAfterTheOwnPhrase) {
