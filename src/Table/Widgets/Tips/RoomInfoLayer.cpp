@@ -122,14 +122,15 @@ void RoomInfoLayer::giveWay(std::size_t message, bool shown) {
   placeCaption();
 }
 
-// The tips of a play hide it; the rule banner, which stands as long as the table waits for its first hand, only moves
-// it above the title, so that the room's number stays in sight meanwhile.
+// The tips of a play hide it. Where the room's number is shared with the friends who are to come, the rule banner,
+// which stands until the first hand, only moves it above the title, so that the number stays in sight meanwhile.
 void RoomInfoLayer::placeCaption() {
   if (!captionLabel_) return;
+  const bool above = mode_.sharesRoom && shownMessages_.test(RULE_BANNER);
   std::bitset<RULE_BANNER + 1> hiding = shownMessages_;
-  hiding.reset(RULE_BANNER);
+  if (above) hiding.reset(RULE_BANNER);
   captionLabel_->setVisible(hiding.none());
-  captionLabel_->setPosition(0, shownMessages_.test(RULE_BANNER) ? CAPTION_ABOVE : CAPTION_BELOW);
+  captionLabel_->setPosition(0, above ? CAPTION_ABOVE : CAPTION_BELOW);
 }
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
