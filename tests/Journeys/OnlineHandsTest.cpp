@@ -13,6 +13,7 @@
 #include "Net/Web/WebManager.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Web/Replays.h"
+#include "Support/Servers/Web/Replies.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
   EXPECT_EQ(entry.bankerseat, gameServer.hand().banker);
   EXPECT_EQ(entry.users.at(support::PLAYER.id).seatid, SEAT);
-  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg, account.player().beans - support::PLAYER.beans);
+  const std::int64_t fee = support::roomWithId(GetParam().id)["cost"].asInt64();
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg - fee, account.player().beans - support::PLAYER.beans)
+      << "what the hand won, less the room's fee";
   FileLoader& files = *FileLoader::getInstance();
   files.loadFile(entry.url, Event<std::string>("replay arrived"), Event<std::string>("replay lost"));
   until([&] { return files.isFileInNative(entry.url); }, "the replay's package");
