@@ -185,6 +185,27 @@ TEST_P(BagScreens, TheBagThePauseAndTheErasersResultFitEachScreen) {
   gallery("bag-screen-eraser-result");
 }
 
+// A prop's help bubble hangs below what the card says is left.
+TEST_P(BagScreens, AHelpBubbleLeavesTheTimeLeftInSight) {
+  launchLoggedIn({.size = GetParam()});
+  openTheBag();
+  const auto left = find("剩余：0分");
+  ASSERT_TRUE(left) << "the double-score card has run out";
+  // The help button at the card's top right, beside the time left.
+  std::optional<support::Sight> help;
+  for (const support::Sight& sight : list()) {
+    if (sight.name != "common/btn_help_yellow.png" || sight.box.y < left->box.top()) continue;
+    if (!help ||
+        std::abs(sight.box.center().x - left->box.right()) < std::abs(help->box.center().x - left->box.right()))
+      help = sight;
+  }
+  ASSERT_TRUE(help);
+  tap(help->box.center());
+  until("bg/bg_prop_white_scale9.png");
+  gallery("bag-screen-help");
+  EXPECT_FALSE(find("bg/bg_prop_white_scale9.png")->box.intersects(left->box));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BagScreens, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return sizeName(info.param); });
 

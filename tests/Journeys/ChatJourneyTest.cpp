@@ -10,11 +10,13 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/MessageIds.h"
 #include "Records/PropIds.h"
 #include "Records/PropOffer.h"
 #include "Support/EventLog.h"
+#include "Table/Widgets/Menus/ChatButton.h"
 
 namespace {
 
@@ -52,12 +54,39 @@ TEST_F(ChatJourney, APhraseIsDrawnFromTheNoticeAndASecondWithinFiveSecondsIsRefu
   wait(0.3);
   gallery("chat-bubble");
 
-  openChat();
+  // The chat button rests meanwhile, counting down; the window still refuses a phrase opened in another way.
+  ChatButton* button = top<ChatButton>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isEnabled());
+  tap(CHAT_BUTTON);
+  wait(0.5);
+  EXPECT_FALSE(shows(JOY)) << "the resting button opens nothing";
+  dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::Chat);
+  until(JOY);
+  wait(0.5);
   tap(JOY);
   until("聊天过于频繁，请稍后再试");
   wait(1);
   EXPECT_EQ(sent(MsgId::REQChat), 1u);
   EXPECT_TRUE(shows(JOY)) << "the window stays open";
+}
+
+TEST_F(ChatJourney, TheChatButtonCountsFiveSecondsDownAfterTheOwnMessageAndIsThenFree) {
+  sitDown(CLASSIC);
+  openChat();
+  tap(JOY);
+  untilGone(JOY);
+  ChatButton* button = top<ChatButton>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isEnabled());
+  until("num/num_face_white_5.png");
+  gallery("chat-button-resting");
+  for (const char* digit : {"num/num_face_white_3.png", "num/num_face_white_1.png"}) until(digit);
+  until([&] { return button->isEnabled(); }, "the button free again");
+  EXPECT_FALSE(shows("num/num_face_white_1.png")) << "the count is cleared";
+  openChat();
+  tap(JOY);
+  until([&] { return sent(MsgId::REQChat) == 2; }, "the second phrase");
 }
 
 TEST_F(ChatJourney, AnExpressionPlaysOverTheOwnSeatForTwoSeconds) {

@@ -130,6 +130,9 @@ TEST_P(GuideJourney, TheWholeGuideByTapsEndsWithTheAwardAndLeadsHome) {
   tap("确 定");
   wait(1);
   gallery("guide_result");
+  for (const support::Sight& sight : list())
+    EXPECT_FALSE(sight.name.starts_with("底牌") && sight.name.ends_with("分"))
+        << "the turned-up bottom shows through the result: " << sight.name;
   tap("继 续");
   until(HOME);
   wait(1);

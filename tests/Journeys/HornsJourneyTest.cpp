@@ -79,6 +79,33 @@ TEST_F(HornsJourney, TheMarqueeOpensTheHornWindowWhoseQuickHornBlowsThePlayersRe
   gallery("horn-window-after-quick-horn");
 }
 
+class HomeMarquee : public HornsJourney, public testing::WithParamInterface<engine::Size> {};
+
+// The horn's icon stands before the line, not over the sender's name.
+TEST_P(HomeMarquee, RunsBesideItsHorn) {
+  launchLoggedIn({.size = GetParam()});
+  untilGone("凯岚账号登录成功！");
+  gameServer.broadcastHorn(support::BOTS[1], "今晚一起打升级");
+  until(
+      [&] {
+        for (const support::Sight& sight : list())
+          if (sight.isText && sight.name.find(support::BOTS[1].nick) != std::string::npos) return true;
+        return false;
+      },
+      "the sender's name");
+  wait(1.2);
+  gallery("home-marquee");
+  const auto horn = find("icon/icon_horn.png");
+  ASSERT_TRUE(horn);
+  for (const support::Sight& sight : list()) {
+    if (sight.isText && sight.box.intersects(horn->box)) ADD_FAILURE() << "the horn covers " << sight.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeMarquee,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{1920, 1080}, engine::Size{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 TEST_F(HornsJourney, AHornWithoutAnAnswerTimesOut) {
   launchLoggedIn();
   gameServer.silenceHorns();

@@ -176,6 +176,18 @@ TEST_P(MatchJourney, DuringAHandTheRankingFollowsTheSyncsAndLeavingIsRefused) {
   gallery("match_journey_standings_prizes");
   tap(engine::Point{10, 10});
   until([this] { return top<UsersRankLayer>() == nullptr; }, "the standings to close");
+  // Open when the player's turn comes, they make way for its buttons.
+  tapWhenThere("排行");
+  until([this] { return top<UsersRankLayer>() != nullptr; }, "the standings again");
+  until(
+      [this] {
+        return gameServer.awaitsPlayer(TOKEN_TYPE::Cover) || gameServer.awaitsPlayer(TOKEN_TYPE::Lead) ||
+               gameServer.awaitsPlayer(TOKEN_TYPE::Follow);
+      },
+      "the player's turn");
+  wait(1);
+  EXPECT_EQ(top<UsersRankLayer>(), nullptr) << "the standings make way";
+  EXPECT_TRUE(shows("排行")) << "the rank button back";
 
   // Back asks first, and thinking again keeps the player in the match.
   back();

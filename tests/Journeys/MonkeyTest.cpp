@@ -1,6 +1,7 @@
 // The monkey: a short seeded run over the offline game, with no crash, no missing file and home always in reach, that
-// spends a good share of its steps at the tables of every kind and through their results; and its way home from
-// online tables where a text only contains one of the words of leaving.
+// spends a good share of its steps at the tables of every kind and through their results; the same against stand-ins
+// that fail on the web or on the game server; and its way home from online tables where a text only contains one of
+// the words of leaving.
 #include "Core/EventWrapper.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
@@ -71,6 +72,26 @@ TEST_F(MonkeyAgainstStandIns, ASeededRunWithWebFaultsSitsAtTheNoviceTableAndEnds
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(atNoviceTable, 0) << "the run never sat at the novice table";
 }
+
+class MonkeyAgainstAFaultyGameServer : public support::OnlineTest, public testing::WithParamInterface<const char*> {};
+
+// A newcomer while the game server garbles every answer, hangs up on every connection or hears nothing at all: the
+// offline tables and the novice course play on, and no wait outlasts the server's failure.
+TEST_P(MonkeyAgainstAFaultyGameServer, ASeededRunOfANewcomerEndsAtHome) {
+  constexpr std::uint64_t SEED = 9001;
+  gameServer.options.seed = SEED;
+  account.change([](support::Person& player) { player.noviceHands = 0; });
+  support::misbehave(*this, {.game = GetParam()}, SEED);
+  launchToHome(
+      withServers({.seed = SEED, .prepare = [] { engine::http().limitTimeouts(std::chrono::milliseconds(2000)); }}));
+  support::Monkey monkey(*this, SEED);
+  monkey.run(2000);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_GT(monkey.tally().scenes.at("table"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFaults, MonkeyAgainstAFaultyGameServer, testing::Values("garble", "refuse", "stall"),
+                         [](const auto& info) { return std::string(info.param); });
 
 using MonkeyInAMatch = OnlineJourney;
 

@@ -198,32 +198,35 @@ class OfflineTable : public OfflineJourney {
  protected:
   static constexpr char GUIDE[] = "bg/bg_view_card_guid.png";
 
-  /// Waits for the end of the declaring, and tells whether the guide came before it.
-  bool guideWhileDeclaring() {
-    bool called = false, shown = false;
+  /// Plays until the first lead, and tells whether the guide came before it.
+  bool guideBeforeTheFirstLead() {
+    bool led = false, shown = false;
     EventWrapper ears;
-    ears.addEventListener(NTF_MAIN_END, [&] { called = true; });
-    until(
+    ears.addEventListener(NTF_PLAY, [&] { led = true; });
+    player->playUntil(
         [&] {
-          shown = shown || (!called && shows(GUIDE));
-          return called;
+          shown = shown || (!led && shows(GUIDE));
+          return led;
         },
-        "the end of the declaring");
+        "the first lead");
     return shown;
   }
 };
 
-TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
-  startHand(CLASSIC);
-  EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
-  until(GUIDE, 0.5);
-  tap(GUIDE);
-  untilGone(GUIDE);
-
-  dispatchEvent(EVT_GAME_RESTART_OFFLINE);
-  EXPECT_FALSE(guideWhileDeclaring());
-  wait(1);
-  EXPECT_FALSE(shows(GUIDE));
+TEST_F(OfflineTable, TheViewCardsGuideWaitsForTheFirstLeadGoesByItselfAndComesOnce) {
+  for (const char* room : {FRYING, CLASSIC}) {
+    SCOPED_TRACE(room);
+    startHand(room);
+    EXPECT_FALSE(guideBeforeTheFirstLead()) << "it would hide the hand and take the taps that declare, fry and bury";
+    const bool first = std::string_view(room) == FRYING;
+    if (first) {
+      until(GUIDE, 0.5);
+      wait(3);
+      EXPECT_TRUE(shows(GUIDE));
+    }
+    wait(2.5);
+    EXPECT_FALSE(shows(GUIDE)) << (first ? "it goes by itself after a short read" : "it comes once");
+  }
 }
 
 TEST_F(OfflineTable, ATableLeftInMidHandIsFreedAndTheNextOneAloneAnswers) {

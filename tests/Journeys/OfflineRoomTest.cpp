@@ -97,6 +97,7 @@ TEST_F(OfflineRoom, AResetRecordHasNoWinRateAndNoBestDigOut) {
   EXPECT_EQ(all<OfflineUserInfoLayer>().size(), 1u);
   EXPECT_TRUE(shows("0.0% (0胜/0负)"));
   EXPECT_FALSE(shows("倍)"));
+  EXPECT_TRUE(shows("暂无")) << "the best dig-out's heading stands over nothing";
 }
 
 struct OfflineRoomLooks : OfflineRoom, testing::WithParamInterface<engine::Size> {

@@ -13,6 +13,7 @@
 #include "Net/Web/WebManager.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Web/Replays.h"
+#include "Support/Servers/Web/Replies.h"
 
 namespace {
 
@@ -67,6 +68,11 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
     EXPECT_EQ(clientCards(), serverCards()) << "trick " << gameServer.hand().tricksPlayed;
     EXPECT_EQ(clientPoints(), serverPoints()) << "trick " << gameServer.hand().tricksPlayed;
   };
+  // Nor does any other seat's clock cover the cards of the last trick as that seat leads the next.
+  int frames = 0;
+  everyFrame([&](float) {
+    if (++frames % 6 == 0 && gameServer.handsFinished() == 0) expectClockClearOfCards();
+  });
   tap("准 备");
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");
@@ -83,7 +89,9 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
   EXPECT_EQ(entry.bankerseat, gameServer.hand().banker);
   EXPECT_EQ(entry.users.at(support::PLAYER.id).seatid, SEAT);
-  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg, account.player().beans - support::PLAYER.beans);
+  const std::int64_t fee = support::roomWithId(GetParam().id)["cost"].asInt64();
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg - fee, account.player().beans - support::PLAYER.beans)
+      << "what the hand won, less the room's fee";
   FileLoader& files = *FileLoader::getInstance();
   files.loadFile(entry.url, Event<std::string>("replay arrived"), Event<std::string>("replay lost"));
   until([&] { return files.isFileInNative(entry.url); }, "the replay's package");
@@ -121,6 +129,17 @@ TEST_F(FloatingStakes, TheTableTheServerFindsDealsAndPlaysAHandFromTheHome) {
   gallery("online-result-floating");
   tap("继 续");
   until([&] { return gameServer.handsFinished() == 1 && gameServer.hand().turn != TOKEN_TYPE::None; }, "the next deal");
+}
+
+// Too rich for the novices' room, the player is led to the room of floating stakes, and told so.
+TEST_F(FloatingStakes, ATooRichPlayerIsLedThereWithAWord) {
+  account.setBeans(390'000);
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("尊贵的玩家，已为您匹配到合适房间");
+  until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  EXPECT_EQ(models().getRoomModel()->getCurrentRoomId(), support::room::Floating);
 }
 
 using SeatedFigures = OnlineJourney;

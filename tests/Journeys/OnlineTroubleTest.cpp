@@ -4,7 +4,10 @@
 #include "Core/Mediator.h"
 #include "Core/Registry.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
 #include "Table/Layers/GameCommonLayer.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -111,6 +114,96 @@ TEST_F(TroubleTest, GoingOnlineFromTheOfflineTableWithoutAGameServerEndsInTheTim
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
   tap("重新登录");
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+}
+
+// Without the game server the player plays on offline; a login from the offline table leads home straight from
+// there, and the hand under way ends with its table rather than play on in the game model that the next table shares.
+TEST_F(TroubleTest, AHandUnderWayAtTheOfflineTableEndsWhenALoginLeadsHome) {
+  launchLoggedIn();
+  gameServer.misbehave(support::GameFault::Refuse);
+  const auto goOnlineFromTheTable = [this] {
+    tapWhenThere("home/btn_more_plays.png");
+    tapWhenThere("home/btn_room_single_big.png");
+    tapWhenThere("button/btn_classic_start.png");
+    until("开始游戏");
+    wait(0.5);
+  };
+  goOnlineFromTheTable();
+  tapWhenThere("button/btn_go_online_game.png");
+  tapWhenThere("重新登录");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  ASSERT_FALSE(models().getRemoteModel()->isOnline());
+
+  goOnlineFromTheTable();
+  player.emplace(*this);
+  tap("开始游戏");
+  const GameModel& game = *models().getGameModel();
+  player->playUntil([&] { return game.getPlayRound() >= 1; }, "the second trick");
+  tapWhenThere("button/btn_go_online_game.png");
+  tapWhenThere("登 录");
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  const int trick = game.getPlayRound();
+  wait(60);
+  EXPECT_EQ(game.getPlayRound(), trick) << "the hand went on at the home";
+  EXPECT_EQ(engine::events().listenerCount(EVT_PLAY.name), 0u);
+}
+
+struct LostAnswer {
+  const char* name;
+  /// What the game server does wrong, before the player sits down.
+  std::function<void(support::GameStandIn&)> strike;
+  /// Whether the player asks to leave after a refused join.
+  bool leavesAfterARefusedJoin = false;
+
+  friend void PrintTo(const LostAnswer& lost, std::ostream* out) { *out << lost.name; }
+};
+
+class LostAnswerTest : public OnlineJourney, public testing::WithParamInterface<LostAnswer> {};
+
+// An answer that cannot be read, or that does not come while the connection lives, ends the wait for it with the
+// common message of a bad network, and the player can go on.
+TEST_P(LostAnswerTest, EndsTheWaitWithTheMessageOfABadNetwork) {
+  launchLoggedIn();
+  GetParam().strike(gameServer);
+  if (GetParam().leavesAfterARefusedJoin) gameServer.refuse(MsgId::REQJoinGame, 4);
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  if (GetParam().leavesAfterARefusedJoin) {
+    until("挤破小脑瓜还是加入游戏失败啦");
+    back();
+  }
+  until("哎呀，网络实在太差啦，多试几次吧！", 20);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  gallery(std::string("lost-answer-") + GetParam().name);
+  tap("确 定");
+  untilGone("哎呀，网络实在太差啦，多试几次吧！");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LostAnswerTest,
+    testing::Values(LostAnswer{"GarbledTable", [](auto& server) { server.garble(MsgId::ACKMatchTable); }},
+                    LostAnswer{"UnansweredTable", [](auto& server) { server.ignore(MsgId::REQMatchTable); }},
+                    LostAnswer{"GarbledLeave", [](auto& server) { server.garble(MsgId::ACKLeaveGame); }, true},
+                    LostAnswer{"UnansweredLeave", [](auto& server) { server.ignore(MsgId::REQLeaveGame); }, true}),
+    [](const auto& info) { return info.param.name; });
+
+// The private hall hears no notice of a lost connection: a join there that the game server cannot take ends its wait
+// all the same.
+TEST_F(TroubleTest, AJoinAtThePrivateHallThatTheGameServerCannotTakeEndsItsWait) {
+  const support::PrivyRoom room = account.privyRooms.open({.playType = 1, .baseScore = 100, .entryBeans = 2000});
+  launchLoggedIn();
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_privy_big.png");
+  tapWhenThere("button/btn_privy_joinroom.png");
+  until("加入房间");
+  wait(1);
+  gameServer.misbehave(support::GameFault::Refuse);
+  for (const char digit : std::to_string(room.number)) tap(std::string(1, digit));
+  tapWhenThere("加 入");
+  until([] { return WaitingLayer::sharedInstance()->isShowing(); }, "the wait for the table");
+  until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the end of the wait", 20);
+  until("哎呀，网络实在太差啦，多试几次吧！");
 }
 
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {

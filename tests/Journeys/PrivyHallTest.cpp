@@ -4,6 +4,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
+#include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Widgets/Menu.h"
@@ -38,6 +39,11 @@ class PrivyHall : public OnlineJourney, public testing::WithParamInterface<engin
 TEST_P(PrivyHall, ABeanRoomIsMadeOfTheRulesChosen) {
   openHall();
   gallery("privy_hall");
+  // The hall counts the players that the home's card promised.
+  const int players = models().getRoomModel()->getPlayersNum(PLAYERTYPE::Privy);
+  EXPECT_GT(players, 0);
+  EXPECT_EQ(models().getRoomModel()->getTotalOnlineCount(ROOMTYPE::Privy), players);
+  EXPECT_TRUE(shows(std::to_string(players)));
   tapWhenThere("button/btn_privy_createroom.png");
   wait(1);
   gallery("privy_mode");
@@ -188,7 +194,14 @@ TEST_F(PrivyRecords, TheRoomsPlayedShowNewestFirstAndARowOpensItsHands) {
   wait(1);
   tapWhenThere("准 备");
   player->playHand();
+  tapWhenThere("继 续");
+  player->playHand();
   until("继 续");
+  // The levels that the last result shows, which the history must repeat.
+  const ZZGAMERESULT result = hand().getGameResult();
+  const bool ownBanks = teamOf(result.bankerSeat) == teamOf(0);
+  const int ownFace = ownBanks ? result.bankerFace : result.otherFace;
+  const int otherFace = ownBanks ? result.otherFace : result.bankerFace;
   back();  // closes the result
   wait(1);
   back();  // after a result, the leave tip
@@ -200,6 +213,11 @@ TEST_F(PrivyRecords, TheRoomsPlayedShowNewestFirstAndARowOpensItsHands) {
   ASSERT_EQ(history->rows().size(), 3u);
   EXPECT_EQ(history->rows().front().game_id, account.privyRooms.hands().front()["game_id"].asString())
       << "the room just played is the newest";
+  EXPECT_EQ(history->rows().front().ownEndFace, ownFace) << "the own side's level after the last hand";
+  EXPECT_EQ(history->rows().front().oppEndFace, otherFace) << "the other side's";
+  EXPECT_EQ(history->rows().front().ownBeginFace, FACE_2) << "both sides began the room at 2";
+  EXPECT_EQ(history->rows().front().oppBeginFace, FACE_2);
+  EXPECT_EQ(history->rows().front().ownWins + history->rows().front().oppWins, 2);
   tap("看牌的阿秋");  // only in the room whose players changed
   until("详  情");
   wait(1);

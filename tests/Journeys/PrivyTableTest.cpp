@@ -6,6 +6,7 @@
 #include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
+#include "Models/Config/Money.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
@@ -14,9 +15,16 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PrivyEvents.h"
+#include "Records/MessageIds.h"
+#include "Support/EventLog.h"
+#include "Support/Servers/Game/BotTable.h"
 #include "Table/Layers/PrivyGameLayer.h"
+#include "Table/Widgets/Menus/ChatButton.h"
 
 namespace {
+
+/// What floats over a seat with its change at a result.
+constexpr const char* MONEY_FLOAT = "icon/icon_money_small.png";
 
 class PrivyTable : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
@@ -50,15 +58,28 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   gallery("privy_table_standing");
   untilGone("bg/bg_prompt.png");  // the room's number, shown on coming in for a moment
   expectRuleBannerClear();
+  EXPECT_TRUE(shows(roomCaption())) << "the room's number stays in sight beside the banner";
   EXPECT_EQ(mySeat(), NO_SEAT);
+  // Seen from seat 0, which waits for the player, the bot who keeps the player company sits opposite, named.
+  EXPECT_EQ(models().getTableModel()->getUserInRealSeat(0), 0u);
+  const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(support::BotTable::WAITING_BOT_SEAT);
+  EXPECT_TRUE(shows(models().getUserModel()->getDisplayedInfo(bot).name)) << "a seated player's name";
   tapWhenThere("game/btn_head_sitdown.png");
   until([this] { return isSeat(mySeat()); }, "a seat");
   wait(1);
   gallery("privy_table_seated");
   expectRuleBannerClear();
+  support::EventLog guessing;
+  guessing.watch(NTF_UPDATE_GUESS_CARDS);
   tapWhenThere("准 备");
-  until([this] { return shows(roomCaption()); }, "the room's caption back once the deal clears the banner");
+  until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
+  wait(0.5);
+  EXPECT_FALSE(shows("五主过河")) << "the deal clears the banner";
+  EXPECT_TRUE(shows(roomCaption()));
+  EXPECT_EQ(guessing.take(), std::vector<std::string>{"NTF_UPDATE_GUESS_CARDS"}) << "the menu's guessing light";
   player->playHand();
+  wait(1.5);
+  EXPECT_TRUE(shows(MONEY_FLOAT)) << "the hand's beans float over the seats";
   until("继 续");
   wait(2);  // the result comes in
   gallery("privy_table_result");
@@ -98,7 +119,7 @@ TEST_P(PrivyTable, ThePlayerStandsUpFromTheGroupMenuAndSitsAgain) {
 TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   createRoom();
   const auto badge = [] { return GameMenuFriend::getFriendInfo().size(); };
-  EXPECT_EQ(badge(), 3u) << "the player, the bot at seat 0 and the watcher";
+  EXPECT_EQ(badge(), 3u) << "the player, the waiting bot and the watcher";
   EXPECT_TRUE(shows("3")) << "the badge";
   // The watcher holds no seat, so its phrase shows beside the friend button, under its name.
   until([this] { return shows("看牌的阿秋:"); }, "the watcher's phrase");
@@ -122,9 +143,9 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   tap("common/btn_cross.png");
   wait(0.5);
   wait(4);
-  const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(0);
+  const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(support::BotTable::WAITING_BOT_SEAT);
   const std::string botName = models().getUserModel()->getDisplayedInfo(bot).name;
-  gameServer.botChat(0, 3);
+  gameServer.botChat(support::BotTable::WAITING_BOT_SEAT, 3);
   until([this] { return shows(config::getChatText(3)); }, "the seated bot's phrase at its seat");
   EXPECT_FALSE(shows(botName + ":")) << "a seated player's phrase stays at the seat";
   tapWhenThere("game/btn_head_sitdown.png");
@@ -145,6 +166,56 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   tap(engine::Point{10, 10});
   wait(0.5);
   EXPECT_FALSE(panel->getViewVisibel()) << "a touch elsewhere closes it";
+}
+
+TEST_P(PrivyTable, EveryHandMovesTheBeansAtTheTableAndTheLeaveTipAddsThemUp) {
+  createRoom();  // a stake of 500 and a fee of 1,000
+  const std::int64_t before = account.player().beans;
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("准 备");
+  std::int64_t played = 0;
+  for (int round = 0; round < 2; ++round) {
+    player->playHand();
+    until("继 续");
+    const ZZGAMERESULTITEM mine = hand().getGameResult().items.at(0);  // by view seat, the own first
+    EXPECT_EQ(mine.moneyRoomCostChange, 1000) << "the room's fee";
+    EXPECT_NE(mine.freeScore, 0) << "what the hand was worth";
+    EXPECT_EQ(mine.moneyPlayChange,
+              std::abs(mine.freeScore) * 500 * hand().getMultipleMain() * (mine.moneyPlayChange < 0 ? -1 : 1));
+    played += mine.moneyPlayChange - mine.moneyRoomCostChange;
+    EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, before + played) << "after hand " << round + 1;
+    EXPECT_TRUE(shows(config::getCalculateMoney(before + played))) << "the player's bar";
+    if (round == 0) tap("继 续");
+  }
+  EXPECT_EQ(account.player().beans, before + played) << "what the servers keep";
+  back();  // closes the result
+  wait(1);
+  back();  // after a result, the leave tip
+  until("狠心离开");
+  EXPECT_TRUE(shows((played < 0 ? "-" : "+") + config::getCalculateMoney(std::abs(played))))
+      << "the two hands and their fees";
+  wait(0.5);
+  gallery("privy_leave_tip");
+  tap("狠心离开");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  wait(1);
+  EXPECT_TRUE(shows(config::getCalculateMoney(before + played))) << "the hall's purse";
+}
+
+TEST_P(PrivyTable, TheChatButtonRestsAfterTheOwnPhrase) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("game/btn_chat_new.png");
+  tapWhenThere("button/btn_phrase_joy.png");
+  until([this] { return gameServer.requests(MsgId::REQChat).size() == 1; }, "the phrase");
+  ChatButton* button = top<ChatButton>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isEnabled());
+  until("num/num_face_white_4.png");
+  gallery("privy_chat_resting");
+  until([&] { return button->isEnabled(); }, "the button free again");
 }
 
 TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
@@ -189,6 +260,8 @@ TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   until([this] { return isSeat(mySeat()); }, "a seat");
   tapWhenThere("准 备");
   player->playHand();
+  wait(1.5);
+  EXPECT_FALSE(shows(MONEY_FLOAT)) << "a practice hand moves no beans";
   tapWhenThere("继 续");
   player->playHand();
   until([this] { return top<PracticeTotalResultDialog>() != nullptr; }, "the total");

@@ -18,6 +18,7 @@
 #include "Records/HandResult.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/CardNotation.h"
+#include "Support/Servers/Web/Replies.h"
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/Cards/CardSet.h"
 #include "Table/Widgets/Seat/Role.h"
@@ -157,7 +158,8 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   EXPECT_EQ(entry.status, 0) << "the new hand is on top, and ready";
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
   EXPECT_EQ(entry.bankerseat, banker);
-  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg, beans);
+  EXPECT_EQ(entry.users.at(support::PLAYER.id).moneychg - support::roomWithId(GetParam().id)["cost"].asInt64(), beans)
+      << "what the hand won, less the room's fee";
   EXPECT_EQ(entry.users.at(support::PLAYER.id).scorechg, liveResult_.items.at(0).scoreChange);
   EXPECT_EQ(entry.bankerGrade > 0, liveResult_.bankerLost == 0) << "the outcome";
   EXPECT_EQ(entry.bankerface, gameServer.hand().faces[banker % 2]) << "the banker's level";

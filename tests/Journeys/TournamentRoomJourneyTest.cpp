@@ -28,6 +28,14 @@ TEST_P(TournamentRoomJourney, DetailsRecordAndDailyRankingAndHomeAgain) {
   tapWhenThere("home/btn_more_plays.png");
   tapWhenThere("home/btn_room_match_big.png");
   until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+  wait(1);
+  // The back button stands in front of the player's name, where his head would be.
+  const std::vector<support::Sight> sights = list();
+  const auto drawn = [&](std::string_view name) {
+    return std::ranges::find(sights, name, &support::Sight::name) - sights.begin();
+  };
+  ASSERT_LT(drawn("home/bg_hall_username.png"), std::ssize(sights));
+  EXPECT_GT(drawn("common/btn_arrow_back.png"), drawn("home/bg_hall_username.png"));
 
   tapWhenThere("万豆争夺赛");
   untilOpen<MatchDetailInfo>(true, "the details");

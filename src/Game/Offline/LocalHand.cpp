@@ -80,6 +80,8 @@ void LocalHand::stop() {
 
 void LocalHand::open(const Turn& turn) {
   closeTurn();
+  // A seat outside the table has no cards to play: the hand stands still rather than act for it.
+  if (!isSeat(turn.seat)) return engine::log("LocalHand >>> no turn for seat={}", turn.seat);
   turn_ = turn;
   const int opened = ++turnsOpened_;
   const std::optional<float> seconds = mode_.announce(turn);

@@ -45,7 +45,7 @@ void OfflineGameMediator::addObserver() {
   addEventListener(NTF_SHARE_COMPLETED, &OfflineGameMediator::onShareCompleted);
   addEventListener(NTF_OFFLINE_PROP_INFO_CLOSE, [this] { propDialog_.close(); });
   addEventListener(NTF_VIEW_CARDS_GUID_SHOW, &OfflineGameMediator::onIsViewCardGuidShow);
-  addEventListener(NTF_MAIN_END, &OfflineGameMediator::showDueGuide);
+  addEventListener(NTF_PLAY, &OfflineGameMediator::showDueGuide);
   addEventListener(NTF_VIEW_CARDS_GUID_CLOSE, [this] { viewCardGuide_.close(); });
 }
 
@@ -54,6 +54,14 @@ void OfflineGameMediator::onRegister() {
   // Going online waits at this table for the game server, and must hear if it cannot be reached.
   registerCompanions({"SettingMediator", "ExitGameMediator", "ConnectBadMediator"});
   registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Offline)));
+}
+
+// The hand goes with its table, whichever way the table was left: a login that ends at the home leaves no hand
+// playing on behind it, in the game model that the next table shares.
+void OfflineGameMediator::onRemove() {
+  unTick(&OfflineGameMediator::startViewCards, this);
+  showViewCards();
+  dispatchEvent(EVT_EXIT_GAME_OFFLINE, true);
 }
 
 void OfflineGameMediator::onOption(OPTION_TYPE option) {
@@ -130,7 +138,8 @@ void OfflineGameMediator::onIsViewCardGuidShow() {
   guideDue_ = models().getLocalStorageModel()->getViewCardGuidNum() < 1;
 }
 
-/// The guide waits until the trump is called: over the deal it would hide the hand and take the tap that declares.
+/// The guide waits for the first lead: before it, it would hide the hand and take the taps that declare, fry and
+/// bury.
 void OfflineGameMediator::showDueGuide() {
   if (!guideDue_) return;
   guideDue_ = false;

@@ -11,10 +11,7 @@ class OfflineGameMediator : public TableMediator {
  private:
   void addObserver() override;
   void onRegister() override;
-  void onRemove() override {
-    unTick(&OfflineGameMediator::startViewCards, this);
-    showViewCards();
-  }
+  void onRemove() override;
   void onOption(OPTION_TYPE option) override;
   void onMenuClick(BUTTON_TYPE button) override;
 

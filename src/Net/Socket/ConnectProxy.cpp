@@ -1,5 +1,8 @@
 #include "Net/Socket/ConnectProxy.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
@@ -12,9 +15,12 @@
 #include "Net/Socket/Prompts.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/SignedRequest.h"
+#include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Web/WebResult.h"
 
 namespace {
 
@@ -26,6 +32,26 @@ constexpr float RETRY_INTERVAL = 10;
 constexpr float KEEP_ALIVE_INTERVAL = 10;
 constexpr float SILENCE_UNTIL_WARNING = 10;
 constexpr float SILENCE_UNTIL_RECONNECT = 20;
+constexpr float ANSWER_WAIT = 15;  // from a request to its answer, while the waiting overlay is up
+
+/// The requests whose answers are awaited behind the waiting overlay, each with its answer. The login has a wait of
+/// its own, the keep-alive its watchdog, and joining and quitting a tournament the waits of its channel.
+constexpr std::pair<MsgId, MsgId> AWAITED[] = {
+    {MsgId::REQMatchTable, MsgId::ACKMatchTable},
+    {MsgId::REQJoinGame, MsgId::ACKJoinGame},
+    {MsgId::REQRejoinGame, MsgId::ACKRejoinGame},
+    {MsgId::REQReady, MsgId::ACKReady},
+    {MsgId::REQLeaveGame, MsgId::ACKLeaveGame},
+    {MsgId::REQPrivyJoinGame, MsgId::ACKPrivyJoinGame},
+    {MsgId::REQPrivySitDown, MsgId::ACKPrivySitDown},
+    {MsgId::REQPrivyStandUp, MsgId::ACKPrivyStandUp},
+    {MsgId::REQPrivyExchangeSeat, MsgId::ACKPrivyExchangeSeat},
+};
+
+std::optional<MsgId> answerTo(MsgId request) {
+  const auto* found = std::ranges::find(AWAITED, request, &std::pair<MsgId, MsgId>::first);
+  return found == std::end(AWAITED) ? std::nullopt : std::optional(found->second);
+}
 
 void rejoin() {
   const OnlineModel* online = models().getOnlineModel();
@@ -46,6 +72,7 @@ void ConnectProxy::Configure() {
                 info.score(), info.timestamp());
   });
   for (const auto& service : services_) service->Configure(proxy(), *this);
+  proxy().RegisterOnHeard([this](MsgId id, bool readable) { OnHeard(id, readable); });
 }
 
 void ConnectProxy::DoConnect() {
@@ -75,6 +102,8 @@ void ConnectProxy::ConnectServer() {
   CloseConnect();
   if (reconnecting_) prompts::hideWaiting();
   tickOnce(&ConnectProxy::OnConnectTimeout, this, CONNECT_WAIT);
+  // A request may wait for this connection; its answer is awaited all the same.
+  if (!awaited_.empty()) AwaitAnswers();
 
   const PKCONNECTINFO address = models().getRemoteModel()->getConnectInfo();
   engine::log("ConnectProxy::Connect:{}::{}", address.host, address.port);
@@ -111,8 +140,10 @@ void ConnectProxy::ConnectFail() {
     case CONNECT_PATTERN::Hall:
       tick(&ConnectProxy::CircleConnect, this, RETRY_INTERVAL);
       closeAttachedGames("游戏服务已断开，请检查网络后重试");
+      DropAnswers(std::nullopt);
       break;
     case CONNECT_PATTERN::Table:
+      DropAnswers(NTF_CONNECT_TIMEOUT);
       dispatchEvent(NTF_CONNECT_TIMEOUT);
       dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
       remote->setOnline(false);
@@ -155,6 +186,7 @@ void ConnectProxy::OnACKUserLogin(const ACKUserLogin& message) {
 void ConnectProxy::OnNTFMultipleLogin() {
   CloseConnect();
   engine::log("ConnectProxy::OnNTFMutipleLogin");
+  DropAnswers(NTF_MULTIPLE_LOGIN);
   dispatchEvent(NTF_MULTIPLE_LOGIN);
   models().getOnlineModel()->setGameAutoReady(false);
   closeAttachedGames("已在其他设备登录");
@@ -180,4 +212,46 @@ void ConnectProxy::OnIdleTimeout() { Reconnect(); }
 void ConnectProxy::closeAttachedGames(const std::string& reason) {
   if (models().getAttachedGameModel()->isGameRunning()) dispatchEvent(NTF_CLOSE_ATTACHED_GAME, reason);
   if (closeWebView_) closeWebView_();
+}
+
+// Answers awaited
+
+void ConnectProxy::OnSending(MsgId request) {
+  const std::optional<MsgId> answer = answerTo(request);
+  if (!answer) return;
+  awaited_[*answer] = ANSWER_WAIT;
+  AwaitAnswers();
+}
+
+void ConnectProxy::AwaitAnswers() { tick(&ConnectProxy::AgeAnswers, this, 1); }
+
+void ConnectProxy::OnHeard(MsgId id, bool readable) {
+  // An awaited answer that cannot be read is as good as none.
+  if (awaited_.erase(id) > 0 && !readable) OnAnswerLost(id);
+}
+
+void ConnectProxy::AgeAnswers(float seconds) {
+  std::vector<MsgId> lost;
+  for (auto& [answer, left] : awaited_) {
+    if ((left -= seconds) <= 0) lost.push_back(answer);
+  }
+  for (const MsgId answer : lost) {
+    awaited_.erase(answer);
+    OnAnswerLost(answer);
+  }
+  if (awaited_.empty()) unTick(&ConnectProxy::AgeAnswers, this);
+}
+
+void ConnectProxy::OnAnswerLost(MsgId answer) {
+  engine::log("ConnectProxy::OnAnswerLost >>> [ID=0x{:08X}]", static_cast<std::uint32_t>(answer));
+  for (const auto& service : services_) service->OnAnswerLost(answer);
+  prompts::hideWaiting();
+  dispatchEvent(EVT_COMMON_ERROR_CODE, WebResult::NoAnswer);
+}
+
+void ConnectProxy::DropAnswers(std::optional<Event<>> notice) {
+  const std::map<MsgId, float> unanswered = std::exchange(awaited_, {});
+  unTick(&ConnectProxy::AgeAnswers, this);
+  const bool told = notice && engine::events().listenerCount(notice->name) > 0;
+  if (!unanswered.empty() && !told) OnAnswerLost(unanswered.begin()->first);
 }

@@ -1,9 +1,12 @@
 // The one connection to the game server: logs in, keeps it alive, notices its loss and reconnects.
 #pragma once
 
+#include <optional>
+
 #include "Core/TimeTick.h"
 #include "Net/Socket/Protocol/ServerMessages.h"
 #include "Net/Socket/Services/CommonService.h"
+#include "Records/Event.h"
 
 class ConnectProxy : public MsgService, public TimeTick {
  public:
@@ -44,6 +47,16 @@ class ConnectProxy : public MsgService, public TimeTick {
   void OnIdleLost();
   void OnIdleTimeout();
 
+  // The answers that the player waits for, behind the waiting overlay.
+  void OnSending(MsgId request) override;
+  void OnHeard(MsgId id, bool readable);
+  void AgeAnswers(float seconds);
+  void AwaitAnswers();
+  void OnAnswerLost(MsgId answer);
+  /// The connection is given up, and nothing awaited comes: a notice that somebody hears tells the player so, or
+  /// else the first of the answers is told lost.
+  void DropAnswers(std::optional<Event<>> notice);
+
   std::vector<RefPtr<CommonService>> services_;
   std::function<void()> closeWebView_;
   bool reconnecting_ = false;
@@ -52,4 +65,6 @@ class ConnectProxy : public MsgService, public TimeTick {
   bool hasLoggedIn_ = false;
   /// Since the last successful login.
   int attempts_ = 0;
+  /// Each answer awaited, with the seconds left until it counts as lost.
+  std::map<MsgId, float> awaited_;
 };

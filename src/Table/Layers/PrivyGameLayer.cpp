@@ -109,6 +109,11 @@ void PrivyGameLayer::onMyStandUp() {
   eightBottom_->onStart();
 }
 
+void PrivyGameLayer::onGameStart() {
+  RoomTableLayer::onGameStart();
+  dispatchEvent(NTF_UPDATE_GUESS_CARDS);
+}
+
 void PrivyGameLayer::onPracticeEnd() {
   option_->clearTrusteeship();
   dispatchEvent(NTF_BTN_FRIEND_VISIBLE, false);

@@ -16,6 +16,9 @@ class PrivyGameLayer : public RoomTableLayer {
   ViewSeat viewSeat(int realSeat) const override;
   int realSeat(ViewSeat viewSeat) const override;
   void showResultView(const ZZGAMERESULT& result, bool reopen) override;
+  void onGameStart() override;
+  /// A practice room's hands move no beans.
+  bool floatsMoneyChange() const override { return mode_.staked; }
 
   /// The real seat shown at the bottom: the one held, else the last one held, else 0.
   int baseSeat() const;

@@ -349,6 +349,7 @@ void RoomTableLayer::onResult() {
   const int seconds = currentRoom().result_time;
   if (seconds <= 0) return delayResult();
   scheduleOnce(&RoomTableLayer::delayResult, seconds);
+  if (!floatsMoneyChange()) return;
   scheduleOnce("delayMoneyChange", MONEY_CHANGE_SECONDS, [this] {
     if (holdsResult(game_.getGameResult())) delayMoneyChange();
   });

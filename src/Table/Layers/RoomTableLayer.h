@@ -64,6 +64,8 @@ class RoomTableLayer : public TableLayer {
   /// Waits for the room's result time, with the money changes shown meanwhile.
   void onResult() override;
   virtual void delayMoneyChange();
+  /// Whether the seats' changes float over them while the result waits.
+  virtual bool floatsMoneyChange() const { return true; }
   /// What floats over the item's seat: its beans, or its points where the mode counts those.
   std::int64_t shownMoney(const ZZGAMERESULTITEM& item) const {
     return mode_.resultPoints ? item.scoreChange : item.moneyPlayChange;

@@ -46,6 +46,10 @@ void TableLayer::updateProcess(const ZZPROCESS& step) {
     const CardSet* ownPlay = own->getCurrPlayed();
     gameTip_->setOwnPlayShown(ownPlay->isVisible() && !ownPlay->getCards().empty());
   }
+  // The last trick may still lie on the table as the seat that took it leads: its clock keeps clear of its cards.
+  const CardSet* seatPlay = role && step.seatId != ViewSeat::Self ? role->getCurrPlayed() : nullptr;
+  const bool seatPlayShown = seatPlay && seatPlay->isVisible() && !seatPlay->getCards().empty();
+  gameTip_->setSeatPlayBox(seatPlayShown ? std::optional(seatPlay->worldBox()) : std::nullopt);
   if (role) gameTip_->updateProcess(step);
   if (step.process == Abandon) abandonHand();
   if (step.process == Abandon || step.process == Lead || step.process == Follow) deck_->clearMainNum();
@@ -195,7 +199,10 @@ void TableLayer::onDigOut(int multiple) {
   scoreScroller_->setVisible(false);
   option_->updateBottom();
   tickOnce("dig out", DIG_OUT_SECONDS, [this, multiple] {
+    // Laid out under a result that came first, the bottom stays hidden until the result goes.
+    const bool hidden = !eightBottom_->isVisible();
     eightBottom_->showEightWithAnimation(game_.getEight(), game_.getScoreEight(), multiple);
+    if (hidden) eightBottom_->setVisible(false);
   });
 }
 

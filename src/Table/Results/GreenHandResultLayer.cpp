@@ -3,6 +3,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Models/UserShowInfoModel.h"
 #include "Platform/Engine/Scene/Animation.h"
@@ -14,6 +15,7 @@
 #include "Table/Results/ResultButton.h"
 #include "Table/Results/ResultPieces.h"
 #include "Table/Results/ResultTeams.h"
+#include "UI/Buttons/ImageButton.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -31,6 +33,10 @@ struct NoviceResultStyle {
   Point scoreLine{310, 390};
   Point roomFee{310, 420};
   float roomFeeBandHeight = 32;
+  /// The offer to become a member: at the sheet's upper corner on a members' free day, and on a discount day just
+  /// under its lower corner, where the page still lies on the screen.
+  Point freeDayOffer{545, 470};
+  Point discountDayOffer{583, 75};
   // Side by side, the wider one to the right.
   Point continueButton{425, 150};
   float continueWidth = 230;
@@ -46,10 +52,8 @@ const DegreeBar::Fills SCORE_FILLS{.standing = {"sign/bg_sign_progress_bar.png",
                                    .gain = {"game/icon_progress_green.png", {30, 25}, {12, 11, 1, 1}},
                                    .loss = {"game/icon_progress_red.png", {30, 25}, {12, 11, 1, 1}}};
 
-/// The pages make room for the mascot, who stays away in the middle of a run.
-Point pageCenter(const HandOutcome& outcome) {
-  return device().center + Point(outcome.isTemporary() ? 0 : 187 * fitScale(), 0);
-}
+/// The pages make room for the mascot beside them, who stays in the middle of a run too.
+Point pageCenter() { return device().center + Point(187 * fitScale(), 0); }
 
 Color nameColor(const HandOutcome& outcome, int seat) {
   const ZZUSERSHOWINFO user = models().getUserShowInfoModel()->findUserShowInfo(outcome.item(seat).userId);
@@ -62,12 +66,11 @@ Color nameColor(const HandOutcome& outcome, int seat) {
 GreenHandResultLayer::GreenHandResultLayer(const TableMode& mode, const ZZGAMERESULT& result, SHOWTYPE showType)
     : ResultLayer(result, showType, STYLE.dimAlpha),
       mode_(mode),
-      content_(addPage(pageCenter(outcome_))),
-      panel_(addPage(pageCenter(outcome_))) {
+      content_(addPage(pageCenter())),
+      panel_(addPage(pageCenter())) {
   addBackground();
   addBanner(content_, {310, isLocalWin() ? STYLE.bannerWinY : STYLE.bannerLoseY});
   addMascot();
-  mascot_->setVisible(!outcome_.isTemporary());
   addWinnings();
   addTeams();
   showExperienceInfo();
@@ -79,7 +82,7 @@ void GreenHandResultLayer::addBackground() {
   const bool won = isLocalWin();
   place(sprite(won ? "bg/bg_result_common_red.png" : "bg/bg_result_common_blue.png")).at(STYLE.background).in(content_);
   // Over the sheet and under the banner, whose own ribbon it stands for.
-  if (won) place(sprite("bg/bg_result_victory_head.png")).at(STYLE.victoryHead).in(content_);
+  if (won) place(sprite("bg/bg_head_victory.png")).at(STYLE.victoryHead).in(content_);
 }
 
 void GreenHandResultLayer::onEnter() {
@@ -88,6 +91,7 @@ void GreenHandResultLayer::onEnter() {
   showFinalState();
   teams_->addBust(false);
   for (Node* button : nextHandButtons()) button->setVisible(true);
+  offerMembership();
 }
 
 void GreenHandResultLayer::onWinLoseEnd() {
@@ -95,6 +99,14 @@ void GreenHandResultLayer::onWinLoseEnd() {
   teams_->addBust(true);
   if (!outcome_.isGameRound()) teams_->onLevelAnimation();
   playMascot();
+  offerMembership();
+}
+
+void GreenHandResultLayer::offerMembership() {
+  auto offer = createMembershipOffer(mode_.staked);
+  if (!offer) return;
+  const bool freeDay = models().getVIPModel()->getInVIPDay();
+  placeButton(offer).at(freeDay ? STYLE.freeDayOffer : STYLE.discountDayOffer).inMenuOf(content_);
 }
 
 /// Only once the banner has played: a reopened result stands still. Both mascots carry the same slow sway.
@@ -112,7 +124,9 @@ void GreenHandResultLayer::addWinnings() {
   const int roomCost = models().getGreenHandModel()->getCurrentRoom().cost;
   Sprite* band = place(sprite("common/bg_free_charge.png")).at(STYLE.roomFee).in(content_);
   band->setScale(1, STYLE.roomFeeBandHeight / band->height());
-  place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(STYLE.roomFee).in(content_);
+  place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost, {.caption = "房间费", .freeDayTextSize = 24}))
+      .at(STYLE.roomFee)
+      .in(content_);
 }
 
 void GreenHandResultLayer::addTeams() {

@@ -20,6 +20,7 @@ class GreenHandResultLayer : public ResultLayer {
   void addButtons();
   void showExperienceInfo();
   void playMascot();
+  void offerMembership();
   std::vector<Node*> nextHandButtons() const;
   void setBtnVisible(bool visible);
 

@@ -233,10 +233,5 @@ void OnlineResultLayer::initDetailInfo() {
 }
 
 void OnlineResultLayer::onVipDiscount() {
-  const VIPModel* membership = models().getVIPModel();
-  if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || !mode_.staked) return;
-  if (!membership->getInVIPDay() && !membership->getInDiscountsDay()) return;
-  const char* picture = membership->getInVIPDay() ? "vip/icon_dredge_vip_horizontal.png" : "vip/icon_disconts_vip.png";
-  const auto buy = [] { dispatchEvent(NTF_SHOW_BUY_VIP, {PropId::MonthVip, 1}); };
-  placeButton(create<ImageButton>(picture, buy, 30, 30)).at(505, 418).inMenuOf(content_);
+  if (auto offer = createMembershipOffer(mode_.staked)) placeButton(offer).at(505, 418).inMenuOf(content_);
 }

@@ -11,6 +11,10 @@
 #include "Models/UserModel.h"
 #include "Platform/Engine/Text/RichText.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/SeatEvents.h"
+#include "Records/PropIds.h"
+#include "Records/PropOffer.h"
+#include "UI/Buttons/ImageButton.h"
 #include "UI/Players/Head.h"
 
 using namespace engine;
@@ -65,28 +69,42 @@ RefPtr<Node> createMoneyLine(const HandOutcome& outcome, bool withBeans) {
   return line;
 }
 
-RefPtr<Node> createRoomRateNode(int feeCharged, int roomCost) {
+RefPtr<Node> createRoomRateNode(int feeCharged, int roomCost, RoomRateLook look) {
   const VIPModel* membership = models().getVIPModel();
   const bool offered = AppProtection::getInstance()->isShowVIP();
   auto line = create<RichText>();
   constexpr Color FEE_INK{255, 222, 0}, FULL_PRICE_INK{255, 228, 0};
+  const float textSize = membership->getInVIPDay() ? look.freeDayTextSize : 20;
   const auto addAmount = [&](const char* before, int amount, const char* after, float size, Color ink) {
-    line->addText(before, 20);
+    line->addText(before, textSize);
     line->addText(std::to_string(amount), size, ink);
-    line->addText(after, 20);
+    line->addText(after, textSize);
   };
 
   if (!membership->getInVIPDay()) {
-    addAmount("房费", feeCharged, "豆", 20, FEE_INK);
+    addAmount(look.caption, feeCharged, "豆", 20, FEE_INK);
     if (membership->getInDiscountsDay() && offered && membership->getMyVIPValid())
       addAmount("(原价", roomCost, "豆)", 20, FULL_PRICE_INK);
   } else if (offered && membership->getMyVIPValid()) {
-    line->addText("会员免房费", 20);
+    line->addText("会员免房费", textSize);
   } else if (offered) {
     // On the members' day the fee that a member would not pay stands out.
     addAmount("房间费", feeCharged, "豆，会员免房费", 24, FEE_INK);
   }
   return line;
+}
+
+RefPtr<ImageButton> createMembershipOffer(bool staked) {
+  const VIPModel* membership = models().getVIPModel();
+  if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || !staked) return nullptr;
+  if (!membership->getInVIPDay() && !membership->getInDiscountsDay()) return nullptr;
+  const char* picture = membership->getInVIPDay() ? "vip/icon_dredge_vip_horizontal.png" : "vip/icon_disconts_vip.png";
+  return create<ImageButton>(
+      picture,
+      [] {
+        dispatchEvent(NTF_SHOW_BUY_VIP, {PropId::MonthVip, 1});
+      },
+      30, 30);
 }
 
 RefPtr<Node> createPrivyCard(bool staked) {

@@ -16,6 +16,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float LINE_X = 25, HORN_GAP = 8;
+
 /// The usage report of a tap on the marquee.
 constexpr int REPORT_OPEN_HORNS = 2009;
 
@@ -108,8 +110,15 @@ ScrollNotice::ScrollNotice(SCROLLNOTICEPOSITION position) : position_(position) 
       {.began = [margin](const Touch& touch) { return margin->isShown() && margin->covers(touch.location); },
        .swallows = position != SCROLLNOTICEPOSITION::Table});
   place(create<TintButton>(group({area.width, area.height + 20}), openHornWindow)).inMenuOf(root);
-  place(sprite("icon/icon_horn.png")).anchor(Anchor::Left).at(layout.iconX - area.width / 2, 0).in(root);
-  line_ = place(create<SingleLine>(layout.textWidth + 50, layout.fontSize)).at(25, 0).in(root);
+  Node* horn = place(sprite("icon/icon_horn.png")).anchor(Anchor::Left).at(layout.iconX - area.width / 2, 0).in(root);
+  // The line begins after the horn, and ends within the bar.
+  float width = static_cast<float>(layout.textWidth + 50), x = LINE_X;
+  const float free = horn->box().right() + HORN_GAP;
+  if (x - width / 2 < free) {
+    width = std::min(width, background->width() / 2 - HORN_GAP - free);
+    x = free + width / 2;
+  }
+  line_ = place(create<SingleLine>(static_cast<int>(width), layout.fontSize)).at(x, 0).in(root);
   setVisible(position != SCROLLNOTICEPOSITION::Table);
 }
 

@@ -22,11 +22,11 @@ PropIcon::PropIcon(int propId, int iconId) : propId_(propId) {
   listenToTouches({.ended = [](const Touch&) { PropTipDec::getInstance()->hideTip(); }, .swallows = false});
 }
 
-void PropIcon::showTip() { PropTipDec::getInstance()->setDecTip(propId_, this, width() / 2); }
+void PropIcon::showTip(float top) { PropTipDec::getInstance()->setDecTip(propId_, this, width() / 2, top); }
 
 PropTipDec* PropTipDec::getInstance() { return sharedNode<PropTipDec>(); }
 
-void PropTipDec::setDecTip(int propId, Node* parent, float x) {
+void PropTipDec::setDecTip(int propId, Node* parent, float x, float top) {
   constexpr float WIDTH = 243, FONT_SIZE = 20, LINE_PITCH = 28;
   const bool wasShown = shownProp_ == propId && isRunning();
   hideTip();
@@ -38,7 +38,7 @@ void PropTipDec::setDecTip(int propId, Node* parent, float x) {
       description, static_cast<int>(Label::measure("正正正正正正正正正正", FONT_SIZE)), FONT_SIZE);
   const Size size{WIDTH, description.empty() ? 84 : LINE_PITCH * lines.size() + 24};
   Node* bubble =
-      place(nineSlice("bg/bg_prop_white_scale9.png", size, {243, 24, 0, 1})).anchor(Anchor::Top).at(x, 34).in(this);
+      place(nineSlice("bg/bg_prop_white_scale9.png", size, {243, 24, 0, 1})).anchor(Anchor::Top).at(x, top).in(this);
   Point corner{(WIDTH - Label::measure(lines.front(), FONT_SIZE)) / 2, size.height - 18};
   for (const std::string& line : lines) {
     place(label(line, FONT_SIZE, {140, 60, 33})).anchor(Anchor::TopLeft).at(corner).in(bubble);

@@ -11,7 +11,9 @@ class PropIcon : public engine::Node {
   /// An `iconId` other than -1 chooses the picture in the prop's place.
   explicit PropIcon(int propId, int iconId = -1);
 
-  void showTip();
+  /// The bubble hangs from `top`, in the icon's own units: by default from its middle.
+  void showTip(float top = DEFAULT_TIP_TOP);
+  static constexpr float DEFAULT_TIP_TOP = 34;
 
  private:
   int propId_;
@@ -23,7 +25,7 @@ class PropTipDec : public engine::Node {
   static PropTipDec* getInstance();
 
   /// Asking again for the prop that is shown closes the bubble.
-  void setDecTip(int propId, Node* parent, float x);
+  void setDecTip(int propId, Node* parent, float x, float top = PropIcon::DEFAULT_TIP_TOP);
   void hideTip();
 
  private:

@@ -224,7 +224,7 @@ TEST_F(PrivyRooms, TheFriendButtonFollowsTheMenuStateAndAPlayerWithoutASeatSpeak
 TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
   create({.playtype = 1, .btmoney = 100});
   models().setTableMode(registry().createTableMode(ROOMTYPE::Privy));
-  // Seat 0 holds a bot; the stand-in's seats are real ones.
+  // Seat 2 holds a bot; the stand-in's seats are real ones.
   const auto mySeat = [] { return models().getTableModel()->getMyRealSeat(); };
   dispatchEvent(EVT_PRIVY_SIT_DOWN, 1);
   until([&] { return mySeat() == 1; }, "seat 1");
@@ -237,8 +237,8 @@ TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
   until([&] { return privy().getCurrRealSeat() == NO_SEAT && mySeat() == NO_SEAT; }, "standing");
   settle();
   EXPECT_EQ(privy().getLastRealSeat(), 3);
-  dispatchEvent(EVT_PRIVY_SIT_DOWN, 3);  // still turned as from seat 3
-  until([&] { return mySeat() == 2; }, "seat 2");
+  dispatchEvent(EVT_PRIVY_SIT_DOWN, 1);  // still turned as from seat 3
+  until([&] { return mySeat() == 0; }, "seat 0");
   settle();
   for (int outside : {4, -1}) dispatchEvent(EVT_PRIVY_SIT_DOWN, outside);
   dispatchEvent(EVT_READY);
@@ -253,7 +253,7 @@ TEST_F(PrivyRooms, SeatRequestsCarryTheRealSeatAsTheTableIsTurned) {
     EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing()) << "a ready player's tap shows no overlay";
   }
   settle();
-  EXPECT_THAT(seatRequests(), ElementsAre("sit 1", "sit 2", "move 3"));
+  EXPECT_THAT(seatRequests(), ElementsAre("sit 1", "sit 0", "move 3"));
 }
 
 TEST_F(PrivyRooms, ALaunchLinkJoinsItsRoomOnceAndADamagedOneIsForgotten) {

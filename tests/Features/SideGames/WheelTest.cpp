@@ -117,6 +117,24 @@ TEST_F(Wheel, AFreeSpinIsRefusedWhileItCountsDownAndAcceptedOnceTheCountdownHasE
   tap(START);
   until([&] { return !spins().empty(); }, "the free spin");
   EXPECT_EQ(spins()[0]["type"], "1");
+  // The next free spin is hours away: the countdown shows the hours.
+  until(
+      [&] {
+        for (const support::Sight& sight : list())
+          if (sight.name == "04:00:00" || sight.name.starts_with("03:59:")) return true;
+        return false;
+      },
+      "the countdown of hours", 20);
+  EXPECT_FALSE(shows("239:59"));
+}
+
+// The cells light up one by one after a change of stakes; a start meanwhile is taken, and shows them all.
+TEST_F(Wheel, AStartRightAfterAChangeOfStakesSpins) {
+  open();
+  tap("bet/text_2_up.png");
+  tap(START);
+  until([&] { return !spins().empty(); }, "the spin");
+  EXPECT_EQ(spins()[0]["type"], "2");
 }
 
 TEST_F(Wheel, TooFewCoinsOfferTheTopUpAndSendNothing) {

@@ -71,6 +71,10 @@ TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   openWindowFromTheHall();
   gallery("invitations_packets");
   EXPECT_TRUE(shows("红包一起享"));
+  const auto id = find("星柚号"), nick = find("昵称"), games = find("游戏局数");
+  ASSERT_TRUE(id && nick && games);
+  EXPECT_FLOAT_EQ(nick->box.center().y, id->box.center().y) << "the column heads stand on one line";
+  EXPECT_FLOAT_EQ(games->box.center().y, id->box.center().y);
   EXPECT_TRUE(shows("常胜将军"));
   EXPECT_TRUE(shows("小橘子"));
   EXPECT_TRUE(shows(std::to_string(models().getUserModel()->getMyUserId())));

@@ -78,6 +78,18 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
     EXPECT_EQ(lastKind(), tab.kind) << tab.title;
     EXPECT_EQ(window->valueLabel()->text(), tab.ownValue) << tab.title;
     EXPECT_TRUE(shows(tab.shown)) << tab.title;
+    // A button in the tip stands in its gap of blanks, clear of the words on both sides.
+    const std::string text = window->tip()->text();
+    const std::size_t gap = text.find(' '), after = text.find_first_not_of(' ', gap);
+    for (const engine::Node* button : {static_cast<const engine::Node*>(window->buyBtn())}) {
+      if (!button->isShown() || gap == std::string::npos) continue;
+      const float left = window->tip()->worldBox().x, fit = window->tip()->worldBox().width / window->tip()->width();
+      const engine::Rect box = button->worldBox();
+      EXPECT_GE(box.x, left + engine::Label::measure(text.substr(0, gap), window->tip()->fontSize()) * fit)
+          << tab.title;
+      EXPECT_LE(box.right(), left + engine::Label::measure(text.substr(0, after), window->tip()->fontSize()) * fit)
+          << tab.title;
+    }
     gallery(std::string("rankings-") + tab.kind);
   }
   ASSERT_EQ(window->list()->content()->children().size(), 2u);

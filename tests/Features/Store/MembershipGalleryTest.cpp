@@ -81,6 +81,22 @@ TEST_P(MembershipGallery, EveryWindowInEachState) {
   }
 
   vip()->setVIPInfo(NON_MEMBER);
+  // The last level's column stays clear of the table's scroll bar.
+  openWindow(VIPPrivilegeInShopDialog::MEDIATOR);
+  until([&] { return top<VIPPrivilegeInShopDialog>() != nullptr; }, "the privileges");
+  wait(0.5f);
+  const auto bar = find("bg/bg_common_blue_slide.png");
+  ASSERT_TRUE(bar);
+  // Ten units of the dialog, whose table is 445 high.
+  const float margin = 10 * bar->box.height / 445;
+  for (const support::Sight& sight : list()) {
+    const bool cell = sight.isText || sight.name == "common/btn_check.png" || sight.name.starts_with("vip/");
+    const bool beside = sight.box.y < bar->box.top() && sight.box.top() > bar->box.y;
+    if (cell && beside && sight.box.x < bar->box.x && sight.box.right() + margin > bar->box.x)
+      ADD_FAILURE() << "the scroll bar cuts " << sight.name;
+  }
+  back();
+  until([&] { return top<VIPPrivilegeInShopDialog>() == nullptr; }, "the privileges closed");
   look<VIPPrivilegeInShopDialog>(
       "privileges", [] { openWindow(VIPPrivilegeInShopDialog::MEDIATOR); }, back);
   look<BaseDialog>(

@@ -106,6 +106,10 @@ TEST_F(MembershipPurchase, TheTimeThatAYearLacksIsOfferedUpToElevenMonths) {
   gallery("membership-purchase-year-card");
   EXPECT_TRUE(shows("您只需再购买2年会员即可成为尊贵的4级年会员"));
   EXPECT_TRUE(shows("shop/shop_vip_ribbon.png"));
+  // The ribbon runs along the card's lower edge, below the card's own words.
+  const auto ribbon = find("shop/shop_vip_ribbon.png"), card = find("props/icon_prop_vip_year.png");
+  ASSERT_TRUE(ribbon && card);
+  EXPECT_LT(ribbon->box.center().y, card->box.y + card->box.height * 0.1f);
   for (int tap = 0; tap < 12; ++tap) this->tap("common/icon_add.png");
   wait(0.3f);
   EXPECT_EQ(dialog()->purchase()->count(), 14);

@@ -173,6 +173,20 @@ TEST_F(OfflineHandTest, AFailedThrowIsShownReplacedAndPaidFor) {
   EXPECT_THAT(events.take(), ElementsAre("NTF_PLAY 2 SQ", "NTF_SCORE_CHANGE 10"));
 }
 
+// Whatever else has touched the model, a trick without a winner leaves no turn open for a seat that is none.
+TEST_F(OfflineHandTest, ATrickWithoutAWinnerOpensNoTurnForANonSeat) {
+  dealAndBury(0, {"S3 C45", "S678", "S9TJ", "SAKQ"});
+  EventWrapper meddler;
+  meddler.addEventListener(NTF_FOLLOW, [](const ZZPLAYSEQS& play) {
+    if (play.seatId == 3) model().setSeatMax(NO_SEAT);
+  });
+  events.watch(NTF_PLAY);
+  send(EVT_PLAY, "S3");
+  wait(30);
+  EXPECT_THAT(events.take(), ElementsAre("NTF_PLAY"));
+  EXPECT_FALSE(game->hand().openTurn());
+}
+
 TEST_F(OfflineHandTest, TheLastTrickPlaysItselfAndTheDefendersDigOutTheBottom) {
   deal(PLAYTYPE::Classic, 1, {"SA", "SK", "ST", "S5"}, "D55TT3467");
   events.watch(NTF_TOKEN, NTF_GAME_RESULT);

@@ -137,6 +137,21 @@ TEST_F(WireTest, AGarbledBodyIsDroppedButAnIncompleteOneIsDelivered) {
   EXPECT_THAT(tell(0x02010004), ElementsAre("ready true 0"));
 }
 
+// An answer that the player waits for ends the wait when it cannot be read, or when it does not come in time.
+TEST_F(WireTest, AnAwaitedAnswerThatIsGarbledOrLateEndsTheWait) {
+  app->gameService->SendReady();
+  nextFrame();
+  EXPECT_THAT(tell(frame(0x02010004, hex("08"), 9)), ElementsAre("EVT_COMMON_ERROR_CODE -10"));
+  EXPECT_THAT(tell(0x02010004), ElementsAre("ready true 0"));
+
+  app->gameService->SendLeaveGame();
+  nextFrame();
+  wait(14);
+  EXPECT_THAT(happened(), IsEmpty());
+  wait(2);
+  EXPECT_THAT(happened(), ElementsAre("EVT_COMMON_ERROR_CODE -10"));
+}
+
 TEST_F(WireTest, RejoinsReportTheLastSequenceNumber) {
   tell(frame(0x0401ffff, "", 5) + frame(0x02010000));
   app->gameService->SendRejoinGame(5, "k", 7, 2);

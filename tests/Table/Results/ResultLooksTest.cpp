@@ -158,12 +158,22 @@ TEST_P(ResultLooks, Novice) {
   ZZGAMERESULT won = sample::result(true);
   sample::setScore(30);
   open<GreenHandResultLayer>(won, 4.5);
-  look("result_novice_won", {"继续", "换桌", "+2400", "积分+6", "txt/txt_win.png", "bg/bg_result_victory_head.png"});
+  look("result_novice_won", {"继续", "换桌", "+2400", "积分+6", "txt/txt_win.png", "bg/bg_head_victory.png"});
 
   const ZZGAMERESULT lost = sample::result(false);
   sample::setScore(8);
   open<GreenHandResultLayer>(lost, 4.5);
   look("result_novice_lost", {"继续", "换桌", "-2400", "积分-6"});
+
+  // In the middle of a run, with the offer of a members' free day beside the fee.
+  models().getVIPModel()->setVIPConfigInfo({.isindays = true});
+  ZZGAMERESULT running = sample::result(false);
+  running.temporary = 1;
+  open<GreenHandResultLayer>(running, 4.5);
+  look("result_novice_intermediate", {"-2400", "房间费", "vip/icon_dredge_vip_horizontal.png"});
+  models().getVIPModel()->setVIPConfigInfo({.isdiscday = true});
+  open<GreenHandResultLayer>(won, 4.5);
+  look("result_novice_discount_day", {"继续", "+2400", "vip/icon_disconts_vip.png"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultLooks, testing::ValuesIn(support::SCREEN_SIZES));

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Scene/Animation.h"
 #include "Records/Events/ResultEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/PropIds.h"
@@ -357,7 +360,8 @@ class NoviceResult : public ResultTest<GreenHandResultLayer> {
 TEST_F(NoviceResult, ItGoesOnOrDealsAgainAndOffersNeitherInTheMiddleOfARun) {
   ZZGAMERESULT result = sample::result(true);
   open(result, Reopened);
-  EXPECT_TRUE(shows("房费"));
+  EXPECT_TRUE(shows("房间费"));
+  EXPECT_FALSE(shows("房费"));
   tap("继续");
   tap("换桌");
   tap("button/btn_arrow_back_yellow.png");
@@ -366,6 +370,34 @@ TEST_F(NoviceResult, ItGoesOnOrDealsAgainAndOffersNeitherInTheMiddleOfARun) {
   result.temporary = 1;
   open(result, Intermediate);
   EXPECT_FALSE(shows("继续") || shows("换桌"));
+  const auto mascots = all<engine::Animation>();
+  EXPECT_TRUE(std::ranges::any_of(mascots, [](const engine::Animation* mascot) { return mascot->isVisible(); }))
+      << "the mascot stays";
+}
+
+TEST_F(NoviceResult, OnAMembersDayANonMemberIsOfferedTheMembership) {
+  events.watchData(NTF_SHOW_BUY_VIP, [](const PropOffer& order) { return order.propId; });
+  const struct {
+    ZZVIPCONFIGINFO day;
+    const char* offer;
+  } cases[] = {{{.isindays = true}, "vip/icon_dredge_vip_horizontal.png"},
+               {{.isdiscday = true}, "vip/icon_disconts_vip.png"},
+               {{}, nullptr}};
+  for (const auto& [day, offer] : cases) {
+    models().getVIPModel()->setVIPConfigInfo(day);
+    open(sample::result(false), Reopened);
+    for (const char* picture : {"vip/icon_dredge_vip_horizontal.png", "vip/icon_disconts_vip.png"})
+      EXPECT_EQ(shows(picture), offer && picture == std::string_view(offer)) << picture;
+    if (!offer) continue;
+    tap(offer);
+    EXPECT_THAT(events.take(), ElementsAre("NTF_SHOW_BUY_VIP 3001"));
+  }
+  models().getVIPModel()->setVIPConfigInfo({.isindays = true});
+  models().getVIPModel()->setVIPInfo({.viplevel = 2, .viptype = 2, .vipendtime = "2024-07-03 12:00:00"});
+  ASSERT_TRUE(models().getVIPModel()->getMyVIPValid());
+  open(sample::result(false), Reopened);
+  EXPECT_FALSE(shows("vip/icon_dredge_vip_horizontal.png")) << "a member";
+  EXPECT_TRUE(shows("会员免房费"));
 }
 
 TEST_F(NoviceResult, AWinOfManyPointsIsNamedOnTheBanner) {
@@ -380,7 +412,7 @@ TEST_F(NoviceResult, AWinOfManyPointsIsNamedOnTheBanner) {
 }
 
 TEST_F(NoviceResult, AWinsWinningsAndWordStandOnItsVictoryHead) {
-  constexpr char HEAD[] = "bg/bg_result_victory_head.png";
+  constexpr char HEAD[] = "bg/bg_head_victory.png";
   open(sample::result(true), Reopened);
   const std::vector<support::Sight> sights = list();
   const auto drawn = [&](std::string_view target) {
@@ -394,8 +426,8 @@ TEST_F(NoviceResult, AWinsWinningsAndWordStandOnItsVictoryHead) {
     ASSERT_NE(over, sights.end()) << piece;
     EXPECT_GT(over, head) << piece << " is under the head";
   }
-  // The winnings lie on its ribbon.
-  for (const char* text : {"闲家50分", "+2400"}) EXPECT_EQ(head->box.overlap(find(text)->box), find(text)->box) << text;
+  // Its ribbon stands behind the banner's word, over the sheet.
+  EXPECT_GT(head->box.center().y, find("bg/bg_result_common_red.png")->box.top());
 
   open(sample::result(false), Reopened);
   EXPECT_FALSE(shows(HEAD));

@@ -34,6 +34,9 @@ using namespace engine;
 
 namespace {
 
+/// The line of a card that counts what is left, and its size.
+constexpr float COUNT_Y = 107, COUNT_FONT = 16;
+
 constexpr int REPORT_OPEN = 1140;
 constexpr int COLUMNS = 4;
 constexpr float COLUMN_GAP = 32, ROW_GAP = 20, BOTTOM_MARGIN = 15;
@@ -164,7 +167,7 @@ RefPtr<Node> UserPropLayer::createSprite(int id) {
       place(create<PropIcon>(id)).anchor(Anchor::Center).scale(0.8f).at(size.width / 2, size.height / 2 + 40).in(face);
   icons_.emplace_back(id, icon);
   if (!isTimed(id))
-    place(label(fmt::format("剩余{}个", std::max(held.num, 0)), 16, INK)).at(size.width / 2, 107).in(face);
+    place(label(fmt::format("剩余{}个", std::max(held.num, 0)), COUNT_FONT, INK)).at(size.width / 2, COUNT_Y).in(face);
   if (id == PropId::KickCard) {
     Node* badge = place(sprite("vip/icon_vip_has.png")).in(face);
     badge->setPosition({badge->width() / 2 - 10, size.height - 15});
@@ -173,7 +176,9 @@ RefPtr<Node> UserPropLayer::createSprite(int id) {
   const bool paused = held.frozen && held.time > 0;
   if (isTimed(id)) {
     const int left = models().getPropsModel()->getPropTimeLeft(id);
-    Label* time = place(label(util::TimeUtil::SecondsConvertoStrtime(left), 16, INK)).at(size.width / 2, 107).in(face);
+    Label* time = place(label(util::TimeUtil::SecondsConvertoStrtime(left), COUNT_FONT, INK))
+                      .at(size.width / 2, COUNT_Y)
+                      .in(face);
     timedCards_.push_back({id, left > 0, time});
     if (paused) place(create<ShieldNode>(size)).anchor(Anchor::BottomLeft).at(0, 0).z(5).in(face);
   }
@@ -197,14 +202,18 @@ RefPtr<Node> UserPropLayer::createTicketSprite(const PKMATCHTICKET& ticket) {
     Node* picture = place(group()).anchor(Anchor::Center).scale(0.8f).at(size.width / 2, size.height / 2 + 40).in(face);
     ImageLoader::getInstance()->loadImage(picture, ticket.iconeurl, {}, "common/bg_small_load.png");
   }
-  place(label(fmt::format("剩余{}个", std::max(ticket.num, 0)), 16, INK)).at(size.width / 2, 107).in(face);
+  place(label(fmt::format("剩余{}个", std::max(ticket.num, 0)), COUNT_FONT, INK)).at(size.width / 2, COUNT_Y).in(face);
   place(label("使用", 26, ACTION_INK)).at(size.width / 2, 22).in(face);
   return cardButton(face, [] { tip(TICKET_TIP); });
 }
 
+// The bubble hangs below the card's count or time left, so that it leaves them in sight.
 void UserPropLayer::onPropHelpClick(int propId) {
-  for (const auto& [shown, icon] : icons_)
-    if (shown == propId) icon->showTip();
+  for (const auto& [shown, icon] : icons_) {
+    if (shown != propId) continue;
+    const engine::Node* face = icon->parent();
+    icon->showTip(face ? icon->toLocal(face->toWorld({0, COUNT_Y - COUNT_FONT})).y : PropIcon::DEFAULT_TIP_TOP);
+  }
 }
 
 void UserPropLayer::onUpdateTimeProp() {

@@ -42,6 +42,8 @@ float bannerWidth() { return device().width / fitScale(); }
 NavigateBanner::NavigateBanner() : Node({bannerWidth(), HEIGHT}), menu_(place(menu()).in(this)) {
   setAnchor(Anchor::TopLeft);
   const bool online = models().getRemoteModel()->isOnline();
+  // The back button takes the place of the player's head, in front of his name.
+  menu_->setZ(1);
   if (online) {
     player_ = place(create<UserInfoPanel>()).at(24, 18).in(this);
     shakeIn(player_, PLAYER_RISE, 0.2f);

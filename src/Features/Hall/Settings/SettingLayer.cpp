@@ -222,8 +222,9 @@ void SettingLayer::addBottomRow() {
 void SettingLayer::setIsNew() {
   if (!updateButton_) return;
   static_cast<MenuItem*>(updateButton_)->setEnabled(false);
-  place(label("当前已是最新版本", 28, {255, 222, 0}))
-      .at(updateButton_->position() - Point(0, 59))
+  // In the dialog's own blue, between the button and the edge of the panel under it.
+  place(label("当前已是最新版本", 22, {13, 121, 199}))
+      .at(updateButton_->position() - Point(0, 50))
       .in(updateButton_->parent()->parent());
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "UI/Buttons/LabelButton.h"
 
@@ -149,6 +150,10 @@ void MatchDialogMeDiator::addObserver() {
   addEventListener(EVT_CLOSE_ALL_MATCH_DIALOGS, [this] { closeAllDialogs(); });
   addEventListener(EVT_SWITCH_USERS_RANK_DIALOG,
                    [this] { usersRank_ ? onCloseRankingDialog() : onOpenRankingDialog(); });
+  // The player's turn needs the buttons that the standings would cover.
+  addEventListener(NTF_OPTIONS, [this](const ZZOPTIONS& turn) {
+    if (usersRank_ && turn.process.seatId == ViewSeat::Self && !turn.options.empty()) onCloseRankingDialog();
+  });
   addEventListener(NTF_CREATE_MONEY_NOT_ENOUGH_LAYER, [this] { moneyNotEnough_.open(); });
   addEventListener(NTF_CLOSE_MONEY_NOT_ENOUGH_LAYER, [this] { moneyNotEnough_.close(); });
   addEventListener(NTF_CREATE_MATCH_CONGRALATE_RISE, [this] { rise_.open(); });

@@ -13,6 +13,7 @@
 #include "Records/Events/TableEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Table/Layers/GameLayer.h"
+#include "Table/Widgets/Cards/EightBottomCards.h"
 
 void NewUserGuideMediator::addObserver() {
   addEventListener(EVT_ADD_NEW_USER_GUIDE_LAYER, &NewUserGuideMediator::addGuideLayer);
@@ -22,6 +23,10 @@ void NewUserGuideMediator::addObserver() {
   addEventListener(EVT_ADD_NEW_USER_EMOTION, &NewUserGuideMediator::addEmotion);
   addEventListener(EVT_DELETE_NEW_USER_EMOTION, &NewUserGuideMediator::deleteEmotion);
   addEventListener(VIEW_USERINFO, [this](const ZZDETAILINFO& player) { layer_->showUserInfo(player); });
+  // The bottom turned up at the guide's end would show through the result, between its ribbon and its words.
+  addEventListener(NTF_OPEN_WINDOW, [this](const std::string& window) {
+    if (window == NewUserGuideGame::RESULT_WINDOW && layer_) layer_->getEightBottom()->setVisible(false);
+  });
   addEventListener(VIEW_USERINFO_CLOSE, [this] {
     layer_->removeUserInfo();
     models().getGameModel()->setShowUserInfo(false);

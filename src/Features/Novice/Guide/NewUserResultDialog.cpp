@@ -22,7 +22,9 @@ NewUserResultDialog::NewUserResultDialog() {
   const Size window = device().sizeDevice;
   const float scale = fitScale();
   place(sprite("bg/bg_girl_victory.png")).scale(scale).at(window.width * 0.26f, window.height * 0.5f).in(this);
-  place(sprite("bg/bg_head_victory.png")).scale(scale).at(window.width * 0.6f, window.height * 0.8f).in(this);
+  Node* head =
+      place(sprite("bg/bg_head_victory.png")).scale(scale).at(window.width * 0.6f, window.height * 0.8f).in(this);
+  place(label("胜 利", 46, {255, 246, 222})).centeredIn(head, {0, 6});
   place(sprite("bg/bg_label_victory.png")).scale(scale).at(window.width * 0.6f, window.height * 0.72f).in(this);
   place(label("恭喜您完成新手教程，快去游戏中大展身手吧！", 28, TEXT))
       .scale(scale)

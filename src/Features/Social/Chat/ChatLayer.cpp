@@ -228,10 +228,13 @@ void ChatLayer::sendChatMsg(int id, Kind kind) {
     app->gameService->SendChatMsg(id);
   } else if (!chatsFreely()) {
     toastOn(AppView::getInstance()->getLayer(AppView::LAYER_TIP), 300, "成为会员，可免费使用");
+    return dispatchEvent(VIEW_CHATLL_CLOSE);
   } else {
     app->gameService->SendChatVipMsg(id);
   }
   dispatchEvent(VIEW_CHATLL_CLOSE);
+  // The table's chat button rests through the pause between two messages, for those who keep it.
+  if (!chatsFreely()) dispatchEvent(NTF_CHAT_UNCLICK_COUNTDOWN);
 }
 
 void ChatLayer::sendHorn() {

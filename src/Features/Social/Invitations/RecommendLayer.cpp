@@ -145,7 +145,8 @@ void RecommendLayer::addFriends() {
   const float top = panel->height() - 47;
   place(label("领取红包成功条件：1、好友正确填写你的红包口令  2、好友游戏累计玩5局", 22, BLUE)).at(462, 17).in(panel);
   place(label("星柚号", 28, BLUE)).at(109, top).in(panel);
-  place(label("昵称", 28, BLUE)).anchor({0, 0}).at(423, top).in(panel);
+  // The three heads stand on one line, each over the middle of its column.
+  place(label("昵称", 28, BLUE)).at(453.5f, top).in(panel);
   place(label("游戏局数", 28, BLUE)).at(705, top).in(panel);
   for (float x : {304.f, 603.f}) place(rule({2, 43})).at(x, top - 6).in(panel);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,10 @@ constexpr int REPORT_SCORE = 1222, REPORT_WEALTH = 1223, REPORT_VIP = 1224, REPO
 constexpr int DOUBLE_SCORE_CARD = 1009, MEMBERSHIP = 3001, CHEAP_COINS = 5000, BONUS_PRIVILEGE = 2;
 constexpr float TIP_FONT = 22;
 constexpr char SCORE_TIP_HEAD[] = "积分榜每日零点刷新显示所有玩家等级积分，";
+constexpr char SCORE_TIP_TAIL[] = "双倍积分卡享受双倍积分";
 constexpr int SCORE_TIP_GAP = 17, MEMBERSHIP_TIP_GAP = 24;
-const std::string SCORE_TIP = SCORE_TIP_HEAD + std::string(SCORE_TIP_GAP, ' ') + "双倍积分卡享受双倍积分";
+/// Between a button in the tip's gap and the words beside it.
+constexpr float BUTTON_MARGIN = 8;
 const std::string TALENT_TIP =
     "星人榜每日零点刷新，名次相同则按照星柚号大小顺序排名，上榜即获得星人挂件" + std::string(19, ' ');
 
@@ -252,8 +256,16 @@ void RankLayer::onReset(int tab) {
 }
 
 void RankLayer::showScoreTip() {
-  tip_->setText(SCORE_TIP);
-  buyBtn_->setX(gapCentre(SCORE_TIP_HEAD, SCORE_TIP_GAP));
+  const int blanks = blanksFor(buyBtn_, SCORE_TIP_GAP);
+  tip_->setText(SCORE_TIP_HEAD + std::string(blanks, ' ') + SCORE_TIP_TAIL);
+  buyBtn_->setX(gapCentre(SCORE_TIP_HEAD, blanks));
+}
+
+// The gap is wide enough for the button and a margin on each side.
+int RankLayer::blanksFor(const Node* button, int fewest) {
+  const float blank = Label::measure(" ", TIP_FONT);
+  const float needed = button->width() * button->scaleX() + 2 * BUTTON_MARGIN;
+  return std::max(fewest, static_cast<int>(std::ceil(needed / blank)));
 }
 
 void RankLayer::applyMembershipTip(int tab) {
@@ -268,8 +280,9 @@ void RankLayer::applyMembershipTip(int tab) {
     return;
   }
   const char* head = wealth ? "财富榜每日零点刷新展示所有玩家财富等级，" : "充值榜按月末计算最终排名发放奖励，";
-  tip_->setText(head + std::string(MEMBERSHIP_TIP_GAP, ' ') + "充值最高多得30%");
-  vipBtn_->setPosition({gapCentre(head, MEMBERSHIP_TIP_GAP), 22});
+  const int blanks = blanksFor(vipBtn_, MEMBERSHIP_TIP_GAP);
+  tip_->setText(head + std::string(blanks, ' ') + "充值最高多得30%");
+  vipBtn_->setPosition({gapCentre(head, blanks), 22});
   vipBtn_->setVisible(AppProtection::getInstance()->isShowVIP());
 }
 

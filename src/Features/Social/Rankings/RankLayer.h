@@ -56,6 +56,7 @@ class RankLayer : public util::ModalLayer, public EventWrapper {
   void applyMembershipTip(int tab);
   /// Where the buttons on the tip stand: the middle of the blanks after `head`.
   float gapCentre(std::string_view head, int blanks) const;
+  static int blanksFor(const engine::Node* button, int fewest);
   void fillRows(int kind);
   /// `x` of the label that follows `before`, `gap` after its right end.
   static float after(const engine::Node* before, float gap);

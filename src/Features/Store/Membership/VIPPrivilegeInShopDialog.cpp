@@ -37,7 +37,8 @@ constexpr std::array<const char*, VIPPrivilegeInShopDialog::ROWS> TITLES{
     "充豆多送",   "签到多得", "救济金多得",       "会员表情", "超级表情",   "踢人",
     "自动标绝门", "会员任务", "自定义头像",       "暂停计时", "查看录像"};
 
-float columnX(int column) { return 67 + 114.f * column; }
+/// The last column ends clear of the scroll bar at the table's right edge.
+float columnX(int column) { return 62 + 110.f * column; }
 
 }  // namespace
 

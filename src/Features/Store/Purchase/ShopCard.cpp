@@ -27,10 +27,20 @@ std::string description(const ZZSHOPITEMINFO& item, int count, bool yearUpgrade)
 void addPicture(const ZZSHOPITEMINFO& item, Point at, Node* parent) {
   const std::string picture =
       item.icon != -1 ? config::getPropIconFileByIconId(item.icon) : config::getPropIconFile(item.buypropid);
-  const bool year = isYearCard(item);
-  if (year) place(sprite("shop/shop_vip_ribbonside.png")).at(at).in(parent);
-  place(sprite(picture)).scale(year ? 0.85f : 1.0f).at(at).in(parent);
-  if (year) place(sprite("shop/shop_vip_ribbon.png")).at(at).in(parent);
+  if (!isYearCard(item)) {
+    place(sprite(picture)).at(at).in(parent);
+    return;
+  }
+  // The year card's ribbons run along its lower edge, below the card's words; card and ribbon stay centred on `at`.
+  constexpr float CARD_SCALE = 0.85f, OVERLAP = 14, SIDE_RISE = 4;
+  RefPtr<Sprite> card = sprite(picture);
+  RefPtr<Sprite> ribbon = sprite("shop/shop_vip_ribbon.png");
+  const float cardHeight = card->height() * CARD_SCALE, ribbonHeight = ribbon->height();
+  const float total = cardHeight + ribbonHeight - OVERLAP;
+  const float ribbonY = at.y - total / 2 + ribbonHeight / 2;
+  place(sprite("shop/shop_vip_ribbonside.png")).at(at.x, ribbonY + SIDE_RISE).in(parent);
+  place(card).scale(CARD_SCALE).at(at.x, at.y + total / 2 - cardHeight / 2).in(parent);
+  place(ribbon).at(at.x, ribbonY).in(parent);
 }
 
 }  // namespace shop_card

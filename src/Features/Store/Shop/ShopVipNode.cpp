@@ -27,6 +27,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float ICON_RISE = 24, YEAR_ICON_RISE = 40;
+
 constexpr Size LIST{990, 425};
 constexpr float LIST_HEIGHT = 431, CARD_Y = 115, OVERLAP = 25, CARD_SHIFT = 17;
 constexpr float GIFT_PITCH = 120, PAGE_PITCH = 120;
@@ -88,10 +90,14 @@ ShopVipItem::ShopVipItem(const ZZSHOPITEMINFO& item) : item_(item) {
   Sprite* card = place(sprite("shop/shop_vip_base.png")).anchor(Anchor::BottomLeft).in(this);
   setSize(card->size());
   const bool year = isYearCard(item);
-  if (year) place(sprite("shop/shop_vip_ribbonside.png")).at(width() / 2, height() / 2 - 30).in(this);
-  icon_ =
-      place(create<PropIcon>(item.buypropid, item.icon)).scale(0.95f).anchor(Anchor::Center).centeredIn(this, {0, 24});
-  if (year) place(sprite("shop/shop_vip_ribbon.png")).at(width() / 2, height() / 2 - 34).in(this);
+  // The year card stands higher, so that its ribbon runs below the card's words rather than over them.
+  const float iconRise = year ? YEAR_ICON_RISE : ICON_RISE;
+  if (year) place(sprite("shop/shop_vip_ribbonside.png")).at(width() / 2, height() / 2 - 38).in(this);
+  icon_ = place(create<PropIcon>(item.buypropid, item.icon))
+              .scale(0.95f)
+              .anchor(Anchor::Center)
+              .centeredIn(this, {0, iconRise});
+  if (year) place(sprite("shop/shop_vip_ribbon.png")).at(width() / 2, height() / 2 - 42).in(this);
   place(styledLabel(item.name, "txt/fnt_blue_4.fnt")).anchor(Anchor::Top).at(width() / 2, height() - 18).in(this);
   listenToTouches({.began = [](const Touch&) { return true; },
                    .ended =

@@ -92,6 +92,11 @@ Point OfflineUserInfoLayer::addHeading(Point iconPosition, std::string_view icon
 
 void OfflineUserInfoLayer::addBestDigOut(const ZZOFFLINERECORD& record) {
   const Point at = addHeading({71, 172}, "offlineuserinfo/icon_digout_seq.png", "抠底最大牌型：");
+  // Before the first dig-out, the heading says so rather than standing over nothing.
+  if (record.max_mul_dig_out.empty()) {
+    place(label("暂无", 30, DialogInk::Orange)).anchor(Anchor::Left).at(at).in(summary_);
+    return;
+  }
   auto cards = create<CardSet>(Card::SIZETYPE::Small, CardSet::DIRECTION::Left, Size(400, 60));
   cards->updateSeqs(record.max_mul_dig_out);
   place(cards).anchor(Anchor::Left).at(at).in(summary_);

@@ -138,6 +138,12 @@ void MatchTableChannel::OnMatchTableAck(const ACKMatchTable& message) {
   explainRefusal(message.resultid());
 }
 
+void MatchTableChannel::OnMatchTableAckLost() {
+  models().getRoomModel()->setMatchTableResponding(false);
+  models().getOnlineModel()->setGameAutoReady(false);
+  dispatchEvent(NTF_READY_FAILD);
+}
+
 void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
   engine::log("MatchTableChannel::OnNTFMatchTable resultid={} roomid={} tableid={} seatid={} money={}",
               message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());

@@ -12,5 +12,7 @@ class MatchTableChannel : public engine::Object {
   friend class MatchTableService;
 
   void OnMatchTableAck(const ACKMatchTable& message);
+  /// The answer came unreadable or not at all: the request ends as a refused one, without a reason.
+  void OnMatchTableAckLost();
   void OnNTFMatchTable(const NTFMatchTable& message);
 };

@@ -9,6 +9,8 @@ class CommonService : public engine::Object {
   void Configure(GameSocketProxy& proxy, MsgService& msgService);
   /// Drops every request that waits for the connection, those of the other services too.
   void ClearStandbyMsg();
+  /// The answer to one of its requests came unreadable, or not at all while the player waited for it.
+  virtual void OnAnswerLost(MsgId) {}
 
  protected:
   /// Registers the messages that the service expects.
@@ -29,6 +31,15 @@ class ChannelService : public CommonService {
   void setDelegate(WeakRef<Channel> channel) { delegate_ = std::move(channel); }
 
  protected:
+  /// With `lost`, the channel hears of an answer that was lost, to end what waited for it.
+  template <class Message>
+  void route(GameSocketProxy& proxy, MsgId id, void (Channel::*handler)(const Message&), void (Channel::*lost)()) {
+    route(proxy, id, handler);
+    lost_.emplace(id, [service = WeakRef<ChannelService>(this), lost] {
+      if (!service) return;
+      if (const RefPtr<Channel> channel = service->delegate_.get()) (channel.get()->*lost)();
+    });
+  }
   template <class Message>
   void route(GameSocketProxy& proxy, MsgId id, void (Channel::*handler)(const Message&)) {
     proxy.RegisterMsg<Message>(id, [service = WeakRef<ChannelService>(this), handler](const Message& message) {
@@ -38,6 +49,11 @@ class ChannelService : public CommonService {
     });
   }
 
+  void OnAnswerLost(MsgId id) override {
+    if (const auto found = lost_.find(id); found != lost_.end()) found->second();
+  }
+
  private:
   WeakRef<Channel> delegate_;
+  std::map<MsgId, std::function<void()>> lost_;
 };

@@ -5,7 +5,7 @@
 #include "Platform/Engine/Base/Log.h"
 
 void MatchTableService::ConfigureMsgs(GameSocketProxy& proxy) {
-  route(proxy, MsgId::ACKMatchTable, &MatchTableChannel::OnMatchTableAck);
+  route(proxy, MsgId::ACKMatchTable, &MatchTableChannel::OnMatchTableAck, &MatchTableChannel::OnMatchTableAckLost);
   route(proxy, MsgId::NTFMatchTable, &MatchTableChannel::OnNTFMatchTable);
 }
 

@@ -19,6 +19,7 @@ void GameSocketProxy::Reset() {
   seqUpdates_.clear();
   onConnected_ = nullptr;
   onClosed_ = nullptr;
+  onHeard_ = nullptr;
   lastSeqId_ = 0;
 }
 
@@ -46,9 +47,11 @@ void GameSocketProxy::OnProcessMsg(const tagMSGHEADER& header, std::string_view 
 
   const auto entry = registry_.find(header.msgId);
   if (entry == registry_.end()) return;
-  if (CWorkQueue::Call delivery = entry->second(body)) {
-    workQueue_->PushItem(std::move(delivery));
-  } else {
+  CWorkQueue::Call delivery = entry->second(body);
+  if (!delivery)
     engine::log("GameSocketProxy::OnProcessMsg >>> Malformed Body[ID=0x{:08X}]", std::uint32_t(header.msgId));
-  }
+  workQueue_->PushItem([this, id = header.msgId, delivery = std::move(delivery)] {
+    if (onHeard_) onHeard_(id, static_cast<bool>(delivery));
+    if (delivery) delivery();
+  });
 }

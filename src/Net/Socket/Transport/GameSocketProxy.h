@@ -33,6 +33,10 @@ class GameSocketProxy final : private NwGameSocket {
   void RegisterSeqUpdate(std::function<void(std::uint32_t)> handler) { seqUpdates_.push_back(std::move(handler)); }
   void RegisterOnConnected(std::function<void(bool)> handler) { onConnected_ = std::move(handler); }
   void RegisterOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
+  /// `handler` hears, on the main thread and in order, the id of every registered message that arrives and whether
+  /// its body could be read; one that could not goes no further.
+  void RegisterOnHeard(std::function<void(MsgId, bool readable)> handler) { onHeard_ = std::move(handler); }
+  bool IsRegistered(MsgId id) const { return registry_.contains(id); }
   /// Closes the connection and forgets all that was registered or received.
   void Reset();
 
@@ -52,6 +56,7 @@ class GameSocketProxy final : private NwGameSocket {
   std::vector<std::function<void(std::uint32_t)>> seqUpdates_;
   std::function<void(bool)> onConnected_;
   std::function<void()> onClosed_;
+  std::function<void(MsgId, bool)> onHeard_;
   RefPtr<CWorkQueue> workQueue_ = create<CWorkQueue>();
   std::atomic<std::uint32_t> lastSeqId_ = 0;
   /// Tells the reports of the present connection from those of earlier ones.

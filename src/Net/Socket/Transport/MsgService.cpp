@@ -25,6 +25,7 @@ void MsgService::SendMsg(const google::protobuf::MessageLite* message, MsgId msg
   const auto id = static_cast<std::uint32_t>(msgId);
   std::string frame = encodeFrame(message, msgId, seqId);
   if (frame.empty()) return engine::log("MsgService::SendMsg >>> Serialize Failed[ID=0x{:08X}]", id);
+  OnSending(msgId);
   switch (state_) {
     case State::Connected: {
       const bool sent = proxy_.Send(frame);

@@ -22,6 +22,8 @@ class MsgService : public engine::Object {
  protected:
   virtual void OnServiceConnected(bool ok);
   virtual void OnServiceClosed();
+  /// Each request on its way, whether it goes out at once, waits for the connection or is dropped.
+  virtual void OnSending(MsgId) {}
 
   GameSocketProxy& proxy() { return proxy_; }
   bool isConnected() const { return state_ == State::Connected; }

@@ -93,6 +93,8 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
       if (handle->kind != Kind::Container) handle->node->remove();
       handle->node = nullptr;
     }
+    made.clear();
+    weight = 0;
     // The container looks as the program left it, whatever the game did to it.
     if (container) {
       for (const RefPtr<Node>& node : std::exchange(placed, {}))

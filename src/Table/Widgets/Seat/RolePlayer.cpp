@@ -128,7 +128,8 @@ void Role::showNameplate(std::uint64_t userId) {
 
 void Role::updateSeatStatus() {
   clearReadyState();
-  sitDownNode_->removeChildren();
+  // A seat that offered itself gets its name back once somebody takes it.
+  clearSitDown();
   if (!userId_) return showSitDown();
   if (models().getTableModel()->getUserState(userId_) == USER_STATE::Ready) showReadyMark();
 }

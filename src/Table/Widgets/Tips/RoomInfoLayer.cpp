@@ -119,7 +119,18 @@ void RoomInfoLayer::onEnter() {
 
 void RoomInfoLayer::giveWay(std::size_t message, bool shown) {
   shownMessages_.set(message, shown);
-  if (captionLabel_) captionLabel_->setVisible(shownMessages_.none());
+  placeCaption();
+}
+
+// The tips of a play hide it. Where the room's number is shared with the friends who are to come, the rule banner,
+// which stands until the first hand, only moves it above the title, so that the number stays in sight meanwhile.
+void RoomInfoLayer::placeCaption() {
+  if (!captionLabel_) return;
+  const bool above = mode_.sharesRoom && shownMessages_.test(RULE_BANNER);
+  std::bitset<RULE_BANNER + 1> hiding = shownMessages_;
+  if (above) hiding.reset(RULE_BANNER);
+  captionLabel_->setVisible(hiding.none());
+  captionLabel_->setPosition(0, above ? CAPTION_ABOVE : CAPTION_BELOW);
 }
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
@@ -154,12 +165,9 @@ void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
 }
 
 void RoomInfoLayer::addCaption(std::string text, Color color) {
-  if (!text.empty())
-    captionLabel_ = place(label(std::move(text), 26, color))
-                        .opacity(color.a)
-                        .at(0, -52)
-                        .visible(shownMessages_.none())
-                        .in(introNode_);
+  if (text.empty()) return;
+  captionLabel_ = place(label(std::move(text), 26, color)).opacity(color.a).in(introNode_);
+  placeCaption();
 }
 
 void RoomInfoLayer::scoreChange() {

@@ -34,9 +34,13 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   void addTitle(const std::string& picture, const char* badge);
   void addCaption(std::string text, engine::Color color);
   /// The messages over the own hand stand where the caption ends, and the rule banner over it: while one of them is
-  /// shown, the caption gives way to it.
+  /// shown, the caption gives way to it, hiding or, from the banner in a room whose number is shared, moving above
+  /// the title.
   void giveWay(std::size_t message, bool shown);
   static constexpr std::size_t RULE_BANNER = 3;
+  /// Of the caption, from the title's centre.
+  static constexpr float CAPTION_BELOW = -52, CAPTION_ABOVE = 56;
+  void placeCaption();
 
   const TableMode mode_;
   Node* introNode_;

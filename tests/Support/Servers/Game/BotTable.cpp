@@ -37,6 +37,8 @@ constexpr int RIVER_SECONDS = 15;
 /// Of a one-deck burial.
 constexpr int MOST_BURIED_POINTS = 25;
 constexpr int PLAY_STATE_TRUSTEESHIP = 1;
+/// Why the beans changed, as the money notice says: a hand was settled.
+constexpr int MONEY_OF_A_HAND = 1;
 
 /// An item of a table event about one user.
 TableEventItem* addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t userId) {
@@ -129,10 +131,21 @@ BotTable::BotTable(const RoomRules& room, int tableId, TableOptions& options, Ta
 // ---- Who sits here ----
 
 Person BotTable::personAt(int seat) const {
-  if (chosen_ && !chosen_->filled && seat == 0) return BOTS.front();
-  if (isPlayerAt(seat)) return account_.player();
-  // The bots take the other seats in order.
-  return BOTS.at(seat < options_.playerSeat ? seat : seat - 1);
+  const bool waiting = chosen_ && !chosen_->filled;
+  if (isPlayerAt(seat) && !(waiting && seat == WAITING_BOT_SEAT)) return account_.player();
+  // The bots take the other seats in order, with what they have won and lost here.
+  Person bot = BOTS.at(botIndex(seat));
+  if (const auto won = botWinnings_.find(bot.id); won != botWinnings_.end()) bot.beans += won->second;
+  return bot;
+}
+
+int BotTable::botIndex(int seat) const {
+  if (!chosen_) return seat < options_.playerSeat ? seat : seat - 1;
+  // At a private table the bot who waits with the player keeps that seat, across from where the player first looks.
+  if (seat == WAITING_BOT_SEAT) return 0;
+  int index = 1;
+  for (int other = 0; other < seat; ++other) index += other != WAITING_BOT_SEAT && !isPlayerAt(other) ? 1 : 0;
+  return index;
 }
 
 std::uint64_t BotTable::userAt(int seat) const { return isSeat(seat) ? personAt(seat).id : 0; }
@@ -145,7 +158,7 @@ std::vector<std::int64_t> BotTable::everybody() const {
 
 bool BotTable::botAt(int seat) const {
   if (!chosen_ || chosen_->filled) return !isPlayerAt(seat);
-  return seat == 0;
+  return seat == WAITING_BOT_SEAT;
 }
 
 NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const {
@@ -778,26 +791,36 @@ void BotTable::finishHand() {
       room_.deckCount() == 1 ? OneSetRuleResult().getResult({}, score) : RuleResult().getResult({}, score);
   const int winningTeam = result.bankerLost ? 1 - bankTeam : bankTeam;
 
+  // A tournament's fee is its entry; a room charges its own after every hand.
+  const std::int64_t fee = settles ? 0 : room_.listing["cost"].asInt64();
   NTFResult notice;
+  std::array<std::int64_t, SEAT_COUNT> beansAfter{};
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const ZZGAMERESULTITEM& line = result.items.at(seat);
     const bool won = teamOf(seat) == winningTeam;
     ResultItem* item = notice.add_result_list();
     item->set_user_id(static_cast<std::int64_t>(userAt(seat)));
     item->set_money_play_chg(line.moneyPlayChange);
+    item->set_money_roomcost_chg(static_cast<int>(fee));
+    // What the hand is worth before the room's base and the trump multiple.
+    item->set_free_score(static_cast<int>(line.scoreChange / std::max(hand_.multiple(), 1)));
     item->set_score_chg(line.scoreChange);
     item->set_game_chg(1);
     item->set_win_chg(won ? 1 : 0);
     item->set_lose_chg(won ? 0 : 1);
     item->set_banker_chg(seat == hand_.banker ? 1 : 0);
     item->set_user_name(personAt(seat).nick);
-    if (isPlayerAt(seat) && !settles) {
+    if (settles) continue;
+    if (isPlayerAt(seat)) {
       account_.change([&](Person& player) {
-        player.beans += line.moneyPlayChange;
+        player.beans += line.moneyPlayChange - fee;
         player.score += line.scoreChange;
         (won ? player.wins : player.losses) += 1;
       });
+    } else {
+      botWinnings_[userAt(seat)] += line.moneyPlayChange - fee;
     }
+    beansAfter[seat] = personAt(seat).beans;
   }
   const bool teamABanks = bankTeam == TEAM_A;
   notice.set_win_team(winningTeam);
@@ -809,13 +832,24 @@ void BotTable::finishHand() {
   notice.set_face_team_b(faces_[1]);
   notice.set_banker_seat_id(result.nextBankerSeat);
   notice.set_countdown(room_.resultTime);
+  // Everybody's beans as the hand and the fee leave them, told before the result.
+  for (int seat = 0; seat < SEAT_COUNT && !settles; ++seat) {
+    NTFMoneyChange money;
+    money.set_user_id(static_cast<std::int64_t>(userAt(seat)));
+    money.set_money_chg(static_cast<int>(result.items.at(seat).moneyPlayChange - fee));
+    money.set_chg_reason(MONEY_OF_A_HAND);
+    money.set_curr_money(beansAfter[seat]);
+    tell(MsgId::NTFMoneyChange, money);
+  }
   settles ? settles(notice) : tell(MsgId::NTFResult, notice);
   keepRecording(result);
   nextBanker_ = result.nextBankerSeat;
   if (finished) {
-    PlayedHand played{.banker = hand_.banker,
-                      .faces = hand_.faces,
-                      .bankerGrade = result.bankerLost == 1 ? -result.otherUpgrade : result.bankerUpgrade};
+    // The history tells the climb of the side that rose, which is what the faces after the hand show.
+    const int bankerRise = faces_[bankTeam] - hand_.faces[bankTeam];
+    const int defenderRise = faces_[1 - bankTeam] - hand_.faces[1 - bankTeam];
+    PlayedHand played{
+        .banker = hand_.banker, .faces = hand_.faces, .bankerGrade = bankerRise > 0 ? bankerRise : -defenderRise};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
       played.people[seat] = personAt(seat);
       played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "Platform/Engine/Base/Value.h"
@@ -67,8 +68,8 @@ struct PlayedHand {
   std::array<int, SEAT_COUNT> scoreChanges{};
 };
 
-/// At a private table the player chooses a seat. Until the player is first ready one bot sits at seat 0 and the
-/// others wait; then they fill the other seats. A watcher may stand aside.
+/// At a private table the player chooses a seat. Until the player is first ready one bot sits across from seat 0 and
+/// the others wait; then they fill the other seats. A watcher may stand aside.
 struct ChosenSeats {
   bool seated = false;
   bool filled = false;
@@ -97,6 +98,8 @@ class BotTable {
   std::optional<ChosenSeats>& chosenSeats() { return chosen_; }
   /// Whether a bot sits there.
   bool botAt(int seat) const;
+  /// The seat of the bot who keeps the player company at a private table until the player is first ready.
+  static constexpr int WAITING_BOT_SEAT = 2;
   /// Told of every hand played to its result.
   std::function<void(const PlayedHand&)> finished;
   /// Of a person at the table now, when props thrown at the table have changed it.
@@ -180,6 +183,8 @@ class BotTable {
   std::vector<ZZHANDDECK> allDecks() const;
   int trumpCount(int seat) const;
   std::uint64_t userAt(int seat) const;
+  /// Which of the bots sits there.
+  int botIndex(int seat) const;
   std::vector<std::int64_t> everybody() const;
   CARD_FACE faceOf(int seat) const { return hand_.faces[seat % 2]; }
   NTFTableEvent tableEvent(const std::vector<TABLE_EVENT>& types) const;
@@ -239,6 +244,8 @@ class BotTable {
   Seqs played_;
   AIOpt::PlayMemory memory_;
   Guess guess_;
+  /// Of the bots, by user id: the beans won at this table, less its fees.
+  std::map<std::uint64_t, std::int64_t> botWinnings_;
 };
 
 }  // namespace support

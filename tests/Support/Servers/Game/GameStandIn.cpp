@@ -92,6 +92,10 @@ void GameStandIn::leaveTable() {
 void GameStandIn::receive(const Frame& frame) {
   heard_.push_back(frame);
   if (fault_ == GameFault::Stall) return;
+  if (const auto ignored = ignored_.find(frame.id); ignored != ignored_.end()) {
+    if (--ignored->second <= 0) ignored_.erase(ignored);
+    return;
+  }
   const bool loggingIn = frame.id == MsgId::REQUserLogin;
   if (!loggedIn_ && !loggingIn && frame.id != MsgId::KeepAlive) return beforeLogin_.push_back(frame);
   dispatch(frame);
@@ -259,7 +263,12 @@ void GameStandIn::onRejoin(const Frame& frame) {
 
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
   if (fault_ == GameFault::Stall) return;
-  line_.send({id, fault_ == GameFault::Garble ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
+  bool garbled = fault_ == GameFault::Garble;
+  if (const auto once = garbled_.find(id); once != garbled_.end()) {
+    garbled = true;
+    if (--once->second <= 0) garbled_.erase(once);
+  }
+  line_.send({id, garbled ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
   if (line_.isConnected()) lastSentSeqId_ = lastSeqId_;
 }
 

@@ -87,6 +87,10 @@ class GameStandIn {
   /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat, thrown prop)
   /// are only answered with this result.
   void refuse(MsgId request, int result, int times = 1);
+  /// The next `times` messages of this kind that it sends have bodies that are no valid message.
+  void garble(MsgId sent, int times = 1) { garbled_[sent] += times; }
+  /// The next `times` requests of this kind are heard and never answered, while the connection stays alive.
+  void ignore(MsgId request, int times = 1) { ignored_[request] += times; }
   /// Ends the connection once. The table keeps the seat, and the hand goes on.
   void cut();
   /// The next `times` horns that the player blows get no answer at all.
@@ -174,6 +178,8 @@ class GameStandIn {
   std::vector<Frame> beforeLogin_;
   std::vector<Frame> heard_;
   std::map<MsgId, Refusal> refusals_;
+  std::map<MsgId, int> garbled_;
+  std::map<MsgId, int> ignored_;
   int hornsUnanswered_ = 0;
   /// Of the bots, once props have been thrown at them; the player's is the account's.
   std::map<std::uint64_t, int> charms_;

@@ -34,7 +34,13 @@ RoomRules rulesOf(const PrivyRoom& room) {
   rules.playType = room.playType;
   rules.river = room.river;
   rules.basePoint = room.isPractice() ? 0 : room.baseScore;
-  rules.listing = sharedReply("privy")["roominfo"];
+  // The room's own stake and fee, as the web stand-in lists it.
+  engine::ValueMap listing = sharedReply("privy")["roominfo"].asMap();
+  listing["base_point"] = rules.basePoint;
+  listing["cost"] = room.isPractice() ? 0 : room.fee;
+  listing["money_min"] = room.entryBeans;
+  listing["costmode"] = room.costMode;
+  rules.listing = listing;
   return rules;
 }
 

@@ -27,6 +27,7 @@ constexpr int TOO_POOR_TO_ENTER = 1102, TOO_RICH_TO_ENTER = 1103, TOO_POOR_TO_ST
 constexpr int DELIVERED_NOW = 5;
 constexpr int UNKNOWN_MATCH = 2101, TOO_POOR_FOR_MATCH = -1, NO_PRIZE_CONTACT = 2102;
 constexpr int RELIEF_DUE_AT_ENTRY = 1099, RELIEF_DUE_AT_START = 1117;
+constexpr int ROOMTYPE_ONLINE = 1;
 /// The first-charge check: the offer stands, its reward waits to be shown once, it has been taken.
 constexpr int FIRST_CHARGE_OPEN = 1, FIRST_CHARGE_TAKEN = 2, FIRST_CHARGE_REWARD = 3;
 constexpr int NOT_A_PICTURE = 1601;
@@ -369,6 +370,8 @@ void Backend::pickRoom(Work& work) {
   if (const Value& asked = roomWithId(numberIn(work.call, "roomid")); !asked.isNull())
     candidates.insert(candidates.begin(), asked);
   for (const Value& room : candidates) {
+    // The private rooms are listed for their count of players; nobody is sent to one.
+    if (room["roomtype"].asInt() != ROOMTYPE_ONLINE) continue;
     if (playType > 0 && room["playtype"].asInt() != playType) continue;
     if (judgePurse(beans, room) != Purse::Fits) continue;
     work.variables["$room"] = room["roomid"];

@@ -92,10 +92,11 @@ void Backend::joinPrivyRoom(Work& work) {
   describeTable(work.keys, *room);
 }
 
-/// The hands played at the private tables, newest first, before the rooms of the file.
+/// Oldest first, as the game reads the history: the rooms of the file, then the hands played at the private tables.
 void Backend::describePrivyHistory(Work& work) {
-  ValueList hands = account_.privyRooms.hands();
-  for (const Value& fixed : webOperations().at("/private/recorde")["reply"]["recorde"].asList()) hands.push_back(fixed);
+  ValueList hands = webOperations().at("/private/recorde")["reply"]["recorde"].asList();
+  const ValueList played = account_.privyRooms.hands();
+  hands.insert(hands.end(), played.rbegin(), played.rend());
   work.keys["recorde"] = hands;
 }
 
