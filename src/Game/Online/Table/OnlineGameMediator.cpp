@@ -44,9 +44,9 @@ void openChest() {
   dispatchEvent(EVT_GET_CHEST_RECORD);
 }
 
-/// Asks about the one of the table's two offers that ends later.
+/// Asks about the one of the table's two offers that ends later, at a table that offers them.
 void checkOffer() {
-  if (models().getRoomType() == ROOMTYPE::Match || models().getRoomType() == ROOMTYPE::Privy) return;
+  if (!models().getTableMode().rewardPurchase) return;
   const auto streak = models().getRewardPurchaseModel()->getRewardPurchase(REWARDPURCHASE_TYPE::WinStreak);
   const auto levelUp = models().getRewardPurchaseModel()->getRewardPurchase(REWARDPURCHASE_TYPE::LevelUp);
   if (!streak || !levelUp || streak->dueTime == levelUp->dueTime) return;
