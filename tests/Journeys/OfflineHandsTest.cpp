@@ -217,8 +217,10 @@ TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   startHand(CLASSIC);
   EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
   until(GUIDE, 0.5);
-  tap(GUIDE);
-  untilGone(GUIDE);
+  wait(3);
+  EXPECT_TRUE(shows(GUIDE));
+  wait(2.5);
+  EXPECT_FALSE(shows(GUIDE)) << "it goes by itself after a short read, rather than stand over the hand";
 
   dispatchEvent(EVT_GAME_RESTART_OFFLINE);
   EXPECT_FALSE(guideWhileDeclaring());

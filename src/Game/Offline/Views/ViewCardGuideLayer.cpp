@@ -8,10 +8,16 @@
 
 using namespace engine;
 
+namespace {
+constexpr float STANDS_SECONDS = 5;
+}  // namespace
+
 ViewCardGuideLayer::ViewCardGuideLayer() {
   addShade();
   addBubble();
   listenToTouches({.ended = [](const Touch&) { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); }});
+  // It stands over the hand and the burial for a short read only.
+  scheduleOnce("close", STANDS_SECONDS, [] { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); });
   listenToBack([] {
     dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE);
     return true;
