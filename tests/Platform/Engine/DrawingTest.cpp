@@ -566,4 +566,44 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   EXPECT_EQ(list.batches().back().state.texture, levelled.get());
 }
 
+// However long lists are built and none is drawn, what waits to go to the graphics card for a page never exceeds the
+// page: what a later part covers and the places given up are left out, and the pictures from files wait as the names
+// of their files once a frame has passed them by. What is drawn in the end is what was patched last.
+TEST_F(Drawing, WhatWaitsForThePagesNeverExceedsAPage) {
+  Pages& shared = pages();
+  constexpr std::size_t PAGE = std::size_t{Pages::SIDE} * Pages::SIDE * sizeof(Color);
+  for (int round = 0; round < 6; ++round) {
+    std::vector<Pages::Spot> spots;
+    for (int picture = 0; picture < 4; ++picture) spots.push_back(shared.store(Image(1000, 1000, Color::Red)));
+    ASSERT_EQ(shared.count(), 1u);
+    EXPECT_LE(spots.front().page->waitingBytes(), PAGE) << "round " << round;
+    for (const Pages::Spot& spot : spots) shared.release(spot);
+    shared.trim();
+  }
+
+  Sprite* parts = place(create<Sprite>(Picture(Image(4, 1, Color::Red)))).anchor(Anchor::BottomLeft).in(scene);
+  parts->setScale(25);
+  draw();
+  Texture& texture = *parts->picture().texture;
+  texture.patch(0, 0, Image(4, 1, Color::Green));
+  texture.patch(0, 0, Image(4, 1, Color::Blue));
+  texture.patch(1, 0, Image(2, 1, Color::Green));
+  EXPECT_EQ(texture.waitingBytes(), 4 * sizeof(Color));
+  expectPixels({{{12, 12}, Color::Blue}, {{37, 12}, Color::Green}, {{62, 12}, Color::Green}, {{87, 12}, Color::Blue}});
+
+  scene->removeChildren();
+  files().addSearchPath(data.path());
+  writeFile(data.path() / "gradient.png", gradientImage().toPng());
+  place(sprite("gradient.png")).anchor(Anchor::BottomLeft).in(scene);
+  DrawList list;
+  director().buildDrawList(list);
+  const Texture* page = list.batches().back().state.texture;
+  ASSERT_TRUE(page && page->size() == Size(Pages::SIDE, Pages::SIDE));
+  EXPECT_GE(page->waitingBytes(), 100 * 100 * sizeof(Color));
+  director().buildDrawList(list);
+  EXPECT_EQ(page->waitingBytes(), 0u);
+  const Image gradient = gradientImage();
+  expectPixels({{{0, 99}, gradient.at(0, 0)}, {{50, 50}, gradient.at(50, 49)}, {{99, 0}, gradient.at(99, 99)}});
+}
+
 }  // namespace

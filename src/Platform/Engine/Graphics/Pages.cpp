@@ -55,7 +55,11 @@ Texture* Pages::pageOf(Texture& picture) {
   std::optional<Image> image = Image::decode(readFile(picture.file_).value_or(""));
   if (!image || image->width != width || image->height != height) return nullptr;
 
-  const Spot spot = store(*image);
+  // Its pixels are read again from the file if they wait past a frame.
+  const Spot spot = put(*image, [file = picture.file_, width, height] {
+    std::optional<Image> again = Image::decode(readFile(file).value_or(""));
+    return again && again->width == width && again->height == height ? bordered(*again) : Image();
+  });
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
   picture.onPage_ = spot.region.origin();
@@ -64,7 +68,9 @@ Texture* Pages::pageOf(Texture& picture) {
   return picture.page_.get();
 }
 
-Pages::Spot Pages::store(const Image& image) {
+Pages::Spot Pages::store(const Image& image) { return put(image, {}); }
+
+Pages::Spot Pages::put(const Image& image, std::function<Image()> again) {
   const int width = image.width + 2, height = image.height + 2;
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
@@ -80,7 +86,7 @@ Pages::Spot Pages::store(const Image& image) {
     place = placeOn(pages_.back(), width, height);
   }
   Texture& on = *std::prev(page)->texture;
-  on.patch(place->x, place->y, bordered(image));
+  on.patch(place->x, place->y, bordered(image), std::move(again));
   return {&on, Rect(place->x + 1, place->y + 1, image.width, image.height)};
 }
 
@@ -104,9 +110,14 @@ void Pages::trim() {
   // A frame drawn before this one may still show what lies in a place let go, so it is taken only from now on.
   for (const auto& [texture, place] : std::exchange(released_, {}))
     if (auto page = std::ranges::find(pages_, texture, [](const Page& page) { return page.texture.get(); });
-        page != pages_.end())
+        page != pages_.end()) {
       page->free.emplace(place.height, place);
+      // Nor is it drawn from again: what waits to go to the graphics card there goes nowhere.
+      page->texture->leaveOut(place.x, place.y, place.width, place.height);
+    }
   std::erase_if(pages_, [](const Page& page) { return !page.texture->isShared(); });
+  // The pixels of pictures that the last frame did not draw wait as the names of their files.
+  for (const Page& page : pages_) page.texture->letGoWaiting();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // textures and draws in fewer, larger batches.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -35,7 +36,9 @@ class Pages {
   Spot store(const Image& image);
   /// The spot is free for other pixels once the frame is done.
   void release(const Spot& spot);
-  /// Between frames: frees the places of the pictures let go, and drops the pages that hold none.
+  /// Between frames: frees the places of the pictures let go, and drops the pages that hold none. Of what waits to
+  /// go to the graphics card, the pixels of the places let go are dropped, and those of pictures from files are read
+  /// again when they go, so that what waits for a page never exceeds its pixels and is mostly names of files.
   void trim();
 
   std::size_t count() const { return pages_.size(); }
@@ -53,6 +56,8 @@ class Pages {
   };
 
   static std::optional<Place> placeOn(Page& page, int width, int height);
+  /// Stores `image`; `again` makes its bordered pixels once more, if it can.
+  Spot put(const Image& image, std::function<Image()> again);
   void letGo(const Texture* page, Place place);
 
   std::vector<Page> pages_;
