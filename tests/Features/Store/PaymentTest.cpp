@@ -18,6 +18,7 @@
 #include "Records/Events/ExchangeEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/RewardEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
@@ -137,6 +138,8 @@ TEST_F(Purchase, ADoubleTapBuysOnce) {
       {"/ticket/prop/deliver",
        [] { dispatchEvent(EVT_EXCHANG_TICKET, TicketExchange{.nType = 2, .goodsid = "t_horn"}); }},
       {"/kavrel/getorder/v3", [] { dispatchEvent(EVT_PAY_GOODS, GoodsName::Coins1K); }},
+      {"/chest/shop/buy", [] { dispatchEvent(EVT_BUY_CHEST, std::string("pm_chest")); }},
+      {"/buy/other/chest", [] { dispatchEvent(EVT_BUY_THREE_CHEST); }},
   };
   for (const auto& road : twice) {
     SCOPED_TRACE(road.path);
