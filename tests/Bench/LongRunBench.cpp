@@ -6,6 +6,7 @@
 
 #include "Bench/BenchTable.h"
 #include "Platform/Engine/Base/Object.h"
+#include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Host/Director.h"
 
 namespace {
@@ -34,12 +35,14 @@ Snapshot take() {
 void manyHands(benchmark::State& state) {
   const int rounds = static_cast<int>(state.range(0));
   Snapshot early, late;
+  std::size_t mostWaiting = 0;
   for (auto _ : state) {
     bench::OfflineTable table;
     engine::DrawList list;
     table.runFramesWith([&] {
       engine::director().step(engine::Director::FRAME_SECONDS);
       engine::director().buildDrawList(list);
+      mostWaiting = std::max(mostWaiting, engine::pages().mostWaitingBytes());
     });
     table.openRoom();
     for (int round = 1; round <= rounds; ++round) {
@@ -57,6 +60,10 @@ void manyHands(benchmark::State& state) {
   state.counters["heap_MB_early"] = early.heapMegabytes;
   state.counters["heap_MB_late"] = late.heapMegabytes;
   state.counters["heap_growth_pct"] = (late.heapMegabytes / early.heapMegabytes - 1) * 100;
+  // What waits for the graphics card on a page, at its most, never exceeds the page's pixels however long nothing is
+  // drawn.
+  state.counters["page_waiting_MB_most"] = static_cast<double>(mostWaiting) / (1 << 20);
+  state.counters["page_MB"] = static_cast<double>(engine::Pages::SIDE * engine::Pages::SIDE * 4) / (1 << 20);
   state.counters["resident_MB_early"] = early.residentMegabytes;
   state.counters["resident_MB_late"] = late.residentMegabytes;
   state.counters["resident_growth_pct"] = (late.residentMegabytes / early.residentMegabytes - 1) * 100;

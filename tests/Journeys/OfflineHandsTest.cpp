@@ -198,35 +198,34 @@ class OfflineTable : public OfflineJourney {
  protected:
   static constexpr char GUIDE[] = "bg/bg_view_card_guid.png";
 
-  /// Plays until the first lead, and tells whether the guide came before it.
-  bool guideBeforeTheFirstLead() {
-    bool led = false, shown = false;
+  /// Waits for the end of the declaring, and tells whether the guide came before it.
+  bool guideWhileDeclaring() {
+    bool called = false, shown = false;
     EventWrapper ears;
-    ears.addEventListener(NTF_PLAY, [&] { led = true; });
-    player->playUntil(
+    ears.addEventListener(NTF_MAIN_END, [&] { called = true; });
+    until(
         [&] {
-          shown = shown || (!led && shows(GUIDE));
-          return led;
+          shown = shown || (!called && shows(GUIDE));
+          return called;
         },
-        "the first lead");
+        "the end of the declaring");
     return shown;
   }
 };
 
-TEST_F(OfflineTable, TheViewCardsGuideWaitsForTheFirstLeadGoesByItselfAndComesOnce) {
-  for (const char* room : {FRYING, CLASSIC}) {
-    SCOPED_TRACE(room);
-    startHand(room);
-    EXPECT_FALSE(guideBeforeTheFirstLead()) << "it would hide the hand and take the taps that declare, fry and bury";
-    const bool first = std::string_view(room) == FRYING;
-    if (first) {
-      until(GUIDE, 0.5);
-      wait(3);
-      EXPECT_TRUE(shows(GUIDE));
-    }
-    wait(2.5);
-    EXPECT_FALSE(shows(GUIDE)) << (first ? "it goes by itself after a short read" : "it comes once");
-  }
+TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
+  startHand(CLASSIC);
+  EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
+  until(GUIDE, 0.5);
+  wait(3);
+  EXPECT_TRUE(shows(GUIDE));
+  wait(2.5);
+  EXPECT_FALSE(shows(GUIDE)) << "it goes by itself after a short read, rather than stand over the hand";
+
+  dispatchEvent(EVT_GAME_RESTART_OFFLINE);
+  EXPECT_FALSE(guideWhileDeclaring());
+  wait(1);
+  EXPECT_FALSE(shows(GUIDE));
 }
 
 TEST_F(OfflineTable, ATableLeftInMidHandIsFreedAndTheNextOneAloneAnswers) {

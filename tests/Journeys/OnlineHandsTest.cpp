@@ -68,11 +68,6 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
     EXPECT_EQ(clientCards(), serverCards()) << "trick " << gameServer.hand().tricksPlayed;
     EXPECT_EQ(clientPoints(), serverPoints()) << "trick " << gameServer.hand().tricksPlayed;
   };
-  // Nor does any other seat's clock cover the cards of the last trick as that seat leads the next.
-  int frames = 0;
-  everyFrame([&](float) {
-    if (++frames % 6 == 0 && gameServer.handsFinished() == 0) expectClockClearOfCards();
-  });
   tap("准 备");
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");

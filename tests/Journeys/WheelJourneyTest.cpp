@@ -1,6 +1,7 @@
 // The betting wheel at an online table, by taps against the stand-in servers.
 #include "Core/ScreenRequests.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
+#include "Features/Store/Purchase/PropShowDialog.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/SideGames/BetModel.h"
@@ -50,6 +51,11 @@ TEST_F(WheelAtTheTable, AutoBetMinimisedAnnouncesEachPrizeUntilTheTicketsRunOutA
   EXPECT_EQ(webServer.calls("/bet/bet").size(), 2);
   EXPECT_EQ(announced.take().size(), 2) << "each prize beside the menu, once";
   EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::BeanTicket), 0);
+  // The spin that found no tickets offers them for sale.
+  until([this] { return top<PropShowDialog>() != nullptr; }, "the bean tickets' purchase");
+  EXPECT_TRUE(shows("100豆票"));
+  back();
+  until([this] { return top<PropShowDialog>() == nullptr; }, "the purchase to close");
 
   tap("button/btn_more_btn.png");
   wait(0.5);

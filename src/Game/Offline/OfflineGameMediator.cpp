@@ -45,7 +45,7 @@ void OfflineGameMediator::addObserver() {
   addEventListener(NTF_SHARE_COMPLETED, &OfflineGameMediator::onShareCompleted);
   addEventListener(NTF_OFFLINE_PROP_INFO_CLOSE, [this] { propDialog_.close(); });
   addEventListener(NTF_VIEW_CARDS_GUID_SHOW, &OfflineGameMediator::onIsViewCardGuidShow);
-  addEventListener(NTF_PLAY, &OfflineGameMediator::showDueGuide);
+  addEventListener(NTF_MAIN_END, &OfflineGameMediator::showDueGuide);
   addEventListener(NTF_VIEW_CARDS_GUID_CLOSE, [this] { viewCardGuide_.close(); });
 }
 
@@ -138,8 +138,7 @@ void OfflineGameMediator::onIsViewCardGuidShow() {
   guideDue_ = models().getLocalStorageModel()->getViewCardGuidNum() < 1;
 }
 
-/// The guide waits for the first lead: before it, it would hide the hand and take the taps that declare, fry and
-/// bury.
+/// The guide waits until the trump is called: over the deal it would hide the hand and take the tap that declares.
 void OfflineGameMediator::showDueGuide() {
   if (!guideDue_) return;
   guideDue_ = false;

@@ -88,7 +88,8 @@ class VIPModel : public Model {
   bool isPrivilegeIdValid(int id) const;
   /// For the privilege lists that come with other players.
   static bool privilegeValid(int id, std::span<const int> ids);
-  ZZVIPEXPERIENCEINFO getExperienceInfo() const { return experienceInfo_; }
+  /// Not a copy: the list may be long, and red dots ask for it at every change of the player's data.
+  const ZZVIPEXPERIENCEINFO& getExperienceInfo() const { return experienceInfo_; }
   void setExperienceInfo(ZZVIPEXPERIENCEINFO value) { experienceInfo_ = std::move(value); }
   std::vector<int> getVIPExpPrivilegeIds() const { return vipExpPrivilegeIds_; }
   void setVIPExpPrivilegeIds(std::vector<int> value) { vipExpPrivilegeIds_ = std::move(value); }

@@ -6,6 +6,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Views.h"
+#include "UI/Dialogs/BoxDialog.h"
 #include "UI/Widgets/SharedNode.h"
 
 using namespace engine;
@@ -43,6 +44,32 @@ class PromptTextSprite : public Node {
   Label* label_;
 };
 
+/// Half a one-line toast's height, and its distance from a dialog, in design units.
+constexpr float TOAST_HALF_HEIGHT = 31, DIALOG_GAP = 12;
+
+/// The dialog drawn last under the node, if any is shown.
+const BoxDialog* topDialog(const Node* node) {
+  const auto& children = node->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->isVisible()) continue;
+    if (const auto* dialog = dynamic_cast<const BoxDialog*>(child->get())) return dialog;
+    if (const BoxDialog* inner = topDialog(child->get())) return inner;
+  }
+  return nullptr;
+}
+
+/// A toast on the screen stands clear of an open dialog's box, above it or else below it, where there is room.
+float clearOfDialogs(const Node* scene, float y) {
+  const BoxDialog* dialog = topDialog(scene);
+  if (!dialog) return y;
+  const Rect box = dialog->container()->worldBox();
+  const float half = TOAST_HALF_HEIGHT * fitScale(), gap = DIALOG_GAP * fitScale();
+  if (y + half < box.y || y - half > box.top()) return y;
+  if (box.top() + gap + 2 * half <= device().height) return box.top() + gap + half;
+  if (box.y - gap - 2 * half >= 0) return box.y - gap - half;
+  return y;
+}
+
 }  // namespace
 
 void toast(std::string_view text, int seconds, float designY) {
@@ -54,7 +81,7 @@ void PromptText(Node* parent, float y, std::optional<std::string_view> text, int
   auto* prompt = parent->childWithTag<PromptTextSprite>(PromptTextSprite::TAG);
   if (!prompt) prompt = place(create<PromptTextSprite>()).at(x, y).in(parent);
   if (!text) return prompt->Hide();
-  prompt->setY(y);
+  prompt->setY(parent == director().scene() ? clearOfDialogs(parent, y) : y);
   prompt->Prompt(*text, seconds);
 }
 

@@ -185,6 +185,8 @@ TEST_P(PrizesLooks, TheBeanPageAndTheRecords) {
   EXPECT_FALSE(failed->statusLabel()->isVisible());
 
   webServer.amend("/ticket/fee/deliver", engine::Value{{"code", 9}, {"reason", "通道繁忙"}});
+  // Past a double tap after the exchange.
+  wait(0.5);
   tap(failed->redeliverButton());
   until("通道繁忙");
   EXPECT_TRUE(failed->redeliverButton()->isVisible()) << "a refused order keeps its row";

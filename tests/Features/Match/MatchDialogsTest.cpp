@@ -13,6 +13,7 @@
 #include "Platform/Engine/Views.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/MatchEvents.h"
@@ -271,6 +272,22 @@ TEST_F(MatchDialogs, TheEndOfAMatchClosesTheOthersAndShowsTheCupOrTheCertificate
   EXPECT_THAT(events.take(), ElementsAre("NTF_SET_RANKBUTTON_VISIBLE 0", "NTF_SET_RANKBUTTON_VISIBLE 1",
                                          "NTF_SET_RANKBUTTON_VISIBLE 0", "NTF_SET_RANKBUTTON_VISIBLE 1",
                                          "EVT_CLOSE_MATCH_WAITING_LAYER", "EVT_CLOSE_MATCH_WAITING_LAYER"));
+}
+
+// A final result without a rank, as an empty message gives, is no first place.
+TEST_F(MatchDialogs, AResultWithoutARankOpensNoPrizeAndSaysItCouldNotBeRead) {
+  enterMatch(4, {1, 1, 1});
+  events.watch(EVT_CLOSE_MATCH_WAITING_LAYER);
+  events.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  for (int rank : {0, -1}) {
+    dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
+    match().setCurrRank(rank);
+    dispatchEvent(EVT_CREATE_USERS_RANK_RESULT_LAYER);
+    wait(0.5);
+    EXPECT_EQ(shown<EscapeMatchDialog>() + shown<RankingMatchDialog>() + shown<MatchNewRewardLayer>(), 0u) << rank;
+    EXPECT_FALSE(shows("match/bg_bigcup_win.png"));
+    EXPECT_THAT(events.take(), ElementsAre("EVT_CLOSE_MATCH_WAITING_LAYER", "NTF_TIP_COMMON 比赛结果读取失败"));
+  }
 }
 
 TEST_F(MatchDialogs, ThePromotionOpensOnItsEventAndGoesWhenItHasPlayed) {

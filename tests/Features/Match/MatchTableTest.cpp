@@ -170,14 +170,16 @@ TEST_F(MatchTable, ThePressesOfTheTableAskForWhatTheyName) {
   dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::RewardPurchase);
   EXPECT_THAT(events.take(), ElementsAre("EVT_TRUSTEESHIP"));
 
-  // Leaving: in a match only once the match allows it; without a match the table is left.
+  // Leaving: in a match only once the match allows it, and after asking whether to give it up; without a match the
+  // table is left.
+  events.watch(NTF_OPEN_GIVEUP_MATCH_LAYER);
   models().getOnlineModel()->createMatchChannel();
   models().getMatchModel()->setCanQuitMatch(false);
   dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::Leave);
   EXPECT_THAT(events.take(), IsEmpty());
   models().getMatchModel()->setCanQuitMatch(true);
   dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::Leave);
-  EXPECT_THAT(events.take(), ElementsAre("EVT_QUIT_MATCH"));
+  EXPECT_THAT(events.take(), ElementsAre("NTF_OPEN_GIVEUP_MATCH_LAYER"));
   models().getOnlineModel()->destoryMatchChannel();
   dispatchEvent(VIEW_GAME_MENU, BUTTON_TYPE::Leave);
   EXPECT_THAT(events.take(), ElementsAre("EVT_EXIT_GAME_ONLINE"));

@@ -127,6 +127,11 @@ TEST_F(Invitations, AFriendsCodeOfTenDigitsIsTakenWholeAndOthersAreRefused) {
   tap("领取奖励");
   wait(0.3);
   EXPECT_TRUE(shows("无效的红包口令"));
+  gallery("invitations_code_refused");
+  // The toast leaves the dialog's button in sight.
+  const auto toast = find("bg/bg_prompt.png"), button = find("领取奖励");
+  ASSERT_TRUE(toast && button);
+  EXPECT_FALSE(toast->box.intersects(button->box));
   EXPECT_THAT(webServer.calls("/invite/verifycode"), IsEmpty()) << "an empty code is not sent";
 
   tap("请输入对方分享给你的红包口令");

@@ -15,13 +15,17 @@
 #include "Records/Events/BridgeEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
+#include "Records/Events/ExchangeEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/PurchaseEvents.h"
+#include "Records/Events/RewardEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
+#include "UI/OnlineOnly.h"
+#include "UI/Purchase/PurchaseUnderWay.h"
 
 namespace {
 
@@ -95,12 +99,67 @@ TEST_F(Purchase, AQuickPaymentWithoutAChoiceOfWaysGoesToTheKitAndOpensTheDeliver
   EXPECT_EQ(models().getLocalStorageModel()->getPayType(), PayType::Alipay);
 }
 
+// While a purchase is under way a tap on any purchase button buys nothing and says so: a double tap on a bean package
+// pays and credits once, and so do two coin purchases or two exchanges one right after the other. Once a purchase has
+// ended, the next tap buys again.
+TEST_F(Purchase, ADoubleTapBuysOnce) {
+  logIn();
+  account.change([](support::Person& player) {
+    player.coins = 5000;
+    player.hold(PropId::ExchangeCoupon).num = 10;
+  });
+  support::EventLog toasts;
+  toasts.watchData(NTF_TIP_COMMON, [](const CommonTipInfo& tip) { return tip.text; });
+  openShop(SHOP_TYPE::Beans);
+  wait(0.5);
+  const std::int64_t before = beans();
+  tap("10万豆");
+  wait(0.15f);
+  tap("10万豆");
+  until([&] { return beans() == before + 100'000; }, "the new balance");
+  wait(2);
+  EXPECT_EQ(beans(), before + 100'000);
+  EXPECT_EQ(webServer.calls("/kavrel/getorder/v3").size(), 1);
+  EXPECT_THAT(kitCalls, ElementsAre("com/v9v9/sdk/kv/KvSdkUtil"));
+  EXPECT_THAT(toasts.take(), testing::Contains("NTF_TIP_COMMON 订单处理中，请稍候"));
+  EXPECT_FALSE(purchase::underWay());
+  Payment::getInstance()->pay(GoodsName::Beans100K);
+  until([&] { return beans() == before + 200'000 && !purchase::underWay(); }, "the next purchase");
+
+  const struct {
+    const char* path;
+    std::function<void()> tap;
+  } twice[] = {
+      {"/shop/buy",
+       [] {
+         dispatchEvent(EVT_BUY_PROPS, ShopOrder{"pm_horn", 1});
+       }},
+      {"/ticket/money/deliver", [] { dispatchEvent(EVT_EXCHANG_TICKET, TicketExchange{.nType = 0, .nNum = 1}); }},
+      {"/ticket/prop/deliver",
+       [] { dispatchEvent(EVT_EXCHANG_TICKET, TicketExchange{.nType = 2, .goodsid = "t_horn"}); }},
+      {"/kavrel/getorder/v3", [] { dispatchEvent(EVT_PAY_GOODS, GoodsName::Coins1K); }},
+      {"/chest/shop/buy", [] { dispatchEvent(EVT_BUY_CHEST, std::string("pm_chest")); }},
+      {"/buy/other/chest", [] { dispatchEvent(EVT_BUY_THREE_CHEST); }},
+  };
+  for (const auto& road : twice) {
+    SCOPED_TRACE(road.path);
+    const auto sent = webServer.calls(road.path).size();
+    road.tap();
+    road.tap();
+    wait(2);
+    EXPECT_EQ(webServer.calls(road.path).size(), sent + 1);
+    EXPECT_FALSE(purchase::underWay());
+    EXPECT_FALSE(waits());
+  }
+}
+
 TEST_F(Purchase, TheOtherWaysToPayLogNoSignedPart) {
   logIn();
   std::string log;
   engine::observeLog([&](std::string_view line) { log.append(line).append("\n"); });
   PaymentPlatformAndroid::getInstance()->startPay(GoodsName::Beans50K, PayType::WeChat);
-  until([&] { return models().getLocalStorageModel()->getPayType() == PayType::WeChat; }, "the WeChat payment");
+  until([&] { return models().getLocalStorageModel()->getPayType() == PayType::WeChat && !purchase::underWay(); },
+        "the WeChat payment");
   PaymentPlatformAndroid::getInstance()->startPay(GoodsName::Beans50K, PayType::Alipay);
   until([&] { return models().getLocalStorageModel()->getPayType() == PayType::Alipay; }, "the Alipay payment");
   engine::observeLog(nullptr);

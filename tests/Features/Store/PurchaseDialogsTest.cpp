@@ -19,6 +19,7 @@
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
+#include "Records/Events/BridgeEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -277,6 +278,9 @@ TEST_F(PurchaseDialogs, TheMissedWinPromptShowsTheFirstPurchaseOnlyWhileItIsOpen
     tap("快速购买");
     wait(0.5);
     EXPECT_FALSE(top<NotEnough>());
+    // The kit closes, as it does whether the player paid or not.
+    dispatchEvent(NTF_SDK_PAY_COMPLETE, PayType::Kavrel);
+    wait(0.5);
   }
   EXPECT_EQ(kitCalls, 2);
   EXPECT_EQ(NotEnough::missedWinText(), "由于你身上豆太少，这局最多只赢得0豆，少赢了0豆，好可惜啊！");

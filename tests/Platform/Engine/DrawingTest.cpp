@@ -566,4 +566,64 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   EXPECT_EQ(list.batches().back().state.texture, levelled.get());
 }
 
+// However long lists are built and none is drawn, what waits to go to the graphics card for a page never exceeds the
+// page: what a later part covers and the places given up are left out, and the pictures from files and the glyphs
+// wait as what makes them once a frame has passed them by. What is drawn in the end is what was patched last. Nor do
+// the places crumble: what was cut from a place joins it again when both are let go.
+TEST_F(Drawing, WhatWaitsForThePagesNeverExceedsAPage) {
+  Pages& shared = pages();
+  constexpr std::size_t PAGE = std::size_t{Pages::SIDE} * Pages::SIDE * sizeof(Color);
+  Pages::Spot large = shared.store(Image(1000, 1000));
+  const Rect was = large.region;
+  shared.release(large);
+  shared.trim();
+  const Pages::Spot small = shared.store(Image(10, 10));
+  shared.release(small);
+  shared.trim();
+  large = shared.store(Image(1000, 1000));
+  EXPECT_EQ(large.region, was);
+  shared.release(large);
+  shared.trim();
+  for (int round = 0; round < 6; ++round) {
+    std::vector<Pages::Spot> spots;
+    for (int picture = 0; picture < 4; ++picture) spots.push_back(shared.store(Image(1000, 1000, Color::Red)));
+    ASSERT_EQ(shared.count(), 1u);
+    EXPECT_LE(spots.front().page->waitingBytes(), PAGE) << "round " << round;
+    for (const Pages::Spot& spot : spots) shared.release(spot);
+    shared.trim();
+  }
+
+  Sprite* parts = place(create<Sprite>(Picture(Image(4, 1, Color::Red)))).anchor(Anchor::BottomLeft).in(scene);
+  parts->setScale(25);
+  draw();
+  Texture& texture = *parts->picture().texture;
+  texture.patch(0, 0, Image(4, 1, Color::Green));
+  texture.patch(0, 0, Image(4, 1, Color::Blue));
+  texture.patch(1, 0, Image(2, 1, Color::Green));
+  EXPECT_EQ(texture.waitingBytes(), 4 * sizeof(Color));
+  expectPixels({{{12, 12}, Color::Blue}, {{37, 12}, Color::Green}, {{62, 12}, Color::Green}, {{87, 12}, Color::Blue}});
+
+  scene->removeChildren();
+  files().addSearchPath(data.path());
+  writeFile(data.path() / "gradient.png", gradientImage().toPng());
+  place(sprite("gradient.png")).anchor(Anchor::BottomLeft).in(scene);
+  place(label("一", 30)).at(50, 50).in(scene);
+  DrawList list;
+  director().buildDrawList(list);
+  const Texture* page = list.batches().back().state.texture;
+  ASSERT_TRUE(page && page->size() == Size(Pages::SIDE, Pages::SIDE));
+  EXPECT_GE(page->waitingBytes(), 100 * 100 * sizeof(Color));
+  director().buildDrawList(list);
+  EXPECT_EQ(page->waitingBytes(), 0u);
+  const Image gradient = gradientImage(), drawn = draw();
+  int unlike = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const Color a = drawn.at(x, y), b = gradient.at(x, y);
+      unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 4;
+    }
+  EXPECT_GT(unlike, 20) << "the glyph";
+  EXPECT_LT(unlike, 400) << "and the picture round it";
+}
+
 }  // namespace

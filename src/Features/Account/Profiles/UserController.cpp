@@ -1,5 +1,9 @@
 #include "Features/Account/Profiles/UserController.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
@@ -13,12 +17,27 @@
 
 namespace {
 
+/// Of the records, the last one of each user, in their order: a reply updates each user once, however often it lists
+/// them.
+template <class Record, class Id>
+std::vector<const Record*> lastOfEach(const std::vector<Record>& records, Id Record::*id) {
+  std::unordered_set<Id> seen;
+  std::vector<const Record*> last;
+  for (auto record = records.rbegin(); record != records.rend(); ++record)
+    if (seen.insert((*record).*id).second) last.push_back(&*record);
+  std::ranges::reverse(last);
+  return last;
+}
+
+/// The player's own change is told once.
 void onGetGameInfoComplete(const GetGameInfoResult& result) {
   UserModel* users = models().getUserModel();
-  for (const ZZGAMEINFO& record : result.users) {
-    users->updateGameInfo(record);
-    if (record.userid == users->getMyUserId()) dispatchEvent(NTF_MY_INFO_UPDATE);
+  bool mine = false;
+  for (const ZZGAMEINFO* record : lastOfEach(result.users, &ZZGAMEINFO::userid)) {
+    users->updateGameInfo(*record);
+    mine |= record->userid == users->getMyUserId();
   }
+  if (mine) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
 void onModifyFace(const ZZIMGUPLOAD& upload) {
@@ -82,8 +101,8 @@ void UserController::getGameInfo(const UserQueue::UserIds& userIds) {
 
 void UserController::onGetUserInfoComplete(const GetUserInfoResult& result, bool autoBuy) {
   UserModel* users = models().getUserModel();
-  for (const ZZUSERINFO& user : result.users) {
-    user.id == users->getMyUserId() ? users->updateMyCoin(user.coin) : users->updateUserInfo(user);
+  for (const ZZUSERINFO* user : lastOfEach(result.users, &ZZUSERINFO::id)) {
+    user->id == users->getMyUserId() ? users->updateMyCoin(user->coin) : users->updateUserInfo(*user);
   }
   if (!autoBuy || result.users.empty()) return;
   autoBuy_ = false;

@@ -15,6 +15,7 @@
 #include "Records/Events/ExchangeEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/PropIds.h"
+#include "UI/Purchase/PurchaseUnderWay.h"
 #include "UI/WebRequest.h"
 
 namespace {
@@ -26,6 +27,17 @@ constexpr int FEE_SOLD_OUT = 1057;
 
 /// Every exchange shows the overlay and toasts the server's reason for a refusal.
 const RequestOptions EXCHANGE{.overlay = true};
+/// An exchange is a purchase: one at a time.
+const RequestOptions BUYING{.overlay = true, .onFailure = purchase::ended};
+
+/// An exchange's answer ends the purchase before it is taken.
+template <class Take>
+auto exchanged(Take take) {
+  return [take = std::move(take)](const auto& result) {
+    purchase::end();
+    take(result);
+  };
+}
 
 ExchangeModel* exchange() { return models().getExchangeModel(); }
 
@@ -136,44 +148,51 @@ void ExchangeController::doGetExchangeRewardInfo(int page) {
 }
 
 void ExchangeController::doExchangeTicketMoney(int num) {
-  webManager().doExchangeTicketMoney(num, request(EXCHANGE, [](const ExchangeTicketMoneyResult& result) {
-                                       keepOrder(result.order);
-                                       spendTickets(result.order.ticket);
-                                       UserModel* users = models().getUserModel();
-                                       const std::int64_t credited = std::max(0, result.order.money);
-                                       users->updateMyMoney(users->getMyGameInfo().money + credited);
-                                       dispatchEvent(NTF_MY_INFO_UPDATE);
-                                       announceExchange();
-                                     }));
+  if (!purchase::begin()) return;
+  webManager().doExchangeTicketMoney(num, request(BUYING, exchanged([](const ExchangeTicketMoneyResult& result) {
+                                                    keepOrder(result.order);
+                                                    spendTickets(result.order.ticket);
+                                                    UserModel* users = models().getUserModel();
+                                                    const std::int64_t credited = std::max(0, result.order.money);
+                                                    users->updateMyMoney(users->getMyGameInfo().money + credited);
+                                                    dispatchEvent(NTF_MY_INFO_UPDATE);
+                                                    announceExchange();
+                                                  })));
 }
 
 void ExchangeController::doExchangeTicketFee(const std::string& goodsid, const std::string& mobile,
                                              const std::string& orderid) {
-  const RequestOptions options{.overlay = true, .onRefusal = [](const WebResult& result) {
+  if (!purchase::begin()) return;
+  const RequestOptions options{.overlay = true, .onFailure = purchase::ended, .onRefusal = [](const WebResult& result) {
                                  showToast(result.reason);
                                  if (result.code == FEE_SOLD_OUT) dispatchEvent(EVT_GET_EXCHANG_FEE_INFO, 0);
                                }};
   webManager().doExchangeTicketFee(
       goodsid, mobile, orderid,
-      request(options, [](const ExchangeTicketMoneyResult& result) { tookTicketGoods(result, false); }));
+      request(options, exchanged([](const ExchangeTicketMoneyResult& result) { tookTicketGoods(result, false); })));
 }
 
 void ExchangeController::doExchangeTicketProp(const std::string& goodsid) {
+  if (!purchase::begin()) return;
   webManager().doExchangeTicketProp(
-      goodsid, request(EXCHANGE, [](const ExchangeTicketMoneyResult& result) { tookTicketGoods(result, true); }));
+      goodsid,
+      request(BUYING, exchanged([](const ExchangeTicketMoneyResult& result) { tookTicketGoods(result, true); })));
 }
 
 void ExchangeController::doExchangeMoneyProp(const std::string& goodsid, int num) {
-  webManager().doExchangeMoneyProp(goodsid, num, request(EXCHANGE, [](const ExchangeMoneyPropResult& result) {
-                                     keepOrder(result.order);
-                                     if (result.money >= 0) models().getUserModel()->updateMyMoney(result.money);
-                                     dispatchEvent(NTF_MY_INFO_UPDATE);
-                                     if (result.propnum > 0)
-                                       models().getPropsModel()->increasePropNum(result.propid, result.propnum);
-                                     if (!result.moneyexchangelist.empty())
-                                       exchange()->setExchangeMoneyInfo(result.moneyexchangelist);
-                                     dispatchEvent(EVT_GET_PROPS_INFO, true);
-                                     announceExchange();
-                                     dispatchEvent(NTF_MY_FEE_INFO_UPDATE);
-                                   }));
+  if (!purchase::begin()) return;
+  webManager().doExchangeMoneyProp(goodsid, num, request(BUYING, exchanged([](const ExchangeMoneyPropResult& result) {
+                                                           keepOrder(result.order);
+                                                           if (result.money >= 0)
+                                                             models().getUserModel()->updateMyMoney(result.money);
+                                                           dispatchEvent(NTF_MY_INFO_UPDATE);
+                                                           if (result.propnum > 0)
+                                                             models().getPropsModel()->increasePropNum(result.propid,
+                                                                                                       result.propnum);
+                                                           if (!result.moneyexchangelist.empty())
+                                                             exchange()->setExchangeMoneyInfo(result.moneyexchangelist);
+                                                           dispatchEvent(EVT_GET_PROPS_INFO, true);
+                                                           announceExchange();
+                                                           dispatchEvent(NTF_MY_FEE_INFO_UPDATE);
+                                                         })));
 }

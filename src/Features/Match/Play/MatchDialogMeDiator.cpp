@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/ScreenRequests.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Match/Common/PrizeRows.h"
 #include "Models/AppModel.h"
@@ -29,6 +30,8 @@ constexpr match::PrizeListLook PRIZES{.row = {.lineSize = 28, .gap = 20}, .rowSp
 constexpr float PLAIN_PRIZES = 230;
 constexpr Size PRIZE_AREA{550, H - 70};
 constexpr float PRIZE_AREA_TOP = 260;
+/// A final result without a rank of 1 or more.
+constexpr char UNREAD_RESULT[] = "比赛结果读取失败";
 constexpr float COUNTDOWN_SIZE = 36;
 constexpr int QUIT_AFTER = 5;
 
@@ -191,6 +194,8 @@ void MatchDialogMeDiator::closeAllDialogs() {
 void MatchDialogMeDiator::onMatchEnd() {
   closeAllDialogs();
   dispatchEvent(EVT_CLOSE_MATCH_WAITING_LAYER);
+  // A result that names no rank is no first place: no prize is shown, and the table's exit leaves.
+  if (matchModel().getCurrRank() < 1) return showToast(UNREAD_RESULT);
   if (matchModel().getCurrRank() > 3) {
     auto reward = create<MatchNewRewardLayer>();
     reward->init();

@@ -22,6 +22,7 @@
 #include "Records/PropIds.h"
 #include "Records/Web/Props.h"
 #include "UI/Messages/PromptText.h"
+#include "UI/Purchase/PurchaseUnderWay.h"
 #include "UI/WebRequest.h"
 
 ChestController::ChestController() : Controller("ChestController") {
@@ -43,7 +44,9 @@ void ChestController::doGetChestRecord() {
 
 void ChestController::doBuyChest(const std::string& productId) {
   engine::log("ChestController >>> 购买宝箱 [productid = {}]", productId);
-  webManager().doBuyChest(productId, request({}, [this](const BuyChestResult& result) {
+  if (!purchase::begin()) return;
+  webManager().doBuyChest(productId, request({.onFailure = purchase::ended}, [this](const BuyChestResult& result) {
+                            purchase::end();
                             chestId_ = result.chestid;
                             openNum_ = result.num;
                             models().getUserModel()->updateMyCoin(static_cast<std::uint64_t>(result.totalcoin));
@@ -70,8 +73,13 @@ void ChestController::doOpenChest() {
 }
 
 void ChestController::doBuyThreeChest() {
-  const RequestOptions options{.onFailure = [](const WebResult&) { dispatchEvent(NTF_BUY_THREE_CHEST_FAILED); }};
+  if (!purchase::begin()) return dispatchEvent(NTF_BUY_THREE_CHEST_FAILED);
+  const RequestOptions options{.onFailure = [](const WebResult& result) {
+    purchase::ended(result);
+    dispatchEvent(NTF_BUY_THREE_CHEST_FAILED);
+  }};
   webManager().doBuyThreeChest(request(options, [](const BuyThreeChestResult& result) {
+    purchase::end();
     PromptText(engine::director().scene(), device().height / 2, "购买宝箱成功！", 3, device().width / 2);
     // This reply carries no time left: the props are fetched again for the timed ones.
     bool timed = false;

@@ -80,7 +80,7 @@ const PrivilegeCard::Look LOOK{.size = {179, 156},
 std::string imagePath(int id, int itemCanGet) {
   const PrivilegeCardInfo* info = cardOf(id);
   if (!info) return "vip/privilege_more.png";
-  const ZZVIPEXPERIENCEINFO offer = models().getVIPModel()->getExperienceInfo();
+  const ZZVIPEXPERIENCEINFO& offer = models().getVIPModel()->getExperienceInfo();
   const bool offered = offer.status == ZZVIPEXPERIENCEINFO::TakenToday || offer.canget == 1;
   return offered && itemCanGet != 1 ? info->grayImage : info->image;
 }
@@ -155,7 +155,7 @@ void VIPExpLayer::updateView() {
 }
 
 void VIPExpLayer::updateTip() {
-  const ZZVIPEXPERIENCEINFO offer = models().getVIPModel()->getExperienceInfo();
+  const ZZVIPEXPERIENCEINFO& offer = models().getVIPModel()->getExperienceInfo();
   confirm_->setEnabled(offer.status != ZZVIPEXPERIENCEINFO::TakenToday && offer.canget == 1);
   if (offer.status == ZZVIPEXPERIENCEINFO::TakenToday) {
     tip_->setText("您已领取特权（当天有效），点击下方图标查看特权详情");
@@ -242,7 +242,7 @@ void VIPExpLayer::updateOffer() {
 }
 
 void VIPExpLayer::preselect() {
-  const ZZVIPEXPERIENCEINFO offer = models().getVIPModel()->getExperienceInfo();
+  const ZZVIPEXPERIENCEINFO& offer = models().getVIPModel()->getExperienceInfo();
   if (offer.canget != 1) return;
   for (PrivilegeCard* item : items_) {
     if (std::ssize(selected_) >= MOST_CHOSEN) break;

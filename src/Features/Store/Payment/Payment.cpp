@@ -17,6 +17,7 @@
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Web/Payment.h"
+#include "UI/Purchase/PurchaseUnderWay.h"
 #include "UI/WebRequest.h"
 
 namespace {
@@ -24,13 +25,18 @@ namespace {
 constexpr char ORDER_FAILED[] = "生成订单失败，请稍后再试。";
 
 /// The overlay of the payment ends with the order's answer. A refused order is toasted; no answer and a lost
-/// login open the error dialog, as they do for every request.
+/// login open the error dialog, as they do for every request. A failed order ends the purchase; one that is taken
+/// waits for the kit.
 template <class Pay>
 auto orderRequest(Pay pay) {
   return request({.hide = HideOverlay::Always,
                   .lostLogin = LostLogin::CommonErrorCode,
+                  .onFailure = purchase::ended,
                   .onRefusal = [](const WebResult&) { showToast(ORDER_FAILED); }},
-                 std::move(pay));
+                 [pay = std::move(pay)](const auto& order) {
+                   purchase::goOn();
+                   pay(order);
+                 });
 }
 
 /// The source of the analytics pay report.
@@ -101,21 +107,23 @@ void Payment::check() {
 
 PaymentPlatformAndroid* PaymentPlatformAndroid::getInstance() { return &engine::shared<PaymentPlatformAndroid>(); }
 
-void PaymentPlatformAndroid::begin(GoodsName name) {
+bool PaymentPlatformAndroid::begin(GoodsName name) {
+  if (!purchase::begin()) return false;
   goods_ = getGoodsInfo(name);
   showWaiting();
+  return true;
 }
 
 void PaymentPlatformAndroid::startPay(GoodsName name) {
-  begin(name);
+  if (!begin(name)) return;
   webManager().doKavrelGetOrder(goods_.productId, KvSdkUtil::doSdkGetAppId(), KvSdkUtil::doSdkGetPayId(),
                                 orderRequest(payWithKavrel));
 }
 
 void PaymentPlatformAndroid::startPay(GoodsName name, PayType type) {
-  begin(name);
+  if (!begin(name)) return;
   const std::string& product = goods_.productId;
-  if (goods_.goodsName == GoodsName::None) return hideWaiting();
+  if (goods_.goodsName == GoodsName::None) return finishPay();
   switch (type) {
     case PayType::Alipay:
       webManager().doAliGetOrder(product, orderRequest(payWithAlipay));
@@ -127,16 +135,21 @@ void PaymentPlatformAndroid::startPay(GoodsName name, PayType type) {
       engine::log("PaymentPlatformAndroid::doGetPpOrder");
       webManager().doPpGetOrder(product, orderRequest([](const PpGetOrderResult& order) {
                                   engine::log("PaymentPlatformAndroid::doPpSdkPay >>> orderid={}", order.orderid);
+                                  purchase::end();
                                 }));
       return;
     case PayType::Kavrel:
       break;
   }
-  hideWaiting();
+  finishPay();
 }
 
-void PaymentPlatformAndroid::checkDeliver() {
-  webManager().doPurchaseDeliver(request({.silent = true}, [](const DeliverResult& result) {
+void PaymentPlatformAndroid::checkDeliver(bool endsPurchase) {
+  const RequestOptions options{.silent = true, .onFailure = [endsPurchase](const WebResult&) {
+                                 if (endsPurchase) purchase::end();
+                               }};
+  webManager().doPurchaseDeliver(request(options, [endsPurchase](const DeliverResult& result) {
+    if (endsPurchase) purchase::end();
     for (const ZZPAYMENTORDER& order : result.orders) {
       if (order.status == ZZPAYMENTORDER::DeliveredNow) return dispatchEvent(NTF_DELIVER_SUCCESS, order.product_type);
     }
@@ -144,12 +157,17 @@ void PaymentPlatformAndroid::checkDeliver() {
 }
 
 void PaymentPlatformAndroid::deliver(const std::string&, const std::string&, PayType type) {
-  finishPay();
-  checkDeliver();
+  hideWaiting();
+  // The purchase ends once the server has told what it delivered.
+  purchase::goOn();
+  checkDeliver(purchase::underWay());
   models().getLocalStorageModel()->setPayType(type);
   if (goods_.goodsName == GoodsName::None) return;
   const double yuan = goods_.price / 100.0;
   umeng::MobClickCpp::pay(yuan, sourceOf(type), goods_.name, 1, yuan);
 }
 
-void PaymentPlatformAndroid::finishPay() { hideWaiting(); }
+void PaymentPlatformAndroid::finishPay() {
+  hideWaiting();
+  purchase::ended({});
+}

@@ -31,15 +31,18 @@ class PaymentPlatformAndroid {
 
   void startPay(GoodsName name);
   void startPay(GoodsName name, PayType type);
-  void checkDeliver();
+  /// Asks for what has been paid for; with `endsPurchase`, its answer ends the purchase under way.
+  void checkDeliver(bool endsPurchase = false);
   /// A kit has finished. The two texts carry nothing.
   void deliver(const std::string& first, const std::string& second, PayType type);
+  /// Ends the purchase under way.
   void finishPay();
 
   GoodsInfo getGoodsUnderWay() const { return goods_; }
 
  private:
-  void begin(GoodsName name);
+  /// Nothing begins while another purchase is under way.
+  bool begin(GoodsName name);
 
   GoodsInfo goods_ = oDefaultGood;
 };

@@ -29,6 +29,7 @@
 #include "Records/PropIds.h"
 #include "Records/Web/Shop.h"
 #include "UI/OnlineOnly.h"
+#include "UI/Purchase/PurchaseUnderWay.h"
 #include "UI/WebRequest.h"
 
 namespace {
@@ -88,10 +89,15 @@ void ShopController::doBuyProp(const std::string& itemId, int num) {
   if (itemId.empty()) {
     return openShop(SHOP_TYPE::Props);
   }
+  if (!purchase::begin()) return;
   webManager().doShopbuyItem(itemId, num,
-                             request({.overlay = true}, whileAlive(this, [this](const ShopBuyItemResult& result) {
-                                       onBuyProp(result.purchase);
-                                     })));
+                             request({.overlay = true, .onFailure = purchase::ended},
+                                     [alive = whileAlive(this, [this](const ShopBuyItemResult& result) {
+                                        onBuyProp(result.purchase);
+                                      })](const ShopBuyItemResult& result) {
+                                       purchase::end();
+                                       alive(result);
+                                     }));
 }
 
 void ShopController::onBuyProp(const ZZBUYRESULT& purchase) {
@@ -184,6 +190,7 @@ void ShopController::doGetAutoBuyPropInfo() {
     const ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsBySID(wanted.id);
     const std::int64_t cost = static_cast<std::int64_t>(item.cost) * wanted.amount;
     if (cost <= static_cast<std::int64_t>(myCoins())) {
+      purchase::handOn();
       dispatchEvent(EVT_BUY_PROPS, {wanted.id, wanted.amount});
     } else {
       dispatchEvent(NTF_SHOW_PROP_SHOW_DIALOG, {item.buypropid, wanted.amount});

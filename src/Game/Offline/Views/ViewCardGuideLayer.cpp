@@ -16,7 +16,7 @@ ViewCardGuideLayer::ViewCardGuideLayer() {
   addShade();
   addBubble();
   listenToTouches({.ended = [](const Touch&) { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); }});
-  // It stands over the hand for a short read only.
+  // It stands over the hand and the burial for a short read only.
   scheduleOnce("close", STANDS_SECONDS, [] { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); });
   listenToBack([] {
     dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE);

@@ -45,6 +45,27 @@ std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
   return Place{std::exchange(page.shelfX, page.shelfX + width), page.shelfTop, width, height};
 }
 
+void Pages::free(Page& page, Place place) {
+  // Leftovers join the place that they were cut from once it is let go too, so that places do not crumble.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto other = page.free.begin(); other != page.free.end(); ++other) {
+      const Place& next = other->second;
+      const bool across = next.y == place.y && next.height == place.height &&
+                          (next.x + next.width == place.x || place.x + place.width == next.x);
+      const bool along = next.x == place.x && next.width == place.width &&
+                         (next.y + next.height == place.y || place.y + place.height == next.y);
+      if (!across && !along) continue;
+      place = across ? Place{std::min(place.x, next.x), place.y, place.width + next.width, place.height}
+                     : Place{place.x, std::min(place.y, next.y), place.width, place.height + next.height};
+      page.free.erase(other);
+      joined = true;
+      break;
+    }
+  }
+  page.free.emplace(place.height, place);
+}
+
 Texture* Pages::pageOf(Texture& picture) {
   if (picture.page_) return picture.page_.get();
   const int width = static_cast<int>(picture.size_.width), height = static_cast<int>(picture.size_.height);
@@ -55,7 +76,11 @@ Texture* Pages::pageOf(Texture& picture) {
   std::optional<Image> image = Image::decode(readFile(picture.file_).value_or(""));
   if (!image || image->width != width || image->height != height) return nullptr;
 
-  const Spot spot = store(*image);
+  // Its pixels are read again from the file if they wait past a frame.
+  const Spot spot = store(*image, [file = picture.file_, width, height] {
+    std::optional<Image> again = Image::decode(readFile(file).value_or(""));
+    return again && again->width == width && again->height == height ? std::move(*again) : Image();
+  });
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
   picture.onPage_ = spot.region.origin();
@@ -64,7 +89,7 @@ Texture* Pages::pageOf(Texture& picture) {
   return picture.page_.get();
 }
 
-Pages::Spot Pages::store(const Image& image) {
+Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
   const int width = image.width + 2, height = image.height + 2;
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
@@ -80,7 +105,13 @@ Pages::Spot Pages::store(const Image& image) {
     place = placeOn(pages_.back(), width, height);
   }
   Texture& on = *std::prev(page)->texture;
-  on.patch(place->x, place->y, bordered(image));
+  std::function<Image()> framedAgain;
+  if (again)
+    framedAgain = [again = std::move(again)] {
+      const Image pixels = again();
+      return pixels.pixels.empty() ? Image() : bordered(pixels);
+    };
+  on.patch(place->x, place->y, bordered(image), std::move(framedAgain));
   return {&on, Rect(place->x + 1, place->y + 1, image.width, image.height)};
 }
 
@@ -100,13 +131,24 @@ void Pages::release(Texture& picture) {
   picture.runsKnown_ = false;
 }
 
+std::size_t Pages::mostWaitingBytes() const {
+  std::size_t most = 0;
+  for (const Page& page : pages_) most = std::max(most, page.texture->waitingBytes());
+  return most;
+}
+
 void Pages::trim() {
   // A frame drawn before this one may still show what lies in a place let go, so it is taken only from now on.
   for (const auto& [texture, place] : std::exchange(released_, {}))
     if (auto page = std::ranges::find(pages_, texture, [](const Page& page) { return page.texture.get(); });
-        page != pages_.end())
-      page->free.emplace(place.height, place);
+        page != pages_.end()) {
+      free(*page, place);
+      // Nor is it drawn from again: what waits to go to the graphics card there goes nowhere.
+      page->texture->leaveOut(place.x, place.y, place.width, place.height);
+    }
   std::erase_if(pages_, [](const Page& page) { return !page.texture->isShared(); });
+  // The pixels of pictures that the last frame did not draw wait as the names of their files.
+  for (const Page& page : pages_) page.texture->letGoWaiting();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // textures and draws in fewer, larger batches.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -32,13 +33,18 @@ class Pages {
   };
   /// Gives `image` a place on a page, unless it is larger than a page, with a border of its own edge pixels round it,
   /// so that it is sampled at its edges as a texture of its own would be and takes nothing from what lies beside it.
-  Spot store(const Image& image);
+  /// Where `again` makes the same pixels once more, they are let go while they wait for the graphics card past a frame.
+  Spot store(const Image& image, std::function<Image()> again = {});
   /// The spot is free for other pixels once the frame is done.
   void release(const Spot& spot);
-  /// Between frames: frees the places of the pictures let go, and drops the pages that hold none.
+  /// Between frames: frees the places of the pictures let go, and drops the pages that hold none. Of what waits to
+  /// go to the graphics card, the pixels of the places let go are dropped, and those of pictures from files are read
+  /// again when they go, so that what waits for a page never exceeds its pixels and is mostly names of files.
   void trim();
 
   std::size_t count() const { return pages_.size(); }
+  /// Of the pages, the most bytes that wait for the graphics card on one.
+  std::size_t mostWaitingBytes() const;
 
  private:
   /// On a page, from its top left, with the border round the pixels.
@@ -53,6 +59,8 @@ class Pages {
   };
 
   static std::optional<Place> placeOn(Page& page, int width, int height);
+  /// The place is free, and one with each free place beside it that has a whole side in common with it.
+  static void free(Page& page, Place place);
   void letGo(const Texture* page, Place place);
 
   std::vector<Page> pages_;

@@ -523,9 +523,11 @@ void Renderer::bind(Switches& switches, Texture& texture) {
                  uploaded.pixels.data());
   }
   if (!texture.patches_.empty()) texture.runsKnown_ = false;
-  for (auto& [x, row, part] : std::exchange(texture.patches_, {})) {
+  for (Texture::Patch& patch : std::exchange(texture.patches_, {})) {
+    Image part = patch.take();
     texture.opaque_ &= premultiply(part);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.row, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels.data());
   }
   if (texture.drawnSmall_ && canMipmap_ && !std::exchange(texture.hasMipmaps_, true)) {
     uploadMipmaps(uploaded.pixels.empty() ? pixels({}) : std::move(uploaded));

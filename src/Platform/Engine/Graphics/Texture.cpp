@@ -15,6 +15,15 @@ std::uint64_t nextVersion() {
   return ++last;
 }
 
+/// The box of `image` from its top left.
+Image cut(const Image& image, int x, int row, int width, int height) {
+  Image part(width, height);
+  for (int line = 0; line < height; ++line)
+    std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(row + line) * image.width + x, width,
+                &part.at(0, line));
+  return part;
+}
+
 }  // namespace
 
 Texture::Texture(Image image) : size_(image.width, image.height), version_(nextVersion()), image_(std::move(image)) {}
@@ -27,15 +36,70 @@ Texture::~Texture() {
   if (auto* pages = sharedIfAny<Pages>(); pages && page_) pages->release(*this);
 }
 
-void Texture::patch(int x, int row, Image part) {
+void Texture::patch(int x, int row, Image part, std::function<Image()> again) {
   version_ = nextVersion();
   runsKnown_ = false;
   // Until the pixels go to the graphics card, they take the part themselves, so that nothing piles up
   // where nothing is drawn.
-  if (glName_ || image_.pixels.empty()) return patches_.push_back({x, row, std::move(part)});
+  if (glName_ || image_.pixels.empty()) {
+    // Nor does anything pile up where nothing is drawn and a texture keeps no pixels of its own: what the part covers
+    // of earlier ones never shows.
+    leaveOut(x, row, part.width, part.height);
+    const int width = part.width, height = part.height;
+    return patches_.push_back({x, row, width, height, std::move(part), std::move(again)});
+  }
   const int width = std::min(part.width, image_.width - x);
   for (int line = 0; line < part.height && row + line < image_.height; ++line)
     std::copy_n(&part.at(0, line), std::max(width, 0), &image_.at(x, row + line));
+}
+
+std::size_t Texture::waitingBytes() const {
+  std::size_t bytes = 0;
+  for (const Patch& patch : patches_) bytes += patch.image.pixels.size() * sizeof(Color);
+  return bytes;
+}
+
+void Texture::leaveOut(int x, int row, int width, int height) {
+  std::vector<Patch> kept;
+  kept.reserve(patches_.size());
+  for (Patch& patch : patches_) {
+    const int right = patch.x + patch.width, bottom = patch.row + patch.height;
+    const int fromX = std::max(patch.x, x), toX = std::min(right, x + width);
+    const int fromRow = std::max(patch.row, row), toRow = std::min(bottom, row + height);
+    if (fromX >= toX || fromRow >= toRow) {
+      kept.push_back(std::move(patch));
+      continue;
+    }
+    if (fromX == patch.x && toX == right && fromRow == patch.row && toRow == bottom) continue;
+    // What it shows round the box: the rows above and below it whole, and beside the box the rest of its rows.
+    const Image pixels = patch.take();
+    auto keep = [&](int left, int top, int until, int below) {
+      if (left < until && top < below)
+        kept.push_back({left,
+                        top,
+                        until - left,
+                        below - top,
+                        cut(pixels, left - patch.x, top - patch.row, until - left, below - top),
+                        {}});
+    };
+    keep(patch.x, patch.row, right, fromRow);
+    keep(patch.x, toRow, right, bottom);
+    keep(patch.x, fromRow, fromX, toRow);
+    keep(toX, fromRow, right, toRow);
+  }
+  patches_ = std::move(kept);
+}
+
+void Texture::letGoWaiting() {
+  for (Patch& patch : patches_)
+    if (patch.again) patch.image = {};
+}
+
+Image Texture::Patch::take() {
+  Image pixels = image.pixels.empty() && again ? again() : std::move(image);
+  // Made again unlike the first time, as when the file has changed since, it leaves the part clear.
+  if (pixels.width != width || pixels.height != height) pixels = Image(width, height);
+  return pixels;
 }
 
 Picture::Picture(Image image, std::string name)

@@ -1,6 +1,7 @@
 // A picture that can be drawn, and the part of one that a sprite shows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,8 +23,12 @@ class Texture : public Object {
   bool isShared() const { return referenceCount() > 1; }
   /// Tells its pixels apart from those of any other texture or earlier state of this one, over the run.
   std::uint64_t version() const { return version_; }
-  /// Replaces a part of the pixels, given from the top left.
-  void patch(int x, int row, Image part);
+  /// Replaces a part of the pixels, given from the top left. Where `again` makes the same pixels once more, they are
+  /// let go while they wait for the graphics card past a frame, and made again when they go.
+  void patch(int x, int row, Image part, std::function<Image()> again = {});
+  /// Of the pixels that wait for the graphics card, the bytes held in memory. What a later part covers does not wait,
+  /// so they never exceed the texture's own.
+  std::size_t waitingBytes() const;
   /// Of `region`, from the top left, a box whose every pixel is opaque, however it is sampled at full size: the
   /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
@@ -36,7 +41,14 @@ class Texture : public Object {
   struct Patch {
     int x;
     int row;
+    int width;
+    int height;
+    /// Empty while it is let go.
     Image image;
+    std::function<Image()> again;
+
+    /// Its pixels, made again if they were let go.
+    Image take();
   };
 
   Size size_;
@@ -63,6 +75,10 @@ class Texture : public Object {
   bool pixelsKnown() const { return glName_ || page_; }
   /// Notes where the rows of `image`, its pixels, are opaque.
   void noteOpaqueRuns(const Image& image);
+  /// What lies in the box, from the top left, is left out of the parts that wait for the graphics card.
+  void leaveOut(int x, int row, int width, int height);
+  /// Lets go the waiting pixels that can be made again.
+  void letGoWaiting();
 };
 
 struct Picture {

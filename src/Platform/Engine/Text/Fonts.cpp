@@ -106,28 +106,40 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
   auto [entry, isNew] =
       glyphs_.try_emplace(outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface));
   if (!isNew) return entry->second;
+  if (std::optional<Drawn> drawn = draw(typeface, character, pixels, outline)) {
+    // Its pixels are drawn again if they wait past a frame.
+    entry->second = store(std::move(drawn->image), drawn->offset, [typeface, character, pixels, outline] {
+      Fonts* fonts = sharedIfAny<Fonts>();
+      std::optional<Drawn> again = fonts ? fonts->draw(typeface, character, pixels, outline) : std::nullopt;
+      return again ? std::move(again->image) : Image();
+    });
+  }
+  return entry->second;
+}
 
+std::optional<Fonts::Drawn> Fonts::draw(Typeface typeface, char32_t character, float pixels, float outline) {
   const Source& from = source(typeface, character);
   FT_Glyph shape = nullptr;
   if (!from.face ||
       FT_Set_Char_Size(from.face, 0, std::lround(pixels * FREETYPE_UNITS_PER_PIXEL), DOTS_PER_INCH, DOTS_PER_INCH) ||
       FT_Load_Glyph(from.face, from.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
       FT_Get_Glyph(from.face->glyph, &shape))
-    return entry->second;
-  if (outlineSteps > 0) grow(library_, shape, outline);
+    return std::nullopt;
+  if (std::lround(outline * STEPS_PER_PIXEL) > 0) grow(library_, shape, outline);
+  std::optional<Drawn> drawn;
   if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {
-    auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
-    if (drawn->bitmap.width > 0)
-      entry->second =
-          store(imageOf(drawn->bitmap), {drawn->left - 1, drawn->top - static_cast<int>(drawn->bitmap.rows) - 1});
+    auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
+    if (bitmap->bitmap.width > 0)
+      drawn =
+          Drawn{imageOf(bitmap->bitmap), {bitmap->left - 1, bitmap->top - static_cast<int>(bitmap->bitmap.rows) - 1}};
   }
   FT_Done_Glyph(shape);
-  return entry->second;
+  return drawn;
 }
 
-Fonts::Glyph Fonts::store(Image image, Point offset) {
+Fonts::Glyph Fonts::store(Image image, Point offset, std::function<Image()> again) {
   // Glyphs share the pages of small pictures, and so their batches.
-  Pages::Spot spot = pages().store(image);
+  Pages::Spot spot = pages().store(image, std::move(again));
   if (!spot.page) return {};
   stored_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   const Glyph stored{spot.page.get(), spot.region, offset};

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,9 +43,17 @@ class Fonts {
     float advance;
   };
 
+  /// A glyph's picture, and its offset as `Glyph` has it.
+  struct Drawn {
+    Image image;
+    Point offset;
+  };
+
   FT_FaceRec_* face(Typeface typeface);
   const Source& source(Typeface typeface, char32_t character);
-  Glyph store(Image image, Point offset);
+  /// Nothing for a character without a picture, as a space.
+  std::optional<Drawn> draw(Typeface typeface, char32_t character, float pixels, float outline);
+  Glyph store(Image image, Point offset, std::function<Image()> again);
 
   FT_LibraryRec_* library_ = nullptr;
   std::array<std::optional<FT_FaceRec_*>, 3> faces_;
