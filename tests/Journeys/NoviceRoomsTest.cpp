@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
 #include "Models/LocalStorageModel.h"
@@ -18,7 +19,6 @@
 #include "Records/Events/TableEvents.h"
 #include "Support/CardNotation.h"
 #include "Support/EventLog.h"
-#include "Table/Results/GreenHandResultLayer.h"
 
 using namespace support;
 using testing::IsEmpty;

@@ -1,6 +1,7 @@
 // The private-room hall by taps: a room made of chosen rules, and one joined by its number.
 #include "Features/Privy/Hall/PrivyRoomNumInput.h"
 #include "Features/Privy/History/PrivyHistory.h"
+#include "Features/Privy/Table/PrivyGameLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/GameModel.h"
 #include "Models/Privy/PrivyModel.h"
@@ -9,7 +10,6 @@
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Records/Events/PrivyEvents.h"
-#include "Table/Layers/PrivyGameLayer.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Features/Privy/PrivyLink.h"
 #include "Features/Privy/Table/FriendPanel.h"
 #include "Features/Privy/Table/PracticeTotalResultDialog.h"
+#include "Features/Privy/Table/PrivyGameLayer.h"
 #include "Features/Privy/Table/PrivyGameMenu.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/ChatCatalogue.h"
@@ -18,7 +19,6 @@
 #include "Records/MessageIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/Game/BotTable.h"
-#include "Table/Layers/PrivyGameLayer.h"
 #include "Table/Widgets/Menus/ChatButton.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The result screens on each shape of screen: what the player must read or tap is in sight.
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
+#include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
@@ -13,7 +14,6 @@
 #include "Records/PropIds.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/TableModes.h"
-#include "Table/Results/GreenHandResultLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
 #include "Table/Results/SampleResult.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
@@ -12,7 +13,6 @@
 #include "Records/Events/ResultEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/PropIds.h"
-#include "Table/Results/GreenHandResultLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
 #include "Table/Results/ResultTips.h"

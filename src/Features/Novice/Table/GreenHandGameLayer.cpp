@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Features/Novice/Table/PlayTypePanel.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/RoomEvents.h"
 #include "Table/Layers/Widgets.h"
-#include "Table/Results/GreenHandResultLayer.h"
 #include "Table/Widgets/Menus/OnlineGameMenu.h"
 
 GreenHandGameLayer::GreenHandGameLayer(const TableMode& mode)

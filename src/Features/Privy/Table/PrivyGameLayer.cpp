@@ -1,4 +1,4 @@
-#include "Table/Layers/PrivyGameLayer.h"
+#include "Features/Privy/Table/PrivyGameLayer.h"
 
 #include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"

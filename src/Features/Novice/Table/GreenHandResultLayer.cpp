@@ -1,4 +1,4 @@
-#include "Table/Results/GreenHandResultLayer.h"
+#include "Features/Novice/Table/GreenHandResultLayer.h"
 
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
