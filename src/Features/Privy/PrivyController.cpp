@@ -65,6 +65,9 @@ PLAYTYPE playTypeOf(const PKROOM& room) {
 
 PrivyController::PrivyController() : Controller("PrivyController") {
   route(EVT_PRIVY_CONFIG, &PrivyController::onPrivyConfig);
+  // The table's hand flow tells of the total of a practice room's hands, which its table reads again after a hand.
+  route(NTF_PRACTICE_TOTAL_RESULT,
+        [](const ZZPRACTICETOTALRESULT& total) { models().getPrivyModel()->setPracticeTotalResult(total); });
   route(EVT_PRIVY_CREATE, &PrivyController::onPrivyCreate);
   route(EVT_GET_PRIVY_ROOMINFO, &PrivyController::onGetRoomInfo);
   route(EVT_PRIVY_JOINTABLE, &PrivyController::onJoinTable);

@@ -3,6 +3,7 @@
 
 #include "Records/Event.h"
 #include "Records/Hand.h"
+#include "Records/HandResult.h"
 
 // The start of a hand, and the seats
 inline constexpr Event<> NTF_GAME_START{"NTF_GAME_START"};
@@ -99,7 +100,8 @@ inline constexpr Event<ZZSCORECHANGE> NTF_SCORE_CHANGE{"NTF_SCORE_CHANGE"};
 inline constexpr Event<bool> NTF_SCORE_BREAK{"NTF_SCORE_BREAK"};  // the own team has the bank
 inline constexpr Event<int> NTF_DIGOUT{"NTF_DIGOUT"};             // the multiple; 0 when the bank kept the bottom
 inline constexpr Event<ZZGAMERESULT> NTF_GAME_RESULT{"NTF_GAME_RESULT"};  // no data online: see GameModel
-inline constexpr Event<> NTF_PRACTICE_TOTAL_RESULT{"NTF_PRACTICE_TOTAL_RESULT"};
+inline constexpr Event<ZZPRACTICETOTALRESULT> NTF_PRACTICE_TOTAL_RESULT{
+    "NTF_PRACTICE_TOTAL_RESULT"};  // with the players' names and faces
 inline constexpr Event<> NTF_SHOW_OFFLINE_TO_ONLINE{"NTF_SHOW_OFFLINE_TO_ONLINE"};
 inline constexpr Event<> NTF_GUESS_CARDS_WIN{"NTF_GUESS_CARDS_WIN"};
 inline constexpr Event<bool> NTF_GUESS_CARDS_VISIBLE{"NTF_GUESS_CARDS_VISIBLE"};

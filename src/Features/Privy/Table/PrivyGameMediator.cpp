@@ -72,9 +72,8 @@ void PrivyGameMediator::addObserver() {
   addEventListener(NTF_ESCAPE_ASKED, [] { openWindow(ESCAPE_FIRST_WINDOW); });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
-  addEventListener(NTF_PRACTICE_TOTAL_RESULT, [this] {
-    totalResult_.open(models().getPrivyModel()->getPracticeTotalResult(),
-                      models().getRoomModel()->getCurrentRoomInfo());
+  addEventListener(NTF_PRACTICE_TOTAL_RESULT, [this](const ZZPRACTICETOTALRESULT& total) {
+    totalResult_.open(total, models().getRoomModel()->getCurrentRoomInfo());
   });
 }
 

@@ -580,7 +580,6 @@ void OnlineGame::practiceTotalResult(const ZZPRACTICETOTALRESULT& result) {
     item.avatar = user.avatar;
     item.avatarUrl = user.avatarurl;
   }
-  models().getPrivyModel()->setPracticeTotalResult(filled);
-  dispatchEvent(NTF_PRACTICE_TOTAL_RESULT);
+  dispatchEvent(NTF_PRACTICE_TOTAL_RESULT, filled);
   users().setIsResult(false);
 }
