@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +17,8 @@
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Records/Events/OfflineEvents.h"
+
+extern char** environ;
 
 namespace bench {
 namespace {
@@ -48,6 +53,45 @@ std::optional<Child> spawnChild(const char* task, int report, char* const* envir
   if (spawned == 0) return child;
   close(pipeEnds[0]);
   return std::nullopt;
+}
+
+Display::Display() {
+  int told[2];
+  if (pipe(told) != 0) return;
+  const std::string descriptor = std::to_string(told[1]);
+  char* arguments[] = {
+      const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(descriptor.c_str()),
+      const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1080x24"),
+      const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, told[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const bool spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, arguments, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(told[1]);
+  char number[16] = {};
+  if (spawned && read(told[0], number, sizeof number - 1) > 0) name_ = fmt::format(":{}", std::atoi(number));
+  close(told[0]);
+  variables_ = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11"};
+  for (char** each = environ; *each; ++each) {
+    const std::string_view variable = *each;
+    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("SDL_VIDEODRIVER="))
+      variables_.emplace_back(variable);
+  }
+}
+
+Display::~Display() {
+  if (server_ <= 0) return;
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+}
+
+std::vector<char*> Display::environment() const {
+  std::vector<char*> environment;
+  for (const std::string& variable : variables_) environment.push_back(const_cast<char*>(variable.c_str()));
+  environment.push_back(nullptr);
+  return environment;
 }
 
 double threadMilliseconds() {

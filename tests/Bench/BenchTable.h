@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Engine/Graphics/DrawList.h"
@@ -53,9 +55,30 @@ struct Child {
 /// Nothing where the child could not be started.
 std::optional<Child> spawnChild(const char* task, int report, char* const* environment);
 
+/// A display server of its own, whose number it tells on start. Ended with the benchmark.
+class Display {
+ public:
+  Display();
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  /// Empty where no server could be started.
+  const std::string& name() const { return name_; }
+  /// This process's environment, with the display in place of its own and windows drawn on it by X: for a child.
+  std::vector<char*> environment() const;
+
+ private:
+  pid_t server_ = 0;
+  std::string name_;
+  std::vector<std::string> variables_;
+};
+
 /// What a child process does instead of the benchmarks; returns its exit status.
 int runChild(std::string_view task);
 /// The same for the children that rest in a real window; nothing for other tasks.
 std::optional<int> runIdleChild(std::string_view task);
+/// The same for the children that play many hands in a real window; nothing for other tasks.
+std::optional<int> runLongRunChild(std::string_view task);
 
 }  // namespace bench

@@ -142,50 +142,8 @@ Rest showAlone(std::optional<std::size_t> alone) {
   return rest;
 }
 
-/// A display server of its own, whose number it tells on start. Ended with the benchmark.
-class Display {
- public:
-  Display() {
-    int told[2];
-    if (pipe(told) != 0) return;
-    const std::string descriptor = std::to_string(told[1]);
-    char* arguments[] = {
-        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(descriptor.c_str()),
-        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1080x24"),
-        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, told[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const bool spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, arguments, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(told[1]);
-    char number[16] = {};
-    if (spawned && read(told[0], number, sizeof number - 1) > 0) name_ = fmt::format(":{}", std::atoi(number));
-    close(told[0]);
-  }
-  ~Display() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t server_ = 0;
-  std::string name_;
-};
-
-std::optional<Rest> runIdleChild(const Display& display, const std::string& task) {
-  std::vector<std::string> variables{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"};
-  for (char** each = environ; *each; ++each) {
-    const std::string_view variable = *each;
-    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("SDL_VIDEODRIVER="))
-      variables.emplace_back(variable);
-  }
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
+std::optional<Rest> runIdleChild(const bench::Display& display, const std::string& task) {
+  std::vector<char*> environment = display.environment();
   const auto child = bench::spawnChild(task.c_str(), REPORT, environment.data());
   if (!child) return std::nullopt;
   std::string line(256, '\0');
@@ -205,7 +163,7 @@ std::optional<Rest> runIdleChild(const Display& display, const std::string& task
 
 /// The home and the table at rest, each against the bare program, in one run.
 void idleAtRest(benchmark::State& state) {
-  const Display display;
+  const bench::Display display;
   if (display.name().empty()) return state.SkipWithError("no display server could be started");
   Rest bare, home, table;
   for (auto _ : state) {
@@ -227,7 +185,7 @@ void idleAtRest(benchmark::State& state) {
 /// Each of the home's animations on its own, the others hidden, and none: what each costs at rest, and the frames it
 /// draws, in seconds of their own.
 void idleHomeAnimations(benchmark::State& state) {
-  const Display display;
+  const bench::Display display;
   if (display.name().empty()) return state.SkipWithError("no display server could be started");
   for (auto _ : state) {
     const auto still = runIdleChild(display, HOME_STILL);

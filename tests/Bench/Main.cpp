@@ -11,6 +11,7 @@ int main(int count, char** arguments) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (count == 3 && std::string_view(arguments[1]) == "--child") {
     if (auto status = bench::runIdleChild(arguments[2])) return *status;
+    if (auto status = bench::runLongRunChild(arguments[2])) return *status;
     return bench::runChild(arguments[2]);
   }
   benchmark::Initialize(&count, arguments);

@@ -6,19 +6,14 @@
 #include "Platform/Engine/Base/Shared.h"
 
 namespace engine {
-namespace {
 
-/// The picture with a border of its own edge pixels round it, so that it is sampled at its edges as a texture of its
-/// own is, and nothing beside it on the page bleeds in.
-Image bordered(const Image& image) {
+Image Pages::bordered(const Image& image) {
   Image framed(image.width + 2, image.height + 2);
   for (int row = 0; row < framed.height; ++row)
     for (int x = 0; x < framed.width; ++x)
       framed.at(x, row) = image.at(std::clamp(x - 1, 0, image.width - 1), std::clamp(row - 1, 0, image.height - 1));
   return framed;
 }
-
-}  // namespace
 
 Pages& pages() { return shared<Pages>(); }
 
@@ -79,7 +74,7 @@ Texture* Pages::pageOf(Texture& picture) {
   // Its pixels are read again from the file if they wait past a frame.
   const Spot spot = store(*image, [file = picture.file_, width, height] {
     std::optional<Image> again = Image::decode(readFile(file).value_or(""));
-    return again && again->width == width && again->height == height ? std::move(*again) : Image();
+    return again && again->width == width && again->height == height ? bordered(*again) : Image();
   });
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
@@ -105,13 +100,7 @@ Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
     place = placeOn(pages_.back(), width, height);
   }
   Texture& on = *std::prev(page)->texture;
-  std::function<Image()> framedAgain;
-  if (again)
-    framedAgain = [again = std::move(again)] {
-      const Image pixels = again();
-      return pixels.pixels.empty() ? Image() : bordered(pixels);
-    };
-  on.patch(place->x, place->y, bordered(image), std::move(framedAgain));
+  on.patch(place->x, place->y, bordered(image), std::move(again));
   return {&on, Rect(place->x + 1, place->y + 1, image.width, image.height)};
 }
 

@@ -33,8 +33,12 @@ class Pages {
   };
   /// Gives `image` a place on a page, unless it is larger than a page, with a border of its own edge pixels round it,
   /// so that it is sampled at its edges as a texture of its own would be and takes nothing from what lies beside it.
-  /// Where `again` makes the same pixels once more, they are let go while they wait for the graphics card past a frame.
+  /// Where `again` makes the same pixels once more, with their border, they are let go while they wait for the
+  /// graphics card past a frame.
   Spot store(const Image& image, std::function<Image()> again = {});
+  /// The picture with a border of its own edge pixels round it, so that it is sampled at its edges as a texture of its
+  /// own is, and nothing beside it on the page bleeds in.
+  static Image bordered(const Image& image);
   /// The spot is free for other pixels once the frame is done.
   void release(const Spot& spot);
   /// Between frames: frees the places of the pictures let go, and drops the pages that hold none. Of what waits to

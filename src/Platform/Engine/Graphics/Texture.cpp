@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Pages.h"
@@ -60,34 +61,38 @@ std::size_t Texture::waitingBytes() const {
 }
 
 void Texture::leaveOut(int x, int row, int width, int height) {
-  std::vector<Patch> kept;
-  kept.reserve(patches_.size());
-  for (Patch& patch : patches_) {
+  // Mostly no part lies there: a new picture takes a free place.
+  const auto overlaps = [&](const Patch& patch) {
+    return patch.x < x + width && x < patch.x + patch.width && patch.row < row + height &&
+           row < patch.row + patch.height;
+  };
+  if (std::ranges::none_of(patches_, overlaps)) return;
+  // The parts are apart from each other, so their order does not count.
+  std::vector<Patch> pieces;
+  std::erase_if(patches_, [&](Patch& patch) {
+    if (!overlaps(patch)) return false;
     const int right = patch.x + patch.width, bottom = patch.row + patch.height;
     const int fromX = std::max(patch.x, x), toX = std::min(right, x + width);
     const int fromRow = std::max(patch.row, row), toRow = std::min(bottom, row + height);
-    if (fromX >= toX || fromRow >= toRow) {
-      kept.push_back(std::move(patch));
-      continue;
-    }
-    if (fromX == patch.x && toX == right && fromRow == patch.row && toRow == bottom) continue;
+    if (fromX == patch.x && toX == right && fromRow == patch.row && toRow == bottom) return true;
     // What it shows round the box: the rows above and below it whole, and beside the box the rest of its rows.
     const Image pixels = patch.take();
     auto keep = [&](int left, int top, int until, int below) {
       if (left < until && top < below)
-        kept.push_back({left,
-                        top,
-                        until - left,
-                        below - top,
-                        cut(pixels, left - patch.x, top - patch.row, until - left, below - top),
-                        {}});
+        pieces.push_back({left,
+                          top,
+                          until - left,
+                          below - top,
+                          cut(pixels, left - patch.x, top - patch.row, until - left, below - top),
+                          {}});
     };
     keep(patch.x, patch.row, right, fromRow);
     keep(patch.x, toRow, right, bottom);
     keep(patch.x, fromRow, fromX, toRow);
     keep(toX, fromRow, right, toRow);
-  }
-  patches_ = std::move(kept);
+    return true;
+  });
+  std::ranges::move(pieces, std::back_inserter(patches_));
 }
 
 void Texture::letGoWaiting() {

@@ -1,6 +1,7 @@
 // A picture that can be drawn, and the part of one that a sprite shows.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ class Texture : public Object {
   std::uint64_t version_;
   std::filesystem::path file_;
   Image image_;
-  std::vector<Patch> patches_;
+  /// Apart from each other. Held in small blocks, so that the memory they take follows how many wait.
+  std::deque<Patch> patches_;
   unsigned glName_ = 0;
   bool opaque_ = false;
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.

@@ -111,7 +111,7 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
     entry->second = store(std::move(drawn->image), drawn->offset, [typeface, character, pixels, outline] {
       Fonts* fonts = sharedIfAny<Fonts>();
       std::optional<Drawn> again = fonts ? fonts->draw(typeface, character, pixels, outline) : std::nullopt;
-      return again ? std::move(again->image) : Image();
+      return again ? Pages::bordered(again->image) : Image();
     });
   }
   return entry->second;

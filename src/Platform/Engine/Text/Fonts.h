@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,8 +60,9 @@ class Fonts {
   std::array<std::optional<FT_FaceRec_*>, 3> faces_;
   std::unordered_map<std::uint32_t, Source> sources_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  /// Where the glyphs' pictures lie on the pages, and how many pixels they take.
-  std::vector<Pages::Spot> spots_;
+  /// Where the glyphs' pictures lie on the pages, and how many pixels they take. In small blocks, as the parts that
+  /// wait for a page.
+  std::deque<Pages::Spot> spots_;
   std::size_t stored_ = 0;
 };
 
