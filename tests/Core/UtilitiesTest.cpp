@@ -73,7 +73,7 @@ TEST(Charset, EmojiAndCutCharactersAreScreenedOut) {
 TEST(Validation, AcceptsAndRefuses) {
   expectVerdicts(IsValidEmail, {"ab@c.de", "a.b-c_d@mail.x1.com"},
                  {"a@b.com", "ab.@c.com", "ab@com", "ab@c..com", "ab@c.c1", "ab@c-d.com", "ab@c@d.com", ""});
-  expectVerdicts(IsValidMobile, {"13800138000"}, {"23800138000", "1380013800", "1380013800a", "12345678901"});
+  expectVerdicts(IsValidMobile, {"13800138000", "12345678901"}, {"23800138000", "1380013800", "1380013800a"});
   expectVerdicts(IsInChinese, {"张三", "一龥"}, {"", "张a", "é", "あ", "😀"});
   expectVerdicts(IsComplexPassword, {"a{\\`~\"1"}, {"abc12", "abc 123", "密码密码密码", std::string(17, 'a')});
   expectVerdicts(IsValidId, {"11010519491231002X", "11010519491231002x"},

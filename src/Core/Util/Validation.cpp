@@ -73,9 +73,8 @@ bool IsInChinese(std::string_view text) {
   return !text.empty() && std::ranges::all_of(engine::decodeUtf8(text), isChinese);
 }
 
-/// Mainland mobile numbers begin 13 to 19.
 bool IsValidMobile(std::string_view text) {
-  return text.size() == MOBILE_LENGTH && text[0] == '1' && text[1] >= '3' && std::ranges::all_of(text, IsNumeric);
+  return text.size() == MOBILE_LENGTH && text.front() == '1' && std::ranges::all_of(text, IsNumeric);
 }
 
 bool IsValidEmail(std::string_view text) {

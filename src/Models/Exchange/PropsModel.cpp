@@ -1,5 +1,9 @@
 #include "Models/Exchange/PropsModel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Models/AppModel.h"
 #include "Models/Lookup.h"
 #include "Models/RemoteModel.h"
@@ -27,7 +31,9 @@ ZZPROPINFO PropsModel::getPropInfo(int id) const { return firstOrEmpty(props_, i
 
 void PropsModel::increasePropNum(int id, int count) {
   if (ZZPROPINFO* prop = findFirst(props_, id, &ZZPROPINFO::id)) {
-    prop->num += count;
+    // A count that a reply makes huge stops at the largest one rather than turn round.
+    prop->num = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{prop->num} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     dispatchEvent(UPDATE_PROPS_DATA);
   } else {
     props_.push_back({.id = id, .num = count, .type = prop_kind::Counted});

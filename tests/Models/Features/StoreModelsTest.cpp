@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Models/Config/PropTable.h"
 #include "Models/Config/ShopTables.h"
 #include "Models/Exchange/ExchangeModel.h"
@@ -128,6 +130,12 @@ TEST_F(Props, CountsStopAtZeroAndOnlyHeldPropsAreAnnounced) {
   EXPECT_EQ(updates.count, 2);
   EXPECT_EQ(props.getPropNum(PropId::Rose), 2);
   EXPECT_EQ(props.getPropNum(PropId::Horn), 0);
+}
+
+TEST_F(Props, ACountStopsAtTheLargestNumber) {
+  props.increasePropNum(PropId::Horn, std::numeric_limits<int>::max());
+  props.increasePropNum(PropId::Horn, 67);
+  EXPECT_EQ(props.getPropNum(PropId::Horn), std::numeric_limits<int>::max());
 }
 
 TEST_F(Props, TheTableTakesTheFirstRowAndHasAFallback) {
