@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "Game/Offline/Views/ViewCardGuideLayer.h"
 #include "Journeys/OfflineJourney.h"
 #include "Journeys/Photographer.h"
 #include "Models/OfflineModel.h"
@@ -216,16 +217,43 @@ class OfflineTable : public OfflineJourney {
 TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   startHand(CLASSIC);
   EXPECT_FALSE(guideWhileDeclaring()) << "it would hide the hand and take the tap that declares";
+  // It stands a short read in all, and not while the player declares or buries.
   until(GUIDE, 0.5);
-  wait(3);
-  EXPECT_TRUE(shows(GUIDE));
-  wait(2.5);
-  EXPECT_FALSE(shows(GUIDE)) << "it goes by itself after a short read, rather than stand over the hand";
+  float standing = 0;
+  bool first = true;
+  everyFrame([&](float seconds) {
+    if (!first || !shows(GUIDE)) return;
+    standing += seconds;
+    EXPECT_FALSE(shows("扣 底")) << "the guide covers the burial";
+  });
+  // Nobody declared: the hand is dealt again, and the guide steps aside for the declaring and the burial.
+  until("不 叫");
+  EXPECT_FALSE(shows(GUIDE)) << "the guide covers the declaring";
+  player->playUntil([this] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+  until([this] { return !top<ViewCardGuideLayer>(); }, "the guide's leave");
+  EXPECT_NEAR(standing, 5, 0.5) << "it goes by itself after a short read, rather than stand over the hand";
+  first = false;
 
   dispatchEvent(EVT_GAME_RESTART_OFFLINE);
   EXPECT_FALSE(guideWhileDeclaring());
   wait(1);
   EXPECT_FALSE(shows(GUIDE));
+}
+
+// In the frying room the panels to fry and to bury follow the trump call: the guide waits while they stand.
+TEST_F(OfflineTable, TheViewCardsGuideStandsAsideWhileThePlayerFriesOrBuries) {
+  startHand(FRYING);
+  int shown = 0;
+  everyFrame([&](float) {
+    if (!shows(GUIDE)) return;
+    ++shown;
+    for (const char* panel : {"不 叫", "不炒底", "扣 底"}) EXPECT_FALSE(shows(panel)) << "the guide covers " << panel;
+  });
+  int leads = 0;
+  EventWrapper ears;
+  ears.addEventListener(NTF_PLAY, [&] { ++leads; });
+  player->playUntil([&] { return leads >= 2; }, "two tricks led");
+  EXPECT_GT(shown, 0) << "the guide came once the panels had gone";
 }
 
 TEST_F(OfflineTable, ATableLeftInMidHandIsFreedAndTheNextOneAloneAnswers) {

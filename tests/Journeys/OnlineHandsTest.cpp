@@ -48,7 +48,10 @@ class OnlineHandsTest : public OnlineJourney, public testing::WithParamInterface
     if (!clock) return;
     for (const support::Sight& sight : list()) {
       if (sight.name.starts_with("card_face_") || sight.name.ends_with("_tiny.png")) {
-        EXPECT_FALSE(clock->box.intersects(sight.box)) << "the clock covers " << sight.name;
+        EXPECT_FALSE(clock->box.intersects(sight.box))
+            << "the clock covers " << sight.name << " clock " << clock->box.x << "," << clock->box.y << " "
+            << clock->box.width << "x" << clock->box.height << " card " << sight.box.x << "," << sight.box.y << " "
+            << sight.box.width << "x" << sight.box.height;
       }
     }
   }
@@ -68,6 +71,11 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
     EXPECT_EQ(clientCards(), serverCards()) << "trick " << gameServer.hand().tricksPlayed;
     EXPECT_EQ(clientPoints(), serverPoints()) << "trick " << gameServer.hand().tricksPlayed;
   };
+  // Nor does any other seat's clock cover the cards of the last trick as that seat leads the next.
+  int frames = 0;
+  everyFrame([&](float) {
+    if (++frames % 6 == 0 && gameServer.handsFinished() == 0) expectClockClearOfCards();
+  });
   tap("准 备");
   player->playHand();
   until([&] { return gameServer.handsFinished() == 1; }, "the server's result");

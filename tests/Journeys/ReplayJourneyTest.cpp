@@ -109,11 +109,9 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     std::ranges::sort(ids);
     return ids;
   }
-  /// What each seat has played in the trick on the table, once the first trick has been led; before it the table
-  /// shows the declarations.
+  /// What each seat has played in the trick on the table, or before the first lead the cards it declared with.
   Hands onTheTable() const {
     Hands played;
-    if (leadsBefore(video().getCurNum()) == 0) return played;
     for (int seat = 0; seat < card::kSeats; ++seat) {
       const CardSet* cards = top<VideoGameLayer>()->roleAt(viewSeatOf(seat, SEAT))->getCurrPlayed();
       if (cards->isVisible()) played[seat] = shownIds(*cards);

@@ -20,6 +20,7 @@
 #include "Records/Events/SocialEvents.h"
 #include "Records/Events/WidgetEvents.h"
 #include "Table/Layers/GameLayer.h"
+#include "Table/Widgets/Hand/OptionLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 
 namespace {
@@ -142,6 +143,6 @@ void OfflineGameMediator::onIsViewCardGuidShow() {
 void OfflineGameMediator::showDueGuide() {
   if (!guideDue_) return;
   guideDue_ = false;
-  viewCardGuide_.open<ViewCardGuideLayer>();
+  viewCardGuide_.open<ViewCardGuideLayer>([this] { return layer_ && layer_->getOption()->wantsHand(); });
   models().getLocalStorageModel()->setViewCardGuidNum(1);
 }

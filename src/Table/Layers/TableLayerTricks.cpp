@@ -46,6 +46,10 @@ void TableLayer::updateProcess(const ZZPROCESS& step) {
     const CardSet* ownPlay = own->getCurrPlayed();
     gameTip_->setOwnPlayShown(ownPlay->isVisible() && !ownPlay->getCards().empty());
   }
+  // The last trick may still lie on the table as the seat that took it leads: its clock keeps clear of its cards.
+  const CardSet* seatPlay = role && step.seatId != ViewSeat::Self ? role->getCurrPlayed() : nullptr;
+  const bool seatPlayShown = seatPlay && seatPlay->isVisible() && !seatPlay->getCards().empty();
+  gameTip_->setSeatPlayBox(seatPlayShown ? std::optional(seatPlay->worldBox()) : std::nullopt);
   if (role) gameTip_->updateProcess(step);
   if (step.process == Abandon) abandonHand();
   if (step.process == Abandon || step.process == Lead || step.process == Follow) deck_->clearMainNum();

@@ -78,6 +78,7 @@ void VideoGameLayer::onEnter() {
   addEventListener(NTF_VIDEO_SCORE, [this](int points) { facePanel_->setScore(points, false); });
   addEventListener(NTF_VIDEO_SHOW_BOTTOM_CARDS, &VideoGameLayer::markBottomCards);
   addEventListener(NTF_VIDEO_TRICK, &VideoGameLayer::layTrick);
+  addEventListener(UPDATE_VIDEO_TIMES, &VideoGameLayer::onVideoStep);
   scheduleOnce("startGame", 0, [] { dispatchEvent(EVT_PROCESS_START); });
 }
 
@@ -182,6 +183,39 @@ void VideoGameLayer::layTrick() {
   Role* declarer = isSeat(game_.getSeatMain()) ? roleAt(viewSeat(game_.getSeatMain())) : nullptr;
   if (declarer && !led && !game_.hasLastRound()) declarer->getCurrPlayed()->updateSeqs(game_.getMainCardIds());
   option_->updateLastRound();
+}
+
+bool VideoGameLayer::ledBefore(int step) const {
+  const std::vector<ZZPLAYFRAME>& frames = video().getPlayFrame();
+  for (int at = std::min(step, static_cast<int>(frames.size())) - 1; at >= 0; --at) {
+    if (frames[at].msgtype == MsgId::NTFGameInit) return false;
+    if (frames[at].play && frames[at].msgtype == MsgId::NTFPlayCards) return true;
+  }
+  return false;
+}
+
+void VideoGameLayer::onVideoStep(const VideoSteps& steps) {
+  // Played forward, the count names the frame about to come: the table stands as it did at the step before it.
+  const int step = video().isRollback() ? steps.curnum : steps.curnum - 1;
+  if (step < 0 || ledBefore(step)) return;
+  if (!video().isRollback()) {
+    auto& rows = declaredAt_[step];
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+      rows[seat].clear();
+      const CardSet* played = roleAt(viewSeat(seat))->getCurrPlayed();
+      if (!played->isVisible()) continue;
+      for (const RefPtr<Card>& card : played->getCards()) rows[seat].push_back(card->getSeqId());
+    }
+    return;
+  }
+  const auto noted = declaredAt_.find(step);
+  if (noted == declaredAt_.end()) return;
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    CardSet* played = roleAt(viewSeat(seat))->getCurrPlayed();
+    played->clear();
+    played->setVisible(true);
+    if (!noted->second[seat].empty()) played->updateSeqs(noted->second[seat]);
+  }
 }
 
 void VideoGameLayer::onResult() {

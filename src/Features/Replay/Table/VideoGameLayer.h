@@ -2,6 +2,11 @@
 // replay's controls, its bottom panel and multiple, and the replay's own result. It starts the playback itself.
 #pragma once
 
+#include <array>
+#include <map>
+#include <vector>
+
+#include "Records/Events/ReplayEvents.h"
 #include "Table/Layers/RoomTableLayer.h"
 
 namespace engine {
@@ -46,6 +51,12 @@ class VideoGameLayer : public RoomTableLayer {
   /// The trick as the game model holds it, laid out without sound or animation.
   void layTrick();
 
+  /// Before the first lead the table shows the declarations and burials of the steps so far: each step played
+  /// forward notes what lies at the seats, and a step back to it lays that out again.
+  void onVideoStep(const VideoSteps& steps);
+  bool ledBefore(int step) const;
+
+  std::map<int, std::array<std::vector<int>, SEAT_COUNT>> declaredAt_;
   VideoBottomCards* bottomCardsPanel_;
   VideoOptionLayer* optionPanel_;
   engine::Label* multipleLabel_;

@@ -12,16 +12,28 @@ namespace {
 constexpr float STANDS_SECONDS = 5;
 }  // namespace
 
-ViewCardGuideLayer::ViewCardGuideLayer() {
+ViewCardGuideLayer::ViewCardGuideLayer(std::function<bool()> busy) : busy_(std::move(busy)), readLeft_(STANDS_SECONDS) {
   addShade();
   addBubble();
-  listenToTouches({.ended = [](const Touch&) { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); }});
-  // It stands over the hand and the burial for a short read only.
-  scheduleOnce("close", STANDS_SECONDS, [] { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); });
-  listenToBack([] {
+  touches_ = listenToTouches({.ended = [](const Touch&) { dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE); }});
+  listenToBack([this] {
+    if (!isVisible()) return false;
     dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE);
     return true;
   });
+  watch(0);
+  schedule(&ViewCardGuideLayer::watch);
+}
+
+/// It stands over the table for a short read only, and never while the player declares, fries or buries: then it
+/// hides, lets the touches through, and stands the rest of its read once the panels have gone.
+void ViewCardGuideLayer::watch(float seconds) {
+  const bool aside = busy_ && busy_();
+  setVisible(!aside);
+  touches_->enabled = !aside;
+  if (aside || (readLeft_ -= seconds) > 0) return;
+  unschedule(&ViewCardGuideLayer::watch);
+  dispatchEvent(NTF_VIEW_CARDS_GUID_CLOSE);
 }
 
 void ViewCardGuideLayer::addShade() {

@@ -1,13 +1,21 @@
 // The coach mark that points at the view-cards button, once. Any touch closes it.
 #pragma once
 
+#include <functional>
+
 #include "Platform/Engine/Scene/Node.h"
 
 class ViewCardGuideLayer : public engine::Layer {
  public:
-  ViewCardGuideLayer();
+  /// While `busy` holds, the table wants the player's hand or panels: the guide steps aside and waits.
+  explicit ViewCardGuideLayer(std::function<bool()> busy = {});
 
  private:
   void addShade();
   void addBubble();
+  void watch(float);
+
+  std::function<bool()> busy_;
+  engine::TouchListener* touches_ = nullptr;
+  float readLeft_ = 0;
 };

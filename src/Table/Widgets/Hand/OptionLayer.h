@@ -27,6 +27,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
 
   // The buttons of a turn.
 
+  /// Whether the player is at the declaring or frying panel, or picks the cards to bury.
+  bool wantsHand() const;
   void updateOptions(const std::vector<OPTION_TYPE>& options);
   /// Offers one thing: the call-trump menu (filled from `suits`), burying, or a lead or follow with its hint.
   void updateOption(OPTION_TYPE option, const ZZMAINSUIT* suits = nullptr);

@@ -131,6 +131,11 @@ void OptionLayer::clearRow() {
   row_->removeChildren();
 }
 
+bool OptionLayer::wantsHand() const {
+  const MenuItem* cover = turnButton(TurnButton::Cover);
+  return mainMenu_->isVisible() || (cover && cover->isVisible());
+}
+
 MenuItem* OptionLayer::turnButton(TurnButton which) const {
   auto found = turnButtons_.find(which);
   return found == turnButtons_.end() ? nullptr : found->second.get();

@@ -47,7 +47,10 @@ void Clock::updateTickTime(int seconds) {
 
 void Clock::updatePosition(engine::Point position) {
   stopActions();
-  place(this).at(std::exchange(homePosition_, position)).opacity(0).scale(0);
+  // A clock that was put away grows where it stands next: from the seat it left it would sweep over the cards that
+  // seat has just played.
+  const engine::Point from = std::exchange(homePosition_, position);
+  place(this).at(std::exchange(putAway_, false) ? position : from).opacity(0).scale(0);
   run(act::spawn(act::fadeIn(0.2), act::moveTo(0.2f * fitScale(), position), act::scaleTo(0.2, fitScale())));
 }
 
@@ -55,6 +58,7 @@ void Clock::clear() {
   stopCounting();
   stopActions();
   place(this).at(homePosition_).scale(fitScale()).opacity(255).hidden();
+  putAway_ = true;
 }
 
 void Clock::onTick() {

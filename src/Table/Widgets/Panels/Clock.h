@@ -32,6 +32,7 @@ class Clock : public engine::Node, public EventWrapper {
   engine::Node* icon_;
   engine::Node* numberHolder_;
   engine::Point homePosition_;
+  bool putAway_ = true;
   int secondsLeft_ = 0;
   int tickSoundId_ = 0;
   bool clockVisible_ = true;

@@ -71,6 +71,9 @@ Action CircleBy(float seconds, Point center, float radius) {
           }};
 }
 
+/// Half the clock's width and a little room, in design points.
+constexpr float CLOCK_HALF_WIDTH = 50;
+
 Point buryingClockPlace() {
   return {730 * device().scaleX, (gameModel()->getPokerSet() == card::kOneDeck ? 424 : 539) * device().scaleY};
 }
@@ -78,8 +81,16 @@ Point buryingClockPlace() {
 /// Right of the play button, where the own cards of the last trick leave it in sight.
 Point besidePlayButton(Point atSeat) { return {device().center.x + 316 * fitScale(), atSeat.y}; }
 
+/// Beside the cards that another seat played in the last trick, on the side of the table's middle.
+Point besidePlayedCards(ViewSeat seat, Point atSeat, Rect played) {
+  const float half = CLOCK_HALF_WIDTH * fitScale();
+  if (seat == ViewSeat::Right) return {std::min(atSeat.x, played.x - half), atSeat.y};
+  return {std::max(atSeat.x, played.right() + half), atSeat.y};
+}
+
 /// Nothing for a step without a clock.
-std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bool ownPlayShown) {
+std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bool ownPlayShown,
+                                std::optional<Rect> seatPlayBox = {}) {
   if (!isSeat(step.seatId)) return {};
   const GameConfig& table = GameConfig::get();
   const Point atSeat = table.posClockGames[slotOf(step.seatId)];
@@ -102,7 +113,8 @@ std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bo
       return ifOwn(atSeat);
     case PROCESS::Lead:
     case PROCESS::Follow:
-      return ownPlayShown && step.seatId == ViewSeat::Self ? besidePlayButton(atSeat) : atSeat;
+      if (step.seatId == ViewSeat::Self) return ownPlayShown ? besidePlayButton(atSeat) : atSeat;
+      return seatPlayBox ? besidePlayedCards(step.seatId, atSeat, *seatPlayBox) : atSeat;
     default:
       return {};
   }
@@ -177,7 +189,7 @@ void GameTipLayer::updateProcess(const ZZPROCESS& step) {
 // The clock
 
 void GameTipLayer::updateClock(const ZZPROCESS& step) {
-  const std::optional<Point> position = clockPlace(step, mode_, ownPlayShown_);
+  const std::optional<Point> position = clockPlace(step, mode_, ownPlayShown_, seatPlayBox_);
   if (position) clock_->update(*position, step.seconds);
   if (isTrick(step.process) && gameModel()->getViewLastRound()) clock_->setVisible(false);
   if (!clockDimmed_ || mode_.seating != Seating::Open || !clockCoversHands()) return;

@@ -1,6 +1,8 @@
 // The turn clock and the texts that say what the table is waiting for, or what went wrong.
 #pragma once
 
+#include <optional>
+
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Records/HandSteps.h"
@@ -18,6 +20,8 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   void updateClockX(const ZZPROCESS& step, bool hasButtons);
   /// Whether the own cards of the last trick still lie where the own clock would stand: it stands aside then.
   void setOwnPlayShown(bool shown) { ownPlayShown_ = shown; }
+  /// Where the cards that another seat played in the last trick still lie, as its turn comes.
+  void setSeatPlayBox(std::optional<engine::Rect> box) { seatPlayBox_ = box; }
   void clear();
   void clearClock();
   void setClockVisible(bool visible);
@@ -65,6 +69,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   ZZPROCESS step_{.seatId = ViewSeat::None};
   bool clockDimmed_ = false;
   bool ownPlayShown_ = false;
+  std::optional<engine::Rect> seatPlayBox_;
   RefPtr<engine::Label> waitingLabel_;
   const char* waitingText_ = "";
   int waitingSeconds_ = 0;
