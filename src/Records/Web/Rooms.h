@@ -85,8 +85,11 @@ struct PKROOM {
   int result_time = 0;
 
   PKMATCHROOMINFO matchinfo;   ///< Of a tournament room only.
-  bool dynamic_score = false;  ///< The game server finds the table after the player has entered.
+  bool dynamic_score = false;  ///< Read as floatingStake().
   int costmode = 0;            ///< `PracticeCostMode` marks a private practice room.
+
+  /// The stake floats with the players, and the game server finds the table after the player has entered.
+  bool floatingStake() const { return dynamic_score; }
 };
 
 /// The table to sit at on the game server.

@@ -14,7 +14,7 @@ class OnlineGameLayer : public RoomTableLayer {
   void onEnter() override;
   void onGameStart() override;
 
-  bool isMatchTable() const { return currentRoom().dynamic_score; }
+  bool isMatchTable() const { return currentRoom().floatingStake(); }
   void seatMyself();
   void onClearOther();
   void onMatchTableBegin();

@@ -34,7 +34,7 @@ constexpr int WECHAT_FRIEND = 0;
 constexpr int QQ_FRIEND = 2;
 
 RoomModel& rooms() { return *models().getRoomModel(); }
-bool isDynamicRoom() { return rooms().getCurrentRoomInfo().dynamic_score; }
+bool isDynamicRoom() { return rooms().getCurrentRoomInfo().floatingStake(); }
 
 /// The pages make room for the mascot, who stays away in the middle of a run.
 Point pageCenter(const HandOutcome& outcome) {

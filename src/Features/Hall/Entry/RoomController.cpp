@@ -64,7 +64,7 @@ void onChosenRoomEntered(const EnterRoomResult& result) {
   dispatchEvent(NTF_ENTER_FINISH);
 
   const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-  if (room.dynamic_score) {
+  if (room.floatingStake()) {
     joinDynamicRoom(room);
   } else {
     dispatchEvent(EVT_AUTO_START);
@@ -146,7 +146,7 @@ void RoomController::doQuickEnterRoom() {
   if (!isPlaceToStartFrom) {
     web.doQuickEnterRoom(answer);
   } else if (scene == SCENE_TYPE::Room) {
-    if (lastRoom.dynamic_score && lastRoom.playtype == playType) {
+    if (lastRoom.floatingStake() && lastRoom.playtype == playType) {
       web.doCommonEnterRoom(lastRoomId, answer);
     } else if (lastPlayType) {
       web.doQuickEnterRoom(playType, lastRoomId, answer);
@@ -157,7 +157,7 @@ void RoomController::doQuickEnterRoom() {
     web.doQuickEnterRoom(lastPlayType, lastRoomId, answer);
   } else if (!lastPlayType) {
     web.doQuickEnterRoom(answer);
-  } else if (lastRoom.dynamic_score) {
+  } else if (lastRoom.floatingStake()) {
     web.doCommonEnterRoom(lastRoomId, answer);
   } else {
     web.doQuickEnterRoom(lastPlayType, lastRoomId, answer);

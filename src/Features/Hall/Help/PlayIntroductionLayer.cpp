@@ -57,11 +57,11 @@ std::vector<RuleBlock> PlayIntroductionLayer::blocksOf(const PKROOM& room) {
         {"【 炒底条件 】",
          {"任意对子级牌可炒单张级牌，对子级牌从小到大依次为方块、梅花", "、红桃、黑桃、对小王、对大王。"}});
   }
-  if (room.dynamic_score && room.playtype == ONE_DECK) {
+  if (room.floatingStake() && room.playtype == ONE_DECK) {
     blocks.push_back(
         {"【 刺激场 】",
          {"此场次翻倍数较大。闲家抓分40分1倍，在40分基础上每增加", "5分或减少5分倍数绝对值+2，封顶±25倍。"}});
-  } else if (room.dynamic_score) {
+  } else if (room.floatingStake()) {
     blocks.push_back(
         {"【 刺激场 】",
          {"此场次翻倍数较大。闲家抓分80分1倍，在80分基础上每增加", "或减少10分倍数绝对值+2，封顶±25倍。"}});

@@ -58,7 +58,7 @@ void addFigures(Node* face, const PKROOM& room, const ZZROOMSELECTRES& style) {
       .scale(room.roomname.size() > 3 ? 0.87f : 1)
       .at(middle, 132)
       .in(face);
-  const std::string stakes = room.dynamic_score ? "浮动底分" : fmt::format("底分：{}", room.base_point);
+  const std::string stakes = room.floatingStake() ? "浮动底分" : fmt::format("底分：{}", room.base_point);
   place(label(stakes, 25)).outline(Color::White, 0.5).at(middle, 79).in(face);
 
   float countEnd = 40;

@@ -215,13 +215,13 @@ void OnlineGame::connect(bool ok, int result) {
   const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
   if (result == RESULT_OK) {
     if (models().getOnlineModel()->getGameAutoReady()) {
-      if (room.dynamic_score) return;
+      if (room.floatingStake()) return;
       dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, ViewSeat::Self}, {}});
       return doReady();
     }
     hideWaiting();
     std::vector<OPTION_TYPE> buttons{OPTION_TYPE::ChangeTable, OPTION_TYPE::Ready};
-    if (room.dynamic_score)
+    if (room.floatingStake())
       buttons = models().getOnlineModel()->getGameConnected() ? std::vector<OPTION_TYPE>{}
                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
     return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, ViewSeat::Self}, buttons});

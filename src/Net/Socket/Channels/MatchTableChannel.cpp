@@ -66,7 +66,7 @@ void awaitTable(const PKROOM& room) {
   models().getRemoteModel()->setOnlineState(ONLINE_STATE::Ready);
   models().getRoomModel()->setHallMatchTable(!atTable());
   dispatchEvent(NTF_ENTER_START);
-  if (!room.dynamic_score) return;
+  if (!room.floatingStake()) return;
   rememberRoom(room);
   dispatchEvent(NTF_MATCH_BEGIN);
 }
@@ -149,7 +149,7 @@ void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
               message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());
   RoomModel* rooms = models().getRoomModel();
   if (message.resultid() != 0) {
-    if (rooms->getCurrentRoomInfo().dynamic_score) doMatchTable(rooms->getCurrentRoomId());
+    if (rooms->getCurrentRoomInfo().floatingStake()) doMatchTable(rooms->getCurrentRoomId());
     return;
   }
 

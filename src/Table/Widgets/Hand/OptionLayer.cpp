@@ -38,7 +38,7 @@ GameModel& hand() { return *models().getGameModel(); }
 int ownSeat() { return models().getTableModel()->getMyRealSeat(); }
 
 /// In such a room the server finds the table after the player has entered.
-bool isMatchedByServer() { return models().getRoomModel()->getCurrentRoomInfo().dynamic_score; }
+bool isMatchedByServer() { return models().getRoomModel()->getCurrentRoomInfo().floatingStake(); }
 
 bool canChangeTable(const TableMode& mode) { return models().getPlayType() != PLAYTYPE::None && mode.changesTable; }
 

@@ -37,7 +37,7 @@ ZZMENUSTATE stateAt(PROCESS step) {
 /// Where the server chooses the table, it cannot be changed.
 void announce(ZZMENUSTATE state) {
   const TableMode& mode = models().getTableMode();
-  if (mode.serverSeats || models().getRoomModel()->getCurrentRoomInfo().dynamic_score)
+  if (mode.serverSeats || models().getRoomModel()->getCurrentRoomInfo().floatingStake())
     state.changeTableEnabled = state.changeTableShown = Off;
   dispatchEvent(NTF_MENUOPT_UPDATE, state);
 }

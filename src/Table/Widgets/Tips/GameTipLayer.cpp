@@ -100,7 +100,7 @@ std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bo
       const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
       if (static_cast<ROOMTYPE>(room.roomtype) == ROOMTYPE::Privy) return {};
       // A start button that stands alone fills the middle, where the own clock would cover its caption.
-      return room.dynamic_score || !mode.changesTable ? table.posLocalStart : atSeat;
+      return room.floatingStake() || !mode.changesTable ? table.posLocalStart : atSeat;
     }
     case PROCESS::Main:
     case PROCESS::BottomUp:

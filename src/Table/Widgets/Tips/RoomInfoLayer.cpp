@@ -135,7 +135,7 @@ void RoomInfoLayer::placeCaption() {
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
   updateIntro(room);
-  room.dynamic_score ? clearDetail() : updateDetail(room);
+  room.floatingStake() ? clearDetail() : updateDetail(room);
 }
 
 void RoomInfoLayer::clearIntro() {
@@ -147,7 +147,7 @@ void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
   addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
   addCaption(
-      room.dynamic_score ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
+      room.floatingStake() ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
       Color::Black.withAlpha(128));
 }
 
