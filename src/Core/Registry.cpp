@@ -122,3 +122,8 @@ bool RegistryRows::followRoomLink(INNER_TYPE type, int param) const {
   anyChoice->follow();
   return true;
 }
+
+bool RegistryRows::findsTableLater(const PKROOM& room) const {
+  const RoomRow* row = this->room(roomTypeOf(room));
+  return row && row->tableFoundLater && row->tableFoundLater(room);
+}

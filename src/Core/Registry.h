@@ -14,6 +14,9 @@
 #include "Records/InnerLink.h"
 #include "Records/Places.h"
 #include "Records/TableMode.h"
+#include "Records/Web/Chests.h"
+#include "Records/Web/Replays.h"
+#include "Records/Web/Rooms.h"
 
 /// What an area wants done at the turns of the application's life; any of them may be left out.
 struct LifeCycleObserver {
@@ -116,6 +119,38 @@ struct RoomRow {
   bool tableHorn = false;
   /// Told when its room scene is built (true), and when any scene is cleared (false).
   std::function<void(bool)> inRoomScene;
+
+  // What the hall and the features beside the table ask of the room type.
+  /// Whether one of its rooms finds its table after the player has entered it, as a room whose stake floats with the
+  /// players does: the player goes to its table at once, the quick start enters that room again, and the room's card
+  /// and rules tell of its floating stake. Empty: none of its rooms does.
+  std::function<bool(const PKROOM&)> tableFoundLater;
+  /// From its scenes the hall's quick start goes by the room last entered and the play type chosen; false: the server
+  /// chooses any room.
+  bool quickStartByLastRoom = true;
+  /// Once the relief beans are paid, the quick start takes the player on; false: he stays where he is.
+  bool quickStartAfterRelief = true;
+  /// What a login that finds the player still seated at one of its tables does to take him back there; empty: nothing.
+  std::function<void()> backAfterLogin;
+  /// Whether one of its rooms is played for practice, so that no prop's time runs at its tables. Empty: none is.
+  std::function<bool(const PKROOM&)> practice;
+  /// While one of its rooms is the current room, the reward offers neither show nor count down.
+  bool holdsRewardOffers = false;
+  /// The new player's chest at its tables, where the room type gives one of its own.
+  struct NewUserChest {
+    std::function<void()> claim;
+    /// What the chest that the player picked gave, and what the others held.
+    std::function<CHESTREWARDINFO()> picked;
+    std::function<std::vector<CHESTREWARDINFO>()> others;
+  };
+  /// Empty: the tasks' chest.
+  std::optional<NewUserChest> newUserChest;
+  /// The caption of a replay of a hand played in one of its rooms, in the list of replays; empty: the room's name.
+  std::function<std::string(const ZZVIDEOROOMINFO&)> replayCaption;
+  /// Whether the result of such a replay shows the beans won; empty: it does.
+  std::function<bool(const ZZVIDEOROOMINFO&)> replayShowsBeans;
+  /// Such a replay's result tells only whether the player's side won, and no beans change hands in it.
+  bool replayOutcomeOnly = false;
 };
 
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of
@@ -147,6 +182,10 @@ class RegistryRows {
   /// Follows the choice of a link of `type` that a room's row names, or else the row's that takes any choice;
   /// false where no row has the choice.
   bool followRoomLink(INNER_TYPE type, int param) const;
+
+  // What the rows of the rooms' types say of one room.
+  /// Whether the row of the room's type says that the room finds its table after the player has entered it.
+  bool findsTableLater(const PKROOM& room) const;
 
  private:
   struct CompanionRow {

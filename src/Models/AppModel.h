@@ -81,6 +81,10 @@ class AppModel {
   /// `NO_ROOM` when no room is chosen.
   int getRoomId() const { return roomId_; }
   void setRoomId(int id) { roomId_ = id; }
+  /// Whether the scene on view is `scene`, in the room `roomId` of the type `room`.
+  bool isAt(SCENE_TYPE scene, ROOMTYPE room, int roomId) const {
+    return sceneType_ == scene && roomType_ == room && roomId_ == roomId;
+  }
   std::string getSessionKey() const { return sessionKey_; }
   void setSessionKey(std::string key) { sessionKey_ = std::move(key); }
 

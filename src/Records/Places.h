@@ -5,6 +5,12 @@ enum class SCENE_TYPE { Logo = 0, Home = 1, Room = 2, Game = 3, AttachedRoom = 4
 
 enum class ROOMTYPE { Offline = 0, Online = 1, Privy = 2, NewUserGuide = 3, Match = 4, Attached = 5, GreenHand = 6 };
 
+/// The room type that a record of the servers names in its `roomtype`, to ask that type's row what it does.
+template <class Record>
+constexpr ROOMTYPE roomTypeOf(const Record& record) {
+  return static_cast<ROOMTYPE>(record.roomtype);
+}
+
 /// The room id where no room is chosen or known.
 inline constexpr int NO_ROOM = -1;
 

@@ -15,6 +15,7 @@
 #include "Features/Novice/Table/NewUserBoxMediator.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
+#include "Models/Novice/GreenHandModel.h"
 #include "Models/RemoteModel.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/NoviceEvents.h"
@@ -41,6 +42,13 @@ TableMode noviceRoom() {
   return mode;
 }
 
+const GreenHandModel* course() { return models().getGreenHandModel(); }
+
+/// The new player's chest at the course's tables is the course's, counted by its hands.
+void claimCoursesChest() {
+  dispatchEvent(EVT_GET_GREEN_HAND_REWARD, {GreenHandRewardRequest::Chest, course()->getGreenHandConfig().games});
+}
+
 void installRooms(Registry& registry) {
   registry.controller<GreenHandGameController>();
   registry.hallEntry({.button = QUICK_ENTER_BUTTON,
@@ -50,7 +58,14 @@ void installRooms(Registry& registry) {
   registry.observe({.onLogin = [] { dispatchEvent(EVT_GET_GREEN_HAND_CONFIG); }});
 
   // The novice table
-  registry.room({.room = ROOMTYPE::GreenHand, .table = noviceRoom, .tableHorn = true});
+  registry.room(
+      {.room = ROOMTYPE::GreenHand,
+       .table = noviceRoom,
+       .tableHorn = true,
+       .quickStartByLastRoom = false,
+       .newUserChest = RoomRow::NewUserChest{.claim = &claimCoursesChest,
+                                             .picked = [] { return course()->getGreenHandMyChestInfo(); },
+                                             .others = [] { return course()->getGreenHandChestOtherShowInfo(); }}});
   registry.mediator<GreenHandGameMediator>(GreenHandGameMediator::NAME);
   registry.companion(GreenHandGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand));
   registry.window<GreenHandEscape>(GREEN_HAND_ESCAPE_WINDOW, LAYER_DIALOG);

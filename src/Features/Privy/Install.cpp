@@ -13,6 +13,7 @@
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Records/Cards.h"
+#include "Records/Events/RoomEvents.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
@@ -26,6 +27,14 @@ TableMode privyRoom() {
   mode.result = ResultView::OwnRoom;
   mode.menuAddOn = PrivyGameMenu::NAME;
   return mode;
+}
+
+/// In place of a room number: the private room in which the player is seated.
+constexpr int OWN_PRIVY_ROOM = -65535;
+
+/// A replay of a hand in a private room is named by what was at stake.
+std::string replayCaption(const ZZVIDEOROOMINFO& room) {
+  return room.costmode == PKROOM::PracticeCostMode ? "私人练习场" : "私人游戏豆";
 }
 
 }  // namespace
@@ -43,7 +52,12 @@ void installPrivy(Registry& registry) {
        .table = privyRoom,
        .roomClearsView = true,
        .hallScenery = true,
-       .tableHorn = true});
+       .tableHorn = true,
+       .quickStartAfterRelief = false,
+       .backAfterLogin = [] { dispatchEvent(EVT_PRIVY_JOINTABLE, OWN_PRIVY_ROOM); },
+       .practice = [](const PKROOM& room) { return room.costmode == PKROOM::PracticeCostMode; },
+       .replayCaption = replayCaption,
+       .replayShowsBeans = [](const ZZVIDEOROOMINFO& room) { return room.costmode != PKROOM::PracticeCostMode; }});
   registry.addOn(PrivyGameMenu::NAME, [](const Value&) { return create<PrivyGameMenu>(models().getTableMode()); });
   // For the notice mediator, which opens it from the table's horn button.
   registry.addOn<PrivyNoticeDialog>("PrivyNoticeDialog");

@@ -40,11 +40,13 @@ void installOnlineTable(Registry& registry) {
                            {INNER_TYPE::ToRoomList, 5, rooms(card::kOneDeck, PLAYTYPE::OneSet)}},
                  .table = roomTableMode,
                  .roomClearsView = true,
-                 .tableHorn = true});
+                 .tableHorn = true,
+                 .tableFoundLater = &PKROOM::floatingStake});
   registry.room({.room = ROOMTYPE::Attached,
                  .links = {{INNER_TYPE::Game, 5, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }}},
                  .table = withoutOffers,
-                 .roomClearsView = true});
+                 .roomClearsView = true,
+                 .tableFoundLater = &PKROOM::floatingStake});
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached}) {
     registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }

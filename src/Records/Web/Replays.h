@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Records/Web/Rooms.h"
 #include "Records/Web/WebResult.h"
 
 struct ZZVIDEOUSER {
@@ -48,6 +49,17 @@ struct ZZVIDEOROOMINFO {
   std::string roomname;
   bool doubled = false;        ///< Only in the list.
   bool iscardshuffle = false;  ///< Only in the list.
+
+  /// The room as the replay's table reads it. The river's rule is left out, as its tip is for a player who is about
+  /// to play; the rest is the recorded room's.
+  PKROOM tableRoom() const {
+    return {.roomid = roomid,
+            .roomtype = roomtype,
+            .playtype = playtype,
+            .roomname = roomname,
+            .onebyone = onebyone,
+            .costmode = costmode};
+  }
 };
 
 struct ZZPLAYBACKCONFIG {

@@ -20,19 +20,6 @@ std::vector<std::string> headings(const PKROOM& room) {
   return found;
 }
 
-TEST(PlayIntroduction, EachRoomShowsItsOwnRules) {
-  EXPECT_THAT(headings({.playtype = 1}), ElementsAre("【 从2打到A 】", "【 甩牌失败 】", "【 抠底倍数 】"));
-  const auto oneDeck = PlayIntroductionLayer::blocksOf({.playtype = 3, .dynamic_score = true});
-  EXPECT_EQ(oneDeck[0].heading, "【 刺激场 】");
-  EXPECT_THAT(oneDeck[0].lines[0], testing::HasSubstr("40分1倍"));
-  const auto twoDecks = PlayIntroductionLayer::blocksOf({.playtype = 1, .dynamic_score = true});
-  EXPECT_THAT(twoDecks[0].lines[0], testing::HasSubstr("80分1倍"));
-  EXPECT_THAT(
-      headings({.playtype = 2, .onebyone = true, .main5_river = true, .random_main = true, .dynamic_score = true}),
-      ElementsAre("【 炒底 】", "【 炒底条件 】", "【 刺激场 】", "【 随机主 】", "【 甩牌失败 】", "【 抠底倍数 】",
-                  "【 连打 】", "【 五主过河 】"));
-}
-
 class PlayIntroductionWindow : public support::GameTest {
  protected:
   engine::ScrollView* openFor(const PKROOM& room) {
@@ -45,6 +32,24 @@ class PlayIntroductionWindow : public support::GameTest {
   }
 };
 
+TEST_F(PlayIntroductionWindow, EachRoomShowsItsOwnRules) {
+  launch();
+  EXPECT_THAT(headings({.playtype = 1}), ElementsAre("【 从2打到A 】", "【 甩牌失败 】", "【 抠底倍数 】"));
+  const auto oneDeck = PlayIntroductionLayer::blocksOf({.roomtype = 1, .playtype = 3, .dynamic_score = true});
+  EXPECT_EQ(oneDeck[0].heading, "【 刺激场 】");
+  EXPECT_THAT(oneDeck[0].lines[0], testing::HasSubstr("40分1倍"));
+  const auto twoDecks = PlayIntroductionLayer::blocksOf({.roomtype = 1, .playtype = 1, .dynamic_score = true});
+  EXPECT_THAT(twoDecks[0].lines[0], testing::HasSubstr("80分1倍"));
+  EXPECT_THAT(headings({.roomtype = 1,
+                        .playtype = 2,
+                        .onebyone = true,
+                        .main5_river = true,
+                        .random_main = true,
+                        .dynamic_score = true}),
+              ElementsAre("【 炒底 】", "【 炒底条件 】", "【 刺激场 】", "【 随机主 】", "【 甩牌失败 】",
+                          "【 抠底倍数 】", "【 连打 】", "【 五主过河 】"));
+}
+
 TEST_F(PlayIntroductionWindow, AShortListShrinksTheViewAndANewHandClosesIt) {
   launchToHome();
   AppView::getInstance()->registerMediator(PlayIntroductionLayer::MEDIATOR);  // as the online table does
@@ -54,8 +59,13 @@ TEST_F(PlayIntroductionWindow, AShortListShrinksTheViewAndANewHandClosesIt) {
   EXPECT_EQ(view->innerSize().height, view->height()) << "nothing to scroll";
   EXPECT_TRUE(shows("【 从2打到A 】"));
 
-  view = openFor(
-      {.roomid = 8, .playtype = 2, .onebyone = true, .main5_river = true, .random_main = true, .dynamic_score = true});
+  view = openFor({.roomid = 8,
+                  .roomtype = 1,
+                  .playtype = 2,
+                  .onebyone = true,
+                  .main5_river = true,
+                  .random_main = true,
+                  .dynamic_score = true});
   ASSERT_TRUE(view);
   EXPECT_EQ(view->height(), 473);
   EXPECT_GT(view->innerSize().height, 473);

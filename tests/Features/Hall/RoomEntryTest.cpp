@@ -5,6 +5,7 @@
 #include "Features/Hall/Home/RoomSelectCell.h"
 #include "Features/Hall/Rooms/RoomLevelItem.h"
 #include "Models/AppModel.h"
+#include "Models/LocalStorageModel.h"
 #include "Models/OnlineParams.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -114,6 +115,31 @@ TEST_F(QuickEntry, ARoomThatTheListLacksIsRefusedAndLeavesTheHallFree) {
   webServer.behave();
   dispatchEvent(EVT_QUICK_ENTER);
   until([this] { return webServer.calls("/quickenterroom").size() == 2; }, "a second request");
+}
+
+// From the home the quick start goes back into the room last entered where its table is found later, and else asks
+// for a room of the last play type beside it.
+TEST_F(QuickEntry, FromTheHomeARoomOfFloatingStakesIsEnteredAgainByItsNumber) {
+  launchLoggedIn();
+  wait(2);
+  // Each answer names a room that the list lacks, so that the player stays at the home.
+  for (const char* path : {"/enterroom", "/quickenterroom"}) webServer.amend(path, {{"roomid", 999}});
+  LocalStorageModel* storage = models().getLocalStorageModel();
+  storage->setRecordPlayType(PLAYTYPE::Classic);
+  const struct {
+    int lastRoom;
+    const char* path;
+  } cases[] = {{support::room::Floating, "/enterroom"}, {101, "/quickenterroom"}};
+  for (const auto& [lastRoom, path] : cases) {
+    ASSERT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+    storage->setRecordRoomId(lastRoom);
+    const std::size_t before = webServer.calls(path).size();
+    dispatchEvent(EVT_QUICK_ENTER);
+    until([&] { return webServer.calls(path).size() == before + 1; }, path);
+    EXPECT_EQ(webServer.calls(path).back()["roomid"], std::to_string(lastRoom)) << path;
+    wait(1);
+  }
+  EXPECT_THAT(webServer.calls("/enterroom"), SizeIs(1)) << "the room of even stakes is not entered by its number";
 }
 
 }  // namespace

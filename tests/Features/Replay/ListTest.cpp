@@ -58,6 +58,27 @@ TEST_F(ReplayList, AGradeOfZeroOrBelowIsAWinOfTheFreeSide) {
   EXPECT_EQ(VideoCell(entryOf(1, 1, {PropId::Amulet})).getPropId(ME), -1);
 }
 
+TEST_F(ReplayList, ARowIsCaptionedByTheRoomTypeOfItsHandAndAPrivateRoomByItsStake) {
+  struct Case {
+    int roomType, costMode;
+    const char* caption;
+  };
+  const Case cases[] = {{1, 0, "新手场"}, {1, 1, "新手场"}, {2, 1, "私人练习场"}, {2, 0, "私人游戏豆"}};
+  GameVideoModel* videos = models().getGameVideoModel();
+  videos->setMaxWatchVideoNum(10);
+  for (const Case& each : cases) {
+    ZZPLAYBACKCONFIG entry = entryOf(1, 1);
+    entry.roominfo.roomtype = each.roomType;
+    entry.roominfo.costmode = each.costMode;
+    videos->setPlayBackConfig({entry});
+    // Each answer opens the list afresh.
+    dispatchEvent(NTF_GET_VIDEO_LIST_END);
+    until([this] { return top<VideoLayer>() != nullptr; }, "the list");
+    wait(0.1f);
+    EXPECT_TRUE(shows(each.caption)) << "room type " << each.roomType << ", cost mode " << each.costMode;
+  }
+}
+
 struct ReplayListLooks : ReplayList, testing::WithParamInterface<engine::Size> {
   void SetUp() override {
     launchToHome({.size = GetParam()});

@@ -20,6 +20,7 @@
 #include "Records/Events/ReplayEvents.h"
 #include "Records/PropIds.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/TableModes.h"
 
 using namespace engine;
 
@@ -204,7 +205,7 @@ TEST_F(Throws, AReplaysThrowFliesBetweenTheRecordedSeatsAsTheWatchedSeatSeesThem
 }
 
 TEST_F(Throws, APrivateRoomThrowsBetweenTheEmptyTablesSeatsUntilTheHandStarts) {
-  models().setRoomType(ROOMTYPE::Privy);
+  models().setTableMode(support::tableModeOf(ROOMTYPE::Privy));
   layer->remove();
   layer = place(create<ExpressionAnimation>()).in(scene);
   const auto& table = game::GameConfig::get();

@@ -4,6 +4,7 @@
 #include "Core/Bridge/AppUpdate.h"
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Bridge/SdkUtil.h"
+#include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Account/Login/Session.h"
 #include "Models/AppModel.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr float BET_RED_DOT_DELAY = 3;
 /// Seconds that the account kit has to answer a login that the player asked for.
 constexpr float KIT_PATIENCE = 12;
-/// In place of a room number: the private room in which the player is seated.
-constexpr int OWN_PRIVY_ROOM = -65535;
 
 void doWeChatAuth() {
   showToast("微信认证中，请稍后...");
@@ -137,7 +136,7 @@ void LoginController::onLoginComplete(const LoginResult& result, LOGIN_TYPE type
 void LoginController::loginResult(const LoginResult& result, LOGIN_TYPE type) {
   inGame_ = result.isplay;
   inMatch_ = result.ismatch;
-  roomType_ = static_cast<ROOMTYPE>(result.roomtype);
+  roomType_ = roomTypeOf(result);
   session::begin(result, type);
   tickOnce(&LoginController::delayUpdateBetRedDot, this, BET_RED_DOT_DELAY);
   doConnetLogin();
@@ -162,7 +161,7 @@ void LoginController::onAfterLogin() const {
   }
   if (!inGame_) {
     dispatchEvent(EVT_CHECK_SCHEMES);
-  } else if (roomType_ == ROOMTYPE::Privy) {
-    dispatchEvent(EVT_PRIVY_JOINTABLE, OWN_PRIVY_ROOM);
+  } else if (const RoomRow* row = registry().room(roomType_); row && row->backAfterLogin) {
+    row->backAfterLogin();
   }
 }

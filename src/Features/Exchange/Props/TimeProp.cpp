@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Core/Registry.h"
 #include "Core/Util/TimeUtil.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
@@ -121,6 +122,7 @@ void TimeProp::tint(Strip& strip, bool pressed) {
 
 void TimePropMediator::onRegister() {
   // A practice room keeps no stakes, so no time of a prop runs there.
-  if (models().getRoomType() == ROOMTYPE::Privy && models().getRoomModel()->isPractice()) return;
+  const RoomRow* row = registry().room(models().getRoomType());
+  if (row && row->practice && row->practice(models().getRoomModel()->getCurrentRoomInfo())) return;
   strip_.open();
 }

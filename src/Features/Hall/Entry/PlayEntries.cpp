@@ -30,8 +30,8 @@ void choosePlayEntry(const PlayEntry& entry, Event<ROOMTYPE> select) {
   if (entry.decks) models().getGameModel()->setPokerSet(entry.decks);
   if (entry.playType != PLAYTYPE::None) models().setPlayType(entry.playType);
   if (const HallEntry* row = registry().hallPlay(entry.id)) return row->action();
-  // The tournaments bring their own way in; without them their entry does nothing.
-  if (entry.room != ROOMTYPE::Match) dispatchEvent(select, entry.room);
+  // An area may bring its own way in; without the area its entry does nothing.
+  if (registry().room(entry.room)) dispatchEvent(select, entry.room);
 }
 
 void reportEntryTap(std::string_view page, PLAYERTYPE entry) {

@@ -1,5 +1,6 @@
 #include "Features/Hall/Entry/RoomController.h"
 
+#include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
@@ -31,9 +32,9 @@ bool makeCurrentRoom(int roomId) {
   return false;
 }
 
-/// In such a room the player goes to the table first, and the game server finds the others later.
+/// In a room that finds its table later the player goes to the table first, and the game server finds the others.
 void joinDynamicRoom(const PKROOM& room) {
-  const auto roomType = static_cast<ROOMTYPE>(room.roomtype);
+  const ROOMTYPE roomType = roomTypeOf(room);
   const auto playType = static_cast<PLAYTYPE>(room.playtype);
   hideWaiting();
   models().getGameModel()->setProcess(PROCESS::None);
@@ -44,9 +45,7 @@ void joinDynamicRoom(const PKROOM& room) {
   storage->setRecordPlayType(playType);
   models().setPlayType(playType);
 
-  const bool isThere = models().getSceneType() == SCENE_TYPE::Game && models().getRoomType() == roomType &&
-                       models().getRoomId() == room.roomid;
-  if (!isThere) changeScene(SCENE_TYPE::Game, roomType, room.roomid);
+  if (!models().isAt(SCENE_TYPE::Game, roomType, room.roomid)) changeScene(SCENE_TYPE::Game, roomType, room.roomid);
   dispatchEvent(NTF_GAME_JOIN_FINISH);
 }
 
@@ -64,7 +63,7 @@ void onChosenRoomEntered(const EnterRoomResult& result) {
   dispatchEvent(NTF_ENTER_FINISH);
 
   const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-  if (room.floatingStake()) {
+  if (registry().findsTableLater(room)) {
     joinDynamicRoom(room);
   } else {
     dispatchEvent(EVT_AUTO_START);
@@ -138,15 +137,17 @@ void RoomController::doQuickEnterRoom() {
   const PKROOM lastRoom = models().getRoomModel()->getRoomInfo(lastRoomId);
   const int playType = static_cast<int>(models().getPlayType());
   const SCENE_TYPE scene = models().getSceneType();
-  const bool isPlaceToStartFrom = models().getRoomType() != ROOMTYPE::GreenHand &&
+  const RoomRow* here = registry().room(models().getRoomType());
+  const bool isPlaceToStartFrom = (!here || here->quickStartByLastRoom) &&
                                   (scene == SCENE_TYPE::Home || scene == SCENE_TYPE::Room || scene == SCENE_TYPE::Game);
+  const bool backToLastRoom = registry().findsTableLater(lastRoom);
 
   WebManager& web = webManager();
   const auto answer = answerTo(Entry::Quick);
   if (!isPlaceToStartFrom) {
     web.doQuickEnterRoom(answer);
   } else if (scene == SCENE_TYPE::Room) {
-    if (lastRoom.floatingStake() && lastRoom.playtype == playType) {
+    if (backToLastRoom && lastRoom.playtype == playType) {
       web.doCommonEnterRoom(lastRoomId, answer);
     } else if (lastPlayType) {
       web.doQuickEnterRoom(playType, lastRoomId, answer);
@@ -157,7 +158,7 @@ void RoomController::doQuickEnterRoom() {
     web.doQuickEnterRoom(lastPlayType, lastRoomId, answer);
   } else if (!lastPlayType) {
     web.doQuickEnterRoom(answer);
-  } else if (lastRoom.floatingStake()) {
+  } else if (backToLastRoom) {
     web.doCommonEnterRoom(lastRoomId, answer);
   } else {
     web.doQuickEnterRoom(lastPlayType, lastRoomId, answer);

@@ -2,6 +2,7 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/View/NodeFactories.h"
 #include "Models/AppModel.h"
 #include "Models/RoomModel.h"
@@ -57,11 +58,12 @@ std::vector<RuleBlock> PlayIntroductionLayer::blocksOf(const PKROOM& room) {
         {"【 炒底条件 】",
          {"任意对子级牌可炒单张级牌，对子级牌从小到大依次为方块、梅花", "、红桃、黑桃、对小王、对大王。"}});
   }
-  if (room.floatingStake() && room.playtype == ONE_DECK) {
+  const bool floating = registry().findsTableLater(room);
+  if (floating && room.playtype == ONE_DECK) {
     blocks.push_back(
         {"【 刺激场 】",
          {"此场次翻倍数较大。闲家抓分40分1倍，在40分基础上每增加", "5分或减少5分倍数绝对值+2，封顶±25倍。"}});
-  } else if (room.floatingStake()) {
+  } else if (floating) {
     blocks.push_back(
         {"【 刺激场 】",
          {"此场次翻倍数较大。闲家抓分80分1倍，在80分基础上每增加", "或减少10分倍数绝对值+2，封顶±25倍。"}});

@@ -4,6 +4,7 @@
 
 #include "Core/Bridge/Analytics.h"
 #include "Core/EventWrapper.h"
+#include "Core/Registry.h"
 #include "Features/Hall/Entry/EntryFace.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
@@ -58,7 +59,7 @@ void addFigures(Node* face, const PKROOM& room, const ZZROOMSELECTRES& style) {
       .scale(room.roomname.size() > 3 ? 0.87f : 1)
       .at(middle, 132)
       .in(face);
-  const std::string stakes = room.floatingStake() ? "浮动底分" : fmt::format("底分：{}", room.base_point);
+  const std::string stakes = registry().findsTableLater(room) ? "浮动底分" : fmt::format("底分：{}", room.base_point);
   place(label(stakes, 25)).outline(Color::White, 0.5).at(middle, 79).in(face);
 
   float countEnd = 40;

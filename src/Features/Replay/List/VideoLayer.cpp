@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
@@ -38,8 +39,8 @@ bool isPlayer(const ZZVIDEOUSER& user) { return user.userid != 0; }
 
 std::string roomNameOf(const ZZVIDEOROOMINFO& room) {
   if (room.playtype == 3) return "";
-  if (room.roomtype == 2) return room.costmode == 1 ? "私人练习场" : "私人游戏豆";
-  return room.roomname;
+  const RoomRow* row = registry().room(roomTypeOf(room));
+  return row && row->replayCaption ? row->replayCaption(room) : room.roomname;
 }
 
 }  // namespace

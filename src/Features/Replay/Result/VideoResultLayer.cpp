@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -25,11 +26,12 @@ using namespace engine;
 namespace {
 
 constexpr int DIM_ALPHA = 160;
-/// The room's fee is charged in this cost mode, and a private room of it plays for practice.
+/// The room's fee is charged in this cost mode.
 constexpr int FEE_COST_MODE = 1;
-constexpr int PRIVATE_ROOM = 2;
 
 ZZPLAYBACKCONFIG entry() { return models().getGameVideoModel()->getCurPlayBack(); }
+/// The row of the room type that the hand was played in; null for a type that no area brings.
+const RoomRow* recordedRow() { return registry().room(roomTypeOf(entry().roominfo)); }
 bool hidesNames() { return models().getGameVideoModel()->getOtherVideo(); }
 
 void sendMenu(BUTTON_TYPE button) { dispatchEvent(VIEW_GAME_MENU, button); }
@@ -37,7 +39,8 @@ void sendMenu(BUTTON_TYPE button) { dispatchEvent(VIEW_GAME_MENU, button); }
 }  // namespace
 
 VideoResultLayer::VideoResultLayer(const ZZGAMERESULT& result) : ResultLayer(result, SHOWTYPE::Reopened, DIM_ALPHA) {
-  entry().roominfo.roomtype == static_cast<int>(ROOMTYPE::Match) ? initMatchView() : initView();
+  const RoomRow* row = recordedRow();
+  row && row->replayOutcomeOnly ? initMatchView() : initView();
 }
 
 std::string VideoResultLayer::nameOf(int seat) const {
@@ -59,8 +62,9 @@ void VideoResultLayer::initView() {
   addMascot();
   mascot_->setVisible(!outcome_.isTemporary());
 
-  const bool practice = room.roomtype == PRIVATE_ROOM && room.costmode == FEE_COST_MODE;
-  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, !practice));
+  const RoomRow* row = recordedRow();
+  const bool showsBeans = !row || !row->replayShowsBeans || row->replayShowsBeans(room);
+  banner_->setBoneContent("text_pt", createMoneyLine(outcome_, showsBeans));
   banner_->moveBone("text_pt", {0, -18});
   if (room.costmode == FEE_COST_MODE)
     place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, room.cost)).at(310, 424).in(content_);

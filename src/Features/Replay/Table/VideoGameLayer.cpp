@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
 #include "Features/Replay/Result/VideoResultLayer.h"
 #include "Features/Replay/Table/VideoControls.h"
@@ -86,16 +87,7 @@ ViewSeat VideoGameLayer::viewSeat(int realSeat) const { return viewSeatOf(realSe
 
 int VideoGameLayer::realSeat(ViewSeat viewSeat) const { return realSeatOf(viewSeat, video().getMySeatId()); }
 
-PKROOM VideoGameLayer::currentRoom() const {
-  const ZZVIDEOROOMINFO room = video().getCurPlayBack().roominfo;
-  // The river's rule tip is for a player who is about to play; the rest is the recorded room's.
-  return {.roomid = room.roomid,
-          .roomtype = room.roomtype,
-          .playtype = room.playtype,
-          .roomname = room.roomname,
-          .onebyone = room.onebyone,
-          .costmode = room.costmode};
-}
+PKROOM VideoGameLayer::currentRoom() const { return video().getCurPlayBack().roominfo.tableRoom(); }
 
 void VideoGameLayer::onGameStart() {
   RoomTableLayer::onGameStart();
@@ -222,7 +214,8 @@ void VideoGameLayer::onResult() {
   TableLayer::onResult();
   unschedule("delayResult");
   dispatchEvent(EVT_MENUOPT_UPDATE);
-  if (video().getCurPlayBack().roominfo.roomtype != static_cast<int>(ROOMTYPE::Match)) {
+  const RoomRow* row = registry().room(roomTypeOf(video().getCurPlayBack().roominfo));
+  if (!row || !row->replayOutcomeOnly) {
     scheduleOnce("delayMoneyChange", MONEY_CHANGE_SECONDS, [this] {
       if (holdsResult(game_.getGameResult())) delayMoneyChange();
     });

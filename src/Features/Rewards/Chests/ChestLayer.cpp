@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/View/EffectUtil.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/Config/PropTable.h"
-#include "Models/Novice/GreenHandModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Text/RichText.h"
@@ -33,7 +33,11 @@ float v() { return device().height / 750; }
 float W() { return device().width; }
 float H() { return device().height; }
 
-bool inNoviceCourse() { return models().getRoomType() == ROOMTYPE::GreenHand; }
+/// The new player's chest that the room gives, where it gives one of its own.
+const RoomRow::NewUserChest* roomsNewUserChest() {
+  const RoomRow* row = registry().room(models().getRoomType());
+  return row && row->newUserChest ? &*row->newUserChest : nullptr;
+}
 
 }  // namespace
 
@@ -187,12 +191,10 @@ void ChestLayer::getRewardAnimation() {
   for (TintButton* chest : chestButtons_) chest->remove();
   chestButtons_.clear();
 
-  const bool novice = mode_ == Mode::NewUser && inNoviceCourse();
-  const GreenHandModel* course = models().getGreenHandModel();
+  const RoomRow::NewUserChest* rooms = mode_ == Mode::NewUser ? roomsNewUserChest() : nullptr;
   const TaskModel* tasks = models().getTaskModel();
-  const CHESTREWARDINFO mine = novice ? course->getGreenHandMyChestInfo() : tasks->getChestAward();
-  const std::vector<CHESTREWARDINFO> others =
-      novice ? course->getGreenHandChestOtherShowInfo() : tasks->getQuickBuyAwardInfo();
+  const CHESTREWARDINFO mine = rooms ? rooms->picked() : tasks->getChestAward();
+  const std::vector<CHESTREWARDINFO> others = rooms ? rooms->others() : tasks->getQuickBuyAwardInfo();
   // A chest for which the server sent nothing opens empty.
   std::size_t next = 0;
   for (int i = 0; i < 4; ++i) {

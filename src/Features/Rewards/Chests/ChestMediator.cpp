@@ -4,7 +4,6 @@
 #include "Core/Registry.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
-#include "Models/Novice/GreenHandModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/NoviceEvents.h"
@@ -53,9 +52,8 @@ void ChestMediator::buyTheRest() {
 }
 
 void ChestMediator::claimNewUserChest() {
-  if (models().getRoomType() == ROOMTYPE::GreenHand) {
-    return dispatchEvent(EVT_GET_GREEN_HAND_REWARD,
-                         {GreenHandRewardRequest::Chest, models().getGreenHandModel()->getGreenHandConfig().games});
+  if (const RoomRow* row = registry().room(models().getRoomType()); row && row->newUserChest) {
+    return row->newUserChest->claim();
   }
   dispatchEvent(EVT_GET_TASK_AWARD,
                 {TaskList::NewUserChest, models().getTaskModel()->getCurTaskIdByType(TaskList::NewUserChest)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
@@ -21,7 +22,11 @@ namespace {
 constexpr Size SIZE{113, 116};
 constexpr float BUTTON_X = 56.5f, BUTTON_BOTTOM = 23;
 
-bool inMatch() { return models().getRoomModel()->isMatch(); }
+/// The offers keep still while the current room is of a type that holds them.
+bool offersHeld() {
+  const RoomRow* row = registry().room(roomTypeOf(models().getRoomModel()->getCurrentRoomInfo()));
+  return row && row->holdsRewardOffers;
+}
 
 }  // namespace
 
@@ -90,7 +95,7 @@ void RewardPurchaseItem::setRewardPurchaseType(int type) {
     setVisible(false);
     return;
   }
-  if (inMatch()) return;
+  if (offersHeld()) return;
   bound_ = static_cast<REWARDPURCHASE_TYPE>(type);
   if (!boundIsOpen()) return;
   setVisible(true);
@@ -103,7 +108,7 @@ void RewardPurchaseItem::setRewardPurchaseType(int type) {
 }
 
 void RewardPurchaseItem::onShowRewardPurchaseCountDown() {
-  if (inMatch()) return;
+  if (offersHeld()) return;
   if (!boundIsOpen()) {
     setVisible(false);
     return;

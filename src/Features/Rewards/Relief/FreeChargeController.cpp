@@ -1,5 +1,6 @@
 #include "Features/Rewards/Relief/FreeChargeController.h"
 
+#include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
@@ -42,6 +43,7 @@ void FreeChargeController::onGetFreeCharge() {
     showToast("啊哈！又有钱了，赶紧去游戏吧！");
     if (relief != 0) dispatchEvent(NTF_OPEN_CONGRADULATE_AWARD, KAWARDINFO{.money = relief});
     dispatchEvent(NTF_GET_FREECHARGE_SUCCESS);
-    if (models().getRoomType() != ROOMTYPE::Privy) dispatchEvent(EVT_QUICK_ENTER);
+    const RoomRow* here = registry().room(models().getRoomType());
+    if (!here || here->quickStartAfterRelief) dispatchEvent(EVT_QUICK_ENTER);
   }));
 }

@@ -44,7 +44,7 @@ ChatAllLayer::ChatAllLayer(bool chatFirst) : ModalLayer(VEIL) {
 bool ChatAllLayer::chatComesFirst() {
   const bool online = models().getRemoteModel()->getOnlineState() != ONLINE_STATE::None;
   const bool unseated =
-      models().getRoomModel()->getCurrentRoomInfo().floatingStake() &&
+      registry().findsTableLater(models().getRoomModel()->getCurrentRoomInfo()) &&
       models().getTableModel()->getUserState(models().getUserModel()->getMyUserId()) == USER_STATE::Absent;
   return online && !unseated;
 }

@@ -25,9 +25,12 @@ constexpr float EXPRESSION_SCALE = 0.7f;
 /// Seats 1 and 2 have their bubble to the right of the speaker.
 float side(int seat) { return seat == 1 || seat == 2 ? 1.f : -1.f; }
 
+/// Where the players choose their seats, they wait by the empty table until the hand starts.
+bool startsInGame() { return models().getTableMode().seating != Seating::Chosen; }
+
 }  // namespace
 
-ChatShowLayer::ChatShowLayer() : inGame_(models().getRoomType() != ROOMTYPE::Privy) {
+ChatShowLayer::ChatShowLayer() : inGame_(startsInGame()) {
   for (ViewSeat seat : VIEW_SEATS) {
     auto bubble = create<RolePop>(RolePop::Type::Up, seat);
     bubble->setVisible(false);
@@ -117,7 +120,7 @@ void ChatShowLayer::setStartPositions() {
 }
 
 void ChatShowLayer::setResetPositions() {
-  inGame_ = models().getRoomType() != ROOMTYPE::Privy;
+  inGame_ = startsInGame();
   const auto& table = game::GameConfig::get();
   const float f = fitScale();
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {

@@ -27,8 +27,8 @@ constexpr int REPEAT_TAG = 1;
 constexpr float REPEAT_SECONDS = 0.2f, CHARM_AFTER = 4;
 constexpr int COCK = 1005, BRICK = 1016;
 
-/// The own seat only in private rooms waits by the empty table until the hand starts.
-bool startsInGame() { return models().getRoomType() != ROOMTYPE::Privy; }
+/// Where the players choose their seats, the own seat waits by the empty table until the hand starts.
+bool startsInGame() { return models().getTableMode().seating != Seating::Chosen; }
 
 /// What the target's charm changes by, signed, and an empty text for a prop that changes none.
 std::string targetCharm(int propId, int count) {
