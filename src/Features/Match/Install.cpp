@@ -104,7 +104,14 @@ void installTable(Registry& registry) {
                  .roomClearsView = true,
                  .hallScenery = true,
                  .titleBoard = RoomRow::TitleBoard{"比赛场", PLAYERTYPE::Match},
-                 .inRoomScene = [](bool in) { models().getMatchModel()->setInMatchRoom(in); }});
+                 .inRoomScene = [](bool in) { models().getMatchModel()->setInMatchRoom(in); },
+                 .seatedByMatchChannel = true,
+                 .backFromTable =
+                     [] {
+                       models().getRemoteModel()->setInMatchRoom(true);
+                       if (models().getMatchModel()->getMatchRoomInfo().empty()) dispatchEvent(EVT_GET_ROOMINFO);
+                       return true;
+                     }});
   registry.mediator<MatchGameMediator>(MatchGameMediator::NAME);
   registry.companion(MatchGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
   // What opens over the table: the settings, the questions on leaving, the help and the game server's dialogs.
