@@ -137,6 +137,8 @@ struct RoomRow {
   bool tableTurnsToOwnSeat = false;
   /// Its tables tell a beginner the rule that the play must follow.
   bool beginnerRuleTip = true;
+  /// The web server sends its rooms' records with a tournament's details beside them.
+  bool tournamentDetails = false;
 };
 
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of
