@@ -117,7 +117,7 @@ struct RoomRow {
   /// Told when its room scene is built (true), and when any scene is cleared (false).
   std::function<void(bool)> inRoomScene;
 
-  // What the online game and the game server's channels ask of the room.
+  // What the online game, its cue and the readers of the servers' messages ask of the room.
   /// The match channel seats the player from table to table: entering a table joins it at once (staying on the table
   /// on show), a join keeps the seat and the players the channel gave, a seat the server does not know is asked of the
   /// channel again, and a lost connection given up on ends the run with both channels.
