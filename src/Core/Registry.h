@@ -151,6 +151,29 @@ struct RoomRow {
   std::function<bool(const ZZVIDEOROOMINFO&)> replayShowsBeans;
   /// Such a replay's result tells only whether the player's side won, and no beans change hands in it.
   bool replayOutcomeOnly = false;
+
+  // What the online game, its cue and the readers of the servers' messages ask of the room.
+  /// The match channel seats the player from table to table: entering a table joins it at once (staying on the table
+  /// on show), a join keeps the seat and the players the channel gave, a seat the server does not know is asked of the
+  /// channel again, and a lost connection given up on ends the run with both channels.
+  bool seatedByMatchChannel = false;
+  /// Readies its room scene for a player leaving one of its tables, and says whether to go back there; without it,
+  /// or where it says no, the player goes home.
+  std::function<bool()> backFromTable;
+  /// A game server that closes offers another table at its tables.
+  bool serverCloseOffersTable = false;
+  /// What the game server's word that it has no seat for the player says before the player leaves; empty to offer
+  /// another table.
+  std::string noSeatNotice;
+  /// Told of the seat that the game server gives the player at its tables, before the table hears of it.
+  std::function<void(int)> ownSeat;
+  /// Its table turns by itself to the seat the player sits down in (told by `NTF_PRIVY_SEATS`), rather than each
+  /// seat being drawn anew.
+  bool tableTurnsToOwnSeat = false;
+  /// Its tables tell a beginner the rule that the play must follow.
+  bool beginnerRuleTip = true;
+  /// The web server sends its rooms' records with a tournament's details beside them.
+  bool tournamentDetails = false;
 };
 
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of

@@ -9,6 +9,7 @@ TableMode roomTableMode() {
   const GameVideoModel* record = models().getGameVideoModel();
   TableMode mode{.replay = record->isVideoGame(), .staked = !room->isPractice()};
   mode.namesHidden = mode.replay && record->getOtherVideo();
+  mode.floatingStake = &PKROOM::floatingStake;
   return mode;
 }
 

@@ -190,6 +190,12 @@ PLAYTYPE LocalStorageModel::getRecordPlayType() const { return PLAYTYPE(Store::L
 
 void LocalStorageModel::setRecordPlayType(PLAYTYPE type) { saveIfPositive(keyPlayType, static_cast<int>(type)); }
 
+void LocalStorageModel::setRecordRoom(const PKROOM& room) {
+  setRecordRoomId(room.roomid);
+  setRecordRoomType(ROOMTYPE(room.roomtype));
+  setRecordPlayType(PLAYTYPE(room.playtype));
+}
+
 void LocalStorageModel::setMoreSelectPlayType(PLAYERTYPE entry) {
   Store::SaveIntegerToXML("KEY_MORE_SELECT_PLAYTYPE", static_cast<int>(entry));
 }

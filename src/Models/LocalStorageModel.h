@@ -9,6 +9,7 @@
 #include "Records/Profiles.h"
 #include "Records/Session.h"
 #include "Records/Web/Goods.h"
+#include "Records/Web/Rooms.h"
 
 struct ZZFREEMONEYREDDOTINFO {
   static constexpr int AccountSecurity = 1001;
@@ -57,6 +58,8 @@ class LocalStorageModel : public Model {
   void setRecordRoomId(int id);
   PLAYTYPE getRecordPlayType() const;
   void setRecordPlayType(PLAYTYPE type);
+  /// Records the room's id, type and play type together.
+  void setRecordRoom(const PKROOM& room);
   void setMoreSelectPlayType(PLAYERTYPE entry);
 
   // The offline table; the first two start each day at 0

@@ -64,6 +64,11 @@ PKROOM RoomModel::getCurrentRoomInfo() const {
   return getRoomInfo(currentRoomId_);
 }
 
+bool RoomModel::isCurrentRoom(ROOMTYPE type, int roomId) const {
+  const PKROOM room = getCurrentRoomInfo();
+  return ROOMTYPE(room.roomtype) == type && room.roomid == roomId;
+}
+
 bool RoomModel::isMatch() const { return ROOMTYPE(getCurrentRoomInfo().roomtype) == ROOMTYPE::Match; }
 
 bool RoomModel::isPractice() const { return getCurrentRoomInfo().costmode == PKROOM::PracticeCostMode; }

@@ -30,6 +30,9 @@ class RoomModel : public Model {
   void setCurrentMatchRoom(const PKROOM& room);
   /// The private or tournament room joined, else the room of the list.
   PKROOM getCurrentRoomInfo() const;
+  ROOMTYPE getCurrentRoomType() const { return ROOMTYPE(getCurrentRoomInfo().roomtype); }
+  /// Whether a place (a scene's room type and room) is the current room.
+  bool isCurrentRoom(ROOMTYPE type, int roomId) const;
   bool isMatch() const;
   bool isPractice() const;
   /// Asks the list only.

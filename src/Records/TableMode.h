@@ -9,7 +9,10 @@
 // - `replay`: a record played back, whose players, bars and card rows come from the record and offer nothing.
 #pragma once
 
+#include <functional>
 #include <string>
+
+struct PKROOM;
 
 /// Where the players sit and what the seats show round them.
 enum class Seating {
@@ -141,4 +144,10 @@ struct TableMode {
   /// From turning the bottom up to saying which suit it named.
   float mainSuitTipDelay = 0.8f;
   bool countsTrickPoints = true;
+
+  // The room at the table, which may change while the player sits.
+  /// The stake floats with the players, and the game server finds the table after the player has entered.
+  std::function<bool(const PKROOM&)> floatingStake;
+
+  bool stakeFloats(const PKROOM& room) const { return floatingStake && floatingStake(room); }
 };

@@ -5,13 +5,21 @@
 
 namespace support {
 
-TableMode tableModeOf(ROOMTYPE room) {
-  static const Registry rows = [] {
-    Registry areas;
-    installAreas(areas);
-    return areas;
+namespace {
+
+const Registry& rows() {
+  static const Registry areas = [] {
+    Registry installed;
+    installAreas(installed);
+    return installed;
   }();
-  return rows.createTableMode(room);
+  return areas;
 }
+
+}  // namespace
+
+TableMode tableModeOf(ROOMTYPE room) { return rows().createTableMode(room); }
+
+const RoomRow& roomRowOf(ROOMTYPE room) { return *rows().enteredRoom(room); }
 
 }  // namespace support

@@ -86,7 +86,9 @@ TEST(IncludeCheck, PassesTheSourcesAndFailsOnEachKindOfFault) {
       << "\nint f(const PKROOM& room) { return room.roomtype; }\n";
   std::ofstream(copy / "Models/Planted.h") << "bool f() { return models().getRoomType() == ROOMTYPE::Online; }\n";
   // Where a room is read off the wire its type is written, not asked.
-  std::ofstream(copy / "Net/Web/Api/Planted.cpp") << "PKROOM f() { return {.roomtype = 3, .dynamic_score = true}; }\n";
+  std::ofstream(copy / "Net/Web/Api/Planted.cpp")
+      << "PKROOM f() { return {.roomtype = 3, .dynamic_score = true}; }\n"
+      << "PKROOM g(const RoomInfo& info) { return {.roomtype = info.roomtype()}; }\n";
   const Verdict owned = check(copy);
   EXPECT_TRUE(owned.passed) << owned.said;
 }

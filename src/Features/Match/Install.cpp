@@ -107,7 +107,15 @@ void installTable(Registry& registry) {
                  .inRoomScene = [](bool in) { models().getMatchModel()->setInMatchRoom(in); },
                  .tableFoundLater = &PKROOM::floatingStake,
                  .holdsRewardOffers = true,
-                 .replayOutcomeOnly = true});
+                 .replayOutcomeOnly = true,
+                 .seatedByMatchChannel = true,
+                 .backFromTable =
+                     [] {
+                       models().getRemoteModel()->setInMatchRoom(true);
+                       if (models().getMatchModel()->getMatchRoomInfo().empty()) dispatchEvent(EVT_GET_ROOMINFO);
+                       return true;
+                     },
+                 .tournamentDetails = true});
   registry.mediator<MatchGameMediator>(MatchGameMediator::NAME);
   registry.companion(MatchGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
   // What opens over the table: the settings, the questions on leaving, the help and the game server's dialogs.

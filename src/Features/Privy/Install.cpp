@@ -12,6 +12,7 @@
 #include "Game/RoomEntries.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
+#include "Models/Privy/PrivyModel.h"
 #include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
@@ -57,7 +58,11 @@ void installPrivy(Registry& registry) {
        .backAfterLogin = [] { dispatchEvent(EVT_PRIVY_JOINTABLE, OWN_PRIVY_ROOM); },
        .practice = [](const PKROOM& room) { return room.costmode == PKROOM::PracticeCostMode; },
        .replayCaption = replayCaption,
-       .replayShowsBeans = [](const ZZVIDEOROOMINFO& room) { return room.costmode != PKROOM::PracticeCostMode; }});
+       .replayShowsBeans = [](const ZZVIDEOROOMINFO& room) { return room.costmode != PKROOM::PracticeCostMode; },
+       .backFromTable = [] { return true; },
+       .noSeatNotice = "进入私人房间失败，重新输入房间号试试吧。",
+       .ownSeat = [](int seat) { models().getPrivyModel()->setCurrRealSeat(seat); },
+       .tableTurnsToOwnSeat = true});
   registry.addOn(PrivyGameMenu::NAME, [](const Value&) { return create<PrivyGameMenu>(models().getTableMode()); });
   // For the notice mediator, which opens it from the table's horn button.
   registry.addOn<PrivyNoticeDialog>("PrivyNoticeDialog");

@@ -68,6 +68,10 @@ PrivyController::PrivyController() : Controller("PrivyController") {
   // The table's hand flow tells of the total of a practice room's hands, which its table reads again after a hand.
   route(NTF_PRACTICE_TOTAL_RESULT,
         [](const ZZPRACTICETOTALRESULT& total) { models().getPrivyModel()->setPracticeTotalResult(total); });
+  // The online game tells of the seat that the player left and of a run of hands that goes on after a return.
+  route(NTF_CHOSEN_SEAT_LEFT, [] { models().getPrivyModel()->setCurrRealSeat(NO_SEAT); });
+  route(NTF_RUN_RESUMED, [] { models().getPrivyModel()->setPrivyReconnect(true); });
+  route(NTF_RUN_RESUMED_SEATED, [] { models().getPrivyModel()->setPrivyReconnect(false); });
   route(EVT_PRIVY_CREATE, &PrivyController::onPrivyCreate);
   route(EVT_GET_PRIVY_ROOMINFO, &PrivyController::onGetRoomInfo);
   route(EVT_PRIVY_JOINTABLE, &PrivyController::onJoinTable);

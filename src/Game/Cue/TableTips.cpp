@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/EventWrapper.h"
+#include "Core/Registry.h"
 #include "Game/Cue/Selection.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
@@ -88,7 +89,8 @@ bool TableTips::show(TipValue tip) {
 
 bool TableTips::isShowTipGameRule() {
   if (models().getGameModel()->getTrusteeShip(models().getTableModel()->getMyRealSeat())) return false;
-  if (models().getRoomType() == ROOMTYPE::Offline) return false;
+  const RoomRow* room = registry().room(models().getRoomType());
+  if (room && !room->beginnerRuleTip) return false;
   if (util::ReaderWriter::LoadBooleanFromXML(kRuleTipRetiredKey)) return false;
   const ZZGAMEINFO record = models().getUserModel()->getMyGameInfo();
   if (record.win + record.lose < kBeginnerGames) return true;

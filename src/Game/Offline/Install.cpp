@@ -38,7 +38,8 @@ void installOffline(Registry& registry) {
                  .enter = [] { dispatchEvent(EVT_ENTER_ROOM_OFFLINE); },
                  .links = {{INNER_TYPE::Game, 0, enter}, {INNER_TYPE::ToRoomList, {}, enter}},
                  .table = offlineTable,
-                 .hallScenery = true});
+                 .hallScenery = true,
+                 .beginnerRuleTip = false});
   registry.hallEntry({.button = OFFLINE_RECORD_BUTTON, .action = [] { openWindow(OfflineUserInfoLayer::MEDIATOR); }});
   registry.companion("OfflineRoomMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Offline));
   registry.companion("OfflineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Offline));

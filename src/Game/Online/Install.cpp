@@ -11,6 +11,7 @@
 #include "Game/RoomEntries.h"
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
+#include "Models/RoomModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Cards.h"
 #include "Records/Events/HornEvents.h"
@@ -22,6 +23,16 @@ TableMode withoutOffers() {
   TableMode mode = roomTableMode();
   mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
   return mode;
+}
+
+/// Back to the room list of the way to play, where it has rooms.
+bool backToOnlineRooms() {
+  RoomModel* rooms = models().getRoomModel();
+  const PLAYTYPE playType = models().getPlayType();
+  const std::size_t count = rooms->getListRoomInfo(playType, ROOMTYPE::Online).size();
+  if (count == 0) return false;
+  rooms->setCurSelectType(count == 1 ? ROME_SELECT_TYPE::More : rooms->getRoomSelectByPlayType(playType));
+  return true;
 }
 
 }  // namespace
@@ -41,7 +52,9 @@ void installOnlineTable(Registry& registry) {
                  .table = roomTableMode,
                  .roomClearsView = true,
                  .tableHorn = true,
-                 .tableFoundLater = &PKROOM::floatingStake});
+                 .tableFoundLater = &PKROOM::floatingStake,
+                 .backFromTable = &backToOnlineRooms,
+                 .serverCloseOffersTable = true});
   registry.room({.room = ROOMTYPE::Attached,
                  .links = {{INNER_TYPE::Game, 5, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }}},
                  .table = withoutOffers,

@@ -2,6 +2,7 @@
 
 #include "Core/App.h"
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
@@ -26,15 +27,21 @@ namespace {
 
 OnlineModel& online() { return *models().getOnlineModel(); }
 
-void changeScene(SCENE_TYPE scene, int room, int roomId) {
-  dispatchEvent(NTF_CHANGE_SCENE, {scene, static_cast<ROOMTYPE>(room), roomId});
-}
-
 /// The table on show is the current room's.
 bool onCurrentTable() {
-  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-  return models().getSceneType() == SCENE_TYPE::Game && static_cast<int>(models().getRoomType()) == room.roomtype &&
-         models().getRoomId() == room.roomid;
+  return models().getSceneType() == SCENE_TYPE::Game &&
+         models().getRoomModel()->isCurrentRoom(models().getRoomType(), models().getRoomId());
+}
+
+void showCurrentTable() {
+  const RoomModel* rooms = models().getRoomModel();
+  changeScene(SCENE_TYPE::Game, rooms->getCurrentRoomType(), rooms->getCurrentRoomInfo().roomid);
+}
+
+/// The match channel seats the player in the current room.
+bool seatedByMatchChannel() {
+  const RoomRow* row = registry().room(models().getRoomModel()->getCurrentRoomType());
+  return row && row->seatedByMatchChannel;
 }
 
 bool seatAtStake() {
@@ -45,8 +52,7 @@ bool seatAtStake() {
 }  // namespace
 
 OnlineGameController::OnlineGameController() : Controller("OnlineGameController") {
-  route(EVT_ENTER_GAME_ONLINE,
-        [this] { models().getRoomModel()->isMatch() ? onEnterMatchGame() : onEnterGameOnline(); });
+  route(EVT_ENTER_GAME_ONLINE, [this] { seatedByMatchChannel() ? onEnterMatchGame() : onEnterGameOnline(); });
   route(EVT_EXIT_GAME_ONLINE, &OnlineGameController::onExitGameOnline);
   route(EVT_GAME_BUG_CONFIRMED, &OnlineGameController::onExitGameOnline);
   route(EVT_DESTORY_ONLINE_CHANNEL, &OnlineGameController::onDestoryGameChannel);
@@ -97,8 +103,7 @@ void OnlineGameController::checkRestart() {
 void OnlineGameController::onEnterGameOnline() {
   engine::log("OnlineGameController::onEnterGameOnline");
   onCreateGameChannel();
-  const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-  changeScene(SCENE_TYPE::Game, room.roomtype, room.roomid);
+  showCurrentTable();
   engine::log("OnlineGameController::onEnterGameOnline 切换到游戏场景");
   models().getGameModel()->setLeaveTable(false);
   models().getAttachedGameModel()->resetCurAttachedH5Data();
@@ -108,8 +113,7 @@ void OnlineGameController::onEnterMatchGame() {
   if (onCurrentTable()) {
     engine::log("OnlineGameController::onEnterGameOnline >>> same room");
   } else {
-    const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-    changeScene(SCENE_TYPE::Game, room.roomtype, room.roomid);
+    showCurrentTable();
   }
   models().getGameModel()->setLeaveTable(false);
   onCreateGameChannel();
@@ -163,33 +167,11 @@ void OnlineGameController::onExitGameOnline() {
   models().getTableModel()->reset();
   models().getAttachedGameModel()->resetCurAttachedH5Data();
 
-  SCENE_TYPE scene = SCENE_TYPE::Home;
-  ROOMTYPE room = ROOMTYPE::Offline;
-  switch (models().getRoomType()) {
-    case ROOMTYPE::Online: {
-      const PLAYTYPE playType = models().getPlayType();
-      const std::size_t rooms_ = rooms->getListRoomInfo(playType, ROOMTYPE::Online).size();
-      if (rooms_ == 0) break;
-      rooms->setCurSelectType(rooms_ == 1 ? ROME_SELECT_TYPE::More : rooms->getRoomSelectByPlayType(playType));
-      scene = SCENE_TYPE::Room;
-      room = ROOMTYPE::Online;
-      break;
-    }
-    case ROOMTYPE::Privy:
-      scene = SCENE_TYPE::Room;
-      room = ROOMTYPE::Privy;
-      break;
-    case ROOMTYPE::Match:
-      models().getRemoteModel()->setInMatchRoom(true);
-      if (models().getMatchModel()->getMatchRoomInfo().empty()) dispatchEvent(EVT_GET_ROOMINFO);
-      scene = SCENE_TYPE::Room;
-      room = ROOMTYPE::Match;
-      break;
-    default:
-      break;
-  }
+  // Back to the room scene of the table's room type where its row says so, else home.
+  const RoomRow* row = registry().room(models().getRoomType());
+  const bool back = row && row->backFromTable && row->backFromTable();
   exiting_ = true;
-  changeScene(scene, static_cast<int>(room), -1);
+  changeScene(back ? SCENE_TYPE::Room : SCENE_TYPE::Home, back ? row->room : ROOMTYPE::Offline, -1);
 }
 
 // Attached games

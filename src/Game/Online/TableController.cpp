@@ -77,10 +77,7 @@ void TableController::onStartComplete(const StartResult& result) {
   }
   rooms->setCurrentRoomId(result.table.roomid);
   const PKROOM room = rooms->getCurrentRoomInfo();
-  LocalStorageModel* stored = models().getLocalStorageModel();
-  stored->setRecordRoomId(room.roomid);
-  stored->setRecordRoomType(static_cast<ROOMTYPE>(room.roomtype));
-  stored->setRecordPlayType(static_cast<PLAYTYPE>(room.playtype));
+  models().getLocalStorageModel()->setRecordRoom(room);
   models().setPlayType(static_cast<PLAYTYPE>(rooms->getRoomInfo(result.table.roomid).playtype));
   dispatchEvent(EVT_ENTER_GAME_ONLINE);
   if (models().getChatModel()->getInTable()) dispatchEvent(NTF_CHAT_POS);

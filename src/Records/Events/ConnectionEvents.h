@@ -38,6 +38,11 @@ inline constexpr Event<std::string> EVT_GET_ROOM_LIST_INFO{"EVT_GET_ROOM_LIST_IN
 inline constexpr Event<> NTF_PRIVY_SEATS{"NTF_PRIVY_SEATS"};
 inline constexpr Event<> NTF_MY_SITDOWN{"NTF_MY_SITDOWN"};
 inline constexpr Event<> NTF_MY_STANDUP{"NTF_MY_STANDUP"};
+// Where the players choose their seats: the server has let the player stand up; a run of hands goes on after the
+// player came back, so that Ready is offered once the player sits again; the player who came back sits again.
+inline constexpr Event<> NTF_CHOSEN_SEAT_LEFT{"NTF_CHOSEN_SEAT_LEFT"};
+inline constexpr Event<> NTF_RUN_RESUMED{"NTF_RUN_RESUMED"};
+inline constexpr Event<> NTF_RUN_RESUMED_SEATED{"NTF_RUN_RESUMED_SEATED"};
 inline constexpr Event<bool> NTF_ENABLE_SITDOWN{"NTF_ENABLE_SITDOWN"};
 inline constexpr Event<> NTF_USER_READY{"NTF_USER_READY"};
 inline constexpr Event<> NTF_USER_LEAVE{"NTF_USER_LEAVE"};

@@ -16,6 +16,7 @@
 #include "Support/CardNotation.h"
 #include "Support/EventLog.h"
 #include "Support/RunTest.h"
+#include "Support/TableModes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class CueControllerTest : public support::RunTest {
 
   CueControllerTest() {
     models().initialize();
+    registry().room(support::roomRowOf(ROOMTYPE::Offline));
     controllers.add(create<CueController>());
     models().getTableModel()->setMyTableUserId(7);
     models().getTableModel()->updateUserSeated(7, kMe);

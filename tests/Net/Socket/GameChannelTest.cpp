@@ -7,6 +7,7 @@
 #include "Net/Socket/Channels/CardReading.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Support/GameServerTest.h"
+#include "Support/TableModes.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ TEST_F(GameChannelTest, TableEventsMoveThePlayers) {
   });
   EXPECT_EQ(table().getUserTopoSeat(14), ViewSeat::Partner);
 
+  registry().room(support::roomRowOf(ROOMTYPE::Privy));
   models().setRoomType(ROOMTYPE::Privy);
   EXPECT_THAT(tell(TABLE_EVENT, event(2, ME, field(3, 1))),
               ElementsAre("updateSeatState 1", "NTF_PRIVY_SEATS", "NTF_MENUOPT_UPDATE", "NTF_MY_SITDOWN"));

@@ -16,6 +16,7 @@
 #include "Records/Web/SideGames.h"
 #include "Records/Web/Tournaments.h"
 #include "Support/Servers/Web/Mutation.h"
+#include "Support/TableModes.h"
 
 using engine::Value;
 using testing::_;
@@ -92,6 +93,7 @@ TEST_F(WebReadersTest, PlayerCounts) {
 }
 
 TEST_F(WebReadersTest, TournamentRooms) {
+  registry().room(support::roomRowOf(ROOMTYPE::Match));
   const PKROOM room = read(&W::doGetRoomInfo, listed("info", replies::tournament)).rooms.at(0);
   EXPECT_TRUE(room.washcard && room.double_type && !room.dynamic_score);
   EXPECT_EQ(std::pair(room.game_levels, room.main_type), std::pair(3, 2));

@@ -11,6 +11,7 @@
 #include "Records/PropIds.h"
 #include "Support/ReplayPackages.h"
 #include "Support/Servers/Web/Replies.h"
+#include "Support/TableModes.h"
 
 using namespace support;
 using testing::ElementsAre;
@@ -190,6 +191,7 @@ TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
 }
 
 TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
+  registry().room(support::roomRowOf(ROOMTYPE::Match));
   call(&W::doGuestLogin);
   EXPECT_GT(call(&W::doGetRoomPlayerNum).players.at(0).rooms.at(0).num, 0);
   EXPECT_GT(call(&W::doGetRoomInfo).rooms.at(0).matchinfo.reward.at(0).props.at(0).num, 0);

@@ -19,6 +19,7 @@
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
@@ -215,13 +216,13 @@ void OnlineGame::connect(bool ok, int result) {
   const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
   if (result == RESULT_OK) {
     if (models().getOnlineModel()->getGameAutoReady()) {
-      if (room.floatingStake()) return;
+      if (mode().stakeFloats(room)) return;
       dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 10, ViewSeat::Self}, {}});
       return doReady();
     }
     hideWaiting();
     std::vector<OPTION_TYPE> buttons{OPTION_TYPE::ChangeTable, OPTION_TYPE::Ready};
-    if (room.floatingStake())
+    if (mode().stakeFloats(room))
       buttons = models().getOnlineModel()->getGameConnected() ? std::vector<OPTION_TYPE>{}
                                                               : std::vector<OPTION_TYPE>{OPTION_TYPE::Start};
     return dispatchEvent(NTF_OPTIONS, {{PROCESS::Seated, 0, ViewSeat::Self}, buttons});
@@ -321,7 +322,7 @@ void OnlineGame::standUp(bool ok, int result) {
   if (ok) {
     hand().setProcess(PROCESS::Joined);
     models().getRemoteModel()->setOnlineState(ONLINE_STATE::StoodUp);
-    if (choosesSeats()) models().getPrivyModel()->setCurrRealSeat(NO_SEAT);
+    if (choosesSeats()) dispatchEvent(NTF_CHOSEN_SEAT_LEFT);
     return dispatchEvent(NTF_CLEAR_OPTION);
   }
   tipRefusal(result, {{2, "您还没有坐下，无法站起！"}, {3, "游戏已经开始不允许站起！"}}, "站起失败请重试！");
@@ -357,10 +358,9 @@ int OnlineGame::realSeatOf(std::uint64_t userId) const { return table().getUserR
 void OnlineGame::updateSeatState(int seat) {
   const std::uint64_t user = table().getUserInRealSeat(seat);
   dispatchEvent(NTF_SEAT_STATUS, {viewSeat(seat), user});
-  PrivyModel* privy = models().getPrivyModel();
   if (choosesSeats() && user != 0 && user == myUserId() && table().getUserState(user) == USER_STATE::Seated &&
-      privy->getPrivyReconnect()) {
-    privy->setPrivyReconnect(false);
+      models().getPrivyModel()->getPrivyReconnect()) {
+    dispatchEvent(NTF_RUN_RESUMED_SEATED);
     tickOnce(&OnlineGame::delayCreatePrivyReadyMenu, this, 1.0f);
   }
 }
@@ -381,7 +381,7 @@ void OnlineGame::delayCreatePrivyReadyMenu(float) {
 
 void OnlineGame::privyContinueNum(int count) {
   hand().setContinueNum(count);
-  models().getPrivyModel()->setPrivyReconnect(true);
+  dispatchEvent(NTF_RUN_RESUMED);
   tickOnce(&OnlineGame::delayPrivyContinueNum, this, 0.6f);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Online/Table/GameServerMediator.h"
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/Registry.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -14,7 +15,12 @@ namespace {
 
 bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
 
-bool roomIs(ROOMTYPE type) { return models().getRoomModel()->getCurrentRoomInfo().roomtype == static_cast<int>(type); }
+/// The row of the current room's type; the default row for a type without one.
+const RoomRow& room() {
+  static const RoomRow none;
+  const RoomRow* row = registry().room(models().getRoomModel()->getCurrentRoomType());
+  return row ? *row : none;
+}
 
 void press(BUTTON_TYPE button) { dispatchEvent(VIEW_GAME_MENU, button); }
 
@@ -58,14 +64,14 @@ void GameServerMediator::show(DialogMessage message, BaseDialog::Handler onAnswe
 }
 
 void GameServerMediator::onServerClose() {
-  const bool canChange = roomIs(ROOMTYPE::Online) && atTable();
+  const bool canChange = room().serverCloseOffersTable && atTable();
   DialogMessage message =
       notice(canChange ? "服务器开小差了，试一下换桌或者重新登录吧。" : "服务器开小差了，重新登录试试吧。",
              {{canChange ? "换 桌" : "确 认", LabelButtonStyle::BlueMNew}, {"重新登录"}}, "commontip/icon_warning.png");
   message.closeButton = true;
   show(message, [this](BTN_TYPE answer) {
     if (answer == BTN_TYPE::Second) return press(BUTTON_TYPE::BackToHall);
-    if (answer == BTN_TYPE::First && !roomIs(ROOMTYPE::Online)) return press(BUTTON_TYPE::Leave);
+    if (answer == BTN_TYPE::First && !room().serverCloseOffersTable) return press(BUTTON_TYPE::Leave);
     dialog_.close();
     if (answer == BTN_TYPE::First) dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
   });
@@ -83,12 +89,12 @@ void GameServerMediator::onMultipleLogin() {
 void GameServerMediator::onTimeout() {
   if (!atTable()) return;
   show(notice("你目前的网络状况令人堪忧，请重新登录试试吧", {{"重新登录"}}), [](BTN_TYPE answer) {
-    const bool tournament = models().getRoomModel()->isMatch();
+    const bool run = room().seatedByMatchChannel;
     if (answer != BTN_TYPE::First) {
       models().getRemoteModel()->setOnline(false);
-      return tournament ? dispatchEvent(EVT_EXIT_GAME_ONLINE) : press(BUTTON_TYPE::Leave);
+      return run ? dispatchEvent(EVT_EXIT_GAME_ONLINE) : press(BUTTON_TYPE::Leave);
     }
-    if (tournament) {
+    if (run) {
       models().getOnlineModel()->destoryMatchChannel();
       models().getOnlineModel()->destoryOnlineGame();
     }
@@ -97,14 +103,13 @@ void GameServerMediator::onTimeout() {
 }
 
 void GameServerMediator::onNoMatchInfo() {
-  if (models().getRoomModel()->isMatch()) {
+  const RoomRow& row = room();
+  if (row.seatedByMatchChannel) {
     if (MatchChannel* channel = models().getOnlineModel()->getMatchChannel()) channel->DoJoinMatch();
     return;
   }
-  if (roomIs(ROOMTYPE::Privy)) {
-    return show(notice("进入私人房间失败，重新输入房间号试试吧。", {{"确 认"}}),
-                [](BTN_TYPE) { press(BUTTON_TYPE::Leave); });
-  }
+  if (!row.noSeatNotice.empty())
+    return show(notice(row.noSeatNotice.c_str(), {{"确 认"}}), [](BTN_TYPE) { press(BUTTON_TYPE::Leave); });
   show(notice("差一丢丢就能挤进牌桌啦，点下换桌试试吧。", {{"换 桌"}}), [this](BTN_TYPE answer) {
     if (answer != BTN_TYPE::First) return press(BUTTON_TYPE::Leave);
     dialog_.close();

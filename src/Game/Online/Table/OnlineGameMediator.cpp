@@ -144,7 +144,7 @@ void OnlineGameMediator::playAgain() {
 void OnlineGameMediator::changeTable() {
   constexpr int NOT_READY = 1, WAITING_FOR_HAND = 2;
   layer_->changeTable();
-  const bool matchTable = models().getRoomModel()->getCurrentRoomInfo().floatingStake();
+  const bool matchTable = models().getTableMode().stakeFloats(models().getRoomModel()->getCurrentRoomInfo());
   matchTable ? dispatchEvent(NTF_CLEAR_OTHER) : models().getChatModel()->setInTable(true);
   dispatchEvent(EVT_CHANGE_TABLE);
   const bool waiting = matchTable || hand().getProcess() == PROCESS::Ready;

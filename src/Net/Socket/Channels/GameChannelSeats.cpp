@@ -1,6 +1,6 @@
 // Table events: who is at the table, in which seat and state, and what is known about them.
+#include "Core/Registry.h"
 #include "Models/GameModel.h"
-#include "Models/Privy/PrivyModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserShowInfoModel.h"
@@ -15,7 +15,14 @@ namespace {
 
 using Switch = ZZMENUSTATE::Switch;
 
-bool inPrivyRoom() { return models().getRoomType() == ROOMTYPE::Privy; }
+/// The row of the table's room type, or null.
+const RoomRow* room() { return registry().room(models().getRoomType()); }
+
+/// Tells the room of the seat that the server gave the player.
+void ownSeat(int seat) {
+  const RoomRow* row = room();
+  if (row && row->ownSeat) row->ownSeat(seat);
+}
 
 bool keepsSeat(USER_STATE state) {
   using enum USER_STATE;
@@ -73,7 +80,7 @@ void placeUser(const TableInfoItem& item) {
   if (isMe(userId)) models().getRemoteModel()->setOnlineState(static_cast<ONLINE_STATE>(item.state_type()));
   models().getUserModel()->addUser(userId);
   if (keepsSeat(state)) {
-    if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(item.seat_id());
+    if (isMe(userId)) ownSeat(item.seat_id());
     models().getTableModel()->updateUserSeated(userId, item.seat_id());
     if (state == USER_STATE::Ready) dispatchEvent(NTF_USER_READY);
     if (isMe(userId)) dispatchEvent(NTF_MY_SITDOWN);
@@ -177,14 +184,14 @@ void OnlineGameChannel::OnEvent(const TableEventItem& event) {
 
 void OnlineGameChannel::OnEventSitDown(std::uint64_t userId, int seat) {
   models().getTableModel()->updateUserSeated(userId, seat);
-  if (isMe(userId) && inPrivyRoom()) models().getPrivyModel()->setCurrRealSeat(seat);
+  if (isMe(userId)) ownSeat(seat);
   tell(&OnlineHandFlow::updateSeatState, seat);
   if (!isMe(userId)) return;
 
   models().getGameModel()->setProcess(PROCESS::Seated);
   models().getRemoteModel()->setOnlineState(ONLINE_STATE::Seated);
   // The table turns so that the player sits at the bottom.
-  if (inPrivyRoom()) {
+  if (const RoomRow* row = room(); row && row->tableTurnsToOwnSeat) {
     dispatchEvent(NTF_PRIVY_SEATS);
   } else {
     for (int each = 0; each < SEAT_COUNT; ++each) tell(&OnlineHandFlow::updateSeatState, each);

@@ -50,8 +50,7 @@ PKMATCHGAMEINFO standingsOf(const NTFSyncMatch& message) {
 void showTableScene() {
   if (models().getSceneType() == SCENE_TYPE::Game) return;
   const RoomModel* rooms = models().getRoomModel();
-  dispatchEvent(NTF_CHANGE_SCENE, {SCENE_TYPE::Game, static_cast<ROOMTYPE>(rooms->getCurrentRoomInfo().roomtype),
-                                   rooms->getCurrentRoomId()});
+  dispatchEvent(NTF_CHANGE_SCENE, {SCENE_TYPE::Game, rooms->getCurrentRoomType(), rooms->getCurrentRoomId()});
 }
 
 void showPlayerState(PlayerState state, Stage stage) {

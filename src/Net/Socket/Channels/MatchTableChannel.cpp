@@ -1,6 +1,7 @@
 #include "Net/Socket/Channels/MatchTableChannel.h"
 
 #include "Core/App.h"
+#include "Core/Registry.h"
 #include "Models/GameModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/RemoteModel.h"
@@ -53,13 +54,6 @@ PKROOM parseRoomInfo(const RoomInfo& info) {
 
 bool atTable() { return models().getSceneType() == SCENE_TYPE::Game; }
 
-void rememberRoom(const PKROOM& room) {
-  LocalStorageModel* storage = models().getLocalStorageModel();
-  storage->setRecordRoomId(room.roomid);
-  storage->setRecordRoomType(ROOMTYPE(room.roomtype));
-  storage->setRecordPlayType(PLAYTYPE(room.playtype));
-}
-
 void awaitTable(const PKROOM& room) {
   models().getRoomModel()->setCurrentRoomId(room.roomid);
   models().getGameModel()->setProcess(PROCESS::Ready);
@@ -67,7 +61,7 @@ void awaitTable(const PKROOM& room) {
   models().getRoomModel()->setHallMatchTable(!atTable());
   dispatchEvent(NTF_ENTER_START);
   if (!room.floatingStake()) return;
-  rememberRoom(room);
+  models().getLocalStorageModel()->setRecordRoom(room);
   dispatchEvent(NTF_MATCH_BEGIN);
 }
 
@@ -110,7 +104,9 @@ void explainRefusal(int result) {
 
 void MatchTableChannel::doMatchTable(int roomId) {
   UserModel* users = models().getUserModel();
-  if (!models().getRoomModel()->isMatch()) {
+  // The match channel keeps its players from table to table.
+  const RoomRow* row = registry().room(models().getRoomModel()->getCurrentRoomType());
+  if (!row || !row->seatedByMatchChannel) {
     users->clearUsers();
     models().getTableModel()->clear();
   }
@@ -158,7 +154,7 @@ void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
   models().getTableModel()->setMyTableUserId(myUserId());
   rooms->setTempRoomInfo(room);
   rooms->setCurrentRoomId(room.roomid);
-  rememberRoom(rooms->getCurrentRoomInfo());
+  models().getLocalStorageModel()->setRecordRoom(rooms->getCurrentRoomInfo());
   models().setPlayType(PLAYTYPE(rooms->getRoomInfo(room.roomid).playtype));
   dispatchEvent(EVT_ENTER_GAME_ONLINE);
   dispatchEvent(NTF_MATCH_TABLE_END);

@@ -2,6 +2,7 @@
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 
 #include "Core/App.h"
+#include "Core/Registry.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -62,7 +63,9 @@ void OnlineGameChannel::destory() {
 }
 
 void OnlineGameChannel::DoJoinGame() {
-  if (!models().getRoomModel()->isMatch()) forgetTable();
+  // The match channel gave the seat, and the players with it.
+  const RoomRow* row = registry().room(models().getRoomModel()->getCurrentRoomType());
+  if (!row || !row->seatedByMatchChannel) forgetTable();
   prepareJoin();
   const RemoteModel* remote = models().getRemoteModel();
   const int table = remote->getGameTableId(), seat = remote->getGameSeatId();

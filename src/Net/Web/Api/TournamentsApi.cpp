@@ -1,4 +1,5 @@
 // Tournaments: their rooms, joining one, the player's record and the rankings.
+#include "Core/Registry.h"
 #include "Net/Web/Api/Operation.h"
 #include "Net/Web/Api/Readers.h"
 #include "Records/Places.h"
@@ -64,7 +65,9 @@ PKROOM readTournamentRoom(JsonObject json) {
   room.washcard = json.nonZero("washcard");
   room.game_levels = json.int32("game_levels");
   room.dynamic_score = json.nonZero("dynamic_score");
-  if (room.roomtype == static_cast<int>(ROOMTYPE::Match)) room.matchinfo = readTournament(json);
+  // The row of the type that the record names says whether the details beside it are a tournament's.
+  const RoomRow* row = registry().room(ROOMTYPE(json["roominfo"].int32("roomtype")));
+  if (row && row->tournamentDetails) room.matchinfo = readTournament(json);
   return room;
 }
 
