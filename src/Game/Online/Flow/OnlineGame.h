@@ -105,6 +105,8 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   void onReady();
   void onLeave();
 
+  /// Keeps the own cards, to be revealed in an order of their own.
+  void takeDealCards(const CardIds& cards);
   /// The own hand as shown, less one copy of each of `removed`.
   void refreshDeck(const Seqs& hand, const Seqs& removed);
   /// The own hand as the game model holds it.

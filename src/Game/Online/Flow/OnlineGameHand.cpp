@@ -66,6 +66,10 @@ void OnlineGame::setDealCards(const CardIds& cards) {
   // hand that the server does not hold.
   if (std::ssize(cards) != RuleDeal::handSize(decks()))
     return leaveForAWrongHand("发牌", MsgId::NTFDealCards, cards.size());
+  takeDealCards(cards);
+}
+
+void OnlineGame::takeDealCards(const CardIds& cards) {
   dealCards_ = cards;
   // The cards come in the server's order; they are revealed in another.
   const std::size_t count = dealCards_.size();
