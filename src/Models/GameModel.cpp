@@ -154,9 +154,15 @@ void GameModel::deleteEight(int seat, const std::vector<int>& cardIds) {
   hand = game::CardUtil::getOtherSeqs(hand, cardIds);
 }
 
-void GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
+bool GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
   const std::size_t bottomSize = RuleDeal::bottomSize(pokerSet_);
-  if (cardIds.size() != bottomSize || !dealCards_.contains(seat)) return;
+  if (cardIds.size() != bottomSize || !dealCards_.contains(seat)) {
+    engine::log(
+        "GameModel::replaceEight >>> burial refused: seat={} holds {}, {} cards buried, a bottom of {} "
+        "deck(s) has {}",
+        seat, dealCards_.contains(seat) ? "a hand" : "no hand", cardIds.size(), pokerSet_, bottomSize);
+    return false;
+  }
   CardIds& hand = dealCards_[seat].cardIds;
   engine::log("GameModel::replaceEight >>> before {}: {}", seat, game::getCardNamesByIds(hand));
   addEight(seat);
@@ -172,6 +178,7 @@ void GameModel::replaceEight(int seat, const std::vector<int>& cardIds) {
   if (erased != bottomSize) engine::log("GameModel::replaceEight >>> error!!! ");
   setBottomCard(cardIds);
   engine::log("GameModel::replaceEight >>> after {}: {}", seat, game::getCardNamesByIds(hand));
+  return true;
 }
 
 bool GameModel::isBottomEnabled(int seat) const {

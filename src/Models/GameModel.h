@@ -114,8 +114,9 @@ class GameModel : public Model {
   void addEight(int seat);
   /// The seat gives up these cards.
   void deleteEight(int seat, const std::vector<int>& cardIds);
-  /// The seat takes up the bottom and buries these cards. A wrong number of cards changes nothing.
-  void replaceEight(int seat, const std::vector<int>& cardIds);
+  /// The seat takes up the bottom and buries these cards. A wrong number of cards, or a seat without a hand,
+  /// changes nothing, says so in the log and returns false.
+  bool replaceEight(int seat, const std::vector<int>& cardIds);
   /// Whether the seat may look at the bottom now.
   bool isBottomEnabled(int seat) const;
   /// The most points that may be buried; 0 for no limit.

@@ -7,6 +7,7 @@
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
 #include "Table/Layers/GameCommonLayer.h"
@@ -64,6 +65,16 @@ TEST_F(TroubleTest, TwoFailedRejoinsGiveTheTimeOutDialog) {
   until("你目前的网络状况令人堪忧，请重新登录试试吧");
   EXPECT_EQ(gameServer.requests(MsgId::REQRejoinGame).size(), 2u);
   gallery("online-timeout");
+}
+
+// A table looked for from a table, as after a hand at the novice table, waits for the game server; when its
+// connection is given up, the dialog that says so takes the place of the wait.
+TEST_F(TroubleTest, TheTimeOutDialogAtATableEndsTheWaitForATable) {
+  sitDown(CLASSIC);
+  showWaiting();
+  dispatchEvent(NTF_CONNECT_TIMEOUT);
+  until("你目前的网络状况令人堪忧，请重新登录试试吧");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
 }
 
 TEST_F(TroubleTest, ATurnThatRunsOutEndsInTrusteeshipAndCancellingItGivesTheButtonsBack) {

@@ -49,7 +49,7 @@ class RecordingFlow : public OnlineHandFlow {
   void cover(int seconds) override { note("cover", seconds); }
   void bottomUp() override { note("bottomUp"); }
   void bottomUpCover(int seconds) override { note("bottomUpCover", seconds); }
-  void coverEnd(const CardIds& cards) override { note("coverEnd", cards); }
+  void coverEnd(int seat, const CardIds& cards) override { note("coverEnd", seat, cards); }
   void showBottomCard() override { note("showBottomCard"); }
   void showCoverCard() override { note("showCoverCard"); }
   void updateMain5RiverInfo(int type, std::uint64_t from, std::uint64_t to, const CardIds& cards) override {

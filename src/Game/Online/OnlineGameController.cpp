@@ -83,7 +83,11 @@ void OnlineGameController::onDestoryGameChannel() {
 }
 
 void OnlineGameController::onCreateGameChannel() {
-  if (!online().getGameConnected()) {
+  // A channel that outlived its table, as when the player left it for a side game, serves a room of its own play
+  // type only: its hand flow knows that type's rules.
+  const OnlineGameChannel* kept = online().getOnlineGame();
+  const auto playType = static_cast<PLAYTYPE>(models().getRoomModel()->getCurrentRoomInfo().playtype);
+  if (!online().getGameConnected() || !kept || kept->getPlayType() != playType) {
     onDestoryGameChannel();
     online().createOnlineGame();
   }

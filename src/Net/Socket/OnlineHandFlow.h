@@ -58,7 +58,8 @@ class OnlineHandFlow : public engine::Object {
   virtual void cover(int seconds) = 0;
   virtual void bottomUp() = 0;
   virtual void bottomUpCover(int seconds) = 0;
-  virtual void coverEnd(const CardIds& cards) = 0;
+  /// A seat has buried: only the burier is told the cards.
+  virtual void coverEnd(int seat, const CardIds& cards) = 0;
   virtual void showBottomCard() = 0;
   virtual void showCoverCard() = 0;
   virtual void updateMain5RiverInfo(int type, std::uint64_t from, std::uint64_t to, const CardIds& cards) = 0;

@@ -47,6 +47,9 @@ std::string withCards(const CardIds& cards) {
 /// The player's 25 cards: no level card of hearts, a pair of club 2s.
 const CardIds HAND = cardIds("SAAKKQJT98 HAKQJT DAKQ9 CAKQJ C22 x");
 const CardIds BOTTOM = cardIds("S3 H3 D3 C3 S4 H4 D4 C4");
+/// With one deck: 12 cards and a bottom of six.
+const CardIds ONE_DECK_HAND = cardIds("SAKQJT9 HAKQ DAK C2");
+const CardIds ONE_DECK_BOTTOM = cardIds("S3 H3 D3 C3 S4 H4");
 
 /// The player sits in seat 1 of a classic table, between the three others.
 class OnlineHandTest : public GameServerTest {
@@ -87,7 +90,7 @@ class OnlineHandTest : public GameServerTest {
   }
 
   void dealAll() {
-    tell(static_cast<std::uint32_t>(MsgId::NTFDealCards), withCards<NTFDealCards>(HAND));
+    tell(static_cast<std::uint32_t>(MsgId::NTFDealCards), withCards<NTFDealCards>(dealt));
     wait(6);
   }
 
@@ -115,17 +118,17 @@ class OnlineHandTest : public GameServerTest {
 
   void bottomToMe(int seconds) {
     NTFBottom bottom;
-    for (int card : BOTTOM) bottom.add_card_id(card);
+    for (int card : bottomCards) bottom.add_card_id(card);
     bottom.set_token_time(seconds);
     bottom.set_user_id(ME);
     tell(static_cast<std::uint32_t>(MsgId::NTFBottom), bottom.SerializeAsString());
   }
-  /// The server tells that the player has buried these cards.
-  void tellBuried(const CardIds& cards) {
+  /// The server tells that the player, or another, has buried these cards.
+  Trace tellBuried(const CardIds& cards, std::int64_t burier = ME) {
     NTFCover buried;
-    buried.set_user_id(ME);
+    buried.set_user_id(burier);
     for (int card : cards) buried.add_card_id(card);
-    tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
+    return tell(static_cast<std::uint32_t>(MsgId::NTFCover), buried.SerializeAsString());
   }
 
   /// The player is to bury, goes into trusteeship, and the turn's time runs out: the server buries.
@@ -146,6 +149,10 @@ class OnlineHandTest : public GameServerTest {
   Seqs seqsOf(const CardIds& ids) const {
     return RuleSeq(hand().getMainSuit(), hand().getMainFace()).getMappedSeq(ids);
   }
+
+  /// What the server deals to the player and gives to bury.
+  CardIds dealt = HAND;
+  CardIds bottomCards = BOTTOM;
 };
 
 TEST_F(OnlineHandTest, RevealsTheDealAndBuriesWhatThePlayerChose) {
@@ -170,6 +177,59 @@ TEST_F(OnlineHandTest, RevealsTheDealAndBuriesWhatThePlayerChose) {
   // The burial time-out is over with the burial.
   wait(31);
   EXPECT_FALSE(sent(MsgId::REQCover));
+}
+
+// A table of one deck offline, played while this table's channel was kept, has left its number in the shared game
+// model: the hand takes the table's own, and the burial swaps the bottom in.
+TEST_F(OnlineHandTest, ABurialSwapsTheBottomInWhateverTableWasPlayedBefore) {
+  hand().setPokerSet(card::kOneDeck);
+  beginHand(1);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  EXPECT_EQ(hand().getPokerSet(), card::kTwoDecks);
+  token(TOKEN_TYPE::Cover, ME, 30);
+  bottomToMe(30);
+  const CardIds buried = cardIds("SAAKKQJT9");
+  tellBuried(buried);
+  CardIds kept = cardIds("S8 HAKQJT DAKQ9 CAKQJ C22 x");
+  kept.insert(kept.end(), BOTTOM.begin(), BOTTOM.end());
+  EXPECT_THAT(hand().getDealCards(1).cardIds, UnorderedElementsAreArray(kept));
+}
+
+// A deal or a burial of the player that does not fit the table's decks is no hand to play on: the player is told
+// and the table is left. Another seat's burial, of which the player is told no cards, is no such burial.
+TEST_F(OnlineHandTest, ADealOrAPlayersBurialOfTheWrongSizeLeavesTheTable) {
+  struct Case {
+    const char* what;
+    CardIds deal;
+    CardIds buried;
+    std::int64_t burier;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"a deal of one deck", ONE_DECK_HAND, {}, ME, true},
+      {"a burial of six", HAND, cardIds("SAAKKQJ"), ME, true},
+      {"a burial of eight", HAND, BOTTOM, ME, false},
+      {"another's burial", HAND, {}, LEFT, false},
+  };
+  for (const Case& each : cases) {
+    online().destoryOnlineGame();
+    start(CLASSIC_ROOM);
+    beginHand(each.burier == ME ? 1 : 0);
+    token(TOKEN_TYPE::Deal, 0, 10);
+    Trace trace = tell(static_cast<std::uint32_t>(MsgId::NTFDealCards), withCards<NTFDealCards>(each.deal));
+    wait(6);
+    if (each.deal == HAND) {
+      bottomToMe(30);
+      const Trace burial = tellBuried(each.buried, each.burier);
+      trace.insert(trace.end(), burial.begin(), burial.end());
+    }
+    EXPECT_EQ(std::ranges::count(trace, "NTF_GAME_BUG"), each.leaves ? 1 : 0) << each.what;
+    EXPECT_EQ(std::ranges::count(trace, "EVT_DESTORY_ONLINE_CHANNEL"), each.leaves ? 1 : 0) << each.what;
+    if (!each.leaves) {
+      EXPECT_EQ(hand().getHandDeck(1).count, 25) << each.what;
+    }
+  }
 }
 
 TEST_F(OnlineHandTest, ARefusedLeadKeepsItsTimeOutAndTheTimeOutAsksForTrusteeship) {
@@ -480,6 +540,8 @@ class OneDeckHandTest : public OnlineHandTest {
   OneDeckHandTest() {
     online().destoryOnlineGame();
     start(ONE_DECK_ROOM);
+    dealt = ONE_DECK_HAND;
+    bottomCards = ONE_DECK_BOTTOM;
   }
 };
 

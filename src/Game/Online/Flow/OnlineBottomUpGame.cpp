@@ -157,9 +157,9 @@ void OnlineBottomUpGame::onBottomUpCoverTimeout(float) {
 
 void OnlineBottomUpGame::doBottomUpCover(const Seqs& chosen) { bury(chosen, &OnlineGameService::SendBottonUpCover); }
 
-void OnlineBottomUpGame::coverEnd(const CardIds& cards) {
+void OnlineBottomUpGame::coverEnd(int seat, const CardIds& cards) {
   dispatchEvent(NTF_SHOW_BOTTOM_CARD);
-  OnlineClassicGame::coverEnd(cards);
+  OnlineClassicGame::coverEnd(seat, cards);
   unTick(&OnlineBottomUpGame::onBottomUpCoverTimeout, this);
 }
 

@@ -9,7 +9,7 @@ class OnlineBottomUpGame : public OnlineClassicGame {
   void updateBottomUpMainStatus(const ZZMAINSTATUS& status, int multiple) override;
   void bottomUp() override;
   void bottomUpCover(int seconds) override;
-  void coverEnd(const CardIds& cards) override;
+  void coverEnd(int seat, const CardIds& cards) override;
 
  protected:
   void play(int seconds) override;

@@ -559,8 +559,8 @@ void OnlineClassicGame::bury(const Seqs& chosen, void (OnlineGameService::*send)
 
 void OnlineClassicGame::doCover(const Seqs& chosen) { bury(chosen, &OnlineGameService::SendCover); }
 
-void OnlineClassicGame::coverEnd(const CardIds& cards) {
-  OnlineGame::coverEnd(cards);
+void OnlineClassicGame::coverEnd(int seat, const CardIds& cards) {
+  OnlineGame::coverEnd(seat, cards);
   unTick(&OnlineClassicGame::onCoverTimeout, this);
   dispatchEvent(NTF_COVER_END);
 }

@@ -20,7 +20,7 @@ class OnlineClassicGame : public OnlineGame {
   void updateGrabMain(int seconds) override;
   void updateMainStatus(const ZZMAINSTATUS& status, int multiple) override;
   void cover(int seconds) override;
-  void coverEnd(const CardIds& cards) override;
+  void coverEnd(int seat, const CardIds& cards) override;
   void updateMain5RiverInfo(int type, std::uint64_t from, std::uint64_t to, const CardIds& cards) override;
 
   void updatePlayed(const CardIds& valid, const CardIds& invalid, int seat) override;

@@ -172,6 +172,12 @@ void OnlineGame::disconnect(float) {
   dispatchEvent(EVT_DESTORY_ONLINE_CHANNEL);
 }
 
+void OnlineGame::leaveForAWrongHand(const char* action, MsgId message, std::size_t cards) {
+  engine::log("OnlineGame >>> {}: {} cards do not fit a hand of {} deck(s); the table is left", action, cards, decks());
+  gameBug(action, static_cast<std::uint32_t>(message), static_cast<int>(cards));
+  disconnect();
+}
+
 void OnlineGame::doReady() {
   unTick(&OnlineGame::delayCreatePrivyReadyMenu, this);
   app->gameService->SendReady();

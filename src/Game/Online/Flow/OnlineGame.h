@@ -11,6 +11,7 @@
 
 class GameModel;
 class TableModel;
+enum class MsgId : std::uint32_t;
 class UserModel;
 
 /// What every online variant shares: joining, seats, kicks, money, the tricks as the server announces them, and
@@ -57,7 +58,7 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   void cover(int) override {}
   void bottomUp() override {}
   void bottomUpCover(int) override {}
-  void coverEnd(const CardIds& cards) override;
+  void coverEnd(int seat, const CardIds& cards) override;
   void showBottomCard() override {}
   void showCoverCard() override {}
   void updateMain5RiverInfo(int, std::uint64_t, std::uint64_t, const CardIds&) override {}
@@ -85,8 +86,13 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   int dealCount() const { return dealCount_; }
 
  protected:
+  /// The decks that the table plays with.
+  virtual int decks() const { return card::kTwoDecks; }
   /// Empties the hand's own state for a new hand.
   void clear();
+  /// The game server has told of a hand that this flow cannot play, as a deal or a burial of the wrong size: the
+  /// player is told, and the table is left rather than played on with a wrong hand.
+  void leaveForAWrongHand(const char* action, MsgId message, std::size_t cards);
   /// Leaves the table: the channel and this flow go.
   void disconnect(float = 0);
   void clearOtherSeats();
@@ -99,6 +105,8 @@ class OnlineGame : public OnlineHandFlow, public Game, public EventWrapper, publ
   void onReady();
   void onLeave();
 
+  /// Keeps the own cards, to be revealed in an order of their own.
+  void takeDealCards(const CardIds& cards);
   /// The own hand as shown, less one copy of each of `removed`.
   void refreshDeck(const Seqs& hand, const Seqs& removed);
   /// The own hand as the game model holds it.

@@ -14,7 +14,9 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/MessageIds.h"
 #include "Records/Seats.h"
+#include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleDeck.h"
 #include "Rules/Cards/RuleResult.h"
 
@@ -24,6 +26,9 @@ void OnlineGame::initGame(CARD_FACE faceTeamA, CARD_FACE faceTeamB, int bankerSe
   GameModel& game = hand();
   clear();
   game.clear();
+  // The game model is shared with the tables offline and the replays, which may have played with another number of
+  // decks since this table's last hand.
+  game.setPokerSet(decks());
   game.setProcess(PROCESS::Start);
   game.setContinueNum(continueNum);
   if (mode().keepsTable && !mode().staked) dispatchEvent(NTF_UPDATE_PRACTICE_SCHEDULE);
@@ -57,6 +62,14 @@ void OnlineGame::readRoomTimes() {
 }
 
 void OnlineGame::setDealCards(const CardIds& cards) {
+  // The deal is the game server's word on the number of decks; a flow for another number would bury and play a
+  // hand that the server does not hold.
+  if (std::ssize(cards) != RuleDeal::handSize(decks()))
+    return leaveForAWrongHand("发牌", MsgId::NTFDealCards, cards.size());
+  takeDealCards(cards);
+}
+
+void OnlineGame::takeDealCards(const CardIds& cards) {
   dealCards_ = cards;
   // The cards come in the server's order; they are revealed in another.
   const std::size_t count = dealCards_.size();
@@ -244,9 +257,10 @@ void OnlineGame::abandon() {
   book_.update(SUIT_NONE, hand().getMainFace());
 }
 
-void OnlineGame::coverEnd(const CardIds& cards) {
+void OnlineGame::coverEnd(int seat, const CardIds& cards) {
   GameModel& game = hand();
-  game.replaceEight(mySeat_, cards);
+  // Only the burier is told the cards; the others hear that the burial is over.
+  if (isMine(seat) && !game.replaceEight(seat, cards)) return leaveForAWrongHand("埋底", MsgId::NTFCover, cards.size());
   game.setBottomCard(book_.seqs(cards));
   initHandDeck();
 }

@@ -12,6 +12,7 @@ class OnlineOneSetGame : public OnlineClassicGame {
   void updateOneSetMainStatus(const ZZMAINSTATUS& status, int multiple);
 
  protected:
+  int decks() const override { return card::kOneDeck; }
   void onCover(const ZZHANDSEQS& chosen) override;
   void onCoverTimeout(float = 0) override;
 };

@@ -32,7 +32,8 @@ void OnlineGame::updateBoardProcess(TOKEN_TYPE type) {
 void OnlineGame::updateBoardDeals(const CardIds& remaining, bool declaringOpen) {
   engine::log("OnlineGame::updateBoardDeals >>> {} cards, dealing={}", remaining.size(), declaringOpen);
   mySeat_ = table().getMyRealSeat();
-  setDealCards(remaining);
+  // What is left of the hand, which tricks may have made smaller than a deal.
+  takeDealCards(remaining);
   if (declaringOpen) return deal();
   // The whole hand is shown at once, so the deal has nothing left to reveal.
   dealCards_ = remaining;

@@ -2,6 +2,7 @@
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
@@ -55,6 +56,8 @@ void GameServerMediator::addObserver() {
 }
 
 void GameServerMediator::show(DialogMessage message, BaseDialog::Handler onAnswer) {
+  // Each of these ends what the player waited for, and the dialog asks for an answer that a wait would cover.
+  hideWaiting();
   dialog_.open(std::move(message), [this, onAnswer](BTN_TYPE answer) {
     // Away from a table there is no table to leave, and so no change of scene to take the dialog away.
     if (!atTable()) dialog_.close();

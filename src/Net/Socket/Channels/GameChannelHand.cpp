@@ -96,11 +96,13 @@ void OnlineGameChannel::OnNTFBottom(const NTFBottom& message) {
 }
 
 void OnlineGameChannel::OnNTFCover(const NTFCover& message) {
-  tell(&OnlineHandFlow::coverEnd, confirmedBurial(message));
+  const std::vector<int> cards = confirmedBurial(message);
+  tell(&OnlineHandFlow::coverEnd, realSeatOf(message.user_id()), cards);
 }
 
 void OnlineGameChannel::OnNTFButtomUpCover(const NTFButtomUpCover& message) {
-  tell(&OnlineHandFlow::coverEnd, confirmedBurial(message));
+  const std::vector<int> cards = confirmedBurial(message);
+  tell(&OnlineHandFlow::coverEnd, realSeatOf(message.user_id()), cards);
 }
 
 void OnlineGameChannel::OnNTFPlayCards(const NTFPlayCards& message) {

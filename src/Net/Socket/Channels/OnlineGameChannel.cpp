@@ -54,7 +54,7 @@ RefPtr<OnlineGameChannel> OnlineGameChannel::create(const OnlineHandFlow::Factor
     return nullptr;
   }
   models().getGameModel()->setPokerSet(playType == PLAYTYPE::OneSet ? 1 : 2);
-  return engine::create<OnlineGameChannel>(makeFlow(playType));
+  return engine::create<OnlineGameChannel>(makeFlow(playType), playType);
 }
 
 void OnlineGameChannel::destory() {

@@ -9,11 +9,14 @@ class OnlineGameChannel : public engine::Object {
  public:
   /// A channel with the hand flow that fits the current room; null when none does.
   static RefPtr<OnlineGameChannel> create(const OnlineHandFlow::Factory& makeFlow);
-  explicit OnlineGameChannel(RefPtr<OnlineHandFlow> flow) : flow_(std::move(flow)) {}
+  explicit OnlineGameChannel(RefPtr<OnlineHandFlow> flow, PLAYTYPE playType = PLAYTYPE::None)
+      : flow_(std::move(flow)), playType_(playType) {}
 
   /// Ends the hand flow, even in the middle of a message.
   void destory();
   OnlineHandFlow* getOnlineGame() const { return flow_; }
+  /// The play type that its hand flow was made for.
+  PLAYTYPE getPlayType() const { return playType_; }
 
   // Each asks for the table that the remote model names.
   void DoJoinGame();
@@ -98,4 +101,5 @@ class OnlineGameChannel : public engine::Object {
   void restoreTurn(const NTFBoardInfo& board);
 
   RefPtr<OnlineHandFlow> flow_;
+  PLAYTYPE playType_;
 };
