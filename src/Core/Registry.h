@@ -116,6 +116,10 @@ struct RoomRow {
   bool tableHorn = false;
   /// Told when its room scene is built (true), and when any scene is cleared (false).
   std::function<void(bool)> inRoomScene;
+
+  // The music of its tables.
+  /// Whether the music that plays goes on as its table's scene is built, rather than starting afresh; empty for never.
+  std::function<bool()> tableMusicGoesOn;
 };
 
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Records/Web/Rooms.h"
 #include "Records/Web/WebResult.h"
 
 struct ZZVIDEOUSER {
@@ -48,6 +49,27 @@ struct ZZVIDEOROOMINFO {
   std::string roomname;
   bool doubled = false;        ///< Only in the list.
   bool iscardshuffle = false;  ///< Only in the list.
+
+  /// The recorded room as a room of the list, with the fields that both name.
+  PKROOM room() const {
+    return {.roomid = roomid,
+            .roomtype = roomtype,
+            .playtype = playtype,
+            .main_type = main_type,
+            .roomname = roomname,
+            .cost = cost,
+            .base_point = base_point,
+            .money_min = money_min,
+            .money_max = money_max,
+            .double_type = double_type != 0,
+            .onebyone = onebyone,
+            .main5_river = main5_river,
+            .random_main = random_main,
+            .washcard = washcard,
+            .rise_levels = rise_levels,
+            .game_levels = game_levels,
+            .costmode = costmode};
+  }
 };
 
 struct ZZPLAYBACKCONFIG {
