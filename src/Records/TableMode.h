@@ -143,7 +143,8 @@ struct TableMode {
   float mainSuitTipDelay = 0.8f;
   bool countsTrickPoints = true;
 
-  // What the cloth says of the room; each is given the room at the table, which may change while the player sits.
+  // What the cloth says of the room, which each row brings (the ordinary online table's too); each is given the room
+  // at the table, which may change while the player sits there.
   /// The title's picture; empty, or left out, for none.
   std::function<std::string(const PKROOM&)> title;
   /// The badge before the title; empty, or left out, for none.
@@ -161,5 +162,6 @@ struct TableMode {
   /// A clock counts down the wait for the player to get ready.
   bool readyClock = true;
 
+  /// Whether the stake of `room` floats; never where the row leaves `floatingStake` out.
   bool stakeFloats(const PKROOM& room) const { return floatingStake && floatingStake(room); }
 };
