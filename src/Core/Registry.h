@@ -174,6 +174,10 @@ struct RoomRow {
   bool beginnerRuleTip = true;
   /// The web server sends its rooms' records with a tournament's details beside them.
   bool tournamentDetails = false;
+
+  // The music of its tables.
+  /// Whether the music that plays goes on as its table's scene is built, rather than starting afresh; empty for never.
+  std::function<bool()> tableMusicGoesOn;
 };
 
 /// Each area brings its own rows. A row replaces an earlier one for the same button, cell, way to play, kind of

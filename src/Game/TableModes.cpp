@@ -1,24 +1,21 @@
 #include "Game/TableModes.h"
 
-#include "Models/AppModel.h"
-#include "Models/Replay/GameVideoModel.h"
-#include "Models/RoomModel.h"
+#include <array>
 
-TableMode roomTableMode() {
-  const RoomModel* room = models().getRoomModel();
-  const GameVideoModel* record = models().getGameVideoModel();
-  TableMode mode{.replay = record->isVideoGame(), .staked = !room->isPractice()};
-  mode.namesHidden = mode.replay && record->getOtherVideo();
-  mode.floatingStake = &PKROOM::floatingStake;
-  return mode;
-}
+#include "Records/Names.h"
 
 TableMode localTableMode(std::string exitText) {
-  TableMode mode = roomTableMode();
+  TableMode mode;
   mode.local = true;
   mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  mode.roomRules = false;
   mode.bankerMarkDelay = 0;
   mode.mainSuitTipDelay = 1.6f;
   mode.exitText = std::move(exitText);
   return mode;
+}
+
+std::string playTitle(PLAYTYPE play) {
+  constexpr std::array titles{"", "scenename/classic.png", "scenename/bottomup.png", "scenename/oneset.png"};
+  return game::nameAt(titles, static_cast<int>(play));
 }

@@ -1,13 +1,17 @@
-// The part of a table's mode that follows the room entered and the record on view rather than the room's type.
+// What the rooms' rows build their tables' modes from.
 #pragma once
 
 #include <string>
 
+#include "Records/Places.h"
 #include "Records/TableMode.h"
 
-/// A room type's row starts from this and says what its tables do besides.
-TableMode roomTableMode();
-
-/// Against the computer, nothing is offered beside the table, and the computer plays at once, so the table shows its
-/// marks without waiting. `exitText` asks the player to confirm leaving.
+/// Against the computer, nothing is offered beside the table, no room of the server has rules to show, and the
+/// computer plays at once, so the table shows its marks without waiting. `exitText` asks the player to confirm leaving.
 TableMode localTableMode(std::string exitText);
+
+/// The title of a way to play on the cloth; empty for none.
+std::string playTitle(PLAYTYPE play);
+
+/// The badge beside the title where the hands are played one after another, against the computer or in a run.
+inline constexpr char RUN_BADGE[] = "scenename/icon_scene_room_name_single.png";

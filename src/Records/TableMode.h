@@ -66,8 +66,6 @@ struct TableMode {
   bool countsPoints = false;
   /// What a long trusteeship costs, as the table warns of it.
   std::string trusteeshipPenalty = "被扣除大量的游戏豆和积分";
-  /// The room's base stake is named beneath its title.
-  bool baseInCaption = true;
   /// The hand is of the play type chosen for the offline game.
   bool offlinePlayType = false;
   /// The deal's tip names the banker, and the banker's badge flies to its seat as the hand is dealt.
@@ -145,9 +143,25 @@ struct TableMode {
   float mainSuitTipDelay = 0.8f;
   bool countsTrickPoints = true;
 
-  // The room at the table, which may change while the player sits.
+  // What the cloth says of the room, which each row brings (the ordinary online table's too); each is given the room
+  // at the table, which may change while the player sits there.
+  /// The title's picture; empty, or left out, for none.
+  std::function<std::string(const PKROOM&)> title;
+  /// The badge before the title; empty, or left out, for none.
+  std::function<std::string(const PKROOM&)> badge;
+  /// The line beneath the title, given the room's number; empty, or left out, for none.
+  std::function<std::string(const PKROOM& room, int number)> caption;
+  /// The number by which the players find their room, which the caption may name.
+  std::function<int()> roomNumber;
   /// The stake floats with the players, and the game server finds the table after the player has entered.
   std::function<bool(const PKROOM&)> floatingStake;
+  /// The room's rules and costs lie on the cloth until the player gets ready.
+  bool roomRules = true;
 
+  // The wait before a hand.
+  /// A clock counts down the wait for the player to get ready.
+  bool readyClock = true;
+
+  /// Whether the stake of `room` floats; never where the row leaves `floatingStake` out.
   bool stakeFloats(const PKROOM& room) const { return floatingStake && floatingStake(room); }
 };

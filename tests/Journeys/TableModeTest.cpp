@@ -3,6 +3,7 @@
 #include "Core/Registry.h"
 #include "Journeys/OfflineJourney.h"
 #include "Models/AppModel.h"
+#include "Models/RoomModel.h"
 #include "Support/TableModes.h"
 #include "Table/Layers/GameLayer.h"
 
@@ -40,6 +41,15 @@ TEST_F(TableModeJourney, ATableModeOfItsOwnIsReachedByTapsAndLeftAsAnyOther) {
   until(CLASSIC);
   wait(1);
   EXPECT_TRUE(table.isFreed());
+}
+
+TEST(TableModes, OnlyAPracticeRoomsTablesStakeNoBeans) {
+  models().initialize();
+  models().getRoomModel()->setCurrentPrivyRoom({.roomid = 501, .roomtype = 2, .costmode = PKROOM::PracticeCostMode});
+  EXPECT_FALSE(support::tableModeOf(ROOMTYPE::Privy).staked);
+  // The practice room is the last one entered, and the next table stands elsewhere.
+  for (ROOMTYPE other : {ROOMTYPE::Offline, ROOMTYPE::NewUserGuide, ROOMTYPE::GreenHand})
+    EXPECT_TRUE(support::tableModeOf(other).staked) << static_cast<int>(other);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
-#include "Models/RoomModel.h"
 #include "Records/Edition.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/SceneEvents.h"
@@ -28,7 +27,8 @@ std::optional<ZZTABLECLOTHINFO> findCloth(int id) {
 }
 
 bool tableStartsMusic() {
-  return models().getRoomType() != ROOMTYPE::Online || models().getRoomModel()->getHallMatchTable();
+  const RoomRow* row = registry().room(models().getRoomType());
+  return !(row && row->tableMusicGoesOn && row->tableMusicGoesOn());
 }
 
 /// The bay, cropped rather than stretched so that the moon stays round. The moon and the palms stand apart from it:

@@ -21,6 +21,7 @@
 #include "Models/RemoteModel.h"
 #include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
+#include "Records/Web/Rooms.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
@@ -72,7 +73,7 @@ void installPlay(Registry& registry) {
 /// A tournament's table: the server starts each hand and seats the players, the ranking stands in for the table's
 /// offers, and a result shows the hand's banner and the match points in place of the winnings.
 TableMode tournamentTable() {
-  TableMode mode = roomTableMode();
+  TableMode mode;
   // A tournament's rules: points in place of beans, the server seats the players and nobody is kicked.
   mode.countsPoints = true;
   mode.trusteeshipPenalty = "被淘汰并取消比赛奖励";
@@ -83,6 +84,8 @@ TableMode tournamentTable() {
   mode.moreMenu = mode.scoreCards = mode.startButton = mode.rewardPurchase = false;
   mode.result = ResultView::Banner;
   mode.resultPoints = true;
+  mode.title = [](const PKROOM&) { return std::string("scenename/match.png"); };
+  mode.floatingStake = &PKROOM::floatingStake;
   return mode;
 }
 

@@ -31,11 +31,11 @@ constexpr int QUICK_ENTER_REPORT = 2211;
 
 /// Three computer players on the server's deal: no stakes, chat or members' doings, and no other table to go to.
 TableMode noviceRoom() {
-  TableMode mode = roomTableMode();
+  TableMode mode;
   mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
   mode.changesTable = mode.chat = mode.rankingButton = mode.memberTools = mode.kick = false;
   mode.serverSeats = true;
-  mode.showsOwnHead = mode.baseInCaption = false;
+  mode.showsOwnHead = false;
   mode.seating = Seating::Novice;
   // Getting ready asks the web server for the deal, and the hand begins.
   mode.readyCaption = "开始游戏";
@@ -85,6 +85,7 @@ TableMode guideTable() {
   mode.guided = true;
   mode.showsExperience = mode.viewCards = mode.dealAgain = mode.kick = false;
   mode.exit = TableExit::EndGuide;
+  mode.title = [](const PKROOM&) { return playTitle(PLAYTYPE::Classic); };
   return mode;
 }
 

@@ -1,6 +1,8 @@
 // The private rooms: their controller, their table and the rows that lead into them.
 #include "Features/Privy/Install.h"
 
+#include <fmt/format.h>
+
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Privy/Hall/CreatePrivyMediator.h"
@@ -13,20 +15,39 @@
 #include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Models/Privy/PrivyModel.h"
+#include "Models/RoomModel.h"
 #include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
+#include "Records/Web/Rooms.h"
 #include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
-/// The players' own room: they choose their seats, share the room's number and keep the table.
+/// The room's title: a practice room, the river's rule, the doubling of the stake, or a run of hands.
+std::string privyTitle(const PKROOM& room) {
+  if (room.costmode == PKROOM::PracticeCostMode) return "scenename/icon_scenename_practice.png";
+  if (room.main5_river) return "scenename/acrossRiver.png";
+  if (room.double_type) return "scenename/stimulus.png";
+  return room.onebyone ? "scenename/privy_onebyone.png" : "scenename/privy.png";
+}
+
+/// The players' own room: they choose their seats and wait there, share the room's number, which the cloth names,
+/// and keep the table. A practice room stakes no beans.
 TableMode privyRoom() {
-  TableMode mode = roomTableMode();
+  TableMode mode;
+  mode.staked = !models().getRoomModel()->isPractice();
   mode.attachedGames = mode.changesTable = mode.rewardPurchase = mode.playersComeAndGo = false;
   mode.sharesRoom = mode.keepsTable = true;
   mode.seating = Seating::Chosen;
   mode.result = ResultView::OwnRoom;
   mode.menuAddOn = PrivyGameMenu::NAME;
+  mode.title = privyTitle;
+  mode.badge = [](const PKROOM& room) { return std::string(room.onebyone ? RUN_BADGE : ""); };
+  mode.caption = [](const PKROOM& room, int number) {
+    return fmt::format("房间号 {}    底分 {}", number, room.base_point);
+  };
+  mode.roomNumber = [] { return models().getPrivyModel()->getPrivyId(); };
+  mode.readyClock = false;
   return mode;
 }
 

@@ -8,14 +8,22 @@
 #include "Game/Offline/Room/OfflineRoomMediator.h"
 #include "Game/Offline/Room/OfflineUserInfoLayer.h"
 #include "Game/TableModes.h"
+#include "Models/AppModel.h"
+#include "Models/OfflineModel.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Records/Events/RoomEvents.h"
 
 namespace {
 
-/// The offline game: the other hands may be laid open, and the hand is of the play type chosen for it.
+/// The offline game: the other hands may be laid open, and the hand is of the play type chosen for it, which the
+/// cloth names.
 TableMode offlineTable() {
   TableMode mode = localTableMode("离开游戏将结束本局，下次进入重新开始，确认离开吗？");
+  mode.title = [](const PKROOM&) {
+    const PLAYTYPE chosen = models().getOfflineModel()->getOfflinePlayType();
+    return playTitle(chosen == PLAYTYPE::None ? PLAYTYPE::Classic : chosen);
+  };
+  mode.badge = [](const PKROOM&) { return std::string(RUN_BADGE); };
   mode.showsLevels = mode.bankerAnnounced = false;
   mode.offlinePlayType = mode.goOnline = true;
   mode.seating = Seating::Open;

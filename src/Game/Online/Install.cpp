@@ -2,6 +2,8 @@
 // of the tables in the rooms of the game server.
 #include "Game/Online/Install.h"
 
+#include <fmt/format.h>
+
 #include "Core/Registry.h"
 #include "Game/Online/Flow/OnlineGame.h"
 #include "Game/Online/OnlineGameController.h"
@@ -15,13 +17,37 @@
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Cards.h"
 #include "Records/Events/HornEvents.h"
+#include "Records/Web/Rooms.h"
 
 namespace {
 
+/// The badges of the rooms' levels, by the rooms' names.
+std::string levelBadge(const PKROOM& room) {
+  constexpr std::pair<std::string_view, const char*> levels[] = {
+      {"新手场", "scenename/icon_scene_room_name_new.png"},
+      {"高手场", "scenename/icon_scene_room_name_hight.png"},
+      {"大师场", "scenename/icon_scene_room_name_master.png"}};
+  for (const auto& [name, badge] : levels) {
+    if (room.roomname == name) return badge;
+  }
+  return "";
+}
+
+/// The ordinary room: the cloth names the way to play, the room's level and its base stake, unless the stake floats.
+TableMode onlineTable() {
+  TableMode mode;
+  mode.title = [](const PKROOM& room) { return playTitle(static_cast<PLAYTYPE>(room.playtype)); };
+  mode.badge = levelBadge;
+  mode.caption = [](const PKROOM& room, int) { return fmt::format("底分 {}", room.base_point); };
+  mode.floatingStake = &PKROOM::floatingStake;
+  return mode;
+}
+
 /// The rooms of the game server other than the ordinary one: nothing is offered beside the table.
 TableMode withoutOffers() {
-  TableMode mode = roomTableMode();
+  TableMode mode;
   mode.attachedGames = mode.guessing = mode.playersComeAndGo = false;
+  mode.floatingStake = &PKROOM::floatingStake;
   return mode;
 }
 
@@ -49,12 +75,14 @@ void installOnlineTable(Registry& registry) {
                  .links = {{INNER_TYPE::ToRoomList, 1, rooms(card::kTwoDecks, PLAYTYPE::Classic)},
                            {INNER_TYPE::ToRoomList, 2, rooms(card::kTwoDecks, PLAYTYPE::BottomUp)},
                            {INNER_TYPE::ToRoomList, 5, rooms(card::kOneDeck, PLAYTYPE::OneSet)}},
-                 .table = roomTableMode,
+                 .table = onlineTable,
                  .roomClearsView = true,
                  .tableHorn = true,
                  .tableFoundLater = &PKROOM::floatingStake,
                  .backFromTable = &backToOnlineRooms,
-                 .serverCloseOffersTable = true});
+                 .serverCloseOffersTable = true,
+                 // A table that the game server found again while the player sat at the last one.
+                 .tableMusicGoesOn = [] { return !models().getRoomModel()->getHallMatchTable(); }});
   registry.room({.room = ROOMTYPE::Attached,
                  .links = {{INNER_TYPE::Game, 5, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }}},
                  .table = withoutOffers,

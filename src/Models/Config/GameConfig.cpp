@@ -117,28 +117,3 @@ std::vector<ZZTABLECLOTHINFO> getTableClothCfg() {
 }
 
 }  // namespace game
-
-std::string config::getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne,
-                                     OFFLINEPLAYTYPE offlinePlayType, bool practice, bool river, bool stimulus) {
-  const auto titleOf = [](PLAYTYPE type) {
-    constexpr std::array titles{"", "scenename/classic.png", "scenename/bottomup.png", "scenename/oneset.png"};
-    return game::nameAt(titles, static_cast<int>(type));
-  };
-  switch (roomType) {
-    case ROOMTYPE::Offline:
-      return titleOf(offlinePlayType == PLAYTYPE::None ? PLAYTYPE::Classic : offlinePlayType);
-    case ROOMTYPE::Online:
-      return titleOf(playType);
-    case ROOMTYPE::Privy:
-      if (practice) return "scenename/icon_scenename_practice.png";
-      if (river) return "scenename/acrossRiver.png";
-      if (stimulus) return "scenename/stimulus.png";
-      return oneByOne ? "scenename/privy_onebyone.png" : "scenename/privy.png";
-    case ROOMTYPE::NewUserGuide:
-      return titleOf(PLAYTYPE::Classic);
-    case ROOMTYPE::Match:
-      return "scenename/match.png";
-    default:
-      return "";
-  }
-}

@@ -65,10 +65,6 @@ std::vector<ZZTABLECLOTHINFO> getTableClothCfg();
 
 namespace config {
 
-/// The title picture of a table, or empty.
-std::string getSceneNameFile(ROOMTYPE roomType, PLAYTYPE playType, bool oneByOne, OFFLINEPLAYTYPE offlinePlayType,
-                             bool practice, bool river, bool stimulus);
-
 /// Whether this version knows the kind of inner link.
 constexpr bool checkInnerType(int kind) { return kind >= 0 && kind <= 27; }
 

@@ -60,6 +60,27 @@ struct ZZVIDEOROOMINFO {
             .onebyone = onebyone,
             .costmode = costmode};
   }
+
+  /// The recorded room as a room of the list, with the fields that both name.
+  PKROOM room() const {
+    return {.roomid = roomid,
+            .roomtype = roomtype,
+            .playtype = playtype,
+            .main_type = main_type,
+            .roomname = roomname,
+            .cost = cost,
+            .base_point = base_point,
+            .money_min = money_min,
+            .money_max = money_max,
+            .double_type = double_type != 0,
+            .onebyone = onebyone,
+            .main5_river = main5_river,
+            .random_main = random_main,
+            .washcard = washcard,
+            .rise_levels = rise_levels,
+            .game_levels = game_levels,
+            .costmode = costmode};
+  }
 };
 
 struct ZZPLAYBACKCONFIG {

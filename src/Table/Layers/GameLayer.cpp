@@ -19,7 +19,8 @@ constexpr float COUNT_OVER_TURN_BUTTONS = 68;
 }  // namespace
 
 GameLayer::GameLayer(const TableMode& mode) : TableLayer(mode) {
-  roomInfo_->setRoomInfo({.roomtype = static_cast<int>(mode_.guided ? ROOMTYPE::NewUserGuide : ROOMTYPE::Offline)});
+  // No room of the server: the cloth says what the mode says.
+  roomInfo_->setRoomInfo({});
   roleBar_->enableExp(mode_.showsExperience);
   showStoredGame();
   menuLayer_->add(create<OfflineGameMenu>(mode_));

@@ -14,7 +14,7 @@ class OnlineGameLayer : public RoomTableLayer {
   void onEnter() override;
   void onGameStart() override;
 
-  bool isMatchTable() const { return currentRoom().floatingStake(); }
+  bool isMatchTable() const { return mode_.stakeFloats(currentRoom()); }
   void seatMyself();
   void onClearOther();
   void onMatchTableBegin();

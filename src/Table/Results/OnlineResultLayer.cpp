@@ -34,7 +34,7 @@ constexpr int WECHAT_FRIEND = 0;
 constexpr int QQ_FRIEND = 2;
 
 RoomModel& rooms() { return *models().getRoomModel(); }
-bool isDynamicRoom() { return rooms().getCurrentRoomInfo().floatingStake(); }
+bool isDynamicRoom(const TableMode& mode) { return mode.stakeFloats(rooms().getCurrentRoomInfo()); }
 
 /// The pages make room for the mascot, who stays away in the middle of a run.
 Point pageCenter(const HandOutcome& outcome) {
@@ -51,8 +51,8 @@ Color nameColor(const HandOutcome& outcome, int seat) {
                                                      : UserShowInfoModel::selectNickColor(user);
 }
 
-void changeTable() {
-  if (!isDynamicRoom()) dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 1);
+void changeTable(const TableMode& mode) {
+  if (!isDynamicRoom(mode)) dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, 1);
   dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
 }
 
@@ -137,7 +137,7 @@ void OnlineResultLayer::addWinnings() {
                           createMoneyLine(outcome_, !(mode_.result == ResultView::OwnRoom && !mode_.staked)));
   banner_->moveBone("text_pt", {-18, 0});
   if (!mode_.staked) return;
-  const int roomCost = (isDynamicRoom() ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
+  const int roomCost = (isDynamicRoom(mode_) ? rooms().getTempRoomInfo() : rooms().getCurrentRoomInfo()).cost;
   place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, roomCost)).at(310, 420).in(content_);
 }
 
@@ -176,11 +176,12 @@ void OnlineResultLayer::addButtons() {
                         .at(mode_.result == ResultView::OwnRoom ? 310 : 440, 160)
                         .hidden()
                         .inMenuOf(panel_);
-  changeTableButton_ = placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom() ? "重新匹配" : "换 桌",
-                                                                     206, [] { changeTable(); }))
-                           .at(180, 160)
-                           .hidden()
-                           .inMenuOf(panel_);
+  changeTableButton_ =
+      placeButton(LabelButton::createDisabledButton(GreenLNew, isDynamicRoom(mode_) ? "重新匹配" : "换 桌", 206,
+                                                    [this] { changeTable(mode_); }))
+          .at(180, 160)
+          .hidden()
+          .inMenuOf(panel_);
 }
 
 std::vector<Node*> OnlineResultLayer::nextHandButtons() const {

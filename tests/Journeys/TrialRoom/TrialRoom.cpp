@@ -4,6 +4,8 @@
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Game/TableModes.h"
+#include "Models/AppModel.h"
+#include "Models/OfflineModel.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/RoomEvents.h"
 
@@ -26,6 +28,12 @@ TableMode trialTable() {
   TableMode mode = localTableMode(QUESTION);
   mode.seating = Seating::Open;
   mode.exit = TableExit::EndLocalHand;
+  // The cloth is the offline game's.
+  mode.title = [](const PKROOM&) {
+    const PLAYTYPE chosen = models().getOfflineModel()->getOfflinePlayType();
+    return playTitle(chosen == PLAYTYPE::None ? PLAYTYPE::Classic : chosen);
+  };
+  mode.badge = [](const PKROOM&) { return std::string(RUN_BADGE); };
   return mode;
 }
 

@@ -72,7 +72,10 @@ TEST_F(SeatTest, InAnotherUsersReplayAProfileUpdateGivesNobodyAway) {
   video->setVideoGame(true);
   video->setOtherVideo(true);
   video->addUser(GUEST, 1);
-  Role* seat = show<Role>(ViewSeat::Right);
+  // The replay's table leaves the players of another user's record unnamed.
+  TableMode replay = support::tableModeOf(models().getRoomType());
+  replay.replay = replay.namesHidden = true;
+  Role* seat = place(create<Role>(replay, ViewSeat::Right)).in(scene);
   seat->setUserId(GUEST);
   video->updateUserInfo({.id = GUEST, .nick = "老王", .avatarurl = "http://127.0.0.1:1/wang.png"});
   EXPECT_FALSE(engine::http().busy()) << "the real picture is being fetched";

@@ -1,4 +1,6 @@
 #include "Models/Match/MatchModel.h"
+#include "Models/OfflineModel.h"
+#include "Models/Privy/PrivyModel.h"
 #include "Models/RoomModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
@@ -240,6 +242,49 @@ TEST_F(TipsTest, TheRulesOpenTheHelpAndStayAwayFromAFloatingStake) {
   models().getRoomModel()->setTempRoomInfo({.base_point = 350});
   info->scoreChange();
   EXPECT_EQ(says(), "底分 350");
+}
+
+TEST_F(TipsTest, EachKindOfTableNamesItsRoomOnTheCloth) {
+  models().getOfflineModel()->setOfflinePlayType(PLAYTYPE::BottomUp);
+  models().getPrivyModel()->setPrivyId(8123);
+  const struct {
+    ROOMTYPE type;
+    PKROOM room;
+    /// The title, then its badge.
+    std::vector<std::string> pictures;
+    const char* caption;
+  } cases[] = {{ROOMTYPE::Offline, {}, {"scenename/bottomup.png", "scenename/icon_scene_room_name_single.png"}, ""},
+               {ROOMTYPE::NewUserGuide, {}, {"scenename/classic.png"}, ""},
+               {ROOMTYPE::Online,
+                {.roomtype = 1, .playtype = 3, .roomname = "大师场", .base_point = 300},
+                {"scenename/oneset.png", "scenename/icon_scene_room_name_master.png"},
+                "底分 300"},
+               {ROOMTYPE::Online,
+                {.roomtype = 1, .playtype = 1, .roomname = "初级场", .dynamic_score = true},
+                {"scenename/classic.png"},
+                "浮动底分"},
+               {ROOMTYPE::Privy,
+                {.roomtype = 2, .playtype = 1, .base_point = 100, .onebyone = true},
+                {"scenename/privy_onebyone.png", "scenename/icon_scene_room_name_single.png"},
+                "房间号 8123    底分 100"},
+               {ROOMTYPE::Privy,
+                {.roomtype = 2, .base_point = 100, .costmode = 1},
+                {"scenename/icon_scenename_practice.png"},
+                "房间号 8123    底分 100"},
+               {ROOMTYPE::Match, {.roomtype = 4, .base_point = 100}, {"scenename/match.png"}, ""},
+               {ROOMTYPE::GreenHand, {.roomtype = 6, .playtype = 1, .base_point = 10}, {}, ""}};
+  for (const auto& [type, room, pictures, caption] : cases) {
+    models().setRoomType(type);
+    RoomInfoLayer* info = show<RoomInfoLayer>();
+    info->setRoomInfo(room);
+    info->clearDetail();
+    std::vector<std::string> shown;
+    for (const support::Sight& sight : list())
+      if (!sight.isText && sight.name.starts_with("scenename/")) shown.push_back(sight.name);
+    EXPECT_EQ(shown, pictures) << caption;
+    EXPECT_EQ(says(), caption);
+    info->remove();
+  }
 }
 
 }  // namespace

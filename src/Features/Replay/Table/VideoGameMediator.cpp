@@ -2,20 +2,10 @@
 
 #include "Core/CommonWindowMediator.h"
 #include "Features/Replay/Table/VideoControls.h"
-#include "Game/TableModes.h"
 #include "Models/AppModel.h"
 #include "Records/Events/ReplayEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/WidgetEvents.h"
-
-TableMode replayTable() {
-  TableMode mode = roomTableMode();
-  mode.replay = true;
-  mode.countsTrickPoints = false;
-  mode.startButton = mode.dealAgain = mode.viewCards = mode.attachedGames = mode.guessing = false;
-  mode.changesTable = mode.rewardPurchase = mode.kick = mode.memberTools = false;
-  return mode;
-}
 
 void VideoGameMediator::addObserver() {
   addEventListener(VIEW_CLICK_BUTTON, &VideoGameMediator::onButtonClick);
@@ -23,7 +13,7 @@ void VideoGameMediator::addObserver() {
 }
 
 void VideoGameMediator::onRegister() {
-  models().setTableMode(replayTable());
+  models().setTableMode(mode_());
   table_.open(models().getTableMode());
   registerCompanions({"SettingMediator"});
 }

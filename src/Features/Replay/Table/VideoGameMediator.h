@@ -2,6 +2,8 @@
 // window ask for.
 #pragma once
 
+#include <functional>
+
 #include "Core/Mediator.h"
 #include "Features/Replay/Table/CopyReportInfoLayer.h"
 #include "Features/Replay/Table/VideoGameLayer.h"
@@ -13,6 +15,9 @@ class VideoGameMediator : public Mediator {
  public:
   static constexpr char NAME[] = "VideoGameMediator";
 
+  /// `mode` makes the table's mode as the replay opens.
+  explicit VideoGameMediator(std::function<TableMode()> mode) : mode_(std::move(mode)) {}
+
   VideoGameLayer* table() const { return table_.get(); }
 
  private:
@@ -22,9 +27,7 @@ class VideoGameMediator : public Mediator {
   void onButtonClick(const ButtonClick& click);
   void onGameMenuClick(BUTTON_TYPE button);
 
+  std::function<TableMode()> mode_;
   WindowSlot<VideoGameLayer> table_{this, LAYER_SCENE};
   WindowSlot<CopyReportInfoLayer> report_{this, LAYER_SCENE};
 };
-
-/// What a replay's table does.
-TableMode replayTable();

@@ -38,7 +38,9 @@ GameModel& hand() { return *models().getGameModel(); }
 int ownSeat() { return models().getTableModel()->getMyRealSeat(); }
 
 /// In such a room the server finds the table after the player has entered.
-bool isMatchedByServer() { return models().getRoomModel()->getCurrentRoomInfo().floatingStake(); }
+bool isMatchedByServer(const TableMode& mode) {
+  return mode.stakeFloats(models().getRoomModel()->getCurrentRoomInfo());
+}
 
 bool canChangeTable(const TableMode& mode) { return models().getPlayType() != PLAYTYPE::None && mode.changesTable; }
 
@@ -94,7 +96,7 @@ void OptionLayer::addStartButtons() {
   start_ = placeSilent(start).at(width / 2, startY()).in(fixedMenu_);
   if (canChangeTable(mode_)) place(start_).anchor(Anchor::Left).at(width * 0.55f, startY());
 
-  auto change = create<LabelButton>(LabelButtonStyle::GreenMNew, isMatchedByServer() ? "重新匹配" : "换   桌", 212,
+  auto change = create<LabelButton>(LabelButtonStyle::GreenMNew, isMatchedByServer(mode_) ? "重新匹配" : "换   桌", 212,
                                     sender(OPTION_TYPE::ChangeTable));
   changeTable_ = placeSilent(change).anchor(Anchor::Right).at(width * 0.45f, startY()).in(fixedMenu_);
   changeTable_->setVisible(canChangeTable(mode_));
@@ -126,7 +128,7 @@ void OptionLayer::addAttachedGameButton() {
       place(create<Animation>("action/zcj_shayu.json")).at(attachedGame_->width() / 2, 0).in(attachedGame_);
   mascot->play("idle", Animation::Looping::Forever);
   attachedGame_->setVisible(offersAttachedGame(mode_) &&
-                            !(isMatchedByServer() && models().getOnlineModel()->getGameConnected()));
+                            !(isMatchedByServer(mode_) && models().getOnlineModel()->getGameConnected()));
 }
 
 void OptionLayer::addShareStrip() {
@@ -198,7 +200,7 @@ void OptionLayer::noteOption(OPTION_TYPE option) {
       attachedGame_->setVisible(false);
       break;
     case OPTION_TYPE::ChangeTable:
-      attachedGame_->setVisible(offersAttachedGame(mode_) && !isMatchedByServer());
+      attachedGame_->setVisible(offersAttachedGame(mode_) && !isMatchedByServer(mode_));
       break;
     case OPTION_TYPE::DealAgain:
       umeng::MobClickCpp::event("deal_again");

@@ -37,7 +37,7 @@ ZZMENUSTATE stateAt(PROCESS step) {
 /// Where the server chooses the table, it cannot be changed.
 void announce(ZZMENUSTATE state) {
   const TableMode& mode = models().getTableMode();
-  if (mode.serverSeats || models().getRoomModel()->getCurrentRoomInfo().floatingStake())
+  if (mode.serverSeats || mode.stakeFloats(models().getRoomModel()->getCurrentRoomInfo()))
     state.changeTableEnabled = state.changeTableShown = Off;
   dispatchEvent(NTF_MENUOPT_UPDATE, state);
 }

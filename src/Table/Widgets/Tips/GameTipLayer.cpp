@@ -97,10 +97,10 @@ std::optional<Point> clockPlace(const ZZPROCESS& step, const TableMode& mode, bo
   const auto ifOwn = [&](Point at) { return step.seatId == ViewSeat::Self ? std::optional(at) : std::nullopt; };
   switch (step.process) {
     case PROCESS::Joined: {
-      const PKROOM room = models().getRoomModel()->getCurrentRoomInfo();
-      if (static_cast<ROOMTYPE>(room.roomtype) == ROOMTYPE::Privy) return {};
+      if (!mode.readyClock) return {};
       // A start button that stands alone fills the middle, where the own clock would cover its caption.
-      return room.floatingStake() || !mode.changesTable ? table.posLocalStart : atSeat;
+      const bool aloneStart = mode.stakeFloats(models().getRoomModel()->getCurrentRoomInfo()) || !mode.changesTable;
+      return aloneStart ? table.posLocalStart : atSeat;
     }
     case PROCESS::Main:
     case PROCESS::BottomUp:

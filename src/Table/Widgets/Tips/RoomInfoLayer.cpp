@@ -7,9 +7,6 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
-#include "Models/OfflineModel.h"
-#include "Models/Privy/PrivyModel.h"
-#include "Models/Replay/GameVideoModel.h"
 #include "Models/RoomModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
@@ -18,6 +15,7 @@
 #include "Records/Events/CueEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Names.h"
+#include "Records/Web/Replays.h"
 
 using namespace engine;
 
@@ -27,35 +25,8 @@ constexpr int PRACTICE = 1;
 /// The room's `main_type` when the levels 5, 10 and K must each be played.
 constexpr int FIVE_TEN_KING_PLAYED = 1;
 
-// A room of the list and the room of a replay name these fields alike.
-
-template <class Room>
-std::string titlePicture(const Room& room, OFFLINEPLAYTYPE offlinePlayType) {
-  return config::getSceneNameFile(static_cast<ROOMTYPE>(room.roomtype), static_cast<PLAYTYPE>(room.playtype),
-                                  room.onebyone, offlinePlayType, room.costmode == PRACTICE, room.main5_river,
-                                  room.double_type != 0);
-}
-
-template <class Room>
-std::string stakeCaption(const Room& room, int privyId, bool baseInCaption) {
-  const auto type = static_cast<ROOMTYPE>(room.roomtype);
-  if (type == ROOMTYPE::Privy) return fmt::format("房间号 {}    底分 {}", privyId, room.base_point);
-  const bool staked = type == ROOMTYPE::Online && baseInCaption;
-  return staked ? fmt::format("底分 {}", room.base_point) : "";
-}
-
-const char* levelBadge(const PKROOM& room) {
-  constexpr std::pair<std::string_view, const char*> levels[] = {
-      {"新手场", "scenename/icon_scene_room_name_new.png"},
-      {"高手场", "scenename/icon_scene_room_name_hight.png"},
-      {"大师场", "scenename/icon_scene_room_name_master.png"}};
-  const auto type = static_cast<ROOMTYPE>(room.roomtype);
-  if (type == ROOMTYPE::Offline || (type == ROOMTYPE::Privy && room.onebyone))
-    return "scenename/icon_scene_room_name_single.png";
-  for (const auto& [name, badge] : levels) {
-    if (type == ROOMTYPE::Online && room.roomname == name) return badge;
-  }
-  return nullptr;
+std::string said(const std::function<std::string(const PKROOM&)>& text, const PKROOM& room) {
+  return text ? text(room) : "";
 }
 
 std::string_view faceName(int face) { return game::nameAt(game::FACE_NAMES, face); }
@@ -135,7 +106,7 @@ void RoomInfoLayer::placeCaption() {
 
 void RoomInfoLayer::setRoomInfo(const PKROOM& room) {
   updateIntro(room);
-  room.floatingStake() ? clearDetail() : updateDetail(room);
+  mode_.stakeFloats(room) ? clearDetail() : updateDetail(room);
 }
 
 void RoomInfoLayer::clearIntro() {
@@ -145,23 +116,28 @@ void RoomInfoLayer::clearIntro() {
 
 void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
-  addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
-  addCaption(room.floatingStake() ? "浮动底分"
-                                  : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
-             Color::Black.withAlpha(128));
+  addTitle(room);
+  addCaption(mode_.stakeFloats(room) ? "浮动底分" : captionOf(room), Color::Black.withAlpha(128));
 }
 
-void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
+void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& recorded) {
   clearIntro();
-  addTitle(titlePicture(room, PLAYTYPE::None), nullptr);
-  addCaption(stakeCaption(room, models().getGameVideoModel()->getCurPlayBack().tableid, mode_.baseInCaption),
-             {71, 158, 200});
+  const PKROOM room = recorded.room();
+  addTitle(room);
+  addCaption(captionOf(room), {71, 158, 200});
 }
 
-void RoomInfoLayer::addTitle(const std::string& picture, const char* badge) {
+std::string RoomInfoLayer::captionOf(const PKROOM& room) const {
+  if (!mode_.caption) return "";
+  return mode_.caption(room, mode_.roomNumber ? mode_.roomNumber() : 0);
+}
+
+void RoomInfoLayer::addTitle(const PKROOM& room) {
+  const std::string picture = said(mode_.title, room);
   if (picture.empty()) return;
   const Node* title = place(sprite(picture)).in(introNode_);
-  if (badge) place(sprite(badge)).anchor(Anchor::Right).at(title->box().x - 8, 0).in(introNode_);
+  const std::string badge = said(mode_.badge, room);
+  if (!badge.empty()) place(sprite(badge)).anchor(Anchor::Right).at(title->box().x - 8, 0).in(introNode_);
 }
 
 void RoomInfoLayer::addCaption(std::string text, Color color) {
@@ -178,9 +154,8 @@ void RoomInfoLayer::scoreChange() {
 void RoomInfoLayer::updateDetail(const PKROOM& room) {
   clearDetail();
   const USER_STATE state = models().getTableModel()->getUserState(models().getUserModel()->getMyUserId());
-  const auto type = static_cast<ROOMTYPE>(room.roomtype);
   if (state == USER_STATE::Ready || state == USER_STATE::Playing) return;
-  if (type == ROOMTYPE::Offline || type == ROOMTYPE::NewUserGuide) return;
+  if (!mode_.roomRules) return;
 
   constexpr Size SIZE{815, 91};
   constexpr Color INK{255, 239, 211};

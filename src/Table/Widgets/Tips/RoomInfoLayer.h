@@ -31,7 +31,9 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   void onExit() override { removeAllEventListeners(); }
 
  private:
-  void addTitle(const std::string& picture, const char* badge);
+  /// The title and its badge, as the mode says them of `room`.
+  void addTitle(const PKROOM& room);
+  std::string captionOf(const PKROOM& room) const;
   void addCaption(std::string text, engine::Color color);
   /// The messages over the own hand stand where the caption ends, and the rule banner over it: while one of them is
   /// shown, the caption gives way to it, hiding or, from the banner in a room whose number is shared, moving above
