@@ -56,6 +56,7 @@ TEST(IncludeCheck, PassesTheSourcesAndFailsOnEachKindOfFault) {
       {"Features/Hall/Planted.cpp", "#include \"Models/Match/MatchModel.h\"", "outside its area"},
       {"Net/Socket/Channels/MatchTableChannel.cpp", "bool f() { return models().getRoomModel()->isPractice(); }",
        "outside its area"},
+      {"App/AppDelegate.cpp", "#include \"Models/Store/VIPModel.h\"", "a feature's model read outside its area"},
   };
   support::TempFolder folder;
   const fs::path copy = folder.path() / "src";

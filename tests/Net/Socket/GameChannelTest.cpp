@@ -248,6 +248,8 @@ TEST_F(GameChannelTest, AResultIsKeyedByRealSeatAndCountedIntoTheFigures) {
   EXPECT_EQ(std::tuple(figures.score, figures.money, figures.game, figures.win_streak), std::tuple(97, 50, 10, 6));
 
   rooms().setCurrentPrivyRoom({.roomid = 500, .costmode = 1});
+  registry().room(support::roomRowOf(ROOMTYPE::Privy));
+  models().setTableMode(registry().createTableMode(ROOMTYPE::Privy));
   EXPECT_THAT(tell(RESULT, message), ElementsAre("result"));
   EXPECT_EQ(users().getMyGameInfo().game, 10) << "a practice hand does not count";
 }

@@ -25,7 +25,8 @@ void updateGameInfo(const ZZGAMERESULTITEM& item) {
 }  // namespace
 
 void OnlineGameChannel::OnNTFResult(const NTFResult& message) {
-  const bool counts = !models().getRoomModel()->isPractice();
+  // A practice table's hands change no figures.
+  const bool counts = models().getTableMode().staked;
   GameModel* hand = models().getGameModel();
   hand->setMultipleInfo({});
 

@@ -60,7 +60,7 @@ void awaitTable(const PKROOM& room) {
   models().getRemoteModel()->setOnlineState(ONLINE_STATE::Ready);
   models().getRoomModel()->setHallMatchTable(!atTable());
   dispatchEvent(NTF_ENTER_START);
-  if (!room.floatingStake()) return;
+  if (!registry().findsTableLater(room)) return;
   models().getLocalStorageModel()->setRecordRoom(room);
   dispatchEvent(NTF_MATCH_BEGIN);
 }
@@ -145,7 +145,7 @@ void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
               message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());
   RoomModel* rooms = models().getRoomModel();
   if (message.resultid() != 0) {
-    if (rooms->getCurrentRoomInfo().floatingStake()) doMatchTable(rooms->getCurrentRoomId());
+    if (registry().findsTableLater(rooms->getCurrentRoomInfo())) doMatchTable(rooms->getCurrentRoomId());
     return;
   }
 
