@@ -9,6 +9,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/GameServerTest.h"
+#include "Support/TableModes.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ TEST_F(ChannelsTest, ATournamentResultIsKeyedByViewSeat) {
 }
 
 TEST_F(ChannelsTest, ATableIsAskedForAndAssigned) {
+  // The online rooms' row says that a room with a floating stake finds its table after the player has entered.
+  registry().room(support::roomRowOf(ROOMTYPE::Online));
   const std::string room = field(1, FRYING_ROOM) + field(2, 1) + field(3, 2) + field(17, "炒底场");
   online().getMatchTableChannel()->doMatchTable(FRYING_ROOM);
   const std::string request = nextFrame();
