@@ -102,24 +102,48 @@ class Filler {
 
   int repeats() {
     switch (below(6)) {
-      case 0: return 0;
-      case 1: return 1;
-      case 2: return 2 + below(4);
-      case 3: return 20 + below(20);
-      case 4: return 100;
-      default: return below(3) == 0 ? 3000 : 4;
+      case 0:
+        return 0;
+      case 1:
+        return 1;
+      case 2:
+        return 2 + below(4);
+      case 3:
+        return 20 + below(20);
+      case 4:
+        return 100;
+      default:
+        return below(3) == 0 ? 3000 : 4;
     }
   }
 
   std::int64_t number() {
-    static constexpr std::int64_t ODD[] = {-1, -2, 4, 5, 7, 255, 256, 1000, 0xFFFF, 0x10000, INT_MAX, INT_MIN,
-                                           static_cast<std::int64_t>(INT_MAX) + 1, LLONG_MAX, LLONG_MIN};
+    static constexpr std::int64_t ODD[] = {-1,
+                                           -2,
+                                           4,
+                                           5,
+                                           7,
+                                           255,
+                                           256,
+                                           1000,
+                                           0xFFFF,
+                                           0x10000,
+                                           INT_MAX,
+                                           INT_MIN,
+                                           static_cast<std::int64_t>(INT_MAX) + 1,
+                                           LLONG_MAX,
+                                           LLONG_MIN};
     switch (below(5)) {
-      case 0: return users_[below(static_cast<int>(users_.size()))];
-      case 1: return below(4);
-      case 2: return below(9) == 0 ? CARD_BIG_JOKER : card::makeId(below(4), below(13));
-      case 3: return below(100);
-      default: return ODD[below(std::size(ODD))];
+      case 0:
+        return users_[below(static_cast<int>(users_.size()))];
+      case 1:
+        return below(4);
+      case 2:
+        return below(9) == 0 ? CARD_BIG_JOKER : card::makeId(below(4), below(13));
+      case 3:
+        return below(100);
+      default:
+        return ODD[below(std::size(ODD))];
     }
   }
 
@@ -186,7 +210,8 @@ class Filler {
         many ? reflection.AddString(&message, &field, bytes(field, depth))
              : reflection.SetString(&message, &field, bytes(field, depth));
         break;
-      case T::CPPTYPE_MESSAGE: break;
+      case T::CPPTYPE_MESSAGE:
+        break;
     }
   }
 

@@ -146,9 +146,9 @@ void RoomInfoLayer::clearIntro() {
 void RoomInfoLayer::updateIntro(const PKROOM& room) {
   clearIntro();
   addTitle(titlePicture(room, models().getOfflineModel()->getOfflinePlayType()), levelBadge(room));
-  addCaption(
-      room.floatingStake() ? "浮动底分" : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
-      Color::Black.withAlpha(128));
+  addCaption(room.floatingStake() ? "浮动底分"
+                                  : stakeCaption(room, models().getPrivyModel()->getPrivyId(), mode_.baseInCaption),
+             Color::Black.withAlpha(128));
 }
 
 void RoomInfoLayer::updateVideoRoomInfo(const ZZVIDEOROOMINFO& room) {
