@@ -139,7 +139,7 @@ class Filler {
       case 1:
         return below(4);
       case 2:
-        return below(9) == 0 ? CARD_BIG_JOKER : card::makeId(below(4), below(13));
+        return card::makeId(below(6), below(15));
       case 3:
         return below(100);
       default:
