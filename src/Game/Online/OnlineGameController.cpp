@@ -153,7 +153,10 @@ void OnlineGameController::onLeaveGame() {
 void OnlineGameController::onLeaveGameComplete() {
   if (online().getChangeTable()) return dispatchEvent(EVT_MATCH_TABLE);
   hideWaiting();
-  models().getAttachedGameModel()->getCurAttachedH5Data().isSet ? onEnterAttachedH5() : onExitGameOnline();
+  if (!models().getAttachedGameModel()->getCurAttachedH5Data().isSet) return onExitGameOnline();
+  // The table is left for a side game: the next table has a channel and a hand flow of its own, fit for its room.
+  onDestoryGameChannel();
+  onEnterAttachedH5();
 }
 
 void OnlineGameController::onExitGameOnline() {

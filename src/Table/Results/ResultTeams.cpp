@@ -42,8 +42,14 @@ constexpr SeatLayout SEATS[SEAT_COUNT] = {
 /// A count-up runs through the jokers' places, where it goes on showing the ace, and then wraps.
 constexpr int FACE_WRAP = game::FACE_NAMES.size();
 
-const char* countedFaceName(int count) {
-  return game::nameAt(game::FACE_NAMES, std::min<int>(count % FACE_WRAP, FACE_A));
+const char* countedFaceName(std::int64_t count) {
+  return game::nameAt(game::FACE_NAMES, static_cast<int>(std::min<std::int64_t>(count % FACE_WRAP, FACE_A)));
+}
+
+/// Where the count-up from a level ends: past the ace it wraps, and it never goes more than once round, whatever
+/// levels the server names.
+std::int64_t countUpEnd(std::int64_t from, std::int64_t to) {
+  return std::min(to < from ? to + FACE_WRAP : to, from + FACE_WRAP);
 }
 
 }  // namespace
@@ -79,14 +85,12 @@ const char* ResultTeams::faceStyle(BANK_TEAM team) const {
 float ResultTeams::widestFace(BANK_TEAM team) const {
   const ZZGAMERESULT& record = outcome_.record();
   const bool passes = outcome_.bankPassesOver();
-  const int from = faces_[team];
-  int to = from;
-  if (teamOf(passes ? record.nextBankerSeat : record.bankerSeat) == team) {
-    const CARD_FACE next = passes ? record.otherFace : record.bankerFace;
-    to = next < from ? next + FACE_WRAP : next;
-  }
+  const std::int64_t from = faces_[team];
+  std::int64_t to = from;
+  if (teamOf(passes ? record.nextBankerSeat : record.bankerSeat) == team)
+    to = countUpEnd(from, passes ? record.otherFace : record.bankerFace);
   float widest = 0;
-  for (int count = from; count <= to; ++count)
+  for (std::int64_t count = from; count <= to; ++count)
     widest = std::max(widest, styledLabel(countedFaceName(count), faceStyle(team))->width());
   return widest;
 }
@@ -194,9 +198,11 @@ void ResultTeams::onLevelAnimation() {
   if (team == NO_TEAM) return;
 
   const CARD_FACE from = faces_[team];
-  const CARD_FACE to = passes ? record.otherFace : record.bankerFace;
-  const auto show = [text = faceLabels_[team]](float count) { text->setText(countedFaceName(count)); };
-  run(act::after(2, act::tween(0.5, from, to < from ? to + FACE_WRAP : to, show)));
+  const std::int64_t to = countUpEnd(from, passes ? record.otherFace : record.bankerFace);
+  const auto show = [text = faceLabels_[team]](float count) {
+    text->setText(countedFaceName(static_cast<std::int64_t>(count)));
+  };
+  run(act::after(2, act::tween(0.5, static_cast<float>(from), static_cast<float>(to), show)));
 }
 
 void ResultTeams::placeBankerMark() {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Models/AppModel.h"
@@ -258,6 +259,16 @@ TEST_F(OnlineResult, WithoutANextBankerThereIsNoMarkAndTheRoundIsAnnouncedOnce) 
   EXPECT_THAT(events.take(), IsEmpty());
   untilGone(MEDAL, 4);
   EXPECT_THAT(events.take(), ElementsAre("NTF_TASK_FINISH"));
+}
+
+// Levels that are no faces, as a faulty server may send them, count up no further than once round.
+TEST_F(OnlineResult, LevelsThatAreNoFacesCountUpAtMostOnceRound) {
+  ZZGAMERESULT result = sample::result(true);
+  hand().setFaces({INT_MIN, FACE_9});
+  result.bankerFace = INT_MAX;
+  open(result);
+  wait(3);
+  EXPECT_TRUE(top<ResultLayer>());
 }
 
 TEST_F(OnlineResult, TheBankerMarkStandsBesideTheNameOfTheNextBanker) {

@@ -32,6 +32,17 @@ TEST_F(CardSetTest, ShowsTrumpsFirstAndThenTheSuitsFromSpadesDown) {
   gallery("card_rows");
 }
 
+// A faulty server may name cards that do not exist, jokers of a plain face among them: they show as blanks.
+TEST_F(CardSetTest, WhatIsNoCardShowsAsABlank) {
+  for (SIZETYPE size : {SIZETYPE::Small, SIZETYPE::Middle}) {
+    CardSet* row = show<CardSet>(size);
+    row->updateSeqs({0x40E, 0x50D, 0x40C, 0x00E, 0x60F, 0xFFFF});
+    EXPECT_EQ(row->getCards().size(), 6u);
+    EXPECT_EQ(countShown("card_suit_4.png") + countShown("card_suit_5.png"), 0);
+    row->remove();
+  }
+}
+
 TEST_F(CardSetTest, ALongRowShrinksAndWrapsOnlyWhenAllowed) {
   const Seqs cards = cardSeqs("SAKQJT9876543 DAKQJT9876543 C3");
   CardSet* row = show<CardSet>(SIZETYPE::Middle);

@@ -81,7 +81,8 @@ void Card::initView(CARD_CONTAINER_TYPE containerType) {
     auto mark = sprite(fmt::format("card_bottom_{}.png", layout.blankClass));
     bottomMark_ = place(mark).scale(layout.blankScale).hidden().centeredIn(this);
   }
-  if (card::isJoker(seq_))
+  // What is no card, a joker of a plain face say, shows as a blank.
+  if (card::id(seq_) == CARD_SMALL_JOKER || card::id(seq_) == CARD_BIG_JOKER)
     addJoker();
   else if (card::isPlainSuit(card::suit(seq_)) && card::face(seq_) <= FACE_A)
     addSuitAndFace();

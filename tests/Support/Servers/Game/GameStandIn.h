@@ -67,6 +67,8 @@ class GameStandIn {
   int handsFinished() const { return log_.handsFinished; }
   /// A line for each play of the player that broke the rules.
   const std::vector<std::string>& fouls() const { return log_.fouls; }
+  /// For a test that made the player's turns absurd on purpose.
+  void forgetFouls() { log_.fouls.clear(); }
   /// The bodies of the requests of one kind, oldest first.
   std::vector<std::string> requests(MsgId id) const;
 
