@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "Core/Bridge/PlatformFunction.h"
@@ -15,6 +16,7 @@
 #include "Models/Replay/GameVideoModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/ReplayEvents.h"
 #include "Records/HandResult.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/CardNotation.h"
@@ -257,6 +259,11 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     EXPECT_EQ(shownNow(), played.at(again)) << "played again";
   }
   until("再看一遍", 600);
+
+  // A record whose frames leave the player on no seat steps without a fall.
+  video().setLocalUserId(std::numeric_limits<std::uint64_t>::max());
+  dispatchEvent(UPDATE_VIDEO_TIMES, {begun + 1, static_cast<int>(frames.size())});
+  video().updateLocalUserId();
 
   tap("返回大厅");
   until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home again");

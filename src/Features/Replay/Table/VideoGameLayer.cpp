@@ -194,7 +194,10 @@ void VideoGameLayer::onVideoStep(const VideoSteps& steps) {
     auto& rows = declaredAt_[step];
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
       rows[seat].clear();
-      const CardSet* played = roleAt(viewSeat(seat))->getCurrPlayed();
+      // A record whose frames leave the player on no seat has no table to note.
+      const Role* role = roleAt(viewSeat(seat));
+      if (!role) continue;
+      const CardSet* played = role->getCurrPlayed();
       if (!played->isVisible()) continue;
       for (const RefPtr<Card>& card : played->getCards()) rows[seat].push_back(card->getSeqId());
     }
@@ -203,7 +206,9 @@ void VideoGameLayer::onVideoStep(const VideoSteps& steps) {
   const auto noted = declaredAt_.find(step);
   if (noted == declaredAt_.end()) return;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-    CardSet* played = roleAt(viewSeat(seat))->getCurrPlayed();
+    Role* role = roleAt(viewSeat(seat));
+    if (!role) continue;
+    CardSet* played = role->getCurrPlayed();
     played->clear();
     played->setVisible(true);
     if (!noted->second[seat].empty()) played->updateSeqs(noted->second[seat]);
