@@ -16,6 +16,7 @@
 #include "Support/EventLog.h"
 #include "Support/Servers/People.h"
 #include "Support/Servers/Web/Replies.h"
+#include "UI/Messages/WaitingLayer.h"
 
 namespace {
 
@@ -88,6 +89,28 @@ TEST_F(MatchRoomJourney, AHornsInvitationSignsUpForItsMatch) {
     }
   }
   until([&] { return gameServer.requests(MsgId::REQJoinMatch).size() == 1; }, "the join at the game server");
+}
+
+// A tournament whose room names a play type that no hand flow knows, as a damaged record may, says so at its table
+// and lets the player go, rather than keeping him under the waiting overlay.
+TEST_F(MatchRoomJourney, AMatchOfAnUnknownPlayTypeSaysSoAndLetsThePlayerGo) {
+  engine::Value match = support::sharedReply("tournament");
+  engine::Value room = match["roominfo"];
+  room.set("playtype", 0);
+  match.set("roominfo", room);
+  webServer.amend("/join/match", engine::Value{{"matchinfo", match}});
+  gameServer.matchPlan.signUpSeconds = 0.3f;
+  launchLoggedIn();
+  enterTheTournamentRooms();
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  // The dialog's text, as it is broken over two lines.
+  until("告吧。[加入游戏:499]", 30);
+  EXPECT_TRUE(shows("哎呀游戏出问题了，快向客服报"));
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  tap("确 定");
+  until([] { return models().getSceneType() != SCENE_TYPE::Game; }, "away from the tournament table");
+  EXPECT_EQ(models().getOnlineModel()->getMatchChannel(), nullptr);
 }
 
 // An invitation whose text is no match id would otherwise ask for the match that the player is in.

@@ -22,6 +22,7 @@
 #include "Records/Events/RoomEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TableEvents.h"
+#include "Records/MessageIds.h"
 
 namespace {
 
@@ -121,7 +122,14 @@ void OnlineGameController::onEnterMatchGame() {
   }
   models().getGameModel()->setLeaveTable(false);
   onCreateGameChannel();
-  if (OnlineGameChannel* channel = online().getOnlineGame()) channel->DoJoinGame();
+  OnlineGameChannel* channel = online().getOnlineGame();
+  // A room whose play type no hand flow knows, as a damaged record may name, has no table to join: the player hears
+  // of the fault and leaves, rather than waiting under the overlay for a table that cannot come.
+  if (!channel) {
+    hideWaiting();
+    return dispatchEvent(NTF_GAME_BUG, {"加入游戏", static_cast<std::uint32_t>(MsgId::REQJoinGame), -1});
+  }
+  channel->DoJoinGame();
   dispatchEvent(NTF_GAME_JOIN_BEGIN);
   showWaiting();
 }
