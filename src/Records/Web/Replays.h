@@ -50,15 +50,12 @@ struct ZZVIDEOROOMINFO {
   bool doubled = false;        ///< Only in the list.
   bool iscardshuffle = false;  ///< Only in the list.
 
-  /// The room as the replay's table reads it. The river's rule is left out, as its tip is for a player who is about
-  /// to play; the rest is the recorded room's.
+  /// The room as the replay's table reads it: the recorded room, but for the river's rule, whose tip is for a player
+  /// who is about to play.
   PKROOM tableRoom() const {
-    return {.roomid = roomid,
-            .roomtype = roomtype,
-            .playtype = playtype,
-            .roomname = roomname,
-            .onebyone = onebyone,
-            .costmode = costmode};
+    PKROOM table = room();
+    table.main5_river = false;
+    return table;
   }
 
   /// The recorded room as a room of the list, with the fields that both name.
