@@ -102,6 +102,21 @@ std::vector<std::string_view> RegistryRows::companions(const CompanionPlace& pla
   return names;
 }
 
+std::vector<std::string_view> RegistryRows::tableCompanions(std::optional<ROOMTYPE> room, const TableMode& mode) const {
+  const RoomRow* row = room ? this->room(*room) : nullptr;
+  const auto goneWithout = [row](std::string_view name) {
+    return row && std::ranges::find(row->tableGoesWithout, name) != row->tableGoesWithout.end();
+  };
+  std::vector<std::string_view> names;
+  for (const CompanionRow& companion : companions_) {
+    const CompanionPlace& at = companion.place;
+    if (at.kind != CompanionPlace::Table) continue;
+    const bool fits = at.room ? at.room == room : (!at.fits || at.fits(mode)) && !goneWithout(companion.name);
+    if (fits) names.emplace_back(companion.name);
+  }
+  return names;
+}
+
 Registry& registry() { return engine::shared<Registry>(); }
 
 const RoomRow* RegistryRows::room(ROOMTYPE room) const {

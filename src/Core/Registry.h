@@ -51,16 +51,23 @@ struct HallEntry {
 };
 
 /// Where companion mediators attach: a scene (for one room type or all), the hall's navigation, a table of a
-/// room type, or the run once the home has been seen.
+/// room type or every table, or the run once the home has been seen.
 struct CompanionPlace {
   enum Kind { Scene, Navigation, Table, AfterHome };
   Kind kind = Scene;
   SCENE_TYPE scene = SCENE_TYPE::Logo;
   /// Empty for every room type.
   std::optional<ROOMTYPE> room;
+  /// At every table: those whose mode it holds for; null for all of them.
+  bool (*fits)(const TableMode&) = nullptr;
 
   static CompanionPlace inScene(SCENE_TYPE scene, std::optional<ROOMTYPE> room = {}) { return {Scene, scene, room}; }
   static CompanionPlace atTable(ROOMTYPE room) { return {Table, SCENE_TYPE::Game, room}; }
+  /// What belongs at every table, or at each whose mode `fits`, whatever its room type: a new kind of table has it
+  /// without a line of its own, and a room type's row names what its tables go without (`RoomRow::tableGoesWithout`).
+  static CompanionPlace atEveryTable(bool (*fits)(const TableMode&) = nullptr) {
+    return {Table, SCENE_TYPE::Game, {}, fits};
+  }
   static CompanionPlace withNavigation() { return {Navigation}; }
   static CompanionPlace afterHome() { return {AfterHome}; }
 };
@@ -105,6 +112,8 @@ struct RoomRow {
   std::vector<RoomLink> links;
   /// How its tables behave. A factory, for some of it follows the room that was entered.
   std::function<TableMode()> table;
+  /// The companions of every table (`CompanionPlace::atEveryTable`) that its tables go without.
+  std::vector<std::string> tableGoesWithout;
   /// Its room scene starts on an empty view, with the horn's notice over it.
   bool roomClearsView = false;
   /// Its room scene stands on the hall's bay rather than on the rooms' floor.
@@ -200,8 +209,13 @@ class RegistryRows {
   const HallEntry* hallPlay(PLAYERTYPE play) const;
   /// Null for a kind of link that no area follows.
   const LinkHandler* innerLink(INNER_TYPE type) const;
-  /// The names that attach at `place`, in the order of their rows; a row for every room type matches any.
+  /// The names that attach at `place`, in the order of their rows; a row for every room type matches any, and at a
+  /// table whatever its mode (a table's mediator asks `tableCompanions`).
   std::vector<std::string_view> companions(const CompanionPlace& place) const;
+  /// The companions of a table in `mode`, in the order of their rows: those of its room type's tables, and those of
+  /// every table that fit the mode and that the room type's row does not go without. Without a room type (a replay's
+  /// table, which stands for none) only the latter.
+  std::vector<std::string_view> tableCompanions(std::optional<ROOMTYPE> room, const TableMode& mode) const;
   const std::vector<PopUpStep>& popUpSteps() const { return popUpSteps_; }
   /// Null for a room type that no area brings.
   const RoomRow* room(ROOMTYPE room) const;

@@ -13,11 +13,15 @@ class RoomTableLayer;
 /// A mode opens its table in `onRegister`. Its overrides deal with their own cases and pass the others on.
 class TableMediator : public Mediator {
  protected:
-  /// Opens the table in the mode of the room that was entered. The pointer is good for as long as the mediator is live.
+  /// Opens the table in the mode of the room that was entered, with the companions of such a table. The pointer is
+  /// good for as long as the mediator is live.
   template <class Table>
   Table* openTable() {
-    models().setTableMode(registry().createTableMode(models().getRoomType()));
-    return table_.open<Table>(models().getTableMode());
+    const ROOMTYPE room = models().getRoomType();
+    models().setTableMode(registry().createTableMode(room));
+    Table* table = table_.open<Table>(models().getTableMode());
+    registerCompanions(registry().tableCompanions(room, models().getTableMode()));
+    return table;
   }
   TableLayer* table() const { return table_.get(); }
 

@@ -162,6 +162,8 @@ struct TableMode {
   /// A clock counts down the wait for the player to get ready.
   bool readyClock = true;
 
+  /// The game server deals its hands: neither the computer's table nor a record played back.
+  bool dealtByServer() const { return !local && !replay; }
   /// Whether the stake of `room` floats; never where the row leaves `floatingStake` out.
   bool stakeFloats(const PKROOM& room) const { return floatingStake && floatingStake(room); }
 };

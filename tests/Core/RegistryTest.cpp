@@ -72,6 +72,38 @@ TEST_F(Rows, CompanionsAttachByPlaceAndRoomTypeInTheOrderOfTheirRows) {
   }
 }
 
+TEST_F(Rows, EveryTablesCompanionsFitTheTablesModeAndARoomsRowNamesWhatItsTablesGoWithout) {
+  using enum ROOMTYPE;
+  registry.companion("Settings", CompanionPlace::atEveryTable());
+  registry.companion("Escape", CompanionPlace::atTable(Online));
+  registry.companion("Server",
+                     CompanionPlace::atEveryTable([](const TableMode& mode) { return mode.dealtByServer(); }));
+  registry.companion("Lobby", CompanionPlace::inScene(SCENE_TYPE::Game));
+  registry.companion("Members", CompanionPlace::atEveryTable([](const TableMode& mode) { return !mode.replay; }));
+  registry.room({.room = Match, .tableGoesWithout = {"Members"}});
+  registry.room({.room = Privy});
+
+  TableMode server, local, replay;
+  local.local = true;
+  replay.replay = true;
+  struct Case {
+    std::optional<ROOMTYPE> room;
+    const TableMode& mode;
+    std::vector<std::string_view> names;
+  };
+  const Case cases[] = {
+      {Online, server, {"Settings", "Escape", "Server", "Members"}},
+      {Privy, server, {"Settings", "Server", "Members"}},
+      {Match, server, {"Settings", "Server"}},
+      {static_cast<ROOMTYPE>(7), local, {"Settings", "Members"}},  // a kind that has no row, and no line of its own
+      {std::nullopt, replay, {"Settings"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(registry.tableCompanions(c.room, c.mode), c.names) << static_cast<int>(c.room.value_or(Offline));
+  }
+  EXPECT_THAT(registry.companions(CompanionPlace::atTable(Privy)), ElementsAre("Settings", "Server", "Members"));
+}
+
 TEST_F(Rows, HallEntriesAreFoundByButtonOrCellAndPopUpStepsRunByTheirOrder) {
   registry.hallEntry({.button = 43, .cell = NavigateCellType::FreeMoney, .report = 2202});
   registry.hallEntry({.cell = NavigateCellType::Mail, .report = 2209});

@@ -47,7 +47,8 @@ void installHall(Registry& registry) {
   for (const char* name : {SettingLayer::MEDIATOR, FAQLayer::MEDIATOR, MoreGameLayer::MEDIATOR}) {
     registry.companion(name, CompanionPlace::withNavigation());
   }
+  // Every table's corner menu has the settings, and its rule banner the rules.
   for (const char* name : {SettingLayer::MEDIATOR, PlayIntroductionLayer::MEDIATOR}) {
-    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Online));
+    registry.companion(name, CompanionPlace::atEveryTable());
   }
 }

@@ -22,7 +22,6 @@
 #include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Web/Rooms.h"
-#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
@@ -104,6 +103,8 @@ void installTable(Registry& registry) {
                               dispatchEvent(EVT_SELECT_ROOMTYPE, ROOMTYPE::Match);
                             }}},
                  .table = tournamentTable,
+                 // A tournament offers no members' aids at its tables.
+                 .tableGoesWithout = {"OpenVipMediator"},
                  .roomClearsView = true,
                  .hallScenery = true,
                  .titleBoard = RoomRow::TitleBoard{"比赛场", PLAYERTYPE::Match},
@@ -121,10 +122,6 @@ void installTable(Registry& registry) {
                  .tournamentDetails = true});
   registry.mediator<MatchGameMediator>(MatchGameMediator::NAME);
   registry.companion(MatchGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Match));
-  // What opens over the table: the settings, the questions on leaving, the help and the game server's dialogs.
-  for (const char* name : {"SettingMediator", EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW,
-                           "PlayIntroductionMediator", "GameServerMediator", "MoneyNotEnoughMediator"})
-    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Match));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void installRooms(Registry& registry) {
   registry.room(
       {.room = ROOMTYPE::GreenHand,
        .table = noviceRoom,
+       .tableGoesWithout = {ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW},
        .tableHorn = true,
        .quickStartByLastRoom = false,
        .newUserChest = RoomRow::NewUserChest{.claim = &claimCoursesChest,
@@ -69,10 +70,8 @@ void installRooms(Registry& registry) {
   registry.mediator<GreenHandGameMediator>(GreenHandGameMediator::NAME);
   registry.companion(GreenHandGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand));
   registry.window<GreenHandEscape>(GREEN_HAND_ESCAPE_WINDOW, LAYER_DIALOG);
-  for (const char* name : {"SettingMediator", "PlayIntroductionMediator", EXIT_GAME_WINDOW, "GameServerMediator",
-                           "OpenVipMediator", "MoneyNotEnoughMediator", GREEN_HAND_ESCAPE_WINDOW}) {
-    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::GreenHand));
-  }
+  // Leaving a hand of the course asks its own question.
+  registry.companion(GREEN_HAND_ESCAPE_WINDOW, CompanionPlace::atTable(ROOMTYPE::GreenHand));
   // The chest's bubble answers the menus of every table.
   registry.globalMediator<NewUserBoxMediator>(NewUserBoxMediator::NAME);
 }
@@ -102,6 +101,7 @@ void installGuide(Registry& registry) {
   registry.controller<NewUserGuideController>();
   registry.mediator<NewUserGuideMediator>(NewUserGuideMediator::NAME);
   registry.companion(NewUserGuideMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::NewUserGuide));
+  registry.companion(NewUserGuideGame::RESULT_WINDOW, CompanionPlace::atTable(ROOMTYPE::NewUserGuide));
   registry.mediator<NewUserResultMediator>(NewUserGuideGame::RESULT_WINDOW);
   registry.mediator<NewUserStartMediator>(NewUserStartDialog::MEDIATOR);
   registry.companion(NewUserStartDialog::MEDIATOR, CompanionPlace::withNavigation());

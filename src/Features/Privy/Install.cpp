@@ -19,7 +19,6 @@
 #include "Records/Cards.h"
 #include "Records/Events/RoomEvents.h"
 #include "Records/Web/Rooms.h"
-#include "Table/Widgets/Dialogs/TableDialogs.h"
 
 namespace {
 
@@ -88,7 +87,4 @@ void installPrivy(Registry& registry) {
   // For the notice mediator, which opens it from the table's horn button.
   registry.addOn<PrivyNoticeDialog>("PrivyNoticeDialog");
   registry.companion(PrivyGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Privy));
-  // What opens over the table: the questions on leaving and the game server's dialogs.
-  for (const char* name : {EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW, "GameServerMediator"})
-    registry.companion(name, CompanionPlace::atTable(ROOMTYPE::Privy));
 }

@@ -1,5 +1,5 @@
 // The side games: the betting wheel, with its entry buttons in the hall and at the table, and the link to it; and
-// the card guessing at the online and private tables; the list of attached games.
+// the card guessing at the tables that offer it; the list of attached games.
 #include "Features/SideGames/Install.h"
 
 #include "Core/AppView.h"
@@ -27,8 +27,9 @@ void installGuessing(Registry& registry) {
   registry.addOn(GuessCardsLayer::ADD_ON,
                  [](const Value&) { return RefPtr<engine::Node>(GuessCardsLayer::getInstance()); });
   registry.mediator<GuessMediator>(GuessMediator::NAME);
-  for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Privy})
-    registry.companion(GuessMediator::NAME, CompanionPlace::atTable(room));
+  // Its great prizes at every table that offers the guessing.
+  registry.companion(GuessMediator::NAME,
+                     CompanionPlace::atEveryTable([](const TableMode& mode) { return mode.guessing; }));
 }
 
 void installAttached(Registry& registry) {

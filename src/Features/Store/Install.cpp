@@ -137,6 +137,9 @@ void installPopUpSteps(Registry& registry) {
       {.name = popup::PURCHASE_OFFER, .order = popup::order::PurchaseOffer, .start = &startPurchaseOffer});
 }
 
+/// A table where a hand is played, rather than a record played back.
+bool playsHands(const TableMode& mode) { return !mode.replay; }
+
 }  // namespace
 
 void installStore(Registry& registry) {
@@ -171,7 +174,8 @@ void installStore(Registry& registry) {
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached, ROOMTYPE::Privy}) {
     registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }
-  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atTable(ROOMTYPE::Online));
+  // The bar of every table where a hand is played offers beans.
+  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atEveryTable(&playsHands));
 
   // The membership.
   registry.controller<VIPController>();
@@ -183,7 +187,7 @@ void installStore(Registry& registry) {
   registry.mediator<VIPExpLayerMediator>(VIPExpLayerMediator::NAME);
   registry.companion(VIPExpLayerMediator::NAME, CompanionPlace::withNavigation());
   registry.mediator<OpenVipMediator>(OpenVipMediator::NAME);
-  registry.companion(OpenVipMediator::NAME, CompanionPlace::atTable(ROOMTYPE::Online));
+  registry.companion(OpenVipMediator::NAME, CompanionPlace::atEveryTable(&playsHands));
   registry.addOn<VipEnterance>(VipEnterance::NAME);
   registry.addOn<UserVIPLayer>(UserVIPLayer::NAME);
 }

@@ -53,8 +53,9 @@ void OfflineGameMediator::addObserver() {
 void OfflineGameMediator::onRegister() {
   layer_ = openTable<GameLayer>();
   // Going online waits at this table for the game server, and must hear if it cannot be reached.
-  registerCompanions({"SettingMediator", "ExitGameMediator", "ConnectBadMediator"});
-  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Offline)));
+  registerCompanions({"ConnectBadMediator"});
+  // Whichever room it stands in, the table plays the offline hand, with what the offline table has.
+  registerCompanions(registry().tableCompanions(ROOMTYPE::Offline, models().getTableMode()));
 }
 
 // The hand goes with its table, whichever way the table was left: a login that ends at the home leaves no hand

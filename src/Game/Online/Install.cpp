@@ -93,6 +93,8 @@ void installOnlineTable(Registry& registry) {
   }
   registry.companion("GameServerMediator", CompanionPlace::inScene(SCENE_TYPE::AttachedGame));
   registry.companion("OnlineGameMediator", CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::Online));
-  registry.companion("GameServerMediator", CompanionPlace::atTable(ROOMTYPE::Online));
+  // What the game server's troubles open at each of its tables.
+  registry.companion("GameServerMediator",
+                     CompanionPlace::atEveryTable([](const TableMode& mode) { return mode.dealtByServer(); }));
   registry.observe({.onLaunch = [] { models().getOnlineModel()->setHandFlowFactory(&OnlineGame::create); }});
 }

@@ -1,6 +1,8 @@
 // A new room type is a folder and one line: the trial room's row alone leads the player from the home to its room
 // and its table, by taps.
+#include "Core/AppView.h"
 #include "Core/Registry.h"
+#include "Features/Hall/Settings/SettingLayer.h"
 #include "Journeys/OfflineJourney.h"
 #include "Journeys/TrialRoom/TrialRoom.h"
 #include "Models/AppModel.h"
@@ -28,6 +30,24 @@ TEST_F(TrialRoomJourney, ARoomTypeOfItsOwnIsEnteredFromTheHomeWithItsCaptionAndI
   tapWhenThere("common/btn_cross.png");
   tapWhenThere("common/btn_common_back_new.png");
   until(trial::QUESTION);
+}
+
+TEST_F(TrialRoomJourney, ItsTableHasWhatEveryTableHasWithoutALineOfItsOwn) {
+  launchToHome();
+  trial::installTrialRoom(registry());
+  tapWhenThere("home/btn_more_plays.png");
+  tapWhenThere("home/btn_room_single_big.png");
+  tapWhenThere(trial::SIT_DOWN);
+  until("开始游戏");
+  for (const char* name : {"SettingMediator", "PlayIntroductionMediator", "OpenVipMediator", "MoneyNotEnoughMediator",
+                           "ExitGameMediator"}) {
+    EXPECT_TRUE(AppView::getInstance()->getMediator(name)) << name;
+  }
+  EXPECT_FALSE(AppView::getInstance()->getMediator("GameServerMediator")) << "no game server deals its hands";
+  tap("common/btn_cross.png");
+  tapWhenThere("common/btn_icon_set_new.png");
+  until([this] { return top<SettingLayer>() != nullptr; }, "the settings");
+  EXPECT_EQ(top<SettingLayer>()->type(), SettingLayer::SHOWTYPE::Table);
 }
 
 }  // namespace

@@ -49,10 +49,7 @@ void MatchGameMediator::addObserver() {
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { leaveDialog_.close(); });
 }
 
-void MatchGameMediator::onRegister() {
-  layer_ = openTable<MatchGameLayer>();
-  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Match)));
-}
+void MatchGameMediator::onRegister() { layer_ = openTable<MatchGameLayer>(); }
 
 void MatchGameMediator::onOption(OPTION_TYPE option) {
   switch (option) {

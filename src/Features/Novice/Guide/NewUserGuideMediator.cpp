@@ -33,10 +33,7 @@ void NewUserGuideMediator::addObserver() {
   });
 }
 
-void NewUserGuideMediator::onRegister() {
-  layer_ = openTable<GameLayer>();
-  registerCompanions({"SettingMediator", "ExitGameMediator", NewUserGuideGame::RESULT_WINDOW});
-}
+void NewUserGuideMediator::onRegister() { layer_ = openTable<GameLayer>(); }
 
 /// However the table is left, its hand goes with it.
 void NewUserGuideMediator::onRemove() { dispatchEvent(EVT_DESTROY_NEWUSER_GUIDE_GAME); }

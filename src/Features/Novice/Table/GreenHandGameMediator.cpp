@@ -63,10 +63,7 @@ void GreenHandGameMediator::addObserver() {
   addEventListener(VIEW_SELECT_GREEN_HAND_GAME, &GreenHandGameMediator::switchPlayType);
 }
 
-void GreenHandGameMediator::onRegister() {
-  layer_ = openTable<GreenHandGameLayer>();
-  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::GreenHand)));
-}
+void GreenHandGameMediator::onRegister() { layer_ = openTable<GreenHandGameLayer>(); }
 
 void GreenHandGameMediator::onRemove() { dispatchEvent(EVT_DESTROY_GREEN_HAND_GAME); }
 

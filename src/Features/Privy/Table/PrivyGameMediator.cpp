@@ -80,7 +80,6 @@ void PrivyGameMediator::addObserver() {
 void PrivyGameMediator::onRegister() {
   layer_ = openTable<PrivyGameLayer>();
   if (registry().has("GuessCardsLayer")) guessCards_.show(registry().createAddOn("GuessCardsLayer"));
-  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Privy)));
 }
 
 void PrivyGameMediator::onOption(OPTION_TYPE option) {

@@ -1,6 +1,7 @@
 #include "Features/Replay/Table/VideoGameMediator.h"
 
 #include "Core/CommonWindowMediator.h"
+#include "Core/Registry.h"
 #include "Features/Replay/Table/VideoControls.h"
 #include "Models/AppModel.h"
 #include "Records/Events/ReplayEvents.h"
@@ -15,7 +16,8 @@ void VideoGameMediator::addObserver() {
 void VideoGameMediator::onRegister() {
   models().setTableMode(mode_());
   table_.open(models().getTableMode());
-  registerCompanions({"SettingMediator"});
+  // What every table has that fits a replay's, as it stands for no room type of its own.
+  registerCompanions(registry().tableCompanions({}, models().getTableMode()));
 }
 
 void VideoGameMediator::onButtonClick(const ButtonClick& click) {

@@ -75,7 +75,6 @@ void OnlineGameMediator::addObserver() {
 void OnlineGameMediator::onRegister() {
   layer_ = openTable<OnlineGameLayer>();
   if (registry().has("GuessCardsLayer")) guessCards_.show(registry().createAddOn("GuessCardsLayer"));
-  registerCompanions(registry().companions(CompanionPlace::atTable(ROOMTYPE::Online)));
 }
 
 void OnlineGameMediator::onOption(OPTION_TYPE option) {

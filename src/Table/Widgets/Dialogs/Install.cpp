@@ -113,8 +113,11 @@ void installTableDialogs(Registry& registry) {
   for (ROOMTYPE room : {Online, GreenHand, Privy, Match}) {
     registry.companion("GameErrorMediator", CompanionPlace::inScene(SCENE_TYPE::Game, room));
   }
-  for (const char* name : {EXIT_GAME_WINDOW, ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW}) {
-    registry.companion(name, CompanionPlace::atTable(Online));
+  // The question on leaving at every table where a hand is played; running away from a hand of the game server.
+  registry.companion(EXIT_GAME_WINDOW,
+                     CompanionPlace::atEveryTable([](const TableMode& mode) { return !mode.replay; }));
+  for (const char* name : {ESCAPE_FIRST_WINDOW, ESCAPE_SECOND_WINDOW}) {
+    registry.companion(name, CompanionPlace::atEveryTable([](const TableMode& mode) { return mode.dealtByServer(); }));
   }
   registry.globalMediator<KickDialogMediator>(KICK_WINDOW);
   registry.globalMediator<TableErrorMediator>("TableErrorMediator");
