@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Core/CommonWindowMediator.h"
 #include "Features/Hall/Help/FAQLayer.h"
 #include "Features/Hall/Help/HelpLayer.h"
@@ -75,6 +77,18 @@ TEST_F(Help, EveryPageShowsAndOnlyTheClassicRulesOfferPractice) {
   wait(0.3f);
   EXPECT_TRUE(shows("渠道号：kavrel"));
   gallery("help_about");
+  // The feedback on yellow, the terms and the questions on blue.
+  const std::pair<const char*, const char*> skins[] = {{"用户反馈", "common/btn_yellow_l_new.png"},
+                                                       {"服务条例", "common/btn_blue_l_new.png"},
+                                                       {"常见问题", "common/btn_blue_l_new.png"}};
+  for (const auto& [caption, skin] : skins) {
+    const auto text = findWhole(caption);
+    ASSERT_TRUE(text) << caption;
+    EXPECT_TRUE(std::ranges::any_of(
+        list(),
+        [&](const support::Sight& sight) { return sight.name == skin && sight.box.contains(text->box.center()); }))
+        << caption << " stands on " << skin;
+  }
   tap("常见问题");
   until([this] { return top<FAQLayer>() != nullptr; }, "the questions");
   wait(0.5);

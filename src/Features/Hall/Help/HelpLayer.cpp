@@ -221,13 +221,13 @@ void HelpLayer::addAbout(Node* content) {
     float x;
     std::function<void()> act;
   } buttons[] = {
-      {"用户反馈", LabelButtonStyle::BlueLNew, 204, [] { PlatformFunction::showFeedback(); }},
-      {"服务条例", LabelButtonStyle::GreenLNew, 510,
+      {"用户反馈", LabelButtonStyle::YellowLNew, 204, [] { PlatformFunction::showFeedback(); }},
+      {"服务条例", LabelButtonStyle::BlueLNew, 510,
        [] {
          reportAction(Report::Terms);
          dispatchEvent(NTF_WEBVIEW_SHOW, {settings().contractLink, ""});
        }},
-      {"常见问题", LabelButtonStyle::GreenLNew, 812, [] { openWindow(FAQLayer::MEDIATOR); }},
+      {"常见问题", LabelButtonStyle::BlueLNew, 812, [] { openWindow(FAQLayer::MEDIATOR); }},
   };
   for (const auto& button : buttons) {
     place(create<LabelButton>(button.style, button.text, 186, button.act)).at(button.x, 109).in(items);
