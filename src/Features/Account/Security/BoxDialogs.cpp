@@ -13,6 +13,10 @@ namespace {
 constexpr Color PROMPT_INK{46, 171, 245};
 constexpr Color GREY_PLACEHOLDER{166, 166, 166};
 
+constexpr char NEW_PASSWORD_HINT[] = "密码为6-16位数字字母组合";
+constexpr char EMAIL_HINT[] = "请输入邮箱";
+constexpr char CODE_HINT[] = "请输入验证码";
+
 RefPtr<Label> caption(std::string text, float size = 32) { return label(std::move(text), size, DialogInk::Blue); }
 
 }  // namespace
@@ -30,19 +34,21 @@ const BoxKind PHONE_BOX{.addressCaption = "手机号：",
                         .okWidth = 225,
                         .passwordAddressCaption = "手机号：",
                         .newPasswordSize = 36,
+                        .greysPasswordPlaceholder = true,
                         .begin = NTF_MOBILEBOX_BEGIN,
                         .failed = NTF_MOBILEBOX_FAILED,
                         .finish = NTF_MOBILEBOX_FINISH};
 
 const BoxKind EMAIL_BOX{.addressCaption = "邮   箱：",
                         .mask = MaskMode::Email,
-                        .addressBox = {.size = {406, 79}, .placeholder = "请输入邮箱", .tag = 4, .maxLength = 30},
+                        .addressBox = {.size = {406, 79}, .placeholder = EMAIL_HINT, .tag = 4, .maxLength = 30},
                         .codeIcon = "login/icon_edit.png",
                         .codeGap = 115,
                         .checkAddress = BaseEditDialog::validateModifyEmail,
                         .okWidth = 215,
                         .passwordAddressCaption = "邮箱：",
                         .newPasswordSize = 32,
+                        .greysPasswordPlaceholder = false,
                         .begin = NTF_EMAILBOX_BEGIN,
                         .failed = NTF_EMAILBOX_FAILED,
                         .finish = NTF_EMAILBOX_FINISH};
@@ -89,9 +95,8 @@ BoxVerifyDialog::BoxVerifyDialog(const BoxKind& kind, std::string title, std::st
   const float codeY = addressCaption->y() - kind.codeGap;
   Label* codeCaption = place(caption("验证码：")).anchor(Anchor::Left).at(150, codeY).in(container());
   Node* codeBox =
-      place(
-          createEditArea(
-              {.size = {240, 79}, .placeholder = "请输入验证码", .tag = CODE, .maxLength = 20, .icon = kind.codeIcon}))
+      place(createEditArea(
+                {.size = {240, 79}, .placeholder = CODE_HINT, .tag = CODE, .maxLength = 20, .icon = kind.codeIcon}))
           .anchor(Anchor::Left)
           .at(codeCaption->box().right() + 5, codeY)
           .in(container());
@@ -132,7 +137,7 @@ BoxResetPasswordDialog::BoxResetPasswordDialog(const BoxKind& kind, std::string 
       place(caption("新密码：", kind.newPasswordSize)).anchor(Anchor::Left).at(160, 270).in(container());
   // Masked, as every other password box: the plain box of old showed it to whoever looked on.
   place(createEditArea({.size = {410, 75},
-                        .placeholder = "密码为6-16位数字字母组合",
+                        .placeholder = NEW_PASSWORD_HINT,
                         .tag = PASSWORD,
                         .maxLength = 20,
                         .input = EditArea::Input::Password}))
@@ -145,6 +150,11 @@ BoxResetPasswordDialog::BoxResetPasswordDialog(const BoxKind& kind, std::string 
                                                       if (validatePassword(typed) && submit) submit(typed);
                                                     });
   place(ok).at(boxWidth() / 2, ok->height() / 2 + 59).inMenuOf(container());
+}
+
+void BoxResetPasswordDialog::editBoxEditingDidBegin(EditBox* box) {
+  if (kind_.greysPasswordPlaceholder && box->tag() == PASSWORD)
+    box->setPlaceholder(NEW_PASSWORD_HINT, GREY_PLACEHOLDER);
 }
 
 EmailBoxBindDialog::EmailBoxBindDialog(std::string title, std::string okText, std::string accountName,
@@ -161,12 +171,12 @@ EmailBoxBindDialog::EmailBoxBindDialog(std::string title, std::string okText, st
       .at(user->box().right() + 15, 474)
       .in(container());
   Label* email = place(caption("邮　箱：")).anchor(Anchor::Left).at(100, 372).in(container());
-  place(createEditArea({.size = {426, 68}, .placeholder = "请输入邮箱", .tag = EMAIL, .maxLength = 30}))
+  place(createEditArea({.size = {426, 68}, .placeholder = EMAIL_HINT, .tag = EMAIL, .maxLength = 30}))
       .anchor(Anchor::Left)
       .at(email->box().right() + 15, 372)
       .in(container());
   Label* code = place(caption("验证码：")).anchor(Anchor::Left).at(100, 270).in(container());
-  place(createEditArea({.size = {240, 68}, .placeholder = "请输入验证码", .tag = CODE, .maxLength = 20}))
+  place(createEditArea({.size = {240, 68}, .placeholder = CODE_HINT, .tag = CODE, .maxLength = 20}))
       .anchor(Anchor::Left)
       .at(code->box().right() + 15, 270)
       .in(container());
@@ -185,6 +195,11 @@ void EmailBoxBindDialog::onEnter() {
     hideWaiting();
     codeButton_->stopCountdown();
   });
+}
+
+void EmailBoxBindDialog::editBoxEditingDidBegin(EditBox* box) {
+  if (box->tag() == EMAIL || box->tag() == CODE)
+    box->setPlaceholder(box->tag() == EMAIL ? EMAIL_HINT : CODE_HINT, GREY_PLACEHOLDER);
 }
 
 void EmailBoxBindDialog::getCode() {

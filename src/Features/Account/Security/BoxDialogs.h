@@ -21,6 +21,8 @@ struct BoxKind {
   float okWidth;
   const char* passwordAddressCaption;
   float newPasswordSize;
+  /// The new password's placeholder turns grey as editing begins.
+  bool greysPasswordPlaceholder;
   Event<> begin;
   Event<std::string> failed;
   Event<> finish;
@@ -68,6 +70,9 @@ class BoxResetPasswordDialog : public BoxBaseDialog {
   using Submit = std::function<void(const std::string& password)>;
   BoxResetPasswordDialog(const BoxKind& kind, std::string title, std::string okText, std::string accountName,
                          std::string address, Submit submit);
+
+ private:
+  void editBoxEditingDidBegin(engine::EditBox* box) override;
 };
 
 // The twins of each kind.
@@ -103,6 +108,7 @@ class EmailBoxBindDialog : public BoxBaseDialog {
   void onEnter() override;
 
  private:
+  void editBoxEditingDidBegin(engine::EditBox* box) override;
   void getCode();
   void submit();
 
