@@ -852,7 +852,7 @@ void BotTable::finishHand() {
         .banker = hand_.banker, .faces = hand_.faces, .bankerGrade = bankerRise > 0 ? bankerRise : -defenderRise};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
       played.people[seat] = personAt(seat);
-      played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange;
+      played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange - fee;
       played.scoreChanges[seat] = result.items.at(seat).scoreChange;
     }
     finished(played);

@@ -64,6 +64,7 @@ struct PlayedHand {
   /// Above 0 the bankers won and climb as many levels; else the defenders won and climb its absolute value.
   int bankerGrade = 0;
   std::array<Person, SEAT_COUNT> people;
+  /// What each purse moved by, the room's fee of the hand taken.
   std::array<std::int64_t, SEAT_COUNT> moneyChanges{};
   std::array<int, SEAT_COUNT> scoreChanges{};
 };

@@ -466,6 +466,7 @@ void Backend::sellItem(Work& work) {
     Value bought{{"propid", propId}, {"type", 1}, {"propnum", pack * count}};
     if (isTimedProp(propId)) bought = {{"propid", propId}, {"type", 2}, {"propnum", pack * count}, {"timeleft", held}};
     work.variables["$bought"] = ValueList{bought};
+    work.variables["$renewal_gifts"] = ValueList{};
     work.variables["$membership"] = ValueMap{};
   }
 }
@@ -553,13 +554,25 @@ void Backend::sellMembership(Work& work, int propId, int count) {
   const bool year = propId == PropId::YearVip;
   const Value& config = membershipConfig();
   Membership bought;
+  // The first card brings the gift that the purchase dialog promises, each later one the renewal's.
+  const bool first = !account_.player().membership.bought;
+  const std::string productId = work.call["productid"];
+  const ValueList gifts = config[first ? "firstbuyreward" : "renewalfee"][productId].asList();
+  ValueList given;
   account_.change([&](Person& player) {
+    for (const Value& gift : gifts) {
+      const int id = gift["propid"].asInt();
+      const int num = gift["propnum"].asInt();
+      id == PropId::Beans ? void(player.beans += num) : void(stock(player, id, num));
+      given.push_back(first ? Value{{"propid", id}, {"type", 1}, {"propnum", num}}
+                            : Value{{"propid", id}, {"num", num}});
+    }
     Membership& membership = player.membership;
     const bool yearRuns = membership.type == 1;
     membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
                                        : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
     membership.level = levelOf(membership.growth);
-    const int months = year ? 12 : work.call["productid"] == "pm_vip_halfyear" ? 6 : 1;
+    const int months = year ? 12 : productId == "pm_vip_halfyear" ? 6 : 1;
     membership.end = monthsAfter(membership.end, count * months, today());
     if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
@@ -567,7 +580,8 @@ void Backend::sellMembership(Work& work, int propId, int count) {
     membership.bought = true;
     bought = membership;
   });
-  work.variables["$bought"] = ValueList{};
+  work.variables["$bought"] = first ? given : ValueList{};
+  work.variables["$renewal_gifts"] = first ? ValueList{} : given;
   work.variables["$membership"] = vipInfoOf(bought);
 }
 
