@@ -205,6 +205,8 @@ void ResultTeams::onLevelAnimation() {
   run(act::after(2, act::tween(0.5, static_cast<float>(from), static_cast<float>(to), show)));
 }
 
+const std::string& ResultTeams::faceShown(BANK_TEAM team) const { return faceLabels_[team]->text(); }
+
 void ResultTeams::showNewLevel() {
   const ZZGAMERESULT& record = outcome_.record();
   const bool passes = outcome_.bankPassesOver();

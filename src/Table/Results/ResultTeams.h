@@ -28,6 +28,9 @@ class ResultTeams : public engine::Node {
   void placeBankerMark();
   void moveBankerMark();
 
+  /// What the team's level reads now.
+  const std::string& faceShown(BANK_TEAM team) const;
+
   static constexpr engine::Color WINNER_INK{255, 228, 0};
 
  private:

@@ -211,6 +211,8 @@ class BotTable {
   /// Seconds that the table has run; a seed repeats a recording's time stamps.
   double clock_ = 0;
   int handsRecorded_ = 0;
+  /// Played to their result at this table.
+  int seriesHands_ = 0;
   /// Of the hand under way, for all four seats.
   struct HandRecording {
     double handBegan = 0;

@@ -153,6 +153,12 @@ std::int64_t* balanceOf(Person& player, int propId) {
   return nullptr;
 }
 
+/// A room of the list, or the tournament's own.
+const Value& listingOf(int roomId) {
+  const Value& tournamentRoom = sharedReply("tournament")["roominfo"];
+  return tournamentRoom["roomid"].asInt() == roomId ? tournamentRoom : roomWithId(roomId);
+}
+
 }  // namespace
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
@@ -1005,7 +1011,7 @@ Value Backend::replayEntry(const Recording& recording) const {
                            {"$bankerseat", recording.bankerSeat},
                            {"$currcnt", recording.handNumber},
                            {"$tableid", recording.tableId},
-                           {"$listing", roomWithId(recording.roomId)},
+                           {"$listing", listingOf(recording.roomId)},
                            {"$players", players}};
   return fillIn(operation["recorded"], variables);
 }
