@@ -1,22 +1,30 @@
 // The figures that the screens show after a hand, a chest or a purchase, against what the servers said and paid:
 // a private room's result and records, a practice room's count, the novice chest, the members' first gift and the
 // replay list.
+#include "Features/Match/Play/MatchRankings.h"
+#include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Privy/History/PrivyHistory.h"
 #include "Features/Privy/Table/PrivyGameLayer.h"
+#include "Features/Replay/List/VideoLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Config/Money.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/Privy/PrivyModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/PrivyEvents.h"
+#include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Table/Results/ResultTeams.h"
+#include "UI/Numbers/Num.h"
 
 namespace {
 
 using support::PLAYER;
+
+constexpr std::uint64_t REPLAY_SEED = 1;
 
 std::int64_t shownBeans() { return models().getUserModel()->getMyGameInfo().money; }
 
@@ -176,6 +184,127 @@ TEST_F(MembershipFigures, TheFirstCardBringsTheGiftItsDialogPromises) {
   };
   EXPECT_EQ(horns(after), horns(before) + 1);
   EXPECT_EQ(shownBeans(), after.beans) << "the purse shows the gift";
+}
+
+class TournamentEndFigures : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
+ protected:
+  /// Signs up, plays the match's two hands and waits for the final ranking.
+  void playTheMatch(int rank) {
+    gameServer.options.thinkingSeconds = 0.2f;
+    gameServer.matchPlan = {.hands = {1, 1}, .rank = rank};
+    gameServer.matchPlan.signUpSeconds = 0.3f;
+    launchLoggedIn({.size = GetParam()});
+    tapWhenThere("home/btn_more_plays.png");
+    tapWhenThere("home/btn_room_match_big.png");
+    tapWhenThere("万豆争夺赛");
+    tapWhenThere("报    名");
+    until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
+    player.emplace(*this);
+    for (int played = 0; top<RankingMatchDialog>() == nullptr; played = gameServer.handsFinished()) {
+      until(
+          [&] {
+            return top<RankingMatchDialog>() || (gameServer.hand().turn != TOKEN_TYPE::None && hand().isPlaying() &&
+                                                 gameServer.handsFinished() == played);
+          },
+          "a deal or the end");
+      if (top<RankingMatchDialog>()) break;
+      player->playHand();
+      until([&] { return gameServer.handsFinished() > played; }, "the hand's result");
+    }
+    wait(1.5);
+  }
+};
+
+TEST_P(TournamentEndFigures, TheMailReminderShowsOnlyForAPrizeThatTheMailBringsAndTheMailComes) {
+  playTheMatch(1);  // 10,000 beans and 20 coupons
+  gallery("figures_tournament_first");
+  const auto reminder = find("提醒：请您在邮件中领取奖励");
+  ASSERT_TRUE(reminder) << "the coupons wait in the mail";
+  for (const support::Sight& sight : list()) {
+    if (sight.node != reminder->node && (sight.isText || sight.name.ends_with("_new.png") || sight.name == "28000")) {
+      EXPECT_FALSE(reminder->box.intersects(sight.box)) << "the reminder is written over " << sight.name;
+    }
+  }
+  EXPECT_EQ(account.player().beans, PLAYER.beans - 2000 + 10000) << "the beans at once";
+
+  const int coupons = models().getPropsModel()->getPropNum(PropId::ExchangeCoupon);
+  launchLoggedIn({.size = GetParam()});
+  wait(2);
+  tapWhenThere("button/btn_more_function.png");
+  tapWhenThere("button/btn_mail.png");
+  tapWhenThere("比赛奖励");
+  tapWhenThere("领取奖励");
+  until([&] { return models().getPropsModel()->getPropNum(PropId::ExchangeCoupon) == coupons + 20; },
+        "the coupons in the bag");
+  EXPECT_EQ(account.player().beans, PLAYER.beans - 2000 + 10000) << "the beans are not paid twice";
+}
+
+TEST_P(TournamentEndFigures, APrizeOfBeansAloneNamesNoMail) {
+  playTheMatch(2);  // 5,000 beans
+  EXPECT_FALSE(shows("提醒：请您在邮件中领取奖励"));
+  EXPECT_EQ(shownBeans(), PLAYER.beans - 2000 + 5000);
+
+  // The match's hands are in the replay list under the match's name, and without beans.
+  launchLoggedIn({.size = GetParam()});
+  wait(2);
+  tapWhenThere("button/btn_more_function.png");
+  tapWhenThere("button/btn_video.png");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+  wait(1.5);
+  gallery("figures_tournament_replays");
+  const std::vector<VideoCell*> rows = all<VideoCell>();
+  ASSERT_FALSE(rows.empty());
+  VideoCell* newest = *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
+  const ZZPLAYBACKCONFIG entry = newest->getData();
+  EXPECT_EQ(entry.roominfo.roomname, "万豆争夺赛");
+  EXPECT_EQ(entry.users.at(PLAYER.id).moneychg, 0);
+  int named = 0, unchanged = 0;
+  for (const support::Sight& sight : list()) {
+    if (!newest->worldBox().contains(sight.box.center())) continue;
+    named += sight.name == "万豆争夺赛";
+    unchanged += sight.name == "+0";
+  }
+  EXPECT_EQ(named, 1) << "the row names the match";
+  EXPECT_GE(unchanged, 1) << "no beans moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TournamentEndFigures, testing::ValuesIn(support::SCREEN_SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+class ReplayListFigures : public OnlineJourney {};
+
+TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
+  gameServer.options.seed = REPLAY_SEED;  // the first hand lifts one side, so that the second is played at two levels
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playHand();
+  tapWhenThere("继 续");
+  player->playHand();
+  until("继 续");
+  const std::array<CARD_FACE, 2> faces = gameServer.hand().faces;
+  ASSERT_NE(faces[0], faces[1]) << "the hand this journey is about";
+  const std::string own = Num::getStringByFaceBig(faces[SEAT % 2]),
+                    other = Num::getStringByFaceBig(faces[1 - SEAT % 2]);
+  launchLoggedIn();
+  wait(2);
+  tapWhenThere("button/btn_more_function.png");
+  tapWhenThere("button/btn_video.png");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+  wait(1.5);
+  gallery("figures_replay_levels");
+  const std::vector<VideoCell*> rows = all<VideoCell>();
+  VideoCell* newest = *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
+  const engine::Rect box = newest->worldBox();
+  // The two levels stand between the own side's names and the others', the own side's first.
+  std::vector<std::pair<float, std::string>> levels;
+  for (const support::Sight& sight : list()) {
+    const float x = (sight.box.center().x - box.x) / box.width * VideoCell::SIZE.width;
+    if (sight.isText && box.contains(sight.box.center()) && x > 290 && x < 410 && sight.name != "对")
+      levels.emplace_back(x, sight.name);
+  }
+  std::ranges::sort(levels);
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(std::pair(levels[0].second, levels[1].second), std::pair(own, other));
 }
 
 }  // namespace
