@@ -50,11 +50,17 @@ TEST_P(MembershipJourney, AMonthCardBoughtWithCoinsToppedUpMakesAMember) {
   tap("common/icon_sub.png");
   wait(0.3f);
   gallery(shotName("purchase"));
+  const std::int64_t before = beans();
   tap("common/btn_blue_m_new.png");
   until([] { return vip().getMyVIPValid(); }, "the membership");
   untilGone("首充会员礼包");
   EXPECT_EQ(vip().getMyVIPType(), VipType::Month);
   EXPECT_EQ(webServer.calls("/shop/buy").size(), 1);
+  // The gift of the first card comes with it, and its window is closed.
+  until("x10000");
+  EXPECT_EQ(beans(), before + 10000);
+  tapWhenThere("确 定");
+  untilGone("x10000");
 
   // The hall shows the nameplate of the new member.
   tapWhenThere("common/btn_back_room.png");

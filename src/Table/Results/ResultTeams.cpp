@@ -205,6 +205,16 @@ void ResultTeams::onLevelAnimation() {
   run(act::after(2, act::tween(0.5, static_cast<float>(from), static_cast<float>(to), show)));
 }
 
+const std::string& ResultTeams::faceShown(BANK_TEAM team) const { return faceLabels_[team]->text(); }
+
+void ResultTeams::showNewLevel() {
+  const ZZGAMERESULT& record = outcome_.record();
+  const bool passes = outcome_.bankPassesOver();
+  const BANK_TEAM team = teamOf(passes ? record.nextBankerSeat : record.bankerSeat);
+  if (team == NO_TEAM) return;
+  faceLabels_[team]->setText(countedFaceName(countUpEnd(faces_[team], passes ? record.otherFace : record.bankerFace)));
+}
+
 void ResultTeams::placeBankerMark() {
   if (bankerMark_) bankerMark_->setPosition(bankerSpot(outcome_.record().nextBankerSeat));
 }

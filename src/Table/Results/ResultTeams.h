@@ -22,9 +22,14 @@ class ResultTeams : public engine::Node {
 
   /// The side that banks next counts up to its new face.
   void onLevelAnimation();
+  /// Its new face at once, as a result shown again or after the hand has long gone shows it.
+  void showNewLevel();
   /// To the next banker: at once, or after a while and in sight.
   void placeBankerMark();
   void moveBankerMark();
+
+  /// What the team's level reads now.
+  const std::string& faceShown(BANK_TEAM team) const;
 
   static constexpr engine::Color WINNER_INK{255, 228, 0};
 

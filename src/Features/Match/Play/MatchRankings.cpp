@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/NodeFactories.h"
@@ -22,6 +24,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Records/Events/ResultEvents.h"
+#include "Records/PropIds.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -39,6 +42,15 @@ constexpr int LAST_CAPTIONED = 20;
 constexpr int RED_NAME = 11;
 
 std::vector<PKMATCHRCONFIG> currentPrizes() { return models().getRoomModel()->getCurrentRoomInfo().matchinfo.reward; }
+
+/// A prize's beans reach the purse as the match ends; the rest of it waits in the mailbox.
+bool prizeWaitsInMail(int rank) {
+  const std::vector<PKMATCHRCONFIG> prizes = currentPrizes();
+  if (rank < 1 || rank > std::ssize(prizes)) return false;
+  const PKMATCHRCONFIG& prize = prizes[rank - 1];
+  return !prize.tickets.empty() || !prize.realprops.empty() ||
+         std::ranges::any_of(prize.props, [](const ZAWARDPROPINFO& prop) { return prop.id != PropId::Beans; });
+}
 
 RefPtr<Node> playerRow(int rank, const PKMATCHPLAYDATA& player) {
   auto row = group({LIST.width, ROW_HEIGHT});
@@ -209,9 +221,11 @@ RankingMatchDialog::RankingMatchDialog() {
   place(signUp).anchor(Anchor::Bottom).at(sharing ? 850 : 667, 74);
   place(leave).anchor(Anchor::BottomLeft).at(1210, 635);
   initTipLabel(root);
-  auto reminder = place(label("提醒：请您在邮件中领取奖励", 28, REMINDER_INK)).at(667, 40).in(root);
-  buttons_ = {share, signUp, leave, reminder};
+  buttons_ = {share, signUp, leave};
   if (!sharing) buttons_.erase(buttons_.begin());
+  // Between the buttons and the band of the prizes, clear of the table's bar below.
+  if (prizeWaitsInMail(std::max(rank, 1)))
+    buttons_.push_back(place(label("提醒：请您在邮件中领取奖励", 28, REMINDER_INK)).at(667, 184).in(root));
 }
 
 void RankingMatchDialog::onEnter() {

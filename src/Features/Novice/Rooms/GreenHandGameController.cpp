@@ -191,6 +191,9 @@ void GreenHandGameController::takeReward(const GreenHandChestResult& result) {
     if (opensChest) dispatchEvent(NTF_OPEN_NEW_USER_CHEST_SCENE);
     dispatchEvent(NTF_GET_GREEN_HAND_USER_REWARD_FINISH, result.rewards);
   } else if (result.type == GreenHandChestResult::Chest) {
+    // What the chest gave is already the account's, so the purse and the bag show it as the chest opens.
+    const CHESTREWARDINFO& won = result.chest;
+    if (won.propid != 0) award({.id = won.propid, .num = won.propnum, .type = won.type, .timeleft = won.timeleft});
     dispatchEvent(NTF_CHEST_GET_REWARD);
   }
 }

@@ -122,8 +122,10 @@ void VideoCell::drawVideoItem() {
   // The outcome and the levels.
   if (bankerSide && entry_.bankerGrade >= 2)
     HandRow::addWinMark(frame, entry_.bankerGrade == 3 || entry_.roominfo.playtype == 3);
-  const std::string face = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
-  HandRow::addLevels(frame, face, face, entry_.bankerGrade > 0, ink);
+  // Each side's level stands by its names, the own side's on the left, as the replay's table shows them.
+  const std::string bankerFace = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
+  const std::string freeFace = Num::getStringByFaceBig(CARD_FACE(entry_.freeface));
+  HandRow::addLevels(frame, bankerSide ? bankerFace : freeFace, bankerSide ? freeFace : bankerFace, won, ink);
   place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
       .anchor(Anchor::BottomLeft)
       .at(10, 0)

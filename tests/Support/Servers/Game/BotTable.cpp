@@ -234,7 +234,7 @@ void BotTable::describeBoard() {
   NTFBoardInfo board;
   board.set_face_team_a(faces_[0]);
   board.set_face_team_b(faces_[1]);
-  board.set_continue_num(0);
+  board.set_continue_num(chosen_ ? seriesHands_ + (isPlaying() ? 1 : 0) : 0);
   if (!isPlaying()) {
     board.set_curr_token_type(-1);
     board.set_main_suit(-1);
@@ -428,7 +428,8 @@ void BotTable::startHand() {
   init.set_face_team_a(hand_.faces[0]);
   init.set_face_team_b(hand_.faces[1]);
   init.set_bank_seat_id(hand_.banker);
-  init.set_continue_num(0);
+  // A private room counts its hands from the first, which tells a practice room's players how far they are.
+  init.set_continue_num(chosen_ ? seriesHands_ + 1 : 0);
   tell(MsgId::NTFGameInit, init);
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     NTFDealCards cards;
@@ -771,6 +772,7 @@ bool BotTable::follow(int seat, const CardIds& cards) {
 }
 
 void BotTable::finishHand() {
+  ++seriesHands_;
   const int bankTeam = teamOf(hand_.banker);
   hand_.digOutMultiple = teamOf(hand_.winningSeat) != bankTeam ? RuleDigOut::getMultiple(largest_) : 0;
   NTFDigOut digOut;
@@ -852,7 +854,7 @@ void BotTable::finishHand() {
         .banker = hand_.banker, .faces = hand_.faces, .bankerGrade = bankerRise > 0 ? bankerRise : -defenderRise};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
       played.people[seat] = personAt(seat);
-      played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange;
+      played.moneyChanges[seat] = result.items.at(seat).moneyPlayChange - fee;
       played.scoreChanges[seat] = result.items.at(seat).scoreChange;
     }
     finished(played);

@@ -64,6 +64,7 @@ struct PlayedHand {
   /// Above 0 the bankers won and climb as many levels; else the defenders won and climb its absolute value.
   int bankerGrade = 0;
   std::array<Person, SEAT_COUNT> people;
+  /// What each purse moved by, the room's fee of the hand taken.
   std::array<std::int64_t, SEAT_COUNT> moneyChanges{};
   std::array<int, SEAT_COUNT> scoreChanges{};
 };
@@ -210,6 +211,8 @@ class BotTable {
   /// Seconds that the table has run; a seed repeats a recording's time stamps.
   double clock_ = 0;
   int handsRecorded_ = 0;
+  /// Played to their result at this table.
+  int seriesHands_ = 0;
   /// Of the hand under way, for all four seats.
   struct HandRecording {
     double handBegan = 0;

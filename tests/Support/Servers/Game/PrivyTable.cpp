@@ -2,6 +2,7 @@
 // chooses, changes and leaves, the watcher who looks on, the practice that ends after its hands, and the history.
 #include <ctime>
 
+#include "Models/Config/Faces.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Support/Servers/Game/BotTable.h"
 #include "Support/Servers/Game/GameStandIn.h"
@@ -154,15 +155,16 @@ void GameStandIn::recordPrivyHand(const PlayedHand& hand) {
   engine::ValueList users;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const Person& person = hand.people[seat];
-    users.push_back(engine::ValueMap{{"userid", person.id},
-                                     {"nick", person.nick},
-                                     {"seatid", seat},
-                                     {"ngender", person.gender},
-                                     {"avatar", ""},
-                                     {"avatarurl", ""},
-                                     {"money_chg", hand.moneyChanges[seat]},
-                                     {"score_chg", hand.scoreChanges[seat]},
-                                     {"prop_id", 0}});
+    users.push_back(
+        engine::ValueMap{{"userid", person.id},
+                         {"nick", person.nick},
+                         {"seatid", seat},
+                         {"ngender", person.gender},
+                         {"avatar", person.avatarUrl.empty() ? config::getCommonAvatarName(person.portrait) : ""},
+                         {"avatarurl", person.avatarUrl},
+                         {"money_chg", hand.moneyChanges[seat]},
+                         {"score_chg", hand.scoreChanges[seat]},
+                         {"prop_id", 0}});
   }
   account_.privyRooms.record(engine::ValueMap{{"game_id", privyRoom_.gameId()},
                                               {"ntime", static_cast<std::int64_t>(std::time(nullptr))},

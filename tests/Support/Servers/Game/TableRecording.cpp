@@ -58,7 +58,8 @@ void BotTable::keepRecording(const ZZGAMERESULT& result) {
     RecordedPlayer player{.id = userAt(seat),
                           .seat = seat,
                           .scoreChange = static_cast<int>(line.scoreChange),
-                          .moneyChange = static_cast<int>(line.moneyPlayChange)};
+                          // A tournament's hands move no beans.
+                          .moneyChange = settles ? 0 : static_cast<int>(line.moneyPlayChange)};
     // The bots use no props; the player's timed ones ran through the hand.
     if (isPlayerAt(seat)) {
       for (const HeldProp& prop : account_.player().bag) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Models/Config/Faces.h"
+#include "Models/Config/PropTable.h"
 #include "Models/Config/ShopTables.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Records/Places.h"
@@ -36,7 +37,7 @@ constexpr int UNKNOWN_MAIL = 1701, NOTHING_TO_TAKE = 1702;
 constexpr int RECHARGE_AWARD_TAKEN = 1;
 
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
-const ValueList& mails() { return mailFile().asList(); }
+constexpr int DAYS_A_PRIZE_WAITS = 7;
 constexpr int TASK_NOT_DONE = 1711;
 constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
 constexpr int COMEBACK_NOT_DUE = 1901;
@@ -151,6 +152,12 @@ std::int64_t* balanceOf(Person& player, int propId) {
   if (propId == PropId::Beans) return &player.beans;
   if (propId == PropId::Coins) return &player.coins;
   return nullptr;
+}
+
+/// A room of the list, or the tournament's own.
+const Value& listingOf(int roomId) {
+  const Value& tournamentRoom = sharedReply("tournament")["roominfo"];
+  return tournamentRoom["roomid"].asInt() == roomId ? tournamentRoom : roomWithId(roomId);
 }
 
 }  // namespace
@@ -466,6 +473,8 @@ void Backend::sellItem(Work& work) {
     Value bought{{"propid", propId}, {"type", 1}, {"propnum", pack * count}};
     if (isTimedProp(propId)) bought = {{"propid", propId}, {"type", 2}, {"propnum", pack * count}, {"timeleft", held}};
     work.variables["$bought"] = ValueList{bought};
+    work.variables["$membership_package"] = ValueList{};
+    work.variables["$renewal_gifts"] = ValueList{};
     work.variables["$membership"] = ValueMap{};
   }
 }
@@ -553,13 +562,24 @@ void Backend::sellMembership(Work& work, int propId, int count) {
   const bool year = propId == PropId::YearVip;
   const Value& config = membershipConfig();
   Membership bought;
+  // The first card brings the gift pack that the purchase dialog promises, each later one the renewal's gift.
+  const bool first = !account_.player().membership.bought;
+  const std::string productId = work.call["productid"];
+  const ValueList gifts = config[first ? "firstbuyreward" : "renewalfee"][productId].asList();
+  ValueList given;
   account_.change([&](Person& player) {
+    for (const Value& gift : gifts) {
+      const int id = gift["propid"].asInt();
+      const int num = gift["propnum"].asInt();
+      id == PropId::Beans ? void(player.beans += num) : void(stock(player, id, num));
+      given.push_back(first ? Value{{"propid", id}, {"propnum", num}} : Value{{"propid", id}, {"num", num}});
+    }
     Membership& membership = player.membership;
     const bool yearRuns = membership.type == 1;
     membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
                                        : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
     membership.level = levelOf(membership.growth);
-    const int months = year ? 12 : work.call["productid"] == "pm_vip_halfyear" ? 6 : 1;
+    const int months = year ? 12 : productId == "pm_vip_halfyear" ? 6 : 1;
     membership.end = monthsAfter(membership.end, count * months, today());
     if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
@@ -568,6 +588,8 @@ void Backend::sellMembership(Work& work, int propId, int count) {
     bought = membership;
   });
   work.variables["$bought"] = ValueList{};
+  work.variables["$membership_package"] = first ? given : ValueList{};
+  work.variables["$renewal_gifts"] = first ? ValueList{} : given;
   work.variables["$membership"] = vipInfoOf(bought);
 }
 
@@ -635,6 +657,43 @@ void Backend::describeTrialPrivileges(Work& work) {
   work.variables["$trial_privileges"] = privileges;
 }
 
+Value Backend::allMails() const {
+  const Value& tournament = sharedReply("tournament");
+  const ValueList& prizes = tournament["reward"].asList();
+  ValueList all;
+  for (const PlayedMatch& played : account_.player().matches) {
+    if (played.rank < 1 || played.rank > std::ssize(prizes)) continue;
+    ValueList attach;
+    for (const Value& item : prizes[played.rank - 1].asList()) {
+      const int id = item["id"].asInt();
+      if (id == PropId::Beans) continue;  // paid as the match ends
+      attach.push_back(ValueMap{{"propid", id},
+                                {"num", item["num"]},
+                                {"type", item["type"]},
+                                {"timeleft", 0},
+                                {"iconeurl", ""},
+                                {"name", config::getPropName(id)},
+                                {"content", config::getPropName(id)}});
+    }
+    if (attach.empty()) continue;
+    all.push_back(ValueMap{
+        {"id", fmt::format("match{}", played.endedAt)},
+        {"status", 0},
+        {"title", "比赛奖励"},
+        {"hasattach", 1},
+        {"fromid", 0},
+        {"senddate", dateOf(played.endedAt)},
+        {"outdate", dateOf(played.endedAt + DAYS_A_PRIZE_WAITS * 24 * 3600)},
+        {"type", 0},
+        {"content", fmt::format("恭喜您在{}中获得第{}名，这是您的奖励。", tournament["title"].asString(), played.rank)},
+        {"extra", ""},
+        {"btntxt", ""},
+        {"attach", attach}});
+  }
+  for (const Value& mail : mailFile().asList()) all.push_back(mail);
+  return all;
+}
+
 /// A mail as the player's actions have left it.
 Value Backend::mailNow(const Value& mail) const {
   ValueMap now(mail.asMap());
@@ -647,8 +706,9 @@ Value Backend::mailNow(const Value& mail) const {
 
 void Backend::countMail(Work& work) {
   int unread = 0;
-  for (const Value& mail : mails()) unread += mailNow(mail)["status"].asInt() == 0;
-  work.variables["$mail_total"] = static_cast<int>(mails().size());
+  const Value mails = allMails();
+  for (const Value& mail : mails.asList()) unread += mailNow(mail)["status"].asInt() == 0;
+  work.variables["$mail_total"] = static_cast<int>(mails.asList().size());
   work.variables["$mail_unread"] = unread;
 }
 
@@ -656,7 +716,8 @@ void Backend::countMail(Work& work) {
 void Backend::listMail(Work& work) {
   countMail(work);
   ValueList listed;
-  for (const Value& mail : mails()) {
+  const Value mails = allMails();
+  for (const Value& mail : mails.asList()) {
     ValueMap row(mailNow(mail).asMap());
     for (const char* detail : {"type", "content", "attach", "extra", "btntxt"}) row.erase(detail);
     listed.push_back(row);
@@ -665,7 +726,8 @@ void Backend::listMail(Work& work) {
 }
 
 void Backend::showMail(Work& work) {
-  const Value& mail = findIn(mailFile(), "id", Value(work.call["mailid"]));
+  const Value mails = allMails();
+  const Value& mail = findIn(mails, "id", Value(work.call["mailid"]));
   if (mail.isNull()) return work.refuse(UNKNOWN_MAIL, "邮件不存在");
   mailRead_.insert(mail["id"].asString());
   work.keys = ValueMap(mailNow(mail).asMap());
@@ -674,7 +736,8 @@ void Backend::showMail(Work& work) {
 
 /// Once only: the beans and coins of a mail go to the player's purse.
 void Backend::takeAttachments(Work& work) {
-  const Value& mail = findIn(mailFile(), "id", Value(work.call["mailid"]));
+  const Value mails = allMails();
+  const Value& mail = findIn(mails, "id", Value(work.call["mailid"]));
   if (mail.isNull()) return work.refuse(UNKNOWN_MAIL, "邮件不存在");
   const std::string id = mail["id"].asString();
   if (mail["attach"].asList().empty() || attachmentsTaken_.contains(id)) {
@@ -682,8 +745,14 @@ void Backend::takeAttachments(Work& work) {
   }
   attachmentsTaken_.insert(id);
   account_.change([&](Person& player) {
-    for (const Value& prize : mail["attach"].asList())
-      if (std::int64_t* const balance = balanceOf(player, prize["propid"].asInt())) *balance += prize["num"].asInt64();
+    for (const Value& prize : mail["attach"].asList()) {
+      const int id = prize["propid"].asInt();
+      if (std::int64_t* const balance = balanceOf(player, id)) {
+        *balance += prize["num"].asInt64();
+      } else {
+        stock(player, id, prize["num"].asInt());
+      }
+    }
   });
   work.variables["$mail_attach"] = mail["attach"];
 }
@@ -991,7 +1060,7 @@ Value Backend::replayEntry(const Recording& recording) const {
                            {"$bankerseat", recording.bankerSeat},
                            {"$currcnt", recording.handNumber},
                            {"$tableid", recording.tableId},
-                           {"$listing", roomWithId(recording.roomId)},
+                           {"$listing", listingOf(recording.roomId)},
                            {"$players", players}};
   return fillIn(operation["recorded"], variables);
 }

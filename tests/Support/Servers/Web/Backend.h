@@ -160,6 +160,8 @@ class Backend {
   engine::Value replayEntry(const Recording& recording) const;
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
+  /// The prizes of the matches that the purse does not take at once, a mail a match, then the mails of the file.
+  engine::Value allMails() const;
 
   Account& account_;
   engine::ValueMap constants_;
