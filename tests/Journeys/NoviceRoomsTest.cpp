@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Features/Novice/Table/GreenHandResultLayer.h"
+#include "Features/Rewards/Chests/ChestLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
 #include "Models/LocalStorageModel.h"
@@ -19,6 +20,7 @@
 #include "Records/Events/TableEvents.h"
 #include "Support/CardNotation.h"
 #include "Support/EventLog.h"
+#include "UI/Buttons/TintButton.h"
 
 using namespace support;
 using testing::IsEmpty;
@@ -31,6 +33,7 @@ constexpr char START[] = "开始游戏";
 constexpr char ARROW[] = "icon/icon_yellow_arrow.png";
 constexpr char CLASSIC[] = "button/btn_classic_play_type.png";
 constexpr char CHEST_BOX[] = "chest/icon_chest_small_box.png";
+constexpr char CHEST_PROMPT[] = "选择一个礼包抽取奖励";
 constexpr char ESCAPE_TEXT[] = "该场次游戏中无法退出";
 
 /// Every card of the decks, less those given.
@@ -90,6 +93,18 @@ class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<eng
               list(), [&](const Sight& sight) { return sight.isText && sight.name.starts_with(beginning); });
         },
         beginning);
+  }
+
+  /// Waits for the hand's result; the hand that earns the chest shows the chest first, which is opened and left.
+  void untilResultPastTheChest() {
+    until([&] { return shows("继 续") || shows(CHEST_PROMPT); }, "the result or the chest");
+    if (!shows(CHEST_PROMPT)) return;
+    EXPECT_FALSE(shows("继 续")) << "the result under the chest";
+    wait(1);
+    tap(top<ChestLayer>()->closedChests().front());
+    until("chest/txt_win_prize.png");
+    tap("common/btn_arrow_back.png");
+    until("继 续");
   }
 
   void expectTheGameServerHeardNoHand() const {
@@ -160,11 +175,14 @@ TEST_P(NoviceRooms, ANewPlayerPlaysWholeHandsAndEachBringsItsReward) {
     EXPECT_THAT(common, IsEmpty()) << next;
     playing = opponents();
     player->playHand();
-    until("继 续");
+    untilResultPastTheChest();
     wait(3);
   }
-  EXPECT_THAT(webServer.calls("/rookie/reward"), SizeIs(3));
-  EXPECT_EQ(webServer.calls("/rookie/reward").back()["num"], "3");
+  // The chest's pick asks for a reward of its own.
+  std::vector<WebCall> handRewards = webServer.calls("/rookie/reward");
+  std::erase_if(handRewards, [](const WebCall& call) { return call["type"] != "1"; });
+  EXPECT_THAT(handRewards, SizeIs(3));
+  EXPECT_EQ(handRewards.back()["num"], "3");
   EXPECT_THAT(chest.take(), testing::ElementsAre("NTF_OPEN_NEW_USER_CHEST_SCENE")) << "at the third hand";
   expectTheGameServerHeardNoHand();
 }

@@ -95,13 +95,15 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     std::string multiple;
     CardIds bottom;
     int points;
+    /// The tip of the suit led in the trick.
+    bool leadTip;
     bool operator==(const Step&) const = default;
     friend void PrintTo(const Step& at, std::ostream* out) {
       for (const CardIds& cards : at.hands) *out << support::cardText(cards) << " | ";
       *out << "on the table ";
       for (const CardIds& cards : at.played) *out << support::cardText(cards) << " | ";
       *out << "trump " << at.trump << " " << at.multiple << " bottom " << support::cardText(at.bottom) << " points "
-           << at.points;
+           << at.points << (at.leadTip ? " lead tip" : "");
     }
   };
   static CardIds shownIds(const CardSet& row) {
@@ -131,6 +133,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     shown.played = onTheTable();
     for (const support::Sight& sight : list())
       if (sight.isText && sight.name.starts_with("倍数")) shown.multiple = sight.name;
+    shown.leadTip = shows("本轮出");
     return shown;
   }
 
@@ -192,7 +195,10 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     const int at = video().getCurNum();
     if (at > begun && !played.contains(at)) played.emplace(at, shownNow());
     // A failed throw shows its attempt for a moment: the trick is noted as it stands when the next frame comes.
-    if (firstPass && played.contains(at)) played.at(at).played = onTheTable();
+    if (firstPass && played.contains(at)) {
+      played.at(at).played = onTheTable();
+      played.at(at).leadTip = shows("本轮出");
+    }
     if (!beforeALead()) return;
     const int trick = leadsBefore(video().getCurNum());
     if (checked.contains(trick) || !serverHands_.contains(trick)) return;

@@ -1,4 +1,6 @@
 // Leaving a table for a side game, and then sitting at a table of another kind.
+#include <set>
+
 #include "Game/Online/Flow/OnlineOneSetGame.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/SideGames/AttachedGameModel.h"
@@ -35,6 +37,27 @@ TEST_F(SideGameFromTheTable, TheNextTableHasAHandFlowOfItsOwnRoom) {
   ASSERT_TRUE(channel);
   EXPECT_TRUE(dynamic_cast<OnlineOneSetGame*>(channel->getOnlineGame()));
   EXPECT_EQ(hand().getPokerSet(), card::kOneDeck);
+}
+
+// The stand-in's games are offered each by its own picture.
+TEST_F(SideGameFromTheTable, TheLeaveDialogShowsEachGameByItsOwnPicture) {
+  webServer.amend("/onlinevars/check", {{"data", SMALL_GAMES_ON}});
+  sitDown(CLASSIC);
+  models().getUserModel()->setMyCardAge(9);
+  until([] { return models().getAttachedGameModel()->getAttachedGameList().size() == 2; }, "the games on offer");
+  back();
+  until("温馨提示");
+  // The pictures come from the web server, kept in the cache under names of their own addresses.
+  const auto fetched = [this] {
+    std::set<std::string> pictures;
+    for (const support::Sight& sight : list())
+      if (!sight.isText && sight.name.find("/cache/") != std::string::npos) pictures.insert(sight.name);
+    return pictures;
+  };
+  until([&] { return fetched().size() == 2; }, "a picture of each game");
+  wait(1);
+  gallery("leave-dialog-games");
+  EXPECT_FALSE(shows("button/btn_attached_game.png")) << "no placeholder";
 }
 
 }  // namespace

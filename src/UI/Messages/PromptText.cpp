@@ -24,6 +24,9 @@ class PromptTextSprite : public Node {
     label_ = place(label("", 30)).in(this);
   }
 
+  /// Where it was asked to stand, before it stepped aside.
+  float wantedY = 0;
+
   void Prompt(std::string_view text, int seconds) {
     constexpr float PADDING = 32, WIDEST = 1100;
     place(label_).wrapped(Label::measure(text, 30) > WIDEST ? WIDEST : 0, Align::Center);
@@ -58,16 +61,36 @@ const BoxDialog* topDialog(const Node* node) {
   return nullptr;
 }
 
-/// A toast on the screen stands clear of an open dialog's box, above it or else below it, where there is room.
-float clearOfDialogs(const Node* scene, float y) {
-  const BoxDialog* dialog = topDialog(scene);
-  if (!dialog) return y;
-  const Rect box = dialog->container()->worldBox();
+/// A toast stands clear of the box, above it or else below it, where there is room.
+float clearOf(const Rect& box, float y) {
   const float half = TOAST_HALF_HEIGHT * fitScale(), gap = DIALOG_GAP * fitScale();
   if (y + half < box.y || y - half > box.top()) return y;
   if (box.top() + gap + 2 * half <= device().height) return box.top() + gap + half;
   if (box.y - gap - 2 * half >= 0) return box.y - gap - half;
   return y;
+}
+
+/// Where the banner stands once it has dropped in, while it is shown.
+std::optional<Rect> bannerBox() {
+  const PromptTextLayer* banner = PromptTextLayer::getInstance();
+  if (!banner->parent() || banner->children().empty()) return {};
+  const Size band = banner->children().front()->size();
+  const Size size{band.width * fitScale(), band.height * fitScale()};
+  return Rect(device().center.x - size.width / 2, device().center.y - size.height / 2, size.width, size.height);
+}
+
+/// A toast on the screen stands clear of the banner and of an open dialog's box.
+float clearOfDialogs(const Node* scene, float y) {
+  if (const std::optional<Rect> banner = bannerBox()) y = clearOf(*banner, y);
+  const BoxDialog* dialog = topDialog(scene);
+  return dialog ? clearOf(dialog->container()->worldBox(), y) : y;
+}
+
+/// The toast shown on the screen steps aside for what came after it.
+void replaceToast() {
+  Node* scene = director().scene();
+  auto* prompt = scene ? scene->childWithTag<PromptTextSprite>(PromptTextSprite::TAG) : nullptr;
+  if (prompt && prompt->isVisible()) prompt->setY(clearOfDialogs(scene, prompt->wantedY));
 }
 
 }  // namespace
@@ -81,6 +104,7 @@ void PromptText(Node* parent, float y, std::optional<std::string_view> text, int
   auto* prompt = parent->childWithTag<PromptTextSprite>(PromptTextSprite::TAG);
   if (!prompt) prompt = place(create<PromptTextSprite>()).at(x, y).in(parent);
   if (!text) return prompt->Hide();
+  prompt->wantedY = y;
   prompt->setY(parent == director().scene() ? clearOfDialogs(parent, y) : y);
   prompt->Prompt(*text, seconds);
 }
@@ -102,6 +126,7 @@ void PromptTextLayer::show(Node* parent, std::string text, int seconds, TIP_TYPE
   place(band).scale(0.5).cascading().centeredIn(this, {0, 100});
   band->run(act::sequence(act::spawn(act::moveBy(0.2, {0, -100}), act::eased(ease::out(10), act::scaleTo(0.2, 1))),
                           act::delay(seconds), act::fadeOut(0.2), [this] { hide(); }));
+  replaceToast();
 }
 
 void PromptTextLayer::hide() {

@@ -8,6 +8,7 @@
 #include "Models/AppModel.h"
 #include "Models/SideGames/GuessCardsModel.h"
 #include "Platform/Engine/Views.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Support/EventLog.h"
@@ -145,3 +146,28 @@ TEST_F(Strip, TheNextTableFindsTheStripClosedThoughItWasLeftOpenOrClosing) {
 }
 
 }  // namespace
+
+TEST_F(Strip, ItGivesWayToThePlayersTurnInTheHandButNotToOthersTurnsOrTheReadyButton) {
+  models().getGuessCardsModel()->updateData({{.type = 1, .name = "一对王", .nums = {100}, .totallist = {1}, .mul = 10}},
+                                            {});
+  GuessCardsLayer* strip = GuessCardsLayer::getInstance();
+  struct Case {
+    ZZOPTIONS options;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {{{PROCESS::Joined, 15, ViewSeat::Self}, {OPTION_TYPE::Ready}}, true},
+      {{{PROCESS::Lead, 20, ViewSeat::Right}, {}}, true},
+      {{{PROCESS::Follow, 15, ViewSeat::Self}, {}}, true},
+      {{{PROCESS::Main, 10, ViewSeat::Self}, {OPTION_TYPE::Main}}, false},
+      {{{PROCESS::Lead, 20, ViewSeat::Self}, {OPTION_TYPE::LeadHint, OPTION_TYPE::Lead}}, false},
+  };
+  for (const Case& one : cases) {
+    if (!strip->isOpen()) dispatchEvent(NTF_GUESS_CARDS_BEGIN);
+    wait(0.3);
+    ASSERT_TRUE(strip->isOpen());
+    dispatchEvent(NTF_OPTIONS, one.options);
+    wait(0.5);
+    EXPECT_EQ(strip->isOpen(), one.staysOpen) << static_cast<int>(one.options.process.process);
+  }
+}

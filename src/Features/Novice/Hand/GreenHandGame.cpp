@@ -1,5 +1,7 @@
 #include "Features/Novice/Hand/GreenHandGame.h"
 
+#include <utility>
+
 #include "Features/Novice/Hand/NoviceDeal.h"
 #include "Models/AppModel.h"
 #include "Models/Config/ComputerPlayers.h"
@@ -85,6 +87,8 @@ bool GreenHandGame::isRunning() const {
 void GreenHandGame::onReady() {
   if (isRunning()) return engine::log("GreenHandGame::onReady >>> a hand is under way");
   game().setProcess(PROCESS::Ready);
+  // The table has been cleared of the last hand: its marks do not pass to the newcomers.
+  if (std::exchange(seatsOwed_, false)) showNewcomers();
   setSeatState(USER_STATE::Ready);
   tickOnce(&GreenHandGame::delayGameStart, this, kReadyPause);
 }
@@ -277,7 +281,9 @@ void GreenHandGame::onResult(ZZGAMERESULT& result) {
     item.userName = users->getDisplayedInfo(item.userId).name;
   }
   doTrusteeship(false);
-  // The last trick is still in sight: the newcomers' ready marks would stand over its cards.
+  // Three new computer players take the next hand. The table shows them as it is got ready: until then the last
+  // trick, the bottom and the result belong to those who played them.
+  seatsOwed_ = true;
   updateSeats(false);
   dispatchEvent(EVT_GET_GREEN_HAND_REWARD,
                 {GreenHandRewardRequest::Played, models().getGreenHandModel()->getGreenHandConfig().games + 1});
@@ -314,9 +320,13 @@ void GreenHandGame::showOthersRoleInfo(bool showReady) {
   }
   for (int seat = 1; seat < SEAT_COUNT; ++seat) {
     const ZZSEAT place{localViewSeat(seat), others_[seat - 1]};
-    dispatchEvent(NTF_ROLE_SEAT, place);
+    if (!seatsOwed_) dispatchEvent(NTF_ROLE_SEAT, place);
     table->updateUserSeated(place.userId, seat);
     table->updateUser(place.userId, USER_STATE::Ready);
     if (showReady) dispatchEvent(NTF_SEAT_STATUS, place);
   }
+}
+
+void GreenHandGame::showNewcomers() const {
+  for (int seat = 1; seat < SEAT_COUNT; ++seat) dispatchEvent(NTF_ROLE_SEAT, {localViewSeat(seat), others_[seat - 1]});
 }

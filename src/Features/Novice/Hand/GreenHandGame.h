@@ -47,6 +47,8 @@ class GreenHandGame : public engine::Object, public Game, public EventWrapper, p
   /// Three new computer players sit down, shown as ready or not.
   void updateSeats(bool showReady = true);
   void showOthersRoleInfo(bool showReady);
+  /// Tells the table of the computer players seated at the last result.
+  void showNewcomers() const;
   void setSeatState(USER_STATE state) const;
 
   std::unique_ptr<ComputerPlayer> computer_;
@@ -59,4 +61,6 @@ class GreenHandGame : public engine::Object, public Game, public EventWrapper, p
   bool deckLocked_ = false;
   /// The frying room gives the last call no buttons and a clock of its own.
   bool frying_ = false;
+  /// A hand has ended: the computer players seated for the next one are not yet on the table.
+  bool seatsOwed_ = false;
 };

@@ -15,6 +15,7 @@
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Records/Events/RewardEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "UI/WebRequest.h"
 
@@ -60,6 +61,12 @@ void award(const ZAWARDPROPINFO& item) {
     default:
       engine::log("GreenHandGameController >>> reward of unknown type skipped, id={}, type={}", item.id, item.type);
   }
+}
+
+/// Whether the answer brings the reward that was asked for: a chest's names the one chest won.
+bool answers(int asked, const GreenHandChestResult& result) {
+  if (result.type != asked) return false;
+  return asked != GreenHandChestResult::Chest || result.chest.propid > 0;
 }
 
 void endCourse() {
@@ -171,7 +178,12 @@ void GreenHandGameController::onGetGreenHandReward(const GreenHandRewardRequest&
                                      endCourse();
                                    }};
   webManager().doGetGreenHandPresent(
-      reward.type, reward.num, request(options, [this](const GreenHandChestResult& result) { takeReward(result); }));
+      reward.type, reward.num, request(options, [this, asked = reward.type](const GreenHandChestResult& result) {
+        if (answers(asked, result)) return takeReward(result);
+        engine::log("GreenHandGameController >>> reward of type {} answered by type {}", asked, result.type);
+        // The chest that was picked stays to be picked again, or left.
+        if (asked == GreenHandRewardRequest::Chest) dispatchEvent(NTF_OPEN_CHEST_FAILED);
+      }));
 }
 
 void GreenHandGameController::takeReward(const GreenHandChestResult& result) {

@@ -91,6 +91,8 @@ PKROOM VideoGameLayer::currentRoom() const { return video().getCurPlayBack().roo
 
 void VideoGameLayer::onGameStart() {
   RoomTableLayer::onGameStart();
+  // A hand played again begins with no suit led.
+  gameTip_->setCurPlaySuiVisible(false);
   deck_->setVisible(false);
   bottomCardsPanel_->clear();
 }
@@ -190,6 +192,8 @@ void VideoGameLayer::onVideoStep(const VideoSteps& steps) {
   // Played forward, the count names the frame about to come: the table stands as it did at the step before it.
   const int step = video().isRollback() ? steps.curnum : steps.curnum - 1;
   if (step < 0 || ledBefore(step)) return;
+  // Before the first lead no suit has been led.
+  if (video().isRollback()) gameTip_->setCurPlaySuiVisible(false);
   if (!video().isRollback()) {
     auto& rows = declaredAt_[step];
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -262,6 +266,7 @@ void VideoGameLayer::restart() {
   facePanel_->clear();
   facePanel_->clearFaces();
   RoomTableLayer::restart();
+  gameTip_->setCurPlaySuiVisible(false);
   deck_->setVisible(false);
   bottomCardsPanel_->clear();
   multipleLabel_->setText("倍数：x1");

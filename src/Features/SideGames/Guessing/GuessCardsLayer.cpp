@@ -17,6 +17,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
+#include "Records/HandSteps.h"
 #include "Records/PropIds.h"
 #include "Table/Widgets/Tips/Row.h"
 #include "UI/Buttons/LabelButton.h"
@@ -138,6 +139,14 @@ void GuessCardsLayer::onEnter() {
     if (gamesButton_) gamesButton_->update(sprite("button/btn_tri_white_up.png"));
   });
   addEventListener(NTF_GUESS_CARDS_WIN, &GuessCardsLayer::playWin);
+  addEventListener(NTF_OPTIONS, &GuessCardsLayer::onOptions);
+}
+
+void GuessCardsLayer::onOptions(const ZZOPTIONS& options) {
+  // The strip lies over the hand: when the player's turn in the hand comes, the hand is his to see.
+  const ZZPROCESS& step = options.process;
+  const bool ownTurn = step.seatId == ViewSeat::Self && step.process > PROCESS::Ready && !options.options.empty();
+  if (ownTurn && isOpen() && !hasActions()) hideGuessCardView();
 }
 
 void GuessCardsLayer::onExit() {

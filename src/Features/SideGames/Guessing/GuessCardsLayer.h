@@ -58,6 +58,7 @@ class GuessCardsLayer : public engine::Node, public EventWrapper {
   void onStakeChosen(int stake);
   void onAnswer(int result);
   void onHandEnd();
+  void onOptions(const struct ZZOPTIONS& options);
   void onGuessOpened();
   void playWin();
   void tip(const std::string& text, const std::string& buttonText, std::function<void()> action);

@@ -30,6 +30,7 @@ class Role : public engine::Node, public EventWrapper {
 
   /// 0 empties the seat.
   void setUserId(std::uint64_t userId);
+  std::uint64_t userId() const { return userId_; }
   void updateView(const ZZDISPLAYEDINFO& profile);
   /// The ready mark, or the sit-down button of an empty seat in a private room.
   void updateSeatStatus();

@@ -1,0 +1,51 @@
+// The toast and the banner over the home at each screen size: the banner drops to the middle of the screen, and a
+// toast shown with it stands clear of it, whichever came first.
+#include <gmock/gmock.h>
+
+#include "Core/AppView.h"
+#include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Support/Harness/GameTest.h"
+#include "UI/Messages/PromptText.h"
+
+namespace {
+
+constexpr char BANNER[] = "您的充值已经到账，感谢购买。";
+constexpr char TOAST[] = "订单处理中，请稍候";
+
+class MessagesLook : public support::GameTest, public testing::WithParamInterface<engine::Size> {
+ protected:
+  void SetUp() override { launchToHome({.size = GetParam()}); }
+
+  static engine::Rect band() { return PromptTextLayer::getInstance()->children().front()->worldBox(); }
+
+  void expectApart(std::string_view order) {
+    ASSERT_TRUE(shows(BANNER)) << order;
+    ASSERT_TRUE(shows(TOAST)) << order;
+    EXPECT_FALSE(band().intersects(find(TOAST)->box)) << order << ": the toast over the banner";
+    EXPECT_NEAR(band().center().x, device().width / 2, 1) << order << ": the banner is centred";
+    const engine::Rect screen{{0, 0}, {device().width, device().height}};
+    EXPECT_TRUE(screen.contains(band().center()) && screen.contains(find(TOAST)->box.center())) << order;
+  }
+};
+
+TEST_P(MessagesLook, AToastAndTheBannerShownTogetherStandApart) {
+  PromptTextLayer::getInstance()->show(engine::director().scene(), BANNER, 3);
+  wait(0.2f);
+  toast(TOAST);
+  wait(0.5f);
+  gallery("messages-banner-then-toast");
+  expectApart("banner first");
+  wait(4);
+
+  toast(TOAST);
+  wait(0.2f);
+  PromptTextLayer::getInstance()->show(engine::director().scene(), BANNER, 3);
+  wait(0.5f);
+  gallery("messages-toast-then-banner");
+  expectApart("toast first");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MessagesLook, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace
