@@ -256,6 +256,22 @@ TEST_P(PrivyTable, AShortCutWhileSeatedShowsTheRoomAsTheServerHasItAndTheReadyBu
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
 }
 
+// A room that is gone by the time the connection is back is told, and the player goes to the private-room hall.
+TEST_P(PrivyTable, ARoomGoneAfterAShortCutIsToldAndLeadsToTheHall) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  until("准 备");
+  gameServer.refuse(MsgId::REQPrivyJoinGame, 4);
+  gameServer.cut();
+  until("进入私人房间失败，重新输入房间号试试吧。");
+  wait(0.5);
+  gallery("privy_room_gone");
+  tap("确 认");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Privy);
+}
+
 // Without the game server the ready button says so and leads to the private-room hall.
 TEST_P(PrivyTable, TheReadyButtonWithoutTheGameServerLeadsToTheHall) {
   createRoom();
