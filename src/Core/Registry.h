@@ -141,6 +141,9 @@ struct RoomRow {
   bool quickStartAfterRelief = true;
   /// What a login that finds the player still seated at one of its tables does to take him back there; empty: nothing.
   std::function<void()> backAfterLogin;
+  /// What a new login after a lost connection does at one of its tables when no hand was at stake, to show the room
+  /// as the server has it now; empty: the table is given up.
+  std::function<void()> backAfterReconnect;
   /// Whether one of its rooms is played for practice, so that no prop's time runs at its tables. Empty: none is.
   std::function<bool(const PKROOM&)> practice;
   /// While one of its rooms is the current room, the reward offers neither show nor count down.

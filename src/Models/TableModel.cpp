@@ -65,6 +65,8 @@ void TableModel::updateUser(std::uint64_t userId, USER_STATE state) {
 void TableModel::updateUserSeated(std::uint64_t userId, int realSeat) {
   engine::log("TableModel::updateUserSeated >>> [userid={}, realseat={}]", userId, realSeat);
   if (isSeat(realSeat) && userId != 0) {
+    // One user sits in one seat: a seat taken is the one held before left.
+    freeSeat(userId);
     seatUsers_[realSeat] = userId;
     if (!inTable(userId)) engine::log("TableModel::updateUserSeated >>> use not existed, added as seated");
     userStates_[userId] = USER_STATE::Seated;

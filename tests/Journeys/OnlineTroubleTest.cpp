@@ -6,6 +6,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -331,6 +332,54 @@ TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {
   const auto cue = find("common/icon_scroll_side.png");
   ASSERT_TRUE(cue);
   EXPECT_GT(cue->box.x, find("超级表情")->box.right());
+}
+
+// The connection may drop after the bottom has been counted and before the result has come: the hand is still at
+// stake, so the table comes back with it, and the result shows the beans and levels that the server settled.
+TEST_F(TroubleTest, ACutBetweenTheBottomsCountAndTheResultStillBringsTheResult) {
+  sitDown(CLASSIC);
+  tap("准 备");
+  gameServer.cutAfter(MsgId::NTFDigOut);
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  until([&] { return !gameServer.requests(MsgId::REQRejoinGame).empty(); }, "the rejoin");
+  until("继 续");
+  wait(2);  // the result comes in
+  const support::Person settled = account.player();
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, settled.beans) << "the beans that the hand left";
+  const ZZGAMERESULT result = hand().getGameResult();
+  ASSERT_EQ(result.items.size(), 4u);
+  EXPECT_EQ(result.items.at(0).userId, settled.id) << "the own row first";
+  EXPECT_EQ(settled.score - support::PLAYER.score, result.items.at(0).scoreChange) << "the score that it moved";
+  EXPECT_NE(result.bankerLost, -1) << "the levels that the hand settled";
+  gallery("online-result-after-a-cut");
+  tap("继 续");
+  player->playUntil([&] { return gameServer.handsFinished() == 2; }, "the next hand's end");
+}
+
+// An answer that comes after its wait gave up still seats the player, and the message that it had not come goes.
+TEST_F(TroubleTest, ATableFoundAfterTheWaitGaveUpSeatsThePlayerWithoutTheMessageOfABadNetwork) {
+  launchLoggedIn();
+  gameServer.answerLate(MsgId::REQMatchTable, 20);
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("哎呀，网络实在太差啦，多试几次吧！", 20);
+  until([&] { return gameServer.isSeated(); }, "the late table", 10);
+  until("准 备");
+  wait(1);
+  EXPECT_FALSE(shows("哎呀，网络实在太差啦，多试几次吧！")) << "seated under a message that said it failed";
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  player.emplace(*this);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "a hand at that table");
+}
+
+// A game server that is slow to answer a login, but answers, is logged in to at the first attempt.
+TEST_F(TroubleTest, ALoginAnsweredAfterTwelveSecondsSucceeds) {
+  gameServer.answerLate(MsgId::REQUserLogin, 12, 5);
+  launchLoggedIn();
+  EXPECT_EQ(gameServer.line().connections(), 1) << "the first attempt was given up";
+  EXPECT_TRUE(gameServer.isLoggedIn());
+  EXPECT_FALSE(shows("你目前的网络状况令人堪忧，请重新登录试试吧"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // The private table by taps: a seat chosen and changed, a hand played and the next one begun.
 #include "Core/Bridge/PlatformFunction.h"
+#include "Features/Privy/PrivyController.h"
 #include "Features/Privy/PrivyLink.h"
 #include "Features/Privy/Table/FriendPanel.h"
 #include "Features/Privy/Table/PracticeTotalResultDialog.h"
@@ -228,6 +229,88 @@ TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
   EXPECT_EQ(webServer.calls("/privy/jointable").back()["privytableid"], "-65535");
   EXPECT_EQ(gameServer.privyRoom(), number);
   EXPECT_EQ(models().getPrivyModel()->getPrivyId(), number);
+}
+
+// A short cut while seated: meanwhile the bot who waited leaves and the watcher sits down in its seat. The table comes
+// back as the server has it, and the ready button starts the hand.
+TEST_P(PrivyTable, AShortCutWhileSeatedShowsTheRoomAsTheServerHasItAndTheReadyButtonWorks) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  until("准 备");
+  const int seat = mySeat();
+  const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+  gameServer.cut();
+  gameServer.watcherTakesTheWaitingSeat();
+  until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+  until("准 备");
+  wait(1);
+  const TableModel& table = *models().getTableModel();
+  EXPECT_EQ(mySeat(), seat);
+  EXPECT_EQ(table.getUserInRealSeat(support::BotTable::WAITING_BOT_SEAT), support::WATCHER.id);
+  EXPECT_FALSE(table.inTable(support::BOTS[0].id));
+  EXPECT_FALSE(shows(support::BOTS[0].nick)) << "the player who left";
+  EXPECT_TRUE(shows(support::WATCHER.nick)) << "the one who sat down";
+  gallery("privy_table_after_a_cut");
+  tap("准 备");
+  until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
+}
+
+// A room that is gone by the time the connection is back is told, and the player goes to the private-room hall.
+TEST_P(PrivyTable, ARoomGoneAfterAShortCutIsToldAndLeadsToTheHall) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  until("准 备");
+  gameServer.refuse(MsgId::REQPrivyJoinGame, 4);
+  gameServer.cut();
+  until("进入私人房间失败，重新输入房间号试试吧。");
+  wait(0.5);
+  gallery("privy_room_gone");
+  tap("确 认");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Privy);
+}
+
+// Without the game server the ready button says so and leads to the private-room hall.
+TEST_P(PrivyTable, TheReadyButtonWithoutTheGameServerLeadsToTheHall) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  until("准 备");
+  models().getOnlineModel()->destoryOnlineGame();
+  tap("准 备");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  EXPECT_EQ(models().getRoomType(), ROOMTYPE::Privy);
+  until("进入私人房间失败，重新输入房间号试试吧。");
+}
+
+// A server may tell a change of seats by the sit-down alone: the player still sits in one seat only.
+TEST_P(PrivyTable, ASeatChangeToldBySitDownAloneShowsThePlayerOnce) {
+  createRoom();
+  gameServer.exchangeBySitDownAlone = true;
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  wait(1);
+  const auto drawn = [this] {
+    return std::ranges::count_if(list(),
+                                 [](const support::Sight& sight) { return sight.name == support::PLAYER.nick; });
+  };
+  const auto seatsHeld = [] {
+    const TableModel& table = *models().getTableModel();
+    int held = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) held += table.getUserInRealSeat(seat) == support::PLAYER.id;
+    return held;
+  };
+  const auto once = drawn();
+  const int first = mySeat();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([&] { return gameServer.requests(MsgId::REQPrivyExchangeSeat).size() == 1; }, "the change of seats");
+  until([&] { return mySeat() != first; }, "the other seat");
+  wait(1);
+  EXPECT_EQ(seatsHeld(), 1);
+  EXPECT_EQ(drawn(), once) << "the player drawn on the old seat as well";
+  gallery("privy_table_seat_changed");
 }
 
 TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHall) {

@@ -76,11 +76,12 @@ void installPrivy(Registry& registry) {
        .tableHorn = true,
        .quickStartAfterRelief = false,
        .backAfterLogin = [] { dispatchEvent(EVT_PRIVY_JOINTABLE, OWN_PRIVY_ROOM); },
+       .backAfterReconnect = &PrivyController::rejoinRoom,
        .practice = [](const PKROOM& room) { return room.costmode == PKROOM::PracticeCostMode; },
        .replayCaption = replayCaption,
        .replayShowsBeans = [](const ZZVIDEOROOMINFO& room) { return room.costmode != PKROOM::PracticeCostMode; },
        .backFromTable = [] { return true; },
-       .noSeatNotice = "进入私人房间失败，重新输入房间号试试吧。",
+       .noSeatNotice = PRIVY_ROOM_UNREACHABLE,
        .ownSeat = [](int seat) { models().getPrivyModel()->setCurrRealSeat(seat); },
        .tableTurnsToOwnSeat = true});
   registry.addOn(PrivyGameMenu::NAME, [](const Value&) { return create<PrivyGameMenu>(models().getTableMode()); });

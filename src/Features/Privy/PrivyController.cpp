@@ -193,6 +193,14 @@ void PrivyController::joinGame() {
   dispatchEvent(NTF_PRIVY_JOIN_SUCCESS);
 }
 
+void PrivyController::rejoinRoom() {
+  OnlineGameChannel* channel = models().getOnlineModel()->getOnlineGame();
+  if (!channel) return;
+  engine::log("PrivyController >>> back to the room after a reconnect");
+  showWaiting();
+  channel->DoPrivyJoinGame();
+}
+
 void PrivyController::onEnterGame() { changeScene(SCENE_TYPE::Game, ROOMTYPE::Privy, NO_ROOM); }
 
 void PrivyController::onBackToRoom(const std::string& text) {

@@ -7,9 +7,14 @@
 #include "Core/Controller.h"
 #include "Records/Web/Privy.h"
 
+/// What the player hears when the room cannot be reached, before going back to the private-room hall.
+inline constexpr char PRIVY_ROOM_UNREACHABLE[] = "进入私人房间失败，重新输入房间号试试吧。";
+
 class PrivyController : public Controller {
  public:
   PrivyController();
+  /// After the connection was lost and made again: the player's room once more, as the game server has it now.
+  static void rejoinRoom();
 
  private:
   void onPrivyConfig(int costMode);

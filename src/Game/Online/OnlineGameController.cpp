@@ -216,6 +216,13 @@ void OnlineGameController::onConnectFailed() {
   hideWaiting();
   rejoinPending_ = false;
   if (exiting_ || seatAtStake()) return rejoinGame();
+  // At a table that the players keep, the room is the point, seated or not: the player goes back to it.
+  const RoomRow* row = registry().room(models().getRoomType());
+  const bool atTable = models().getSceneType() == SCENE_TYPE::Game;
+  if (row && row->backAfterReconnect && atTable && online().getOnlineGame()) {
+    rejoinCount_ = 0;
+    return row->backAfterReconnect();
+  }
   // No seat was at stake, so nobody needs to hear of it.
   onDestoryGameChannel();
   checkRestart();

@@ -28,6 +28,9 @@ constexpr int ATTEMPTS_PER_CYCLE = 2;
 
 // Seconds
 constexpr float CONNECT_WAIT = 10;  // from the start of an attempt to the answer to its login
+// A server that answers a keep-alive while the login is under way is alive, only slow: its login gets longer.
+constexpr float LOGIN_PROBE_AFTER = 3;  // from the connection
+constexpr float SLOW_LOGIN_WAIT = 30;   // from the answer to that keep-alive
 constexpr float RETRY_INTERVAL = 10;
 constexpr float KEEP_ALIVE_INTERVAL = 10;
 constexpr float SILENCE_UNTIL_WARNING = 10;
@@ -92,6 +95,7 @@ void ConnectProxy::ConnectIfLoggedOut() {
 
 void ConnectProxy::CloseConnect() {
   loggedIn_ = false;
+  loginProbed_ = false;
   models().getHornModel()->updateBroadable(false);
   unTickAll();
   Close();
@@ -115,7 +119,18 @@ void ConnectProxy::OnConnectTimeout() { OnServiceConnected(false); }
 void ConnectProxy::OnServiceConnected(bool ok) {
   engine::log("ConnectProxy::OnServiceConnected = {}", ok);
   MsgService::OnServiceConnected(ok);
-  ok ? DoUserLogin() : CheckConnect();
+  // Late answers of the connection before are not to be had.
+  givenUp_.clear();
+  if (!ok) return CheckConnect();
+  DoUserLogin();
+  tickOnce(&ConnectProxy::ProbeLogin, this, LOGIN_PROBE_AFTER);
+}
+
+void ConnectProxy::ProbeLogin() {
+  if (loggedIn_ || !isConnected()) return;
+  engine::log("ConnectProxy::ProbeLogin >>> the login is not answered yet");
+  loginProbed_ = true;
+  SendIdle();
 }
 
 void ConnectProxy::OnServiceClosed() {
@@ -170,6 +185,8 @@ void ConnectProxy::OnACKUserLogin(const ACKUserLogin& message) {
   if (!isConnected()) return;  // The answer belongs to a connection that has been given up.
   prompts::hideWaiting();
   unTick(&ConnectProxy::OnConnectTimeout, this);
+  unTick(&ConnectProxy::ProbeLogin, this);
+  loginProbed_ = false;
   engine::log("ConnectProxy::OnACKUserLogin >>> result={}", message.result_id());
   if (message.result_id() != 0) return ConnectFail();
 
@@ -203,6 +220,10 @@ void ConnectProxy::DoSendIdle() {
 void ConnectProxy::OnIdleAck() {
   unTick(&ConnectProxy::OnIdleTimeout, this);
   unTick(&ConnectProxy::OnIdleLost, this);
+  if (!std::exchange(loginProbed_, false) || loggedIn_ || !isConnected()) return;
+  engine::log("ConnectProxy::OnIdleAck >>> the server lives: its login may take longer");
+  unTick(&ConnectProxy::OnConnectTimeout, this);
+  tickOnce(&ConnectProxy::OnConnectTimeout, this, SLOW_LOGIN_WAIT);
 }
 
 void ConnectProxy::OnIdleLost() { dispatchEvent(NTF_CONNECT_BAD); }
@@ -219,6 +240,7 @@ void ConnectProxy::closeAttachedGames(const std::string& reason) {
 void ConnectProxy::OnSending(MsgId request) {
   const std::optional<MsgId> answer = answerTo(request);
   if (!answer) return;
+  givenUp_.erase(*answer);
   awaited_[*answer] = ANSWER_WAIT;
   AwaitAnswers();
 }
@@ -228,6 +250,11 @@ void ConnectProxy::AwaitAnswers() { tick(&ConnectProxy::AgeAnswers, this, 1); }
 void ConnectProxy::OnHeard(MsgId id, bool readable) {
   // An awaited answer that cannot be read is as good as none.
   if (awaited_.erase(id) > 0 && !readable) OnAnswerLost(id);
+  // One that comes after the wait gave up on it is handled as any answer, and the message that it had not come goes.
+  if (givenUp_.erase(id) > 0 && readable) {
+    engine::log("ConnectProxy::OnHeard >>> a late answer [ID=0x{:08X}]", static_cast<std::uint32_t>(id));
+    dispatchEvent(EVT_COMMON_ERROR_WITHDRAWN, WebResult::NoAnswer);
+  }
 }
 
 void ConnectProxy::AgeAnswers(float seconds) {
@@ -237,6 +264,7 @@ void ConnectProxy::AgeAnswers(float seconds) {
   }
   for (const MsgId answer : lost) {
     awaited_.erase(answer);
+    givenUp_.insert(answer);
     OnAnswerLost(answer);
   }
   if (awaited_.empty()) unTick(&ConnectProxy::AgeAnswers, this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "Core/TimeTick.h"
 #include "Net/Socket/Protocol/ServerMessages.h"
@@ -29,6 +30,7 @@ class ConnectProxy : public MsgService, public TimeTick {
  private:
   void ConnectServer();
   void OnConnectTimeout();
+  void ProbeLogin();
   void OnServiceConnected(bool ok) override;
   void OnServiceClosed() override;
   void CheckConnect();
@@ -67,4 +69,8 @@ class ConnectProxy : public MsgService, public TimeTick {
   int attempts_ = 0;
   /// Each answer awaited, with the seconds left until it counts as lost.
   std::map<MsgId, float> awaited_;
+  /// The answers that the wait gave up on, on this connection; one that comes yet withdraws the message of it.
+  std::set<MsgId> givenUp_;
+  /// A keep-alive went out while the login was under way.
+  bool loginProbed_ = false;
 };

@@ -36,5 +36,7 @@ inline constexpr Event<CommonTipInfo> NTF_TIP_COMMON{"NTF_TIP_COMMON"};
 inline constexpr Event<bool> NTF_WAITING{"NTF_WAITING"};
 inline constexpr Event<ErrorNotice> EVT_COMMON_ERROR{"EVT_COMMON_ERROR"};
 inline constexpr Event<int> EVT_COMMON_ERROR_CODE{"EVT_COMMON_ERROR_CODE"};
+/// What the common error of that code said is no longer so: its dialog, if it shows, goes.
+inline constexpr Event<int> EVT_COMMON_ERROR_WITHDRAWN{"EVT_COMMON_ERROR_WITHDRAWN"};
 inline constexpr Event<> EVT_CHECK_LOGIN{"EVT_CHECK_LOGIN"};
 inline constexpr Event<int> EVT_GET_EXCHANG_FEE_INFO{"EVT_GET_EXCHANG_FEE_INFO"};

@@ -44,10 +44,14 @@ void CommonErrorMediator::addObserver() {
   addEventListener(EVT_COMMON_ERROR, [this](const ErrorNotice& error) { show(error.code, error.reason); });
   addEventListener(EVT_COMMON_ERROR_CODE, [this](int code) { show(code, getDialogInfoByID(code).text); });
   addEventListener(COMM_ERROR_DIALOG_REMOVE, [this] { dialog_.close(); });
+  addEventListener(EVT_COMMON_ERROR_WITHDRAWN, [this](int code) {
+    if (shownCode_ == code) dialog_.close();
+  });
 }
 
 void CommonErrorMediator::show(int code, std::string text) {
   hideWaiting();
+  shownCode_ = code;
   const COMMONERRORINFO error = getDialogInfoByID(code);
   const DialogMessage message{.content = std::move(text),
                               .buttons = error.buttons,

@@ -9,4 +9,6 @@ class CommonErrorMediator : public Mediator {
   void show(int code, std::string text);
 
   WindowSlot<BaseDialog> dialog_{this, LAYER_ERROR};
+  /// Of the error last shown, while its dialog may still be open.
+  int shownCode_ = 0;
 };

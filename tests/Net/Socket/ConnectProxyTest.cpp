@@ -61,6 +61,21 @@ TEST_F(ConnectProxyTest, ASilentServerGetsTenSecondsAnAttempt) {
   expectGivenUpAfter(2);
 }
 
+// A server that answers a keep-alive while its login is under way is slow, not gone: its login may take longer.
+TEST_F(ConnectProxyTest, AServerThatAnswersTheKeepAliveMayTakeLongerOverTheLogin) {
+  peer.listen();
+  connectForTable();
+  accept();
+  EXPECT_EQ(nextFrame().substr(0, 4), hex("01 00 01 00"));
+  wait(3.1);
+  EXPECT_EQ(nextFrame(), frame(0x00010000)) << "the keep-alive that asks whether the server lives";
+  EXPECT_THAT(tell(0x02010000, field(1, 0)), IsEmpty());
+  wait(20);
+  EXPECT_EQ(attempts(), 1);
+  EXPECT_THAT(tell(0x02010001, field(1, 0)), ElementsAre("EVT_LOGIN_FINISH"));
+  EXPECT_TRUE(connection().isLogin());
+}
+
 TEST_F(ConnectProxyTest, AServerThatAcceptsAndClosesIsNotHammered) {
   peer.listen();
   connectForTable();

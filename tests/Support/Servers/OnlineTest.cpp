@@ -67,9 +67,9 @@ void OnlineTest::expectEachMutationLiftsTheOverlay(std::span<const Request> requ
 void OnlineTest::expectTheOverlayLifted(const Request& request, const std::string& after) {
   const auto waits = [] { return WaitingLayer::sharedInstance()->isShowing(); };
   const auto& [path, send] = request;
-  const std::size_t before = webServer.calls(path).size();
+  const int before = webServer.callsMade(path);
   send();
-  until([&] { return webServer.calls(path).size() > before && !waits(); }, path);
+  until([&] { return webServer.callsMade(path) > before && !waits(); }, path);
   wait(0.5f);
   EXPECT_FALSE(waits()) << path << " " << after;
 }

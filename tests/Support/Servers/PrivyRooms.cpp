@@ -42,6 +42,7 @@ void PrivyRooms::setPlayerRoom(int number) {
 void PrivyRooms::record(engine::Value hand) {
   std::lock_guard guard(lock_);
   hands_.insert(hands_.begin(), std::move(hand));
+  if (hands_.size() > HANDS_KEPT) hands_.pop_back();
 }
 
 engine::ValueList PrivyRooms::hands() const {

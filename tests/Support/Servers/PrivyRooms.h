@@ -41,6 +41,8 @@ class PrivyRooms {
   void setPlayerRoom(int number);
   /// A hand in the shape of the history's entries.
   void record(engine::Value hand);
+  /// The history keeps this many hands; older ones are forgotten.
+  static constexpr std::size_t HANDS_KEPT = 500;
   /// Newest first.
   engine::ValueList hands() const;
 

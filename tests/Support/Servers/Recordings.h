@@ -43,9 +43,13 @@ struct Recording {
 /// Any thread may use it.
 class Recordings {
  public:
+  /// More than the list of any membership shows: older ones are forgotten.
+  static constexpr std::size_t KEPT = 100;
+
   void add(Recording recording) {
     std::lock_guard guard(lock_);
     recordings_.insert(recordings_.begin(), std::move(recording));
+    if (recordings_.size() > KEPT) recordings_.pop_back();
   }
   std::vector<Recording> newestFirst() const {
     std::lock_guard guard(lock_);

@@ -4,6 +4,8 @@
 
 #include "Core/Bridge/PlatformFunction.h"
 #include "Core/Registry.h"
+#include "Core/ScreenRequests.h"
+#include "Features/Privy/PrivyController.h"
 #include "Features/Privy/PrivyLink.h"
 #include "Features/Privy/Table/PrivyGameLayer.h"
 #include "Models/AppModel.h"
@@ -127,7 +129,14 @@ void PrivyGameMediator::onMenuClick(BUTTON_TYPE button) {
   }
 }
 
-void PrivyGameMediator::gameReady() { readyForNextHand(*layer_); }
+void PrivyGameMediator::gameReady() {
+  // Without the game server no table answers: the player hears so and goes back to the hall of the rooms.
+  if (!models().getOnlineModel()->getGameConnected()) {
+    dispatchEvent(EVT_EXIT_GAME_ONLINE);
+    return showToast(PRIVY_ROOM_UNREACHABLE);
+  }
+  readyForNextHand(*layer_);
+}
 
 // A ready player is asked; one who looks at a result, or could play something else, gets the tip; a hand under way
 // is left at once, and the server may refuse that.

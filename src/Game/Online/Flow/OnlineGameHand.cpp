@@ -212,7 +212,7 @@ void OnlineGame::digOut() {
   updateToken(TOKEN_TYPE::None, myUserId(), 0);
   GameModel& game = hand();
   game.setBottomCard(book_.seqs(game.getEight()));
-  if (!models().getRoomModel()->isOneByOne()) models().getRemoteModel()->setOnlineState(ONLINE_STATE::None);
+  // The hand is still at stake until its result has come: the result says whether the table goes on.
 }
 
 void OnlineGame::result() {

@@ -130,6 +130,9 @@ void GameServerMediator::onMoneyTooMuch() {
 }
 
 void GameServerMediator::onJoinFailed() {
+  // A room that has its own word for a seat it cannot give, as a room gone meanwhile, says it and leads back to it.
+  if (const RoomRow& row = room(); !row.noSeatNotice.empty())
+    return show(notice(row.noSeatNotice.c_str(), {{"确 认"}}), [](BTN_TYPE) { press(BUTTON_TYPE::Leave); });
   show(notice("挤破小脑瓜还是加入游戏失败啦，稍后再试一下把。", {{"重新登录"}}, "commontip/icon_cry.png"),
        [](BTN_TYPE answer) { press(answer == BTN_TYPE::First ? BUTTON_TYPE::BackToHall : BUTTON_TYPE::Leave); });
 }

@@ -183,8 +183,11 @@ void OnlineGameChannel::OnEvent(const TableEventItem& event) {
 }
 
 void OnlineGameChannel::OnEventSitDown(std::uint64_t userId, int seat) {
+  // A user who changes seats may be told of the new one alone: the seat held before is empty now.
+  const int before = realSeatOf(userId);
   models().getTableModel()->updateUserSeated(userId, seat);
   if (isMe(userId)) ownSeat(seat);
+  if (isSeat(before) && before != seat) tell(&OnlineHandFlow::clearSeat, before);
   tell(&OnlineHandFlow::updateSeatState, seat);
   if (!isMe(userId)) return;
 

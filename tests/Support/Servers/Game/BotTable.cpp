@@ -133,6 +133,7 @@ BotTable::BotTable(const RoomRules& room, int tableId, TableOptions& options, Ta
 Person BotTable::personAt(int seat) const {
   const bool waiting = chosen_ && !chosen_->filled;
   if (isPlayerAt(seat) && !(waiting && seat == WAITING_BOT_SEAT)) return account_.player();
+  if (chosen_ && chosen_->watcherSeated && seat == WAITING_BOT_SEAT) return *chosen_->watcher;
   // The bots take the other seats in order, with what they have won and lost here.
   Person bot = BOTS.at(botIndex(seat));
   if (const auto won = botWinnings_.find(bot.id); won != botWinnings_.end()) bot.beans += won->second;
@@ -220,7 +221,7 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
     describe(personAt(seat), seat, state);
   }
   if (chosen_ && !chosen_->seated) describe(account_.player(), NO_SEAT, USER_STATE::Joined);
-  if (chosen_ && chosen_->watcher) describe(*chosen_->watcher, NO_SEAT, USER_STATE::StoodUp);
+  if (chosen_ && chosen_->watcher && !chosen_->watcherSeated) describe(*chosen_->watcher, NO_SEAT, USER_STATE::StoodUp);
   if (wanted(TABLE_EVENT::TableInfoChange)) addItem(event, TABLE_EVENT::TableInfoChange, account_.player().id, table);
   return event;
 }

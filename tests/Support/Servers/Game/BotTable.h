@@ -75,6 +75,8 @@ struct ChosenSeats {
   bool seated = false;
   bool filled = false;
   std::optional<Person> watcher;
+  /// The watcher has taken the seat of the bot who waited with the player, who has left.
+  bool watcherSeated = false;
 };
 
 class BotTable {

@@ -1,5 +1,7 @@
 #include "Support/Servers/Game/GameStandIn.h"
 
+#include <algorithm>
+
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Horn.h"
 #include "Records/PropIds.h"
@@ -69,12 +71,18 @@ void GameStandIn::serve() {
     connection_ = line_.connections();
     loggedIn_ = false;
     beforeLogin_.clear();
+    delayed_.clear();  // what the old connection asked for goes unanswered
   }
   while (const std::optional<Frame> frame = line_.nextFrame()) receive(*frame);
   line_.pump();
 }
 
 void GameStandIn::advance(float seconds) {
+  for (auto& [left, frame] : delayed_) left -= seconds;
+  const auto due = std::ranges::partition(delayed_, [](const auto& held) { return held.first > 0; });
+  std::vector<std::pair<float, Frame>> heardNow(due.begin(), due.end());
+  delayed_.erase(due.begin(), due.end());
+  for (const auto& [left, frame] : heardNow) hear(frame);
   if (table_) table_->advance(seconds);
   advanceMatch(seconds);
   watcherChats(seconds);
@@ -85,17 +93,29 @@ void GameStandIn::advance(float seconds) {
 
 void GameStandIn::leaveTable() {
   table_.reset();
+  missedEnding_.clear();
   privyRoom_ = {};
   account_.privyRooms.setPlayerRoom(0);
 }
 
 void GameStandIn::receive(const Frame& frame) {
-  heard_.push_back(frame);
+  std::deque<std::string>& kind = heard_[frame.id];
+  kind.push_back(frame.body);
+  if (kind.size() > REQUESTS_KEPT) kind.pop_front();
   if (fault_ == GameFault::Stall) return;
   if (const auto ignored = ignored_.find(frame.id); ignored != ignored_.end()) {
     if (--ignored->second <= 0) ignored_.erase(ignored);
     return;
   }
+  if (const auto late = late_.find(frame.id); late != late_.end()) {
+    delayed_.emplace_back(late->second.seconds, frame);
+    if (--late->second.times <= 0) late_.erase(late);
+    return;
+  }
+  hear(frame);
+}
+
+void GameStandIn::hear(const Frame& frame) {
   const bool loggingIn = frame.id == MsgId::REQUserLogin;
   if (!loggedIn_ && !loggingIn && frame.id != MsgId::KeepAlive) return beforeLogin_.push_back(frame);
   dispatch(frame);
@@ -259,6 +279,14 @@ void GameStandIn::onRejoin(const Frame& frame) {
   answer(frame.id, REJOINED);
   table_->describeTable();
   table_->describeBoard();
+  tellMissedEnding();
+}
+
+void GameStandIn::tellMissedEnding() {
+  for (const auto& [id, body] : std::exchange(missedEnding_, {})) {
+    line_.send({id, body}, ++lastSeqId_);
+    if (line_.isConnected()) lastSentSeqId_ = lastSeqId_;
+  }
 }
 
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
@@ -268,8 +296,19 @@ void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
     garbled = true;
     if (--once->second <= 0) garbled_.erase(once);
   }
-  line_.send({id, garbled ? std::string(GARBLED_BODY) : message.SerializeAsString()}, ++lastSeqId_);
-  if (line_.isConnected()) lastSentSeqId_ = lastSeqId_;
+  const bool connected = line_.isConnected();
+  const std::string body = garbled ? std::string(GARBLED_BODY) : message.SerializeAsString();
+  line_.send({id, body}, ++lastSeqId_);
+  if (connected) lastSentSeqId_ = lastSeqId_;
+  // The end of a hand, from the count of the bottom to the result, is told again to a player who missed it.
+  if (id == MsgId::NTFGameInit) missedEnding_.clear();
+  if (id == MsgId::NTFDigOut) inEnding_ = true;
+  if (inEnding_ && !connected) missedEnding_.emplace_back(id, body);
+  if (id == MsgId::NTFResult) inEnding_ = false;
+  if (cutAfter_ == id) {
+    cutAfter_.reset();
+    cut();
+  }
 }
 
 void GameStandIn::broadcastHorn(const Person& bot, const std::string& text, int linkType, const std::string& link) {
@@ -410,10 +449,9 @@ bool GameStandIn::isInTrusteeship() const { return table_ && table_->isInTrustee
 CardIds GameStandIn::advice() const { return table_ ? table_->advice() : CardIds(); }
 
 std::vector<std::string> GameStandIn::requests(MsgId id) const {
-  std::vector<std::string> bodies;
-  for (const Frame& frame : heard_)
-    if (frame.id == id) bodies.push_back(frame.body);
-  return bodies;
+  const auto kind = heard_.find(id);
+  if (kind == heard_.end()) return {};
+  return {kind->second.begin(), kind->second.end()};
 }
 
 void GameStandIn::kickPlayer(int reason) {

@@ -2,9 +2,11 @@
 // its hands. It has no thread and no clock of its own: nothing happens between calls.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "Records/MessageIds.h"
@@ -69,8 +71,9 @@ class GameStandIn {
   const std::vector<std::string>& fouls() const { return log_.fouls; }
   /// For a test that made the player's turns absurd on purpose.
   void forgetFouls() { log_.fouls.clear(); }
-  /// The bodies of the requests of one kind, oldest first.
+  /// The bodies of the latest requests of one kind, at most `REQUESTS_KEPT`, oldest first.
   std::vector<std::string> requests(MsgId id) const;
+  static constexpr std::size_t REQUESTS_KEPT = 256;
 
   // What a test may make happen
 
@@ -95,6 +98,16 @@ class GameStandIn {
   void ignore(MsgId request, int times = 1) { ignored_[request] += times; }
   /// Ends the connection once. The table keeps the seat, and the hand goes on.
   void cut();
+  /// Ends the connection once, right after the next message of this kind has gone out.
+  void cutAfter(MsgId sent) { cutAfter_ = sent; }
+  /// The next `times` requests of this kind are heard and answered only after so many seconds, if their connection
+  /// lasts.
+  void answerLate(MsgId request, float seconds, int times = 1) { late_[request] = {seconds, times}; }
+  /// A seat that the player changes is told by the sit-down event alone, with no stand-up before it.
+  bool exchangeBySitDownAlone = false;
+  /// At a private table before the first hand: the bot who waits with the player leaves, and the watcher sits down in
+  /// its seat.
+  void watcherTakesTheWaitingSeat();
   /// The next `times` horns that the player blows get no answer at all.
   void silenceHorns(int times = 1) { hornsUnanswered_ += times; }
   void misbehave(GameFault fault);
@@ -117,6 +130,9 @@ class GameStandIn {
   };
 
   void receive(const Frame& frame);
+  void hear(const Frame& frame);
+  /// Sends again what a client that was cut off missed of the end of the latest hand.
+  void tellMissedEnding();
   bool refused(MsgId request);
   void dispatch(const Frame& frame);
   void onLogin(const Frame& frame);
@@ -178,7 +194,18 @@ class GameStandIn {
   int tablesOpened_ = 0;
   /// The client sends what it asked for while connecting ahead of its login.
   std::vector<Frame> beforeLogin_;
-  std::vector<Frame> heard_;
+  std::map<MsgId, std::deque<std::string>> heard_;
+  std::optional<MsgId> cutAfter_;
+  struct Lateness {
+    float seconds;
+    int times;
+  };
+  std::map<MsgId, Lateness> late_;
+  /// Requests held back, with the seconds until they are heard.
+  std::vector<std::pair<float, Frame>> delayed_;
+  /// What of the end of the latest hand went to no connection: the count of the bottom, the money and the result.
+  std::vector<std::pair<MsgId, std::string>> missedEnding_;
+  bool inEnding_ = false;
   std::map<MsgId, Refusal> refusals_;
   std::map<MsgId, int> garbled_;
   std::map<MsgId, int> ignored_;

@@ -123,7 +123,7 @@ void GameStandIn::onPrivyStandUp(const Frame& frame) {
 void GameStandIn::privySeatMoved(int from, int to) {
   NTFTableEvent event;
   const auto player = static_cast<std::int64_t>(account_.player().id);
-  if (isSeat(from)) {
+  if (isSeat(from) && !(exchangeBySitDownAlone && isSeat(to))) {
     TableEventItem* item = event.add_event_list();
     item->set_event_type(static_cast<int>(TABLE_EVENT::StandUp));
     item->set_user_id(player);
@@ -135,6 +135,22 @@ void GameStandIn::privySeatMoved(int from, int to) {
     item->set_user_id(player);
     item->set_seat_id(to);
   }
+  send(MsgId::NTFTableEvent, event);
+}
+
+void GameStandIn::watcherTakesTheWaitingSeat() {
+  if (!table_ || !table_->chosenSeats() || !table_->chosenSeats()->watcher) return;
+  ChosenSeats& seats = *table_->chosenSeats();
+  const Person leaving = table_->personAt(BotTable::WAITING_BOT_SEAT);
+  seats.watcherSeated = true;
+  NTFTableEvent event;
+  TableEventItem* left = event.add_event_list();
+  left->set_event_type(static_cast<int>(TABLE_EVENT::LeaveTable));
+  left->set_user_id(static_cast<std::int64_t>(leaving.id));
+  TableEventItem* sat = event.add_event_list();
+  sat->set_event_type(static_cast<int>(TABLE_EVENT::SitDown));
+  sat->set_user_id(static_cast<std::int64_t>(seats.watcher->id));
+  sat->set_seat_id(BotTable::WAITING_BOT_SEAT);
   send(MsgId::NTFTableEvent, event);
 }
 

@@ -357,8 +357,11 @@ void Backend::changeProfile(Work& work) {
 /// Keeps the picture where the reply says, and the player wears it from now on.
 void Backend::takePicture(Work& work) {
   if (!engine::Image::measure(work.call.body)) return work.refuse(NOT_A_PICTURE, "图片格式不正确");
-  const std::string name = fmt::format("/uploaded/avatar-{}.png", pictures_.size() + 1);
+  const std::string name = fmt::format("/uploaded/avatar-{}.png", ++picturesTaken_);
   pictures_[name] = work.call.body;
+  // Only the latest few are still asked for: the player wears the last one.
+  constexpr int PICTURES_KEPT = 8;
+  pictures_.erase(fmt::format("/uploaded/avatar-{}.png", picturesTaken_ - PICTURES_KEPT));
   const std::string address = constants_.at("$host").asString() + name;
   account_.change([&](Person& player) { player.avatarUrl = address; });
 }

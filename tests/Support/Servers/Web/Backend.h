@@ -171,8 +171,9 @@ class Backend {
   /// 3 once the player has entered a friend's code.
   int inviteVerifyStatus_ = 0;
   int betsPlaced_ = 0;
-  /// By the path at which they are served.
+  /// By the path at which they are served: the latest few of those uploaded.
   std::map<std::string, std::string> pictures_;
+  int picturesTaken_ = 0;
   int exchanges_ = 0;
   /// Seeds the deals of the novice course, one after another.
   int dealsMade_ = 0;

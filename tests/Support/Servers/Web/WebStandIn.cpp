@@ -108,6 +108,8 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
   const WebCall call{request.path, request.params, request.body};
   std::unique_lock guard(lock_);
   calls_.push_back(call);
+  if (calls_.size() > RECENT_CALLS) calls_.pop_front();
+  ++callsMade_;
   const int turn = turns_[call.path]++;
   ++stalled_;
   faultsChanged_.wait_for(guard, LONGEST_STALL, [&] { return faultOf(call.path, turn) != WebFault::Stall; });
@@ -229,9 +231,17 @@ void WebStandIn::expireLogin() {
 
 std::vector<WebCall> WebStandIn::calls(const std::string& path) const {
   std::lock_guard guard(lock_);
-  std::vector<WebCall> found = calls_;
-  if (path != EVERY_PATH) std::erase_if(found, [&](const WebCall& call) { return call.path != path; });
+  std::vector<WebCall> found;
+  std::ranges::copy_if(calls_, std::back_inserter(found),
+                       [&](const WebCall& call) { return path == EVERY_PATH || call.path == path; });
   return found;
+}
+
+int WebStandIn::callsMade(const std::string& path) const {
+  std::lock_guard guard(lock_);
+  if (path == EVERY_PATH) return callsMade_;
+  const auto found = turns_.find(path);
+  return found == turns_.end() ? 0 : found->second;
 }
 
 std::vector<std::string> WebStandIn::complaints() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <thread>
@@ -91,8 +92,11 @@ class WebStandIn {
   void setSmallGameVersion(int version);
   void spoilSmallGames(SmallGameFault fault);
 
-  /// Oldest first.
+  /// The latest calls, oldest first: it keeps the last `RECENT_CALLS` of them, so that an evening's play stays small.
   std::vector<WebCall> calls(const std::string& path = EVERY_PATH) const;
+  static constexpr std::size_t RECENT_CALLS = 1000;
+  /// All calls of the path since the start, or of every path, however many were forgotten.
+  int callsMade(const std::string& path = EVERY_PATH) const;
   /// A line for each request that got a 400, 404 or 405.
   std::vector<std::string> complaints() const;
   bool isStalling() const;
@@ -115,7 +119,8 @@ class WebStandIn {
   std::map<std::string, int> turns_;
   std::map<std::string, engine::Value> amendments_;
   std::map<std::string, std::string> answers_;
-  std::vector<WebCall> calls_;
+  std::deque<WebCall> calls_;
+  int callsMade_ = 0;
   std::vector<std::string> complaints_;
   int cookieNumber_ = 0;
   int stalled_ = 0;
