@@ -4,6 +4,7 @@
 #include "Models/Protocol/PelmarLocalDataProtocol.pb.h"
 #include "Models/Protocol/StoredMessage.h"
 #include "Models/SharedModelsTest.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
 
 namespace {
@@ -174,6 +175,25 @@ TEST_F(StoredModels, LoginsAndSettingsSurviveARestartWithNoSecretInTheClear) {
 
   storage().removeRecordAccountInfo(1);
   EXPECT_EQ(storage().getRecordUserName() + storage().getRecordPassword(), "");
+}
+
+TEST_F(StoredModels, ADamagedLineOfTheFileCostsNoLoginAccountOrRecord) {
+  storage().setRecordLogin("User1", "hunter1");
+  saveAccount(1);
+  finish({.bankerLost = 0, .nextBankerSeat = 2});
+  const std::filesystem::path file = engine::keyValueFile().path();
+  restart();
+  std::string text = engine::readFile(file).value();
+  text.insert(text.find('\n') + 1, "a line that lost its sign\n");
+  engine::writeFile(file, text);
+  reopen();
+
+  EXPECT_EQ(storage().getRecordUserName(), "User1");
+  EXPECT_EQ(storage().getRecordPassword(), "hunter1");
+  EXPECT_TRUE(storage().hasAccountInfo(1));
+  EXPECT_EQ(offline().getRecord().win, 1);
+  EXPECT_EQ(offline().getBankerCurr(), 2);
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged1"));
 }
 
 TEST_F(StoredModels, KeepsTheThreeNewestAccounts) {

@@ -4,6 +4,7 @@
 #include "Models/Config/ShopTables.h"
 #include "Models/Store/ShopModel.h"
 #include "Models/Store/VIPModel.h"
+#include "Net/Web/Api/Readers.h"
 #include "Records/Events/PurchaseEvents.h"
 #include "Records/PropIds.h"
 #include "UI/Purchase/CoinPurchase.h"
@@ -79,6 +80,39 @@ TEST_F(CoinPurchaseTest, TheHintNamesThePackageThatCoversTheLackOrWhatRemainsLac
   tap(plus());
   drag(plus(), plus(), 0.6f);
   EXPECT_EQ(raised, "tth");
+}
+
+TEST_F(CoinPurchaseTest, CoinsAndPricesOffTheWireThatAreAbsurdStillGiveATrueHint) {
+  const std::int64_t largest = config::getLargestZemLo().amount;
+  const struct {
+    const char* coins;
+    const char* cost;
+    std::string hint;
+  } cases[] = {
+      // No coins at all: the package that covers the price, and what is left after it.
+      {"-9223372036854775808", "30",
+       fmt::format("星柚币不足，推荐购买{}星柚币，购买后剩余{}星柚币", config::getInviteZemLo(0, 30).amount,
+                   config::getInviteZemLo(0, 30).amount - 30)},
+      // A fortune lacks nothing, and a price past every purse is lacking all but the coins.
+      {"9223372036854775807", "30", ""},
+      {"100", "9223372036854775807",
+       fmt::format("星柚币不足，需要补充{}星柚币，推荐购买{}星柚币", wire::MOST_AMOUNT - 100, largest)},
+  };
+  for (const auto& [coins, cost, hint] : cases) {
+    SCOPED_TRACE(fmt::format("{} coins for {}", coins, cost));
+    // As the dialogs have them: the player's coins and the shop's price, read off the wire.
+    const auto user = parseReply(fmt::format(R"({{"coin":{}}})", coins));
+    const auto item = parseReply(fmt::format(R"({{"cost":{}}})", cost));
+    CoinPurchase* purchase =
+        open({.cost = JsonObject(*item).amount("cost"), .coins = static_cast<std::int64_t>(readUserInfo(*user).coin)});
+    if (hint.empty()) {
+      EXPECT_FALSE(shows("星柚币不足"));
+    } else {
+      EXPECT_TRUE(shows(hint));
+    }
+    EXPECT_GE(purchase->total(), 0);
+    scene->removeChildren();
+  }
 }
 
 TEST_F(CoinPurchaseTest, AnOrderThatTheCoinsDoNotCoverBuysTheCoveringPackageFirst) {

@@ -71,7 +71,7 @@ void AppOnlineVars::onHttpResponse(const engine::HttpResponse& response) {
   if (!parsed) return delegate_->onCheckVarsError(unreadable);
 
   const JsonObject reply = *parsed;
-  const int code = reply.int32("code", Absent);
+  const int code = reply.code("code", Absent);
   if (code != NewList && code != ListIsCurrent) return delegate_->onCheckVarsFailed(code);
   if (code == NewList && !adoptNewList(reply)) return delegate_->onCheckVarsError(unreadable);
   lastCheck_ = engine::clock().seconds();
@@ -83,7 +83,7 @@ bool AppOnlineVars::adoptNewList(const JsonObject& reply) {
   const std::string data = reply.text("data");
   const std::string listText = base64::decode(data);
   if (!data.empty() && !isJsonArray(listText)) return false;
-  const int version = reply.int32("version");
+  const int version = reply.code("version");
   ReaderWriter::SaveStringToXML(listKey, listText);
   ReaderWriter::SaveIntegerToXML(versionKey, version);
   doReloadVars(version, listText);

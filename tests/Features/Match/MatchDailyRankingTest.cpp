@@ -20,6 +20,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/MatchEvents.h"
 #include "Records/Events/RoomEvents.h"
+#include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 
 namespace {
@@ -227,6 +228,24 @@ TEST_P(DailyRanking, DaysWithoutPlayersDaysNotAskedForAndPicturesThatFail) {
     ASSERT_EQ(panel(), nullptr) << "the message and the panel each go by Back";
   }
   webServer.behave();
+}
+
+TEST_P(DailyRanking, ADayListThatNamesTodayOverAndOverLightsOneButtonAndAsksOnce) {
+  launchLoggedIn({.size = GetParam()});
+  engine::ValueList days(300, day(TODAY, "今天"));
+  webServer.amend("/match/rank/cfg/v1", engine::Value{{"RankCfgList", engine::ValueList{ranking(1, std::move(days))}}});
+  enterRooms();
+  support::EventLog events;
+  events.watch(NTF_REFRESH_ALL_DATA_NUTTON);
+  openRanking();
+  ASSERT_EQ(panel()->dataButtons().size(), 300);
+  EXPECT_EQ(events.take().size(), 1) << "every other button is turned back once, not once for each naming of today";
+  EXPECT_EQ(std::ranges::count_if(panel()->dataButtons(), &MatchDataNode::isSelected), 1);
+  EXPECT_THAT(daysAsked(), ElementsAre("20240603"));
+  // The hall still answers.
+  tap("common/btn_close.png");
+  wait(0.5f);
+  EXPECT_EQ(panel(), nullptr);
 }
 
 TEST_P(DailyRanking, ThePictureOfTheRankingLiesOverThePlaceholder) {

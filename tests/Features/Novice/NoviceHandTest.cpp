@@ -8,6 +8,7 @@
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Net/Web/Api/Readers.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
 #include "Support/CardNotation.h"
@@ -77,11 +78,12 @@ class NoviceHandTest : public support::RunTest {
   static PROCESS process() { return model().getProcess(); }
 
   /// Seats the players and has the player ready for the deal.
-  void deal(PLAYTYPE type, const std::vector<const char*>& hands, const char* bottom = kBottom) {
+  void deal(PLAYTYPE type, const std::vector<const char*>& hands, const char* bottom = kBottom,
+            std::optional<PKROOM> room = std::nullopt) {
     models().setPlayType(type);
     model().setPokerSet(type == PLAYTYPE::OneSet ? card::kOneDeck : card::kTwoDecks);
     models().getGreenHandModel()->setGreenHandConfig(
-        {.has_rookie_room = true, .rooms = {practiceRoom(type)}, .total = 10, .games = 2});
+        {.has_rookie_room = true, .rooms = {room.value_or(practiceRoom(type))}, .total = 10, .games = 2});
     GreenHandGameInfo info{.last_cards = cardIds(bottom), .main_card = FACE_2};
     for (const char* hand : hands) info.cardinfo.push_back(cardIds(hand));
     models().getGreenHandModel()->setGreenHandGameInfo(info);
@@ -197,6 +199,26 @@ TEST_F(NoviceHandTest, AHandNobodyDeclaresAsksForANewDealAndAReadyInMidHandIsIgn
   dispatchEvent(EVT_READY);
   wait(0.6f);
   EXPECT_THAT(events.take(), ElementsAre("NTF_GAME_START"));
+}
+
+TEST_F(NoviceHandTest, ARoomWhoseTimesAreAbsurdStillEndsItsLastCallWithinWhatATableWaits) {
+  // As the web server's configuration would bring it: every time of the room far past 32 bits or below nothing.
+  const auto reply = parseReply(R"({"playtype":1,"base_point":10,"money_max":-1,"deal_time":1,
+      "main_make_time":2147483648,"abandon_time":-9223372036854775808,"cover_common_time":9223372036854775807,
+      "play_time":4294967297,"follow_time":-1,"result_time":2147483647})");
+  const PKROOM room = readRoom(*reply);
+  for (int seconds : {room.main_make_time, room.cover_common_time, room.play_time, room.result_time})
+    EXPECT_EQ(seconds, wire::LONGEST_WAIT);
+  EXPECT_EQ(room.abandon_time + room.follow_time, 0);
+
+  events.watchData(NTF_OPTIONS, &describe);
+  deal(PLAYTYPE::Classic, {"S345", "C345", "C678", "C9TJ"}, kBottom, room);
+  wait(1.2f + wire::LONGEST_WAIT);
+  EXPECT_THAT(events.take(),
+              ElementsAre(fmt::format("NTF_OPTIONS 5 {}s at 0: 0", wire::LONGEST_WAIT - 1), "NTF_OPTIONS 6 0s at 0:"))
+      << "the last call ends, and nobody having declared, the hand is dealt again";
+  wait(1);
+  EXPECT_NE(process(), PROCESS::Main);
 }
 
 TEST_F(NoviceHandTest, AfterTheResultThreeNewComputerPlayersSitDownAndTheRewardIsAskedFor) {

@@ -1,6 +1,8 @@
 // The flags that a reply writes as JSON booleans: an absent key keeps the caller's default, a present one is true
-// only as JSON true.
+// only as JSON true. And every number is read into the range of what it means.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "Net/Web/Request/Json.h"
 
@@ -23,6 +25,55 @@ TEST(JsonReaders, AFlagIsTrueOnlyAsJsonTrueAndAnAbsentOneKeepsTheDefault) {
     ASSERT_TRUE(parsed) << reply;
     EXPECT_EQ(JsonObject(*parsed).isTrue("on", fallback), read) << reply << " with the default " << fallback;
   }
+}
+
+TEST(JsonReaders, EveryNumberIsReadWithinTheRangeOfWhatItMeans) {
+  using Read = std::int64_t (*)(JsonObject, JsonObject::Key);
+  const struct {
+    const char* meaning;
+    Read read;
+    std::int64_t least, most;
+  } readers[] = {
+      {"code", [](JsonObject json, JsonObject::Key key) -> std::int64_t { return json.code(key); },
+       std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+      {"user id", [](JsonObject json, JsonObject::Key key) { return static_cast<std::int64_t>(json.userId(key)); }, 0,
+       std::numeric_limits<std::int64_t>::max()},
+      {"count", [](JsonObject json, JsonObject::Key key) -> std::int64_t { return json.count(key); }, -wire::MOST_COUNT,
+       wire::MOST_COUNT},
+      {"amount", [](JsonObject json, JsonObject::Key key) -> std::int64_t { return json.amount(key); },
+       -wire::MOST_AMOUNT, wire::MOST_AMOUNT},
+      {"big amount", [](JsonObject json, JsonObject::Key key) { return json.bigAmount(key); }, -wire::MOST_BIG_AMOUNT,
+       wire::MOST_BIG_AMOUNT},
+      {"holding", [](JsonObject json, JsonObject::Key key) { return static_cast<std::int64_t>(json.holding(key)); }, 0,
+       wire::MOST_BIG_AMOUNT},
+      {"wait", [](JsonObject json, JsonObject::Key key) -> std::int64_t { return json.wait(key); }, 0,
+       wire::LONGEST_WAIT},
+      {"seconds", [](JsonObject json, JsonObject::Key key) -> std::int64_t { return json.seconds(key); },
+       -wire::LONGEST_SPAN, wire::LONGEST_SPAN},
+      {"seconds in 64 bits", [](JsonObject json, JsonObject::Key key) { return json.seconds64(key); },
+       -wire::LATEST_MOMENT, wire::LATEST_MOMENT},
+      {"moment", [](JsonObject json, JsonObject::Key key) { return json.moment(key); }, 0, wire::LATEST_MOMENT},
+  };
+  constexpr std::int64_t LEAST = std::numeric_limits<std::int64_t>::min(),
+                         MOST = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t hostile[] = {LEAST,     LEAST + 1, -(std::int64_t{1} << 31) - 1, -1, 0, 7, 1LL << 31, 1LL << 32,
+                                  1LL << 53, MOST};
+  for (const auto& [meaning, read, least, most] : readers) {
+    for (const std::int64_t sent : hostile) {
+      const auto parsed = parseReply(fmt::format(R"({{"n":{}}})", sent));
+      ASSERT_TRUE(parsed) << sent;
+      EXPECT_EQ(read(*parsed, "n"), std::clamp(sent, least, most)) << meaning << " of " << sent;
+    }
+    // What is no integer reads as nothing, whatever its size.
+    for (const char* odd : {R"({"n":1e300})", R"({"n":"12"})", R"({"n":[1]})", R"({})"}) {
+      const auto parsed = parseReply(odd);
+      ASSERT_TRUE(parsed) << odd;
+      EXPECT_EQ(read(*parsed, "n"), 0) << meaning << " of " << odd;
+    }
+  }
+  const auto list = parseReply(fmt::format("[{},{},5]", LEAST, MOST));
+  EXPECT_EQ(JsonObject(*list).ints(),
+            (std::vector<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5}));
 }
 
 }  // namespace

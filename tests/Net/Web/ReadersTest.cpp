@@ -2,6 +2,7 @@
 #include "Models/AppProtection.h"
 #include "Models/UserModel.h"
 #include "Net/Web/Replies.h"
+#include "Net/Web/Request/Json.h"
 #include "Net/Web/WebTest.h"
 #include "Records/Web/Activities.h"
 #include "Records/Web/FreeMoney.h"
@@ -238,7 +239,7 @@ TEST_F(WebReadersTest, WhatAChestGivesDependsOnItsKind) {
 TEST_F(WebReadersTest, Gifts) {
   EXPECT_THAT(read(&W::doGetMeetingGiftCfg, replies::welcomeGifts).cfg, IsEmpty());
   const MEETINGGIFT gift = read(&W::doGetMeetingGiftAward, replies::welcomeGifts).cfg.at(0);
-  EXPECT_EQ(gift.privileges.at(0).timeleft, 1);
+  EXPECT_EQ(gift.privileges.at(0).timeleft, wire::LONGEST_SPAN) << "past 32 bits, the longest span";
   EXPECT_THAT(gift.rewards, SizeIs(2));
 
   const ZZUSERCOMEBACKINFO offer = read(&W::doGetUserComebackInfo, replies::comeback).info;

@@ -30,15 +30,33 @@ TEST_F(KeyValueFileTest, KeepsAnyBytesForItsOwnerOnly) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(KeyValueFileTest, SetsEachUnreadableFileAside) {
+TEST_F(KeyValueFileTest, ADamagedLineCostsThatLineAndTheFileIsKeptAside) {
+  const KeyValueFile::Entries none, one{{"a", "1"}}, both{{"a", "1"}, {"b", "2"}};
+  const struct {
+    std::string text;
+    KeyValueFile::Entries read;
+  } cases[] = {
+      {"", none},
+      {"garbage", none},
+      {"[values]\na=1\n", one},                      // the end line lost
+      {"[values]\nno sign\na=1\n[end]\n", one},      // a line without its sign
+      {"[values]\na=1\nb=2\nb=", both},              // cut short in the last line
+      {"a=1\n[values]\n\n%zz\nb=2\n[end]\n", both},  // no first line, an empty line and a stray one
+      {"[values]\na=1\n[end]\nb=2\n", both},         // more after the end
+  };
   int number = 0;
-  for (std::string damaged : {"", "garbage", "[values]\na=1\n", "[values]\nno sign\na=1\n[end]\n"}) {
+  for (const auto& [damaged, read] : cases) {
+    SCOPED_TRACE(testing::PrintToString(damaged));
     engine::writeFile(path, damaged);
     KeyValueFile file(path);
-    EXPECT_TRUE(file.entries().empty());
+    EXPECT_EQ(file.entries(), read);
+    EXPECT_EQ(engine::readFile(path.string() + ".damaged" + std::to_string(++number)), damaged);
     file.set("new", "1");
     EXPECT_TRUE(file.flush());
-    EXPECT_EQ(engine::readFile(path.string() + ".damaged" + std::to_string(++number)), damaged);
+    // Written whole again, the file is read as it was saved, and nothing more is set aside.
+    const KeyValueFile again(path);
+    EXPECT_EQ(again.entries(), file.entries());
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged" + std::to_string(number + 1)));
   }
 }
 

@@ -29,7 +29,7 @@ std::vector<FAQInfo> FAQLayer::parseJsonString(const std::string& text) {
   const JsonObject document(*parsed);
   for (const JsonObject item : document["content"].elements()) {
     const std::string words = item.text("text");
-    if (item.has("highlight") && item.int32("highlight") != 0) {
+    if (item.has("highlight") && item.code("highlight") != 0) {
       entries.push_back({words, HIGHLIGHT});
     } else {
       entries.push_back({"         " + words, DialogInk::Blue});

@@ -282,10 +282,12 @@ void MatchRankLayer::refreshAllDataButtons() {
 
 void MatchRankLayer::LightDataButton() {
   MatchModel& match = matchModel();
-  for (MatchDataNode* button : dataButtons_) {
-    if (button->getDayId() != match.getCurrDayId()) continue;
+  // One button lights, the first of the day: a list that names the day again must not light it again, each time
+  // turning every other button back and asking for the day's details once more.
+  const auto today = std::ranges::find(dataButtons_, match.getCurrDayId(), &MatchDataNode::getDayId);
+  if (today != dataButtons_.end()) {
     match.refreshMatchAutoSelectCurrDay({matchType_, true});
-    button->onButtonClick();
+    (*today)->onButtonClick();
   }
   match.refrshMatchRankFirstClick({matchType_, false});
 }

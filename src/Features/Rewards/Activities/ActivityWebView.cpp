@@ -65,9 +65,9 @@ ZZINNERLINK ActivityWebView::linkOf(const std::string& address) {
   const std::optional<Value> parsed = parseReply(decoded);
   if (!parsed || !parsed->isMap()) return link;
   const JsonObject json(*parsed);
-  link.type = static_cast<INNER_TYPE>(json.int32("type"));
-  link.param = json.int32("fst_level");
-  link.count = json.int32("snd_level");
+  link.type = static_cast<INNER_TYPE>(json.code("type"));
+  link.param = json.code("fst_level");
+  link.count = json.code("snd_level");
   link.text = json.text("extra");
   return link;
 }

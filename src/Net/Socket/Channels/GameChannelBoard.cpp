@@ -80,7 +80,7 @@ void OnlineGameChannel::OnNTFBoardInfo(const NTFBoardInfo& board) {
 }
 
 void OnlineGameChannel::restoreTurn(const NTFBoardInfo& board) {
-  tell(&OnlineHandFlow::updateToken, turnOf(board), turnUserOf(board), board.token_time());
+  tell(&OnlineHandFlow::updateToken, turnOf(board), turnUserOf(board), wire::waitOf(board.token_time()));
 }
 
 void OnlineGameChannel::restoreDeclaration(const NTFBoardInfo& board) {
@@ -99,7 +99,7 @@ void OnlineGameChannel::restoreBottom(const NTFBoardInfo& board) {
     tell(&OnlineHandFlow::bottomUp);
   }
   tell(&OnlineHandFlow::updateBoardBottom, listOf(board.bottom_card_id()), turnUserOf(board), turnOf(board),
-       board.token_time());
+       wire::waitOf(board.token_time()));
   if (MAIN_STATUS(board.main_status()) == MAIN_BOTTOM_UP) hand->setBottomUpedId(realSeatOf(board.main_user_id()));
 }
 

@@ -62,7 +62,7 @@ void OnlineGameChannel::OnNTFToken(const NTFToken& message) {
   const std::uint64_t userId = std::any_of(users.begin(), users.end(), isMe) ? myUserId()
                                : users.empty()                               ? 0
                                                                              : users[0];
-  tell(&OnlineHandFlow::updateToken, TOKEN_TYPE(message.token_type()), userId, message.token_time());
+  tell(&OnlineHandFlow::updateToken, TOKEN_TYPE(message.token_type()), userId, wire::waitOf(message.token_time()));
 }
 
 void OnlineGameChannel::OnNTFShowMain(const NTFShowMain& message) {
@@ -80,7 +80,7 @@ void OnlineGameChannel::OnACKShowMain(const NTFShowMain& message) {
 
 void OnlineGameChannel::OnNTFGrabMain(const NTFGrabMain& message) {
   logMessage(message);
-  tell(&OnlineHandFlow::updateGrabMain, message.token_time());
+  tell(&OnlineHandFlow::updateGrabMain, wire::waitOf(message.token_time()));
 }
 
 void OnlineGameChannel::OnNTFButtomUp(const NTFButtomUp& message) {
@@ -91,8 +91,8 @@ void OnlineGameChannel::OnNTFBottom(const NTFBottom& message) {
   logMessage(message);
   models().getGameModel()->setBottomCard(listOf(message.card_id()));
   const bool fried = flow_->getTokenGlobal() == TOKEN_TYPE::BottomUpCover;
-  fried ? tell(&OnlineHandFlow::bottomUpCover, message.token_time())
-        : tell(&OnlineHandFlow::cover, message.token_time());
+  fried ? tell(&OnlineHandFlow::bottomUpCover, wire::waitOf(message.token_time()))
+        : tell(&OnlineHandFlow::cover, wire::waitOf(message.token_time()));
 }
 
 void OnlineGameChannel::OnNTFCover(const NTFCover& message) {

@@ -70,7 +70,7 @@ void OnlineGameChannel::OnOneByOneSchedule(const NTFOneByOneSchedule& message) {
 
 void OnlineGameChannel::OnNTFMoneyChange(const NTFMoneyChange& message) {
   tell(&OnlineHandFlow::moneyChange, message.user_id(), message.money_chg(), message.chg_reason(),
-       message.curr_money());
+       wire::beansOf(message.curr_money()));
 }
 
 void OnlineGameChannel::OnNTFFreeCharge(const NTFFreeCharge& message) {

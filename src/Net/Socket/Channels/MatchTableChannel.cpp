@@ -142,7 +142,8 @@ void MatchTableChannel::OnMatchTableAckLost() {
 
 void MatchTableChannel::OnNTFMatchTable(const NTFMatchTable& message) {
   engine::log("MatchTableChannel::OnNTFMatchTable resultid={} roomid={} tableid={} seatid={} money={}",
-              message.resultid(), message.roomid(), message.tableid(), message.seatid(), message.money());
+              message.resultid(), message.roomid(), message.tableid(), message.seatid(),
+              wire::beansOf(message.money()));
   RoomModel* rooms = models().getRoomModel();
   if (message.resultid() != 0) {
     if (registry().findsTableLater(rooms->getCurrentRoomInfo())) doMatchTable(rooms->getCurrentRoomId());

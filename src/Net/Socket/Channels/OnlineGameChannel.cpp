@@ -137,6 +137,6 @@ void OnlineGameChannel::OnNTFContinueCount(const NTFContinueCount& message) {
 
 void OnlineGameChannel::OnNTFWaitReadyLefttime(const NTFWaitReadyLefttime& message) {
   if (!isMe(message.userid())) return;
-  tell(&OnlineHandFlow::updateWaitReadyLeftTime, message.lefttime());
-  dispatchEvent(NTF_WAITREADY_LEFTTIME, message.lefttime());
+  tell(&OnlineHandFlow::updateWaitReadyLeftTime, wire::waitOf(message.lefttime()));
+  dispatchEvent(NTF_WAITREADY_LEFTTIME, wire::waitOf(message.lefttime()));
 }

@@ -8,6 +8,7 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Records/WireRanges.h"
 
 inline std::uint64_t myUserId() { return models().getUserModel()->getMyUserId(); }
 

@@ -7,22 +7,22 @@ namespace {
 
 ZZHALLACTIVITY readHallEntry(JsonObject json) {
   return {
-      .contenttype = ACTIVITY_CONTENT{json.int32("contenttype")},
+      .contenttype = ACTIVITY_CONTENT{json.code("contenttype")},
       .content = json.text("content"),
       .url = json.text("url"),
-      .fstlevel = json.int32("fstlevel"),
-      .sndlevel = json.int32("sndlevel"),
+      .fstlevel = json.code("fstlevel"),
+      .sndlevel = json.code("sndlevel"),
       .extra = json.text("extra"),
   };
 }
 
-ZZACTIVITYINFO readActivity(JsonObject json) { return {readHallEntry(json), json.int32("id"), json.text("title")}; }
+ZZACTIVITYINFO readActivity(JsonObject json) { return {readHallEntry(json), json.code("id"), json.text("title")}; }
 
 ZZREWARDPURCHASEINFO readOffer(JsonObject json) {
   ZZREWARDPURCHASEINFO offer = readOfferGoods(json);
-  offer.type = REWARDPURCHASE_TYPE{json.int32("type")};
-  offer.timeleft = json.int32("timeleft");
-  offer.streakwin = json.int32("streakwin");
+  offer.type = REWARDPURCHASE_TYPE{json.code("type")};
+  offer.timeleft = json.seconds("timeleft");
+  offer.streakwin = json.count("streakwin");
   offer.longtime = json.isOne("longtime");
   return offer;
 }
@@ -30,8 +30,8 @@ ZZREWARDPURCHASEINFO readOffer(JsonObject json) {
 struct ActivityInfoCommand {
   static constexpr Endpoint endpoint{Post, "/get/active/info/v2"};
   static void parseResult(JsonObject json, ActivityInfoResult& out) {
-    out.popupid = json.int32("popupid");
-    out.popup = json.int32("popup");
+    out.popupid = json.code("popupid");
+    out.popup = json.code("popup");
     if (!out.succeeded()) return;
     out.activityinfo = json["activityinfo"].list(readActivity);
     out.hallshowinfo = json["hallshowinfo"].list(readHallEntry);
@@ -49,8 +49,8 @@ struct RewardPurchaseInfoCommand {
 struct RewardPurchaseCheckCommand {
   static constexpr Endpoint endpoint{Get, "/rewardpurchase/check"};
   static void parseResult(JsonObject json, RewardPurchaseCheckResult& out) {
-    out.type = REWARDPURCHASE_TYPE{json.int32("type")};
-    out.timeleft = json.int32("timeleft");
+    out.type = REWARDPURCHASE_TYPE{json.code("type")};
+    out.timeleft = json.seconds("timeleft");
     out.isBuy = json.isTrue("isBuy");
   }
 };

@@ -7,20 +7,20 @@ namespace {
 
 ZZCHESTCONFIG readChestForSale(JsonObject json) {
   return {
-      .type = json.int32("type"),
+      .type = json.code("type"),
       .id = json.text("id"),
       .name = json.text("name"),
       .desc = json.text("desc"),
-      .icon = json.int32("icon"),
-      .cost = json.int32("cost"),
-      .chestid = json.int32("chestid"),
-      .num = json.int32("num"),
+      .icon = json.code("icon"),
+      .cost = json.amount("cost"),
+      .chestid = json.code("chestid"),
+      .num = json.count("num"),
   };
 }
 
 CHESTREWARDINFO readPastReward(JsonObject json) {
   CHESTREWARDINFO reward = readChestReward(json);
-  reward.chestid = json.int32("chestid", PropId::Chest);
+  reward.chestid = json.code("chestid", PropId::Chest);
   reward.time = json.text("time");
   return reward;
 }
@@ -41,9 +41,9 @@ struct ChestRecordCommand {
 struct BuyChestCommand {
   static constexpr Endpoint endpoint{Post, "/chest/shop/buy"};
   static void parseResult(JsonObject json, BuyChestResult& out) {
-    out.totalcoin = json.int64("totalcoin");
-    out.num = json.int32("num");
-    out.chestid = json.int32("chestid");
+    out.totalcoin = json.bigAmount("totalcoin");
+    out.num = json.count("num");
+    out.chestid = json.code("chestid");
   }
 };
 

@@ -6,24 +6,24 @@ namespace {
 
 EXCHANGEINFOCONFIG readGoods(JsonObject json) {
   return {
-      .counttotal = json.int32("counttotal"),
-      .countleft = json.int32("countleft"),
-      .pricetype = json.int32("pricetype"),
+      .counttotal = json.count("counttotal"),
+      .countleft = json.count("countleft"),
+      .pricetype = json.code("pricetype"),
       .extra = json.real("extra"),
-      .pricevalue = json.int32("pricevalue"),
-      .iconid = json.int32("iconid"),
-      .icontype = json.int32("icontype"),
+      .pricevalue = json.amount("pricevalue"),
+      .iconid = json.code("iconid"),
+      .icontype = json.code("icontype"),
       .iconurl = json.text("iconurl"),
       .goodsid = json.text("goodsid"),
       .goodsdesc = json.text("goodsdesc"),
       .goodsname1 = json.text("goodsname1"),
-      .type = json.int32("type"),
+      .type = json.code("type"),
   };
 }
 
 EXCHANGEINFOCONFIG readTimedGoods(JsonObject json) {
   EXCHANGEINFOCONFIG goods = readGoods(json);
-  goods.lefttime = json.int32("lefttime");
+  goods.lefttime = json.seconds("lefttime");
   return goods;
 }
 
@@ -40,9 +40,9 @@ EXCHANGEFEEPLAYERRESULT readWinner(JsonObject json) {
 EXCHANGETICKETRESULT readOrder(JsonObject json) {
   return {
       .orderid = json.text("orderid"),
-      .type = json.int32("type"),
-      .status = json.int32("status"),
-      .ticket = json.int32("ticket"),
+      .type = json.code("type"),
+      .status = json.code("status"),
+      .ticket = json.count("ticket"),
       .name = json.text("name"),
   };
 }
@@ -52,8 +52,8 @@ EXCHANGEREWARDVO readPastOrder(JsonObject json) {
       .orderid = json.text("orderid"),
       .freshtime = json.text("freshtime"),
       .name = json.text("name"),
-      .status = json.int32("status"),
-      .type = json.int32("type"),
+      .status = json.code("status"),
+      .type = json.code("type"),
   };
 }
 
@@ -71,7 +71,7 @@ struct ExchangeTicketMoneyCommand {
   static constexpr Endpoint endpoint{Post, "/ticket/money/deliver"};
   static void parseResult(JsonObject json, ExchangeTicketMoneyResult& out) {
     out.order = readOrder(json);
-    out.order.money = json.int32("money");
+    out.order.money = json.amount("money");
   }
 };
 
@@ -90,9 +90,9 @@ struct ExchangeTicketFeeCommand : ExchangeTicketPropCommand {
 struct ExchangeMoneyPropCommand {
   static constexpr Endpoint endpoint{Post, "/money/exchange"};
   static void parseResult(JsonObject json, ExchangeMoneyPropResult& out) {
-    out.propid = json.int32("propid");
-    out.propnum = json.int32("propnum");
-    out.money = json.int64("money");
+    out.propid = json.code("propid");
+    out.propnum = json.count("propnum");
+    out.money = json.bigAmount("money");
     out.order = readOrder(json);
     out.moneyexchangelist = json["moneyexchangelist"].list(readGoods);
   }
@@ -101,8 +101,8 @@ struct ExchangeMoneyPropCommand {
 struct ExchangeRewardInfoCommand {
   static constexpr Endpoint endpoint{Get, "/exchange/record"};
   static void parseResult(JsonObject json, ExchangeRewardInfoResult& out) {
-    out.page = json.int32("page");
-    out.totalpage = json.int32("totalpage");
+    out.page = json.count("page");
+    out.totalpage = json.count("totalpage");
     out.records = json["records"].list(readPastOrder);
   }
 };

@@ -6,29 +6,29 @@ namespace {
 
 ZZGETMONETITENINFO readWayToEarn(JsonObject json) {
   return {
-      .id = json.int32("id"),
-      .status = json.int32("status"),
-      .money = json.int64("money"),
-      .extra_reward = json.int64("extra_reward"),
+      .id = json.code("id"),
+      .status = json.code("status"),
+      .money = json.bigAmount("money"),
+      .extra_reward = json.bigAmount("extra_reward"),
   };
 }
 
 ZZCHARGEINFO readRelief(JsonObject json) {
   const JsonObject unlimited = json["unlimit_freecharge"];
   return {
-      .timeleft = json.int32("timeleft"),
-      .gettime = json.uint64("gettime"),
+      .timeleft = json.seconds("timeleft"),
+      .gettime = static_cast<std::uint64_t>(json.moment("gettime")),
       .canget = json.isOne("canget"),
-      .times = json.int32("times"),
-      .freemoney = json.uint64("freemoney"),
-      .vipprsent = json.uint64("vipprsent"),
+      .times = json.count("times"),
+      .freemoney = json.holding("freemoney"),
+      .vipprsent = json.holding("vipprsent"),
       .haschance = json.isOne("haschance"),
       .vipcuttime = json.isOne("vipcuttime"),
       .sharecuttime = json.isOne("sharecuttime"),
-      .waittime = json.int32("waittime"),
-      .maxtime = json.int32("maxtime"),
-      .total_times = unlimited.int32("total_times"),
-      .total_money = unlimited.int64("total_money"),
+      .waittime = json.seconds("waittime"),
+      .maxtime = json.seconds("maxtime"),
+      .total_times = unlimited.count("total_times"),
+      .total_money = unlimited.bigAmount("total_money"),
       .status = unlimited.isTrue("status"),
   };
 }
@@ -40,20 +40,20 @@ struct GetMoneyCommand {
 
 struct CommentAppCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/comment", CodeOptional};
-  static void parseResult(JsonObject json, CommentAppResult& out) { out.money = json.int32("money"); }
+  static void parseResult(JsonObject json, CommentAppResult& out) { out.money = json.amount("money"); }
 };
 
 struct ShareRewardsCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/share", CodeOptional};
   static void parseResult(JsonObject json, ShareRewardsResult& out) {
-    out.money = json.int32("money");
+    out.money = json.amount("money");
     out.iscuttime = json.isTrue("iscuttime");
   }
 };
 
 struct ChargeRewardsCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/purchase", CodeOptional};
-  static void parseResult(JsonObject json, ChargeRewardsResult& out) { out.money = json.int32("money"); }
+  static void parseResult(JsonObject json, ChargeRewardsResult& out) { out.money = json.amount("money"); }
 };
 
 struct ChargeInfoCommand {
@@ -64,8 +64,8 @@ struct ChargeInfoCommand {
 struct GetFreeChargeCommand {
   static constexpr Endpoint endpoint{Get, "/get/free/charge", CodeOptional};
   static void parseResult(JsonObject json, GetFreeChargeResult& out) {
-    out.freemoney = json.uint64("freemoney");
-    out.nexttime = json.int32("nexttime");
+    out.freemoney = json.holding("freemoney");
+    out.nexttime = json.seconds("nexttime");
   }
 };
 

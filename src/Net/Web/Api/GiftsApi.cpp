@@ -9,7 +9,7 @@ ZAWARDPROPINFO readGiftProp(JsonObject json) { return readDescribedProp<ZAWARDPR
 
 MEETINGGIFT readWelcomeGift(JsonObject json) {
   MEETINGGIFT gift{
-      .giftid = json.int32("giftid"),
+      .giftid = json.code("giftid"),
       .daydesc = json.text("daydesc"),
       .pictureurl = json.text("pictureurl"),
       .bfinish = json.isTrue("bfinish"),
@@ -22,17 +22,17 @@ MEETINGGIFT readWelcomeGift(JsonObject json) {
 
 TASKREWARDLIST readComebackReward(JsonObject json) {
   return {
-      .propid = json.int32("propid"),
-      .propnum = json.int32("propnum"),
+      .propid = json.code("propid"),
+      .propnum = json.count("propnum"),
   };
 }
 
 TaskList readComebackTask(JsonObject json) {
   return {
-      .id = json.int32("taskid"),
+      .id = json.code("taskid"),
       .desc = json.text("desc"),
-      .status = json.int32("status"),
-      .total = json.int32("request"),
+      .status = json.code("status"),
+      .total = json.code("request"),
       .extra = json.nonZero("canget"),
       .rewardlist = json["reward"].list(readComebackReward),
   };
@@ -40,7 +40,7 @@ TaskList readComebackTask(JsonObject json) {
 
 ZZUSERCOMEBACKITEM readComebackGroup(JsonObject json) {
   return {
-      .taskid = json.int32("taskid"),
+      .taskid = json.code("taskid"),
       .tasks = json["content"].list(readComebackTask),
       .desc = json.text("desc"),
   };
@@ -48,22 +48,22 @@ ZZUSERCOMEBACKITEM readComebackGroup(JsonObject json) {
 
 GIFTEXCHANGEREWARDINFO readCodeReward(JsonObject json) {
   return {
-      .id = json.int32("id"),
-      .num = json.int32("num"),
-      .type = json.int32("type"),
-      .leftime = json.int32("leftime"),
+      .id = json.code("id"),
+      .num = json.count("num"),
+      .type = json.code("type"),
+      .leftime = json.seconds("leftime"),
       .name = json.text("name"),
       .url = json.text("url"),
   };
 }
 
 EXCUSIVEGIFTINFO readChannelGift(JsonObject json) {
-  return {.rewdid = json.int32("rewdid"), .reward = readCounts<EXCUSIVEGIFTITEM>(json["reward"], "id", "num")};
+  return {.rewdid = json.code("rewdid"), .reward = readCounts<EXCUSIVEGIFTITEM>(json["reward"], "id", "num")};
 }
 
 EXCUSIVEGIFTINFO readOfferedChannelGift(JsonObject json) {
   EXCUSIVEGIFTINFO gift = readChannelGift(json);
-  gift.hasReceive = json.int32("chance") == 0;
+  gift.hasReceive = json.count("chance") == 0;
   return gift;
 }
 
@@ -93,8 +93,8 @@ struct UserComebackInfoCommand {
     }
     out.info.title = json.text("title");
     out.info.desc = json.text("desc");
-    out.info.games = json.int32("games");
-    out.info.awardEndtime = json.int32("awardEndtime");
+    out.info.games = json.count("games");
+    out.info.awardEndtime = json.seconds("awardEndtime");
   }
 };
 

@@ -7,9 +7,9 @@ namespace {
 
 RecommendList readInvitedFriend(JsonObject json) {
   RecommendList invited;
-  invited.userid = json.uint64("userid");
-  invited.games = json.int32("games");
-  invited.totalgames = json.int32("totalgames");
+  invited.userid = json.userId("userid");
+  invited.games = json.count("games");
+  invited.totalgames = json.count("totalgames");
   invited.nick = json.text("nick");
   invited.exper = json["exper"].ints();
   readBadge(json, invited);
@@ -18,7 +18,7 @@ RecommendList readInvitedFriend(JsonObject json) {
 
 ZZMOREGAME readOtherGame(JsonObject json) {
   return {
-      .id = json.int32("id"),
+      .id = json.code("id"),
       .icon_url = json.text("icon_url"),
       .alias = json.text("alias"),
       .name = json.text("name"),
@@ -33,28 +33,28 @@ ZZMOREGAME readOtherGame(JsonObject json) {
 struct RecommendInfoCommand {
   static constexpr Endpoint endpoint{Post, "/invite/info", CodeOptional};
   static void parseResult(JsonObject json, RecommendInfoResult& out) {
-    out.num = json.int32("num");
-    out.status = json.int32("status");
+    out.num = json.count("num");
+    out.status = json.code("status");
     out.invitelist = json["invitelist"].list(readInvitedFriend);
   }
 };
 
 struct RecommendGetRwardCommand {
   static constexpr Endpoint endpoint{Post, "/invite/reward", CodeOptional};
-  static void parseResult(JsonObject json, RecommendGetRwardResult& out) { out.money = json.int64("money"); }
+  static void parseResult(JsonObject json, RecommendGetRwardResult& out) { out.money = json.bigAmount("money"); }
 };
 
 struct RecommendCumulateCommand {
   static constexpr Endpoint endpoint{Post, "/invite/shareinfo", CodeOptional};
   static void parseResult(JsonObject json, RecommendCumulateResult& out) {
-    out.num = json.int32("num");
-    out.rewardedmoney = json.int64("rewardedmoney");
+    out.num = json.count("num");
+    out.rewardedmoney = json.bigAmount("rewardedmoney");
   }
 };
 
 struct RecommendStatusCommand {
   static constexpr Endpoint endpoint{Post, "/invite/status", CodeOptional | Confidential};
-  static void parseResult(JsonObject json, RecommendStatusResult& out) { out.status = json.int32("status"); }
+  static void parseResult(JsonObject json, RecommendStatusResult& out) { out.status = json.code("status"); }
 };
 
 struct RecommendVerifyCommand : RecommendGetRwardCommand {

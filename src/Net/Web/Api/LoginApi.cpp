@@ -15,14 +15,14 @@ void readProfile(JsonObject json, LoginResult& out) {
   out.userinfo.user = out.userinfo.loginname = json.text("user");
   out.userinfo.avatar = json.text("avatar");
   out.userinfo.avatarurl = json.text("avatarurl");
-  out.userinfotime = json.int32("userinfotime");
-  out.mobiletime = json.int32("mobiletime");
-  out.emailboxtime = json.int32("emailboxtime");
+  out.userinfotime = json.seconds("userinfotime");
+  out.mobiletime = json.seconds("mobiletime");
+  out.emailboxtime = json.seconds("emailboxtime");
 }
 
 REALNAMEINFO readRealName(JsonObject json) {
   return {
-      .status = json.int32("status"),
+      .status = json.code("status"),
       .id = json.text("id"),
       .name = json.text("name"),
       .desc = json.text("desc"),
@@ -32,14 +32,14 @@ REALNAMEINFO readRealName(JsonObject json) {
 
 ZZNEWUSERINFO readNewUserInfo(JsonObject json) {
   return {
-      .isnew = json.int32("isnew"),
-      .money = json["presentinfo"].int32("money"),
+      .isnew = json.code("isnew"),
+      .money = json["presentinfo"].amount("money"),
       .props = readCounts<ZAWARDPROPINFO>(json["presentinfo"]["propinfo"], "propid", "num"),
-      .islastday = json.int32("islastday"),
-      .days = json.int32("days"),
+      .islastday = json.code("islastday"),
+      .days = json.count("days"),
       .newuser = json.nonZero("newuser"),
-      .close_horn = json.int32("close_horn"),
-      .close_viptask = json.int32("close_viptask"),
+      .close_horn = json.code("close_horn"),
+      .close_viptask = json.code("close_viptask"),
   };
 }
 
@@ -47,21 +47,21 @@ void parseLoginResult(JsonObject json, LoginResult& out) {
   out.session_key = json.text("session_key");
   out.isplay = json.nonZero("isplay");
   out.ismatch = json.nonZero("ismatch");
-  out.roomtype = json.int32("roomtype");
+  out.roomtype = json.code("roomtype");
   out.issigned = json.nonZero("issigned");
-  out.courseinfo = json.int32("courseinfo", out.courseinfo);
-  out.registreward = json.int32("registreward", out.registreward);
-  out.security_level = json.int32("security_level", out.security_level);
+  out.courseinfo = json.code("courseinfo", out.courseinfo);
+  out.registreward = json.code("registreward", out.registreward);
+  out.security_level = json.code("security_level", out.security_level);
   out.shareurl = json.text("shareurl");
   out.shareImageurl = json.text("shareImageurl");
   out.isReturnPlayer = json.nonZero("isReturnPlayer");
-  out.wallpaper_id = json.int32("wallpaper_id");
+  out.wallpaper_id = json.code("wallpaper_id");
   readProfile(json["userinfo"], out);
   out.realnameinfo = readRealName(json["userinfo"]["realnameinfo"]);
   out.ip = json["connsvrd"].text("ip");
-  out.port = static_cast<std::uint16_t>(json["connsvrd"].int32("port"));
+  out.port = static_cast<std::uint16_t>(json["connsvrd"].code("port"));
   out.gameinfo = readGameInfo(json["gameinfo"]);
-  out.gameinfo.cardage = json["gameinfo"].int32("cardage");
+  out.gameinfo.cardage = json["gameinfo"].count("cardage");
   out.rooms = json["roominfo"].list(readRoom);
   out.newuserinfo = readNewUserInfo(json["newuserinfo"]);
   out.vipinfo = readVipInfo(json["vipinfo"]);
@@ -86,7 +86,7 @@ struct WeChatLoginCommand {
 struct CheckVersionCommand {
   static constexpr Endpoint endpoint{Get, "/version/check"};
   static void parseResult(JsonObject json, CheckVersionResult& out) {
-    out.money = json.int32("money");
+    out.money = json.amount("money");
     out.ispresent = json.nonZero("ispresent");
   }
 };
@@ -113,7 +113,7 @@ struct RegisterCommitCommand {
 
 struct GuestUpgradeCommand {
   static constexpr Endpoint endpoint{Post, "/guestupgrade", Confidential};
-  static void parseResult(JsonObject json, GuestUpgradeResult& out) { out.money = json.int64("money"); }
+  static void parseResult(JsonObject json, GuestUpgradeResult& out) { out.money = json.bigAmount("money"); }
 };
 
 struct GuestUpgradeVerifyCodeCommand {

@@ -8,12 +8,12 @@ namespace {
 ZZMAIL readEnvelope(JsonObject json) {
   return {
       .id = json.text("id"),
-      .status = json.int32("status"),
+      .status = json.code("status"),
       .title = json.text("title"),
       .hasattach = json.nonZero("hasattach"),
       .gotattach = json.nonZero("gotattach"),
-      .fromid = json.int64("fromid"),
-      .toid = json.int64("toid"),
+      .fromid = static_cast<std::int64_t>(json.userId("fromid")),
+      .toid = static_cast<std::int64_t>(json.userId("toid")),
       .senddate = json.text("senddate"),
       .outdate = json.text("outdate"),
   };
@@ -24,17 +24,17 @@ ZAWARDPROPINFO readAttachment(JsonObject json) { return readDescribedProp<ZAWARD
 struct MailAbstractCommand {
   static constexpr Endpoint endpoint{Get, "/mail/abstract"};
   static void parseResult(JsonObject json, GetMailAbstractResult& out) {
-    out.total = json.int32("total");
-    out.unread = json.int32("unread");
+    out.total = json.count("total");
+    out.unread = json.count("unread");
   }
 };
 
 struct MailListCommand {
   static constexpr Endpoint endpoint{Get, "/mail/list"};
   static void parseResult(JsonObject json, GetMailListResult& out) {
-    out.total = json.int32("total");
-    out.unread = json.int32("unread");
-    out.ver = json.int32("ver");
+    out.total = json.count("total");
+    out.unread = json.count("unread");
+    out.ver = json.code("ver");
     out.curdate = json.text("curdate");
     out.list = json["list"].list(readEnvelope);
   }
@@ -44,7 +44,7 @@ struct MailDetailCommand {
   static constexpr Endpoint endpoint{Get, "/mail/detail"};
   static void parseResult(JsonObject json, GetMailDetailResult& out) {
     out.mail = readEnvelope(json);
-    out.mail.type = json.int32("type");
+    out.mail.type = json.code("type");
     out.mail.content = json.text("content");
     out.mail.attach = json["attach"].list(readAttachment);
     out.mail.extra = json.text("extra");

@@ -6,25 +6,25 @@
 namespace {
 
 ZZPRIVILEGEINFO readPrivilege(JsonObject json) {
-  const int id = json.int32("privilegeid");
+  const int id = json.code("privilegeid");
   return {
       .privilegeid = id,
-      .money = json.int32("money"),
-      .times = json.int32("times"),
-      .per = json.int32("per"),
-      .pausetime = json.int32("pausetime"),
-      .discount = id == PrivilegeId::RoomFeeDiscount ? json.int32("discount") : 0,
-      .maxnum = id == PrivilegeId::MoreReplays ? json.int32("maxnum") : 0,
-      .rate = id == PrivilegeId::SuperExpression ? json.int32("rate") : 0,
+      .money = json.amount("money"),
+      .times = json.count("times"),
+      .per = json.count("per"),
+      .pausetime = json.seconds("pausetime"),
+      .discount = id == PrivilegeId::RoomFeeDiscount ? json.count("discount") : 0,
+      .maxnum = id == PrivilegeId::MoreReplays ? json.count("maxnum") : 0,
+      .rate = id == PrivilegeId::SuperExpression ? json.count("rate") : 0,
   };
 }
 
 void readLevel(JsonObject privileges, int level, ZZVIPCONFIGINFO& out) {
   auto& listed = out.detail[level];
   for (const JsonObject json : privileges.elements()) {
-    if (json.int32("privilegeid") == PrivilegeId::GiftBag) {
+    if (json.code("privilegeid") == PrivilegeId::GiftBag) {
       out.giftbags.emplace(level,
-                           ZZVIPGIFTBAG{json.int64("money"), readCounts<ZZPROPINFO>(json["props"], "id", "num")});
+                           ZZVIPGIFTBAG{json.bigAmount("money"), readCounts<ZZPROPINFO>(json["props"], "id", "num")});
     } else {
       listed.push_back(readPrivilege(json));
     }
@@ -40,9 +40,9 @@ std::map<std::string, std::vector<ZZPROPINFO>> readPropsByProduct(JsonObject jso
 
 ZZVIPCONFIGINFO readConfig(JsonObject json) {
   ZZVIPCONFIGINFO config{
-      .datepoint = json.int32("datepoint"),
-      .yearpoint = json.int32("yearpoint"),
-      .lesspoint = json.int32("lesspoint"),
+      .datepoint = json.code("datepoint"),
+      .yearpoint = json.count("yearpoint"),
+      .lesspoint = json.amount("lesspoint"),
       .haveaward = json.isTrue("haveaward"),
       .isindays = json.isTrue("isindays"),
       .isdiscday = json.isTrue("isdiscday"),
@@ -62,19 +62,19 @@ ZZVIPCONFIGINFO readConfig(JsonObject json) {
 
 ZZVIPEXPERIENCEITEM readTrialOption(JsonObject json) {
   return {
-      .privilegeid = json.int32("privilegeid"),
+      .privilegeid = json.code("privilegeid"),
       .name = json.text("name"),
       .desc = json.text("desc"),
-      .canget = json.int32("canget"),
-      .status = json.int32("status"),
+      .canget = json.code("canget"),
+      .status = json.code("status"),
   };
 }
 
 ZAWARDPROPINFO readTimedPrivilege(JsonObject json) {
   return {
-      .id = json.int32("id"),
-      .type = json.int32("type"),
-      .timeleft = json.int32("timeleft"),
+      .id = json.code("id"),
+      .type = json.code("type"),
+      .timeleft = json.seconds("timeleft"),
   };
 }
 
@@ -92,7 +92,7 @@ struct VIPConfigCommand {
 
 struct VIPAwardCommand {
   static constexpr Endpoint endpoint{Post, "/vip/award", CodeOptional};
-  static void parseResult(JsonObject json, VIPAwardResult& out) { out.money = json.int64("money"); }
+  static void parseResult(JsonObject json, VIPAwardResult& out) { out.money = json.bigAmount("money"); }
 };
 
 struct VIPExperienceCommand {
@@ -101,8 +101,8 @@ struct VIPExperienceCommand {
     if (json["vipinfo"].value().isNull()) return;
     out.vipinfo = readVipInfo(json["vipinfo"]);
     // These two stand beside "vipinfo" in this reply.
-    out.vipinfo.yearflag = json.int32("yearflag");
-    out.vipinfo.pausetime = json["privilege"].int32("pausetime");
+    out.vipinfo.yearflag = json.code("yearflag");
+    out.vipinfo.pausetime = json["privilege"].seconds("pausetime");
   }
 };
 
@@ -110,16 +110,16 @@ struct GetVipExpOptionsCommand {
   static constexpr Endpoint endpoint{Get, "/vip/exper/info", CodeOptional};
   static void parseResult(JsonObject json, GetVipExpOptionsResult& out) {
     out.info.options = json["content"].list(readTrialOption);
-    out.info.status = json.int32("status");
-    out.info.canget = json.int32("canget");
-    out.info.lefttime = json.int32("lefttime");
+    out.info.status = json.code("status");
+    out.info.canget = json.code("canget");
+    out.info.lefttime = json.seconds("lefttime");
   }
 };
 
 struct VipExpConfirmOptionsCommand {
   static constexpr Endpoint endpoint{Post, "/vip/exper/reward", CodeOptional};
   static void parseResult(JsonObject json, VipExpConfirmOptionResult& out) {
-    out.privileges = {json.int32("priv_1"), json.int32("priv_2")};
+    out.privileges = {json.code("priv_1"), json.code("priv_2")};
   }
 };
 

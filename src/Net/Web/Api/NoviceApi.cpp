@@ -13,10 +13,10 @@ PKROOM readNoviceRoom(JsonObject json) {
 
 ZAWARDPROPINFO readPresent(JsonObject json) {
   return {
-      .id = json.int32("propid"),
-      .num = json.int32("propnum"),
-      .type = json.int32("type"),
-      .timeleft = json.int32("timeleft"),
+      .id = json.code("propid"),
+      .num = json.count("propnum"),
+      .type = json.code("type"),
+      .timeleft = json.seconds("timeleft"),
       .iconeurl = json.text("iconurl"),
   };
 }
@@ -24,14 +24,14 @@ ZAWARDPROPINFO readPresent(JsonObject json) {
 struct NewUserGuideConfigCommand {
   static constexpr Endpoint endpoint{Get, "/guide/getinfo"};
   static void parseResult(JsonObject json, NewUserGuideConfigResult& out) {
-    out.guide_type = json.int32("guide_type");
-    out.guide_status = json.int32("guide_status");
+    out.guide_type = json.code("guide_type");
+    out.guide_status = json.code("guide_status");
   }
 };
 
 struct NewUserGuideRewardCommand {
   static constexpr Endpoint endpoint{Post, "/guide/getreward"};
-  static void parseResult(JsonObject json, NewUserGuideResult& out) { out.money = json.int32("money"); }
+  static void parseResult(JsonObject json, NewUserGuideResult& out) { out.money = json.amount("money"); }
 };
 
 struct GreenHandConfigCommand {
@@ -40,9 +40,9 @@ struct GreenHandConfigCommand {
     out.config.has_rookie_room = json.isTrue("has_rookie_room");
     out.config.has_chest = json.isTrue("has_chest");
     out.config.rooms = json["roominfo"].list(readNoviceRoom);
-    out.config.total = json.int32("total");
-    out.config.games = json.int32("games");
-    out.config.game_for_chest = json.int32("game_for_chest");
+    out.config.total = json.count("total");
+    out.config.games = json.count("games");
+    out.config.game_for_chest = json.count("game_for_chest");
   }
 };
 
@@ -51,15 +51,15 @@ struct GreenHandGameInfoCommand {
   static void parseResult(JsonObject json, GreenHandGameInfoResult& out) {
     out.info.last_cards = json["last_cards"].ints();
     out.info.cardinfo = json["cardinfo"].list(&JsonObject::ints);
-    out.info.main_card = json.int32("main_card");
-    out.info.paly_type = json.int32("paly_type");
+    out.info.main_card = json.code("main_card");
+    out.info.paly_type = json.code("paly_type");
   }
 };
 
 struct GreenHandChestCommand {
   static constexpr Endpoint endpoint{Post, "/rookie/reward"};
   static void parseResult(JsonObject json, GreenHandChestResult& out) {
-    out.type = json.int32("type");
+    out.type = json.code("type");
     if (out.type == GreenHandChestResult::Props) {
       out.rewards = json["reward"].list(readPresent);
     } else if (out.type == GreenHandChestResult::Chest) {

@@ -2,7 +2,7 @@
 //
 //   struct ModifyGenderCommand {
 //     static constexpr Endpoint endpoint{Post, "/modify/gender"};
-//     static void parseResult(JsonObject json, ModifyGenderResult& out) { out.gender = json.int32("gender"); }
+//     static void parseResult(JsonObject json, ModifyGenderResult& out) { out.gender = json.code("gender"); }
 //   };
 //
 // The common fields are read before `parseResult`, which is left out when there are no others.

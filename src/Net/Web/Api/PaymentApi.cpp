@@ -8,8 +8,8 @@ namespace {
 ZZPAYMENTORDER readOrder(JsonObject json) {
   return {
       .orderid = json.text("orderid"),
-      .status = json.int32("status"),
-      .product_type = json.int32("product_type"),
+      .status = json.code("status"),
+      .product_type = json.code("product_type"),
   };
 }
 
@@ -29,7 +29,7 @@ struct KavrelGetOrderCommand {
     out.merchantid = json.text("merchantid");
     out.servicecatalog = json.text("servicecatalog");
     out.merchantname = json.text("merchantname");
-    out.sdkchannel = json.int32("sdkchannel");
+    out.sdkchannel = json.code("sdkchannel");
     out.url = json.text("url");
     out.currency = json.text("currency");
     out.country = json.text("country");
@@ -54,7 +54,7 @@ struct WeChatGetOrderCommand {
     out.noncestr = json.text("noncestr");
     out.package = json.text("package");
     out.prepayid = json.text("prepayid");
-    out.timestamp = json.int32("timestamp");
+    out.timestamp = json.code("timestamp");
     out.sign = json.text("sign");
   }
 };
@@ -64,7 +64,7 @@ struct PpGetOrderCommand {
   static void parseResult(JsonObject json, PpGetOrderResult& out) {
     out.orderid = json.text("orderid");
     out.notifyurl = json.text("notifyurl");
-    out.totalfee = json.int32("totalfee");
+    out.totalfee = json.amount("totalfee");
   }
 };
 
@@ -77,14 +77,14 @@ struct GetDiscountCommand {
   static constexpr Endpoint endpoint{Get, "/purchase/discount"};
   static void parseResult(JsonObject json, GetDiscountResult& out) {
     for (const JsonObject entry : json["list"].elements())
-      out.discounts.emplace(PayType{entry.int32("method")}, entry.real("discount"));
+      out.discounts.emplace(PayType{entry.code("method")}, entry.real("discount"));
   }
 };
 
 struct CheckFirstChargeCommand {
   static constexpr Endpoint endpoint{Get, "/firstcharge/check"};
   static void parseResult(JsonObject json, CheckFirstChargeResult& out) {
-    out.status = json.int32("status");
+    out.status = json.code("status");
     out.offer = readOfferGoods(json["fcCfg"]);
   }
 };

@@ -8,11 +8,11 @@ namespace {
 
 ZZPRIVYBTMONEY readBaseScore(JsonObject json) {
   return {
-      .btmoney = json.int32("btmoney"),
-      .moneymin = json.int32("moneymin"),
-      .moneymax = json.int32("moneymax"),
-      .cost = json.int32("cost"),
-      .scoremultiple = json.int32("scoremultiple"),
+      .btmoney = json.amount("btmoney"),
+      .moneymin = json.amount("moneymin"),
+      .moneymax = json.amount("moneymax"),
+      .cost = json.amount("cost"),
+      .scoremultiple = json.count("scoremultiple"),
   };
 }
 
@@ -35,23 +35,23 @@ std::vector<ZZPRIVYCUSTOMRULE> readRules(JsonObject byPlayType) {
 
 PKROOM readPrivateRoom(JsonObject reply) {
   PKROOM room = readRoomBasics(reply["roominfo"]);
-  room.costmode = reply["roominfo"].int32("costmode");
+  room.costmode = reply["roominfo"].code("costmode");
   room.main5_river = reply["ruleinfo"].nonZero("main5river");
-  room.game_levels = reply["ruleinfo"].int32("playgames");
+  room.game_levels = reply["ruleinfo"].count("playgames");
   return room;
 }
 
 ZZPRIVYHISTORYUSER readPlayer(JsonObject json) {
   return {
       .nick = json.text("nick"),
-      .seatid = json.int32("seatid"),
-      .userid = json.uint64("userid"),
-      .ngender = json.int32("ngender"),
+      .seatid = json.code("seatid"),
+      .userid = json.userId("userid"),
+      .ngender = json.code("ngender"),
       .avatar = json.text("avatar"),
       .avatarurl = json.text("avatarurl"),
-      .money_chg = json.int32("money_chg"),
-      .score_chg = json.int32("score_chg"),
-      .prop_id = json.int32("prop_id"),
+      .money_chg = json.amount("money_chg"),
+      .score_chg = json.amount("score_chg"),
+      .prop_id = json.code("prop_id"),
   };
 }
 
@@ -59,19 +59,19 @@ ZZPRIVYHISTORY readPastGame(JsonObject json) {
   const JsonObject room = json["roominfo"];
   return {
       .game_id = json.text("game_id"),
-      .ntime = json.int64("ntime"),
-      .bankerGrade = json.int32("bankerGrade"),
-      .bankerface = json.int32("bankerface"),
-      .freeface = json.int32("freeface"),
-      .bankerseat = json.int32("bankerseat"),
-      .roomid = json.int32("roomid"),
-      .playtype = room.int32("playtype"),
-      .continueplay = room.int32("continueplay"),
-      .btmoney = room.int32("btmoney"),
-      .maintype = room.int32("maintype"),
-      .costmode = room.int32("costmode"),
-      .playgames = json.int32("playgames"),
-      .games_num = json.int32("games_num"),
+      .ntime = json.moment("ntime"),
+      .bankerGrade = json.code("bankerGrade"),
+      .bankerface = json.code("bankerface"),
+      .freeface = json.code("freeface"),
+      .bankerseat = json.code("bankerseat"),
+      .roomid = json.code("roomid"),
+      .playtype = room.code("playtype"),
+      .continueplay = room.code("continueplay"),
+      .btmoney = room.amount("btmoney"),
+      .maintype = room.code("maintype"),
+      .costmode = room.code("costmode"),
+      .playgames = json.count("playgames"),
+      .games_num = json.count("games_num"),
       .main5_river = json.nonZero("main5_river"),
       .users = json["userinfo"].mapBy(&ZZPRIVYHISTORYUSER::userid, readPlayer),
   };
@@ -80,7 +80,7 @@ ZZPRIVYHISTORY readPastGame(JsonObject json) {
 struct PrivyConfigCommand {
   static constexpr Endpoint endpoint{Get, "/privy/cfg_v2"};
   static void parseResult(JsonObject json, PrivyConfigResult& out) {
-    out.config.createmoney = json.int32("createmoney");
+    out.config.createmoney = json.amount("createmoney");
     out.config.games = json["plays"]["games"].ints();
     out.config.btmoneys = json["plays"]["btmoneys"].list(readBaseScore);
     out.config.rule = readRules(json["plays"]["rule"]);
@@ -90,10 +90,10 @@ struct PrivyConfigCommand {
 struct PrivyCreateCommand {
   static constexpr Endpoint endpoint{Post, "/privy/createtable"};
   static void parseResult(JsonObject json, PrivyJoinTableResult& out) {
-    out.privyid = json.int32("privyid");
+    out.privyid = json.code("privyid");
     out.nick = json.text("nick");
-    out.table.roomid = json["matchinfo"].int32("roomid");
-    out.table.tableid = json["matchinfo"].int32("tableid");
+    out.table.roomid = json["matchinfo"].code("roomid");
+    out.table.tableid = json["matchinfo"].code("tableid");
     out.room = readPrivateRoom(json);
   }
 };
@@ -102,18 +102,18 @@ struct PrivyJoinTableCommand {
   static constexpr Endpoint endpoint{Post, "/privy/jointable"};
   static void parseResult(JsonObject json, PrivyJoinTableResult& out) {
     PrivyCreateCommand::parseResult(json, out);
-    out.money = json.int64("money");
+    out.money = json.bigAmount("money");
   }
 };
 
 struct PrivyRoomInfoCommand {
   static constexpr Endpoint endpoint{Get, "/privy/roominfo"};
   static void parseResult(JsonObject json, PrivyRoomInfoResult& out) {
-    out.tableid = json.int32("tableid");
+    out.tableid = json.code("tableid");
     out.nick = json.text("nick");
     out.room = readPrivateRoom(json);
     out.room.faces_must_done.clear();
-    if (json.has("roominfo")) out.room.roomid = json.int32("roomid");
+    if (json.has("roominfo")) out.room.roomid = json.code("roomid");
   }
 };
 

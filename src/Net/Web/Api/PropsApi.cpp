@@ -5,9 +5,9 @@
 namespace {
 
 ZZPROPINFO readHeldProp(JsonObject json) {
-  ZZPROPINFO prop{.id = json.int32("id"), .type = json.int32("type"), .frozen = json.isOne("status")};
-  if (prop.type == prop_kind::Counted) prop.num = json.int32("num");
-  if (prop.type == prop_kind::Timed) prop.time = json.int32("time");
+  ZZPROPINFO prop{.id = json.code("id"), .type = json.code("type"), .frozen = json.isOne("status")};
+  if (prop.type == prop_kind::Counted) prop.num = json.count("num");
+  if (prop.type == prop_kind::Timed) prop.time = json.seconds("time");
   return prop;
 }
 
@@ -23,13 +23,13 @@ struct GetPropsCommand {
 
 struct EscapeCommand {
   static constexpr Endpoint endpoint{Post, "/reset/escape", CodeOptional};
-  static void parseResult(JsonObject json, EscapeResult& out) { out.escape = json.int32("escape"); }
+  static void parseResult(JsonObject json, EscapeResult& out) { out.escape = json.count("escape"); }
 };
 
 struct ScoreClearCommand {
   static constexpr Endpoint endpoint{Post, "/reset/score", CodeOptional};
   static void parseResult(JsonObject json, EraseCommonResult& out) {
-    out.money = json["propinfo"].int32("money");
+    out.money = json["propinfo"].amount("money");
     out.props = readCounts<ZAWARDPROPINFO>(json["propinfo"]["propinfo"], "propid", "num");
   }
 };
@@ -42,7 +42,7 @@ struct PausePropTimesCommand {
   static constexpr Endpoint endpoint{Post, "/timeprop/pause", CodeOptional};
   static void parseResult(JsonObject json, PausePropTimesResult& out) {
     out.proplist = json["proplist"].ints();
-    out.pausetimes = json.int32("pausetimes");
+    out.pausetimes = json.count("pausetimes");
   }
 };
 

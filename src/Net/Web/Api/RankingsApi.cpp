@@ -7,19 +7,19 @@ namespace {
 
 RANKUSERINFO readStanding(JsonObject json) {
   RANKUSERINFO row;
-  row.rank = json.int32("rank");
-  row.face = json.int32("face");
+  row.rank = json.code("rank");
+  row.face = json.code("face");
   row.nick = json.text("nick");
-  row.score = json.int64("score");
-  row.userid = json.uint64("userid");
-  row.scorech = json.int32("scorech");
-  row.rankch = json.int32("rankch");
+  row.score = json.bigAmount("score");
+  row.userid = json.userId("userid");
+  row.scorech = json.amount("scorech");
+  row.rankch = json.code("rankch");
   return row;
 }
 
 RANKUSERINFO readRankedPlayer(JsonObject json) {
   RANKUSERINFO row = readStanding(json);
-  row.frame = json.int32("frame");
+  row.frame = json.code("frame");
   row.avatar = json.text("avatar");
   row.avatarurl = json.text("avatarurl");
   row.exper = json["exper"].ints();
@@ -29,14 +29,14 @@ RANKUSERINFO readRankedPlayer(JsonObject json) {
 
 RANKTARENTOINFO readNotablePlayer(JsonObject json) {
   RANKTARENTOINFO row;
-  row.userid = json.uint64("userid");
-  row.face = json.int32("face");
+  row.userid = json.userId("userid");
+  row.face = json.code("face");
   row.name = json.text("name");
   row.nick = json.text("nick");
-  row.num = json.int32("num");
-  row.runningdays = json.int32("runningdays");
-  row.type = json.int32("type");
-  row.gender = json.int32("gender");
+  row.num = json.count("num");
+  row.runningdays = json.count("runningdays");
+  row.type = json.code("type");
+  row.gender = json.code("gender");
   row.avatar = json.text("avatar");
   row.avatarurl = json.text("avatarurl");
   row.exper = json["exper"].ints();
@@ -45,10 +45,10 @@ RANKTARENTOINFO readNotablePlayer(JsonObject json) {
 }
 
 RECHARGEAWARDCONFIG readPrize(JsonObject json) {
-  RECHARGEAWARDCONFIG prize{json.text("AWARD_RANK"), json.int32("AWARD_VIPPOINT")};
+  RECHARGEAWARDCONFIG prize{json.text("AWARD_RANK"), json.count("AWARD_VIPPOINT")};
   if (const auto props = json["AWARD_PROP"].elements(); !props.empty()) {
-    prize.prop_id = props.back().int32("prop_id");
-    prize.prop_num = props.back().int32("prop_num");
+    prize.prop_id = props.back().code("prop_id");
+    prize.prop_num = props.back().count("prop_num");
   }
   return prize;
 }
@@ -58,8 +58,8 @@ struct RankCommand {
   static void parseResult(JsonObject json, RankResult& out) {
     out.ranktype = engine::Value(json.text("ranktype")).asInt();  // It comes as text.
     out.myinfo = readStanding(json);
-    out.myinfo.gapscore100 = json.int64("gapscore100");
-    out.myinfo.gapscore20 = json.int64("gapscore20");
+    out.myinfo.gapscore100 = json.bigAmount("gapscore100");
+    out.myinfo.gapscore20 = json.bigAmount("gapscore20");
     out.users = json["users"].list(readRankedPlayer);
   }
 };
@@ -74,7 +74,7 @@ struct TarentoRankCommand {
 struct RechargeAwardConfigCommand {
   static constexpr Endpoint endpoint{Get, "/purrank/config", CodeOptional};
   static void parseResult(JsonObject json, RechargeAwardConfigResult& out) {
-    out.lastmon_rank = json.int32("lastmon_rank");
+    out.lastmon_rank = json.code("lastmon_rank");
     out.isaward = json.isTrue("isaward");
     int level = 0;
     for (const JsonObject entry : json["award_info"].elements()) {

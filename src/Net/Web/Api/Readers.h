@@ -12,17 +12,17 @@
 /// Props of which only the id and the count are sent. Every reply has its own keys for the two.
 template <class Prop>
 std::vector<Prop> readCounts(JsonObject array, JsonObject::Key idKey, JsonObject::Key countKey) {
-  return array.list([&](JsonObject json) { return Prop{.id = json.int32(idKey), .num = json.int32(countKey)}; });
+  return array.list([&](JsonObject json) { return Prop{.id = json.code(idKey), .num = json.count(countKey)}; });
 }
 
 /// A prop or a ticket with its picture and texts.
 template <class Prop>
 Prop readDescribedProp(JsonObject json, JsonObject::Key idKey = "id", JsonObject::Key timeKey = "timeleft") {
   return {
-      .id = json.int32(idKey),
-      .num = json.int32("num"),
-      .type = json.int32("type"),
-      .timeleft = json.int32(timeKey),
+      .id = json.code(idKey),
+      .num = json.count("num"),
+      .type = json.code("type"),
+      .timeleft = json.seconds(timeKey),
       .iconeurl = json.text("iconeurl"),
       .name = json.text("name"),
       .content = json.text("content"),

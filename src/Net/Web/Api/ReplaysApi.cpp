@@ -8,38 +8,38 @@ ZZVIDEOUSER readPlayer(JsonObject json) {
   const JsonObject guess = json["guesscard"];
   return {
       .nick = json.text("nick"),
-      .seatid = json.int32("seatid"),
-      .userid = json.uint64("userid"),
-      .gender = json.int32("grender"),
-      .faceid = json.int32("faceid"),
+      .seatid = json.code("seatid"),
+      .userid = json.userId("userid"),
+      .gender = json.code("grender"),
+      .faceid = json.code("faceid"),
       .avatarurl = json.text("avatarurl"),
       .avatar = json.text("avatar"),
-      .moneychg = json.int32("moneychg"),
-      .scorechg = json.int32("scorechg"),
-      .propid = json["propid"].list([](JsonObject prop) { return prop.int32("propid"); }),
-      .guesstype = guess.int32("guesstype"),
-      .guessnum = guess.int32("guessnum"),
-      .awardmoney = guess.int32("awardmoney"),
-      .guessedgames = guess.int32("guessedgames"),
-      .totalgames = guess.int32("totalgames"),
+      .moneychg = json.amount("moneychg"),
+      .scorechg = json.amount("scorechg"),
+      .propid = json["propid"].list([](JsonObject prop) { return prop.code("propid"); }),
+      .guesstype = guess.code("guesstype"),
+      .guessnum = guess.count("guessnum"),
+      .awardmoney = guess.amount("awardmoney"),
+      .guessedgames = guess.count("guessedgames"),
+      .totalgames = guess.count("totalgames"),
   };
 }
 
 ZZVIDEOROOMINFO readCommonRoom(JsonObject json) {
   return {
-      .roomid = json.int32("roomid"),
+      .roomid = json.code("roomid"),
       .onebyone = json.nonZero("onebyone"),
       .random_main = json.nonZero("random_main"),
-      .costmode = json.int32("costmode"),
-      .money_min = json.int32("money_min"),
-      .cost = json.int32("cost"),
-      .rise_levels = json.int32("rise_levels"),
-      .playtype = json.int32("playtype"),
-      .roomtype = json.int32("roomtype"),
-      .money_max = json.int32("money_max"),
-      .game_levels = json.int32("game_levels"),
-      .base_point = json.int32("base_point"),
-      .main_type = json.int32("main_type"),
+      .costmode = json.code("costmode"),
+      .money_min = json.amount("money_min"),
+      .cost = json.amount("cost"),
+      .rise_levels = json.count("rise_levels"),
+      .playtype = json.code("playtype"),
+      .roomtype = json.code("roomtype"),
+      .money_max = json.amount("money_max"),
+      .game_levels = json.count("game_levels"),
+      .base_point = json.amount("base_point"),
+      .main_type = json.code("main_type"),
       .roomname = json.text("roomname"),
   };
 }
@@ -54,7 +54,7 @@ ZZVIDEOROOMINFO readListedRoom(JsonObject json) {
 
 ZZVIDEOROOMINFO readAbstractRoom(JsonObject json) {
   ZZVIDEOROOMINFO room = readCommonRoom(json);
-  room.double_type = json.int32("double_type");
+  room.double_type = json.code("double_type");
   room.main5_river = json.nonZero("main5_river");
   room.washcard = json.nonZero("washcard");
   return room;
@@ -66,13 +66,13 @@ ZZPLAYBACKCONFIG readReplay(JsonObject json, ZZVIDEOROOMINFO (*readRoom)(JsonObj
       .playtime = game.text("playtime"),
       .url = json.text("url"),
       .playbackid = json.text("playbackid"),
-      .status = json.int32("status"),
-      .bankerGrade = game.int32("bankerGrade"),
-      .bankerface = game.int32("bankerface"),
-      .freeface = game.int32("freeface"),
-      .bankerseat = game.int32("bankerseat"),
-      .currcnt = game.int32("currcnt"),
-      .tableid = game.int32("tableid"),
+      .status = json.code("status"),
+      .bankerGrade = game.code("bankerGrade"),
+      .bankerface = game.code("bankerface"),
+      .freeface = game.code("freeface"),
+      .bankerseat = game.code("bankerseat"),
+      .currcnt = game.count("currcnt"),
+      .tableid = game.code("tableid"),
       .users = json["userinfo"].mapBy(&ZZVIDEOUSER::userid, readPlayer),
       .roominfo = readRoom(json["roominfo"]),
   };
@@ -81,7 +81,7 @@ ZZPLAYBACKCONFIG readReplay(JsonObject json, ZZVIDEOROOMINFO (*readRoom)(JsonObj
 struct GetGameVideoListCommand {
   static constexpr Endpoint endpoint{Get, "/playback/getlist", CodeOptional};
   static void parseResult(JsonObject json, GetGameVideoListResult& out) {
-    out.maxnum = json.int32("maxnum");
+    out.maxnum = json.count("maxnum");
     if (!out.succeeded()) return;
     out.configs = json["playinfolist"].list([](JsonObject replay) { return readReplay(replay, readListedRoom); });
   }

@@ -5,22 +5,22 @@
 namespace {
 
 void parseEnterRoomResult(JsonObject json, EnterRoomResult& out) {
-  out.status = json.int32("status");
-  out.roomid = json.int32("roomid");
-  out.money = json.int64("money");
+  out.status = json.code("status");
+  out.roomid = json.code("roomid");
+  out.money = json.bigAmount("money");
   out.isfreecharge = json.nonZero("isfreecharge");
-  out.presentmoney = json.int64("presentmoney");
-  out.totaltimes = json.int32("totaltimes");
-  out.times = json.int32("times");
+  out.presentmoney = json.bigAmount("presentmoney");
+  out.totaltimes = json.count("totaltimes");
+  out.times = json.count("times");
 }
 
 PKROOMPLAYER readPlayerCounts(JsonObject json) {
-  PKROOMPLAYER entry{.type = json.int32("type"), .desc = json.text("desc")};
+  PKROOMPLAYER entry{.type = json.code("type"), .desc = json.text("desc")};
   if (entry.type == PKROOMPLAYER::PrivateRooms) {
-    entry.rooms.push_back({.num = json.int32("online_count")});
+    entry.rooms.push_back({.num = json.count("online_count")});
   } else {
     entry.rooms = json["numbers"].list([](JsonObject room) {
-      return PKONEROOMINFO{room.int32("roomid"), room.int32("num")};
+      return PKONEROOMINFO{room.code("roomid"), room.count("num")};
     });
   }
   return entry;
@@ -49,9 +49,9 @@ struct CommonEnterRoomCommand {
 struct StartCommand {
   static constexpr Endpoint endpoint{Post, "/start"};
   static void parseResult(JsonObject json, StartResult& out) {
-    out.table.roomid = json.int32("roomid");
-    out.table.tableid = json.int32("tableid");
-    out.table.seatid = json.int32("seatid");
+    out.table.roomid = json.code("roomid");
+    out.table.tableid = json.code("tableid");
+    out.table.seatid = json.code("seatid");
   }
 };
 
@@ -60,7 +60,7 @@ struct GameStateCommand {
   static void parseResult(JsonObject json, GameStateResult& out) {
     out.isplay = json.nonZero("isplay");
     out.ismatch = json.nonZero("ismatch");
-    out.roomtype = json.int32("roomtype");
+    out.roomtype = json.code("roomtype");
   }
 };
 

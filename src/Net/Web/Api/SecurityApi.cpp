@@ -9,8 +9,8 @@ struct AccountPrecheckCommand {
   static void parseResult(JsonObject json, AccountPrecheckResult& out) {
     out.safetytoken = json.text("safetytoken");
     out.verifytoken = json.text("verifytoken");
-    out.safetytype = json.int32("safetytype");
-    out.action = json.int32("action");
+    out.safetytype = json.code("safetytype");
+    out.action = json.code("action");
   }
 };
 
@@ -40,7 +40,7 @@ struct MobileBoxBindValidateCommand {
   static constexpr Endpoint endpoint{Post, "/account/mobile/bind", CodeOptional | Confidential};
   static void parseResult(JsonObject json, MobileBoxBindValidateResult& out) {
     out.mobile = json.text("mobile");
-    out.time = json.int32("time");
+    out.time = json.seconds("time");
   }
 };
 
@@ -53,13 +53,13 @@ struct EmailBoxBindValidateCommand {
   static constexpr Endpoint endpoint{Post, "/account/email/bind", CodeOptional | Confidential};
   static void parseResult(JsonObject json, EmailBoxBindValidateResult& out) {
     out.email = json.text("email");
-    out.time = json.int32("time");
+    out.time = json.seconds("time");
   }
 };
 
 struct EmailBoxUnBindValidateCommand {
   static constexpr Endpoint endpoint{Post, "/account/email/unbind", CodeOptional | Confidential};
-  static void parseResult(JsonObject json, EmailUnbindValidateResult& out) { out.time = json.int32("time"); }
+  static void parseResult(JsonObject json, EmailUnbindValidateResult& out) { out.time = json.seconds("time"); }
 };
 
 struct MobileBoxFindPWDVerifyCodeCommand {
@@ -70,7 +70,7 @@ struct MobileBoxPWDValidateCommand {
   static constexpr Endpoint endpoint{Post, "/mobile/findpwd/forgetpwd", CodeOptional | Confidential};
   static void parseResult(JsonObject json, MobileBoxPWDValidateResult& out) {
     out.user = json.text("user");
-    out.authcode = json.int32("authcode");
+    out.authcode = json.code("authcode");
     out.telnum = json.text("telnum");
   }
 };
@@ -89,7 +89,7 @@ struct EmailBoxForgetPWDCommand {
   static void parseResult(JsonObject json, EmailBoxForgetPWDResult& out) {
     out.email = json.text("email");
     out.user = json.text("user");
-    out.authcode = json.int32("authcode");
+    out.authcode = json.code("authcode");
   }
 };
 

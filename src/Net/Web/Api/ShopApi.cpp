@@ -9,36 +9,36 @@ namespace {
 
 ZZSHOPITEMINFO readItem(JsonObject json) {
   return {
-      .type = SHOP_TYPE{json.int32("type")},
+      .type = SHOP_TYPE{json.code("type")},
       .id = json.text("id"),
       .name = json.text("name"),
       .desc = json.text("desc"),
       .cuxiao = json.text("cuxiao"),
       .firstdesc = json.text("firstdesc"),
-      .icon = json.int32("icon"),
-      .style = json.int32("style"),
-      .cost = json.int32("cost"),
+      .icon = json.code("icon"),
+      .style = json.code("style"),
+      .cost = json.amount("cost"),
       .zhekou = json.real("zhekou"),
-      .buypropid = json.int32("buypropid"),
+      .buypropid = json.code("buypropid"),
   };
 }
 
 ZZPROPINFO readBoughtProp(JsonObject json) {
-  ZZPROPINFO prop{.id = json.int32("propid"), .type = json.int32("type")};
-  if (prop.type == prop_kind::Counted || prop.type == prop_kind::Timed) prop.num = json.int32("propnum");
-  if (prop.type == prop_kind::Timed) prop.time = json.int32("timeleft");
+  ZZPROPINFO prop{.id = json.code("propid"), .type = json.code("type")};
+  if (prop.type == prop_kind::Counted || prop.type == prop_kind::Timed) prop.num = json.count("propnum");
+  if (prop.type == prop_kind::Timed) prop.time = json.seconds("timeleft");
   return prop;
 }
 
 ZZBUYRESULT readPurchase(JsonObject json) {
   ZZBUYRESULT purchase;
-  purchase.coin = json.int32("coin");
+  purchase.coin = json.amount("coin");
   purchase.props = json["props"].list(readBoughtProp);
   if (json["vipinfo"].has("viptype")) purchase.vipinfo = readVipInfo(json["vipinfo"]);
   purchase.vippackage = readCounts<ZAWARDPROPINFO>(json["vippackage"], "propid", "propnum");
   purchase.xufei_reward = readCounts<ZAWARDPROPINFO>(json["xufei_reward"], "propid", "num");
   purchase.hasCfg = !json["cfg"].value().isNull();
-  purchase.cfg.ver = json["cfg"].int32("ver");
+  purchase.cfg.ver = json["cfg"].code("ver");
   purchase.cfg.content = json["cfg"]["content"].list(readItem);
   for (ZZSHOPITEMINFO& item : purchase.cfg.content) item.firstdesc.clear();
   return purchase;
@@ -47,8 +47,8 @@ ZZBUYRESULT readPurchase(JsonObject json) {
 struct ShopInfoCommand {
   static constexpr Endpoint endpoint{Get, "/shop/config"};
   static void parseResult(JsonObject json, ShopInfoResult& out) {
-    out.type = SHOP_TYPE{json.int32("type")};
-    out.config.ver = json.int32("ver");
+    out.type = SHOP_TYPE{json.code("type")};
+    out.config.ver = json.code("ver");
     out.config.content = json["content"].list(readItem);
     out.config.adurl = json.text("adurl");
     for (const int goods : json["double_reward"].ints()) out.config.double_reward.push_back(GoodsName{goods});
@@ -59,7 +59,7 @@ struct ShopBuyItemCommand {
   static constexpr Endpoint endpoint{Post, "/shop/buy"};
   static void parseResult(JsonObject json, ShopBuyItemResult& out) {
     if (!out.succeeded()) return;
-    if (json["totalcoin"].value().isInteger()) models().getUserModel()->updateMyCoin(json.uint64("totalcoin"));
+    if (json["totalcoin"].value().isInteger()) models().getUserModel()->updateMyCoin(json.holding("totalcoin"));
     out.purchase = readPurchase(json);
   }
 };
@@ -72,7 +72,7 @@ struct GetAutoBuyPropInfoCommand {
   static constexpr Endpoint endpoint{Get, "/shop/willbuy/getprop"};
   static void parseResult(JsonObject json, GetAutoBuyPropInfoResult& out) {
     out.item.id = json.text("productid");
-    out.item.amount = json.int32("productnum");
+    out.item.amount = json.count("productnum");
   }
 };
 

@@ -6,31 +6,31 @@ namespace {
 
 ZZBETTYPEINFO readGrade(JsonObject json) {
   return {
-      .type = json.int32("type"),
-      .costid = json["cost"].int32("id"),
-      .costnum = json["cost"].int32("num"),
-      .interval = json.int64("interval"),
-      .lefttime = json.int64("lefttime"),
+      .type = json.code("type"),
+      .costid = json["cost"].code("id"),
+      .costnum = json["cost"].count("num"),
+      .interval = json.seconds64("interval"),
+      .lefttime = json.seconds64("lefttime"),
       .awards = json["awards"].ints(),
   };
 }
 
 ZZBETITEM readWheelItem(JsonObject json) {
   return {
-      .seq = json.int32("seq"),
-      .id = json.int32("id"),
-      .num = json.int32("num"),
+      .seq = json.code("seq"),
+      .id = json.code("id"),
+      .num = json.count("num"),
   };
 }
 
 ZZBETRECORD readPastBet(JsonObject json) {
-  return {.time = json.int32("time"), .cost = json.text("cost"), .awards = "啪得" + json.text("awards")};
+  return {.time = json.code("time"), .cost = json.text("cost"), .awards = "啪得" + json.text("awards")};
 }
 
 ZZATTACHEDGAMEINFO readScriptGame(JsonObject json) {
   return {
-      .id = json.int32("id"),
-      .version = json.int32("version"),
+      .id = json.code("id"),
+      .version = json.code("version"),
       .name = json.text("name"),
       .package_url = json.text("package_url"),
       .icon_url = json.text("icon_url"),
@@ -62,12 +62,12 @@ struct BetCommand {
   static constexpr Endpoint endpoint{Post, "/bet/bet", CodeOptional};
   static void parseResult(JsonObject json, BetResult& out) {
     if (!out.succeeded()) return;
-    out.awards = json.int32("awards");
-    out.useid = json.int32("useid");
-    out.usenum = json.int32("usenum");
-    out.getid = json.int32("getid");
-    out.gettype = json.int32("gettype");
-    out.getvalue = json.int64("getvalue");
+    out.awards = json.count("awards");
+    out.useid = json.code("useid");
+    out.usenum = json.count("usenum");
+    out.getid = json.code("getid");
+    out.gettype = json.code("gettype");
+    out.getvalue = json.bigAmount("getvalue");
   }
 };
 
@@ -78,7 +78,7 @@ struct BetRecordCommand {
 
 struct BetAbstractCommand {
   static constexpr Endpoint endpoint{Get, "/bet/abstract", CodeOptional};
-  static void parseResult(JsonObject json, BetAbstractResult& out) { out.nexttime = json.int32("nexttime"); }
+  static void parseResult(JsonObject json, BetAbstractResult& out) { out.nexttime = json.seconds64("nexttime"); }
 };
 
 struct AttachedGameCommand {

@@ -8,27 +8,27 @@ namespace {
 ZZSIGNSTEPAWARDDATA readStepAward(JsonObject json) {
   return {
       .prop = readCounts<ZZPROPINFO>(json["prop"], "prop_id", "prop_num"),
-      .step = json.int32("step"),
-      .status = json.int32("status"),
+      .step = json.code("step"),
+      .status = json.code("status"),
   };
 }
 
 ZZSIGNDATA parseSignDataInfo(JsonObject reply) {
   const JsonObject json = reply["signinfo"];
   return {
-      .money = json.int64("money"),
-      .runningdays = json.int32("runningdays"),
-      .tovipday = json.int32("tovipday"),
+      .money = json.bigAmount("money"),
+      .runningdays = json.count("runningdays"),
+      .tovipday = json.count("tovipday"),
       .date = json.text("date"),
-      .resigncard_week = json.int32("resigncard_week"),
-      .current_resign_max = json.int32("current_resign_max"),
-      .resigncard_used = json.int32("resigncard_used"),
-      .resigncard_day_used = json.int32("resigncard_day_used"),
-      .tmoney = json.int32("tmoney"),
-      .signdays_week = json.int32("signdays_week"),
-      .signdays = json.int32("signdays"),
+      .resigncard_week = json.count("resigncard_week"),
+      .current_resign_max = json.count("current_resign_max"),
+      .resigncard_used = json.count("resigncard_used"),
+      .resigncard_day_used = json.count("resigncard_day_used"),
+      .tmoney = json.amount("tmoney"),
+      .signdays_week = json.count("signdays_week"),
+      .signdays = json.count("signdays"),
       .signdetail_week = json["signdetail_week"].ints(),
-      .time = json.int32("time"),
+      .time = json.code("time"),
       .limitReason = reply["signlimit"].text("resaon"),
       .limitEnable = reply["signlimit"].nonZero("enable"),
       .stepsign_award = json["stepsign_award"].list(readStepAward),

@@ -9,24 +9,24 @@ namespace {
 
 TASKREWARDLIST readTaskReward(JsonObject json) {
   return {
-      .propid = json.int32("propid"),
-      .propnum = json.int32("propnum"),
+      .propid = json.code("propid"),
+      .propnum = json.count("propnum"),
       .roomlist = json["roomlist"].ints(),
   };
 }
 
 TaskList readTask(JsonObject json) {
   return {
-      .id = json.int32("id"),
-      .type = json.int32("type"),
+      .id = json.code("id"),
+      .type = json.code("type"),
       .desc = json.text("desc"),
-      .status = json.int32("status"),
-      .total = json.int32("total"),
-      .num = json.int32("num"),
-      .money = json.int32("money"),
+      .status = json.code("status"),
+      .total = json.count("total"),
+      .num = json.count("num"),
+      .money = json.amount("money"),
       .title = json.text("title"),
-      .last = json.int32("last"),
-      .jump = json.int32("jump"),
+      .last = json.count("last"),
+      .jump = json.code("jump"),
       .rewardlist = json["rewardlist"].list(readTaskReward),
   };
 }
@@ -48,11 +48,11 @@ void dropHiddenTasks(std::vector<TaskList>& daily) {
 }
 
 ZZPROPINFO readAwardedProp(JsonObject json) {
-  ZZPROPINFO prop{.id = json.int32("id"), .type = json.int32("type")};
+  ZZPROPINFO prop{.id = json.code("id"), .type = json.code("type")};
   if (prop.type == prop_kind::Timed) {
-    prop.time = json.int32("timeleft");
+    prop.time = json.seconds("timeleft");
   } else {
-    prop.num = json.int32("num");
+    prop.num = json.count("num");
   }
   return prop;
 }
@@ -66,8 +66,8 @@ CHESTREWARDINFO readTaskChest(JsonObject json) {
 
 CHESTREWARDINFO readChestOnOffer(JsonObject json) {
   CHESTREWARDINFO chest = readChestReward(json);
-  chest.price = json.int32("price");
-  chest.cost = json.int32("cost");
+  chest.price = json.amount("price");
+  chest.cost = json.amount("cost");
   return chest;
 }
 
@@ -84,8 +84,8 @@ struct TaskCommand {
 struct GetTaskAwardCommand {
   static constexpr Endpoint endpoint{Post, "/task/reward", CodeOptional};
   static void parseResult(JsonObject json, GetTaskAwardResult& out) {
-    out.money = json.int32("money");
-    out.taskid = json.int32("taskid");
+    out.money = json.amount("money");
+    out.taskid = json.code("taskid");
     out.desc = json.text("desc");
     out.rewardlist = json["rewardlist"].list(readAwardedProp);
     readTaskLists(json, out);
@@ -96,7 +96,7 @@ struct GetTaskAwardCommand {
 struct GetChestTaskAwardCommand {
   static constexpr Endpoint endpoint{Post, "/open/chest", CodeOptional};
   static void parseResult(JsonObject json, GetChestTaskAwardResult& out) {
-    out.chestid = json.int32("chestid");
+    out.chestid = json.code("chestid");
     out.award = readTaskChest(json["awardinfo"]);
     out.awardcfg = json["awardcfg"].list(readChestReward);
     out.other_three = json["other_three"].list(readChestOnOffer);

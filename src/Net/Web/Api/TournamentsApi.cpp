@@ -10,15 +10,15 @@ namespace {
 PKMATCHRCONFIG readBundle(JsonObject array) {
   PKMATCHRCONFIG bundle;
   for (const JsonObject json : array.elements()) {
-    switch (json.int32("type")) {
+    switch (json.code("type")) {
       case prop_kind::Counted:
-        bundle.props.push_back({.id = json.int32("id"), .num = json.int32("num")});
+        bundle.props.push_back({.id = json.code("id"), .num = json.count("num")});
         break;
       case prop_kind::Ticket:
         bundle.tickets.push_back(readDescribedProp<PKMATCHTICKET>(json));
         break;
       case prop_kind::Physical:
-        bundle.realprops.push_back({json.text("iconeurl"), json.int32("num"), json.text("name")});
+        bundle.realprops.push_back({json.text("iconeurl"), json.count("num"), json.text("name")});
         break;
     }
   }
@@ -34,7 +34,7 @@ std::vector<PKMATCHRCONFIG> readPrizes(JsonObject array) {
 
 PKMATCHRPROCESSCONFIG readStage(JsonObject json) {
   return {
-      .processid = json.int32("processid"),
+      .processid = json.code("processid"),
       .processname = json.text("processname"),
       .processdesc = json.text("processdesc"),
       .processround = json.text("processround"),
@@ -43,12 +43,12 @@ PKMATCHRPROCESSCONFIG readStage(JsonObject json) {
 
 PKMATCHROOMINFO readTournament(JsonObject json) {
   return {
-      .matchid = json.int32("matchid"),
+      .matchid = json.code("matchid"),
       .hasrankinfo = json.isOne("hasrankinfo"),
-      .television = json.int32("television"),
+      .television = json.code("television"),
       .title = json.text("title"),
-      .type = json.int32("type"),
-      .num = json.int32("num"),
+      .type = json.code("type"),
+      .num = json.count("num"),
       .begintime = json.text("begintime"),
       .desc = json.text("desc"),
       .cost = readBundle(json["cost"]),
@@ -63,10 +63,10 @@ PKMATCHROOMINFO readTournament(JsonObject json) {
 PKROOM readTournamentRoom(JsonObject json) {
   PKROOM room = readRoom(json["roominfo"]);
   room.washcard = json.nonZero("washcard");
-  room.game_levels = json.int32("game_levels");
+  room.game_levels = json.count("game_levels");
   room.dynamic_score = json.nonZero("dynamic_score");
   // The row of the type that the record names says whether the details beside it are a tournament's.
-  const RoomRow* row = registry().room(ROOMTYPE(json["roominfo"].int32("roomtype")));
+  const RoomRow* row = registry().room(ROOMTYPE(json["roominfo"].code("roomtype")));
   if (row && row->tournamentDetails) room.matchinfo = readTournament(json);
   return room;
 }
@@ -76,13 +76,13 @@ ZZMATCHMILITARYINFO readPastTournament(JsonObject json) {
       .matchid = json.text("matchid"),
       .date = json.text("date"),
       .matchname = json.text("matchname"),
-      .rank = json.int32("rank"),
+      .rank = json.code("rank"),
       .reward = json.text("reward"),
   };
 }
 
 ZZMATCHDATAINFO readPageEntry(JsonObject json) {
-  return {.id = json.int32("id"), .name = json.text("name"), .hasinfo = json.int32("hasinfo") >= 1};
+  return {.id = json.code("id"), .name = json.text("name"), .hasinfo = json.code("hasinfo") >= 1};
 }
 
 ZZMATCHREWARDDETAIL readPrizeText(JsonObject json) {
@@ -94,17 +94,17 @@ ZZMATCHREWARDDETAIL readPrizeText(JsonObject json) {
 
 ZZMATCHSCORERULE readScoreRule(JsonObject json) {
   return {
-      .minrank = json.int32("minrank"),
-      .maxrank = json.int32("maxrank"),
-      .point = json.int32("point"),
+      .minrank = json.code("minrank"),
+      .maxrank = json.code("maxrank"),
+      .point = json.amount("point"),
   };
 }
 
 ZZMATCHRANKNEWRESULT readRankingPage(JsonObject json) {
   return {
-      .type = json.int32("type"),
+      .type = json.code("type"),
       .buttonurl = json.text("buttonurl"),
-      .curid = json.int32("curid"),
+      .curid = json.code("curid"),
       .pageurl = json.text("pageurl"),
       .buttonlist = json["buttonlist"].list(readPageEntry),
       .infodesc = json.text("infodesc"),
@@ -117,8 +117,8 @@ ZZMATCHRANKNEWRESULT readRankingPage(JsonObject json) {
 ZZMATCHRANKPERINFO readRankedPlayer(JsonObject json) {
   ZZMATCHRANKPERINFO player;
   player.nick = json.text("nick");
-  player.userid = json.uint64("userid");
-  player.score = json.int32("score");
+  player.userid = json.userId("userid");
+  player.score = json.amount("score");
   player.exper = json["exper"].ints();
   readBadge(json, player);
   return player;
@@ -132,9 +132,9 @@ struct RoomInfoCommand {
 struct MatchCommand {
   static constexpr Endpoint endpoint{Post, "/join/match"};
   static void parseResult(JsonObject json, MatchResult& out) {
-    out.roomid = json.int32("roomid");
+    out.roomid = json.code("roomid");
     out.room = readTournamentRoom(json["matchinfo"]);
-    out.room.main_type = json["matchinfo"].int32("main_type");
+    out.room.main_type = json["matchinfo"].code("main_type");
     out.room.double_type = out.room.main5_river = false;
   }
 };
@@ -156,9 +156,9 @@ struct MatchRankNewCommand {
 struct MatchDetailNewCommand {
   static constexpr Endpoint endpoint{Get, "/match/rank/v1"};
   static void parseResult(JsonObject json, MatchDetailNewResult& out) {
-    out.dayid = json.int32("dayid");
-    out.rank = json.int32("rank");
-    out.score = json.int32("score");
+    out.dayid = json.code("dayid");
+    out.rank = json.code("rank");
+    out.score = json.amount("score");
     out.rewd = json["rewd"].texts();
     out.ranklist = json["ranklist"].list(readRankedPlayer);
   }
@@ -166,7 +166,7 @@ struct MatchDetailNewCommand {
 
 struct MatchRankEnterCommand {
   static constexpr Endpoint endpoint{Get, "/get/active/show"};
-  static void parseResult(JsonObject json, MatchRankEnterResult& out) { out.isshow = json.int32("isshow"); }
+  static void parseResult(JsonObject json, MatchRankEnterResult& out) { out.isshow = json.code("isshow"); }
 };
 
 }  // namespace

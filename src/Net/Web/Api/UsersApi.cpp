@@ -17,16 +17,16 @@ struct GetGameInfoCommand {
 struct GetOtherPersonalInfoCommand {
   static constexpr Endpoint endpoint{Get, "/get/user/info"};
   static void parseResult(JsonObject json, GetOtherPersonalInfoResult& out) {
-    out.userid = json.uint64("userid");
-    out.score = json.int64("score");
-    out.gender = json.int32("gender");
-    out.charm = json.int32("charm");
-    out.money = json.int64("money");
-    out.win = json.int32("win");
-    out.lose = json.int32("lose");
-    out.game = json.int32("game");
-    out.escape = json.int32("escape");
-    out.frame = json.int32("frame");
+    out.userid = json.userId("userid");
+    out.score = json.bigAmount("score");
+    out.gender = json.code("gender");
+    out.charm = json.count("charm");
+    out.money = json.bigAmount("money");
+    out.win = json.count("win");
+    out.lose = json.count("lose");
+    out.game = json.count("game");
+    out.escape = json.count("escape");
+    out.frame = json.code("frame");
     out.avatar = json.text("avatar");
     out.avatarurl = json.text("avatarurl");
     out.nick = json.text("nick");
@@ -47,7 +47,7 @@ struct ModifyNickCommand {
 struct ModifyGenderCommand {
   static constexpr Endpoint endpoint{Post, "/modify/gender"};
   static void parseResult(JsonObject json, ModifyGenderResult& out) {
-    out.gender = json.int32("gender", -1);
+    out.gender = json.code("gender", -1);
     if (out.succeeded() && (out.gender < 0 || out.gender > 2)) out.code = WebResult::Unknown;
   }
 };
@@ -56,8 +56,8 @@ struct ModifyUserInfoCommand {
   static constexpr Endpoint endpoint{Post, "/modify/info"};
   static void parseResult(JsonObject json, ModifyUserInfoResult& out) {
     out.nick = json.text("nick");
-    out.gender = json.int32("gender", -1);
-    out.time = json.int32("time");
+    out.gender = json.code("gender", -1);
+    out.time = json.seconds("time");
     // A change that names no nickname or no cool-down cannot be applied in part.
     const bool whole = !out.nick.empty() && json.has("time") && out.gender >= 0 && out.gender <= 2;
     if (out.succeeded() && !whole) out.code = WebResult::Unknown;
@@ -77,7 +77,7 @@ struct GetRealNameInfoCommand {
   static constexpr Endpoint endpoint{Get, "/realname/info", Confidential};
   static void parseResult(JsonObject json, GetRealNameInfoResult& out) {
     if (!out.succeeded()) return;
-    out.info.status = json.int32("status");
+    out.info.status = json.code("status");
     out.info.id = json.text("id");
     out.info.name = json.text("name");
     out.info.desc = json.text("desc");

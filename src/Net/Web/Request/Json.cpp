@@ -1,5 +1,8 @@
 #include "Net/Web/Request/Json.h"
 
+#include <algorithm>
+#include <limits>
+
 std::optional<engine::Value> parseReply(std::string_view body) {
   if (body.find('\0') != std::string_view::npos) return std::nullopt;
   auto root = engine::Value::parse(body);
@@ -12,10 +15,58 @@ std::string JsonObject::text(Key key) const {
   return member.isString() ? member.asString() : "";
 }
 
-std::int64_t JsonObject::int64(Key key, std::int64_t fallback) const {
-  const engine::Value& member = (*value_)[key];
-  return member.isInteger() ? member.asInt64() : fallback;
+namespace {
+
+std::optional<std::int64_t> integerOf(const engine::Value& member) {
+  if (!member.isInteger()) return std::nullopt;
+  return member.asInt64();
 }
+
+std::int64_t within(std::optional<std::int64_t> number, std::int64_t least, std::int64_t most, std::int64_t fallback) {
+  return number ? std::clamp(*number, least, most) : fallback;
+}
+
+constexpr std::int64_t INT_LEAST = std::numeric_limits<int>::min(), INT_MOST = std::numeric_limits<int>::max();
+
+}  // namespace
+
+int JsonObject::code(Key key, int fallback) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), INT_LEAST, INT_MOST, fallback));
+}
+
+std::uint64_t JsonObject::userId(Key key) const {
+  return static_cast<std::uint64_t>(within(integerOf((*value_)[key]), 0, std::numeric_limits<std::int64_t>::max(), 0));
+}
+
+int JsonObject::count(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), -wire::MOST_COUNT, wire::MOST_COUNT, 0));
+}
+
+int JsonObject::amount(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), -wire::MOST_AMOUNT, wire::MOST_AMOUNT, 0));
+}
+
+std::int64_t JsonObject::bigAmount(Key key) const {
+  return within(integerOf((*value_)[key]), -wire::MOST_BIG_AMOUNT, wire::MOST_BIG_AMOUNT, 0);
+}
+
+std::uint64_t JsonObject::holding(Key key) const {
+  return static_cast<std::uint64_t>(within(integerOf((*value_)[key]), 0, wire::MOST_BIG_AMOUNT, 0));
+}
+
+int JsonObject::wait(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), 0, wire::LONGEST_WAIT, 0));
+}
+
+int JsonObject::seconds(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), -wire::LONGEST_SPAN, wire::LONGEST_SPAN, 0));
+}
+
+std::int64_t JsonObject::seconds64(Key key) const {
+  return within(integerOf((*value_)[key]), -wire::LATEST_MOMENT, wire::LATEST_MOMENT, 0);
+}
+
+std::int64_t JsonObject::moment(Key key) const { return within(integerOf((*value_)[key]), 0, wire::LATEST_MOMENT, 0); }
 
 float JsonObject::real(Key key) const {
   const engine::Value& member = (*value_)[key];
@@ -31,7 +82,8 @@ bool JsonObject::isTrue(Key key, bool fallback) const {
 std::vector<JsonObject> JsonObject::elements() const { return {value_->asList().begin(), value_->asList().end()}; }
 
 std::vector<int> JsonObject::ints() const {
-  return list([](JsonObject element) { return element.value().isInteger() ? element.value().asInt() : 0; });
+  return list(
+      [](JsonObject element) { return static_cast<int>(within(integerOf(element.value()), INT_LEAST, INT_MOST, 0)); });
 }
 
 std::vector<std::string> JsonObject::texts() const {

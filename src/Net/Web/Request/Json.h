@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Platform/Engine/Base/Value.h"
+#include "Records/WireRanges.h"
 
 /// Nothing unless the body is one JSON object or array.
 std::optional<engine::Value> parseReply(std::string_view body);
@@ -28,21 +29,42 @@ class JsonObject {
   bool has(Key key) const { return value_->has(key); }
 
   std::string text(Key key) const;
-  std::int64_t int64(Key key, std::int64_t fallback = 0) const;
-  std::uint64_t uint64(Key key) const { return static_cast<std::uint64_t>(int64(key)); }
-  /// A larger integer keeps its low 32 bits.
-  int int32(Key key, int fallback = 0) const { return static_cast<int>(int64(key, fallback)); }
+
+  // Every number is read as what it means, within the range that fits that: past it, it reads as the nearest end,
+  // so that nothing computed from it overflows and no wait outlasts what a table can use. There is no read of a bare
+  // number.
+
+  /// An id, kind, state, level, face, rank or date number: as sent, within an int.
+  int code(Key key, int fallback = 0) const;
+  /// A user's or a record's 64-bit id: nobody, when negative.
+  std::uint64_t userId(Key key) const;
+  /// A count of things, or a change of one, within ±wire::MOST_COUNT.
+  int count(Key key) const;
+  /// Beans, coins, points or a price, or a change of them, within ±wire::MOST_AMOUNT.
+  int amount(Key key) const;
+  /// The same in 64 bits, within ±wire::MOST_BIG_AMOUNT; `holding` when it cannot be negative.
+  std::int64_t bigAmount(Key key) const;
+  std::uint64_t holding(Key key) const;
+  /// A time limit at a table in seconds: from 0 to wire::LONGEST_WAIT.
+  int wait(Key key) const;
+  /// How long something lasts or is left in seconds (or as the key says), within ±wire::LONGEST_SPAN.
+  int seconds(Key key) const;
+  /// The same in 64 bits, within ±wire::LATEST_MOMENT, so that it still adds to a moment.
+  std::int64_t seconds64(Key key) const;
+  /// A moment, in seconds or milliseconds since 1970: from 0 to wire::LATEST_MOMENT.
+  std::int64_t moment(Key key) const;
   /// Any number.
   float real(Key key) const;
 
   // The server writes flags in three ways, and each key keeps to its own.
-  bool nonZero(Key key) const { return int32(key) != 0; }
-  bool isOne(Key key) const { return int32(key) == 1; }
+  bool nonZero(Key key) const { return code(key) != 0; }
+  bool isOne(Key key) const { return code(key) == 1; }
   /// Absent, the fallback; present, whether it is JSON true.
   bool isTrue(Key key, bool fallback = false) const;
 
   // Of an array; empty for anything else. An element of the wrong kind reads as a default.
   std::vector<JsonObject> elements() const;
+  /// Each as `code` reads it.
   std::vector<int> ints() const;
   std::vector<std::string> texts() const;
 

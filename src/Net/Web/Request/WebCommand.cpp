@@ -3,7 +3,7 @@
 #include "Platform/Engine/Base/Log.h"
 
 void Endpoint::parseFromJson(JsonObject reply, WebResult& out) const {
-  out.code = reply.int32("code", is(CodeOptional) ? WebResult::Success : WebResult::Unknown);
+  out.code = reply.code("code", is(CodeOptional) ? WebResult::Success : WebResult::Unknown);
   if (!is(NoReason)) out.reason = reply.text("reason");
   if (!is(OffersOptions)) return;
   out.contacturl = reply.text("contacturl");

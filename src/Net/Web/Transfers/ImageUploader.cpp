@@ -18,7 +18,7 @@ ZZIMGUPLOAD readAnswer(const engine::HttpResponse& response) {
   }
   const JsonObject json = *reply;
   return {
-      .code = json.int32("code", WebResult::Success),
+      .code = json.code("code", WebResult::Success),
       .reason = json.text("reason"),
       .avatarurl = json.text("avatarurl"),
       .avatar = json.text("avatar"),

@@ -34,7 +34,7 @@ std::optional<engine::Value> readReply(const engine::HttpResponse& response) {
   return reply;
 }
 
-int codeOf(const engine::Value& reply) { return JsonObject(reply).int32("code", -1); }
+int codeOf(const engine::Value& reply) { return JsonObject(reply).code("code", -1); }
 
 /// Sends at once. Only the path and the result code are logged: the address holds the session, and
 /// the replies hold the client id, the game's address and the payment's signature.
@@ -175,7 +175,7 @@ void X5NetWork::login(const std::string& appId) {
     if (!reply || codeOf(*reply) != 0) return;
     const JsonObject json(*reply);
     clientId_ = json.text("clientId");
-    X5WebViewUtil::getInstance()->openWebView(json.text("gameUrl"), json.int32("rotate"));
+    X5WebViewUtil::getInstance()->openWebView(json.text("gameUrl"), json.code("rotate"));
   });
 }
 
@@ -197,7 +197,7 @@ void X5NetWork::coinPay(X5Command* command) {
        [command](const auto& reply, const std::string& body) {
          if (!reply) return;
          if (codeOf(*reply) != 0) return command->echoX5(body);
-         const int newCoin = JsonObject(*reply).int32("newCoin");
+         const int newCoin = JsonObject(*reply).amount("newCoin");
          X5WebViewUtil::getInstance()->callJs("coinNumChange", fmt::format(R"({{"newCoin":{}}})", newCoin));
          models().getUserModel()->updateMyCoin(static_cast<std::uint64_t>(static_cast<std::int64_t>(newCoin)));
          command->echoX5(PAID);
@@ -215,7 +215,7 @@ void X5NetWork::moneyPay(int payType, const std::string& prepayId, X5Command* co
          if (codeOf(*reply) != 0) return command->echoX5(body);
          const JsonObject order(*reply);
          WeChatSdkUtil::doSdkPay(order.text("partnerid"), order.text("noncestr"), order.text("package"),
-                                 order.text("prepayid"), order.int32("timestamp"), order.text("sign"));
+                                 order.text("prepayid"), order.code("timestamp"), order.text("sign"));
          command->echoX5(PAID);
        });
 }

@@ -37,18 +37,38 @@ std::string unescape(std::string_view text) {
   return plain;
 }
 
-std::optional<KeyValueFile::Entries> parse(std::string_view text) {
-  if (!text.starts_with(firstLine)) return std::nullopt;
-  text.remove_prefix(firstLine.size());
+/// What a file holds, and whether any of it was damaged. A damaged line costs that line only.
+struct Parsed {
   KeyValueFile::Entries entries;
-  while (text != lastLine) {
+  bool damaged = false;
+};
+
+Parsed parse(std::string_view text) {
+  Parsed parsed;
+  if (text.starts_with(firstLine))
+    text.remove_prefix(firstLine.size());
+  else
+    parsed.damaged = true;
+  bool ended = false;
+  while (!text.empty()) {
+    if (text == lastLine) {
+      ended = true;
+      break;
+    }
     const auto end = text.find('\n');
-    const auto equals = text.find('=');
-    if (end == text.npos || equals > end) return std::nullopt;
-    entries[unescape(text.substr(0, equals))] = unescape(text.substr(equals + 1, end - equals - 1));
-    text.remove_prefix(end + 1);
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == text.npos ? text.size() : end + 1);
+    // A line cut short at the end of the file may have lost part of its value, and so is as damaged as one
+    // without its sign.
+    const auto equals = line.find('=');
+    if (end == text.npos || equals == line.npos) {
+      parsed.damaged = true;
+      continue;
+    }
+    parsed.entries[unescape(line.substr(0, equals))] = unescape(line.substr(equals + 1));
   }
-  return entries;
+  if (!ended) parsed.damaged = true;
+  return parsed;
 }
 
 std::filesystem::path gameFile() {
@@ -63,10 +83,9 @@ KeyValueFile::KeyValueFile() : KeyValueFile(gameFile()) {}
 KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return;
-  if (auto entries = parse(readFile(path_).value_or("")))
-    entries_ = std::move(*entries);
-  else
-    setAside();
+  Parsed parsed = parse(readFile(path_).value_or(""));
+  entries_ = std::move(parsed.entries);
+  if (parsed.damaged) setAside();
 }
 
 void KeyValueFile::setAside() {
@@ -77,9 +96,10 @@ void KeyValueFile::setAside() {
     aside = fmt::format("{}.damaged{}", path_.string(), ++number);
   } while (std::filesystem::exists(aside, error));
 
-  std::filesystem::rename(path_, aside, error);
-  log("KeyValueFile::setAside >>> {} is unreadable: {}", path_.string(),
-      error ? "nothing will be saved" : "kept as " + aside.string());
+  // The file stays where it is, for what could be read of it; the next save writes it whole again.
+  std::filesystem::copy_file(path_, aside, error);
+  log("KeyValueFile::setAside >>> {} is damaged: {} entries read, {}", path_.string(), entries_.size(),
+      error ? "nothing will be saved" : "the whole file kept as " + aside.string());
   if (error) path_.clear();
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Keys and values may hold any bytes. A file that cannot be read is renamed, never overwritten.
+/// Keys and values may hold any bytes. Of a damaged file every whole line is read, and the file is first copied
+/// aside as it was ("store.txt.damaged1"), never lost.
 class KeyValueFile {
  public:
   /// The game's own file, in the data folder. Without a data folder nothing outlives the run.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace support {
 using namespace engine;
 namespace {
@@ -26,7 +28,52 @@ std::string unfitOrMutated(const Value& value, Random& chance) {
   return chance.between(1, 6) == 1 ? UNFIT[chance.next() % std::size(UNFIT)] : mutated(value, chance);
 }
 
+constexpr std::size_t LONG_TEXT = 4'000, HUGE_LIST = 1'000;
+/// What one reply may grow by, so that the server itself stays within its memory: past it, what is left of the
+/// reply keeps its size.
+constexpr std::ptrdiff_t SWELLING = 16 << 20;
+/// What every value made costs of it, beside its text.
+constexpr std::ptrdiff_t VALUE_COST = 64;
+
+Value swell(const Value& value, std::ptrdiff_t& budget) {
+  budget -= VALUE_COST;
+  if (value.isString()) {
+    std::string text = value.asString().empty() ? "长" : value.asString();
+    // An address grows in its query, so that it still leads where it led.
+    if (text.starts_with("http://") || text.starts_with("https://")) {
+      text += text.find('?') == text.npos ? "?long=" : "&long=";
+      if (budget > 0) text.resize(std::max(text.size(), LONG_TEXT), 'x');
+      budget -= static_cast<std::ptrdiff_t>(text.size());
+      return Value(text);
+    }
+    while (text.size() < LONG_TEXT && budget > 0) {
+      budget -= static_cast<std::ptrdiff_t>(text.size());
+      text += text;
+    }
+    return Value(text);
+  }
+  if (value.isList()) {
+    ValueList elements;
+    const ValueList& original = value.asList();
+    for (std::size_t i = 0; i < original.size() || (i < HUGE_LIST && budget > 0 && !original.empty()); ++i) {
+      elements.push_back(swell(original[i % original.size()], budget));
+    }
+    return Value(std::move(elements));
+  }
+  if (value.isMap()) {
+    ValueMap members;
+    for (const auto& [key, member] : value.asMap()) members[key] = swell(member, budget);
+    return Value(std::move(members));
+  }
+  return value;
+}
+
 }  // namespace
+
+std::string swollen(const Value& reply) {
+  std::ptrdiff_t budget = SWELLING;
+  return swell(reply, budget).toJson();
+}
 
 std::string mutated(const Value& reply, Random& chance) {
   std::vector<std::string> members;

@@ -10,4 +10,7 @@ namespace support {
 /// a deep nest.
 std::string mutated(const engine::Value& reply, engine::Random& chance);
 
+/// Writes the reply out with every text made very long and every list huge, of its own content over and over.
+std::string swollen(const engine::Value& reply);
+
 }  // namespace support

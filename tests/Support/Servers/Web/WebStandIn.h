@@ -31,6 +31,7 @@ enum class WebFault {
   Garble,  ///< a page that is no JSON
   Empty,   ///< status 200 and no body
   Mutate,  ///< valid JSON with unfit values in it
+  Swell,   ///< valid JSON with every text very long and every list huge
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
