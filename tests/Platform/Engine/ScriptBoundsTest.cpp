@@ -173,6 +173,14 @@ TEST_F(Bounds, CallsThatOnceCrashedAreScriptErrorsAndTheFunctionsStillWork) {
       {"unpack({}, 1, 1e7)", "too many results to unpack"},
       {"coroutine.wrap(function() error('inside') end)()", "inside"},
       {"coroutine.wrap(print)", "Lua function expected"},
+      {"coroutine.resume(1)", "coroutine expected"},
+      // Nodes nested without end, which whatever walks the scene would follow.
+      {"local n = container for i = 1, 1e5 do local m = engine.Node() n:add(m) n = m end",
+       "invalid arguments in function 'Node:add'"},
+      {"local top = engine.Node() local n = top for i = 1, 60 do local m = engine.Node() n:add(m) n = m end "
+       "local other = engine.Node() n = other for i = 1, 60 do local m = engine.Node() n:add(m) n = m end "
+       "n:add(top)",
+       "invalid arguments in function 'Node:add'"},
   };
   for (const auto& [chunk, message] : cases) {
     auto state = fresh();
@@ -195,6 +203,8 @@ TEST_F(Bounds, CallsThatOnceCrashedAreScriptErrorsAndTheFunctionsStillWork) {
     assert(co(1) == 2 and co(5) == 10)
     local ok, got = coroutine.resume(coroutine.create(function() return 'done' end))
     assert(ok and got == 'done')
+    local n = container
+    for i = 1, 40 do local m = engine.Node() n:add(m) n = m end
   )",
                            "test"),
             0)
@@ -291,7 +301,8 @@ TEST_F(Bounds, WhatAGameMakesCountsAgainstItsMemoryWhateverItIsMadeOf) {
   };
   constexpr std::size_t MEMORY = std::size_t{64} << 20;
   for (const char* chunk : cases) {
-    auto state = fresh({.memory = MEMORY});
+    // The time is ample, as under the sanitizers.
+    auto state = fresh({.call = 10s, .inWindow = 10s, .memory = MEMORY});
     const std::size_t before = residentBytes();
     EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
     EXPECT_THAT(lastError(), HasSubstr("not enough memory")) << chunk;

@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Host/Director.h"
@@ -39,11 +40,34 @@ std::size_t pixelWeight(const Texture* texture) {
          PIXEL_BYTES;
 }
 
-/// The pictures that the nodes of a tree show.
-void texturesOf(const Node* node, std::set<const Texture*>& found) {
-  if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
-    found.insert(sprite->picture().texture.get());
-  for (const RefPtr<Node>& child : node->children()) texturesOf(child.get(), found);
+/// How deep a game's nodes may lie in the scene, counted from its root: far more than a board needs, and little
+/// enough for whatever walks the scene.
+constexpr int MOST_LEVELS = 100;
+
+/// The pictures that the nodes of a tree show; a tree already seen is not walked again.
+void texturesOf(const Node* root, std::set<const Texture*>& found, std::set<const Node*>& seen) {
+  std::vector<const Node*> left{root};
+  while (!left.empty()) {
+    const Node* node = left.back();
+    left.pop_back();
+    if (!seen.insert(node).second) continue;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
+      found.insert(sprite->picture().texture.get());
+    for (const RefPtr<Node>& child : node->children()) left.push_back(child.get());
+  }
+}
+
+/// The levels of a tree, itself included.
+int levelsOf(const Node* root) {
+  int most = 0;
+  std::vector<std::pair<const Node*, int>> left{{root, 1}};
+  while (!left.empty()) {
+    const auto [node, level] = left.back();
+    left.pop_back();
+    most = std::max(most, level);
+    for (const RefPtr<Node>& child : node->children()) left.emplace_back(child.get(), level + 1);
+  }
+  return most;
 }
 
 enum class Kind { Plain, Sprite, Label, Button, Container };
@@ -75,15 +99,21 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   /// The pictures that the game's nodes show, and their pixels.
   std::set<const Texture*> textures;
   std::size_t pixels = 0;
+  /// What the nodes weighed when they were last collected and weighed afresh.
+  std::size_t weighedAt = 0;
 
   void tell() const { state->setHeld(weight + pixels); }
   /// Whether `more` bytes, and the pixels of a picture that the game's nodes may not show yet, still fit.
   bool mayMake(lua_State* lua, std::size_t more, const Texture* texture = nullptr) {
     const auto wanted = [&] { return more + (texture && !textures.contains(texture) ? pixelWeight(texture) : 0); };
     if (state->mayHold(wanted())) return true;
-    // The objects that the script dropped let go of their nodes when they are collected.
+    // The objects that the script dropped let go of their nodes when they are collected: worth a collection once
+    // the nodes have grown by a share of the limit since the last, so that a game at its limit is not collected
+    // at every node.
+    if (weight + pixels <= weighedAt + state->limits().memory / 16) return false;
     lua_gc(lua, LUA_GCCOLLECT, 0);
     recount();
+    weighedAt = weight + pixels;
     return state->mayHold(wanted());
   }
   /// What the nodes that the game still holds weigh, with every picture in their trees, those that a loader put
@@ -92,9 +122,10 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     std::erase_if(made, [](const auto& entry) { return !entry.first.get(); });
     weight = 0;
     textures.clear();
+    std::set<const Node*> seen;
     for (const auto& [node, bytes] : made) {
       weight += bytes;
-      texturesOf(node.get(), textures);
+      texturesOf(node.get(), textures, seen);
     }
     pixels = 0;
     for (const Texture* texture : textures) pixels += pixelWeight(texture);
@@ -103,10 +134,13 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   void add(Node* node, std::size_t bytes) {
     made.emplace_back(node, bytes);
     weight += bytes;
-    std::set<const Texture*> shown;
-    texturesOf(node, shown);
-    for (const Texture* texture : shown)
-      if (textures.insert(texture).second) pixels += pixelWeight(texture);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite || !node->children().empty()) {
+      std::set<const Texture*> shown;
+      std::set<const Node*> seen;
+      texturesOf(node, shown, seen);
+      for (const Texture* texture : shown)
+        if (textures.insert(texture).second) pixels += pixelWeight(texture);
+    }
     tell();
   }
   void reweigh(const Node* node, std::size_t now) {
@@ -142,6 +176,7 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     weight = 0;
     textures.clear();
     pixels = 0;
+    weighedAt = 0;
     tell();
     // The container looks as the program left it, whatever the game did to it.
     if (container) {
@@ -323,9 +358,11 @@ int nodeAdd(lua_State* lua) {
   Handle* child = checkHandle(lua, 2, "Node:add");
   const double z = count == 2 ? checkNumber(lua, 3, "Node:add", -Z_LIMIT, Z_LIMIT) : 0;
   if (child->kind == Kind::Container) raiseTypeError(lua, "Node:add");
-  // A node cannot go inside itself.
-  for (const Node* up = parent->node; up; up = up->parent())
-    if (up == child->node) raiseTypeError(lua, "Node:add");
+  // A node cannot go inside itself, nor deeper than the most levels.
+  int levels = levelsOf(child->node.get());
+  for (const Node* up = parent->node; up; up = up->parent()) {
+    if (up == child->node || ++levels > MOST_LEVELS) raiseTypeError(lua, "Node:add");
+  }
   if (count == 2) {
     parent->node->add(child->node, static_cast<int>(z));
   } else {

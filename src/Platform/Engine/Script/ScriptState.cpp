@@ -615,24 +615,26 @@ void ScriptState::arm() {
 /// `coroutine.resume`, telling the watch which thread runs.
 int ScriptState::resume(lua_State* lua) {
   lua_State* thread = lua_tothread(lua, 1);
+  luaL_argcheck(lua, thread, 1, "coroutine expected");
   ScriptState* state = of(lua);
+  lua_pushcfunction(lua, luaResume);
+  lua_insert(lua, 1);
+  // From here on nothing raises until the protected call is back, so the watch never holds a thread that is gone.
   lua_State* previous = nullptr;
-  if (thread) {
+  {
     std::lock_guard lock(state->watch_->mutex);
     previous = std::exchange(state->watch_->running, thread);
     // A thread made before the time was up fails as the one that resumes it.
     if (lua_gethookmask(lua) & LUA_MASKCALL) Watch::armThread(thread);
   }
-  lua_pushcfunction(lua, luaResume);
-  lua_insert(lua, 1);
   const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
-  if (thread) {
+  {
     std::lock_guard lock(state->watch_->mutex);
     state->watch_->running = previous;
   }
   if (status != 0) return lua_error(lua);
-  // What stopped the scripts inside the thread stops the one that resumed it.
-  if (state->stop_ != Stop::None) checkTime(lua);
+  // What stopped the scripts inside the thread, or a time that ran out there, stops the one that resumed it.
+  checkTime(lua);
   return lua_gettop(lua);
 }
 
