@@ -434,6 +434,28 @@ TEST_F(ScriptGames, AGamesPicturesGoOnlyIntoItsOwnNodesAndNotWhereItWasAfterItLe
   until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
 }
 
+TEST_F(ScriptGames, TheScriptsBoundsAreTheSettings) {
+  settings().attachedGameScriptMemory = 8 << 20;
+  settings().attachedGameScriptCall = 50;
+  LuaHelper::getInstance()->initialize();
+  const struct {
+    const char* chunk;
+    const char* error;
+  } cases[] = {
+      {"local t = {} while true do t[#t + 1] = string.rep('x', 2^16) .. #t end", "not enough memory"},
+      {"local t = os.clock() while os.clock() - t < 0.15 do end", "the script ran too long"},
+  };
+  for (const auto& [chunk, error] : cases) {
+    SCOPED_TRACE(chunk);
+    play();
+    // Both run within the defaults.
+    EXPECT_THAT(run(chunk), HasSubstr(error));
+    EXPECT_LE(LuaHelper::getInstance()->state()->memoryUsed(), std::size_t{8} << 20);
+    expectBackOnTheList();
+    step();
+  }
+}
+
 /// Where the sweep stands, told by its `mark`.
 struct SweepMarks {
   long last = 0;
