@@ -26,6 +26,12 @@ struct Settings {
   std::int64_t attachedGameLargestUnpacked = 256 << 20;
   /// Unpacked bytes for each byte of the package.
   std::int64_t attachedGameLargestRatio = 100;
+  // What a game's scripts may take before they are stopped: the processor time of one call from the program, and of
+  // all calls within a window, in milliseconds; the bytes that the scripts and the game's views hold.
+  std::int64_t attachedGameScriptCall = 200;
+  std::int64_t attachedGameScriptShare = 3000;
+  std::int64_t attachedGameScriptWindow = 10000;
+  std::int64_t attachedGameScriptMemory = 64 << 20;
 
   // [links]
   /// The game's page in shared links; "%s" stands for the query.

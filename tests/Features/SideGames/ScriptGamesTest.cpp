@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <lua.hpp>
 
 #include "Core/AppView.h"
 #include "Core/ScreenRequests.h"
@@ -17,13 +18,16 @@
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Script/ScriptState.h"
 #include "Platform/Engine/Updates/Zip.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Manifests.h"
+#include "Support/ScriptSweep.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 
@@ -397,6 +401,167 @@ TEST_F(ScriptGames, AGamesPicturesComeFromItsHostsAloneAndItsEventsAreItsOwn) {
   wait(1);
   EXPECT_FALSE(other.requests().empty());
   EXPECT_TRUE(beyond.requests().empty());
+}
+
+TEST_F(ScriptGames, AGamesPicturesGoOnlyIntoItsOwnNodesAndNotWhereItWasAfterItLeft) {
+  support::ScriptedWebServer pictures;
+  settings().attachedGameHosts = "http://" + pictures.host();
+  // The picture comes only when the test lets it.
+  pictures.answer({.body = engine::Image(8, 8, engine::Color(200, 0, 0)).toPng(), .held = true});
+  const std::string url = "http://" + pictures.host() + "/late.png";
+  play();
+  for (const char* loader : {"ImageLoader", "WebImageDownloader"})
+    EXPECT_THAT(run(fmt::format("my.{0}:getInstance():loadImage(getAttachedGameContainer(), '{1}')", loader, url)),
+                HasSubstr(fmt::format("invalid arguments in function '{}:loadImage'", loader)));
+  EXPECT_EQ(run(fmt::format(R"(
+    local frame, other = engine.Node(), engine.Node()
+    getAttachedGameContainer():add(frame)
+    getAttachedGameContainer():add(other)
+    my.ImageLoader:getInstance():loadImage(frame, '{0}')
+    my.WebImageDownloader:getInstance():loadImage(other, '{0}')
+  )",
+                            url)),
+            "");
+  EXPECT_EQ(run("leaveAttachedGame(0, 0, false)"), "");
+  expectBackOnTheList();
+  pictures.release();
+  wait(1);
+  // The hall is whole: its list, and Back.
+  EXPECT_TRUE(shows("找刺激"));
+  for (const engine::Node* node : all<engine::Sprite>())
+    EXPECT_THAT(node->shownPicture(), testing::Not(HasSubstr("late.png")));
+  back();
+  until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+}
+
+TEST_F(ScriptGames, TheScriptsBoundsAreTheSettings) {
+  settings().attachedGameScriptMemory = 8 << 20;
+  settings().attachedGameScriptCall = 50;
+  LuaHelper::getInstance()->initialize();
+  const struct {
+    const char* chunk;
+    const char* error;
+  } cases[] = {
+      {"local t = {} while true do t[#t + 1] = string.rep('x', 2^16) .. #t end", "not enough memory"},
+      {"local t = os.clock() while os.clock() - t < 0.15 do end", "the script ran too long"},
+  };
+  for (const auto& [chunk, error] : cases) {
+    SCOPED_TRACE(chunk);
+    play();
+    // Both run within the defaults.
+    EXPECT_THAT(run(chunk), HasSubstr(error));
+    EXPECT_LE(LuaHelper::getInstance()->state()->memoryUsed(), std::size_t{8} << 20);
+    expectBackOnTheList();
+    step();
+  }
+}
+
+/// Where the sweep stands, told by its `mark`.
+struct SweepMarks {
+  long last = 0;
+  long total = -1;
+  std::string function, names;
+};
+
+int markSweep(lua_State* lua) {
+  auto* marks = static_cast<SweepMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  marks->last = static_cast<long>(lua_tonumber(lua, 1));
+  if (lua_type(lua, 3) == LUA_TSTRING) marks->function = lua_tostring(lua, 3);
+  if (lua_type(lua, 2) == LUA_TSTRING) {
+    marks->total = marks->last;
+    marks->names = lua_tostring(lua, 2);
+  }
+  return 0;
+}
+
+/// A hostile game, which asks for sounds and pictures that no package has.
+struct HostileScriptGames : ScriptGames {
+  void TearDown() override { close(); }
+};
+
+TEST_F(HostileScriptGames, EveryFunctionOfferedToAGameTakesArgumentsOfEveryKindAndTheHallAnswers) {
+  const std::int64_t beans = account.player().beans, coins = account.player().coins;
+  const char* offered[] = {"sendTcpMessage",
+                           "getUserId",
+                           "getSessionKey",
+                           "getServerHost",
+                           "getScriptPath",
+                           "leaveAttachedGame",
+                           "playEffectMusic",
+                           "playBackgroundMusic",
+                           "stopBackgroundMusic",
+                           "payment",
+                           "getShopMoneyConfig",
+                           "getShopCoinConfig",
+                           "getCurrentTimeLua",
+                           "getAttachedGameSession",
+                           "getMainGameId",
+                           "setEffectMusicOn",
+                           "getEffectMusicOn",
+                           "setBackgroundMusicOn",
+                           "getBackgroundMusicOn",
+                           "getSilentMode",
+                           "setSilentMode",
+                           "getAttachedGameEnvVersion",
+                           "getAttachedGameContainer",
+                           "my.ImageLoader.getInstance",
+                           "my.ImageLoader.loadImage",
+                           "my.WebImageDownloader.getInstance",
+                           "my.WebImageDownloader.loadImage",
+                           "my.WebImageDownloader.clear"};
+  std::string only = "{";
+  for (const char* name : offered) only += fmt::format("['{}'] = true, ", name);
+  only += "}";
+  SweepMarks marks;
+  int launches = 0;
+  // A call that stops the scripts leaves the game; the next launch goes on after it.
+  while (marks.total < 0 && launches < 50) {
+    ++launches;
+    if (!running()) {
+      step();
+      openList();
+      play();
+    }
+    lua_State* lua = LuaHelper::getInstance()->state()->lua();
+    ASSERT_EQ(luaL_loadbuffer(lua, support::SCRIPT_SWEEP, sizeof support::SCRIPT_SWEEP - 1, "=sweep"), 0);
+    lua_setglobal(lua, "sweep");
+    lua_pushlightuserdata(lua, &marks);
+    lua_pushcclosure(lua, markSweep, 1);
+    lua_setglobal(lua, "mark");
+    const long from = marks.last + 1;
+    LuaHelper::getInstance()->executeLuaScript(
+        fmt::format("sweep(mark, {}, {}, getAttachedGameContainer())", from, only));
+    if (marks.total < 0 && marks.last < from) FAIL() << "the sweep stops before its first call, at " << from;
+  }
+  ASSERT_GE(marks.total, 0) << "the sweep ended after " << launches << " launches at " << marks.last << ", "
+                            << marks.function;
+  for (const char* name : offered)
+    EXPECT_THAT(" " + marks.names + " ", HasSubstr(" " + std::string(name) + " ")) << "swept " << name;
+
+  // The hall answers, nothing of the player's is lost, and the game runs again.
+  step();
+  if (running()) {
+    EXPECT_EQ(run("leaveAttachedGame(0, 0, false)"), "");
+  }
+  expectBackOnTheList();
+  back();
+  until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+  // What the game bought through the shop is the player's; nothing else changed.
+  EXPECT_GE(account.player().beans, beans);
+  EXPECT_GE(account.player().coins, coins);
+  openList();
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+}
+
+TEST_F(ScriptGames, AGameStoppedForItsMemorySendsNothingMore) {
+  play();
+  const std::size_t before = gameServer.requests(MsgId::AttachedMsg).size();
+  run("pcall(string.rep, 'x', 100 * 2^20) sendTcpMessage(1, 'after', 101)");
+  EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr("not enough memory")));
+  expectBackOnTheList();
+  wait(0.5);
+  EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), before) << "no frame after the stop";
 }
 
 struct ScriptGameGallery : ScriptGames, testing::WithParamInterface<engine::Size> {

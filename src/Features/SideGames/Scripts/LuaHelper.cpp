@@ -15,6 +15,7 @@
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Web/Transfers/ImageLoader.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Scheduler.h"
@@ -98,7 +99,12 @@ void LuaHelper::initialize() {
 void LuaHelper::openState() {
   getLuaDataHelper_->setState(nullptr);
   state_.reset();
-  state_ = std::make_unique<ScriptState>(scriptKey(), reportError);
+  const Settings& set = settings();
+  const engine::script::ScriptLimits limits{.call = std::chrono::milliseconds(set.attachedGameScriptCall),
+                                            .inWindow = std::chrono::milliseconds(set.attachedGameScriptShare),
+                                            .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
+                                            .memory = static_cast<std::size_t>(set.attachedGameScriptMemory)};
+  state_ = std::make_unique<ScriptState>(scriptKey(), reportError, limits);
   state_->onStop([this](engine::script::Stop) { stopped(); });
   toLuaDataHelper_->registerScriptModules(*state_);
   toLuaDataHelper_->registerFunction(*state_);
@@ -185,6 +191,8 @@ void LuaHelper::endRun() {
   }
   main_.clear();
   ++run_;
+  // The pictures that the game still waits for are not put anywhere.
+  WebImageDownloader::getInstance()->clear();
   model->resumeSearchPath();
 }
 

@@ -320,11 +320,14 @@ std::string pictureAddress(const char* url, const char* function) {
 int imageLoaderLoad(lua_State* lua) {
   const int count = checkCount(lua, IMAGE_LOADER, 2, 4, 2);
   checkInstance(lua, IMAGE_LOADER);
-  engine::Node* node = engine::script::toNode(lua, 2);
+  // Only into a node that the game made: a picture replaces what its node holds.
+  engine::Node* node = engine::script::toMadeNode(lua, 2);
   if (!node) raiseTypeError(lua, IMAGE_LOADER);
   const char* url = checkText(lua, 3, IMAGE_LOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, IMAGE_LOADER) : engine::Point();
   const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, IMAGE_LOADER) : "";
+  // The pictures that earlier requests put into the game's nodes count before another comes.
+  engine::script::checkHeld(lua);
   ImageLoader::getInstance()->loadImage(node, pictureAddress(url, IMAGE_LOADER), position, placeholder, {}, {},
                                         ImageAsker::AttachedGame);
   return 0;
@@ -333,7 +336,8 @@ int imageLoaderLoad(lua_State* lua) {
 int webImageDownloaderLoad(lua_State* lua) {
   const int count = checkCount(lua, WEB_IMAGE_DOWNLOADER, 2, 6, 2);
   checkInstance(lua, WEB_IMAGE_DOWNLOADER);
-  engine::Node* node = engine::script::toNode(lua, 2);
+  // Only into a node that the game made: a picture replaces what its node holds.
+  engine::Node* node = engine::script::toMadeNode(lua, 2);
   if (!node) raiseTypeError(lua, WEB_IMAGE_DOWNLOADER);
   const char* url = checkText(lua, 3, WEB_IMAGE_DOWNLOADER);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, WEB_IMAGE_DOWNLOADER) : engine::Point();
@@ -345,6 +349,7 @@ int webImageDownloaderLoad(lua_State* lua) {
     engine::log("{} >>> refused the finish event {}: it is the program's", WEB_IMAGE_DOWNLOADER, finishEvent);
     finishEvent = "";
   }
+  engine::script::checkHeld(lua);
   WebImageDownloader::getInstance()->loadImage(node, pictureAddress(url, WEB_IMAGE_DOWNLOADER), position, placeholder,
                                                size, Event<>{finishEvent});
   return 0;

@@ -7,7 +7,9 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <vector>
 
+#include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Script/ScriptState.h"
@@ -22,12 +24,51 @@ constexpr char NODES_KEY[] = "pelmar.Nodes";
 constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
 constexpr double MIN_FONT = 1, MAX_FONT = 300;
 constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
-/// What a game's scripts may hold in nodes at once, whose memory lies outside the state: a node counts one, and a
-/// label one more for every 32 bytes of its text. That is far more than a board needs, and bounds the memory at
-/// some tens of megabytes (a node takes some 260 bytes, a label some 40 bytes a character).
-constexpr std::size_t MOST_NODES = 20000, TEXT_BYTES_A_NODE = 32;
+/// What a game's objects hold outside the state, which counts against the state's memory limit: some bytes for a
+/// node, a label's or a caption's text in the glyphs that it is drawn with, and the pixels of every picture that its
+/// nodes show, once for each picture however many show it.
+constexpr std::size_t NODE_BYTES = 512, TEXT_BYTES_A_BYTE = 48, PIXEL_BYTES = 4;
+/// A button is a node with its picture twice, a caption, an item and a menu.
+constexpr std::size_t BUTTON_NODES = 6;
 
-std::size_t weightOf(std::size_t textSize) { return 1 + textSize / TEXT_BYTES_A_NODE; }
+std::size_t textWeight(std::size_t textSize) { return textSize * TEXT_BYTES_A_BYTE; }
+
+std::size_t pixelWeight(const Texture* texture) {
+  if (!texture) return 0;
+  const Size size = texture->size();
+  return static_cast<std::size_t>(std::max(size.width, 0.0f)) * static_cast<std::size_t>(std::max(size.height, 0.0f)) *
+         PIXEL_BYTES;
+}
+
+/// How deep a game's nodes may lie in the scene, counted from its root: far more than a board needs, and little
+/// enough for whatever walks the scene.
+constexpr int MOST_LEVELS = 100;
+
+/// The pictures that the nodes of a tree show; a tree already seen is not walked again.
+void texturesOf(const Node* root, std::set<const Texture*>& found, std::set<const Node*>& seen) {
+  std::vector<const Node*> left{root};
+  while (!left.empty()) {
+    const Node* node = left.back();
+    left.pop_back();
+    if (!seen.insert(node).second) continue;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
+      found.insert(sprite->picture().texture.get());
+    for (const RefPtr<Node>& child : node->children()) left.push_back(child.get());
+  }
+}
+
+/// The levels of a tree, itself included.
+int levelsOf(const Node* root) {
+  int most = 0;
+  std::vector<std::pair<const Node*, int>> left{{root, 1}};
+  while (!left.empty()) {
+    const auto [node, level] = left.back();
+    left.pop_back();
+    most = std::max(most, level);
+    for (const RefPtr<Node>& child : node->children()) left.emplace_back(child.get(), level + 1);
+  }
+  return most;
+}
 
 enum class Kind { Plain, Sprite, Label, Button, Container };
 
@@ -52,24 +93,62 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
   std::optional<FoundContainer> container;
   /// What the game put straight into the container, whether or not it still holds their objects.
   std::vector<RefPtr<Node>> placed;
-  /// What the game made, while it is held, and what each counts.
+  /// What the game made, while it is held, and what each counts without its pictures.
   std::vector<std::pair<WeakRef<Node>, std::size_t>> made;
   std::size_t weight = 0;
+  /// The pictures that the game's nodes show, and their pixels.
+  std::set<const Texture*> textures;
+  std::size_t pixels = 0;
+  /// What the nodes weighed when they were last collected and weighed afresh.
+  std::size_t weighedAt = 0;
 
-  bool mayMake(lua_State* lua, std::size_t more) {
-    if (weight + more <= MOST_NODES) return true;
-    // The objects that the script dropped let go of their nodes when they are collected.
+  void tell() const { state->setHeld(weight + pixels); }
+  /// Whether `more` bytes, and the pixels of a picture that the game's nodes may not show yet, still fit.
+  bool mayMake(lua_State* lua, std::size_t more, const Texture* texture = nullptr) {
+    const auto wanted = [&] { return more + (texture && !textures.contains(texture) ? pixelWeight(texture) : 0); };
+    if (state->mayHold(wanted())) return true;
+    // The objects that the script dropped let go of their nodes when they are collected: worth a collection once
+    // the nodes have grown by a share of the limit since the last, so that a game at its limit is not collected
+    // at every node.
+    if (weight + pixels <= weighedAt + state->limits().memory / 16) return false;
     lua_gc(lua, LUA_GCCOLLECT, 0);
+    recount();
+    weighedAt = weight + pixels;
+    return state->mayHold(wanted());
+  }
+  /// What the nodes that the game still holds weigh, with every picture in their trees, those that a loader put
+  /// there included.
+  void recount() {
     std::erase_if(made, [](const auto& entry) { return !entry.first.get(); });
     weight = 0;
-    for (const auto& entry : made) weight += entry.second;
-    return weight + more <= MOST_NODES;
+    textures.clear();
+    std::set<const Node*> seen;
+    for (const auto& [node, bytes] : made) {
+      weight += bytes;
+      texturesOf(node.get(), textures, seen);
+    }
+    pixels = 0;
+    for (const Texture* texture : textures) pixels += pixelWeight(texture);
+    tell();
+  }
+  void add(Node* node, std::size_t bytes) {
+    made.emplace_back(node, bytes);
+    weight += bytes;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite || !node->children().empty()) {
+      std::set<const Texture*> shown;
+      std::set<const Node*> seen;
+      texturesOf(node, shown, seen);
+      for (const Texture* texture : shown)
+        if (textures.insert(texture).second) pixels += pixelWeight(texture);
+    }
+    tell();
   }
   void reweigh(const Node* node, std::size_t now) {
     for (auto entry = made.rbegin(); entry != made.rend(); ++entry) {
       if (entry->first.get() != node) continue;
       weight = weight - entry->second + now;
       entry->second = now;
+      tell();
       return;
     }
   }
@@ -95,6 +174,10 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     }
     made.clear();
     weight = 0;
+    textures.clear();
+    pixels = 0;
+    weighedAt = 0;
+    tell();
     // The container looks as the program left it, whatever the game did to it.
     if (container) {
       for (const RefPtr<Node>& node : std::exchange(placed, {}))
@@ -159,26 +242,25 @@ Handle* checkHandle(lua_State* lua, int index, const char* function) {
   return handle;
 }
 
-void pushHandle(lua_State* lua, Node* node, Kind kind, std::size_t weight = 1) {
+void pushHandle(lua_State* lua, Node* node, Kind kind, std::size_t weight = NODE_BYTES) {
   void* data = lua_newuserdata(lua, sizeof(Handle));
   auto* handle = new (data) Handle{.node = node, .kind = kind};
   luaL_getmetatable(lua, NODE_TYPE);
   lua_setmetatable(lua, -2);
   LiveNodes* nodes = liveNodes(lua);
   nodes->handles.insert(handle);
-  if (kind != Kind::Container) {
-    nodes->made.emplace_back(node, weight);
-    nodes->weight += weight;
-  }
+  if (kind != Kind::Container) nodes->add(node, weight);
 }
 
-/// Before a node is made or a label's text grows: past the most, the scripts are stopped as for memory.
-void checkRoom(lua_State* lua, std::size_t more = 1) {
-  if (!liveNodes(lua)->mayMake(lua, more)) ScriptState::outOfMemory(lua);
+/// Before a node is made or a label's text grows: past the state's limit, the scripts are stopped as for memory.
+void checkRoom(lua_State* lua, std::size_t more = NODE_BYTES, const Texture* texture = nullptr) {
+  if (!liveNodes(lua)->mayMake(lua, more, texture)) ScriptState::outOfMemory(lua);
 }
 
 int collect(lua_State* lua) {
-  auto* handle = static_cast<Handle*>(lua_touserdata(lua, 1));
+  // Only the collector calls it, but it ends nothing that is not a node object.
+  Handle* handle = toHandle(lua, 1);
+  if (!handle) raiseTypeError(lua, "Node:__gc");
   if (LiveNodes* nodes = liveNodes(lua)) nodes->handles.erase(handle);
   handle->~Handle();
   return 0;
@@ -203,7 +285,13 @@ int makeSprite(lua_State* lua) {
   const char* picture = checkText(lua, 1, "engine.Sprite");
   // Pictures come from the search paths, never from anywhere else on the device.
   if (!isScriptName(picture)) raiseTypeError(lua, "engine.Sprite");
-  checkRoom(lua);
+  // The picture is weighed before a node shows it; the assets keep it for the sprite.
+  const Texture* texture = nullptr;
+  {
+    const Picture found = assets().picture(picture);
+    texture = found.texture.get();
+  }
+  checkRoom(lua, NODE_BYTES, texture);
   pushHandle(lua, create<Sprite>(picture).get(), Kind::Sprite);
   return 1;
 }
@@ -217,11 +305,11 @@ int makeLabel(lua_State* lua) {
   int rgb[3] = {255, 255, 255};
   for (int at = 0; count == 5 && at < 3; ++at)
     rgb[at] = static_cast<int>(checkNumber(lua, 3 + at, "engine.Label", 0, 255));
-  checkRoom(lua, weightOf(size));
+  checkRoom(lua, NODE_BYTES + textWeight(size));
   {
     auto label = create<Label>(std::string(text, size), static_cast<float>(fontSize));
     label->setColor(Color(rgb[0], rgb[1], rgb[2]));
-    pushHandle(lua, label.get(), Kind::Label, weightOf(size));
+    pushHandle(lua, label.get(), Kind::Label, NODE_BYTES + textWeight(size));
   }
   return 1;
 }
@@ -232,7 +320,14 @@ int makeButton(lua_State* lua) {
   std::size_t size = 0;
   const char* caption = checkText(lua, 2, "engine.Button", &size);
   if (!isScriptName(picture) || lua_type(lua, 3) != LUA_TFUNCTION) raiseTypeError(lua, "engine.Button");
-  checkRoom(lua);
+  // Its caption weighs as a label's text does, and its picture as a sprite's.
+  const Texture* texture = nullptr;
+  {
+    const Picture found = assets().picture(picture);
+    texture = found.texture.get();
+  }
+  const std::size_t weight = BUTTON_NODES * NODE_BYTES + textWeight(size);
+  checkRoom(lua, weight, texture);
   LiveNodes* nodes = liveNodes(lua);
   const int reference = nodes->state->keep(3);
   {
@@ -242,7 +337,7 @@ int makeButton(lua_State* lua) {
       if (live && live->run == run) live->state->callKept(reference, {});
     };
     auto button = create<ScriptButton>(picture, std::string(caption, size), std::move(tap));
-    pushHandle(lua, button.get(), Kind::Button);
+    pushHandle(lua, button.get(), Kind::Button, weight);
   }
   return 1;
 }
@@ -263,9 +358,11 @@ int nodeAdd(lua_State* lua) {
   Handle* child = checkHandle(lua, 2, "Node:add");
   const double z = count == 2 ? checkNumber(lua, 3, "Node:add", -Z_LIMIT, Z_LIMIT) : 0;
   if (child->kind == Kind::Container) raiseTypeError(lua, "Node:add");
-  // A node cannot go inside itself.
-  for (const Node* up = parent->node; up; up = up->parent())
-    if (up == child->node) raiseTypeError(lua, "Node:add");
+  // A node cannot go inside itself, nor deeper than the most levels.
+  int levels = levelsOf(child->node.get());
+  for (const Node* up = parent->node; up; up = up->parent()) {
+    if (up == child->node || ++levels > MOST_LEVELS) raiseTypeError(lua, "Node:add");
+  }
   if (count == 2) {
     parent->node->add(child->node, static_cast<int>(z));
   } else {
@@ -330,8 +427,8 @@ int nodeSetText(lua_State* lua) {
   const char* text = checkText(lua, 2, "Label:setText", &size);
   if (handle->kind != Kind::Label) raiseTypeError(lua, "Label:setText");
   // The text that the label had still counts until it is replaced.
-  checkRoom(lua, weightOf(size) - 1);
-  liveNodes(lua)->reweigh(handle->node.get(), weightOf(size));
+  checkRoom(lua, textWeight(size));
+  liveNodes(lua)->reweigh(handle->node.get(), NODE_BYTES + textWeight(size));
   static_cast<Label*>(handle->node.get())->setText(std::string(text, size));
   return 0;
 }
@@ -414,6 +511,17 @@ void pushContainer(lua_State* lua, Node* container) {
 Node* toNode(lua_State* lua, int index) {
   Handle* handle = toHandle(lua, index);
   return handle ? handle->node.get() : nullptr;
+}
+
+Node* toMadeNode(lua_State* lua, int index) {
+  Handle* handle = toHandle(lua, index);
+  return handle && handle->kind != Kind::Container ? handle->node.get() : nullptr;
+}
+
+void checkHeld(lua_State* lua) {
+  LiveNodes* nodes = liveNodes(lua);
+  nodes->recount();
+  if (!nodes->state->mayHold(0)) ScriptState::outOfMemory(lua);
 }
 
 }  // namespace engine::script

@@ -5,7 +5,8 @@
 // `remove()`, `setPosition(x, y)`, `getPosition()`, `setVisible(shown)`, `setScale(scale)` and `getSize()`;
 // labels also `setText(text)`. Each object holds its node until the game leaves, when every node and tap function
 // that the game took is let go, and the container is put back as the program had it. The nodes that a game holds,
-// and the text of its labels, are bounded: past that the scripts are stopped as for memory.
+// with the text of its labels and captions and the pixels of the pictures that they show, count against the state's
+// memory limit: past it the scripts are stopped as for memory.
 #pragma once
 
 struct lua_State;
@@ -23,6 +24,11 @@ void openNodeBindings(ScriptState& state);
 void pushContainer(lua_State* lua, Node* container);
 /// The live node of a node object, or null.
 Node* toNode(lua_State* lua, int index);
+/// The live node of a node object that the game made itself, or null: never the container.
+Node* toMadeNode(lua_State* lua, int index);
+/// Weighs the game's nodes afresh, with the pictures that others put into them, and stops the scripts as for
+/// memory when they are past the state's limit. Call it where nothing with a destructor is alive.
+void checkHeld(lua_State* lua);
 
 /// Raise the errors that scripts expect of a binding called wrongly. Call them where nothing with a destructor is
 /// alive; they do not return.

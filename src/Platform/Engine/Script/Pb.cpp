@@ -107,7 +107,8 @@ int newBuffer(lua_State* lua) {
 }
 
 int bufferCollect(lua_State* lua) {
-  auto* buffer = static_cast<IOString*>(lua_touserdata(lua, 1));
+  // Only the collector calls it, but it frees nothing that is not a buffer.
+  IOString* buffer = checkBuffer(lua, 1, "IOString:__gc");
   void* state = nullptr;
   const lua_Alloc allocate = lua_getallocf(lua, &state);
   if (buffer->data) allocate(state, buffer->data, buffer->capacity, 0);
@@ -354,9 +355,11 @@ constexpr luaL_Reg PB_FUNCTIONS[] = {{"varint_encoder", varintEncoder},
 
 int luaopen_pb(lua_State* lua) {
   luaL_newmetatable(lua, IOSTRING_TYPE);
-  lua_pushvalue(lua, -1);
-  lua_setfield(lua, -2, "__index");
   luaL_register(lua, nullptr, BUFFER_METHODS);
+  // The methods are fields of every buffer, the collector is not: a buffer's fields are a table of their own.
+  lua_newtable(lua);
+  luaL_register(lua, nullptr, BUFFER_METHODS);
+  lua_setfield(lua, -2, "__index");
   lua_pushcfunction(lua, bufferCollect);
   lua_setfield(lua, -2, "__gc");
   // A script that reached the metatable could give it a collector of its own, which no hook would stop.

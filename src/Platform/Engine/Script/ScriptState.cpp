@@ -1,9 +1,14 @@
 #include "Platform/Engine/Script/ScriptState.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <lua.hpp>
+#include <mutex>
+#include <thread>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
@@ -16,8 +21,13 @@ namespace engine::script {
 namespace {
 
 constexpr int TRACEBACK_LEVELS = 12;
-/// Instructions between two looks at the clock; once the scripts are stopped, every instruction looks.
+/// Instructions between two looks at the clock; once the time is up or the scripts are stopped, every instruction
+/// and every call of a function looks.
 constexpr int COUNT_EVERY = 10000;
+constexpr int ARMED = LUA_MASKCOUNT | LUA_MASKCALL;
+/// Positions, counts and loops of the library's table functions that run without calling anything look at the
+/// clock after so many steps.
+constexpr unsigned STEPS_A_LOOK = 4096;
 constexpr char TOO_LONG[] = "the script ran too long and was stopped";
 constexpr char TOO_BIG[] = "not enough memory";
 
@@ -169,7 +179,7 @@ lua_CFunction luaSort = nullptr;
 /// since sorting a table of millions takes seconds in native code, where no hook looks.
 int lessThan(lua_State* lua) {
   static unsigned compared = 0;
-  if (++compared % 4096 == 0) ScriptState::checkTime(lua);
+  if (++compared % STEPS_A_LOOK == 0) ScriptState::checkTime(lua);
   lua_pushboolean(lua, lua_lessthan(lua, 1, 2));
   return 1;
 }
@@ -181,6 +191,50 @@ int sortWithClock(lua_State* lua) {
   }
   // Called as it is, so that its errors name "sort".
   return luaSort(lua);
+}
+
+/// Lua's own `unpack` counts in an `int`, which the ends of a range overflow.
+int unpackWhole(lua_State* lua) {
+  luaL_checktype(lua, 1, LUA_TTABLE);
+  const lua_Integer first = luaL_optinteger(lua, 2, 1);
+  const lua_Integer last =
+      lua_isnoneornil(lua, 3) ? static_cast<lua_Integer>(lua_objlen(lua, 1)) : luaL_checkinteger(lua, 3);
+  if (first > last) return 0;
+  // The width in unsigned arithmetic, which no pair of ends overflows.
+  const auto width = static_cast<unsigned long long>(last) - static_cast<unsigned long long>(first);
+  if (width >= static_cast<unsigned long long>(LUAI_MAXCSTACK) || !lua_checkstack(lua, static_cast<int>(width) + 1))
+    return luaL_error(lua, "too many results to unpack");
+  for (unsigned long long at = 0; at <= width; ++at) {
+    lua_pushnumber(lua, static_cast<lua_Number>(first + static_cast<lua_Integer>(at)));
+    lua_rawget(lua, 1);
+  }
+  return static_cast<int>(width) + 1;
+}
+
+/// Lua's own `table.insert`, looking at the clock while it moves the elements: a position far below the table's
+/// start moves billions of them in native code.
+int insertWithClock(lua_State* lua) {
+  luaL_checktype(lua, 1, LUA_TTABLE);
+  const int end = static_cast<int>(lua_objlen(lua, 1)) + 1;
+  int position = end;
+  switch (lua_gettop(lua)) {
+    case 2:
+      break;
+    case 3: {
+      position = luaL_checkint(lua, 2);
+      unsigned steps = 0;
+      for (int at = std::max(end, position); at > position; --at) {
+        if (++steps % STEPS_A_LOOK == 0) ScriptState::checkTime(lua);
+        lua_rawgeti(lua, 1, at - 1);
+        lua_rawseti(lua, 1, at);
+      }
+      break;
+    }
+    default:
+      return luaL_error(lua, "wrong number of arguments to 'insert'");
+  }
+  lua_rawseti(lua, 1, position);
+  return 0;
 }
 
 /// `print` writes to the log, never to the terminal that may carry a driver's commands.
@@ -208,25 +262,41 @@ int printToLog(lua_State* lua) {
 
 // The JSON encoder builds its text in memory of its own, outside the state's limit, and ends the program when
 // that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
-// whose text could pass the state's memory limit is refused as any allocation past it is.
+// whose text could pass what the state has left is refused as any allocation past it is. The guard keeps the
+// functions that it was opened with, whatever a script later puts in their place, and reads the encoder's own
+// settings: a table taken for a sparse array is written with a null for every missing index.
 constexpr char GUARD_JSON[] = R"(
-local json, limit, outOfMemory = ...
+local json, memoryLeft, outOfMemory = ...
+local type, next, select, floor, huge = type, next, select, math.floor, math.huge
 local function guard(module)
-  local encode, new = module.encode, module.new
+  local encode, new, sparse = module.encode, module.new, module.encode_sparse_array
   local function bound(value, depth, budget)
     local kind = type(value)
     if kind == 'string' then return 6 * #value + 2 end
     if kind ~= 'table' or depth > 8000 then return 32 end
-    local size, count = 2, 0
+    local size, count, most, array = 2, 0, 0, true
     for key, item in next, value do
       count = count + 1
+      if type(key) == 'number' and key >= 1 and key < huge and floor(key) == key then
+        if key > most then most = key end
+      else
+        array = false
+      end
       size = size + (type(key) == 'string' and 6 * #key + 2 or 32) + 2 + bound(item, depth + 1, budget - size)
       if size > budget then return size end
+    end
+    if array and most > count then
+      local convert, ratio, safe = sparse()
+      -- Written as an array unless the encoder takes it for too sparse, when it refuses it or writes an object.
+      if not (ratio > 0 and most > safe and most > count * ratio) then size = size + 5 * (most - count) end
     end
     return size + 5 * (count + 10)
   end
   module.encode = function(...)
-    if select('#', ...) == 1 and bound(..., 0, limit) > limit then outOfMemory() end
+    if select('#', ...) == 1 then
+      local left = memoryLeft()
+      if bound(..., 0, left) > left then outOfMemory() end
+    end
     return encode(...)
   end
   module.new = function() return guard(new()) end
@@ -234,6 +304,14 @@ local function guard(module)
 end
 guard(json)
 )";
+
+/// What the state may still take before its memory limit.
+int memoryLeft(lua_State* lua) {
+  const ScriptState* state = ScriptState::of(lua);
+  const std::size_t limit = state->limits().memory, used = state->memoryUsed();
+  lua_pushnumber(lua, static_cast<lua_Number>(used < limit ? limit - used : 0));
+  return 1;
+}
 
 enum class Found { Chunk, Missing, Refused };
 
@@ -282,10 +360,25 @@ void setGlobalNil(lua_State* lua, const char* name) {
   lua_setglobal(lua, name);
 }
 
-/// Opens the libraries that a game may use, in their reduced form; the argument is the state's limits.
-int openLibraries(lua_State* lua) {
-  const auto* limits = static_cast<const ScriptLimits*>(lua_touserdata(lua, 1));
+/// Lua's own `coroutine.resume`, which the state's hands its work to.
+lua_CFunction luaResume = nullptr;
+
+}  // namespace
+
+/// Opens the libraries that a game may use, in their reduced form.
+int ScriptState::openLibraries(lua_State* lua) {
   openLibrary(lua, luaopen_base, "");
+  // Lua's own coroutines, but the thread that runs is known to the watch, and a stop goes through every resume.
+  lua_getglobal(lua, "coroutine");
+  lua_getfield(lua, -1, "resume");
+  luaResume = lua_tocfunction(lua, -1);
+  lua_pop(lua, 1);
+  lua_pushcfunction(lua, resume);
+  lua_setfield(lua, -2, "resume");
+  lua_pushcfunction(lua, wrap);
+  lua_setfield(lua, -2, "wrap");
+  lua_pop(lua, 1);
+  lua_register(lua, "unpack", unpackWhole);
   openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
   lua_getglobal(lua, LUA_TABLIBNAME);
   lua_getfield(lua, -1, "sort");
@@ -293,6 +386,8 @@ int openLibraries(lua_State* lua) {
   lua_pop(lua, 1);
   lua_pushcfunction(lua, sortWithClock);
   lua_setfield(lua, -2, "sort");
+  lua_pushcfunction(lua, insertWithClock);
+  lua_setfield(lua, -2, "insert");
   lua_pop(lua, 1);
   openLibrary(lua, luaopen_string, LUA_STRLIBNAME);
   lua_getglobal(lua, LUA_STRLIBNAME);
@@ -328,7 +423,7 @@ int openLibraries(lua_State* lua) {
   lua_call(lua, 0, 1);
   luaL_loadbuffer(lua, GUARD_JSON, sizeof GUARD_JSON - 1, "=json");
   lua_pushvalue(lua, -2);
-  lua_pushnumber(lua, static_cast<lua_Number>(limits->memory));
+  lua_pushcfunction(lua, memoryLeft);
   lua_pushcfunction(lua, ScriptState::outOfMemory);
   lua_call(lua, 3, 0);
   lua_setfield(lua, -2, "cjson");
@@ -346,8 +441,6 @@ int openLibraries(lua_State* lua) {
   lua_pop(lua, 1);
   return 0;
 }
-
-}  // namespace
 
 bool isScriptName(std::string_view name) { return updates::isSafeRelativePath(name); }
 
@@ -370,13 +463,74 @@ struct ScriptState::RunFrame {
   std::string error;
 };
 
+namespace {
+
+std::chrono::nanoseconds timeOf(clockid_t clock) {
+  timespec spent{};
+  clock_gettime(clock, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+}  // namespace
+
+/// Looks at the processor time of the thread that owns the state while a call is under way, and once the call's
+/// time is up makes the thread that runs the scripts, and the main one, fail at their next instruction or call. A
+/// hook is only a few fields of the thread, which Lua reads at every instruction and call.
+struct ScriptState::Watch {
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool quit = false;
+  /// A call is under way, until its deadline in the owner's processor time.
+  bool active = false;
+  std::chrono::nanoseconds deadline{};
+  /// The hooks are set to fail; the owner sets them back once the call is over.
+  bool armed = false;
+  lua_State* main = nullptr;
+  lua_State* running = nullptr;
+  clockid_t clock{};
+  std::thread thread;
+
+  static void armThread(lua_State* lua) { lua_sethook(lua, onCount, ARMED, 1); }
+  /// With the mutex held.
+  void armAll() {
+    armThread(main);
+    if (running && running != main) armThread(running);
+    armed = true;
+  }
+  void run() {
+    std::unique_lock lock(mutex);
+    while (!quit) {
+      if (!active || armed) {
+        wake.wait(lock);
+        continue;
+      }
+      const std::chrono::nanoseconds now = timeOf(clock);
+      if (now >= deadline) {
+        armAll();
+        continue;
+      }
+      // A thread's processor time runs no faster than real time, so this wakes no later than the deadline.
+      wake.wait_for(lock, deadline - now);
+    }
+  }
+};
+
 ScriptState::ScriptState(std::optional<CipherKey> key, ErrorHandler onError, ScriptLimits limits)
-    : limits_(limits), key_(key), onError_(std::move(onError)) {
+    : limits_(limits), key_(key), onError_(std::move(onError)), watch_(std::make_unique<Watch>()) {
   lua_ = lua_newstate(allocate, this);
+  watch_->main = watch_->running = lua_;
+  if (pthread_getcpuclockid(pthread_self(), &watch_->clock) != 0) watch_->clock = CLOCK_THREAD_CPUTIME_ID;
+  watch_->thread = std::thread([watch = watch_.get()] { watch->run(); });
   open();
 }
 
 ScriptState::~ScriptState() {
+  {
+    std::lock_guard lock(watch_->mutex);
+    watch_->quit = true;
+  }
+  watch_->wake.notify_one();
+  watch_->thread.join();
   releaseAll();
   if (lua_) lua_close(lua_);
 }
@@ -384,7 +538,7 @@ ScriptState::~ScriptState() {
 void ScriptState::open() {
   lua_atpanic(lua_, panic);
   lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
-  if (lua_cpcall(lua_, openLibraries, &limits_) != 0) {
+  if (lua_cpcall(lua_, openLibraries, nullptr) != 0) {
     log("[LUA ERROR] {}", errorText(lua_, -1));
     lua_pop(lua_, 1);
   }
@@ -404,7 +558,8 @@ void* ScriptState::allocate(void* self, void* block, std::size_t oldSize, std::s
     return nullptr;
   }
   // The program's own work between calls is never refused, so that it cannot fail where nothing catches it.
-  if (newSize > oldSize && state->depth_ > 0 && state->used_ - oldSize + newSize > state->limits_.memory) {
+  if (newSize > oldSize && state->depth_ > 0 &&
+      state->used_ + state->held_ - oldSize + newSize > state->limits_.memory) {
     state->stop(Stop::Memory);
     return nullptr;
   }
@@ -425,11 +580,18 @@ void ScriptState::checkTime(lua_State* lua) {
   ScriptState* state = of(lua);
   if (!state || state->depth_ == 0) return;
   if (state->stop_ == Stop::None) {
-    if (Clock::now() < state->deadline_) return;
+    if (Clock::now() < state->deadline_) {
+      // A thread that was set to fail in an earlier call, and waited since, looks at the clock as seldom as ever.
+      if (lua_gethookmask(lua) & LUA_MASKCALL) {
+        std::lock_guard lock(state->watch_->mutex);
+        if (!state->watch_->armed) lua_sethook(lua, onCount, LUA_MASKCOUNT, COUNT_EVERY);
+      }
+      return;
+    }
     state->stop(Stop::Time);
   }
-  // Whatever a script catches, the next instruction fails again, so the error reaches the program.
-  lua_sethook(lua, onCount, LUA_MASKCOUNT, 1);
+  // Whatever a script catches, the next instruction or call fails again, so the error reaches the program.
+  Watch::armThread(lua);
   luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
 }
 
@@ -441,6 +603,68 @@ int ScriptState::outOfMemory(lua_State* lua) {
 
 void ScriptState::stop(Stop why) {
   if (stop_ == Stop::None) stop_ = why;
+  // At once: not even the function that the script calls next runs.
+  arm();
+}
+
+void ScriptState::arm() {
+  std::lock_guard lock(watch_->mutex);
+  watch_->armAll();
+}
+
+/// `coroutine.resume`, telling the watch which thread runs.
+int ScriptState::resume(lua_State* lua) {
+  lua_State* thread = lua_tothread(lua, 1);
+  luaL_argcheck(lua, thread, 1, "coroutine expected");
+  ScriptState* state = of(lua);
+  lua_pushcfunction(lua, luaResume);
+  lua_insert(lua, 1);
+  // From here on nothing raises until the protected call is back, so the watch never holds a thread that is gone.
+  lua_State* previous = nullptr;
+  {
+    std::lock_guard lock(state->watch_->mutex);
+    previous = std::exchange(state->watch_->running, thread);
+    // A thread made before the time was up fails as the one that resumes it.
+    if (lua_gethookmask(lua) & LUA_MASKCALL) Watch::armThread(thread);
+  }
+  const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+  {
+    std::lock_guard lock(state->watch_->mutex);
+    state->watch_->running = previous;
+  }
+  if (status != 0) return lua_error(lua);
+  // What stopped the scripts inside the thread, or a time that ran out there, stops the one that resumed it.
+  checkTime(lua);
+  return lua_gettop(lua);
+}
+
+/// The function that `coroutine.wrap` gives: it resumes its thread, and raises what the thread raised.
+int ScriptState::resumeWrapped(lua_State* lua) {
+  lua_pushcfunction(lua, resume);
+  lua_insert(lua, 1);
+  lua_pushvalue(lua, lua_upvalueindex(1));
+  lua_insert(lua, 2);
+  lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+  if (!lua_toboolean(lua, 1)) {
+    lua_settop(lua, 2);
+    if (lua_isstring(lua, 2)) {
+      luaL_where(lua, 1);
+      lua_insert(lua, -2);
+      lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+  }
+  lua_remove(lua, 1);
+  return lua_gettop(lua);
+}
+
+int ScriptState::wrap(lua_State* lua) {
+  luaL_argcheck(lua, lua_isfunction(lua, 1) && !lua_iscfunction(lua, 1), 1, "Lua function expected");
+  lua_State* thread = lua_newthread(lua);
+  lua_pushvalue(lua, 1);
+  lua_xmove(lua, thread, 1);
+  lua_pushcclosure(lua, resumeWrapped, 1);
+  return 1;
 }
 
 void ScriptState::enter() {
@@ -453,10 +677,26 @@ void ScriptState::enter() {
   }
   const Clock::duration left = std::max<Clock::duration>(limits_.inWindow - recentSum_, Clock::duration::zero());
   deadline_ = began_ + std::min<Clock::duration>(limits_.call, left);
+  {
+    std::lock_guard lock(watch_->mutex);
+    watch_->active = true;
+    watch_->deadline = deadline_.time_since_epoch();
+    watch_->running = lua_;
+  }
+  watch_->wake.notify_one();
 }
 
 void ScriptState::leave() {
   if (--depth_ > 0) return;
+  {
+    std::lock_guard lock(watch_->mutex);
+    watch_->active = false;
+    watch_->running = lua_;
+    if (watch_->armed && stop_ == Stop::None) {
+      watch_->armed = false;
+      lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
+    }
+  }
   const Clock::duration spent = Clock::now() - began_;
   recent_.emplace_back(std::chrono::steady_clock::now(), spent);
   recentSum_ += spent;

@@ -6,7 +6,9 @@
 //
 // A script cannot hold the program: each call from the program into the scripts has a time (and the calls of a
 // while share a longer one), and the state has a memory limit. Past either, the scripts are stopped: the call
-// fails, every later instruction fails, and the owner is told once the call is back.
+// fails, every later instruction and every later call of a function fails, and the owner is told once the call is
+// back. A watch of its own looks at the clock while a call is under way, so that the time holds whatever the script
+// calls, native code included: once it is up, the next instruction or call of a function fails.
 #pragma once
 
 #include <chrono>
@@ -54,7 +56,7 @@ struct ScriptLimits {
   /// All calls that ended within the last `window` of real time.
   std::chrono::milliseconds inWindow{3000};
   std::chrono::milliseconds window{10000};
-  /// What the state may hold while a script runs.
+  /// What the state may hold while a script runs, with what the game's objects hold outside it (`setHeld`).
   std::size_t memory = std::size_t{64} << 20;
 };
 
@@ -103,7 +105,13 @@ class ScriptState {
   /// state runs nothing more.
   void onStop(StopHandler handler) { onStop_ = std::move(handler); }
   Stop stopped() const { return stop_; }
-  std::size_t memoryUsed() const { return used_; }
+  /// What the state holds, with what the game's objects hold outside it.
+  std::size_t memoryUsed() const { return used_ + held_; }
+  /// Whether `more` bytes outside the state still keep it within its memory limit.
+  bool mayHold(std::size_t more) const { return more <= limits_.memory && memoryUsed() <= limits_.memory - more; }
+  /// What the game's objects hold outside the state now: nodes, their texts and their pixels.
+  void setHeld(std::size_t bytes) { held_ = bytes; }
+  const ScriptLimits& limits() const { return limits_; }
   /// Raises the time-out error when the call under way has had its time; native code that loops calls it now and
   /// then. Call it where nothing with a destructor is alive.
   static void checkTime(lua_State* lua);
@@ -131,6 +139,8 @@ class ScriptState {
   };
   struct Call;
   struct RunFrame;
+  struct Watch;
+  friend struct Resuming;
   static int protectedCall(lua_State* lua);
   static int protectedRun(lua_State* lua);
   static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
@@ -142,9 +152,15 @@ class ScriptState {
   void enter();
   void leave();
   void stop(Stop why);
+  /// Makes the thread that runs, and the main one, fail at their next instruction or call.
+  void arm();
+  static int openLibraries(lua_State* lua);
+  static int resume(lua_State* lua);
+  static int resumeWrapped(lua_State* lua);
+  static int wrap(lua_State* lua);
 
   ScriptLimits limits_;
-  std::size_t used_ = 0;
+  std::size_t used_ = 0, held_ = 0;
   lua_State* lua_ = nullptr;
   std::optional<CipherKey> key_;
   ErrorHandler onError_;
@@ -159,6 +175,7 @@ class ScriptState {
   std::vector<int> kept_;
   std::vector<std::function<void()>> releases_;
   FileCheck fileCheck_;
+  std::unique_ptr<Watch> watch_;
 };
 
 }  // namespace engine::script

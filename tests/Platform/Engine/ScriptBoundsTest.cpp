@@ -1,0 +1,337 @@
+// The bounds of the script state against a hostile package: every function takes any argument, the time holds
+// whatever a script calls, a stop takes effect at once, and what a game makes counts against its memory.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <lua.hpp>
+
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Image.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Scene/Node.h"
+#include "Platform/Engine/Script/NodeBindings.h"
+#include "Platform/Engine/Script/Pb.h"
+#include "Platform/Engine/Script/ScriptState.h"
+#include "Support/Harness/Screen.h"
+#include "Support/RunTest.h"
+#include "Support/ScriptSweep.h"
+
+namespace {
+
+using namespace engine::script;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// The processor time of the calling thread, as the state measures a call.
+std::chrono::nanoseconds processorTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+/// What the process holds in memory now, in bytes.
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096;
+}
+
+/// An empty scene as for widgets, where a script may ask for pictures that the package lacks.
+class Bounds : public testing::Test, public support::Screen {
+ protected:
+  Bounds() {
+    support::beginRun(data.path());
+    engine::director().runScene(create<engine::ColorLayer>(engine::Color::Black));
+    scene = engine::director().scene();
+    engine::files().setSearchPaths({folder.path(), support::buildRoot() / "package"});
+    container = create<engine::Node>(engine::director().surfaceSize());
+    scene->add(container.get());
+  }
+
+  /// A state with the engine's bindings, "pb", the container as the global `container`, and `acted()`, which counts
+  /// its calls as a function with an effect would act.
+  std::unique_ptr<ScriptState> fresh(ScriptLimits limits = {}) {
+    auto made = std::make_unique<ScriptState>(
+        std::nullopt, [this](const ScriptError& error) { errors.push_back(error); }, limits);
+    openNodeBindings(*made);
+    lua_State* lua = made->lua();
+    lua_cpcall(lua, luaopen_pb, nullptr);
+    pushContainer(lua, container.get());
+    lua_setglobal(lua, "container");
+    lua_pushlightuserdata(lua, &acted);
+    lua_pushcclosure(
+        lua,
+        [](lua_State* inner) {
+          ++*static_cast<int*>(lua_touserdata(inner, lua_upvalueindex(1)));
+          return 0;
+        },
+        1);
+    lua_setglobal(lua, "acted");
+    made->onStop([this](Stop why) { stops.push_back(why); });
+    errors.clear();
+    stops.clear();
+    acted = 0;
+    return made;
+  }
+  ~Bounds() override {
+    engine::director().shutDown();
+    engine::endRun();
+  }
+  std::string lastError() const { return errors.empty() ? "" : errors.back().message; }
+
+  support::TempFolder data, folder;
+  engine::Node* scene = nullptr;
+  RefPtr<engine::Node> container;
+  std::vector<ScriptError> errors;
+  std::vector<Stop> stops;
+  int acted = 0;
+};
+
+/// Where the sweep stands, told by its `mark`.
+struct SweepMarks {
+  long last = 0;
+  std::string function;
+  long total = -1;
+  std::string names;
+};
+
+int markSweep(lua_State* lua) {
+  auto* marks = static_cast<SweepMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  marks->last = static_cast<long>(lua_tonumber(lua, 1));
+  if (lua_type(lua, 3) == LUA_TSTRING) marks->function = lua_tostring(lua, 3);
+  if (lua_type(lua, 2) == LUA_TSTRING) {
+    marks->total = marks->last;
+    marks->names = lua_tostring(lua, 2);
+  }
+  return 0;
+}
+
+TEST_F(Bounds, EveryFunctionAndMethodTakesArgumentsOfEveryKind) {
+  SweepMarks marks;
+  int states = 0;
+  // A call that stops the scripts leaves the state; a fresh one goes on after it.
+  while (marks.total < 0 && states < 2000) {
+    ++states;
+    auto state = fresh({.call = 50ms, .inWindow = 1000s, .window = 1000s});
+    lua_State* lua = state->lua();
+    ASSERT_EQ(luaL_loadbuffer(lua, support::SCRIPT_SWEEP, sizeof support::SCRIPT_SWEEP - 1, "=sweep"), 0);
+    lua_setglobal(lua, "sweep");
+    lua_pushlightuserdata(lua, &marks);
+    lua_pushcclosure(lua, markSweep, 1);
+    lua_setglobal(lua, "mark");
+    const long from = marks.last + 1;
+    state->runText(fmt::format("sweep(mark, {}, nil, container)", from), "sweep");
+    if (marks.total < 0 && marks.last < from) FAIL() << "the sweep stops before its first call, at " << from;
+  }
+  ASSERT_GE(marks.total, 0) << "the sweep ended after " << states << " states at " << marks.last << ", "
+                            << marks.function;
+  EXPECT_GT(marks.total, 100000);
+  for (const char* name : {"unpack",
+                           "select",
+                           "setfenv",
+                           "table.sort",
+                           "table.insert",
+                           "table.concat",
+                           "string.rep",
+                           "string.format",
+                           "string.byte",
+                           "coroutine.resume",
+                           "coroutine.wrap",
+                           "os.date",
+                           "pb.new_iostring",
+                           "pb.struct_pack",
+                           "object:write",
+                           "object:sub",
+                           "object:__tostring",
+                           "object:setText",
+                           "engine.Button",
+                           "engine.Sprite",
+                           "package.loaders.1",
+                           "package.loaded.cjson.encode",
+                           "package.loaded.cjson.encode_sparse_array"})
+    EXPECT_THAT(" " + marks.names + " ", HasSubstr(" " + std::string(name) + " ")) << "swept " << name;
+  // A collector and the other metamethods are no fields of an object.
+  for (const char* metamethod : {"object:__gc", "object:__index", "object:__eq", "object:__metatable"})
+    EXPECT_THAT(" " + marks.names + " ", testing::Not(HasSubstr(" " + std::string(metamethod) + " ")));
+
+  // The program goes on: a fresh state runs, and the container is the program's.
+  auto after = fresh();
+  EXPECT_EQ(after->runText("container:add(engine.Label('still here', 20))", "after"), 0) << lastError();
+  step();
+  EXPECT_TRUE(shows("still here"));
+}
+
+TEST_F(Bounds, CallsThatOnceCrashedAreScriptErrorsAndTheFunctionsStillWork) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pb.new_iostring().__gc('x')", "attempt to call field '__gc'"},
+      {"local b = pb.new_iostring() b.__gc(container)", "attempt to call field '__gc'"},
+      {"unpack({}, -2^31, 2^31 - 1)", "too many results to unpack"},
+      {"unpack({}, -2^62, 2^62)", "too many results to unpack"},
+      {"unpack({}, 1, 1e7)", "too many results to unpack"},
+      {"coroutine.wrap(function() error('inside') end)()", "inside"},
+      {"coroutine.wrap(print)", "Lua function expected"},
+      {"coroutine.resume(1)", "coroutine expected"},
+      // Nodes nested without end, which whatever walks the scene would follow.
+      {"local n = container for i = 1, 1e5 do local m = engine.Node() n:add(m) n = m end",
+       "invalid arguments in function 'Node:add'"},
+      {"local top = engine.Node() local n = top for i = 1, 60 do local m = engine.Node() n:add(m) n = m end "
+       "local other = engine.Node() n = other for i = 1, 60 do local m = engine.Node() n:add(m) n = m end "
+       "n:add(top)",
+       "invalid arguments in function 'Node:add'"},
+  };
+  for (const auto& [chunk, message] : cases) {
+    auto state = fresh();
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr(message)) << chunk;
+    EXPECT_EQ(state->stopped(), Stop::None) << chunk;
+  }
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    local a, b, c = unpack({1, 2, 3})
+    assert(a == 1 and c == 3 and select('#', unpack({1, 2, 3})) == 3)
+    assert(select('#', unpack({}, 1, 3)) == 3 and select('#', unpack({}, 3, 1)) == 0)
+    local far = {[2^40] = 'far'}
+    assert(unpack(far, 2^40, 2^40) == 'far')
+    local t = {1, 2}
+    table.insert(t, 'end') table.insert(t, 1, 'first') table.insert(t, 9, 'far')
+    assert(table.concat(t, ',', 1, 4) == 'first,1,2,end' and t[9] == 'far')
+    local b = pb.new_iostring() b:write('ab') assert(tostring(b) == 'ab' and #b == 2 and b:__tostring() == 'ab')
+    local co = coroutine.wrap(function(x) local y = coroutine.yield(x + 1) return y * 2 end)
+    assert(co(1) == 2 and co(5) == 10)
+    local ok, got = coroutine.resume(coroutine.create(function() return 'done' end))
+    assert(ok and got == 'done')
+    local n = container
+    for i = 1, 40 do local m = engine.Node() n:add(m) n = m end
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
+TEST_F(Bounds, NativeWorkIsStoppedOnTimeWhateverTheScriptCalls) {
+  const char* cases[] = {
+      // A sort whose order is a native function runs no instruction, and neither do its comparisons.
+      "local t = {} for i = 1, 1e6 do t[i] = 0 end while true do pcall(table.sort, t, coroutine.running) end",
+      "local t = {} for i = 1, 2e4 do t[i] = 0 end while true do pcall(table.sort, t, coroutine.running) end",
+      // Few instructions, each of them long.
+      "while true do local s = string.rep('x', 2^22) end",
+      "string.gsub(string.rep('a', 2^22), '.', type)",
+      // A loop of the library's own that calls nothing.
+      "table.insert({}, -2^31, 1)",
+      // Inside threads, which have hooks of their own.
+      "coroutine.wrap(function() local t = {} for i = 1, 1e5 do t[i] = 0 end "
+      "while true do pcall(table.sort, t, coroutine.running) end end)()",
+      "local co = coroutine.create(function() while true do pcall(string.rep, 'x', 2^22) end end) "
+      "coroutine.resume(co)",
+  };
+  constexpr auto LIMIT = 200ms;
+  for (const char* chunk : cases) {
+    auto state = fresh({.call = LIMIT});
+    const auto began = processorTime();
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    const auto spent = processorTime() - began;
+    EXPECT_LT(spent, LIMIT + 40ms) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr("ran too long")) << chunk;
+    EXPECT_THAT(stops, testing::ElementsAre(Stop::Time)) << chunk;
+  }
+
+  // A thread that was stopped in time in one call runs as fast as any in the next.
+  auto state = fresh({.call = LIMIT});
+  ASSERT_EQ(state->runText("co = coroutine.wrap(function() while true do for i = 1, 1e5 do end coroutine.yield() "
+                           "end end) co()",
+                           "test"),
+            0)
+      << lastError();
+  const auto began = processorTime();
+  for (int call = 0; call < 20; ++call) ASSERT_EQ(state->callGlobal("co", {}), CallResult::Done) << lastError();
+  EXPECT_LT(processorTime() - began, LIMIT);
+}
+
+TEST_F(Bounds, AStoppedScriptActsNoMore) {
+  constexpr std::size_t MEMORY = std::size_t{8} << 20;
+  const struct {
+    const char* chunk;
+    const char* error;
+  } cases[] = {
+      {"pcall(string.rep, 'x', 2^27) acted()", "not enough memory"},
+      {"pcall(string.rep, 'x', 2^27) pcall(acted) pcall(acted)", "not enough memory"},
+      {"local ok = pcall(function() local t = {} while true do t[#t + 1] = {} end end) acted()", "not enough memory"},
+      {"coroutine.resume(coroutine.create(function() pcall(string.rep, 'x', 2^27) end)) acted()", "not enough memory"},
+      {"coroutine.wrap(function() pcall(string.rep, 'x', 2^27) acted() end)()", "not enough memory"},
+      {"pcall(require('cjson').encode, {string.rep('x', 2^21)}) acted()", "not enough memory"},
+      {"pcall(function() while true do end end) acted()", "ran too long"},
+      {"xpcall(function() while true do end end, acted)", "ran too long"},
+      {"pcall(coroutine.wrap(function() while true do end end)) acted()", "ran too long"},
+  };
+  for (const auto& [chunk, error] : cases) {
+    auto state = fresh({.memory = MEMORY});
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    EXPECT_EQ(acted, 0) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr(error)) << chunk;
+    EXPECT_THAT(stops, testing::SizeIs(1)) << chunk;
+    EXPECT_LE(state->memoryUsed(), MEMORY) << chunk;
+  }
+}
+
+TEST_F(Bounds, WhatAGameMakesCountsAgainstItsMemoryWhateverItIsMadeOf) {
+  // A picture that is small as a file and large once drawn.
+  ASSERT_TRUE(
+      engine::writeFile(folder.path() / "huge.png", engine::Image(4096, 4096, engine::Color(9, 99, 9)).toPng()));
+  const char* cases[] = {
+      "local c = string.rep('x', 2^24) for i = 1, 200 do engine.Button('button/btn_more_btn.png', c, function() end) "
+      "end",
+      "local c, board = string.rep('x', 2^20), engine.Node() for i = 1, 200 do "
+      "board:add(engine.Button('button/btn_more_btn.png', c .. i, function() end)) end",
+      "local board = engine.Node() for i = 1, 100 do board:add(engine.Sprite('huge.png')) end",
+      // The encoder's guard measures with the state's own functions, whatever the script put in their place.
+      "type = function() return 'number' end local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end "
+      "require('cjson').encode(t)",
+      "next = function() return nil end local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end "
+      "require('cjson').encode(t)",
+      "select = function() return 2 end local s, t = string.rep('x', 2^20), {} for i = 1, 3000 do t[i] = s end "
+      "require('cjson').encode(t)",
+      // A sparse array is written with a null for every index up to its largest.
+      "local cjson = require('cjson') cjson.encode_sparse_array(false, 0) cjson.encode({[2^29] = true})",
+      "local cjson = require('cjson').new() cjson.encode_sparse_array(false, 0) cjson.encode({[2^29] = true})",
+      "local cjson = require('cjson') cjson.encode_sparse_array(false, 1, 2^29) "
+      "cjson.encode({[2^29] = true, [1] = 1})",
+  };
+  constexpr std::size_t MEMORY = std::size_t{64} << 20;
+  for (const char* chunk : cases) {
+    // The time is ample, as under the sanitizers.
+    auto state = fresh({.call = 10s, .inWindow = 10s, .memory = MEMORY});
+    const std::size_t before = residentBytes();
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr("not enough memory")) << chunk;
+    EXPECT_THAT(stops, testing::ElementsAre(Stop::Memory)) << chunk;
+    EXPECT_LE(state->memoryUsed(), MEMORY) << chunk;
+    // The one picture that was read stays with the assets.
+    EXPECT_LT(residentBytes(), before + 3 * MEMORY) << chunk;
+  }
+
+  // What a board needs still fits: one picture for many sprites, and the encoder as it was.
+  auto state = fresh({.memory = MEMORY});
+  EXPECT_EQ(state->runText(R"(
+    local board = engine.Node()
+    container:add(board)
+    for i = 1, 60 do board:add(engine.Sprite('button/btn_more_btn.png')) end
+    for i = 1, 20 do board:add(engine.Button('button/btn_more_btn.png', '出牌' .. i, function() end)) end
+    local cjson = require('cjson')
+    assert(cjson.encode({1, 2, {a = 'b'}}) == '[1,2,{"a":"b"}]')
+    local ok, why = pcall(cjson.encode, {[1000] = true})
+    assert(not ok and why:find('sparse'), why)
+    cjson.encode_sparse_array(true)
+    assert(cjson.encode({[2^29] = true}) == '{"536870912":true}')
+    type = function() return 'nil' end
+    assert(cjson.encode({'a'}) == '["a"]')
+  )",
+                           "test"),
+            0)
+      << lastError();
+  EXPECT_EQ(state->stopped(), Stop::None);
+}
+
+}  // namespace
