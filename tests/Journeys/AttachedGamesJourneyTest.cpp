@@ -57,8 +57,9 @@ TEST_F(AttachedGamesJourney, ANewerVersionIsFetchedFileByFileWhileTheSecondGameW
   EXPECT_FALSE(list()->menuItem(STACKUP)->isEnabled());
   webServer.behave();
   untilToast("更新成功，开始游戏吧！");
-  until([&] { return list()->menuItem(STACKUP)->isEnabled() && list()->menuItem(FLIPCARD)->isEnabled(); },
-        "both checks", 20);
+  // The second game's check runs on a thread of its own once the first update has landed: in real time too.
+  untilInRealTime([&] { return list()->menuItem(STACKUP)->isEnabled() && list()->menuItem(FLIPCARD)->isEnabled(); },
+                  "both checks");
   std::vector<std::string> files;
   const auto calls = webServer.calls();
   for (std::size_t index = before; index < calls.size(); ++index)
