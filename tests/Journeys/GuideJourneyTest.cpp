@@ -6,6 +6,7 @@
 #include "Features/Novice/Guide/GuideOverlays.h"
 #include "Features/Novice/Guide/NewUserResultDialog.h"
 #include "Features/Novice/Hall/NewUserStartDialog.h"
+#include "Features/Store/Purchase/MoneyNotEnough.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
@@ -159,6 +160,17 @@ TEST_P(GuideJourney, LeftInTheSecondTrickTheGuideEndsWithoutAwardAndStartsAfresh
   startFromTheHelp();
   EXPECT_EQ(guideDialog(), 1) << "the introduction again";
   EXPECT_EQ(engine::events().listenerCount(EVT_START_GUIDANCE.name), 1u) << "one hand answers";
+}
+
+TEST_P(GuideJourney, TheBarsTopUpOpensNoPurchaseOverTheGuide) {
+  logIn();
+  startFromTheHelp();
+  guideUntil([] { return description() == 6; });
+  const std::string waitingFor = pause();
+  tap("common/btn_charge_new_room.png");
+  wait(1);
+  EXPECT_FALSE(top<MoneyNotEnoughDialog>()) << "the guide's table offers no purchase";
+  EXPECT_EQ(pause(), waitingFor);
 }
 
 TEST_P(GuideJourney, GoingHomeByAnotherRoadEndsTheGuidesHandToo) {

@@ -137,8 +137,9 @@ void installPopUpSteps(Registry& registry) {
       {.name = popup::PURCHASE_OFFER, .order = popup::order::PurchaseOffer, .start = &startPurchaseOffer});
 }
 
-/// A table where a hand is played, rather than a record played back.
-bool playsHands(const TableMode& mode) { return !mode.replay; }
+/// A table of the game server's, where the account's beans are at stake: not the computer's table, the guide's or a
+/// record played back, whose buttons must not open a purchase.
+bool dealtByServer(const TableMode& mode) { return mode.dealtByServer(); }
 
 }  // namespace
 
@@ -174,8 +175,8 @@ void installStore(Registry& registry) {
   for (ROOMTYPE room : {ROOMTYPE::Online, ROOMTYPE::Attached, ROOMTYPE::Privy}) {
     registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Room, room));
   }
-  // The bar of every table where a hand is played offers beans.
-  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atEveryTable(&playsHands));
+  // The bar of every table of the game server's offers beans.
+  registry.companion(MoneyNotEnoughMediator::NAME, CompanionPlace::atEveryTable(&dealtByServer));
 
   // The membership.
   registry.controller<VIPController>();
@@ -187,7 +188,7 @@ void installStore(Registry& registry) {
   registry.mediator<VIPExpLayerMediator>(VIPExpLayerMediator::NAME);
   registry.companion(VIPExpLayerMediator::NAME, CompanionPlace::withNavigation());
   registry.mediator<OpenVipMediator>(OpenVipMediator::NAME);
-  registry.companion(OpenVipMediator::NAME, CompanionPlace::atEveryTable(&playsHands));
+  registry.companion(OpenVipMediator::NAME, CompanionPlace::atEveryTable(&dealtByServer));
   registry.addOn<VipEnterance>(VipEnterance::NAME);
   registry.addOn<UserVIPLayer>(UserVIPLayer::NAME);
 }

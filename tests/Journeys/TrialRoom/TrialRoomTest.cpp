@@ -39,11 +39,13 @@ TEST_F(TrialRoomJourney, ItsTableHasWhatEveryTableHasWithoutALineOfItsOwn) {
   tapWhenThere("home/btn_room_single_big.png");
   tapWhenThere(trial::SIT_DOWN);
   until("开始游戏");
-  for (const char* name : {"SettingMediator", "PlayIntroductionMediator", "OpenVipMediator", "MoneyNotEnoughMediator",
-                           "ExitGameMediator"}) {
+  for (const char* name : {"SettingMediator", "PlayIntroductionMediator", "ExitGameMediator"}) {
     EXPECT_TRUE(AppView::getInstance()->getMediator(name)) << name;
   }
-  EXPECT_FALSE(AppView::getInstance()->getMediator("GameServerMediator")) << "no game server deals its hands";
+  // No game server deals its hands, and nothing there is bought.
+  for (const char* name : {"GameServerMediator", "OpenVipMediator", "MoneyNotEnoughMediator"}) {
+    EXPECT_FALSE(AppView::getInstance()->getMediator(name)) << name;
+  }
   tap("common/btn_cross.png");
   tapWhenThere("common/btn_icon_set_new.png");
   until([this] { return top<SettingLayer>() != nullptr; }, "the settings");
