@@ -110,6 +110,29 @@ TEST_F(WebReadersTest, TournamentRooms) {
   EXPECT_EQ(plain.rooms.at(0).matchinfo.matchid, 0);
 }
 
+// The beans that the rooms of the richest players let in lie beyond any amount that is added up, and read whole.
+TEST_F(WebReadersTest, ARoomsBeanLimitsReadWhole) {
+  constexpr int LEAST = 1'500'000'000, MOST = 2'100'000'000;
+  const PKROOM room =
+      read(&W::doGuestLogin, listed("roominfo", R"({"roomid":3,"money_min":1500000000,"money_max":2100000000})"))
+          .rooms.at(0);
+  EXPECT_EQ(std::pair(room.money_min, room.money_max), std::pair(LEAST, MOST));
+  const PKROOM open = read(&W::doGuestLogin, listed("roominfo", R"({"roomid":3,"money_max":-1})")).rooms.at(0);
+  EXPECT_EQ(open.money_max, -1) << "no upper limit";
+
+  const auto choice =
+      read(&W::doGetPrivyConfig,
+           under("plays", R"({"btmoneys":[{"btmoney":1,"moneymin":1500000000,"moneymax":2100000000}]})"))
+          .config.btmoneys.at(0);
+  EXPECT_EQ(std::pair(choice.moneymin, choice.moneymax), std::pair(LEAST, MOST));
+
+  const auto replay = read(&W::doGetGameVideoList,
+                           listed("playinfolist", R"({"roominfo":{"money_min":1500000000,"money_max":2100000000}})"))
+                          .configs.at(0)
+                          .roominfo;
+  EXPECT_EQ(std::pair(replay.money_min, replay.money_max), std::pair(LEAST, MOST));
+}
+
 TEST_F(WebReadersTest, NoviceDealAndRewards) {
   const auto deal = read(&W::doGetGreenHandGameInfo, under("cardinfo", "[[1,2],[3],5]")).info;
   EXPECT_THAT(deal.cardinfo, ElementsAre(ElementsAre(1, 2), ElementsAre(3), IsEmpty()));

@@ -9,8 +9,8 @@ namespace {
 ZZPRIVYBTMONEY readBaseScore(JsonObject json) {
   return {
       .btmoney = json.amount("btmoney"),
-      .moneymin = json.amount("moneymin"),
-      .moneymax = json.amount("moneymax"),
+      .moneymin = json.beanLimit("moneymin"),
+      .moneymax = json.beanLimit("moneymax"),
       .cost = json.amount("cost"),
       .scoremultiple = json.count("scoremultiple"),
   };

@@ -42,6 +42,9 @@ class JsonObject {
   int count(Key key) const;
   /// Beans, coins, points or a price, or a change of them, within ±wire::MOST_AMOUNT.
   int amount(Key key) const;
+  /// The beans that a room or a choice of one lets in, at least or at most (-1: no upper limit), which are only
+  /// compared with a purse: as sent, within an int, as a room of the richest players may ask more than an amount.
+  int beanLimit(Key key) const { return code(key); }
   /// The same in 64 bits, within ±wire::MOST_BIG_AMOUNT; `holding` when it cannot be negative.
   std::int64_t bigAmount(Key key) const;
   std::uint64_t holding(Key key) const;
