@@ -46,6 +46,25 @@ TEST_F(ViewHelpers, ALineIsClosedOnlyOnceItIsTooWide) {
   EXPECT_EQ(util::getMaxLengthString("一二三", 50, 60, 20), "一二三");
 }
 
+TEST_F(ViewHelpers, ALastLineOfOneOrTwoCharactersTakesCompanyFromTheLineBefore) {
+  const struct {
+    std::vector<std::string> lines, wanted;
+  } cases[] = {
+      {{"该场次游戏中无法退出，请继续", "游戏"}, {"该场次游戏中无法退出，", "请继续游戏"}},  // from the pause
+      {{"过河场真好玩", "！"}, {"过河场真", "好玩！"}},                                      // three, with the mark
+      {{"您将使用1个逃跑清零擦，清除游戏逃跑次", "数"}, {"您将使用1个逃跑清零擦，", "清除游戏逃跑次数"}},
+      {{"一二三四五", "六"}, {"一二三四五", "六"}},  // too short a line to give
+      {{"一二三四五六七", "八九十"}, {"一二三四五六七", "八九十"}},
+      {{"一二，三四五六", "七"}, {"一二，三四", "五六七"}},  // a pause in the first half is no place to break
+      {{"一二三四五，", "六"}, {"一二三四", "五，六"}},      // nor is one at the end
+      {{"一"}, {"一"}},
+  };
+  for (auto [lines, wanted] : cases) {
+    util::keepLastLineCompany(lines);
+    EXPECT_EQ(lines, wanted) << wanted.front();
+  }
+}
+
 TEST_F(ViewHelpers, AFittedTextWithItsMarkStaysWithinTheWidth) {
   for (const float width : {0.0f, 30.0f, 50.0f, 79.0f}) {
     const std::string fitted = util::fitWidth("一二三四", width, 20);

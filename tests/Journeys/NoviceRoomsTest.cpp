@@ -15,11 +15,13 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Support/CardNotation.h"
 #include "Support/EventLog.h"
+#include "Table/Widgets/Hand/BottomUpOrder.h"
 #include "UI/Buttons/TintButton.h"
 
 using namespace support;
@@ -67,6 +69,41 @@ std::string dealOf(int playType, int decks, std::vector<CardIds> hands, const Ca
 
 class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
+  /// The order of the pairs that fry the bottom hides no text, button, mark of a card or the menu that fries; of
+  /// the cards it may cover only their blank faces. Gives whether it was shown.
+  bool expectFryingOrderClear() const {
+    const BottomUpOrder* order = top<BottomUpOrder>();
+    if (!order || !shows("任意单张")) return false;
+    const auto inOrder = [order](const engine::Node* node) {
+      for (; node; node = node->parent())
+        if (node == order) return true;
+      return false;
+    };
+    const std::vector<support::Sight> sights = list();
+    // Each card lies over the big suit of the one before it: only the last card's is in sight.
+    float lastBigSuit = 0;
+    for (const support::Sight& sight : sights)
+      if (sight.name.ends_with("_big.png") && sight.name.starts_with("card_suit_"))
+        lastBigSuit = std::max(lastBigSuit, sight.box.x);
+    const auto coveredSuit = [&](const support::Sight& sight) {
+      return sight.name.ends_with("_big.png") && sight.name.starts_with("card_suit_") && sight.box.x < lastBigSuit;
+    };
+    for (const support::Sight& item : sights) {
+      if (!inOrder(item.node) || !item.isText) continue;
+      const engine::Rect whole = item.node->worldBox();
+      const engine::Size screen = engine::director().surfaceSize();
+      EXPECT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.right() <= screen.width && whole.top() <= screen.height)
+          << item.name << " leaves the screen";
+      for (const support::Sight& other : sights) {
+        if (inOrder(other.node) || other.name.starts_with("card_blank_") || other.name.starts_with("action/") ||
+            other.name == "game/bg_game_common.jpg" || coveredSuit(other))
+          continue;
+        const engine::Rect both = item.box.overlap(other.box);
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << item.name << " lies over " << other.name;
+      }
+    }
+    return true;
+  }
   /// A player who has played `hands` of the course logs in and takes the quick start to the novice table.
   void enterAs(int hands, PLAYTYPE remembered = PLAYTYPE::Classic) {
     account.change([&](Person& player) { player.noviceHands = hands; });
@@ -311,6 +348,10 @@ TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   until(START);
   player->habits.declares = false;
   Photographer photographer(*this, "novice-frying-");
+  int ordersSeen = 0;
+  photographer.onShot = [&](std::string_view stage) {
+    if (stage == "fry" || stage == "frying") ordersSeen += expectFryingOrderClear();
+  };
   everyFrame([&](float seconds) { photographer.advance(seconds); });
   player->before = [&](std::string_view deed) { photographer.take(deed); };
   int passes = 0;
@@ -324,6 +365,7 @@ TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   EXPECT_EQ(std::tuple(hand().getMainSuit(), hand().getMultipleMain()), std::tuple(SUIT_HEART, 2));
   EXPECT_EQ(hand().getSeatFst(), 1) << "the banker leads";
   EXPECT_EQ(passes, 5) << "two seats before the fry, three after it";
+  EXPECT_EQ(ordersSeen, 2) << "the order was shown as others fried and as the player did";
   player->playHand();
   expectTheGameServerHeardNoHand();
 }

@@ -135,6 +135,29 @@ TEST_F(Widgets, ACurrencyStripWritesItsUnitAndGrowsWithItsAmount) {
   EXPECT_TRUE(shows("987.2345亿"));
 }
 
+TEST_F(Widgets, AFigureThatFillsAStripOfFixedWidthKeepsClearOfItsChargeButton) {
+  using Options = CurrencyPanel::Options;
+  // By look: yellow, blue, plain and the first.
+  const char* buttons[] = {"common/btn_charge_new.png", "common/btn_charge_new_room.png",
+                           "common/btn_charge_new_room.png", "common/btn_charge.png"};
+  for (int look = 0; look < 4; ++look) {
+    SCOPED_TRACE(look);
+    auto* panel = place(create<CurrencyPanel>(Options{.width = 200,
+                                                      .fixedSize = true,
+                                                      .onCharge = [] {},
+                                                      .shortForm = false,
+                                                      .look = CurrencyPanel::CURRENCYTYPE(look)}))
+                      .at(300, 300)
+                      .in(scene);
+    panel->updateView(98'765'432);
+    step();
+    const auto figure = find("98765432"), button = find(buttons[look]);
+    ASSERT_TRUE(figure && button) << describe();
+    EXPECT_LE(figure->box.right() + 4, button->box.x) << "the figure touches the +";
+    panel->remove();
+  }
+}
+
 TEST_F(Widgets, DigitsLineUpAndSurviveAMissingPicture) {
   auto number = create<Num>(FACE_10, "num/num_face_white_%c.png", 2);
   EXPECT_EQ(number->size(), Size(42, 28));

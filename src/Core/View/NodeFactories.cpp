@@ -110,6 +110,33 @@ void keepClosingMarksBehind(std::vector<std::string>& lines) {
   std::erase(lines, "");
 }
 
+void keepLastLineCompany(std::vector<std::string>& lines) {
+  static const std::vector<std::string> CLOSING = {"，", "。", "、", "！", "？", "：", "；", "）", "》", "」", "”"};
+  static const std::vector<std::string> PAUSES = {"，", "。", "！", "？", "；"};
+  constexpr std::size_t FEWEST = 3;
+  if (lines.size() < 2) return;
+  std::vector<std::string> last = CharsetUtil::getUTF8CharVector(lines.back());
+  std::vector<std::string> before = CharsetUtil::getUTF8CharVector(lines[lines.size() - 2]);
+  if (last.size() >= FEWEST || before.size() < 2 * FEWEST) return;
+  const auto isOneOf = [](const std::vector<std::string>& marks, const std::string& character) {
+    return std::ranges::find(marks, character) != marks.end();
+  };
+  // Where the line before breaks: after its last pause in its second half, or so as to leave the last line three.
+  std::size_t cut = before.size() - (FEWEST - last.size());
+  for (std::size_t i = before.size() - 1; i-- > before.size() / 2;) {
+    if (isOneOf(PAUSES, before[i])) {
+      cut = i + 1;
+      break;
+    }
+  }
+  // A closing mark stays with the character before it.
+  while (cut > 1 && isOneOf(CLOSING, before[cut])) --cut;
+  std::string moved, kept;
+  for (std::size_t i = 0; i < before.size(); ++i) (i < cut ? kept : moved) += before[i];
+  lines[lines.size() - 2] = kept;
+  lines.back() = moved + lines.back();
+}
+
 RefPtr<Node> GetQRNodeWithIcon(std::string_view text) {
   // Only the highest level of error correction survives the plate.
   CQR_Encode symbol;

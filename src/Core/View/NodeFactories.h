@@ -28,6 +28,9 @@ std::string fitWidth(const std::string& text, float width, float fontSize);
 std::string endWithCutMark(const std::string& text, float width, float fontSize);
 /// Closing punctuation never starts a line: it stays at the end of the line before, a little past the width.
 void keepClosingMarksBehind(std::vector<std::string>& lines);
+/// A last line of one or two characters takes more with it: the text from a pause in the second half of the line
+/// before (after a comma or a full stop), or else the characters that make it three. No line grows wider.
+void keepLastLineCompany(std::vector<std::string>& lines);
 
 /// The QR code of `text` with the game's icon in its middle; null when the text is empty or too long.
 RefPtr<engine::Node> GetQRNodeWithIcon(std::string_view text);

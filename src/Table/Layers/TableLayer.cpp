@@ -7,6 +7,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CueEvents.h"
 #include "Table/Layers/Widgets.h"
+#include "Table/Widgets/Tips/RoomInfoLayer.h"
 
 TableLayer::TableLayer(const TableMode& mode) : GameCommonLayer(mode), game_(*models().getGameModel()) {}
 
@@ -106,6 +107,7 @@ void TableLayer::clearTable() {
   deck_->setVisible(true);
   deck_->setBlack(false);
   deck_->clearSelectTip();
+  roomInfo_->setBurialTipShown(false);
   deck_->clearMainNum();
   deck_->showOnlyChoiceFollow(false);
   resultNode_->removeChildren();

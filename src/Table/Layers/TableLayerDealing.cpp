@@ -5,6 +5,7 @@
 #include "Rules/Cards/RuleDeal.h"
 #include "Table/Layers/TableLayer.h"
 #include "Table/Layers/Widgets.h"
+#include "Table/Widgets/Tips/RoomInfoLayer.h"
 #include "UI/Messages/PromptText.h"
 
 using namespace engine;
@@ -118,6 +119,7 @@ void TableLayer::onCoverBegin(const ZZCOVERSEQS* cover) {
                           .numberSize = 32,
                           .scoreLimit = game_.getCoverLimitScore()},
                          onScreen(layout.selectTip));
+  roomInfo_->setBurialTipShown(true);
   const int trumps = game::getMainTotalFromSeqs(cover->handSeqs) + game::getMainTotalFromSeqs(cover->bottomSeqs);
   deck_->showMainNum(trumps, onScreen(layout.trumpCount), {0, 0.5});
 }
@@ -125,6 +127,7 @@ void TableLayer::onCoverBegin(const ZZCOVERSEQS* cover) {
 void TableLayer::onCoverEnd() {
   option_->updateBottom();
   deck_->clearSelectTip();
+  roomInfo_->setBurialTipShown(false);
   deck_->setBlack(false);
   deck_->clearMainNum();
 }

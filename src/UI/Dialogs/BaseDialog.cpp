@@ -39,6 +39,7 @@ std::vector<std::string> wrap(const std::string& text, int width, int fontSize) 
   for (auto paragraph : std::views::split(text, '\n')) {
     auto paragraphLines = util::getCertainWidthTexts({paragraph.begin(), paragraph.end()}, width, fontSize);
     util::keepClosingMarksBehind(paragraphLines);
+    util::keepLastLineCompany(paragraphLines);
     std::ranges::move(paragraphLines, std::back_inserter(lines));
   }
   return lines;

@@ -126,7 +126,9 @@ void CurrencyPanel::layOut() {
   setSize(std::max(options_.width, needed), background_->height());
   background_->setSize(size());
   if (charge_) charge_->setPosition(width() + chargeButtonOf(options_.look).overhang, amount_->y());
-  const float room = (charge_ ? charge_->box().x : width() - 6) - amount_->x();
+  // A figure shrinks to keep a little air before the charge button, or before the panel's edge.
+  constexpr float AIR = 6;
+  const float room = (charge_ ? charge_->box().x : width()) - AIR - amount_->x();
   amount_->setScale(std::clamp(room / amount_->width(), 0.5f, 1.f));
   if (!options_.fixedSize) dispatchEvent(CurrencyPanelSizeChange);
 }

@@ -69,12 +69,26 @@ void StandIns::serve(float seconds) {
 
 void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
-  // The online variables "show_bet", "privy_game" and "show_small_game", each "1".
+  // The online variables "show_bet", "privy_game" and "show_small_game", each "1", and the help's questions
+  // ("common_problem") as in the reply's file.
   webServer.amend(
       "/onlinevars/check",
       {{"data",
-        "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6"
-        "InNob3dfc21hbGxfZ2FtZSIsInZhbHVlIjoiMSJ9XQ=="}});
+        "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6InNo"
+        "b3dfc21hbGxfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6ImNvbW1vbl9wcm9ibGVtIiwidmFsdWUiOiJ7XCJjb250ZW50XCI6W3tc"
+        "InRleHRcIjpcIuaAjuagt+iOt+W+l+a4uOaIj+ixhu+8n1wiLFwiaGlnaGxpZ2h0XCI6MX0se1widGV4dFwiOlwi5q+P5pel562+5Yiw"
+        "44CB5a6M5oiQ5Lu75Yqh44CB6aKG5Y+W5YWN6LS56LGG5ZKM5Y+C5Yqg5rS75Yqo6YO95Y+v5Lul6I635b6X5ri45oiP6LGG77yb6LGG"
+        "5LiN6Laz5pe26L+Y5Y+v5Lul6aKG5Y+W5pWR5rWO5oiW5Yiw5ZWG5Z+O6LSt5Lmw44CCXCJ9LHtcInRleHRcIjpcIumAg+i3keS8muaA"
+        "juagt+WkhOeQhu+8n1wiLFwiaGlnaGxpZ2h0XCI6MX0se1widGV4dFwiOlwi54mM5bGA6L+b6KGM5Lit56a75byA5oyJ6YCD6LeR5aSE"
+        "55CG77yM5Lya5omj6Zmk5bqV5YiGMzDlgI3nmoTosYblkoznp6/liIbvvIzlubborrDlhaXpgIPot5HmrKHmlbDjgILkvb/nlKjmuIXp"
+        "gIPot5HljaHlj6/ku6XmuIXpmaTmuLjmiI/pgIPot5HmrKHmlbDjgIJcIn0se1widGV4dFwiOlwi5LuA5LmI5piv54KS5bqV77yfXCIs"
+        "XCJoaWdobGlnaHRcIjoxfSx7XCJ0ZXh0XCI6XCLngpLlupXlnLrkuK3vvIzluoTlrrbmiaPlupXlkI7lhbbku5bnjqnlrrblj6/ku6Xk"
+        "uq7lh7rmm7TlpKfnmoTlr7nlrZDngpLlupXvvIzngpLlupXmiJDlip/nmoTnjqnlrrbmi7/otbflupXniYzph43mlrDmiaPlupXjgIJc"
+        "In0se1widGV4dFwiOlwi5Lya5ZGY5pyJ5LuA5LmI54m55p2D77yfXCIsXCJoaWdobGlnaHRcIjoxfSx7XCJ0ZXh0XCI6XCLkvJrlkZjm"
+        "r4/ml6Xnrb7liLDlpJrpoobosYbvvIzlubbkuqvmnInkuJPlsZ7lpLTlg4/moYblkozmm7TlpJrnibnmnYPvvIzor6bmg4Xor7fnnIvl"
+        "lYbln47nmoTkvJrlkZjpobXjgIJcIn0se1widGV4dFwiOlwi5o6J57q/5LqG5oCO5LmI5Yqe77yfXCIsXCJoaWdobGlnaHRcIjoxfSx7"
+        "XCJ0ZXh0XCI6XCLph43mlrDnmbvlvZXlkI7kvJroh6rliqjlm57liLDljp/mnaXnmoTniYzlsYDvvIzmjonnur/mnJ/pl7TnlLHns7vn"
+        "u5/ku6PmiZPjgIJcIn1dfSJ9XQ=="}});
 }
 
 std::string StandIns::settingsFile() const {

@@ -287,4 +287,18 @@ TEST_F(TipsTest, EachKindOfTableNamesItsRoomOnTheCloth) {
   }
 }
 
+TEST_F(TipsTest, TheStakeLineGivesWayToTheBurialPromptAndComesBack) {
+  models().setRoomType(ROOMTYPE::Online);
+  RoomInfoLayer* info = show<RoomInfoLayer>();
+  info->setRoomInfo({.roomtype = 1, .playtype = 3, .roomname = "大师场", .base_point = 100});
+  info->clearDetail();
+  ASSERT_TRUE(shows("底分 100"));
+  info->setBurialTipShown(true);
+  EXPECT_FALSE(shows("底分 100"));
+  info->setRuleBannerShown(false);
+  EXPECT_FALSE(shows("底分 100")) << "another message that goes leaves the prompt its place";
+  info->setBurialTipShown(false);
+  EXPECT_TRUE(shows("底分 100"));
+}
+
 }  // namespace

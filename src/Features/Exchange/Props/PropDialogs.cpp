@@ -1,6 +1,7 @@
 #include "Features/Exchange/Props/PropDialogs.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/ScreenRequests.h"
 #include "Core/Util/TimeUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/PropTable.h"
@@ -100,7 +102,16 @@ UsePropDialog::UsePropDialog(const std::string& line1, const std::string& line2,
   const Point first{(boxWidth() - 580) / 2, boxHeight() - 131};
   place(label(line1, 30, BLUE)).anchor(Anchor::Left).at(first).in(container());
   if (!line2.empty()) {
-    place(label(line2, 30, BLUE)).wrapped(580).anchor(Anchor::TopLeft).at(first.x, first.y - 48).in(container());
+    // Broken here rather than by the label, so that its last line is not a lone character. A line may be one
+    // character wider than it is split at.
+    std::vector<std::string> lines = util::getCertainWidthTexts(line2, 580 - 30, 30);
+    util::keepClosingMarksBehind(lines);
+    util::keepLastLineCompany(lines);
+    place(label(fmt::format("{}", fmt::join(lines, "\n")), 30, BLUE))
+        .wrapped(580)
+        .anchor(Anchor::TopLeft)
+        .at(first.x, first.y - 48)
+        .in(container());
   } else {
     std::vector<std::vector<std::pair<std::string, Color>>> lines;
     for (const ZZTIPLABELINFO& piece : tipLabels) {

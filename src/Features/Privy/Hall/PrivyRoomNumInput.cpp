@@ -31,6 +31,8 @@ PrivyRoomNumInput::PrivyRoomNumInput() : CommonPopDialog(POPTYPE::Big, BOX, "加
 
 void PrivyRoomNumInput::addKey(int key, Point at) {
   Node* face = sprite("button/btn_privy_num.png");
+  // The key beside 0 takes nothing: it is shown greyed, as a key that cannot be pressed, not as a blank one.
+  if (key == BLANK_KEY) face->setColor({166, 166, 166});
   const std::string text = key == DELETE_KEY ? "删除" : key == BLANK_KEY ? "" : std::to_string(key);
   place(styledLabel(text, "txt/fnt_yellow_35.fnt")).centeredIn(face);
   auto button = LabelButton::createClickedGrayButtonByNode(face, [this, key] { onButtonClick(key); });

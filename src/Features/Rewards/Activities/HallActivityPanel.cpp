@@ -267,8 +267,9 @@ void HallActivityPanel::bubbleAction() {
   unTick("bubble");
   const float lineWidth = util::GetLabel(BUBBLE_FONT, "正正正正正")->width();
   if (bubbleIndex_ >= std::ssize(PHRASES)) bubbleIndex_ = 0;
-  const std::vector<std::string> lines =
+  std::vector<std::string> lines =
       util::getCertainWidthTexts(PHRASES[bubbleIndex_], static_cast<int>(lineWidth), BUBBLE_FONT);
+  util::keepLastLineCompany(lines);
   ++bubbleIndex_;
   const Size size = bubble_->size();
   if (lines.size() == 1) {

@@ -30,6 +30,22 @@ using namespace engine;
 
 namespace {
 
+constexpr float MAIN_MENU_Y = 308, MAIN_MENU_SCALE = 0.96f;
+
+/// The foot of the order of the pairs that fry the bottom. Where the window is tall enough it stands between the
+/// hand and the menu that fries; else it lies on the faces of the hand's cards, between the marks of trumps and of a
+/// tractor at their feet and the suits at their heads, so that it hides none of them.
+float bottomUpOrderY() {
+  // In design units: the top of the hand, how far the menu reaches below its centre, the order's height, and its
+  // foot on the cards.
+  constexpr float HAND_TOP = 229, MENU_BELOW_CENTRE = 54 * MAIN_MENU_SCALE, ORDER_HEIGHT = 50, ON_THE_CARDS = 95;
+  const float fit = fitScale();
+  const float handTop = fit * HAND_TOP;
+  const float gap = device().scaleY * MAIN_MENU_Y - fit * MENU_BELOW_CENTRE - handTop;
+  if (gap >= fit * ORDER_HEIGHT) return handTop + (gap - fit * ORDER_HEIGHT) / 2;
+  return fit * ON_THE_CARDS;
+}
+
 /// The deal-again button's heights, as parts of the screen's: below the left seat's head, and over it between the
 /// head and the score panel.
 constexpr float DEAL_AGAIN_Y = 0.45f, DEAL_AGAIN_LIFTED_Y = 0.78f;
@@ -149,8 +165,12 @@ void OptionLayer::addTurnWidgets() {
   const util::WindowUtil& screen = device();
   const float fit = screen.scaleFit;
   row_ = place(menu()).anchor(Anchor::BottomLeft).scale(fit).at(screen.center.x, screen.scaleY * TURN_ROW_Y).in(this);
-  mainMenu_ = place(create<GameMainMenu>(mode_)).scale(fit * 0.96f).at(screen.center.x, screen.scaleY * 308).in(this);
-  bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, fit * 64).in(this);
+  mainMenu_ = place(create<GameMainMenu>(mode_))
+                  .scale(fit * MAIN_MENU_SCALE)
+                  .at(screen.center.x, screen.scaleY * MAIN_MENU_Y)
+                  .in(this);
+  // Over the hand, clear of a pair raised to fry with, and under the row of turn buttons.
+  bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, bottomUpOrderY()).in(this);
   trusteeship_ = place(create<OptionTrusteeship>(mode_, sender(OPTION_TYPE::CancelTrusteeship))).in(this);
   viewCards_ = place(create<ViewCardsNode>())
                    .anchor(Anchor::Center)

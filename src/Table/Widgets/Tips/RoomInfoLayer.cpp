@@ -98,7 +98,7 @@ void RoomInfoLayer::giveWay(std::size_t message, bool shown) {
 void RoomInfoLayer::placeCaption() {
   if (!captionLabel_) return;
   const bool above = mode_.sharesRoom && shownMessages_.test(RULE_BANNER);
-  std::bitset<RULE_BANNER + 1> hiding = shownMessages_;
+  Messages hiding = shownMessages_;
   if (above) hiding.reset(RULE_BANNER);
   captionLabel_->setVisible(hiding.none());
   captionLabel_->setPosition(0, above ? CAPTION_ABOVE : CAPTION_BELOW);

@@ -25,6 +25,8 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   /// The rule banner in the middle of the table is written over the caption: while it is shown, the caption gives
   /// way to it.
   void setRuleBannerShown(bool shown) { giveWay(RULE_BANNER, shown); }
+  /// The prompt of the burial stands over the caption at some sizes of screen: while it is shown, the caption hides.
+  void setBurialTipShown(bool shown) { giveWay(BURIAL_TIP, shown); }
 
  protected:
   void onEnter() override;
@@ -39,7 +41,8 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   /// shown, the caption gives way to it, hiding or, from the banner in a room whose number is shared, moving above
   /// the title.
   void giveWay(std::size_t message, bool shown);
-  static constexpr std::size_t RULE_BANNER = 3;
+  static constexpr std::size_t RULE_BANNER = 3, BURIAL_TIP = 4;
+  using Messages = std::bitset<BURIAL_TIP + 1>;
   /// Of the caption, from the title's centre.
   static constexpr float CAPTION_BELOW = -52, CAPTION_ABOVE = 56;
   void placeCaption();
@@ -48,5 +51,5 @@ class RoomInfoLayer : public engine::Layer, public EventWrapper {
   Node* introNode_;
   Node* detailNode_;
   engine::Label* captionLabel_ = nullptr;
-  std::bitset<RULE_BANNER + 1> shownMessages_;
+  Messages shownMessages_;
 };
