@@ -30,6 +30,7 @@ enum class WebFault {
   Garble,  ///< a page that is no JSON
   Empty,   ///< status 200 and no body
   Mutate,  ///< valid JSON with unfit values in it
+  Bomb,    ///< a gzip body of zeros, 4 MB on the wire and 4 GB unpacked, its length unannounced
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
