@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Updates/Zip.h"
 
 struct Settings {
   // [web]
@@ -30,7 +31,7 @@ struct Settings {
   /// Unpacked bytes for each byte of the package.
   std::int64_t attachedGameLargestRatio = 100;
   /// The files and folders of a package, a count.
-  std::int64_t attachedGameMostEntries = 10'000;
+  std::int64_t attachedGameMostEntries = engine::updates::Limits{}.mostEntries;
 
   // [bounds]: how large the body of each kind of request may grow, in bytes, as it comes over the wire and once
   // unpacked from its content encoding; past either the request fails as a failed request does. And how much work

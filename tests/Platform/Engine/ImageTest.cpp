@@ -55,11 +55,19 @@ TEST_F(Pictures, EachFormatIsReadByItsOwnDecoderAndNothingElseIsRead) {
 }
 
 TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {
-  const std::string hostile = support::jpegOfManyScans(4096, 20'000);
+  const std::string hostile = support::jpegOfManyScans(4096, 20'000), sound = support::jpegOfManyScans(4096, 1);
   EXPECT_LT(hostile.size(), 4u << 20);
+  const auto timed = [](const std::string& bytes, bool decodes) {
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(Image::decode(bytes).has_value(), decodes);
+    return std::chrono::steady_clock::now() - before;
+  };
+  const auto soundTime = timed(sound, true);
   const support::MemoryPeak peak;
-  EXPECT_FALSE(decodeInTime(hostile, "20,000 scans"));
-  // The picture's coefficients and pixels, 4096 a side, and no more.
+  const auto hostileTime = timed(hostile, false);
+  // Refused after a few dozen of its 20,000 passes: not much longer than the whole of a picture of ten scans.
+  EXPECT_LT(hostileTime, 8 * soundTime + std::chrono::milliseconds(100));
+  // The picture's coefficients, 4096 a side, and no more.
   EXPECT_LT(peak.grownBytes(), 400u << 20);
 
   // The usual progression of a colour picture takes ten scans, and the last of them comes again.

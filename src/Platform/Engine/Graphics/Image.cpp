@@ -110,7 +110,9 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
-  Surface loaded(IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))), SDL_FreeSurface);
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  Surface loaded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
   Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
   if (!rgba || rgba->w > LONGEST_SIDE || rgba->h > LONGEST_SIDE) return std::nullopt;
   Image image(rgba->w, rgba->h);

@@ -13,9 +13,9 @@ namespace engine {
 
 /// How much work a picture may ask of its decoder. This is the default; the settings may lay another over it.
 struct PictureBounds {
-  /// The scans of a progressive JPEG: each is a pass over the whole picture, and a few dozen make the best picture
-  /// that an encoder writes.
-  int mostScans = 64;
+  /// The scans of a progressive JPEG: each is a pass over the whole picture, and the encoders' own progressions take
+  /// a dozen or two.
+  int mostScans = 32;
 };
 
 /// The bounds of this run's pictures, the program's own and those that come from elsewhere.
