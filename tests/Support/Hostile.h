@@ -16,6 +16,14 @@ std::string jpegOfManyScans(int side, int scans);
 /// A zip archive of `count` empty files under "game/", each a stored entry with no data.
 std::string zipOfEmptyFiles(int count);
 
+/// How much more memory the process may take under the sanitizers: their shadow, and the freed blocks that they hold
+/// back.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr std::uint64_t SANITIZED_MEMORY = 4;
+#else
+inline constexpr std::uint64_t SANITIZED_MEMORY = 1;
+#endif
+
 /// The peak of the memory that the process holds, from the moment of its making.
 class MemoryPeak {
  public:

@@ -27,7 +27,7 @@ TEST_F(HostileReplies, ACountThatUnpacksToGigabytesLeavesTheHallAsItWasAndAnswer
   dispatchEvent(EVT_WEB_ENTER_HALL_REFRESH);
   untilInRealTime([&] { return counts() > before && !engine::http().busy(); }, "the count's answer");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_LT(peak.grownBytes(), std::uint64_t{200} << 20);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{200} << 20);
   EXPECT_EQ(models().getRoomModel()->getPlayersNum(PLAYERTYPE::Classic), classic);
   webServer.behave();
 

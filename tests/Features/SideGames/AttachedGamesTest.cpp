@@ -141,7 +141,7 @@ TEST_F(AttachedGames, HostileIconsAndPackagesLeaveTheListAnsweringAndTheInstalle
   EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})"));
   EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
   EXPECT_LT(std::distance(fs::recursive_directory_iterator(games()), fs::recursive_directory_iterator()), 10);
-  EXPECT_LT(peak.grownBytes(), std::uint64_t{300} << 20);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{300} << 20);
   EXPECT_TRUE(openList()->menuItem(7)->isEnabled()) << "the list answers";
 }
 

@@ -402,7 +402,7 @@ TEST_F(AttachedUpdates, AnAnswerThatUnpacksToGigabytesFailsAsAFailedRequestDoes)
   press(FLIPCARD);
   untilToast("获取游戏配置失败, 请求失败！");
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
-  EXPECT_LT(peak.grownBytes(), std::uint64_t{200} << 20);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{200} << 20);
   webServer.behave();
 }
 

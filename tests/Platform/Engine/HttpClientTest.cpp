@@ -133,7 +133,7 @@ TEST_F(HttpClientTest, ABodyPastTheBoundOfItsKindStopsAsItComesAndFailsAsAFailed
     EXPECT_EQ(response.body, "") << what;
   }
   // The largest bound is 16 MiB; the string that holds a body may reach twice its size.
-  EXPECT_LT(peak.grownBytes(), 160 * MiB);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * 160 * MiB);
 
   server.answer({.body = "alive"});
   EXPECT_EQ(fetch(server.host() + "/next").body, "alive");

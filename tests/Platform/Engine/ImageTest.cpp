@@ -68,7 +68,7 @@ TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {
   // Refused after a few dozen of its 20,000 passes: not much longer than the whole of a picture of ten scans.
   EXPECT_LT(hostileTime, 8 * soundTime + std::chrono::milliseconds(100));
   // The picture's coefficients, 4096 a side, and no more.
-  EXPECT_LT(peak.grownBytes(), 400u << 20);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * 400u << 20);
 
   // The usual progression of a colour picture takes ten scans, and the last of them comes again.
   const int most = engine::pictureBounds().mostScans;
