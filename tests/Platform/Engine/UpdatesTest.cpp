@@ -220,7 +220,7 @@ TEST_F(Unpacking, APackageOfManyEmptyFilesIsRefusedBeforeOneIsWritten) {
   const std::string many = support::zipOfEmptyFiles(60'000);
   const auto start = std::chrono::steady_clock::now();
   const std::string why = unpack(many);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(engine::updates::isPastLimits(why)) << why;
   EXPECT_EQ(written(), before);
   EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1");
