@@ -25,8 +25,9 @@ std::string deflated(z_stream& stream, const std::string& input, int flush) {
   return out;
 }
 
+/// Past its four bytes, a value goes on as zeros.
 void putLittle(std::string& bytes, std::uint32_t value, int length) {
-  for (int byte = 0; byte < length; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xFF);
+  for (int byte = 0; byte < length; ++byte) bytes += static_cast<char>(byte < 4 ? value >> (8 * byte) & 0xFF : 0);
 }
 
 std::uint64_t peakBytes() {
