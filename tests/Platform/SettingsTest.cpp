@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <regex>
+
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Shared.h"
 #include "Platform/Settings/Settings.h"
+#include "Support/Paths.h"
 
 namespace {
 
@@ -40,6 +44,41 @@ TEST_F(SettingsTest, ABadFileIsNamedWithItsLineAndChangesNothing) {
   for (auto [toml, message] : cases) EXPECT_EQ(load(toml), file_.string() + message);
   EXPECT_EQ(settings_.scriptKey, "");
   EXPECT_EQ(settings_.load("/nowhere/settings.toml"), "/nowhere/settings.toml: cannot be read");
+}
+
+TEST_F(SettingsTest, TheBoundsReachTheirDoorsAndTheReadmeNamesEachWithItsDefault) {
+  EXPECT_EQ(load("[bounds]\nreply_unpacked = 1000\npicture = 2000\npicture_scans = 12\n"), "");
+  EXPECT_EQ(engine::http().bounds().reply.unpacked, 1000u);
+  EXPECT_EQ(engine::http().bounds().reply.raw, engine::HttpBounds().reply.raw);
+  EXPECT_EQ(engine::http().bounds().picture.raw, 2000u);
+  EXPECT_EQ(engine::pictureBounds().mostScans, 12);
+  EXPECT_EQ(load("[bounds]\nupdate_answer = 0\n"),
+            file_.string() + ":2: bounds.update_answer must be a whole number above 0");
+  engine::endRun();
+
+  // The settings table of the README: every key in it is known, and each bound stands there with its default.
+  const std::string readme = engine::readFile(support::sourceRoot() / "README.md").value_or("");
+  std::smatch block;
+  ASSERT_TRUE(std::regex_search(readme, block, std::regex("```toml\n([^`]*)```")));
+  ASSERT_EQ(load(block[1].str()), "");
+  const Settings defaults;
+  const std::pair<const char*, std::int64_t Settings::*> bounds[] = {
+      {"most_entries", &Settings::attachedGameMostEntries},
+      {"reply", &Settings::largestReply},
+      {"reply_unpacked", &Settings::largestReplyUnpacked},
+      {"picture", &Settings::largestPicture},
+      {"picture_unpacked", &Settings::largestPictureUnpacked},
+      {"update_answer", &Settings::largestUpdateAnswer},
+      {"update_answer_unpacked", &Settings::largestUpdateAnswerUnpacked},
+      {"recording", &Settings::largestRecording},
+      {"recording_unpacked", &Settings::largestRecordingUnpacked},
+      {"picture_scans", &Settings::pictureMostScans},
+  };
+  for (const auto& [name, field] : bounds) {
+    EXPECT_TRUE(std::regex_search(block[1].str(), std::regex(std::string("\n") + name + " *= *[0-9]"))) << name;
+    EXPECT_EQ(settings_.*field, defaults.*field) << name;
+  }
+  engine::endRun();
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ std::unique_ptr<httplib::Server> makeSecureServer(const std::filesystem::path& c
 void write(const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (reply.chunked) {
+    return response.set_chunked_content_provider(
+        "application/octet-stream", [body = reply.body](std::size_t at, httplib::DataSink& sink) {
+          if (at >= body.size()) {
+            sink.done();
+            return true;
+          }
+          return sink.write(body.data() + at, std::min<std::size_t>(64 << 10, body.size() - at));
+        });
+  }
   if (!reply.cut) return response.set_content(reply.body, "application/octet-stream");
   response.set_content_provider(reply.body.size(), "application/octet-stream",
                                 [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {

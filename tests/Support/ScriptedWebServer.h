@@ -32,6 +32,8 @@ struct ScriptedReply {
   bool held = false;
   /// The connection ends in the middle of the body.
   bool cut = false;
+  /// The body comes in chunks of 64 KiB, its length never announced.
+  bool chunked = false;
 };
 
 class ScriptedWebServer {

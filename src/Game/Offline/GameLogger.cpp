@@ -42,7 +42,8 @@ std::string deckTransformVisibleString(const ZZHANDDECK& deck) {
 
 void writeGamelog(const std::string& text) {
   const std::string device = util::ReaderWriter::LoadStringFromXML("DeviceID").substr(0, kDeviceIdPrefix);
-  engine::http().send({settings().burialLogAddress + "/gamelogger", engine::HttpMethod::Post,
+  engine::http().send(engine::HttpKind::Reply,
+                      {settings().burialLogAddress + "/gamelogger", engine::HttpMethod::Post,
                        WebVariables{{"seq", device}, {"content", text}}.toURLEncodedString()},
                       {});
 }

@@ -59,6 +59,7 @@ void AppOnlineVars::doReloadVars(int version, const std::string& listText) {
 void AppOnlineVars::doSendCheckRequest() {
   const WebVariables query{{"gameid", gameId_}, {"channel", channel_}, {"version", version_}};
   engine::http().sendImmediate(
+      engine::HttpKind::Reply,
       {.url = settings().onlineVarsAddress + "/onlinevars/check?" + query.toURLEncodedString()},
       [this](const engine::HttpResponse& response) { onHttpResponse(response); });
 }

@@ -29,6 +29,16 @@ constexpr Key KEYS[] = {
     {"attached_games.script_share", &Settings::attachedGameScriptShare},
     {"attached_games.script_window", &Settings::attachedGameScriptWindow},
     {"attached_games.script_memory", &Settings::attachedGameScriptMemory},
+    {"attached_games.most_entries", &Settings::attachedGameMostEntries},
+    {"bounds.reply", &Settings::largestReply},
+    {"bounds.reply_unpacked", &Settings::largestReplyUnpacked},
+    {"bounds.picture", &Settings::largestPicture},
+    {"bounds.picture_unpacked", &Settings::largestPictureUnpacked},
+    {"bounds.update_answer", &Settings::largestUpdateAnswer},
+    {"bounds.update_answer_unpacked", &Settings::largestUpdateAnswerUnpacked},
+    {"bounds.recording", &Settings::largestRecording},
+    {"bounds.recording_unpacked", &Settings::largestRecordingUnpacked},
+    {"bounds.picture_scans", &Settings::pictureMostScans},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},
@@ -91,6 +101,7 @@ std::optional<std::string> Settings::load(const std::filesystem::path& file) {
     Settings loaded = *this;
     readTable(loaded, toml::parse(*text), "");
     *this = loaded;
+    applyBounds();
     return std::nullopt;
   } catch (const toml::parse_error& error) {
     // The parser's own description may quote the line, and so a key.
@@ -98,6 +109,17 @@ std::optional<std::string> Settings::load(const std::filesystem::path& file) {
   } catch (const Fault& fault) {
     return fmt::format("{}:{}: {}", file.string(), fault.line, fault.why);
   }
+}
+
+void Settings::applyBounds() const {
+  const auto bound = [](std::int64_t raw, std::int64_t unpacked) {
+    return engine::BodyBound{static_cast<std::uint64_t>(raw), static_cast<std::uint64_t>(unpacked)};
+  };
+  engine::http().setBounds({.reply = bound(largestReply, largestReplyUnpacked),
+                            .picture = bound(largestPicture, largestPictureUnpacked),
+                            .updateAnswer = bound(largestUpdateAnswer, largestUpdateAnswerUnpacked),
+                            .recording = bound(largestRecording, largestRecordingUnpacked)});
+  engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
 }
 
 Settings& settings() { return engine::shared<Settings>(); }

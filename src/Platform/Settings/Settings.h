@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Engine/Graphics/Image.h"
+#include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Updates/Zip.h"
+
 struct Settings {
   // [web]
   std::string webHost = "127.0.0.1:8750";
@@ -32,6 +36,22 @@ struct Settings {
   std::int64_t attachedGameScriptShare = 3000;
   std::int64_t attachedGameScriptWindow = 10000;
   std::int64_t attachedGameScriptMemory = 64 << 20;
+  /// The files and folders of a package, a count.
+  std::int64_t attachedGameMostEntries = engine::updates::Limits{}.mostEntries;
+
+  // [bounds]: how large the body of each kind of request may grow, in bytes, as it comes over the wire and once
+  // unpacked from its content encoding; past either the request fails as a failed request does. And how much work
+  // a picture may ask of its decoder.
+  std::int64_t largestReply = engine::HttpBounds{}.reply.raw;
+  std::int64_t largestReplyUnpacked = engine::HttpBounds{}.reply.unpacked;
+  std::int64_t largestPicture = engine::HttpBounds{}.picture.raw;
+  std::int64_t largestPictureUnpacked = engine::HttpBounds{}.picture.unpacked;
+  std::int64_t largestUpdateAnswer = engine::HttpBounds{}.updateAnswer.raw;
+  std::int64_t largestUpdateAnswerUnpacked = engine::HttpBounds{}.updateAnswer.unpacked;
+  std::int64_t largestRecording = engine::HttpBounds{}.recording.raw;
+  std::int64_t largestRecordingUnpacked = engine::HttpBounds{}.recording.unpacked;
+  /// The scans of a progressive JPEG, a count: each one is a pass of the decoder over the whole picture.
+  std::int64_t pictureMostScans = engine::PictureBounds{}.mostScans;
 
   // [links]
   /// The game's page in shared links; "%s" stands for the query.
@@ -66,8 +86,11 @@ struct Settings {
   /// The player whom the login kit signs in. It stays silent while this is empty.
   std::string kitAccount;
 
-  /// Lays the TOML file over the current values. Returns what is wrong with it, as "file:line: why".
+  /// Lays the TOML file over the current values and applies the bounds. Returns what is wrong with it, as
+  /// "file:line: why".
   std::optional<std::string> load(const std::filesystem::path& file);
+  /// Hands the bounds to the doors that they guard: the web client's and the pictures' decoder.
+  void applyBounds() const;
 };
 
 /// The settings of this run.

@@ -8,12 +8,15 @@
 #include "Models/RemoteModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
+#include "Net/Web/Transfers/ImageLoader.h"
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
+#include "Support/Hostile.h"
 #include "Support/Manifests.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
@@ -32,11 +35,11 @@ struct AttachedGames : support::OnlineTest {
     onlineParams().onCheckVarsFinish(true, {{"show_small_game", "1"}});
     settings().attachedGameHosts = "http://" + packages.host();
   }
-  void offer(const std::string& packageName) {
+  void offer(const std::string& packageName, const std::string& icon = "") {
     webServer.answer("/small/gameinfo", fmt::format(R"({{"code":0,"whitelist":0,"h5":[],"smallgame":[
-        {{"id":7,"version":1,"name":"游戏","package_url":"{0}/game-1.zip","icon_url":"","update_url":"{0}/update",
+        {{"id":7,"version":1,"name":"游戏","package_url":"{0}/game-1.zip","icon_url":"{2}","update_url":"{0}/update",
           "main":"main.lua","package_name":"{1}","active":true}}]}})",
-                                                    "http://" + packages.host(), packageName));
+                                                    "http://" + packages.host(), packageName, icon));
   }
   /// Opens the list through the configuration, as the hall's buttons do.
   AttachedGameList* openList() {
@@ -100,6 +103,46 @@ TEST_F(AttachedGames, RefusedPackagesToastAndInstallNothing) {
     EXPECT_FALSE(fs::exists(games()) && !fs::is_empty(games())) << packageName;
     wait(3.5);
   }
+}
+
+TEST_F(AttachedGames, HostileIconsAndPackagesLeaveTheListAnsweringAndTheInstalledGameInPlace) {
+  offer("game/");
+  openList();
+  packages.answer({.body = support::packageOf("game", {.files = {{"src/main.lua", "print(1)"}}})});
+  download();
+  until("下载成功，点击开始游戏吧");
+  wait(3.5);
+
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16000" height="16000"><rect/></svg>)";
+  const std::string bomb = support::gzipOfZeros(std::uint64_t{4} << 30);
+  packages.follow([&](const support::SeenRequest& request) -> support::ScriptedReply {
+    if (request.target == "/svg.jpg") return {.body = support::jpegHeaderBefore(svg)};
+    if (request.target == "/bomb.png")
+      return {.body = bomb, .headers = {{"Content-Encoding", "gzip"}}, .chunked = true};
+    return {.body = support::zipOfEmptyFiles(60'000)};
+  });
+  const support::MemoryPeak peak;
+  for (const std::string icon : {"/svg.jpg", "/bomb.png"}) {
+    const std::string address = "http://" + packages.host() + icon;
+    offer("game/", address);
+    openList();
+    untilInRealTime(
+        [&] {
+          const auto asked = packages.requests();
+          return std::ranges::any_of(asked, [&](const auto& seen) { return seen.target == icon; }) &&
+                 !engine::http().busy();
+        },
+        icon);
+    EXPECT_FALSE(fs::exists(ImageLoader::getInstance()->getLocalImagePath(address))) << icon << " is kept";
+  }
+  events.watchData(NTF_DOWNLOAD_RESULT);
+  download();
+  until("下载失败，请重新下载");
+  EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})"));
+  EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
+  EXPECT_LT(std::distance(fs::recursive_directory_iterator(games()), fs::recursive_directory_iterator()), 10);
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{300} << 20);
+  EXPECT_TRUE(openList()->menuItem(7)->isEnabled()) << "the list answers";
 }
 
 TEST_F(AttachedGames, OfflineTheNoticeShowsAndNothingIsFetched) {

@@ -15,6 +15,7 @@
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
+#include "Support/Hostile.h"
 #include "Support/Manifests.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
@@ -391,6 +392,18 @@ TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
   until("无效的游戏id");
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing()) << "an unknown game";
   EXPECT_EQ(webServer.calls("/smallgame/accesstoken").size(), accesses);
+}
+
+TEST_F(AttachedUpdates, AnAnswerThatUnpacksToGigabytesFailsAsAFailedRequestDoes) {
+  openList();
+  install(FLIPCARD);
+  const support::MemoryPeak peak;
+  webServer.misbehave(support::WebFault::Bomb, "/smallgame/flipcard/update");
+  press(FLIPCARD);
+  untilToast("获取游戏配置失败, 请求失败！");
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{200} << 20);
+  webServer.behave();
 }
 
 TEST_F(AttachedUpdates, AnUnsafeFolderOrMainScriptIsNoGame) {

@@ -30,7 +30,7 @@ class WebStandInTest : public WebTest, public StandIns {
 
   long statusOf(engine::HttpMethod method, const std::string& target, const std::string& form = "") const {
     long status = 0;
-    engine::http().send({webServer.host() + target, method, form},
+    engine::http().send(engine::HttpKind::Reply, {webServer.host() + target, method, form},
                         [&](const engine::HttpResponse& response) { status = response.status; });
     finishTransfers();
     return status;
@@ -66,7 +66,8 @@ TEST_F(WebStandInTest, AnUploadedPictureIsServedAndWornAndAnythingElseIsRefused)
   call(&W::doGuestLogin);
   const auto upload = [&](std::string bytes) {
     engine::Value reply;
-    engine::http().send({webServer.host() + "/modify/avatar/custom", engine::HttpMethod::Post, std::move(bytes)},
+    engine::http().send(engine::HttpKind::Reply,
+                        {webServer.host() + "/modify/avatar/custom", engine::HttpMethod::Post, std::move(bytes)},
                         [&](const engine::HttpResponse& response) {
                           reply = engine::Value::parse(response.body).value_or(engine::Value());
                         });
@@ -79,7 +80,8 @@ TEST_F(WebStandInTest, AnUploadedPictureIsServedAndWornAndAnythingElseIsRefused)
   const std::string address = accepted["avatarurl"].asString();
   EXPECT_THAT(address, testing::EndsWith("/uploaded/avatar-1.png"));
   std::string served;
-  engine::http().send({address}, [&](const engine::HttpResponse& response) { served = response.body; });
+  engine::http().send(engine::HttpKind::Picture, {address},
+                      [&](const engine::HttpResponse& response) { served = response.body; });
   finishTransfers();
   EXPECT_EQ(served, picture);
   EXPECT_EQ(call(&W::doGuestLogin).userinfo.avatarurl, address) << "the next login wears it";

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Support/Hostile.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 class HttpClientTest : public RunTest {
  protected:
-  static HttpResponse fetch(const std::string& url) {
+  static HttpResponse fetch(const std::string& url, engine::HttpKind kind = engine::HttpKind::Reply) {
     HttpResponse result;
-    http().send({.url = url}, [&](const HttpResponse& response) { result = response; });
+    http().send(kind, {.url = url}, [&](const HttpResponse& response) { result = response; });
     finishTransfers();
     return result;
   }
@@ -30,9 +31,9 @@ TEST_F(HttpClientTest, TheQueueKeepsItsOrderWhileImmediateTransfersPassIt) {
   });
   std::vector<std::string> ended;
   const auto note = [&](const HttpResponse& response) { ended.push_back(response.body); };
-  http().send({.url = server.host() + "/slow"}, note);
-  http().send({.url = server.host() + "/next"}, note);
-  http().sendImmediate({.url = server.host() + "/now"}, note);
+  http().send(engine::HttpKind::Reply, {.url = server.host() + "/slow"}, note);
+  http().send(engine::HttpKind::Reply, {.url = server.host() + "/next"}, note);
+  http().sendImmediate(engine::HttpKind::Reply, {.url = server.host() + "/now"}, note);
   stepUntil([&] { return !ended.empty() && server.requests().size() >= 2; });
   EXPECT_EQ(server.requests().size(), 2u);
 
@@ -44,7 +45,7 @@ TEST_F(HttpClientTest, TheQueueKeepsItsOrderWhileImmediateTransfersPassIt) {
 TEST_F(HttpClientTest, AllTransfersShareTheCookiesOfOneRun) {
   server.answer({.headers = {{"Set-Cookie", "session=abc; Path=/; Max-Age=9999"}}});
   fetch(server.host() + "/login");
-  http().sendImmediate({.url = server.host() + "/upload"}, nullptr);
+  http().sendImmediate(engine::HttpKind::Reply, {.url = server.host() + "/upload"}, nullptr);
   finishTransfers();
   EXPECT_EQ(server.requests().back().cookie, "session=abc");
 
@@ -62,7 +63,7 @@ TEST_F(HttpClientTest, SpeaksNothingButHttpEvenWhenRedirected) {
   });
   EXPECT_EQ(fetch(server.host() + "/here").body, "arrived");
   HttpResponse unfollowed;
-  http().send({.url = server.host() + "/here", .followRedirects = false},
+  http().send(engine::HttpKind::Reply, {.url = server.host() + "/here", .followRedirects = false},
               [&](const HttpResponse& response) { unfollowed = response; });
   finishTransfers();
   EXPECT_EQ(unfollowed.status, 302) << "a transfer that follows no redirect ends at the first answer";
@@ -82,13 +83,62 @@ TEST_F(HttpClientTest, TheResolveListPlacesAHost) {
 
 TEST_F(HttpClientTest, TheRunEndsAtOnceOverAStalledTransfer) {
   server.answer({.held = true});
-  http().send({.url = server.host()}, [](const HttpResponse&) { ADD_FAILURE() << "called after its run"; });
+  http().send(engine::HttpKind::Reply, {.url = server.host()},
+              [](const HttpResponse&) { ADD_FAILURE() << "called after its run"; });
   stepUntil([&] { return !server.requests().empty(); });
   const auto before = std::chrono::steady_clock::now();
   restart();
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
   server.release();
   EXPECT_TRUE(fetch(server.host()).succeeded);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheBoundOfItsKindStopsAsItComesAndFailsAsAFailedTransferDoes) {
+  using engine::HttpKind;
+  constexpr std::uint64_t MiB = 1 << 20;
+  const std::vector<std::pair<std::string, std::string>> gzip = {{"Content-Encoding", "gzip"}};
+  const std::string fourGiB = support::gzipOfZeros(4096 * MiB), halfGiB = support::gzipOfZeros(512 * MiB);
+  const struct {
+    const char* what;
+    HttpKind kind;
+    ScriptedReply reply;
+    std::uint64_t served = 0;  // Bytes of a body that fits.
+  } cases[] = {
+      {"a reply of 4 GiB in gzip, its size announced", HttpKind::Reply, {.body = fourGiB, .headers = gzip}},
+      {"a reply of 4 GiB in gzip, in chunks", HttpKind::Reply, {.body = fourGiB, .headers = gzip, .chunked = true}},
+      {"a picture of 4 GiB in gzip", HttpKind::Picture, {.body = fourGiB, .headers = gzip, .chunked = true}},
+      {"an update answer of 512 MiB in gzip",
+       HttpKind::UpdateAnswer,
+       {.body = halfGiB, .headers = gzip, .chunked = true}},
+      {"a plain recording past its bound, in chunks",
+       HttpKind::Recording,
+       {.body = std::string(8 * MiB + 1, 'r'), .chunked = true}},
+      {"a reply of its bound exactly", HttpKind::Reply, {.body = std::string(4 * MiB, 'x')}, 4 * MiB},
+      {"a sound gzip reply", HttpKind::Reply, {.body = support::gzipOfZeros(2 * MiB), .headers = gzip}, 2 * MiB},
+  };
+  const support::MemoryPeak peak;
+  for (const auto& [what, kind, reply, served] : cases) {
+    server.answer(reply);
+    const auto before = std::chrono::steady_clock::now();
+    const HttpResponse response = fetch(server.host() + "/count", kind);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5)) << what;
+    if (served > 0) {
+      EXPECT_TRUE(response.succeeded) << what << ": " << response.error;
+      EXPECT_EQ(response.body.size(), served) << what;
+      continue;
+    }
+    EXPECT_FALSE(response.succeeded) << what;
+    EXPECT_TRUE(response.tooLarge) << what;
+    EXPECT_EQ(response.error, "the answer is larger than allowed") << what;
+    EXPECT_EQ(response.body, "") << what;
+  }
+  // The largest bound is 16 MiB; the string that holds a body may reach twice its size.
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * 160 * MiB);
+
+  server.answer({.body = "alive"});
+  EXPECT_EQ(fetch(server.host() + "/next").body, "alive");
+  http().setBounds({.reply = {.raw = 4, .unpacked = 4}});
+  EXPECT_TRUE(fetch(server.host() + "/next").tooLarge) << "the bounds set apply to the transfers that follow";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/Origin.h"
 #include "Platform/Engine/Updates/Zip.h"
+#include "Support/Hostile.h"
 #include "Support/Paths.h"
 #include "Support/Zips.h"
 
@@ -211,6 +212,28 @@ TEST_F(Unpacking, AnArchivePastItsLimitsIsRefusedBeforeItFillsTheDisk) {
     EXPECT_EQ(written(), before) << what;
     EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1") << what;
   }
+}
+
+TEST_F(Unpacking, APackageOfManyEmptyFilesIsRefusedBeforeOneIsWritten) {
+  ASSERT_EQ(unpack(makeZip({{"game/main.lua", "v1"}})), "");
+  const std::vector<std::string> before = written();
+  const std::string many = support::zipOfEmptyFiles(60'000);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string why = unpack(many);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(engine::updates::isPastLimits(why)) << why;
+  EXPECT_EQ(written(), before);
+  EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1");
+
+  const engine::updates::Limits three{.mostEntries = 3};
+  auto unpackWithin = [&](const std::string& bytes) {
+    engine::writeFile(archive, bytes);
+    return engine::updates::unpack(archive, folder, "game", nullptr, three);
+  };
+  EXPECT_EQ(unpackWithin(support::zipOfEmptyFiles(3)), "") << "as many as the bound";
+  EXPECT_TRUE(fs::exists(folder / "game/2"));
+  EXPECT_TRUE(engine::updates::isPastLimits(unpackWithin(makeZip({{"game/"}, {"game/a/"}, {"game/a/b"}, {"game/c"}}))))
+      << "folders count too";
 }
 
 }  // namespace

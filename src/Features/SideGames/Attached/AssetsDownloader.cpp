@@ -71,7 +71,8 @@ engine::updates::Limits AssetsDownloader::limits() {
   return {.largestDownload = static_cast<std::uint64_t>(given.attachedGameLargestDownload),
           .largestFile = static_cast<std::uint64_t>(given.attachedGameLargestFile),
           .largestUnpacked = static_cast<std::uint64_t>(given.attachedGameLargestUnpacked),
-          .largestRatio = static_cast<std::uint64_t>(given.attachedGameLargestRatio)};
+          .largestRatio = static_cast<std::uint64_t>(given.attachedGameLargestRatio),
+          .mostEntries = static_cast<std::uint64_t>(given.attachedGameMostEntries)};
 }
 
 AssetsDownloader::~AssetsDownloader() {

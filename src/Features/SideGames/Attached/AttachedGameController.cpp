@@ -214,7 +214,7 @@ void AttachedGameController::getUpdateManifest(int id) {
     return toast("获取游戏配置失败, 请求失败！");
   }
   showWaiting();
-  engine::http().sendImmediate({.url = url, .followRedirects = false},
+  engine::http().sendImmediate(engine::HttpKind::UpdateAnswer, {.url = url, .followRedirects = false},
                                [this, id](const engine::HttpResponse& response) {
                                  hideWaiting();
                                  onUpdateManifestResponse(id, response);

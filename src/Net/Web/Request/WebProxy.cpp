@@ -50,7 +50,7 @@ void WebProxy::transmit(const WebRequestCounter& request, std::string_view step)
   const WebCommand& command = request.command;
   logRequest(step, host_, command);
   engine::http().send(
-      configureRequest(host_, command.endpoint, command.variables),
+      engine::HttpKind::Reply, configureRequest(host_, command.endpoint, command.variables),
       [proxy = *this, request](const engine::HttpResponse& response) { proxy.onHttpResponse(request, response); });
 }
 

@@ -46,7 +46,7 @@ void FileLoader::loadFile(const std::string& url, Event<std::string> finishEvent
     return dispatchEvent(finishEvent, url);
   }
   engine::log("FileLoader::loadImage >>> image url={}", url);
-  engine::http().sendImmediate({.url = url}, [=](const engine::HttpResponse& response) {
+  engine::http().sendImmediate(engine::HttpKind::Recording, {.url = url}, [=](const engine::HttpResponse& response) {
     logTransferEnd("FileLoader::onLoadComplete", url, response);
     if (!response.succeeded) return dispatchEvent(failEvent);
     dispatchEvent(saveToFile(*file, response.body) ? finishEvent : failEvent, url);

@@ -85,7 +85,8 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
   if (readCached(url)) return dispatchEventOnFinish(finishEvent.name);
   if (waiting) dispatchEvent(NTF_WAITING, true);
   engine::http().sendImmediate(
-      {.url = url}, [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
+      engine::HttpKind::Picture, {.url = url},
+      [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
         if (waiting) dispatchEvent(NTF_WAITING, false);
         if (keep(url, response)) dispatchEventOnFinish(name);
       });
@@ -112,7 +113,7 @@ void ImageLoader::loadNext() {
   queue_.pop_front();
   const auto download = downloads_.find(url);
   const bool followRedirects = download == downloads_.end() || download->second.followRedirects;
-  engine::http().sendImmediate({.url = url, .followRedirects = followRedirects},
+  engine::http().sendImmediate(engine::HttpKind::Picture, {.url = url, .followRedirects = followRedirects},
                                [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
 }
 

@@ -31,7 +31,7 @@ ImageUploader* ImageUploader::getInstance() { return &engine::shared<ImageUpload
 
 void ImageUploader::upload(std::string bytes, const std::string& url, Event<ZZIMGUPLOAD> event) const {
   engine::log("ImageUploader::upload >>> len={}", bytes.size());
-  engine::http().sendImmediate({url, engine::HttpMethod::Post, std::move(bytes)},
+  engine::http().sendImmediate(engine::HttpKind::Reply, {url, engine::HttpMethod::Post, std::move(bytes)},
                                [=](const engine::HttpResponse& response) {
                                  logTransferEnd("ImageUploader::onUploadComplete", url, response);
                                  dispatchEvent(event, readAnswer(response));

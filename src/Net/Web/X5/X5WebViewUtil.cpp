@@ -43,11 +43,13 @@ void post(const std::string& base, const char* path, const WebVariables& variabl
   engine::log("X5NetWork::{} >>> {}", step, path);
   engine::HttpRequest request{.url = base + path + "?" + variables.toURLEncodedString(),
                               .method = engine::HttpMethod::Post};
-  engine::http().sendImmediate(std::move(request), [answerStep, done = std::move(done)](const auto& response) {
-    const auto reply = readReply(response);
-    if (!response.body.empty()) engine::log("X5NetWork::{} >>> code={}", answerStep, reply ? codeOf(*reply) : -1);
-    done(reply, response.body);
-  });
+  engine::http().sendImmediate(engine::HttpKind::Reply, std::move(request),
+                               [answerStep, done = std::move(done)](const auto& response) {
+                                 const auto reply = readReply(response);
+                                 if (!response.body.empty())
+                                   engine::log("X5NetWork::{} >>> code={}", answerStep, reply ? codeOf(*reply) : -1);
+                                 done(reply, response.body);
+                               });
 }
 
 }  // namespace

@@ -11,6 +11,16 @@
 
 namespace engine {
 
+/// How much work a picture may ask of its decoder. This is the default; the settings may lay another over it.
+struct PictureBounds {
+  /// The scans of a progressive JPEG: each is a pass over the whole picture, and the encoders' own progressions take
+  /// a dozen or two.
+  int mostScans = 32;
+};
+
+/// The bounds of this run's pictures, the program's own and those that come from elsewhere.
+PictureBounds& pictureBounds();
+
 struct Image {
   int width = 0;
   int height = 0;
@@ -20,7 +30,8 @@ struct Image {
   Image(int width, int height, Color fill = Color::Clear)
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-  /// Reads PNG or JPEG, recognised by content. Nothing for anything else, or over 4096 pixels a side.
+  /// Reads PNG or JPEG, recognised by content and read by that format's own decoder. Nothing for anything else,
+  /// over 4096 pixels a side, or a JPEG of more scans than `pictureBounds()` allow.
   static std::optional<Image> decode(std::string_view bytes);
   /// The size that the header gives, without decoding.
   static std::optional<Size> measure(std::string_view bytes);

@@ -8,16 +8,32 @@
 
 namespace engine {
 
+BodyBound& HttpBounds::of(HttpKind kind) {
+  switch (kind) {
+    case HttpKind::Reply:
+      return reply;
+    case HttpKind::Picture:
+      return picture;
+    case HttpKind::UpdateAnswer:
+      return updateAnswer;
+    case HttpKind::Recording:
+      return recording;
+  }
+  return reply;  // Not reached: a kind without its bound does not compile.
+}
+
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
-void HttpClient::send(HttpRequest request, Handler handler) { start(std::move(request), std::move(handler), true); }
-
-void HttpClient::sendImmediate(HttpRequest request, Handler handler) {
-  start(std::move(request), std::move(handler), false);
+void HttpClient::send(HttpKind kind, HttpRequest request, Handler handler) {
+  start(kind, std::move(request), std::move(handler), true);
 }
 
-void HttpClient::start(HttpRequest request, Handler handler, bool queued) {
+void HttpClient::sendImmediate(HttpKind kind, HttpRequest request, Handler handler) {
+  start(kind, std::move(request), std::move(handler), false);
+}
+
+void HttpClient::start(HttpKind kind, HttpRequest request, Handler handler, bool queued) {
   // The handler stays on this thread, since it may hold objects; the worker only knows its id.
   const int id = ++lastId_;
   handlers_->emplace(id, std::move(handler));
@@ -33,7 +49,7 @@ void HttpClient::start(HttpRequest request, Handler handler, bool queued) {
   options.timeouts.connect = std::min(options.timeouts.connect, timeoutLimit_);
   options.timeouts.transfer = std::min(options.timeouts.transfer, timeoutLimit_);
   if (!worker_) worker_ = std::make_unique<HttpWorker>();
-  worker_->submit({std::move(request), std::move(options), queued, std::move(report)});
+  worker_->submit({std::move(request), std::move(options), bounds_.of(kind), queued, std::move(report)});
 }
 
 HttpClient& http() { return shared<HttpClient>(); }

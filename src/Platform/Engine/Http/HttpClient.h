@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,38 @@
 namespace engine {
 
 enum class HttpMethod { Get, Post };
+
+/// What a request fetches. Every request names its kind, and every kind has its bound, so that no answer comes in
+/// without one.
+enum class HttpKind {
+  /// A web reply: the web server's answers, the online variables, a page's or an upload's answer.
+  Reply,
+  /// A picture: an avatar, a room's icon, an attached game's picture.
+  Picture,
+  /// An attached game's answer to the check for its update.
+  UpdateAnswer,
+  /// A recorded game, for its replay.
+  Recording,
+};
+
+/// How large a body may grow: past either, the transfer stops there and fails as a failed transfer does.
+struct BodyBound {
+  /// The bytes as they come over the wire.
+  std::uint64_t raw = 0;
+  /// The bytes once unpacked from their content encoding, counted as they are unpacked.
+  std::uint64_t unpacked = 0;
+};
+
+/// The bounds of the bodies of each kind. These are their defaults; the settings may lay others over them.
+struct HttpBounds {
+  BodyBound reply{4 << 20, 16 << 20};
+  BodyBound picture{16 << 20, 16 << 20};
+  BodyBound updateAnswer{1 << 20, 4 << 20};
+  BodyBound recording{8 << 20, 16 << 20};
+
+  BodyBound& of(HttpKind kind);
+  const BodyBound& of(HttpKind kind) const { return const_cast<HttpBounds*>(this)->of(kind); }
+};
 
 struct HttpRequest {
   /// Only http and https are spoken; an address without a scheme is http.
@@ -27,8 +60,11 @@ struct HttpResponse {
   /// The transfer completed with a status from 200 to 299.
   bool succeeded = false;
   long status = 0;
+  /// Nothing of a body that grew past its bound.
   std::string body;
   std::string error;
+  /// The body grew past the bound of its kind.
+  bool tooLarge = false;
 };
 
 struct HttpTimeouts {
@@ -55,8 +91,8 @@ class HttpClient {
   ~HttpClient();
 
   /// Starts when everything that was queued before it has ended. The handler may be empty.
-  void send(HttpRequest request, Handler handler);
-  void sendImmediate(HttpRequest request, Handler handler);
+  void send(HttpKind kind, HttpRequest request, Handler handler);
+  void sendImmediate(HttpKind kind, HttpRequest request, Handler handler);
   /// Whether some transfer's handler has yet to run.
   bool busy() const { return !handlers_->empty(); }
 
@@ -69,13 +105,17 @@ class HttpClient {
   /// A PEM file that takes the place of the system's certificates.
   void trustCertificates(std::filesystem::path file) { options_.trustedCertificates = std::move(file); }
   const HttpOptions& options() const { return options_; }
+  /// Apply to the transfers sent from now on.
+  void setBounds(const HttpBounds& bounds) { bounds_ = bounds; }
+  const HttpBounds& bounds() const { return bounds_; }
 
  private:
   using Handlers = std::map<int, Handler>;
 
-  void start(HttpRequest request, Handler handler, bool queued);
+  void start(HttpKind kind, HttpRequest request, Handler handler, bool queued);
 
   HttpOptions options_;
+  HttpBounds bounds_;
   std::chrono::milliseconds timeoutLimit_ = std::chrono::milliseconds::max();
   int lastId_ = 0;
   std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Http/HttpWorker.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
@@ -9,9 +11,31 @@ constexpr char spokenProtocols[] = "http,https";
 constexpr long mostRedirects = 5;
 constexpr int idlePollMilliseconds = 60'000;
 
-std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(bytes, size * count);
-  return size * count;
+/// The body as it is unpacked, against its bound.
+struct Body {
+  std::string bytes;
+  BodyBound bound;
+  bool tooLarge = false;
+};
+
+/// Anything short of the whole count stops the transfer, before a byte past the bound is kept.
+std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* data) {
+  auto& body = *static_cast<Body*>(data);
+  const std::size_t length = size * count;
+  if (body.bytes.size() + length > body.bound.unpacked) {
+    body.tooLarge = true;
+    return 0;
+  }
+  body.bytes.append(bytes, length);
+  return length;
+}
+
+/// The received count is of the bytes on the wire, before they are unpacked.
+int watchReceived(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  auto& body = *static_cast<Body*>(data);
+  if (received < 0 || static_cast<std::uint64_t>(received) <= body.bound.raw) return 0;
+  body.tooLarge = true;
+  return 1;
 }
 
 /// A proxy cannot reach this computer's own servers.
@@ -27,13 +51,19 @@ std::string hostsWithoutProxy() {
 class HttpWorker::Transfer {
  public:
   Transfer(HttpJob job, CURLSH* cookieJar) : job_(std::move(job)) {
+    body_.bound = job_.bound;
     set(CURLOPT_SHARE, cookieJar);
     set(CURLOPT_COOKIEFILE, "");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Stopping does not wait for a name lookup.
     set(CURLOPT_ACCEPT_ENCODING, "");
     set(CURLOPT_WRITEFUNCTION, appendToBody);
-    set(CURLOPT_WRITEDATA, &response_.body);
+    set(CURLOPT_WRITEDATA, &body_);
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, watchReceived);
+    set(CURLOPT_XFERINFODATA, &body_);
+    // A body announced larger than its bound is refused before it comes.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(job_.bound.raw, INT64_MAX)));
     applyRequest();
     applyOptions();
   }
@@ -49,8 +79,13 @@ class HttpWorker::Transfer {
 
   void report(CURLcode outcome) {
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response_.status);
-    response_.succeeded = outcome == CURLE_OK && response_.status >= 200 && response_.status <= 299;
-    if (outcome != CURLE_OK) {
+    response_.tooLarge = body_.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED;
+    response_.succeeded =
+        outcome == CURLE_OK && !response_.tooLarge && response_.status >= 200 && response_.status <= 299;
+    if (!response_.tooLarge) response_.body = std::move(body_.bytes);
+    if (response_.tooLarge) {
+      response_.error = "the answer is larger than allowed";
+    } else if (outcome != CURLE_OK) {
       response_.error = curl_easy_strerror(outcome);
     } else if (!response_.succeeded) {
       response_.error = "HTTP status " + std::to_string(response_.status);
@@ -90,6 +125,7 @@ class HttpWorker::Transfer {
   }
 
   HttpJob job_;
+  Body body_;
   HttpResponse response_;
   CURL* handle_ = curl_easy_init();
   curl_slist* resolveList_ = nullptr;

@@ -15,6 +15,7 @@ namespace engine {
 struct HttpJob {
   HttpRequest request;
   HttpOptions options;
+  BodyBound bound;
   bool queued = false;
   /// Called on the worker's thread.
   std::function<void(HttpResponse)> report;

@@ -93,6 +93,9 @@ std::string copyEntry(unzFile archive, const fs::path& target, Budget& budget) {
 std::string unpackAll(unzFile archive, const fs::path& into, const std::string& topFolder, Budget& budget) {
   unz_global_info global;
   if (unzGetGlobalInfo(archive, &global) != UNZ_OK) return "cannot read the entry count";
+  // Refused before the first entry is written, whatever their size.
+  if (global.number_entry > budget.limits.mostEntries)
+    return fmt::format("{}{} entries, more than {}", PAST_LIMITS, global.number_entry, budget.limits.mostEntries);
   int step = unzGoToFirstFile(archive);
   for (unsigned long index = 0; index < global.number_entry; ++index) {
     if (step != UNZ_OK) return "cannot reach the next entry";

@@ -19,6 +19,8 @@ struct Limits {
   std::uint64_t largestUnpacked = 256 << 20;
   /// Unpacked bytes for each byte of the archive.
   std::uint64_t largestRatio = 100;
+  /// The entries of an archive, files and folders: each costs the file system, empty or not.
+  std::uint64_t mostEntries = 10'000;
 };
 
 /// Every entry must lie under `topFolder` (one plain name) and be a plain file or folder with a safe relative

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "Support/Hostile.h"
 #include "Support/Paths.h"
 #include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Mutation.h"
@@ -43,8 +44,22 @@ void sendHalf(const std::string& body, httplib::Response& response) {
   });
 }
 
+void sendBomb(httplib::Response& response) {
+  static const std::string bomb = gzipOfZeros(std::uint64_t{4} << 30);
+  response.set_header("Content-Encoding", "gzip");
+  response.set_chunked_content_provider(JSON, [](std::size_t at, httplib::DataSink& sink) {
+    if (at >= bomb.size()) {
+      sink.done();
+      return true;
+    }
+    return sink.write(bomb.data() + at, std::min<std::size_t>(64 << 10, bomb.size() - at));
+  });
+}
+
 void sendReply(const std::string& body, WebFault fault, Random chance, httplib::Response& response) {
   switch (fault) {
+    case WebFault::Bomb:
+      return sendBomb(response);
     case WebFault::Cut:
       return sendHalf(body, response);
     case WebFault::Garble:

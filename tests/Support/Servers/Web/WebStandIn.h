@@ -32,6 +32,7 @@ enum class WebFault {
   Empty,   ///< status 200 and no body
   Mutate,  ///< valid JSON with unfit values in it
   Swell,   ///< valid JSON with every text very long and every list huge
+  Bomb,    ///< a gzip body of zeros, 4 MB on the wire and 4 GB unpacked, its length unannounced
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.

@@ -1,0 +1,82 @@
+// Pictures from the program's package and from elsewhere, sound and hostile.
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "Platform/Engine/Graphics/Image.h"
+#include "Support/Hostile.h"
+#include "Support/RunTest.h"
+
+using engine::Image;
+
+namespace {
+
+constexpr auto PATIENCE = std::chrono::seconds(1);
+
+struct Pictures : support::RunTest {
+  /// What decoding gave, and fails the test if it held the caller past its patience.
+  static std::optional<Image> decodeInTime(std::string_view bytes, const std::string& what) {
+    const auto before = std::chrono::steady_clock::now();
+    auto image = Image::decode(bytes);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, PATIENCE) << what;
+    return image;
+  }
+};
+
+TEST_F(Pictures, EachFormatIsReadByItsOwnDecoderAndNothingElseIsRead) {
+  Image drawn(40, 30, engine::Color::Red);
+  drawn.at(3, 2) = engine::Color(0, 0, 255, 128);
+  const auto png = Image::decode(drawn.toPng());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 40);
+  EXPECT_EQ(png->height, 30);
+  EXPECT_EQ(png->at(3, 2).a, 128);
+  const auto jpeg = Image::decode(drawn.toJpeg());
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->width, 40);
+  EXPECT_NEAR(jpeg->at(20, 20).r, 255, 8);
+  EXPECT_NEAR(jpeg->at(20, 20).g, 0, 8);
+  const auto progressive = Image::decode(support::jpegOfManyScans(64, 1));
+  ASSERT_TRUE(progressive) << "a progressive JPEG of the usual scans";
+  EXPECT_EQ(progressive->width, 64);
+
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16000" height="16000"><rect/></svg>)";
+  const std::string pngHeader = drawn.toPng().substr(0, 33);
+  const std::pair<std::string, std::string> broken[] = {
+      {"a JPEG frame's header before an SVG", support::jpegHeaderBefore(svg)},
+      {"a JPEG frame's header before a PNG", support::jpegHeaderBefore(drawn.toPng(), 40)},
+      {"a PNG's header before a JPEG", pngHeader + drawn.toJpeg()},
+      {"an SVG", svg},
+      {"a JPEG cut short", drawn.toJpeg().substr(0, 200)},
+      {"two frames of two sizes", support::jpegHeaderBefore(drawn.toJpeg().substr(2), 41)},
+      {"a JPEG past 4096 a side", support::jpegOfManyScans(4104, 1)},
+  };
+  for (const auto& [what, bytes] : broken) EXPECT_FALSE(decodeInTime(bytes, what)) << what;
+}
+
+TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {
+  const std::string hostile = support::jpegOfManyScans(4096, 20'000), sound = support::jpegOfManyScans(4096, 1);
+  EXPECT_LT(hostile.size(), 4u << 20);
+  const auto timed = [](const std::string& bytes, bool decodes) {
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(Image::decode(bytes).has_value(), decodes);
+    return std::chrono::steady_clock::now() - before;
+  };
+  const auto soundTime = timed(sound, true);
+  const support::MemoryPeak peak;
+  const auto hostileTime = timed(hostile, false);
+  // Refused after a few dozen of its 20,000 passes: not much longer than the whole of a picture of ten scans.
+  EXPECT_LT(hostileTime, 8 * soundTime + std::chrono::milliseconds(100));
+  // The picture's coefficients, 4096 a side, and no more.
+  EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * 400u << 20);
+
+  // The usual progression of a colour picture takes ten scans, and the last of them comes again.
+  const int most = engine::pictureBounds().mostScans;
+  const std::string within = support::jpegOfManyScans(256, most - 9), past = support::jpegOfManyScans(256, most - 8);
+  EXPECT_TRUE(decodeInTime(within, "within the bound"));
+  EXPECT_FALSE(decodeInTime(past, "past the bound"));
+  engine::pictureBounds().mostScans = most + 1;
+  EXPECT_TRUE(decodeInTime(past, "within a wider bound"));
+}
+
+}  // namespace

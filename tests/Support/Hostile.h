@@ -1,0 +1,38 @@
+// What a hostile server or package author sends, made on the spot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace support {
+
+/// A gzip body of zeros that unpacks to about `unpacked` bytes, a thousandth of that on the wire. Its check at the
+/// very end is wrong, so only a reader that takes it all sees that it is no sound body.
+std::string gzipOfZeros(std::uint64_t unpacked);
+/// The header of a JPEG frame of `side` pixels a side, and then a picture of another format.
+std::string jpegHeaderBefore(const std::string& other, int side = 257);
+/// A progressive JPEG of one colour, `side` pixels a side, whose last scan comes `scans` times in all.
+std::string jpegOfManyScans(int side, int scans);
+/// A zip archive of `count` empty files under "game/", each a stored entry with no data.
+std::string zipOfEmptyFiles(int count);
+
+/// How much more memory the process may take under the sanitizers: their shadow, and the freed blocks that they hold
+/// back.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr std::uint64_t SANITIZED_MEMORY = 4;
+#else
+inline constexpr std::uint64_t SANITIZED_MEMORY = 1;
+#endif
+
+/// The peak of the memory that the process holds, from the moment of its making.
+class MemoryPeak {
+ public:
+  MemoryPeak();
+  /// How far the peak rose above what the process held at the start.
+  std::uint64_t grownBytes() const;
+
+ private:
+  std::uint64_t start_ = 0;
+};
+
+}  // namespace support
