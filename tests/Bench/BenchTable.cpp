@@ -107,10 +107,13 @@ Display::Display() {
   int told[2];
   if (pipe(told) != 0) return;
   const std::string descriptor = std::to_string(told[1]);
-  char* arguments[] = {
-      const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(descriptor.c_str()),
-      const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1080x24"),
-      const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+  // A number of its own, away from the low ones that other servers on the machine take and give up.
+  const std::string wanted = fmt::format(":{}", 100 + getpid() % 800);
+  char* arguments[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(wanted.c_str()),
+                       const_cast<char*>("-displayfd"),   const_cast<char*>(descriptor.c_str()),
+                       const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                       const_cast<char*>("1920x1080x24"), const_cast<char*>("-nolisten"),
+                       const_cast<char*>("tcp"),          nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, told[0]);
