@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 
@@ -122,7 +123,11 @@ Display::Display() {
   posix_spawn_file_actions_destroy(&actions);
   close(told[1]);
   char number[16] = {};
-  if (spawned && read(told[0], number, sizeof number - 1) > 0) name_ = fmt::format(":{}", std::atoi(number));
+  // A child of another benchmark that ends meanwhile may cut the wait short.
+  ssize_t length = -1;
+  while (spawned && (length = read(told[0], number, sizeof number - 1)) < 0 && errno == EINTR) {
+  }
+  if (length > 0) name_ = fmt::format(":{}", std::atoi(number));
   close(told[0]);
   variables_ = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11"};
   for (char** each = environ; *each; ++each) {
@@ -195,8 +200,9 @@ void OfflineTable::playToMidHand() {
                     "the own turn in the middle of the hand");
 }
 
-void OfflineTable::untilDealt() {
-  until([this] { return player->cards().size() >= DEALT_CARDS; }, "the whole deal");
+void OfflineTable::playToFirstTurn() {
+  player->playUntil([this] { return player->cards().size() >= DEALT_CARDS && player->button("出 牌"); },
+                    "the own first turn of the hand");
 }
 
 void OfflineTable::playUntilOwnBurial(int hands) {

@@ -33,8 +33,8 @@ class OfflineTable : public support::Harness {
   void startHand();
   /// Plays until five or more tricks are done and the own seat is to play.
   void playToMidHand();
-  /// Waits until the own seat holds all the cards that the deal gives it, declaring nothing.
-  void untilDealt();
+  /// Plays until the own seat is to play its first cards of the hand.
+  void playToFirstTurn();
   /// Plays hands until the own seat is the banker and is to bury, within so many hands.
   void playUntilOwnBurial(int hands);
   /// Plays to the result, and waits until it has come in whole.

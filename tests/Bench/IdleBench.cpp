@@ -45,7 +45,7 @@ constexpr int REPORT = 3;
 
 constexpr char BARE[] = "idle-bare";
 constexpr char HOME[] = "idle-home";
-/// The table's resting states: the own turn in the middle of a hand, the own seat to bury, and the hand just dealt.
+/// The table's resting states: the own turn in the middle of a hand, the own seat to bury, and its first turn.
 constexpr char TABLE[] = "idle-table";
 constexpr char TABLE_BURY[] = "idle-table-bury";
 constexpr char TABLE_EARLY[] = "idle-table-early";
@@ -93,7 +93,12 @@ Rest watched(Watch watch) {
 int restInMainLoop(float seconds = IDLE_SECONDS) {
   static const int quitting = 0;
   scheduler().schedule(&quitting, "quit", seconds, Repeat::Once, [](float) { director().quit(); });
-  return runMainLoop();
+  int steps = 0;
+  watchLoopSteps([&steps](const LoopStep&) { ++steps; });
+  const int frames = runMainLoop();
+  watchLoopSteps({});
+  fmt::print(stderr, "{} loop steps and {} frames drawn in {} s at rest\n", steps, frames, seconds);
+  return frames;
 }
 
 /// What moves by itself at a rest screen, in the order it is drawn: its keyframed animations and its particles.
@@ -225,7 +230,7 @@ std::optional<int> runIdleChild(std::string_view task) {
       game.sitDown();
       game.startHand();
       if (task == TABLE) game.playToMidHand();
-      if (task == TABLE_EARLY) game.untilDealt();
+      if (task == TABLE_EARLY) game.playToFirstTurn();
       if (task == TABLE_BURY) game.playUntilOwnBurial(MOST_HANDS_TO_BURY);
     }
     game.wait(SETTLING_SECONDS);
