@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 
@@ -17,6 +18,7 @@
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Records/Events/OfflineEvents.h"
+#include "Support/Paths.h"
 
 extern char** environ;
 
@@ -30,12 +32,57 @@ constexpr char START[] = "开始游戏";
 constexpr char GO_ON[] = "继 续";
 /// Of the 25 cards dealt to a seat of a two-deck table, what is left after five tricks or more.
 constexpr std::size_t MID_HAND_CARDS = 13;
+constexpr std::size_t DEALT_CARDS = 25;
 /// Until the result's numbers have rolled in and its buttons are up.
 constexpr float RESULT_SETTLING_SECONDS = 5;
 
 }  // namespace
 
 std::optional<Child> spawnChild(const char* task, int report, char* const* environment) {
+  return spawnProgram("/proc/self/exe", {"bench", "--child", task}, report, environment);
+}
+
+std::string barePicture() { return (support::buildRoot() / "package/game/bg_game_common.jpg").string(); }
+
+std::optional<Child> spawnBareProgram(double seconds, engine::Size size, int report, char* const* environment) {
+  return spawnProgram((support::buildRoot() / "bin/bench-bare").string(),
+                      {"bench-bare", barePicture(), fmt::format("{}", seconds), fmt::format("{}", size.width),
+                       fmt::format("{}", size.height)},
+                      report, environment);
+}
+
+namespace {
+
+struct Held {
+  std::string figure;
+  double measured;
+  double goal;
+};
+
+std::vector<Held>& held() {
+  static std::vector<Held> figures;
+  return figures;
+}
+
+}  // namespace
+
+void holdTo(const std::string& figure, double measured, double goal) { held().push_back({figure, measured, goal}); }
+
+bool printFigures() {
+  if (held().empty()) return true;
+  bool all = true;
+  fmt::print("\n{:<52} {:>12} {:>12}\n", "figure", "measured", "goal");
+  for (const Held& each : held()) {
+    const bool holds = each.measured <= each.goal;
+    all &= holds;
+    fmt::print("{:<52} {:>12.4g} {:>10}{:.4g} {}\n", each.figure, each.measured, "<= ", each.goal,
+               holds ? "holds" : "MISSED");
+  }
+  return all;
+}
+
+std::optional<Child> spawnProgram(const std::string& path, const std::vector<std::string>& arguments, int report,
+                                  char* const* environment) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -45,9 +92,11 @@ std::optional<Child> spawnChild(const char* task, int report, char* const* envir
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], report);
   if (pipeEnds[1] != report) posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* arguments[] = {const_cast<char*>("bench"), const_cast<char*>("--child"), const_cast<char*>(task), nullptr};
+  std::vector<char*> told;
+  for (const std::string& argument : arguments) told.push_back(const_cast<char*>(argument.c_str()));
+  told.push_back(nullptr);
   Child child{.figures = pipeEnds[0]};
-  const int spawned = posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, arguments, environment);
+  const int spawned = posix_spawn(&child.pid, path.c_str(), &actions, nullptr, told.data(), environment);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned == 0) return child;
@@ -59,10 +108,13 @@ Display::Display() {
   int told[2];
   if (pipe(told) != 0) return;
   const std::string descriptor = std::to_string(told[1]);
-  char* arguments[] = {
-      const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(descriptor.c_str()),
-      const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1920x1080x24"),
-      const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+  // A number of its own, away from the low ones that other servers on the machine take and give up.
+  const std::string wanted = fmt::format(":{}", 100 + getpid() % 800);
+  char* arguments[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(wanted.c_str()),
+                       const_cast<char*>("-displayfd"),   const_cast<char*>(descriptor.c_str()),
+                       const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                       const_cast<char*>("1920x1080x24"), const_cast<char*>("-nolisten"),
+                       const_cast<char*>("tcp"),          nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, told[0]);
@@ -71,7 +123,11 @@ Display::Display() {
   posix_spawn_file_actions_destroy(&actions);
   close(told[1]);
   char number[16] = {};
-  if (spawned && read(told[0], number, sizeof number - 1) > 0) name_ = fmt::format(":{}", std::atoi(number));
+  // A child of another benchmark that ends meanwhile may cut the wait short.
+  ssize_t length = -1;
+  while (spawned && (length = read(told[0], number, sizeof number - 1)) < 0 && errno == EINTR) {
+  }
+  if (length > 0) name_ = fmt::format(":{}", std::atoi(number));
   close(told[0]);
   variables_ = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11"};
   for (char** each = environ; *each; ++each) {
@@ -142,6 +198,23 @@ void OfflineTable::startHand() {
 void OfflineTable::playToMidHand() {
   player->playUntil([this] { return player->cards().size() <= MID_HAND_CARDS && player->button("出 牌"); },
                     "the own turn in the middle of the hand");
+}
+
+void OfflineTable::playToFirstTurn() {
+  player->playUntil([this] { return player->cards().size() >= DEALT_CARDS && player->button("出 牌"); },
+                    "the own first turn of the hand");
+}
+
+void OfflineTable::playUntilOwnBurial(int hands) {
+  for (int hand = 0; hand < hands; ++hand) {
+    if (hand > 0) {
+      wait(RESULT_SETTLING_SECONDS);
+      startHand();
+    }
+    player->playUntil([this] { return player->button("扣 底") || shows(GO_ON); }, "the burial or the result");
+    if (player->button("扣 底")) return;
+  }
+  throw support::Failure(fmt::format("the own seat did not bury in {} hands", hands));
 }
 
 void OfflineTable::finishHand() {

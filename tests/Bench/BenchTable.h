@@ -33,6 +33,10 @@ class OfflineTable : public support::Harness {
   void startHand();
   /// Plays until five or more tricks are done and the own seat is to play.
   void playToMidHand();
+  /// Plays until the own seat is to play its first cards of the hand.
+  void playToFirstTurn();
+  /// Plays hands until the own seat is the banker and is to bury, within so many hands.
+  void playUntilOwnBurial(int hands);
   /// Plays to the result, and waits until it has come in whole.
   void finishHand();
   /// Back to the room, the way the table's menu leaves.
@@ -46,6 +50,11 @@ void openHiddenWindow(engine::Size size);
 /// Draws the list into the whole window, shows it, and waits until the graphics have done so.
 void present(const engine::DrawList& list);
 
+/// A figure that the benchmarks hold to a goal, at most `goal`: printed beside it once they are all done.
+void holdTo(const std::string& figure, double measured, double goal);
+/// Prints the figures held to goals; false where any misses its goal.
+bool printFigures();
+
 /// This program again, as a child that does `task` with its output thrown away and writes its figures on the
 /// descriptor `report`.
 struct Child {
@@ -54,6 +63,15 @@ struct Child {
 };
 /// Nothing where the child could not be started.
 std::optional<Child> spawnChild(const char* task, int report, char* const* environment);
+/// The same for any program, with its arguments.
+std::optional<Child> spawnProgram(const std::string& path, const std::vector<std::string>& arguments, int report,
+                                  char* const* environment);
+
+/// The plain SDL and GL program that the game is held against: one full-window picture drawn in every frame. It
+/// tells on `report` the cores it took and the frames it drew.
+std::optional<Child> spawnBareProgram(double seconds, engine::Size size, int report, char* const* environment);
+/// Its picture: the table's ground, as a file of its own.
+std::string barePicture();
 
 /// A display server of its own, whose number it tells on start. Ended with the benchmark.
 class Display {
@@ -80,5 +98,7 @@ int runChild(std::string_view task);
 std::optional<int> runIdleChild(std::string_view task);
 /// The same for the children that play many hands in a real window; nothing for other tasks.
 std::optional<int> runLongRunChild(std::string_view task);
+/// The same for the child that plays a hand in a real window and times its loop steps.
+std::optional<int> runPlayChild(std::string_view task);
 
 }  // namespace bench

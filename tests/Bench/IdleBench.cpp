@@ -1,6 +1,7 @@
 // The game at rest in a real window on a display server of its own: the processor time that the home and the table
-// take while nobody touches them, and the frames they draw meanwhile, against a bare program that draws one picture
-// over the whole window in every frame. Each is a child process, all its threads counted.
+// take while nobody touches them, and the frames they draw meanwhile, against a bare program of plain SDL and GL that
+// draws one picture over the whole window in every frame. Each is a child process, all its threads counted, and
+// each is watched three times, taking turns, so that the machine's moods fall on all alike.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "Bench/BenchTable.h"
@@ -32,7 +34,6 @@ namespace {
 using namespace engine;
 
 constexpr Size SURFACE{1280, 720};
-constexpr char TABLE_GROUND[] = "game/bg_game_common.jpg";
 /// Of real time, how long each program is watched at rest.
 constexpr float IDLE_SECONDS = 10;
 /// The same for each of the home's animations on its own.
@@ -44,7 +45,15 @@ constexpr int REPORT = 3;
 
 constexpr char BARE[] = "idle-bare";
 constexpr char HOME[] = "idle-home";
+/// The table's resting states: the own turn in the middle of a hand, the own seat to bury, and its first turn.
 constexpr char TABLE[] = "idle-table";
+constexpr char TABLE_BURY[] = "idle-table-bury";
+constexpr char TABLE_EARLY[] = "idle-table-early";
+constexpr int RUNS = 3;
+constexpr double HOME_GOAL = 0.05;
+constexpr double TABLE_GOAL = 0.01;
+/// Hands dealt at most until the own seat becomes the banker.
+constexpr int MOST_HANDS_TO_BURY = 12;
 /// The home with none of its animations shown, and with one alone: this ends in its index among them.
 constexpr char HOME_STILL[] = "idle-home-still";
 constexpr std::string_view HOME_ALONE = "idle-home-alone-";
@@ -80,35 +89,16 @@ Rest watched(Watch watch) {
   return {(processorSeconds() - start) / ((bench::wallMilliseconds() - wallStart) / 1e3), static_cast<double>(frames)};
 }
 
-/// One picture over the whole window, drawn in every frame at the pace the game's loop kept before it learnt to
-/// rest.
-int drawBareFrames() {
-  files().addSearchPath(support::buildRoot() / "package");
-  RefPtr<Sprite> picture = create<Sprite>(TABLE_GROUND);
-  if (!picture->picture()) throw support::Failure(fmt::format("no picture {}", TABLE_GROUND));
-  picture->setPosition({SURFACE.width / 2, SURFACE.height / 2});
-  picture->setScale(SURFACE.width / picture->size().width, SURFACE.height / picture->size().height);
-  DrawList list;
-  int frames = 0;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(IDLE_SECONDS);
-  for (auto start = std::chrono::steady_clock::now(); start < end; start = std::chrono::steady_clock::now()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
-    list.reset(SURFACE);
-    picture->draw(list, {});
-    renderer().drawToWindow(list, {{}, SURFACE});
-    SDL_GL_SwapWindow(renderer().window());
-    ++frames;
-    std::this_thread::sleep_until(start + std::chrono::duration<float>(Director::FRAME_SECONDS * 0.95f));
-  }
-  return frames;
-}
-
 /// The game's own loop in its window, until it is told to quit.
 int restInMainLoop(float seconds = IDLE_SECONDS) {
   static const int quitting = 0;
   scheduler().schedule(&quitting, "quit", seconds, Repeat::Once, [](float) { director().quit(); });
-  return runMainLoop();
+  int steps = 0;
+  watchLoopSteps([&steps](const LoopStep&) { ++steps; });
+  const int frames = runMainLoop();
+  watchLoopSteps({});
+  fmt::print(stderr, "{} loop steps and {} frames drawn in {} s at rest\n", steps, frames, seconds);
+  return frames;
 }
 
 /// What moves by itself at a rest screen, in the order it is drawn: its keyframed animations and its particles.
@@ -144,7 +134,9 @@ Rest showAlone(std::optional<std::size_t> alone) {
 
 std::optional<Rest> runIdleChild(const bench::Display& display, const std::string& task) {
   std::vector<char*> environment = display.environment();
-  const auto child = bench::spawnChild(task.c_str(), REPORT, environment.data());
+  const auto child = task == std::string_view(BARE)
+                         ? bench::spawnBareProgram(IDLE_SECONDS, SURFACE, REPORT, environment.data())
+                         : bench::spawnChild(task.c_str(), REPORT, environment.data());
   if (!child) return std::nullopt;
   std::string line(256, '\0');
   const ssize_t length = read(child->figures, line.data(), line.size());
@@ -161,25 +153,39 @@ std::optional<Rest> runIdleChild(const bench::Display& display, const std::strin
   return rest;
 }
 
-/// The home and the table at rest, each against the bare program, in one run.
+/// The home and the table's resting states at rest, each against the bare program, taking turns.
 void idleAtRest(benchmark::State& state) {
   const bench::Display display;
   if (display.name().empty()) return state.SkipWithError("no display server could be started");
-  Rest bare, home, table;
+  const std::vector<std::pair<std::string, const char*>> watched = {{"bare", BARE},
+                                                                    {"home", HOME},
+                                                                    {"table_mid_hand", TABLE},
+                                                                    {"table_bury", TABLE_BURY},
+                                                                    {"table_early", TABLE_EARLY}};
+  std::map<std::string, std::vector<double>> cores, frames;
   for (auto _ : state) {
-    auto bareRun = runIdleChild(display, BARE);
-    auto homeRun = runIdleChild(display, HOME);
-    auto tableRun = runIdleChild(display, TABLE);
-    if (!bareRun || !homeRun || !tableRun) return state.SkipWithError("a child process failed");
-    bare = *bareRun, home = *homeRun, table = *tableRun;
+    for (int run = 0; run < RUNS; ++run) {
+      for (const auto& [name, task] : watched) {
+        const auto rest = runIdleChild(display, task);
+        if (!rest) return state.SkipWithError(fmt::format("the child {} failed", task).c_str());
+        cores[name].push_back(rest->cores);
+        frames[name].push_back(rest->frames);
+      }
+    }
   }
-  state.counters["bare_cores"] = bare.cores;
-  state.counters["home_cores"] = home.cores;
-  state.counters["table_cores"] = table.cores;
-  state.counters["home_times_bare"] = home.cores / bare.cores;
-  state.counters["table_times_bare"] = table.cores / bare.cores;
-  state.counters["home_frames_in_10s"] = home.frames;
-  state.counters["table_frames_in_10s"] = table.frames;
+  const double bare = bench::percentile(cores["bare"], 50);
+  for (const auto& [name, task] : watched) {
+    const double median = bench::percentile(cores[name], 50);
+    state.counters[name + "_cores"] = median;
+    state.counters[name + "_frames_in_10s"] = bench::percentile(frames[name], 50);
+    if (name == "bare") continue;
+    state.counters[name + "_times_bare"] = median / bare;
+    // Each run against the bare program's median: the worst of the three is held to the goal too.
+    bench::holdTo(fmt::format("{} at rest, times the bare program (median)", name), median / bare,
+                  name == "home" ? HOME_GOAL : TABLE_GOAL);
+    bench::holdTo(fmt::format("{} at rest, times the bare program (worst run)", name),
+                  bench::percentile(cores[name], 100) / bare, name == "home" ? HOME_GOAL : TABLE_GOAL);
+  }
 }
 
 /// Each of the home's animations on its own, the others hidden, and none: what each costs at rest, and the frames it
@@ -212,22 +218,20 @@ namespace bench {
 std::optional<int> runIdleChild(std::string_view task) {
   std::optional<std::size_t> alone;
   if (task.starts_with(HOME_ALONE)) alone = std::stoul(std::string(task.substr(HOME_ALONE.size())));
-  if (task != BARE && task != HOME && task != TABLE && task != HOME_STILL && !alone) return std::nullopt;
+  const bool table = task == TABLE || task == TABLE_BURY || task == TABLE_EARLY;
+  if (task != HOME && task != HOME_STILL && !table && !alone) return std::nullopt;
   try {
     const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
-    if (task == BARE) {
-      openHiddenWindow(SURFACE);
-      report(watched(drawBareFrames));
-      return EXIT_SUCCESS;
-    }
     OfflineTable game;
-    if (task != TABLE) {
+    if (!table) {
       game.launchToHome(options);
     } else {
       game.openRoom(options);
       game.sitDown();
       game.startHand();
-      game.playToMidHand();
+      if (task == TABLE) game.playToMidHand();
+      if (task == TABLE_EARLY) game.playToFirstTurn();
+      if (task == TABLE_BURY) game.playUntilOwnBurial(MOST_HANDS_TO_BURY);
     }
     game.wait(SETTLING_SECONDS);
     // Nobody touches it: the pointer leaves the window, and its arrival there is forgotten.

@@ -1,5 +1,6 @@
-// From a process's start to its first frame, and its peak memory: the game at the table, against an empty window.
-// Each run is a child process of its own, so that nothing of another run is counted.
+// From a process's start to its first frame, against an empty window; and the peak memory of a hand at the table in
+// a real window on a display server of its own, against the bare program of plain SDL and GL in the same. Each run
+// is a child process of its own, so that nothing of another run is counted.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -43,9 +44,16 @@ void drawEveryFrame(support::Screen& screen) {
   });
 }
 
-std::optional<ChildRun> runChildProcess(const char* task) {
+/// What the bare program is watched for: long enough for its memory to settle.
+constexpr double BARE_SECONDS = 3;
+constexpr double ABOVE_BARE_GOAL_MB = 100;
+constexpr char BARE[] = "bare";
+
+std::optional<ChildRun> runChildProcess(const char* task, char* const* environment = environ) {
   const double start = bench::wallMilliseconds();
-  const auto child = bench::spawnChild(task, REPORT, environ);
+  const auto child = task == std::string_view(BARE)
+                         ? bench::spawnBareProgram(BARE_SECONDS, SURFACE, REPORT, environment)
+                         : bench::spawnChild(task, REPORT, environment);
   if (!child) return std::nullopt;
   char done = 0;
   const bool reported = read(child->figures, &done, 1) == 1;
@@ -75,23 +83,28 @@ void launchToFirstFrame(benchmark::State& state) {
   state.counters["times_window"] = bench::percentile(game, 50) / bench::percentile(empty, 50);
 }
 
-/// The peak memory of a whole hand at the table, every frame drawn, above that of an empty window.
+/// The peak memory of a whole hand at the table, every frame drawn, above that of the bare program, both in a real
+/// window.
 void peakMemoryAtTable(benchmark::State& state) {
-  double hand = 0, empty = 0;
+  const bench::Display display;
+  if (display.name().empty()) return state.SkipWithError("no display server could be started");
+  const std::vector<char*> environment = display.environment();
+  double hand = 0, bare = 0;
   for (auto _ : state) {
-    auto handRun = runChildProcess(HAND);
-    auto emptyRun = runChildProcess(EMPTY_WINDOW);
-    if (!handRun || !emptyRun) return state.SkipWithError("a child process failed");
+    auto handRun = runChildProcess(HAND, environment.data());
+    auto bareRun = runChildProcess(BARE, environment.data());
+    if (!handRun || !bareRun) return state.SkipWithError("a child process failed");
     hand = std::max(hand, handRun->peakMegabytes);
-    empty = std::max(empty, emptyRun->peakMegabytes);
+    bare = std::max(bare, bareRun->peakMegabytes);
   }
   state.counters["table_MB"] = hand;
-  state.counters["empty_window_MB"] = empty;
-  state.counters["above_window_MB"] = hand - empty;
+  state.counters["bare_window_MB"] = bare;
+  state.counters["above_window_MB"] = hand - bare;
+  bench::holdTo("peak memory at a table above a bare window, MiB", hand - bare, ABOVE_BARE_GOAL_MB);
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(peakMemoryAtTable)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakMemoryAtTable)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -27,6 +27,8 @@ constexpr int DRAWN_EVERY = 4;
 constexpr char WINDOW_TASK[] = "long-run-window-";
 /// The child tells its figures on this descriptor.
 constexpr int REPORT = 3;
+/// What an evening may add to the memory, at most, and still count as flat.
+constexpr double FLAT_GROWTH_PERCENT = 5;
 /// Long enough in the room for the table's pictures to be given up.
 constexpr float SETTLING_SECONDS = 2;
 
@@ -122,10 +124,12 @@ void manyHandsInAWindow(benchmark::State& state) {
       return state.SkipWithError("the child failed");
   }
   count(state, run);
+  bench::holdTo(fmt::format("resident memory's growth from hand {} to {} in a window, %", EARLY_ROUNDS, state.range(0)),
+                (run.late.residentMegabytes / run.early.residentMegabytes - 1) * 100, FLAT_GROWTH_PERCENT);
 }
 
 BENCHMARK(manyHands)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(manyHandsInAWindow)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(manyHandsInAWindow)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -12,11 +12,12 @@ int main(int count, char** arguments) {
   if (count == 3 && std::string_view(arguments[1]) == "--child") {
     if (auto status = bench::runIdleChild(arguments[2])) return *status;
     if (auto status = bench::runLongRunChild(arguments[2])) return *status;
+    if (auto status = bench::runPlayChild(arguments[2])) return *status;
     return bench::runChild(arguments[2]);
   }
   benchmark::Initialize(&count, arguments);
   if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return bench::printFigures() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The desktop loop's frames: nothing is drawn while nothing changes, the loop may rest until the next thing due,
 // and what changes after a rest is drawn in the very frame that changed it.
+#include <map>
 #include <thread>
 
 #include "Models/AppModel.h"
@@ -173,6 +174,107 @@ TEST_F(AmbienceAtRest, IsDrawnAtTheRestingPaceUntilThePlayerActs) {
       << "not drawn at full pace after a touch";
   wait(1);
   EXPECT_LE(drawnOver(WATCHED), static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "no rest again";
+}
+
+/// Steps as the desktop loop does: after each step it rests as long as the pacer allows, and the step after a rest
+/// moves the scene by all the time rested. `stepped` hears of each step, with the frames of game time passed.
+class RestingLoop {
+ public:
+  RestingLoop(support::Screen& screen, std::function<void(int frame)> stepped = {}) : stepped_(std::move(stepped)) {
+    screen.runFramesWith([this] {
+      ++frame_;
+      if (rested_ + FRAME < rest_ - 1e-4f) {
+        engine::clock().advance(FRAME);
+        rested_ += FRAME;
+        return;
+      }
+      engine::clock().advance(-rested_);
+      const bool ran = director().step(rested_ + FRAME);
+      rested_ = 0;
+      ++steps;
+      drawn += pacer.frameToDraw(ran) != nullptr;
+      rest_ = pacer.restSeconds();
+      if (stepped_) stepped_(frame_);
+    });
+  }
+
+  FramePacer pacer;
+  int steps = 0;
+  int drawn = 0;
+
+ private:
+  std::function<void(int)> stepped_;
+  int frame_ = 0;
+  float rested_ = 0;
+  float rest_ = 0;
+};
+
+/// What moves for ever: a glow that turns, a looping animation, the banker's badge that jumps and a button that
+/// breathes.
+std::vector<Node*> addTableAmbience(Node* scene) {
+  Node* glow = place(create<ColorLayer>(Color(255, 220, 120, 160), Size(60, 60))).at(200, 200).in(scene);
+  glow->run(act::forever(act::rotateBy(1, 90)));
+  auto* light = place(create<Animation>("action/Ani_pm_sr_quickstart.ExportJson")).at(600, 300).in(scene);
+  light->play("Animation4");
+  Node* badge = place(create<ColorLayer>(Color::Yellow, Size(30, 30))).at(100, 500).in(scene);
+  badge->run(act::forever(act::eased(ease::expoInOut, act::jumpTo(1.5, badge->position(), 10, 1))));
+  Node* button = place(create<ColorLayer>(Color::Green, Size(120, 50))).at(640, 100).in(scene);
+  button->run(act::forever(act::sequence(act::fadeTo(1, 60), act::delay(2), act::fadeTo(1, 255))));
+  return {badge, button};
+}
+
+/// Where everything of the scene stands, and how it looks: of each node its place, turn, scale and opacity.
+std::vector<float> poseOf(const Node* node) {
+  std::vector<float> pose = {node->x(),      node->y(),      node->rotation(),
+                             node->scaleX(), node->scaleY(), static_cast<float>(node->opacity())};
+  for (const Node* child : node->children()) std::ranges::copy(poseOf(child), std::back_inserter(pose));
+  return pose;
+}
+
+/// Alike but for the rounding of time summed in steps of other lengths: a twentieth of a unit, a shade of opacity.
+bool alike(const std::vector<float>& a, const std::vector<float>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > (i % 6 == 5 ? 1.f : 0.05f)) return false;
+  return true;
+}
+
+TEST_F(AmbienceAtRest, IsSteppedOnlyForTheFramesThatAreShown) {
+  addTableAmbience(scene);
+  RestingLoop loop(*this);
+  wait(1);
+  const int steps = loop.steps, drawn = loop.drawn;
+  constexpr float WATCHED = 3;
+  wait(WATCHED);
+  EXPECT_LE(loop.steps - steps, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "stepped at full pace";
+  EXPECT_GE(loop.drawn - drawn, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2))) << "it stood still";
+}
+
+// Stepped seldom at rest, the ambience stands in every frame shown just where it stands when stepped in every frame.
+TEST_F(AmbienceAtRest, StandsWhereItWouldAtFullPace) {
+  constexpr float WATCHED = 4;
+  std::map<int, std::vector<float>> everyFrame;
+  Node* layer = place(create<Node>()).in(scene);
+  addTableAmbience(layer);
+  int frame = 0;
+  runFramesWith([&] {
+    director().step(FRAME);
+    everyFrame[++frame] = poseOf(layer);
+  });
+  wait(WATCHED);
+  layer->remove();
+
+  layer = place(create<Node>()).in(scene);
+  addTableAmbience(layer);
+  int compared = 0;
+  RestingLoop loop(*this, [&](int at) {
+    if (!everyFrame.contains(at)) return;
+    ++compared;
+    EXPECT_TRUE(alike(poseOf(layer), everyFrame[at])) << "at frame " << at;
+  });
+  wait(WATCHED);
+  EXPECT_GE(compared, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2)));
+  EXPECT_LT(compared, static_cast<int>(WATCHED / FRAME / 2)) << "it was stepped at full pace";
 }
 
 /// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask.

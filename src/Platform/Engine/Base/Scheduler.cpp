@@ -27,6 +27,8 @@ struct Scheduler::Timer {
   bool cancelled = false;
   /// Its last call changed nothing that is shown.
   bool quiet = false;
+  /// Its last call moved only what moves for ever.
+  bool ambient = false;
 };
 
 Scheduler& scheduler() { return shared<Scheduler>(); }
@@ -100,6 +102,7 @@ bool Scheduler::advance(float seconds) {
     quiet_ = ambient_ = false;
     timer.callback(passed);
     timer.quiet = quiet_;
+    timer.ambient = ambient_;
     changes |= !quiet_;
     beyondAmbience |= !quiet_ && !ambient_;
   }
@@ -108,10 +111,11 @@ bool Scheduler::advance(float seconds) {
   return changes;
 }
 
-float Scheduler::secondsUntilDue() const {
+float Scheduler::secondsUntilDue(bool beyondAmbience) const {
   double soonest = INFINITY;
   for (const auto& timer : timers_) {
     if (timer->cancelled || timer->object.expired() || (timer->object && !timer->object->timersRun())) continue;
+    if (beyondAmbience && timer->ambient && !timer->quiet) continue;
     const double interval = timer->quiet ? std::max<double>(timer->interval, QUIET_INTERVAL) : timer->interval;
     soonest = std::min(soonest, std::max(0.0, interval - timer->elapsed - TOLERANCE));
   }

@@ -101,7 +101,8 @@ class Scheduler {
   bool inAmbience() const { return ambienceDepth_ > 0; }
   /// Until the next timer is due: 0 for one due in the next frame, infinite for none. Timers that wait for their
   /// node to enter the scene do not count, and those that changed nothing at their last call are looked at seldom.
-  float secondsUntilDue() const;
+  /// Beyond ambience: leaving out those whose last call moved only what moves for ever.
+  float secondsUntilDue(bool beyondAmbience = false) const;
   /// A whole frame for code that has no scene: posted calls, timers, freeing.
   void step(float seconds);
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <tuple>
 
 #include "Platform/Engine/Base/Clock.h"
@@ -177,6 +178,20 @@ std::optional<DrawList> sparser(const DrawList& list) {
   return list.hidesAny() ? std::optional(list.withoutHidden()) : std::nullopt;
 }
 
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// The same, adding the processor time it took to `spent`.
+std::optional<DrawList> sparser(const DrawList& list, double& spent) {
+  const double start = threadSeconds();
+  std::optional<DrawList> sparse = sparser(list);
+  spent += threadSeconds() - start;
+  return sparse;
+}
+
 }  // namespace
 
 /// What the GL context was last told, so that only changes are told again. Unknown at the start of a frame.
@@ -288,7 +303,7 @@ void Renderer::findPartShowing() {
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
   ++drawing_;
   glClearColor(0, 0, 0, 1);
-  const std::optional<DrawList> sparse = sparser(list);
+  const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
   submit(sparse ? *sparse : list, viewport);
 }
 
@@ -318,7 +333,7 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
     makeGround(list, viewport, target, steady);
     held = steady;
   }
-  const std::optional<DrawList> sparse = sparser(list);
+  const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
   for (const Pixels& pixels : parts) submit(sparse ? *sparse : list, viewport, pixels, held);
 }
 

@@ -43,6 +43,9 @@ class Renderer {
   void finish();
 
   void deleteTexture(unsigned name);
+  /// Of this thread's processor time over the run, what the renderer spent preparing lists for the graphics: its own
+  /// work, apart from the driver's.
+  double preparingSeconds() const { return preparingSeconds_; }
   /// How many of the first batches of a recent frame the picture that frames drawn in parts start from holds.
   std::size_t groundHolds() const { return ground_.batches.size(); }
 
@@ -114,6 +117,7 @@ class Renderer {
   std::uint64_t drawing_ = 0;
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
+  double preparingSeconds_ = 0;
 };
 
 Renderer& renderer();

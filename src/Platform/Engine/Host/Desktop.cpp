@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 #include <thread>
 
@@ -21,6 +22,17 @@ using Time = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 Time::duration after(float seconds) { return std::chrono::duration_cast<Time::duration>(Seconds(seconds)); }
+
+std::function<void(const LoopStep&)>& loopWatcher() {
+  static std::function<void(const LoopStep&)> watcher;
+  return watcher;
+}
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 /// After a stall the game goes on from where it was, without leaping ahead.
 constexpr float LONGEST_FRAME = 0.25f;
@@ -54,12 +66,17 @@ class MainLoop {
     Seconds rested{0};
     for (auto last = Time::now(); !director().isQuitting();) {
       const auto start = Time::now();
+      const double working = loopWatcher() ? threadSeconds() : 0;
+      drawing_ = 0;
+      drew_ = false;
       const bool touched = readInput();
       // Only time that the loop did not choose to rest is cut short after a stall.
       const Seconds busy = start - std::exchange(last, start) - rested;
       const bool stepped = director().step(std::min(busy.count(), LONGEST_FRAME) + rested.count());
       followFocus();
       if (!director().isInBackground()) draw(touched || stepped);
+      if (loopWatcher())
+        loopWatcher()({.workSeconds = threadSeconds() - working - drawing_, .drawingSeconds = drawing_, .drew = drew_});
       // The display's own pace sets the rate where it can; this caps it where it does not.
       const Time::time_point nextFrame = start + after(Director::FRAME_SECONDS * 0.95f);
       const float rest = pacer_.restSeconds();
@@ -198,16 +215,26 @@ class MainLoop {
     const DrawList* frame =
         pacer_.frameToDraw(anythingRan, std::max(viewport.width, 1.f) / director().surfaceSize().width);
     if (!frame) return;
+    drew_ = true;
+    const bool watched = static_cast<bool>(loopWatcher());
+    const double start = watched ? threadSeconds() : 0, preparing = renderer().preparingSeconds();
     // Where the window keeps what it shows, only what changed is drawn.
-    if (const std::vector<Rect>& parts = pacer_.changedParts(); !parts.empty() && renderer().showsParts())
-      return renderer().drawPartsToWindow(*frame, viewport, parts, pacer_.steadyBatches());
-    renderer().drawToWindow(*frame, viewport);
-    SDL_GL_SwapWindow(window_);
+    if (const std::vector<Rect>& parts = pacer_.changedParts(); !parts.empty() && renderer().showsParts()) {
+      renderer().drawPartsToWindow(*frame, viewport, parts, pacer_.steadyBatches());
+    } else {
+      renderer().drawToWindow(*frame, viewport);
+      SDL_GL_SwapWindow(window_);
+    }
+    // The renderer's own preparing of the list is the game's work, not the driver's.
+    if (watched) drawing_ = threadSeconds() - start - (renderer().preparingSeconds() - preparing);
   }
 
   SDL_Window* window_;
   const EditBox* typedInto_ = nullptr;
   FramePacer pacer_;
+  /// Of the current step, for its watcher.
+  double drawing_ = 0;
+  bool drew_ = false;
 };
 
 }  // namespace
@@ -251,5 +278,7 @@ std::optional<std::string> runOnDesktop(Application& application, const WindowOp
 }
 
 int runMainLoop() { return MainLoop(renderer().window()).run(); }
+
+void watchLoopSteps(std::function<void(const LoopStep&)> watcher) { loopWatcher() = std::move(watcher); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The desktop's window and main loop: the mouse is the finger, Esc is Back, minimising is the background.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,15 @@ std::optional<std::string> runOnDesktop(Application& application, const WindowOp
 /// The loop alone, in the renderer's open window and with the director launched, until the director is told to
 /// quit. Returns the number of frames drawn.
 int runMainLoop();
+
+/// Of one step of the loop, the main thread's processor time: the game's own work (input, the step, the frame's
+/// list and the renderer's preparing of it) and what went to the graphics driver to draw and show it.
+struct LoopStep {
+  double workSeconds = 0;
+  double drawingSeconds = 0;
+  bool drew = false;
+};
+/// Told of every step of the loops run from now on; empty to stop.
+void watchLoopSteps(std::function<void(const LoopStep&)> watcher);
 
 }  // namespace engine

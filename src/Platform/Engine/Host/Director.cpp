@@ -50,13 +50,13 @@ bool Director::step(float seconds) {
   return changes;
 }
 
-float Director::secondsUntilDue() const {
+float Director::secondsUntilDue(bool beyondAmbience) const {
   if (inBackground_) return INFINITY;
   if (scheduler().mailbox()->hasCalls()) return 0;
   if (paused_) return INFINITY;
   for (const WeakRef<Node>& node : animated_)
-    if (node && node->isRunning() && node->hasActions()) return 0;
-  return scheduler().secondsUntilDue();
+    if (node && node->isRunning() && (beyondAmbience ? node->hasEndingActions() : node->hasActions())) return 0;
+  return scheduler().secondsUntilDue(beyondAmbience);
 }
 
 std::pair<bool, bool> Director::stepActions(float seconds) {

@@ -34,8 +34,9 @@ class Director {
   /// What the last step changed was only what moves for ever: endless actions, looping animations, endless particles.
   bool steppedOnlyAmbience() const { return onlyAmbience_; }
   /// Until a step has something to do: 0 while actions run or calls wait, infinite when only input can bring
-  /// a change.
-  float secondsUntilDue() const;
+  /// a change. Beyond ambience: leaving out endless actions and the timers of what moves for ever, which a resting
+  /// player sees only in the frames that the pace shows.
+  float secondsUntilDue(bool beyondAmbience = false) const;
   void buildDrawList(DrawList& list, float pixelsPerUnit = 1);
 
   /// Stops timers and actions, but not drawing or input.

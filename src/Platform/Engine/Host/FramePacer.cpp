@@ -120,6 +120,7 @@ const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
   anythingRan |= std::exchange(ambienceOwed_, false);
   Frame& next = frames_[1 - shown_];
   director().buildDrawList(next.list, pixelsPerUnit);
+  lastBuilt_ = clock().steadySeconds();
   // Once nothing runs, what was left behind is drawn exactly where it stopped.
   nearly_ = !stale_ && anythingRan &&
             next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES);
@@ -201,6 +202,12 @@ float FramePacer::restSeconds() const {
   // In the background nothing is drawn, and coming back asks for a frame anyway.
   if (director().isInBackground()) return director().secondsUntilDue();
   if (stale_ || ((settling_ || nearly_ || ambienceOwed_) && !waitsForPace(false))) return 0;
+  // While the player rests and only ambience moves, it is stepped only for the frames that the pace shows: it moves
+  // by the time passed, and so stands where it would have stood.
+  if (clock().steadySeconds() - lastInput_ >= RESTING_AFTER && (ambienceOwed_ || ambientLast_)) {
+    const double untilPaced = std::max(lastDrawn_, lastBuilt_) + 1 / RESTING_PACE - clock().steadySeconds();
+    return std::min(director().secondsUntilDue(true), static_cast<float>(std::max(untilPaced, 0.0)));
+  }
   if (ambienceOwed_ || settling_ || nearly_) {
     const double untilPaced = lastDrawn_ + 1 / RESTING_PACE - clock().steadySeconds();
     return std::min(director().secondsUntilDue(), static_cast<float>(std::max(untilPaced, 0.0)));

@@ -67,6 +67,8 @@ class FramePacer {
   /// Of the clock's steady seconds. Until the first input the player rests.
   double lastInput_ = -RESTING_AFTER;
   double lastDrawn_ = -1 / RESTING_PACE;
+  /// A frame was last built, drawn or not.
+  double lastBuilt_ = -1 / RESTING_PACE;
   int framesDrawn_ = 0;
 };
 

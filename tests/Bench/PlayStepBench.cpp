@@ -1,0 +1,107 @@
+// The game's own work in each step of its loop while a hand is played, in a real window on a display server of its
+// own: input, the step, the pacer's frame and the renderer's preparing of it, without what the graphics driver does
+// to draw and show it. The hand is played by the computer for the player, by taps, every frame that changed drawn.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "Bench/BenchTable.h"
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Host/FramePacer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Size SURFACE{1280, 720};
+constexpr char TASK[] = "play-steps";
+constexpr int REPORT = 3;
+constexpr double GOAL_MS = 0.2;
+
+double threadSeconds() { return bench::threadMilliseconds() / 1e3; }
+
+/// Plays a whole hand in the window and tells the work of each of its steps, in milliseconds.
+void playStepsInAWindow(benchmark::State& state) {
+  const bench::Display display;
+  if (display.name().empty()) return state.SkipWithError("no display server could be started");
+  std::vector<double> steps;
+  double drawn = 0;
+  for (auto _ : state) {
+    const std::vector<char*> environment = display.environment();
+    const auto child = bench::spawnChild(TASK, REPORT, environment.data());
+    if (!child) return state.SkipWithError("the child could not be started");
+    std::string figures;
+    char chunk[4096];
+    for (ssize_t length; (length = read(child->figures, chunk, sizeof chunk)) > 0;)
+      figures.append(chunk, static_cast<std::size_t>(length));
+    close(child->figures);
+    int status = 0;
+    waitpid(child->pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the child failed");
+    std::istringstream read(figures);
+    read >> drawn;
+    for (double step; read >> step;) steps.push_back(step);
+  }
+  if (steps.empty()) return state.SkipWithError("no steps were told");
+  state.counters["steps"] = static_cast<double>(steps.size());
+  state.counters["frames_drawn"] = drawn;
+  state.counters["median_ms"] = bench::percentile(steps, 50);
+  state.counters["p99_ms"] = bench::percentile(steps, 99);
+  bench::holdTo("game's own work a loop step in play, ms (median)", bench::percentile(steps, 50), GOAL_MS);
+  bench::holdTo("game's own work a loop step in play, ms (p99)", bench::percentile(steps, 99), GOAL_MS);
+}
+
+BENCHMARK(playStepsInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace bench {
+
+std::optional<int> runPlayChild(std::string_view task) {
+  if (task != TASK) return std::nullopt;
+  try {
+    OfflineTable table;
+    table.openRoom({.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }});
+    table.sitDown();
+    FramePacer pacer;
+    std::vector<double> steps;
+    bool playing = false;
+    int drawn = 0;
+    table.runFramesWith([&] {
+      const double start = threadSeconds(), preparing = renderer().preparingSeconds();
+      SDL_PumpEvents();
+      const bool ran = director().step(Director::FRAME_SECONDS);
+      const DrawList* frame = pacer.frameToDraw(ran);
+      const double built = threadSeconds();
+      if (frame) {
+        ++drawn;
+        if (!pacer.changedParts().empty() && renderer().showsParts()) {
+          renderer().drawPartsToWindow(*frame, {{}, SURFACE}, pacer.changedParts(), pacer.steadyBatches());
+        } else {
+          renderer().drawToWindow(*frame, {{}, SURFACE});
+          SDL_GL_SwapWindow(renderer().window());
+        }
+      }
+      // The harness steps every frame; the game's loop rests where nothing runs, and so takes no such step.
+      if (playing && (ran || frame)) steps.push_back((built - start + renderer().preparingSeconds() - preparing) * 1e3);
+    });
+    table.startHand();
+    playing = true;
+    table.player->playHand();
+    playing = false;
+    std::string figures = fmt::format("{}\n", drawn);
+    for (double step : steps) figures += fmt::format("{:.5f}\n", step);
+    return write(REPORT, figures.data(), figures.size()) == static_cast<ssize_t>(figures.size()) ? EXIT_SUCCESS
+                                                                                                 : EXIT_FAILURE;
+  } catch (const support::Failure& failure) {
+    fmt::print(stderr, "bench --child {}: {}\n", task, failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace bench
