@@ -9,7 +9,29 @@
 //   ...:      further values to pass, such as the game's container.
 #pragma once
 
+#include <lua.hpp>
+#include <string>
+
 namespace support {
+
+/// Where the sweep stands, told by its `mark`.
+struct SweepMarks {
+  long last = 0;
+  long total = -1;
+  std::string function, names;
+};
+
+/// The sweep's `mark`, a closure over its `SweepMarks`.
+inline int markSweep(lua_State* lua) {
+  auto* marks = static_cast<SweepMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  marks->last = static_cast<long>(lua_tonumber(lua, 1));
+  if (lua_type(lua, 3) == LUA_TSTRING) marks->function = lua_tostring(lua, 3);
+  if (lua_type(lua, 2) == LUA_TSTRING) {
+    marks->total = marks->last;
+    marks->names = lua_tostring(lua, 2);
+  }
+  return 0;
+}
 
 inline constexpr char SCRIPT_SWEEP[] = R"(
 local mark, from, only = ...

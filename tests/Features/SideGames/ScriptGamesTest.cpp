@@ -456,24 +456,6 @@ TEST_F(ScriptGames, TheScriptsBoundsAreTheSettings) {
   }
 }
 
-/// Where the sweep stands, told by its `mark`.
-struct SweepMarks {
-  long last = 0;
-  long total = -1;
-  std::string function, names;
-};
-
-int markSweep(lua_State* lua) {
-  auto* marks = static_cast<SweepMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
-  marks->last = static_cast<long>(lua_tonumber(lua, 1));
-  if (lua_type(lua, 3) == LUA_TSTRING) marks->function = lua_tostring(lua, 3);
-  if (lua_type(lua, 2) == LUA_TSTRING) {
-    marks->total = marks->last;
-    marks->names = lua_tostring(lua, 2);
-  }
-  return 0;
-}
-
 /// A hostile game, which asks for sounds and pictures that no package has.
 struct HostileScriptGames : ScriptGames {
   void TearDown() override { close(); }
@@ -512,7 +494,7 @@ TEST_F(HostileScriptGames, EveryFunctionOfferedToAGameTakesArgumentsOfEveryKindA
   std::string only = "{";
   for (const char* name : offered) only += fmt::format("['{}'] = true, ", name);
   only += "}";
-  SweepMarks marks;
+  support::SweepMarks marks;
   int launches = 0;
   // A call that stops the scripts leaves the game; the next launch goes on after it.
   while (marks.total < 0 && launches < 50) {
@@ -526,7 +508,7 @@ TEST_F(HostileScriptGames, EveryFunctionOfferedToAGameTakesArgumentsOfEveryKindA
     ASSERT_EQ(luaL_loadbuffer(lua, support::SCRIPT_SWEEP, sizeof support::SCRIPT_SWEEP - 1, "=sweep"), 0);
     lua_setglobal(lua, "sweep");
     lua_pushlightuserdata(lua, &marks);
-    lua_pushcclosure(lua, markSweep, 1);
+    lua_pushcclosure(lua, support::markSweep, 1);
     lua_setglobal(lua, "mark");
     const long from = marks.last + 1;
     LuaHelper::getInstance()->executeLuaScript(

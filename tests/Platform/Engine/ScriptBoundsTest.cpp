@@ -90,27 +90,8 @@ class Bounds : public testing::Test, public support::Screen {
   int acted = 0;
 };
 
-/// Where the sweep stands, told by its `mark`.
-struct SweepMarks {
-  long last = 0;
-  std::string function;
-  long total = -1;
-  std::string names;
-};
-
-int markSweep(lua_State* lua) {
-  auto* marks = static_cast<SweepMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
-  marks->last = static_cast<long>(lua_tonumber(lua, 1));
-  if (lua_type(lua, 3) == LUA_TSTRING) marks->function = lua_tostring(lua, 3);
-  if (lua_type(lua, 2) == LUA_TSTRING) {
-    marks->total = marks->last;
-    marks->names = lua_tostring(lua, 2);
-  }
-  return 0;
-}
-
 TEST_F(Bounds, EveryFunctionAndMethodTakesArgumentsOfEveryKind) {
-  SweepMarks marks;
+  support::SweepMarks marks;
   int states = 0;
   // A call that stops the scripts leaves the state; a fresh one goes on after it.
   while (marks.total < 0 && states < 2000) {
@@ -120,7 +101,7 @@ TEST_F(Bounds, EveryFunctionAndMethodTakesArgumentsOfEveryKind) {
     ASSERT_EQ(luaL_loadbuffer(lua, support::SCRIPT_SWEEP, sizeof support::SCRIPT_SWEEP - 1, "=sweep"), 0);
     lua_setglobal(lua, "sweep");
     lua_pushlightuserdata(lua, &marks);
-    lua_pushcclosure(lua, markSweep, 1);
+    lua_pushcclosure(lua, support::markSweep, 1);
     lua_setglobal(lua, "mark");
     const long from = marks.last + 1;
     state->runText(fmt::format("sweep(mark, {}, nil, container)", from), "sweep");
