@@ -363,6 +363,16 @@ void setGlobalNil(lua_State* lua, const char* name) {
 /// Lua's own `coroutine.resume`, which the state's hands its work to.
 lua_CFunction luaResume = nullptr;
 
+/// Puts `ours` in the place of the field `name` of the table on top of the stack; gives the library's own back.
+lua_CFunction replaceFunction(lua_State* lua, const char* name, lua_CFunction ours) {
+  lua_getfield(lua, -1, name);
+  const lua_CFunction theirs = lua_tocfunction(lua, -1);
+  lua_pop(lua, 1);
+  lua_pushcfunction(lua, ours);
+  lua_setfield(lua, -2, name);
+  return theirs;
+}
+
 }  // namespace
 
 /// Opens the libraries that a game may use, in their reduced form.
@@ -370,24 +380,14 @@ int ScriptState::openLibraries(lua_State* lua) {
   openLibrary(lua, luaopen_base, "");
   // Lua's own coroutines, but the thread that runs is known to the watch, and a stop goes through every resume.
   lua_getglobal(lua, "coroutine");
-  lua_getfield(lua, -1, "resume");
-  luaResume = lua_tocfunction(lua, -1);
-  lua_pop(lua, 1);
-  lua_pushcfunction(lua, resume);
-  lua_setfield(lua, -2, "resume");
-  lua_pushcfunction(lua, wrap);
-  lua_setfield(lua, -2, "wrap");
+  luaResume = replaceFunction(lua, "resume", resume);
+  replaceFunction(lua, "wrap", wrap);
   lua_pop(lua, 1);
   lua_register(lua, "unpack", unpackWhole);
   openLibrary(lua, luaopen_table, LUA_TABLIBNAME);
   lua_getglobal(lua, LUA_TABLIBNAME);
-  lua_getfield(lua, -1, "sort");
-  luaSort = lua_tocfunction(lua, -1);
-  lua_pop(lua, 1);
-  lua_pushcfunction(lua, sortWithClock);
-  lua_setfield(lua, -2, "sort");
-  lua_pushcfunction(lua, insertWithClock);
-  lua_setfield(lua, -2, "insert");
+  luaSort = replaceFunction(lua, "sort", sortWithClock);
+  replaceFunction(lua, "insert", insertWithClock);
   lua_pop(lua, 1);
   openLibrary(lua, luaopen_string, LUA_STRLIBNAME);
   lua_getglobal(lua, LUA_STRLIBNAME);
