@@ -4,6 +4,8 @@
 
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Support/Harness/GameTest.h"
 #include "UI/Messages/PromptText.h"
@@ -52,5 +54,27 @@ TEST_P(MessagesLook, AToastAndTheBannerShownTogetherStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MessagesLook, testing::ValuesIn(support::SCREEN_SIZES));
+
+class BannerPictures : public support::GameTest {};
+
+/// A wider band stretches its pictures' middle column, the one at 599 of 1200: what lies about it is alike, so that
+/// nothing drawn there, such as the members' crown, is smeared across the band.
+TEST_F(BannerPictures, TheMiddleOfEachBandStretchesWithoutSmearingAnything) {
+  launchToHome();
+  constexpr int STRETCHED = 599, AROUND = 40;
+  for (const char* path : {"common/bg_text_tip.png", "common/bg_text_tip_vip.png"}) {
+    SCOPED_TRACE(path);
+    const std::optional<engine::Image> picture = engine::Image::decode(engine::files().read(path).value_or(""));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 1200);
+    int unlike = 0;
+    for (int row = 0; row < picture->height; ++row)
+      for (int x = STRETCHED - AROUND; x <= STRETCHED + AROUND; ++x) {
+        const engine::Color a = picture->at(x, row), b = picture->at(STRETCHED, row);
+        unlike += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+      }
+    EXPECT_EQ(unlike, 0) << "pixels about the stretched column differ from it";
+  }
+}
 
 }  // namespace
