@@ -98,9 +98,15 @@ float ResultTeams::widestFace(BANK_TEAM team) const {
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
   const float size = seat == slotOf(ViewSeat::Right) ? LARGE_NAME_SIZE : NAME_SIZE;
   const MarkRow marks = markRow(seat);
-  const Point at = {nameStart(seat, marks), SEATS[seat].name.y};
-  const float room = nameRoom(seat, at.x, marks);
+  Point at = {nameStart(seat, marks), SEATS[seat].name.y};
+  float room = nameRoom(seat, at.x, marks);
   const float width = Label::measure(name, size);
+  // Where no marks stand before the own team's names, a long one starts further out rather than be cut.
+  if (teamOf(seat) == MY_TEAM && marks.pictures.empty() && width > room) {
+    const float out = std::min(width - room, at.x - BOX_RIM);
+    at.x -= out;
+    room += out;
+  }
   const float scale = std::clamp(room / std::max(width, 1.0f), LEAST_NAME_SCALE, 1.0f);
   const std::string shortName = util::fitWidth(name, room / scale, size);
   names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(at).scale(scale).in(boxOf(seat));
