@@ -86,6 +86,9 @@ TEST_P(NamePlates, ResultsShowEachNameWholeOrCutByTheOneRule) {
   EXPECT_EQ(shownNames().size(), SEAT_COUNT);
   EXPECT_TRUE(shows("柚子同学")) << "a name that fits is never cut";
   EXPECT_TRUE(shows("玩家21391242")) << "a long name takes the room that no marks take before it";
+  const auto own = find("柚子同学"), partner = find("玩家21391242");
+  ASSERT_TRUE(own && partner);
+  EXPECT_NEAR(own->box.x, partner->box.x, 1) << "the own team's names begin at one place";
 
   top<ResultLayer>()->remove();
   models().setRoomType(ROOMTYPE::GreenHand);
