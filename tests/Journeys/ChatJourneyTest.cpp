@@ -226,4 +226,36 @@ TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) 
   EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
 }
 
+// A phrase said as the table changes under it goes as one said at rest does: at the result, as the next hand is
+// dealt, as the player changes table and as he goes to the rooms and comes back.
+TEST_F(ChatJourney, APhraseSaidAsTheTableChangesGoesWithinAFewSeconds) {
+  sitDown(CLASSIC);
+  const auto saysAndIsGone = [&](int phrase, const std::function<void()>& meanwhile, std::string_view when) {
+    gameServer.botChat(0, phrase);
+    gameServer.botChat(2, phrase + 1);
+    meanwhile();
+    wait(6);
+    EXPECT_FALSE(shows(config::getChatText(phrase))) << when;
+    EXPECT_FALSE(shows(config::getChatText(phrase + 1))) << when;
+  };
+  tap("准 备");
+  player->playHand();
+  until("继 续");
+  saysAndIsGone(
+      0, [] {}, "at the result");
+  saysAndIsGone(
+      2, [&] { tap("继 续"); }, "as the next hand is dealt");
+  player->playHand();
+  until("换 桌");
+  saysAndIsGone(
+      4, [&] { tap("换 桌"); }, "as the table changes");
+  until("准 备");
+  saysAndIsGone(
+      6, [&] { back(); }, "on the way to the rooms");
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(1);
+  EXPECT_FALSE(shows(config::getChatText(6))) << "back at a table";
+}
+
 }  // namespace
