@@ -9,6 +9,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -226,36 +227,52 @@ TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) 
   EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
 }
 
-// A phrase said as the table changes under it goes as one said at rest does: at the result, as the next hand is
-// dealt, as the player changes table and as he goes to the rooms and comes back.
+// A phrase said as the table changes under it goes as one said at rest does: through the background, over a cut, at
+// the result, as the next hand is dealt, as the player changes table and as he goes to the rooms.
 TEST_F(ChatJourney, APhraseSaidAsTheTableChangesGoesWithinAFewSeconds) {
-  sitDown(CLASSIC);
-  const auto saysAndIsGone = [&](int phrase, const std::function<void()>& meanwhile, std::string_view when) {
+  int phrase = 0;
+  const auto say = [&] {
+    phrase += 2;
     gameServer.botChat(0, phrase);
     gameServer.botChat(2, phrase + 1);
-    meanwhile();
+  };
+  const auto isGone = [&](std::string_view when) {
     wait(6);
     EXPECT_FALSE(shows(config::getChatText(phrase))) << when;
     EXPECT_FALSE(shows(config::getChatText(phrase + 1))) << when;
   };
+  sitDown(CLASSIC);
   tap("准 备");
-  player->playHand();
+  player->playUntil([&] { return gameServer.hand().tricksPlayed == 2; }, "two tricks");
+  say();
+  engine::director().enterBackground();
+  wait(3);
+  engine::director().enterForeground();
+  isGone("through the background");
+  say();
+  gameServer.cut();
+  until([&] { return gameServer.line().connections() >= 2 && gameServer.isLoggedIn(); }, "the new login");
+  isGone("over a cut and the rejoin");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
   until("继 续");
-  saysAndIsGone(
-      0, [] {}, "at the result");
-  saysAndIsGone(
-      2, [&] { tap("继 续"); }, "as the next hand is dealt");
+  say();
+  isGone("at the result");
+  say();
+  tap("继 续");
+  isGone("as the next hand is dealt");
   player->playHand();
   until("换 桌");
-  saysAndIsGone(
-      4, [&] { tap("换 桌"); }, "as the table changes");
+  say();
+  tap("换 桌");
+  isGone("as the table changes");
   until("准 备");
-  saysAndIsGone(
-      6, [&] { back(); }, "on the way to the rooms");
+  say();
+  back();
+  isGone("on the way to the rooms");
   tapWhenThere(CLASSIC.level);
   until("准 备");
   wait(1);
-  EXPECT_FALSE(shows(config::getChatText(6))) << "back at a table";
+  EXPECT_FALSE(shows(config::getChatText(phrase))) << "back at a table";
 }
 
 }  // namespace
