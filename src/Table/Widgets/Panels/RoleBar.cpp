@@ -126,8 +126,7 @@ void RoleBar::updateIdentity() {
   vipNameplate_->updateNameplateFrame(vip->getMyVIPType(), vip->getMyVIPLevel(), vip->getYearVIPStatus(),
                                       vip->isPrivilegeIdValid(PrivilegeId::Nameplate));
   vipNameplate_->setVisible(!mode_.namesHidden);
-  nickBar_->updateText(
-      util::getMaxLengthString(user.nick, NICK_WIDTH, Label::measure(user.nick, FONT_SIZE), FONT_SIZE));
+  nickBar_->updateText(util::fitName(user.nick, NICK_WIDTH, FONT_SIZE));
   nickBar_->updateColor(mode_.namesHidden ? Color::White : vip->getVIPNickColor());
 }
 
