@@ -9,6 +9,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -224,6 +225,54 @@ TEST_F(ChatJourney, LeavingWithTheContainerOpenAndAnExpressionRunningFreesBoth) 
   EXPECT_TRUE(mediator.isFreed());
   EXPECT_TRUE(container.isFreed());
   EXPECT_EQ(engine::events().listenerCount(), inTheRooms);
+}
+
+// A phrase said as the table changes under it goes as one said at rest does: through the background, over a cut, at
+// the result, as the next hand is dealt, as the player changes table and as he goes to the rooms.
+TEST_F(ChatJourney, APhraseSaidAsTheTableChangesGoesWithinAFewSeconds) {
+  int phrase = 0;
+  const auto say = [&] {
+    phrase += 2;
+    gameServer.botChat(0, phrase);
+    gameServer.botChat(2, phrase + 1);
+  };
+  const auto isGone = [&](std::string_view when) {
+    wait(6);
+    EXPECT_FALSE(shows(config::getChatText(phrase))) << when;
+    EXPECT_FALSE(shows(config::getChatText(phrase + 1))) << when;
+  };
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playUntil([&] { return gameServer.hand().tricksPlayed == 2; }, "two tricks");
+  say();
+  engine::director().enterBackground();
+  wait(3);
+  engine::director().enterForeground();
+  isGone("through the background");
+  say();
+  gameServer.cut();
+  until([&] { return gameServer.line().connections() >= 2 && gameServer.isLoggedIn(); }, "the new login");
+  isGone("over a cut and the rejoin");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  until("继 续");
+  say();
+  isGone("at the result");
+  say();
+  tap("继 续");
+  isGone("as the next hand is dealt");
+  player->playHand();
+  until("换 桌");
+  say();
+  tap("换 桌");
+  isGone("as the table changes");
+  until("准 备");
+  say();
+  back();
+  isGone("on the way to the rooms");
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(1);
+  EXPECT_FALSE(shows(config::getChatText(phrase))) << "back at a table";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The toast and the banner over the home at each screen size: the banner drops to the middle of the screen, and a
-// toast shown with it stands clear of it, whichever came first.
+// The toast and the banner over the home at each screen size: the banner drops to the middle of the screen and runs
+// across it, and a toast shown with it stands clear of it, whichever came first.
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
 #include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Support/Harness/GameTest.h"
 #include "UI/Messages/PromptText.h"
@@ -26,6 +28,11 @@ class MessagesLook : public support::GameTest, public testing::WithParamInterfac
     EXPECT_NEAR(band().center().x, device().width / 2, 1) << order << ": the banner is centred";
     const engine::Rect screen{{0, 0}, {device().width, device().height}};
     EXPECT_TRUE(screen.contains(band().center()) && screen.contains(find(TOAST)->box.center())) << order;
+    // As on the design's screen, where 1200 of its 1280 units leave 40 at each side, the band runs to the margins
+    // of a wider one too, over the shop's tabs and the rooms' menu rather than ending on them.
+    const float margin = (util::WindowUtil::sizeDesign.width - 1200) / 2 * device().scaleFit + 1;
+    EXPECT_LE(band().x, margin) << order << ": the band starts short of the left edge";
+    EXPECT_GE(band().right(), device().width - margin) << order << ": the band stops short of the right edge";
   }
 };
 
@@ -47,5 +54,27 @@ TEST_P(MessagesLook, AToastAndTheBannerShownTogetherStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MessagesLook, testing::ValuesIn(support::SCREEN_SIZES));
+
+class BannerPictures : public support::GameTest {};
+
+/// A wider band stretches its pictures' middle column, the one at 599 of 1200: what lies about it is alike, so that
+/// nothing drawn there, such as the members' crown, is smeared across the band.
+TEST_F(BannerPictures, TheMiddleOfEachBandStretchesWithoutSmearingAnything) {
+  launchToHome();
+  constexpr int STRETCHED = 599, AROUND = 40;
+  for (const char* path : {"common/bg_text_tip.png", "common/bg_text_tip_vip.png"}) {
+    SCOPED_TRACE(path);
+    const std::optional<engine::Image> picture = engine::Image::decode(engine::files().read(path).value_or(""));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 1200);
+    int unlike = 0;
+    for (int row = 0; row < picture->height; ++row)
+      for (int x = STRETCHED - AROUND; x <= STRETCHED + AROUND; ++x) {
+        const engine::Color a = picture->at(x, row), b = picture->at(STRETCHED, row);
+        unlike += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+      }
+    EXPECT_EQ(unlike, 0) << "pixels about the stretched column differ from it";
+  }
+}
 
 }  // namespace

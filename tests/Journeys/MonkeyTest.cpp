@@ -20,7 +20,9 @@ TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
   constexpr std::uint64_t SEED = 3;
   launch({.seed = SEED});
   support::Monkey monkey(*this, SEED);
-  monkey.run(4000);
+  // Logged out, each tap on 点我登录 holds the player behind the waiting overlay for the twelve seconds that the
+  // silent login kit is given, and the monkey meets that button often at the home: the run has the steps for that.
+  monkey.run(8000);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   const auto& tally = monkey.tally();
   const auto table = tally.scenes.find("table");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Features/Novice/Table/GreenHandResultLayer.h"
+#include "Features/Novice/Table/PlayTypePanel.h"
 #include "Features/Rewards/Chests/ChestLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
@@ -440,6 +441,41 @@ TEST_P(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
   tapWhenThere(QUICK_START);
   until("准 备");
   EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
+}
+
+TEST_P(NoviceRooms, ThePlayTypePanelOfTheQuickStartCoversNothingOfTheTableDownOrUp) {
+  enterAs(0);
+  const auto expectClear = [&](std::string_view when) {
+    const GreenHandRoomSelectLayer* panel = top<GreenHandRoomSelectLayer>();
+    ASSERT_NE(panel, nullptr);
+    const auto inPanel = [panel](const engine::Node* node) {
+      for (; node; node = node->parent())
+        if (node == panel) return true;
+      return false;
+    };
+    const std::optional<Sight> ground = find("bg/bg_select_play_type.png");
+    ASSERT_TRUE(ground) << when;
+    const engine::Rect box = ground->box;
+    std::set<std::string> covered;
+    for (const Sight& sight : list()) {
+      const engine::Rect both = box.overlap(sight.box);
+      if (!inPanel(sight.node) && sight.name != "game/bg_game_common.jpg" && both.width > 0 && both.height > 0)
+        covered.insert(sight.name);
+    }
+    EXPECT_THAT(covered, IsEmpty()) << "under the panel " << when;
+  };
+  // Down while the countdown over the start button stands at its full size, and up again on its own.
+  wait(1.5);
+  EXPECT_TRUE(shows(CLASSIC));
+  expectClear("down");
+  wait(5.5);
+  EXPECT_FALSE(shows(CLASSIC));
+  expectClear("up");
+  // The arrow still brings it down where it was.
+  tap(ARROW);
+  wait(1);
+  EXPECT_TRUE(shows(CLASSIC));
+  expectClear("brought down");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NoviceRooms, testing::ValuesIn(SCREEN_SIZES));

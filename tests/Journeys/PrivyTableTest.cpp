@@ -389,6 +389,25 @@ TEST_P(PrivyTable, AnInvitationNamesTheRoomAndTheGameOpenedWithItJoinsThatRoomOn
   EXPECT_EQ(webServer.calls("/privy/jointable").size(), joinsBefore + 1);
 }
 
+// One who looks on says something now and then, not the same phrase over and over while the player waits.
+TEST_P(PrivyTable, TheWatchersPhraseComesOnceWhileThePlayerWaitsAndGoesAfterAFewSeconds) {
+  createRoom();
+  const std::string phrase = config::getChatText(2);
+  int times = 0;
+  float shown = 0, longest = 0;
+  for (float waited = 0; waited < 120; waited += 0.25f) {
+    wait(0.25f);
+    if (!shows(phrase)) {
+      shown = 0;
+      continue;
+    }
+    if (shown == 0) ++times;
+    longest = std::max(longest, shown += 0.25f);
+  }
+  EXPECT_EQ(times, 1) << "the watcher's phrase";
+  EXPECT_LE(longest, 5) << "seconds in sight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PrivyTable, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 

@@ -98,13 +98,32 @@ float ResultTeams::widestFace(BANK_TEAM team) const {
 void ResultTeams::addName(int seat, const std::string& name, Color color) {
   const float size = seat == slotOf(ViewSeat::Right) ? LARGE_NAME_SIZE : NAME_SIZE;
   const MarkRow marks = markRow(seat);
-  const Point at = {nameStart(seat, marks), SEATS[seat].name.y};
-  const float room = nameRoom(seat, at.x, marks);
+  Point at = {nameStart(seat, marks), SEATS[seat].name.y};
+  float room = nameRoom(seat, at.x, marks);
   const float width = Label::measure(name, size);
+  // Where no marks stand before the own team's names, a long one starts further out rather than be cut.
+  if (teamOf(seat) == MY_TEAM && marks.pictures.empty() && width > room) {
+    const float out = std::min(width - room, at.x - BOX_RIM);
+    at.x -= out;
+    room += out;
+  }
   const float scale = std::clamp(room / std::max(width, 1.0f), LEAST_NAME_SCALE, 1.0f);
   const std::string shortName = util::fitWidth(name, room / scale, size);
   names_[seat] = place(label(shortName, size, color)).anchor(Anchor::Left).at(at).scale(scale).in(boxOf(seat));
+  if (teamOf(seat) == MY_TEAM) lineUpOwnNames();
   if (bankerMark_ && seat == outcome_.record().bankerSeat) bankerMark_->setPosition(bankerSpot(seat));
+}
+
+void ResultTeams::lineUpOwnNames() {
+  // The own team's two names begin at one place; where a long one starts further out, the other moves with it.
+  Label* pair[] = {names_[slotOf(ViewSeat::Self)], names_[slotOf(ViewSeat::Partner)]};
+  if (!pair[0] || !pair[1]) return;
+  for (const ViewSeat seat : {ViewSeat::Self, ViewSeat::Partner})
+    if (!markRow(slotOf(seat)).pictures.empty()) return;
+  const float start = std::min(pair[0]->x(), pair[1]->x());
+  for (Label* name : pair) name->setX(start);
+  const int banker = outcome_.record().bankerSeat;
+  if (bankerMark_ && isSeat(banker) && teamOf(banker) == MY_TEAM) bankerMark_->setPosition(bankerSpot(banker));
 }
 
 float ResultTeams::nameStart(int seat, const MarkRow& marks) const {

@@ -51,6 +51,7 @@ class ResultTeams : public engine::Node {
   /// The width that a seat's name may take, from its place to the level, the banker mark or the marks.
   float nameRoom(int seat, float nameX, const MarkRow& marks) const;
   void addMarks(int seat, bool pop);
+  void lineUpOwnNames();
   /// Where the banker mark of a seat stands on the page.
   engine::Point bankerSpot(int seat) const;
 

@@ -1,5 +1,6 @@
 #include "UI/Players/Nickname.h"
 
+#include "Core/Util/CharsetUtil.h"
 #include "Core/View/NodeFactories.h"
 #include "Models/Config/Decorations.h"
 #include "Platform/Engine/Graphics/Assets.h"
@@ -16,7 +17,63 @@ std::string onOneLine(std::string name) {
   return name;
 }
 
+/// The code point of one piece of `CharsetUtil::getUTF8CharVector`; 0 for bytes that are no UTF-8.
+char32_t codePoint(std::string_view piece) {
+  const auto lead = static_cast<unsigned char>(piece.front());
+  if (lead < 0x80) return lead;
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || piece.size() != length) return 0;
+  char32_t point = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) point = point << 6 | (static_cast<unsigned char>(piece[i]) & 0x3F);
+  return point;
+}
+
+/// What leans on the character before it and is never cut from it.
+bool leansBack(char32_t point) {
+  return point == 0x200D                             // the joiner of an emoji sequence
+         || (point >= 0x0300 && point <= 0x036F)     // combining marks
+         || (point >= 0x20D0 && point <= 0x20FF)     // marks over symbols, the keycap's among them
+         || (point >= 0xFE00 && point <= 0xFE0F)     // variation selectors
+         || (point >= 0x1F3FB && point <= 0x1F3FF)   // skin tones
+         || (point >= 0xE0020 && point <= 0xE007F);  // the tags of a flag
+}
+
+/// The text in the characters that a cut keeps whole.
+std::vector<std::string> wholeCharacters(std::string_view text) {
+  std::vector<std::string> characters;
+  bool joined = false;
+  for (std::string& piece : CharsetUtil::getUTF8CharVector(text)) {
+    const char32_t point = codePoint(piece);
+    if (!characters.empty() && (joined || leansBack(point))) {
+      characters.back() += piece;
+    } else {
+      characters.push_back(std::move(piece));
+    }
+    joined = point == 0x200D;
+  }
+  return characters;
+}
+
 }  // namespace
+
+namespace util {
+
+std::string fitName(std::string_view name, float width, float fontSize) {
+  std::string line = onOneLine(std::string(name));
+  if (Label::measure(line, fontSize) <= width) return line;
+  // Characters are taken while what is taken still fits, so the cut reaches one character past the width.
+  std::string kept;
+  for (const std::string& character : wholeCharacters(line)) {
+    if (!kept.empty() && Label::measure(kept, fontSize) > width) break;
+    kept += character;
+  }
+  if (kept == line) return line;
+  // A cut that would be no narrower than the name shows the name.
+  std::string cut = kept + CUT_MARK;
+  return Label::measure(cut, fontSize) < Label::measure(line, fontSize) ? cut : line;
+}
+
+}  // namespace util
 
 Nickname::Nickname(std::string nickname, Type type, int fontSize, Color color, bool outline)
     : Label("", fontSize), type_(type), outline_(outline) {
@@ -32,9 +89,7 @@ void Nickname::updateAll(std::string nickname, Type type, Color color) {
   setColor(type == Type::White ? Color::White : color);
 }
 
-void Nickname::setNameLength(int width) {
-  setText(util::getMaxLengthString(text(), width, Label::width(), static_cast<int>(fontSize())));
-}
+void Nickname::setNameLength(int width) { setText(util::fitName(text(), static_cast<float>(width), fontSize())); }
 
 VIPNameplateNode::VIPNameplateNode()
     : nick_(place(label("", 24)).anchor(Anchor::BottomLeft).in(this)),
@@ -76,8 +131,9 @@ float VIPNameplateNode::getNodeLength() const { return nick_->width() + GAP + fr
 void VIPNameplateNode::setMaxLength(float width) {
   const float available = width - GAP - frameWidth();
   if (nick_->width() <= available) return;
-  const int fontSize = static_cast<int>(nick_->fontSize());
-  const int limit = static_cast<int>(available - Label::measure(util::CUT_MARK, fontSize) - 10);
-  nick_->setText(util::getCertainWidthTexts(nick_->text(), std::max(0, limit), fontSize).front() + util::CUT_MARK);
+  // The cut, which reaches a character past where it is made, is made short of the mark and a margin.
+  constexpr float MARGIN = 10;
+  const float fontSize = nick_->fontSize();
+  nick_->setText(util::fitName(nick_->text(), available - Label::measure(util::CUT_MARK, fontSize) - MARGIN, fontSize));
   lineUp();
 }

@@ -2,9 +2,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Text/Label.h"
+
+namespace util {
+
+/// How every name plate shortens a name, on one line: whole when it fits `width` at the font size; else its first
+/// characters up to the one that reaches past the width, and the cut mark. A name is shown whole where only its last
+/// character reaches past, or where the cut would be no narrower. A character stays whole: a letter with its marks,
+/// an emoji with its joiners and modifiers, and bytes that are no UTF-8 as they came.
+std::string fitName(std::string_view name, float width, float fontSize);
+
+}  // namespace util
 
 /// Anchored at its centre.
 class Nickname : public engine::Label {
@@ -19,7 +30,7 @@ class Nickname : public engine::Label {
   void updateColor(engine::Color color) { updateAll(text(), type_, color); }
   void updateType(Type type) { updateAll(text(), type, color()); }
   void updateAll(std::string nickname, Type type, engine::Color color);
-  /// Shortens the present name to about that width, ending it with "..".
+  /// Shortens the present name to that width (`util::fitName`).
   void setNameLength(int width);
 
  private:
@@ -41,7 +52,7 @@ class VIPNameplateNode : public engine::Node {
   void setIDFont(int fontSize) { identity_->setFontSize(fontSize); }
   engine::Label* getNick() const { return nick_; }
   float getNodeLength() const;
-  /// Shortens the name, ending it with the cut mark, so that it and the nameplate fit. The node keeps its size.
+  /// Shortens the name (`util::fitName`) so that it and the nameplate fit. The node keeps its size.
   void setMaxLength(float width);
 
  private:

@@ -12,6 +12,8 @@
 #include "Models/Store/ShopModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -268,5 +270,52 @@ TEST_F(Shop, ClosingTheShopByAnyWayLeavesNoViewNorListener) {
     wait(1);
   }
 }
+
+/// The membership cards' faces on each screen: the list's edge cuts none of them, and none lies over its neighbour.
+/// The cards stand as the page places them, the first 17 beyond the list's left edge and each the next 25 over it,
+/// so what their picture draws keeps clear of its sides.
+class ShopCardsLook : public support::OnlineTest, public testing::WithParamInterface<engine::Size> {};
+
+/// The columns of the picture's middle row that are drawn, from the first to past the last.
+std::pair<int, int> drawnColumns(const engine::Image& picture) {
+  int first = picture.width, last = 0;
+  for (int x = 0; x < picture.width; ++x) {
+    if (picture.at(x, picture.height / 2).a == 0) continue;
+    first = std::min(first, x);
+    last = x + 1;
+  }
+  return {first, last};
+}
+
+TEST_P(ShopCardsLook, TheCardsStandWholeAndApart) {
+  launchLoggedIn({.size = GetParam()});
+  openShop(SHOP_TYPE::Membership);
+  wait(0.5);
+  const ShopVipNode* page = top<ShopVipNode>();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->cards().size(), 3);
+  const std::optional<engine::Image> picture =
+      engine::Image::decode(engine::files().read("shop/shop_vip_base.png").value_or(""));
+  ASSERT_TRUE(picture);
+  const auto [first, last] = drawnColumns(*picture);
+  const engine::Rect list = page->list()->worldBox();
+  std::vector<engine::Rect> faces;
+  for (const auto& card : page->cards()) {
+    const engine::Rect box = card->worldBox();
+    const float scale = box.width / picture->width;
+    faces.emplace_back(box.x + first * scale, box.y, (last - first) * scale, box.height);
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    SCOPED_TRACE(page->cards()[i]->getItemData().name);
+    EXPECT_GE(faces[i].x, list.x - 0.5f) << "the list's left edge cuts the card";
+    EXPECT_LE(faces[i].right(), list.right() + 0.5f) << "the list's right edge cuts the card";
+    if (i > 0) {
+      EXPECT_LE(faces[i - 1].right(), faces[i].x + 0.5f) << "the card lies over the one before it";
+    }
+  }
+  gallery("shop_membership_cards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopCardsLook, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace

@@ -73,14 +73,18 @@ void LoginController::doKavrelSdkLogin() {
 }
 
 // The kit says nothing of a login that fails: without a word from it in time the player hears that it did not work.
+// He waits behind the overlay, as for every login; the kit's answer leads into the web server's login, whose every
+// end takes the overlay away, so that a server that cannot be reached is told of at once.
 void LoginController::awaitKit() {
   if (underWay_) return;
   unTick(&LoginController::onKitSilent, this);
   tickOnce(&LoginController::onKitSilent, this, KIT_PATIENCE);
+  showWaiting();
 }
 
 void LoginController::onKitSilent() {
   if (models().getRemoteModel()->isOnline()) return;
+  hideWaiting();
   dispatchEvent(NTF_SHOW_FEEDBACK_DIALOG, LoginFeedbackId::LOGINFAILD);
 }
 

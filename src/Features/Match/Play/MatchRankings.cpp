@@ -26,6 +26,7 @@
 #include "Records/Events/ResultEvents.h"
 #include "Records/PropIds.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Players/Nickname.h"
 
 using namespace engine;
 
@@ -63,7 +64,7 @@ RefPtr<Node> playerRow(int rank, const PKMATCHPLAYDATA& player) {
   const Color nameInk = player.viptype > 0
                             ? config::getVIPNickColor(player.viptype, VIPModel::privilegeValid(RED_NAME, player.vipexp))
                             : ROW_INK;
-  place(label(util::fitWidth(player.nick, 150, 28), 28, nameInk)).anchor(Anchor::Left).at(66, middle).in(row);
+  place(label(util::fitName(player.nick, 150, 28), 28, nameInk)).anchor(Anchor::Left).at(66, middle).in(row);
   place(label(fmt::format("{}", player.score), 28, ROW_INK)).at(320, middle).in(row);
   return row;
 }

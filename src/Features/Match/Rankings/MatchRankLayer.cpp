@@ -19,6 +19,7 @@
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/MatchEvents.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Players/Nickname.h"
 
 using namespace engine;
 
@@ -51,8 +52,7 @@ MatchRankItem::MatchRankItem(int rank, const ZZMATCHRANKPERINFO& player, std::st
       player.viptype > 0
           ? config::getVIPNickColor(player.viptype, VIPModel::privilegeValid(RED_NAME_PRIVILEGE, player.exper))
           : ROW_INK;
-  auto nick = label(player.nick, ROW_FONT, nickInk);
-  nick->setText(util::getMaxLengthString(player.nick, NICK_WIDTH, nick->width(), ROW_FONT));
+  auto nick = label(util::fitName(player.nick, NICK_WIDTH, ROW_FONT), ROW_FONT, nickInk);
   place(nick).anchor(Anchor::Bottom).at(278, 13).in(this);
   if (player.userid != 0)
     place(label(fmt::format("{}", player.userid), ROW_FONT, ROW_INK)).anchor(Anchor::Bottom).at(480, 14).in(this);

@@ -14,7 +14,8 @@
 #include "Table/Widgets/Menus/OnlineGameMenu.h"
 
 GreenHandGameLayer::GreenHandGameLayer(const TableMode& mode)
-    : RoomTableLayer(mode), playTypePanel_(create<GreenHandRoomSelectLayer>()) {
+    : RoomTableLayer(mode),
+      playTypePanel_(create<GreenHandRoomSelectLayer>(GreenHandRoomSelectLayer::placeBeside(facePanel_->worldBox()))) {
   roomInfo_->setRoomInfo(currentRoom());
   menuLayer_->add(create<OnlineGameMenu>(mode_));
   add(playTypePanel_);

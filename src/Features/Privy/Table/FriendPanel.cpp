@@ -42,6 +42,8 @@ constexpr float BUTTON_HALF_WIDTH = 42, BUTTON_HALF_HEIGHT = 48;
 constexpr float TAIL_FROM_ORIGIN = 10, TAIL_TIP = 32;
 /// The tip reaches a little into the button; the name's foot stands a little above the bubble's body.
 constexpr float TIP_INTO_BUTTON = 4, NAME_FOOT = 10, NAME_GAP = 6;
+/// The speaker's name, cut short beyond it, keeps clear of the seat at the top of the table.
+constexpr float SPEAKER_WIDTH = 150, SPEAKER_SIZE = 28;
 
 }  // namespace
 
@@ -130,7 +132,12 @@ GameMenuFriend::GameMenuFriend() : inner_(place(group()).z(1).in(this)) {
   bubble_ = place(create<RolePop>(RolePop::Type::Down, ViewSeat::Self)).scale(f).in(this);
   bubble_->setLocation({button.x + TAIL_FROM_ORIGIN * f, buttonBottom + (TIP_INTO_BUTTON - TAIL_TIP) * f});
   nameSpot_ = {button.x - (BUTTON_HALF_WIDTH + NAME_GAP) * f, buttonBottom + NAME_FOOT * f};
-  name_ = place(label("", 28, {255, 216, 0})).anchor(Anchor::BottomRight).scale(f).at(nameSpot_).hidden().in(this);
+  name_ = place(label("", SPEAKER_SIZE, {255, 216, 0}))
+              .anchor(Anchor::BottomRight)
+              .scale(f)
+              .at(nameSpot_)
+              .hidden()
+              .in(this);
   onUpdataFriendInfo();
 }
 
@@ -175,7 +182,7 @@ void GameMenuFriend::onShowChat(const std::string& name, std::string text) {
   if (!isButtonVisible()) return;
   bubble_->popChatInfo(std::move(text));
   name_->stopActions();
-  name_->setText(name.empty() ? "" : name + ":");
+  name_->setText(name.empty() ? "" : util::fitName(name, SPEAKER_WIDTH, SPEAKER_SIZE) + ":");
   const float speed = bubble_->getSpeed();
   place(name_).at(nameSpot_ - Point(0, 12 * device().scaleY)).opacity(0).visible(true);
   name_->run(act::sequence(act::spawn(act::fadeIn(0.2f * speed), act::moveTo(0.2f * speed, nameSpot_)),

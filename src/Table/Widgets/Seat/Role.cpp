@@ -119,7 +119,7 @@ Role::Role(const TableMode& mode, ViewSeat seat) : mode_(mode), seat_(seat) {
 }
 
 void Role::addPlayer() {
-  headBg_ = place(nineSlice("common/bg_head_gray_round.png", {110, 155}, {11, 11, 1, 1}))
+  headBg_ = place(nineSlice("common/bg_head_gray_round.png", {BOX_WIDTH, 155}, {11, 11, 1, 1}))
                 .anchor(Anchor::Top)
                 .at(0, 54)
                 .in(this);

@@ -64,6 +64,9 @@ class Role : public engine::Node, public EventWrapper {
 
   Head* getHead() const { return head_; }
   Nickname* getNickname() const { return nickname_; }
+  /// The width at which a name is cut (`util::fitName`); a cut one reaches a character past it, within the box.
+  static constexpr int NAME_WIDTH = 76;
+  static constexpr float BOX_WIDTH = 110;
   MoneyBar* getMoney() const { return money_; }
   Node* getBanker() const { return banker_; }
   /// The seat's hand, which only replays and offline tables show.

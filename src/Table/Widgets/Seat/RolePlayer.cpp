@@ -30,7 +30,6 @@ namespace {
 
 /// The id under which the local player sits at a table without a server.
 constexpr std::uint64_t LOCAL_PLAYER = 999999;
-constexpr int NAME_WIDTH = 76;
 
 /// In another user's replay nobody can be recognised.
 ZZDISPLAYEDINFO guideOpponent(int face) {

@@ -218,6 +218,8 @@ class GameStandIn {
   PrivyRoom privyRoom_;
   int privyHands_ = 0;
   float sinceWatcherChat_ = 0;
+  /// Since the player came to the table or the last hand there ended.
+  bool watcherHasSpoken_ = false;
   MatchRun match_;
   double matchClock_ = 0;
   std::vector<std::pair<double, std::function<void()>>> later_;

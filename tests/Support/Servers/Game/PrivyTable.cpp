@@ -24,7 +24,7 @@ enum StandUpResult { STAND_NOT_SEATED = 2, STAND_HAND_UNDER_WAY = 3 };
 constexpr int KICK_PRACTICE_END = 12;
 /// The game server's room that holds the private tables.
 constexpr int PRIVY_ROOM_ID = 501;
-/// How often the watcher says something, and what.
+/// The watcher says something a while after the player has come to the table, and again after each hand played.
 constexpr float WATCHER_CHAT_SECONDS = 20;
 constexpr int WATCHER_PHRASE = 2;
 
@@ -69,6 +69,8 @@ void GameStandIn::onPrivyJoin(const Frame& frame) {
         std::make_unique<BotTable>(rulesOf(*room), room->number, options, log_, account_,
                                    [this](MsgId id, const google::protobuf::MessageLite& sent) { send(id, sent); });
     table_->chooseSeats({.watcher = WATCHER});
+    sinceWatcherChat_ = 0;
+    watcherHasSpoken_ = false;
     table_->charmOf = [this](const Person& person) { return charmOf(person); };
     table_->finished = [this](const PlayedHand& hand) { recordPrivyHand(hand); };
   }
@@ -167,6 +169,7 @@ void GameStandIn::onPrivyReady() {
 
 void GameStandIn::recordPrivyHand(const PlayedHand& hand) {
   ++privyHands_;
+  watcherHasSpoken_ = false;
   const int bankTeam = teamOf(hand.banker);
   engine::ValueList users;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -232,10 +235,11 @@ void GameStandIn::endPractice() {
 }
 
 void GameStandIn::watcherChats(float seconds) {
-  if (!table_ || !table_->chosenSeats() || !table_->chosenSeats()->watcher) return;
+  if (!table_ || !table_->chosenSeats() || !table_->chosenSeats()->watcher || watcherHasSpoken_) return;
   sinceWatcherChat_ += seconds;
   if (sinceWatcherChat_ < WATCHER_CHAT_SECONDS) return;
   sinceWatcherChat_ = 0;
+  watcherHasSpoken_ = true;
   chatAs(*table_->chosenSeats()->watcher, WATCHER_PHRASE, false);
 }
 
