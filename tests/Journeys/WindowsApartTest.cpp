@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "Features/Novice/Table/PlayTypePanel.h"
 #include "Features/Rewards/Chests/ChestLayer.h"
 #include "Features/Rewards/Tasks/TaskLayer.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
@@ -74,26 +73,20 @@ class WindowsApart : public OnlineJourney, public testing::WithParamInterface<en
     player.emplace(*this);
   }
 
-  /// A new player takes the quick start to the novice table, of the play type he played last.
+  /// A new player takes the quick start to the novice table, of the play type he played last, watched from the tap.
   void enterTheNoviceTable(PLAYTYPE remembered = PLAYTYPE::Classic) {
     account.change([](Person& person) { person.noviceHands = 0; });
     launch();
     models().getLocalStorageModel()->setRecordPlayType(remembered);
+    watch.scene("the novice table");
     tapWhenThere(QUICK_START);
     until(START);
     player.emplace(*this);
   }
-  /// Taps the start and watches the hand from the moment the play types hanging from the top have gone with the
-  /// start: how they hang until then is the quick start's own question.
+  /// The hand from the tap on the start.
   void startTheNoviceHand(std::string scene) {
-    tap(START);
-    until(
-        [this] {
-          const auto* panel = top<GreenHandRoomSelectLayer>();
-          return !panel || !panel->isShown();
-        },
-        "the play types to go");
     watch.scene(std::move(scene));
+    tap(START);
   }
 
   void expectApart() {
