@@ -50,6 +50,8 @@ class PromptTextSprite : public Node {
 
 /// Half a one-line toast's height, and its distance from a dialog, in design units.
 constexpr float TOAST_HALF_HEIGHT = 31, DIALOG_GAP = 12;
+/// How far above the middle the banner starts its drop, at half its size, in design units.
+constexpr float BANNER_DROP = 100;
 
 /// The dialog drawn last under the node, if any is shown.
 const BoxDialog* topDialog(const Node* node) {
@@ -71,13 +73,16 @@ float clearOf(const Rect& box, float y) {
   return y;
 }
 
-/// Where the banner stands once it has dropped in, while it is shown.
+/// Where the banner drops, from half its size above the middle to its whole size in the middle, while it is shown.
 std::optional<Rect> bannerBox() {
   const PromptTextLayer* banner = PromptTextLayer::getInstance();
   if (!banner->parent() || banner->children().empty()) return {};
   const Size band = banner->children().front()->size();
   const Size size{band.width * fitScale(), band.height * fitScale()};
-  return Rect(device().center.x - size.width / 2, device().center.y - size.height / 2, size.width, size.height);
+  const float dropTop = device().center.y + BANNER_DROP * fitScale() + size.height / 4;
+  const float bottom = device().center.y - size.height / 2;
+  return Rect(device().center.x - size.width / 2, bottom, size.width,
+              std::max(dropTop, device().center.y + size.height / 2) - bottom);
 }
 
 /// A toast on the screen stands clear of the banner and of an open dialog's box.
@@ -129,9 +134,10 @@ void PromptTextLayer::show(Node* parent, std::string text, int seconds, TIP_TYPE
                   ? nineSlice("common/bg_text_tip_vip.png", {width, words->height() + 179}, {599, 42, 1, 1})
                   : nineSlice("common/bg_text_tip.png", {width, words->height() + 110}, {599, 5, 1, 1});
   place(words).centeredIn(band);
-  place(band).scale(0.5).cascading().centeredIn(this, {0, 100});
-  band->run(act::sequence(act::spawn(act::moveBy(0.2, {0, -100}), act::eased(ease::out(10), act::scaleTo(0.2, 1))),
-                          act::delay(seconds), act::fadeOut(0.2), [this] { hide(); }));
+  place(band).scale(0.5).cascading().centeredIn(this, {0, BANNER_DROP});
+  band->run(
+      act::sequence(act::spawn(act::moveBy(0.2, {0, -BANNER_DROP}), act::eased(ease::out(10), act::scaleTo(0.2, 1))),
+                    act::delay(seconds), act::fadeOut(0.2), [this] { hide(); }));
   replaceToast();
 }
 
