@@ -1,5 +1,5 @@
-// The toast and the banner over the home at each screen size: the banner drops to the middle of the screen and runs
-// across it, and a toast shown with it stands clear of it, whichever came first.
+// The toast and the banner over the home at each screen size: the banner drops to the middle of the screen, and a
+// toast shown with it stands clear of it, whichever came first.
 #include <gmock/gmock.h>
 
 #include "Core/AppView.h"
@@ -28,11 +28,8 @@ class MessagesLook : public support::GameTest, public testing::WithParamInterfac
     EXPECT_NEAR(band().center().x, device().width / 2, 1) << order << ": the banner is centred";
     const engine::Rect screen{{0, 0}, {device().width, device().height}};
     EXPECT_TRUE(screen.contains(band().center()) && screen.contains(find(TOAST)->box.center())) << order;
-    // As on the design's screen, where 1200 of its 1280 units leave 40 at each side, the band runs to the margins
-    // of a wider one too, over the shop's tabs and the rooms' menu rather than ending on them.
-    const float margin = (util::WindowUtil::sizeDesign.width - 1200) / 2 * device().scaleFit + 1;
-    EXPECT_LE(band().x, margin) << order << ": the band starts short of the left edge";
-    EXPECT_GE(band().right(), device().width - margin) << order << ": the band stops short of the right edge";
+    // The band is 1200 units wide at the screen's scale, on a wide screen as on the design's.
+    EXPECT_NEAR(band().width, 1200 * device().scaleFit, 1) << order << ": the band's width";
   }
 };
 

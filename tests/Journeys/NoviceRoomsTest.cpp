@@ -3,10 +3,11 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
+#include "Core/View/WindowUtil.h"
 #include "Features/Novice/Table/GreenHandResultLayer.h"
-#include "Features/Novice/Table/PlayTypePanel.h"
 #include "Features/Rewards/Chests/ChestLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
@@ -443,39 +444,38 @@ TEST_P(NoviceRooms, BeansOutsideTheRoomsLimitsLeadToAnOrdinaryRoom) {
   EXPECT_EQ(models().getRoomType(), ROOMTYPE::Online);
 }
 
-TEST_P(NoviceRooms, ThePlayTypePanelOfTheQuickStartCoversNothingOfTheTableDownOrUp) {
+TEST_P(NoviceRooms, ThePlayTypePanelHangsFromTheTopNearTheLeftAndFoldsToItsLowestStripOnItsOwn) {
   enterAs(0);
-  const auto expectClear = [&](std::string_view when) {
-    const GreenHandRoomSelectLayer* panel = top<GreenHandRoomSelectLayer>();
-    ASSERT_NE(panel, nullptr);
-    const auto inPanel = [panel](const engine::Node* node) {
-      for (; node; node = node->parent())
-        if (node == panel) return true;
-      return false;
-    };
+  const util::WindowUtil& screen = device();
+  const float fit = screen.scaleFit;
+  const auto panel = [&](std::string_view when) {
     const std::optional<Sight> ground = find("bg/bg_select_play_type.png");
-    ASSERT_TRUE(ground) << when;
-    const engine::Rect box = ground->box;
-    std::set<std::string> covered;
-    for (const Sight& sight : list()) {
-      const engine::Rect both = box.overlap(sight.box);
-      if (!inPanel(sight.node) && sight.name != "game/bg_game_common.jpg" && both.width > 0 && both.height > 0)
-        covered.insert(sight.name);
-    }
-    EXPECT_THAT(covered, IsEmpty()) << "under the panel " << when;
+    EXPECT_TRUE(ground) << when;
+    return ground ? ground->box : engine::Rect();
   };
-  // Down while the countdown over the start button stands at its full size, and up again on its own.
+  // Down: 299 wide at the table's scale, 15 in from the left edge, hanging from the top edge.
   wait(1.5);
   EXPECT_TRUE(shows(CLASSIC));
-  expectClear("down");
+  engine::Rect down = panel("down");
+  EXPECT_NEAR(down.x, 15 * fit, 1);
+  EXPECT_NEAR(down.width, 299 * fit, 1);
+  EXPECT_NEAR(down.top(), screen.height, 1);
+  EXPECT_NEAR(down.height, std::min(410 * fit, screen.height), 1);
+  // Five seconds on it folds up by itself, the lowest 55 of its 410 left on the screen with the arrow.
   wait(5.5);
   EXPECT_FALSE(shows(CLASSIC));
-  expectClear("up");
-  // The arrow still brings it down where it was.
+  EXPECT_TRUE(shows(ARROW));
+  const engine::Rect up = panel("up");
+  EXPECT_NEAR(up.x, 15 * fit, 1);
+  EXPECT_NEAR(up.height, 55 * fit, 1);
+  EXPECT_NEAR(up.top(), screen.height, 1);
+  // The arrow brings it down where it was.
   tap(ARROW);
   wait(1);
   EXPECT_TRUE(shows(CLASSIC));
-  expectClear("brought down");
+  down = panel("brought down");
+  EXPECT_NEAR(down.x, 15 * fit, 1);
+  EXPECT_NEAR(down.top(), screen.height, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NoviceRooms, testing::ValuesIn(SCREEN_SIZES));

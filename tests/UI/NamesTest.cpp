@@ -65,14 +65,15 @@ TEST_F(NamePlates, ANameIsCutOnlyWhereItDoesNotFitAndThenJustPastItsWidth) {
   EXPECT_EQ(util::fitName("玩家21391242", 76, 19), "玩家2139..");
 }
 
-TEST_F(NamePlates, TheNameNodesShortenByTheRuleAndNeverMarkAWholeName) {
+TEST_F(NamePlates, TheNameNodesShortenByTheRuleAndTheNameplateAlwaysMarksItsCut) {
   for (const std::string name : NAMES) {
     auto* nick = place(create<Nickname>(name, Nickname::Type::White, 24)).in(scene);
     nick->setNameLength(120);
     EXPECT_EQ(nick->text(), util::fitName(name, 120, 24)) << name;
   }
   EXPECT_EQ(util::fitName("两\n行", 100, 24), "两 行");
-  // Past its room by its last character alone, a name beside its nameplate is shown whole, without the mark.
+  // Past its room by its last character alone, a name beside its nameplate is shown whole, and still with the mark:
+  // beside a nameplate a name that does not fit always ends with it.
   constexpr float SIZE = 40;
   auto* plate = place(create<VIPNameplateNode>()).in(scene);
   plate->updateNameplateFrame(2, 3, 1, false);
@@ -81,7 +82,7 @@ TEST_F(NamePlates, TheNameNodesShortenByTheRuleAndNeverMarkAWholeName) {
   const float room = Label::measure("一二三四", SIZE) + Label::measure(util::CUT_MARK, SIZE) + 11;
   ASSERT_LT(room, Label::measure("一二三四五", SIZE));
   plate->setMaxLength(frame + room);
-  EXPECT_EQ(plate->getNick()->text(), "一二三四五");
+  EXPECT_EQ(plate->getNick()->text(), "一二三四五..");
   plate->setMaxLength(frame + room - 2 * SIZE);
   EXPECT_EQ(plate->getNick()->text(), "一二三..");
 }

@@ -1,6 +1,5 @@
 #include "UI/Messages/PromptText.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "Core/Preferences/MusicUtil.h"
@@ -125,14 +124,9 @@ void PromptTextLayer::show(Node* parent, std::string text, int seconds, TIP_TYPE
 
   auto words = label(std::move(text), 36);
   place(words).wrapped(800, Align::Center);
-  // On the design's screen the band runs nearly from edge to edge; on a wider one it keeps those margins, rather
-  // than stopping short in the middle of the screen, over whatever stands at its sides.
-  constexpr float BAND_WIDTH = 1200;
-  const float width =
-      std::max(BAND_WIDTH, BAND_WIDTH + device().width / fitScale() - util::WindowUtil::sizeDesign.width);
   auto band = type == TIP_TYPE::Vip
-                  ? nineSlice("common/bg_text_tip_vip.png", {width, words->height() + 179}, {599, 42, 1, 1})
-                  : nineSlice("common/bg_text_tip.png", {width, words->height() + 110}, {599, 5, 1, 1});
+                  ? nineSlice("common/bg_text_tip_vip.png", {1200, words->height() + 179}, {599, 42, 1, 1})
+                  : nineSlice("common/bg_text_tip.png", {1200, words->height() + 110}, {599, 5, 1, 1});
   place(words).centeredIn(band);
   place(band).scale(0.5).cascading().centeredIn(this, {0, BANNER_DROP});
   band->run(

@@ -1,5 +1,7 @@
 #include "UI/Players/Nickname.h"
 
+#include <algorithm>
+
 #include "Core/Util/CharsetUtil.h"
 #include "Core/View/NodeFactories.h"
 #include "Models/Config/Decorations.h"
@@ -54,6 +56,17 @@ std::vector<std::string> wholeCharacters(std::string_view text) {
   return characters;
 }
 
+/// The line's first characters up to the one that reaches past the width; the whole line where none does.
+std::string firstPiece(const std::string& line, float width, float fontSize) {
+  // Characters are taken while what is taken still fits, so the cut reaches one character past the width.
+  std::string kept;
+  for (const std::string& character : wholeCharacters(line)) {
+    if (!kept.empty() && Label::measure(kept, fontSize) > width) break;
+    kept += character;
+  }
+  return kept;
+}
+
 }  // namespace
 
 namespace util {
@@ -61,12 +74,7 @@ namespace util {
 std::string fitName(std::string_view name, float width, float fontSize) {
   std::string line = onOneLine(std::string(name));
   if (Label::measure(line, fontSize) <= width) return line;
-  // Characters are taken while what is taken still fits, so the cut reaches one character past the width.
-  std::string kept;
-  for (const std::string& character : wholeCharacters(line)) {
-    if (!kept.empty() && Label::measure(kept, fontSize) > width) break;
-    kept += character;
-  }
+  const std::string kept = firstPiece(line, width, fontSize);
   if (kept == line) return line;
   // A cut that would be no narrower than the name shows the name.
   std::string cut = kept + CUT_MARK;
@@ -131,9 +139,12 @@ float VIPNameplateNode::getNodeLength() const { return nick_->width() + GAP + fr
 void VIPNameplateNode::setMaxLength(float width) {
   const float available = width - GAP - frameWidth();
   if (nick_->width() <= available) return;
-  // The cut, which reaches a character past where it is made, is made short of the mark and a margin.
+  // The cut, which reaches a character past where it is made, is made short of the mark and a margin; a name that
+  // does not fit beside its nameplate always ends with the mark, also where only its last character was past.
   constexpr float MARGIN = 10;
   const float fontSize = nick_->fontSize();
-  nick_->setText(util::fitName(nick_->text(), available - Label::measure(util::CUT_MARK, fontSize) - MARGIN, fontSize));
+  const int limit = static_cast<int>(available - Label::measure(util::CUT_MARK, fontSize) - MARGIN);
+  nick_->setText(firstPiece(onOneLine(nick_->text()), static_cast<float>(std::max(0, limit)), fontSize) +
+                 util::CUT_MARK);
   lineUp();
 }

@@ -52,7 +52,8 @@ class VIPNameplateNode : public engine::Node {
   void setIDFont(int fontSize) { identity_->setFontSize(fontSize); }
   engine::Label* getNick() const { return nick_; }
   float getNodeLength() const;
-  /// Shortens the name (`util::fitName`) so that it and the nameplate fit. The node keeps its size.
+  /// Shortens the name, cut as by `util::fitName` short of the mark, so that it and the nameplate fit, and ends it
+  /// with the mark. The node keeps its size.
   void setMaxLength(float width);
 
  private:

@@ -14,8 +14,7 @@
 #include "Table/Widgets/Menus/OnlineGameMenu.h"
 
 GreenHandGameLayer::GreenHandGameLayer(const TableMode& mode)
-    : RoomTableLayer(mode),
-      playTypePanel_(create<GreenHandRoomSelectLayer>(GreenHandRoomSelectLayer::placeBeside(facePanel_->worldBox()))) {
+    : RoomTableLayer(mode), playTypePanel_(create<GreenHandRoomSelectLayer>()) {
   roomInfo_->setRoomInfo(currentRoom());
   menuLayer_->add(create<OnlineGameMenu>(mode_));
   add(playTypePanel_);

@@ -1,12 +1,9 @@
 #include "Features/Novice/Table/PlayTypePanel.h"
 
-#include <algorithm>
-
 #include "Core/Bridge/Analytics.h"
 #include "Core/EventWrapper.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
-#include "Models/Config/GameConfig.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/NoviceEvents.h"
 #include "UI/Buttons/ImageButton.h"
@@ -32,11 +29,6 @@ constexpr PlayTypeButton BUTTONS[] = {
     {"button/btn_oneset_play_type.png", PLAYTYPE::OneSet, -97, "greenhand_oneset"},
 };
 
-/// Half the sizes of the left seat's ready mark and of the countdown over the start button, in design units.
-constexpr float READY_HALF_WIDTH = 48;
-constexpr float COUNTDOWN_HALF_HEIGHT = 40;
-constexpr float GAP = 12;
-
 /// Anything that is neither classic nor frying counts as one deck.
 PLAYTYPE currentPlayType() {
   const PLAYTYPE type = models().getPlayType();
@@ -45,23 +37,11 @@ PLAYTYPE currentPlayType() {
 
 }  // namespace
 
-GreenHandRoomSelectLayer::Place GreenHandRoomSelectLayer::placeBeside(const Rect& scoreBoard) {
-  const util::WindowUtil& screen = device();
-  const game::GameConfig& table = game::GameConfig::get();
-  const float fit = screen.scaleFit;
-  const int left = slotOf(ViewSeat::Left);
-  const float readyMark = table.posRoleSeats[left].x + (table.posReadySeats[left].x + READY_HALF_WIDTH) * fit;
-  const float countdown = table.posLocalStart.y + COUNTDOWN_HALF_HEIGHT * fit;
-  return {.left = std::max(scoreBoard.right(), readyMark) + GAP * fit,
-          .scale = std::min(fit, (screen.height - countdown - GAP * fit) / PANEL.height)};
-}
-
-GreenHandRoomSelectLayer::GreenHandRoomSelectLayer(Place at)
-    : scale_(at.scale),
-      panel_(place(nineSlice("bg/bg_select_play_type.png", PANEL))
+GreenHandRoomSelectLayer::GreenHandRoomSelectLayer()
+    : panel_(place(nineSlice("bg/bg_select_play_type.png", PANEL))
                  .anchor(Anchor::Top)
-                 .at(at.left + PANEL.width / 2 * scale_, device().height)
-                 .scale(scale_)
+                 .at((PANEL.width / 2 + 15) * fitScale(), device().height)
+                 .scale(fitScale())
                  .in(this)) {
   Node* buttons = place(menu()).in(panel_);
   for (const PlayTypeButton& button : BUTTONS) {
@@ -118,6 +98,6 @@ void GreenHandRoomSelectLayer::toBottom() {
 
 void GreenHandRoomSelectLayer::slide(float distance) {
   moving_ = true;
-  panel_->run(act::sequence(act::eased(ease::expoInOut, act::moveBy(SLIDE_SECONDS, {0, distance * scale_})),
+  panel_->run(act::sequence(act::eased(ease::expoInOut, act::moveBy(SLIDE_SECONDS, {0, distance * fitScale()})),
                             act::call([this] { moving_ = false; })));
 }

@@ -1,10 +1,7 @@
 // The panel that hangs from the top of the novice table before the first hand, with the course's three play types.
-// It slides up out of the way after a while, and an arrow brings it down again. It hangs right of the score board
-// and of the left seat's ready mark and ends above the countdown over the start button, drawn smaller where the
-// window is too short for it, so that it covers none of them, down or up.
+// It slides up out of the way after a while, and an arrow brings it down again.
 #pragma once
 
-#include "Platform/Engine/Base/Geometry.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Platform/Engine/Widgets/Menu.h"
 
@@ -13,15 +10,7 @@ class GreenHandRoomSelectLayer : public engine::Node {
   static constexpr float AUTO_UP_SECONDS = 5.0f;
   static constexpr float SLIDE_SECONDS = 0.6f;
 
-  struct Place {
-    /// The panel's left edge, in pixels.
-    float left;
-    float scale;
-  };
-  /// Where the panel hangs at a table whose score board has this box.
-  static Place placeBeside(const engine::Rect& scoreBoard);
-
-  explicit GreenHandRoomSelectLayer(Place at);
+  GreenHandRoomSelectLayer();
 
   bool isCollapsed() const { return collapsed_; }
 
@@ -33,7 +22,6 @@ class GreenHandRoomSelectLayer : public engine::Node {
   void toBottom();
   void slide(float distance);
 
-  const float scale_;
   engine::Node* panel_;
   engine::MenuItem* collapse_ = nullptr;
   engine::MenuItem* expand_ = nullptr;

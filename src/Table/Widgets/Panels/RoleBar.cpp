@@ -98,10 +98,6 @@ void RoleBar::onExit() { removeAllEventListeners(); }
 void RoleBar::start() {
   updateInfo();
   updateMultiple(1);
-  // A bar that is in full sight at the table stays so: faded out and in again as the hand starts, it would look
-  // greyed out for two seconds. One that is hidden, still fading in, or on a table not yet shown comes in from
-  // nothing.
-  if (isRunning() && isVisible() && opacity() == 255) return;
   stopActions();
   EffectUtil::setEnableRecursiveCascading(this, true);
   place(this).visible(true).opacity(0).run(act::after(1, act::fadeIn(1)));
