@@ -28,10 +28,11 @@ namespace support {
 using namespace engine;
 namespace {
 
-enum class Kind { Dialog, Toast, Banner, Strip, Bubble, Menu, Board, Hand };
+enum class Kind { Dialog, Toast, Banner, Strip, Bubble, Menu, Panel, Board, Hand };
 
-constexpr const char* KIND_NAMES[] = {"the dialog", "the toast", "the banner",      "the guessing strip",
-                                      "the bubble", "the menu",  "the score board", "the own hand in turn"};
+constexpr const char* KIND_NAMES[] = {"the dialog",         "the toast",       "the banner",
+                                      "the guessing strip", "the bubble",      "the menu",
+                                      "the play types",     "the score board", "the own hand in turn"};
 
 /// Boxes of letters and pictures reach a little beyond their ink.
 constexpr float SLACK = 2;
@@ -107,7 +108,7 @@ std::optional<Window> windowOf(const Screen& screen, const Node* node) {
     if (!panel) panel = descendantShowing(node, CORNER_COLUMN);
     return panel ? std::optional(window(Kind::Menu, panel)) : std::nullopt;
   }
-  if (dynamic_cast<const GreenHandRoomSelectLayer*>(node)) return window(Kind::Menu, node);
+  if (dynamic_cast<const GreenHandRoomSelectLayer*>(node)) return window(Kind::Panel, node);
   if (dynamic_cast<const GameFacePanel*>(node)) return window(Kind::Board, node);
   if (dynamic_cast<const DeckLayer*>(node))
     return isOwnTurn(screen) ? std::optional(window(Kind::Hand, node)) : std::nullopt;

@@ -8,7 +8,9 @@
 //   a banner   the reward's banner, the task's banner and the horn's bar
 //   a strip    the card guessing's strip, where it stands (not as it fades in or out)
 //   a bubble   a seat's speech bubble
-//   a menu     the table's more menu and corner menu when unfolded, and the novice table's play types
+//   a menu     the table's more menu and corner menu when unfolded
+//   play types the novice table's play types, which hang from the top left over the board's corner where the
+//              table puts them, down and folded: no menu to the board, but a window to all the rest
 //   the board  the score board at the table's top left, which is no window but what no menu may cover
 //   the hand   the own cards in the player's turn (beyond the deal, once its buttons show), which no strip may cover
 //
