@@ -12,6 +12,8 @@ struct Transform {
   Point yAxis{0, 1};
   Point origin;
 
+  bool operator==(const Transform&) const = default;
+
   Point operator()(Point point) const { return xAxis * point.x + yAxis * point.y + origin; }
 
   /// The upright box round the mapped one.

@@ -76,6 +76,12 @@ void addPartOf(std::span<const Vertex, 6> quad, Rect box, std::vector<Vertex>& t
 }  // namespace
 
 void DrawList::hideUnder(Rect box) {
+  if (DrawRecording* recording = this->recording())
+    recording->calls.push_back({.kind = DrawRecording::Kind::Hide, .target = box});
+  hide(box);
+}
+
+void DrawList::hide(Rect box) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
@@ -174,6 +180,9 @@ bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect targe
   const bool opaqueTexture = !texture || (texture->pixelsKnown() && texture->opaque_ && texture->patches_.empty());
   auto opaque = [&](Color color) { return premultiplied(tinted(color, pen.color), pen).a == 255; };
   if (!plainState || !opaqueTexture || pen.additive || !opaque(top) || !opaque(bottom)) return false;
+  // Its upright box holds the surface's corners where the quad does.
+  const Rect box = pen.transform(target);
+  if (box.x > 1 || box.y > 1 || box.right() < surface_.width - 1 || box.top() < surface_.height - 1) return false;
   const std::array<Point, 4> quad{pen.transform(target.origin()), pen.transform(Point(target.right(), target.y)),
                                   pen.transform(Point(target.right(), target.top())),
                                   pen.transform(Point(target.x, target.top()))};
@@ -181,9 +190,12 @@ bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect targe
          holds(quad, {0, surface_.height});
 }
 
-void DrawList::reset(Size surface, float pixelsPerUnit) {
+void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   surface_ = surface;
   pixelsPerUnit_ = pixelsPerUnit;
+  whole_ = whole;
+  generation_ = pages().generation();
+  recordings_.clear();
   state_ = {};
   masked_.reset();
   covered_.reset();
@@ -191,12 +203,39 @@ void DrawList::reset(Size surface, float pixelsPerUnit) {
   hiders_.clear();
   drawnAt_.clear();
   painted_.clear();
+  paintedFrom_ = 0;
   masks_ = maskShown_ = 0;
   vertices_.clear();
   batches_.clear();
 }
 
 void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom) {
+  if (DrawRecording* recording = this->recording())
+    recording->calls.push_back({DrawRecording::Kind::Quad, pen, texture, target, region, top, bottom});
+  quad(pen, texture, target, region, top, bottom);
+}
+
+void DrawList::addHidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region) {
+  if (DrawRecording* recording = this->recording())
+    recording->calls.push_back({DrawRecording::Kind::HidingQuad, pen, texture, target, region});
+  hidingQuad(pen, texture, target, region);
+}
+
+void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region) {
+  const Transform& map = pen.transform;
+  const float across = target.width / region.width, down = target.height / region.height;
+  // Upright and at least at full size, so that its pixels are sampled as they are.
+  const bool sampledWhole =
+      map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
+  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0)
+    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
+      // From the texture's top left to the target's bottom left.
+      hide(map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
+                    texels->width * across, texels->height * down)));
+  quad(pen, texture, target, region, {}, {});
+}
+
+void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom) {
   const Rect onSurface = pen.transform(target);
   if (onSurface.width <= 0 || onSurface.height <= 0 ||
       !onSurface.intersects(state_.scissor.value_or(Rect({}, surface_))))
@@ -218,6 +257,7 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
     vertices_.clear();
     batches_.clear();
     painted_.clear();
+    paintedFrom_ = 0;
     hiders_.clear();
   }
   if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top, small)) return;
@@ -237,19 +277,26 @@ void DrawList::addQuad(const Pen& pen, Texture* texture, Rect target, Rect regio
   if (upright && opaqueTexture && !pen.additive && opaque(top) && opaque(bottom)) {
     const Rect hides = onSurface.overlap(within);
     constexpr float SLACK = 1e-3f;
-    std::erase_if(painted_, [&](const Painted& earlier) {
-      const Rect& seen = earlier.seen;
-      const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK &&
-                          seen.right() <= hides.right() + SLACK && seen.top() <= hides.top() + SLACK;
-      if (!inside || (maskShown_ != 0 && earlier.mask != maskShown_)) return false;
-      std::fill(vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first),
-                vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first + 6), vertices_[earlier.first]);
-      return true;
-    });
+    const auto recent = std::remove_if(
+        painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_), painted_.end(), [&](const Painted& earlier) {
+          const Rect& seen = earlier.seen;
+          const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK &&
+                              seen.right() <= hides.right() + SLACK && seen.top() <= hides.top() + SLACK;
+          if (!inside || (maskShown_ != 0 && earlier.mask != maskShown_)) return false;
+          std::fill(vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first + 6), vertices_[earlier.first]);
+          return true;
+        });
+    painted_.erase(recent, painted_.end());
   }
   const Rect seen = masked_ ? onSurface.overlap(within).overlap(*masked_) : onSurface.overlap(within);
   painted_.push_back({first, seen, maskShown_});
-  if (painted_.size() > RECENT_PAINTED) painted_.erase(painted_.begin());
+  // The oldest goes; what has gone is let go in a block now and then rather than moved up each time.
+  if (painted_.size() - paintedFrom_ > RECENT_PAINTED) ++paintedFrom_;
+  if (paintedFrom_ >= 8 * RECENT_PAINTED) {
+    painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
+    paintedFrom_ = 0;
+  }
 }
 
 bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color, bool small) {
@@ -279,6 +326,14 @@ bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect 
 }
 
 void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners) {
+  if (DrawRecording* recording = this->recording()) {
+    recording->calls.push_back({.kind = DrawRecording::Kind::Triangles,
+                                .pen = pen,
+                                .texture = texture,
+                                .first = static_cast<std::uint32_t>(recording->corners.size()),
+                                .count = static_cast<std::uint32_t>(corners.size())});
+    recording->corners.insert(recording->corners.end(), corners.begin(), corners.end());
+  }
   // Of triangles the scale is not known: a picture with smaller levels is drawn from them.
   paint(pen, texture, corners, texture && texture->drawnSmall_);
 }
@@ -313,8 +368,12 @@ void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> c
   // A page holds opaque pictures and others: the batch tells which it draws.
   batch.translucent |= drawn && drawn->isPage_ && (drawn == texture || !texture->opaque_);
   Point low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+  // Corners mostly share their colour.
+  std::optional<Color> lastCorner;
+  Color color;
   for (const Corner& corner : corners) {
-    Color color = premultiplied(tinted(corner.color, pen.color), pen);
+    if (lastCorner != corner.color) color = premultiplied(tinted(corner.color, pen.color), pen);
+    lastCorner = corner.color;
     batch.translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
     const Point texel = onPage + corner.texel;
@@ -411,15 +470,105 @@ bool DrawList::keepAlike(const DrawList& shown, float shift, int shades) {
 }
 
 void DrawList::clip(Rect box, const std::function<void()>& draw) {
+  if (DrawRecording* recording = this->recording())
+    recording->calls.push_back({.kind = DrawRecording::Kind::Clip, .target = box});
   auto outer = std::exchange(state_.scissor, box.overlap(state_.scissor.value_or(Rect({}, surface_))));
   draw();
   state_.scissor = outer;
+  if (DrawRecording* recording = this->recording()) recording->calls.push_back({.kind = DrawRecording::Kind::End});
 }
 
 void DrawList::cover(Rect box, const std::function<void()>& draw) {
+  if (DrawRecording* recording = this->recording())
+    recording->calls.push_back({.kind = DrawRecording::Kind::Cover, .target = box});
   auto outer = std::exchange(covered_, box);
   draw();
   covered_ = outer;
+  if (DrawRecording* recording = this->recording()) recording->calls.push_back({.kind = DrawRecording::Kind::End});
+}
+
+bool DrawList::canReplay(const DrawRecording& recording, const Pen& pen) const {
+  return !whole_ && recording.pen == pen && recording.pixelsPerUnit == pixelsPerUnit_ &&
+         recording.generation == generation_;
+}
+
+void DrawList::replay(const std::shared_ptr<const DrawRecording>& recording) {
+  if (DrawRecording* into = this->recording()) {
+    into->calls.push_back(
+        {.kind = DrawRecording::Kind::Nested, .first = static_cast<std::uint32_t>(into->nested.size())});
+    into->nested.push_back(recording);
+  }
+  play(*recording);
+}
+
+void DrawList::play(const DrawRecording& recording) {
+  using enum DrawRecording::Kind;
+  // What each clip or cover that is open replaced, to be put back at its end.
+  struct Opened {
+    DrawRecording::Kind kind;
+    std::optional<Rect> outer;
+  };
+  std::vector<Opened> opened;
+  for (const DrawRecording::Call& call : recording.calls) switch (call.kind) {
+      case Quad:
+        quad(call.pen, call.texture, call.target, call.region, call.top, call.bottom);
+        break;
+      case HidingQuad:
+        hidingQuad(call.pen, call.texture, call.target, call.region);
+        break;
+      case Triangles: {
+        const Corner* corners = recording.corners.data() + call.first;
+        paint(call.pen, call.texture, {corners, call.count}, call.texture && call.texture->drawnSmall_);
+        break;
+      }
+      case Hide:
+        hide(call.target);
+        break;
+      case Clip:
+        opened.push_back(
+            {Clip, std::exchange(state_.scissor, call.target.overlap(state_.scissor.value_or(Rect({}, surface_))))});
+        break;
+      case Cover:
+        opened.push_back({Cover, std::exchange(covered_, call.target)});
+        break;
+      case End:
+        (opened.back().kind == Clip ? state_.scissor : covered_) = opened.back().outer;
+        opened.pop_back();
+        break;
+      case Nested:
+        play(*recording.nested[call.first]);
+        break;
+      case Mask: {
+        const DrawRecording &shape = *recording.nested[call.first], &shown = *recording.nested[call.first + 1];
+        masked([&] { play(shape); }, call.region.x, call.count != 0, [&] { play(shown); });
+        break;
+      }
+    }
+}
+
+void DrawList::beginRecording(const DrawRecording* last) {
+  if (whole_) return;
+  recordings_.push_back(std::make_shared<DrawRecording>());
+  // It will mostly hold as much as the last time.
+  if (last) {
+    recordings_.back()->calls.reserve(last->calls.size());
+    recordings_.back()->nested.reserve(last->nested.size());
+  }
+}
+
+std::shared_ptr<const DrawRecording> DrawList::endRecording(const Pen& pen) {
+  if (whole_ || recordings_.empty()) return nullptr;
+  std::shared_ptr<DrawRecording> made = std::move(recordings_.back());
+  recordings_.pop_back();
+  made->pen = pen;
+  made->pixelsPerUnit = pixelsPerUnit_;
+  made->generation = generation_;
+  if (DrawRecording* into = this->recording()) {
+    into->calls.push_back(
+        {.kind = DrawRecording::Kind::Nested, .first = static_cast<std::uint32_t>(into->nested.size())});
+    into->nested.push_back(made);
+  }
+  return made;
 }
 
 void DrawList::markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
@@ -463,7 +612,37 @@ void DrawList::changeStencil(Stencil change, float alphaThreshold, const std::fu
 
 void DrawList::mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
                     const std::function<void()>& draw) {
-  const std::function<void()> drawAll = [this] { addQuad({}, nullptr, Rect({}, surface_), {}); };
+  DrawRecording* into = recording();
+  if (!into) return masked(drawMask, alphaThreshold, inverted, draw);
+  // The mask and what it lets show are each recorded on their own, and drawn in a mask again as they were.
+  auto shape = std::make_shared<DrawRecording>(), shown = std::make_shared<DrawRecording>();
+  bool shaped = false;
+  masked(
+      [&] {
+        // The mask may be drawn more than once, the same each time.
+        if (shaped) return play(*shape);
+        recordings_.push_back(shape);
+        drawMask();
+        recordings_.pop_back();
+        shaped = true;
+      },
+      alphaThreshold, inverted,
+      [&] {
+        recordings_.push_back(shown);
+        draw();
+        recordings_.pop_back();
+      });
+  into->calls.push_back({.kind = DrawRecording::Kind::Mask,
+                         .region = {alphaThreshold, 0, 0, 0},
+                         .first = static_cast<std::uint32_t>(into->nested.size()),
+                         .count = inverted ? 1u : 0u});
+  into->nested.push_back(shape);
+  into->nested.push_back(shown);
+}
+
+void DrawList::masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+                      const std::function<void()>& draw) {
+  const std::function<void()> drawAll = [this] { quad({}, nullptr, Rect({}, surface_), {}, {}, {}); };
   if (state_.stencilDepth == 0) return markedMask(drawMask, alphaThreshold, inverted, draw, drawAll);
   // The pixels that may be drawn on are raised by one for the time of drawing.
   const auto& drawRaised = inverted ? drawAll : drawMask;

@@ -1,6 +1,7 @@
 // A frame as plain data: triangles in batches, which the renderer hands to the graphics card.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +20,8 @@ struct Pen {
   Color inherited;
   Look look = Look::Normal;
   bool additive = false;
+
+  bool operator==(const Pen&) const = default;
 };
 
 inline Color tinted(Color color, Color tint) {
@@ -31,6 +34,10 @@ struct Corner {
   Point texel;
   Color color;
 };
+
+/// What a node and all in it asked of a list, which they ask again as it was while they stay as they were: so a frame
+/// draws anew only the nodes that changed, and the list is the same as if all were drawn.
+struct DrawRecording;
 
 class DrawList {
  public:
@@ -69,12 +76,29 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
-  /// `pixelsPerUnit` is how much the surface is enlarged in the window; texts are made that sharp.
-  void reset(Size surface, float pixelsPerUnit = 1);
+  /// `pixelsPerUnit` is how much the surface is enlarged in the window; texts are made that sharp. `whole` draws every
+  /// node anew and keeps nothing of what they drew, as a check of the list that is built from what they kept.
+  void reset(Size surface, float pixelsPerUnit = 1, bool whole = false);
 
   /// Draws `region` (from the texture's top left) into `target`; no texture is plain colour.
   void addQuad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top = {}, Color bottom = {});
   void addTriangles(const Pen& pen, Texture* texture, std::span<const Corner> corners);
+  /// The same as `addQuad`, after telling the list that what was drawn before under the opaque middle of the picture,
+  /// where it is drawn upright at full size or larger, need not be.
+  void addHidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
+
+  // What nodes drew, asked again.
+
+  /// Whether `recording`, made with `pen`, holds what would be drawn now.
+  bool canReplay(const DrawRecording& recording, const Pen& pen) const;
+  /// Asks again what was recorded, as the nodes asked it.
+  void replay(const std::shared_ptr<const DrawRecording>& recording);
+  /// What is asked from now until `endRecording` is recorded, within what is being recorded already. `last` is what
+  /// was recorded there the last time, if anything.
+  void beginRecording(const DrawRecording* last = nullptr);
+  std::shared_ptr<const DrawRecording> endRecording(const Pen& pen);
+  /// Whether nodes draw anew and keep nothing.
+  bool drawsWhole() const { return whole_; }
 
   /// Draws together what may be: a batch joins an earlier one of the same state when nothing drawn between them
   /// reaches into it. After the last triangle.
@@ -119,6 +143,14 @@ class DrawList {
   /// Adds the triangles, of a quad drawn `small` or not.
   void paint(const Pen& pen, Texture* texture, std::span<const Corner> corners, bool small);
   void changeStencil(Stencil change, float alphaThreshold, const std::function<void()>& draw);
+  void quad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom);
+  void masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
+              const std::function<void()>& draw);
+  void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
+  void hide(Rect box);
+  void play(const DrawRecording& recording);
+  /// The recording that calls go to, if any.
+  DrawRecording* recording() const { return recordings_.empty() ? nullptr : recordings_.back().get(); }
   /// A mask that lies in no other: `drawAll` covers the surface.
   void markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
                   const std::function<void()>& draw, const std::function<void()>& drawAll);
@@ -148,11 +180,41 @@ class DrawList {
     /// The mask that it shows in, or 0.
     int mask;
   };
+  /// From `paintedFrom_` on; what lies before it has gone from the recent ones.
   std::vector<Painted> painted_;
+  std::size_t paintedFrom_ = 0;
   /// How many masks were drawn, and which one is drawing its children.
   int masks_ = 0, maskShown_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  bool whole_ = false;
+  /// Of the pages' glyphs and places, which a recording's glyphs lie in.
+  std::uint64_t generation_ = 0;
+  std::vector<std::shared_ptr<DrawRecording>> recordings_;
+};
+
+struct DrawRecording {
+  enum class Kind : std::uint8_t { Quad, Triangles, HidingQuad, Hide, Clip, Cover, End, Nested, Mask };
+  struct Call {
+    Kind kind;
+    Pen pen;
+    Texture* texture = nullptr;
+    /// A box on the surface for `Hide`, `Clip` and `Cover`.
+    Rect target;
+    /// Of a mask, the alpha threshold first.
+    Rect region;
+    Color top, bottom;
+    /// Of the corners, or of the nested recordings: a mask's two, its shape and what it lets show. A mask that is
+    /// inverted counts 1.
+    std::uint32_t first = 0, count = 0;
+  };
+
+  Pen pen;
+  float pixelsPerUnit = 1;
+  std::uint64_t generation = 0;
+  std::vector<Call> calls;
+  std::vector<Corner> corners;
+  std::vector<std::shared_ptr<const DrawRecording>> nested;
 };
 
 }  // namespace engine

@@ -128,6 +128,7 @@ std::size_t Pages::mostWaitingBytes() const {
 
 void Pages::trim() {
   // A frame drawn before this one may still show what lies in a place let go, so it is taken only from now on.
+  if (!released_.empty()) ++generation_;
   for (const auto& [texture, place] : std::exchange(released_, {}))
     if (auto page = std::ranges::find(pages_, texture, [](const Page& page) { return page.texture.get(); });
         page != pages_.end()) {

@@ -47,6 +47,8 @@ class Pages {
   void trim();
 
   std::size_t count() const { return pages_.size(); }
+  /// Changes whenever places are freed, and so what lay on them may have gone.
+  std::uint64_t generation() const { return generation_; }
   /// Of the pages, the most bytes that wait for the graphics card on one.
   std::size_t mostWaitingBytes() const;
 
@@ -70,6 +72,7 @@ class Pages {
   std::vector<Page> pages_;
   /// Let go since the last frame.
   std::vector<std::pair<const Texture*, Place>> released_;
+  std::uint64_t generation_ = 0;
 };
 
 Pages& pages();

@@ -75,10 +75,10 @@ std::pair<bool, bool> Director::stepActions(float seconds) {
   return {ran, ending};
 }
 
-void Director::buildDrawList(DrawList& list, float pixelsPerUnit) {
+void Director::buildDrawList(DrawList& list, float pixelsPerUnit, bool whole) {
   fonts().trim();
   pages().trim();
-  list.reset(surfaceSize_, pixelsPerUnit);
+  list.reset(surfaceSize_, pixelsPerUnit, whole);
   if (scene_) scene_->draw(list, {});
   list.gather();
 }

@@ -37,7 +37,9 @@ class Director {
   /// a change. Beyond ambience: leaving out endless actions and the timers of what moves for ever, which a resting
   /// player sees only in the frames that the pace shows.
   float secondsUntilDue(bool beyondAmbience = false) const;
-  void buildDrawList(DrawList& list, float pixelsPerUnit = 1);
+  /// Draws anew only the nodes that changed since they were last drawn, unless `whole`, which draws all anew and
+  /// keeps nothing of it: the same list either way.
+  void buildDrawList(DrawList& list, float pixelsPerUnit = 1, bool whole = false);
 
   /// Stops timers and actions, but not drawing or input.
   void pause() { paused_ = true; }

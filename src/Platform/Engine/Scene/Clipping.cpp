@@ -13,6 +13,7 @@ ClipStencil::ClipStencil(Node* stencil) { setStencil(stencil); }
 void ClipStencil::setStencil(Node* stencil) {
   onExit();
   stencil_ = stencil;
+  changed();
   if (isRunning()) onEnter();
 }
 

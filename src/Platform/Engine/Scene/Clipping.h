@@ -13,7 +13,7 @@ class ClipRect : public Node {
   explicit ClipRect(Size size = {}) : Node(size) {}
   explicit ClipRect(Rect region) : region_(region) {}
 
-  void setRegion(Rect region) { region_ = region; }
+  void setRegion(Rect region) { changeTo(region_, std::optional(region)); }
   /// In its own space.
   Rect region() const { return region_.value_or(Rect({}, size())); }
 
@@ -32,9 +32,9 @@ class ClipStencil : public Node {
   Node* stencil() const { return stencil_; }
   void setStencil(Node* stencil);
   /// Shows the children everywhere else.
-  void setInverted(bool inverted) { inverted_ = inverted; }
+  void setInverted(bool inverted) { changeTo(inverted_, inverted); }
   /// Pixels of the stencil count when their alpha (0 to 1) is above this. At 1, the default, all do.
-  void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+  void setAlphaThreshold(float threshold) { changeTo(alphaThreshold_, threshold); }
 
  protected:
   void onEnter() override;

@@ -9,6 +9,7 @@ namespace engine {
 
 void DrawNode::fillPolygon(const std::vector<Point>& corners, Color color) {
   if (corners.size() < 3) return;
+  changed();
   Point center = std::accumulate(corners.begin(), corners.end(), Point()) / static_cast<float>(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i)
     for (Point point : {center, corners[i], corners[(i + 1) % corners.size()]}) triangles_.emplace_back(point, color);

@@ -12,7 +12,10 @@ class DrawNode : public Node {
   void fillRect(Rect box, Color color);
   void fillCircle(Point center, float radius, Color color);
   void drawLine(Point from, Point to, float thickness, Color color);
-  void clear() { triangles_.clear(); }
+  void clear() {
+    triangles_.clear();
+    changed();
+  }
 
  protected:
   void paint(DrawList& list, const Pen& pen) override;

@@ -41,6 +41,7 @@ void Node::add(Node* child, int z) {
   child->parent_ = this;
   children_.push_back(held);
   child->setZ(z);
+  changed();
   if (running_) child->enter();
 }
 
@@ -55,7 +56,10 @@ void Node::detach() {
   RefPtr<Node> held = this;
   exit();
   // An exit handler may already have removed this node.
-  if (Node* former = std::exchange(parent_, nullptr)) std::erase(former->children_, held);
+  if (Node* former = std::exchange(parent_, nullptr)) {
+    std::erase(former->children_, held);
+    former->changed();
+  }
 }
 
 void Node::removeChildren() {
@@ -77,6 +81,8 @@ Node* Node::childWithTag(int tag) const {
 void Node::setZ(int z) {
   z_ = z;
   if (!parent_) return;
+  // Even at the same z it goes after its siblings of that z.
+  parent_->changed();
   arrival_ = ++parent_->arrivals_;
   parent_->childrenSorted_ = false;
 }
@@ -102,7 +108,9 @@ void Node::stopEverything() {
 }
 
 void Node::setSize(Size size) {
-  if (std::exchange(size_, size) != size) onResize();
+  if (std::exchange(size_, size) == size) return;
+  changed();
+  onResize();
 }
 
 Transform Node::toParent() const {
@@ -118,7 +126,7 @@ Transform Node::toParent() const {
 
 Transform Node::worldTransform() const { return parent_ ? parent_->worldTransform() * toParent() : toParent(); }
 
-void Node::setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) { changeTo(color_.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255))); }
 
 void Node::run(const Action& action, int tag) {
   actions_.push_back(std::make_shared<RunningAction>(action, tag));
@@ -174,10 +182,18 @@ TouchListener* Node::listenToTouches(TouchListener listener) {
 
 void Node::draw(DrawList& list, const Pen& parentPen) {
   if (!visible_) return;
-  paintTree(list, {.transform = parentPen.transform * toParent(),
-                   .color = tinted(color_, parentPen.color),
-                   .inherited = parentPen.color,
-                   .look = look_ == Look::Normal ? parentPen.look : look_});
+  const Pen pen{.transform = parentPen.transform * toParent(),
+                .color = tinted(color_, parentPen.color),
+                .inherited = parentPen.color,
+                .look = look_ == Look::Normal ? parentPen.look : look_};
+  if (list.drawsWhole()) return paintTree(list, pen);
+  // Nothing in it changed since it was last drawn with this pen: the list is asked what it was asked then.
+  if (drawn_ && !drawingChanged_ && !drawnWithSiblings_ && list.canReplay(*drawn_, pen)) return list.replay(drawn_);
+  // What changes while it is drawn is drawn again in the next list.
+  drawingChanged_ = false;
+  list.beginRecording(drawn_.get());
+  paintTree(list, pen);
+  drawn_ = list.endRecording(pen);
 }
 
 Pen Node::penForChildren(const Pen& pen) const {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Action;
 class DrawList;
+struct DrawRecording;
 struct Pen;
 
 /// In pixels of the surface.
@@ -80,15 +81,15 @@ class Node : public Object {
   Point position() const { return position_; }
   float x() const { return position_.x; }
   float y() const { return position_.y; }
-  void setPosition(Point position) { position_ = position; }
-  void setPosition(float x, float y) { position_ = {x, y}; }
-  void setX(float x) { position_.x = x; }
-  void setY(float y) { position_.y = y; }
+  void setPosition(Point position) { changeTo(position_, position); }
+  void setPosition(float x, float y) { changeTo(position_, {x, y}); }
+  void setX(float x) { changeTo(position_.x, x); }
+  void setY(float y) { changeTo(position_.y, y); }
   Point anchor() const { return anchor_; }
-  void setAnchor(Point anchor) { anchor_ = anchor; }
+  void setAnchor(Point anchor) { changeTo(anchor_, anchor); }
   /// When false (layers and menus), the position is the bottom-left corner and the anchor only
   /// serves for scaling and turning.
-  void setPlacedByAnchor(bool byAnchor) { placedByAnchor_ = byAnchor; }
+  void setPlacedByAnchor(bool byAnchor) { changeTo(placedByAnchor_, byAnchor); }
   /// Without the scale.
   Size size() const { return size_; }
   float width() const { return size_.width; }
@@ -97,15 +98,15 @@ class Node : public Object {
   void setSize(float width, float height) { setSize({width, height}); }
   float scaleX() const { return scale_.x; }
   float scaleY() const { return scale_.y; }
-  void setScale(float scale) { scale_ = {scale, scale}; }
-  void setScale(float scaleX, float scaleY) { scale_ = {scaleX, scaleY}; }
-  void setScaleX(float scale) { scale_.x = scale; }
-  void setScaleY(float scale) { scale_.y = scale; }
+  void setScale(float scale) { changeTo(scale_, {scale, scale}); }
+  void setScale(float scaleX, float scaleY) { changeTo(scale_, {scaleX, scaleY}); }
+  void setScaleX(float scale) { changeTo(scale_.x, scale); }
+  void setScaleY(float scale) { changeTo(scale_.y, scale); }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees) { changeTo(rotation_, degrees); }
   /// Degrees that upright lines lean to the right.
-  void setSkew(float degrees) { skew_ = degrees; }
+  void setSkew(float degrees) { changeTo(skew_, degrees); }
 
   /// The bounding box in the parent's space, scale included.
   Rect box() const { return toParent()(Rect({}, size_)); }
@@ -122,19 +123,22 @@ class Node : public Object {
   bool isVisible() const { return visible_; }
   /// Visible, and so are all its ancestors.
   bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) { changeTo(visible_, visible); }
   Color color() const { return color_.withAlpha(255); }
   /// Tints; the colour's alpha is ignored.
-  void setColor(Color color) { color_ = color.withAlpha(color_.a); }
+  void setColor(Color color) { changeTo(color_, color.withAlpha(color_.a)); }
   int opacity() const { return color_.a; }
   void setOpacity(int opacity);
   /// Hands the colour, or the opacity, down to the direct children.
-  void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
+  void setCascadesColor(bool cascades) { changeTo(cascadesColor_, cascades); }
   bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
-  void setCascades(bool cascades) { cascadesColor_ = cascadesOpacity_ = cascades; }
+  void setCascadesOpacity(bool cascades) { changeTo(cascadesOpacity_, cascades); }
+  void setCascades(bool cascades) {
+    changeTo(cascadesColor_, cascades);
+    changeTo(cascadesOpacity_, cascades);
+  }
   Look look() const { return look_; }
-  void setLook(Look look) { look_ = look; }
+  void setLook(Look look) { changeTo(look_, look); }
 
   // Actions and timers wait until the node is in the scene, and run while it is hidden.
 
@@ -188,6 +192,19 @@ class Node : public Object {
   virtual void paintTree(DrawList& list, const Pen& pen);
   /// The pen that a child of this node starts from.
   Pen penForChildren(const Pen& pen) const;
+  /// What this node draws changed: it, and all that hold it, are drawn anew in the next list. The setters here tell
+  /// it; a node of another kind tells it whenever anything that its `paint` reads changes.
+  void changed() {
+    for (Node* node = this; node; node = node->parent_) node->drawingChanged_ = true;
+  }
+  template <class T>
+  void changeTo(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed();
+  }
+  /// What it draws depends on its siblings too, and so it is drawn anew whenever its parent is.
+  void setDrawnWithSiblings() { drawnWithSiblings_ = true; }
 
  private:
   friend class ClipStencil;
@@ -228,6 +245,11 @@ class Node : public Object {
   bool knownToDirector_ = false;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::function<bool()> backHandler_;
+
+  /// What it and all in it last drew, and whether any of it changed since.
+  std::shared_ptr<const DrawRecording> drawn_;
+  bool drawingChanged_ = true;
+  bool drawnWithSiblings_ = false;
 };
 
 /// A node as large as the surface, placed by its bottom-left corner and scaled about its centre.

@@ -30,6 +30,7 @@ Particles::Particles(std::string_view path)
 void Particles::onEnter() { schedule(&Particles::advance); }
 
 void Particles::restart() {
+  if (!particles_.empty()) changed();
   particles_.clear();
   time_ = owed_ = 0;
   emitting_ = true;
@@ -50,6 +51,7 @@ void Particles::advance(float seconds) {
   // it is shown again.
   const int pieces = std::clamp(static_cast<int>(std::ceil(seconds / Director::FRAME_SECONDS - 0.01f)), 1, MOST_PIECES);
   for (int piece = 0; piece < pieces; ++piece) move(seconds / static_cast<float>(pieces));
+  if (hadParticles || !particles_.empty()) changed();
   if (removesWhenDone_ && !emitting_ && particles_.empty()) return remove();
   if (!isShown() || (!hadParticles && particles_.empty())) scheduler().firedQuietly();
   // A source that never ends is ambience.

@@ -7,12 +7,14 @@
 namespace engine {
 
 void ProgressTimer::setBar(Point origin, Point growth) {
+  changed();
   radial_ = false;
   origin_ = origin;
   growth_ = growth;
 }
 
 void ProgressTimer::setRadial(bool clockwise) {
+  changed();
   radial_ = true;
   clockwise_ = clockwise;
 }

@@ -16,7 +16,7 @@ class ProgressTimer : public Sprite {
   void setRadial(bool clockwise = true);
 
   float percent() const { return percent_; }
-  void setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }
+  void setPercent(float percent) { changeTo(percent_, percent > 0 ? std::min(percent, 100.f) : 0); }
 
  protected:
   void paint(DrawList& list, const Pen& pen) override;

@@ -8,23 +8,6 @@
 namespace engine {
 namespace {
 
-/// Draws `region` of the texture into `target`, after telling the list that what was drawn before under its opaque
-/// middle need not be.
-void drawHiding(DrawList& list, const Pen& own, Texture* texture, Rect target, Rect region) {
-  const Transform& map = own.transform;
-  const float across = target.width / region.width, down = target.height / region.height;
-  // Upright and at least at full size, so that its pixels are sampled as they are.
-  const bool sampledWhole =
-      map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
-  if (own.color.a == 255 && !own.additive && sampledWhole && region.width > 0 && region.height > 0)
-    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
-      // From the texture's top left to the target's bottom left.
-      list.hideUnder(
-          map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
-                   texels->width * across, texels->height * down)));
-  list.addQuad(own, texture, target, region);
-}
-
 struct Slice {
   float from;
   float length;
@@ -56,6 +39,7 @@ Sprite::Sprite(Picture picture) : Sprite() { setPicture(std::move(picture)); }
 
 void Sprite::setPicture(Picture picture) {
   picture_ = std::move(picture);
+  changed();
   setSize(picture_.size());
 }
 
@@ -73,7 +57,7 @@ Pen Sprite::ownPen(Pen pen, Size size) const {
 void Sprite::paint(DrawList& list, const Pen& pen) {
   if (!picture_) return;
   const Pen own = ownPen(pen, picture_.size());
-  drawHiding(list, own, picture_.texture.get(), {{}, picture_.size()}, picture_.region);
+  list.addHidingQuad(own, picture_.texture.get(), {{}, picture_.size()}, picture_.region);
 }
 
 NineSlice::NineSlice(std::string_view picture, Rect insets) : Sprite(picture), insets_(insets) {}
@@ -87,9 +71,9 @@ void NineSlice::paint(DrawList& list, const Pen& pen) {
   const auto columns = slices(width(), source.width, insets.x, insets.width);
   for (const Slice& row : slices(height(), source.height, insets.y, insets.height))
     for (const Slice& column : columns)
-      drawHiding(list, own, picture().texture.get(),
-                 {column.from, height() - row.from - row.length, column.length, row.length},
-                 {source.x + column.sourceFrom, source.y + row.sourceFrom, column.sourceLength, row.sourceLength});
+      list.addHidingQuad(
+          own, picture().texture.get(), {column.from, height() - row.from - row.length, column.length, row.length},
+          {source.x + column.sourceFrom, source.y + row.sourceFrom, column.sourceLength, row.sourceLength});
 }
 
 DigitStrip::DigitStrip(std::string text, std::string_view picture, Size cell, char firstCharacter)
@@ -99,6 +83,7 @@ DigitStrip::DigitStrip(std::string text, std::string_view picture, Size cell, ch
 
 void DigitStrip::setText(std::string text) {
   text_ = std::move(text);
+  changed();
   setSize(cell_.width * static_cast<float>(text_.size()), cell_.height);
 }
 

@@ -24,10 +24,10 @@ class Sprite : public Node {
   void setPicture(std::string_view picture);
   /// Shows only a part of the picture's texture, given from its top left, and takes that size.
   void setRegion(Rect region);
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) { changeTo(flippedX_, flipped); }
+  void setFlippedY(bool flipped) { changeTo(flippedY_, flipped); }
   /// Adds its light to what lies below.
-  void setAdditive(bool additive) { additive_ = additive; }
+  void setAdditive(bool additive) { changeTo(additive_, additive); }
 
   std::string shownPicture() const override { return picture_.name; }
 
@@ -50,7 +50,7 @@ class NineSlice : public Sprite {
   /// `insets` is the part that stretches, from the picture's top left. All zero is the middle third.
   explicit NineSlice(std::string_view picture, Rect insets = {});
 
-  void setInsets(Rect insets) { insets_ = insets; }
+  void setInsets(Rect insets) { changeTo(insets_, insets); }
 
  protected:
   void paint(DrawList& list, const Pen& pen) override;

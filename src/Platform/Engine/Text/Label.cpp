@@ -115,6 +115,8 @@ Label::Line Label::takeLine(std::u32string_view& rest) const {
 }
 
 void Label::layOut() {
+  changed();
+  for (Found& found : found_) found.glyphs.clear();
   const std::u32string characters = decodeUtf8(text_);
   std::vector<Line> lines;
   float widest = 0;
@@ -143,15 +145,23 @@ void Label::layOut() {
 }
 
 // Glyphs are made for the size that they have on screen, but not anew in each frame of a zoom.
-float Label::rasterScale(float shownScale) {
-  const bool steady = std::exchange(lastShownScale_, shownScale) == shownScale;
-  if (steady || rasterScale_ == 0) rasterScale_ = !steady && shownScale < 0.3f ? 1 : shownScale;
-  return std::clamp(std::round(fontSize_ * rasterScale_ * 4) / 4, 4.f, LARGEST_GLYPH) / fontSize_;
+float Label::rasterScale(float shownScale, bool keeps) {
+  const bool steady = lastShownScale_ == shownScale;
+  float raster = rasterScale_;
+  if (steady || raster == 0) raster = !steady && shownScale < 0.3f ? 1 : shownScale;
+  if (keeps && steady) raster = rasterScale_;
+  if (!keeps) {
+    lastShownScale_ = shownScale;
+    // Once the size holds still the glyphs are made at it, in the next list.
+    if (!steady) changed();
+    rasterScale_ = raster;
+  }
+  return std::clamp(std::round(fontSize_ * raster * 4) / 4, 4.f, LARGEST_GLYPH) / fontSize_;
 }
 
 void Label::paint(DrawList& list, const Pen& pen) {
   if (placed_.empty() || !(fontSize_ > 0)) return;
-  const float scale = rasterScale(pen.transform.largestScale() * list.pixelsPerUnit());
+  const float scale = rasterScale(pen.transform.largestScale() * list.pixelsPerUnit(), list.drawsWhole());
   if (outlineWidth_ > 0) {
     // A plain label's colour is that of its letters alone.
     Pen outlinePen = pen;
@@ -161,7 +171,7 @@ void Label::paint(DrawList& list, const Pen& pen) {
   paintGlyphs(list, pen, scale, 0, fillTop_, fillBottom_);
 }
 
-void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom) const {
+void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom) {
   // Upright text at its own size is put on whole pixels, where it is sharpest.
   const float pixels = list.pixelsPerUnit();
   const Transform& map = pen.transform;
@@ -170,8 +180,19 @@ void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outli
   Pen glyphPen = pen;
   glyphPen.transform =
       snaps ? Transform{{1 / pixels, 0}, {0, 1 / pixels}} : Transform{map.xAxis / scale, map.yAxis / scale};
-  for (const auto& [character, baseline] : placed_) {
-    const Fonts::Glyph& glyph = fonts().glyph(typeface_, character, fontSize_ * scale, outline);
+  // The glyphs are looked up once for each size, and again only once the pages have let some go.
+  Found& found = found_[outline > 0 ? 1 : 0];
+  const std::uint64_t generation = pages().generation();
+  if (found.pixels != fontSize_ * scale || found.outline != outline || found.generation != generation ||
+      found.glyphs.size() != placed_.size()) {
+    found.glyphs.clear();
+    for (const Placed& placed : placed_)
+      found.glyphs.push_back(fonts().glyph(typeface_, placed.character, fontSize_ * scale, outline));
+    found = {fontSize_ * scale, outline, generation, std::move(found.glyphs)};
+  }
+  for (std::size_t index = 0; index < placed_.size(); ++index) {
+    const Point baseline = placed_[index].baseline;
+    const Fonts::Glyph& glyph = found.glyphs[index];
     if (!glyph.page) continue;
     Point origin = map(baseline);
     glyphPen.transform.origin =

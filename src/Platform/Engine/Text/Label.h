@@ -1,9 +1,11 @@
 // A text on screen, in the plain font or in a text style of the package.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "Platform/Engine/Scene/Node.h"
+#include "Platform/Engine/Text/Fonts.h"
 
 namespace engine {
 
@@ -57,8 +59,9 @@ class Label : public Node {
   void layOut();
   float advance(char32_t character) const;
   Line takeLine(std::u32string_view& rest) const;
-  float rasterScale(float shownScale);
-  void paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom) const;
+  /// The scale that glyphs are made at. `keeps`: as the last list had it, touching nothing, for a list built whole.
+  float rasterScale(float shownScale, bool keeps);
+  void paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom);
 
   std::string text_;
   float fontSize_ = 24;
@@ -75,6 +78,15 @@ class Label : public Node {
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
 
   std::vector<Placed> placed_;
+  /// The glyphs of the placed characters, of the letters and of their outline, for the size and the pages' generation
+  /// that they were found for.
+  struct Found {
+    float pixels = 0;
+    float outline = 0;
+    std::uint64_t generation = 0;
+    std::vector<Fonts::Glyph> glyphs;
+  };
+  std::array<Found, 2> found_;
   int lineCount_ = 0;
   float rasterScale_ = 0;
   float lastShownScale_ = 0;

@@ -64,6 +64,8 @@ CardTouch locationIn(const Node* parent, const Touch& touch) {
 
 Card::Card(int seq, SIZETYPE sizeType, bool touchable, CARD_CONTAINER_TYPE containerType)
     : seq_(seq), sizeType_(sizeType), touchable_(touchable) {
+  // What the next card covers of it is found as it is drawn.
+  setDrawnWithSiblings();
   initView(containerType);
   if (sizeType != SIZETYPE::Large) return;
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },

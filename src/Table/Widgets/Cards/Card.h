@@ -35,7 +35,10 @@ class Card : public engine::Node {
   void setIsMustplayCard(bool mustPlay) { mustPlay_ = mustPlay; }
   /// The card next to the right in its row, drawn over this one: while the two lie level, what its paper hides of
   /// this one is not drawn.
-  void setNext(Card* next) { next_ = next; }
+  void setNext(Card* next) {
+    next_ = next;
+    changed();
+  }
 
   // Marks.
 
