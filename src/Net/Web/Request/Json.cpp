@@ -10,12 +10,17 @@ std::optional<engine::Value> parseReply(std::string_view body) {
   return root;
 }
 
-std::string JsonObject::text(Key key) const {
-  const engine::Value& member = (*value_)[key];
-  return member.isString() ? member.asString() : "";
-}
-
 namespace {
+
+/// A text as read off the wire: within wire::LONGEST_TEXT bytes, not ending in part of a character.
+std::string textOf(const engine::Value& member) {
+  if (!member.isString()) return "";
+  const std::string& text = member.asString();
+  if (text.size() <= wire::LONGEST_TEXT) return text;
+  std::size_t end = wire::LONGEST_TEXT;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
 
 std::optional<std::int64_t> integerOf(const engine::Value& member) {
   if (!member.isInteger()) return std::nullopt;
@@ -29,6 +34,8 @@ std::int64_t within(std::optional<std::int64_t> number, std::int64_t least, std:
 constexpr std::int64_t INT_LEAST = std::numeric_limits<int>::min(), INT_MOST = std::numeric_limits<int>::max();
 
 }  // namespace
+
+std::string JsonObject::text(Key key) const { return textOf((*value_)[key]); }
 
 int JsonObject::code(Key key, int fallback) const {
   return static_cast<int>(within(integerOf((*value_)[key]), INT_LEAST, INT_MOST, fallback));
@@ -79,7 +86,10 @@ bool JsonObject::isTrue(Key key, bool fallback) const {
   return member.isBool() && member.asBool();
 }
 
-std::vector<JsonObject> JsonObject::elements() const { return {value_->asList().begin(), value_->asList().end()}; }
+std::vector<JsonObject> JsonObject::elements() const {
+  const engine::ValueList& all = value_->asList();
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), wire::MOST_ENTRIES))};
+}
 
 std::vector<int> JsonObject::ints() const {
   return list(
@@ -87,5 +97,5 @@ std::vector<int> JsonObject::ints() const {
 }
 
 std::vector<std::string> JsonObject::texts() const {
-  return list([](JsonObject element) { return element.value().isString() ? element.value().asString() : ""; });
+  return list([](JsonObject element) { return textOf(element.value()); });
 }

@@ -28,6 +28,7 @@ class JsonObject {
   JsonObject operator[](Key key) const { return (*value_)[key]; }
   bool has(Key key) const { return value_->has(key); }
 
+  /// At most wire::LONGEST_TEXT bytes, cut at a whole character.
   std::string text(Key key) const;
 
   // Every number is read as what it means, within the range that fits that: past it, it reads as the nearest end,
@@ -65,7 +66,8 @@ class JsonObject {
   /// Absent, the fallback; present, whether it is JSON true.
   bool isTrue(Key key, bool fallback = false) const;
 
-  // Of an array; empty for anything else. An element of the wrong kind reads as a default.
+  // Of an array, its first wire::MOST_ENTRIES elements; empty for anything else. An element of the wrong kind reads
+  // as a default. Every list and map below is read through it.
   std::vector<JsonObject> elements() const;
   /// Each as `code` reads it.
   std::vector<int> ints() const;
