@@ -61,7 +61,7 @@ TEST_F(SwollenReplies, LeaveTheGameHoldingLittleMoreRoundAfterRoundAndATapStillA
     most = std::max(most, heapInUse());
   }
   const std::size_t grown = most > ground ? most - ground : 0;
-  EXPECT_LT(grown, 48 * MB) << "the game held " << grown / MB << " MB more after swollen replies";
+  EXPECT_LT(grown, 32 * MB) << "the game held " << grown / MB << " MB more after swollen replies";
 
   // The windows that the swollen lists opened close with Back, and the hall answers a tap.
   for (int presses = 0; presses < 8 && (shows("邮 件") || shows("公告")); ++presses) {

@@ -77,7 +77,7 @@ TEST(JsonReaders, EveryNumberIsReadWithinTheRangeOfWhatItMeans) {
             (std::vector<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5}));
 }
 
-TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacter) {
+TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacterWithinWhatTheReplyMayTake) {
   engine::ValueList many(wire::MOST_ENTRIES + 5, engine::Value(std::int64_t{7}));
   const engine::Value list(std::move(many));
   const JsonObject json(list);
@@ -100,6 +100,20 @@ TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacter) {
     EXPECT_EQ(JsonObject(reply).text("name").size(), read) << text.size();
     EXPECT_EQ(JsonObject(reply)["names"].texts().at(0).size(), read) << text.size();
   }
+
+  // The texts of one reply share what they may take, through every view into it, whichever reader takes them.
+  constexpr std::size_t WHOLE = wire::MOST_TEXT_OF_A_REPLY / wire::LONGEST_TEXT;
+  const std::string longest(wire::LONGEST_TEXT, 'x');
+  const engine::Value swollen(engine::ValueMap{
+      {"rooms", engine::ValueList(WHOLE - 1, engine::ValueMap{{"name", longest}})},
+      {"names", engine::ValueList{longest, longest}},
+  });
+  const JsonObject reply(swollen);
+  std::size_t taken = 0;
+  for (const JsonObject& room : reply["rooms"].elements()) taken += room.text("name").size();
+  EXPECT_EQ(taken, wire::MOST_TEXT_OF_A_REPLY - wire::LONGEST_TEXT);
+  EXPECT_EQ(reply["names"].texts(), (std::vector<std::string>{longest, ""}));
+  EXPECT_EQ(JsonObject(swollen)["names"].texts().at(1), longest) << "another reading of the value starts afresh";
 }
 
 }  // namespace

@@ -12,16 +12,6 @@ std::optional<engine::Value> parseReply(std::string_view body) {
 
 namespace {
 
-/// A text as read off the wire: within wire::LONGEST_TEXT bytes, not ending in part of a character.
-std::string textOf(const engine::Value& member) {
-  if (!member.isString()) return "";
-  const std::string& text = member.asString();
-  if (text.size() <= wire::LONGEST_TEXT) return text;
-  std::size_t end = wire::LONGEST_TEXT;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
-
 std::optional<std::int64_t> integerOf(const engine::Value& member) {
   if (!member.isInteger()) return std::nullopt;
   return member.asInt64();
@@ -34,6 +24,16 @@ std::int64_t within(std::optional<std::int64_t> number, std::int64_t least, std:
 constexpr std::int64_t INT_LEAST = std::numeric_limits<int>::min(), INT_MOST = std::numeric_limits<int>::max();
 
 }  // namespace
+
+std::string JsonObject::textOf(const engine::Value& member) const {
+  if (!member.isString()) return "";
+  const std::string& text = member.asString();
+  std::size_t end = std::min({text.size(), wire::LONGEST_TEXT, *textLeft_});
+  if (end < text.size())
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  *textLeft_ -= end;
+  return text.substr(0, end);
+}
 
 std::string JsonObject::text(Key key) const { return textOf((*value_)[key]); }
 
@@ -88,7 +88,11 @@ bool JsonObject::isTrue(Key key, bool fallback) const {
 
 std::vector<JsonObject> JsonObject::elements() const {
   const engine::ValueList& all = value_->asList();
-  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), wire::MOST_ENTRIES))};
+  const std::size_t count = std::min(all.size(), wire::MOST_ENTRIES);
+  std::vector<JsonObject> elements;
+  elements.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) elements.push_back({all[i], textLeft_});
+  return elements;
 }
 
 std::vector<int> JsonObject::ints() const {
@@ -97,5 +101,5 @@ std::vector<int> JsonObject::ints() const {
 }
 
 std::vector<std::string> JsonObject::texts() const {
-  return list([](JsonObject element) { return textOf(element.value()); });
+  return list([](JsonObject element) { return element.textOf(element.value()); });
 }
