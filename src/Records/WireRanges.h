@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace wire {
@@ -19,6 +20,14 @@ inline constexpr int LONGEST_WAIT = 120;
 inline constexpr int LONGEST_SPAN = 10 * 366 * 24 * 60 * 60;
 /// Milliseconds since 1970 still fit a double exactly.
 inline constexpr std::int64_t LATEST_MOMENT = std::int64_t{1} << 53;
+
+/// The most entries of one list of a web reply that are read: the rest are left unread.
+inline constexpr std::size_t MOST_ENTRIES = 20'000;
+/// The longest text of a web reply that is read, in bytes: past it the text is cut at a whole character.
+inline constexpr std::size_t LONGEST_TEXT = 64 << 10;
+/// What all the texts read of one web reply may take, in bytes: past it a text is cut, or read as empty, so that a
+/// reply swollen to its bound leaves the models holding no more than this of its texts.
+inline constexpr std::size_t MOST_TEXT_OF_A_REPLY = 1 << 20;
 
 /// A wait that the game server gives a seat or the table.
 inline int waitOf(std::int64_t seconds) { return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, LONGEST_WAIT)); }

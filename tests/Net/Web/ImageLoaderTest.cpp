@@ -51,6 +51,21 @@ TEST_F(ImageLoaderTest, OneDownloadServesEveryContainerAndThenTheCache) {
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// A list that names one picture two hundred times holds one texture of it, not two hundred.
+TEST_F(ImageLoaderTest, ViewsOfOnePictureShareItsTextureWhileItIsShown) {
+  server.answer({picture});
+  const auto textureOf = [](const Node* container) {
+    return static_cast<const engine::Sprite*>(container->children().at(0).get())->picture().texture.get();
+  };
+  const auto first = show(url);
+  finishTransfers();
+  std::vector<RefPtr<Node>> views;
+  for (int view = 0; view < 200; ++view) views.push_back(show(url, {100, 1}));
+  for (const auto& view : views) ASSERT_EQ(textureOf(view), textureOf(first));
+  EXPECT_EQ(shownWidth(views.back()), 100);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {
   server.follow([this, tries = 0](const SeenRequest&) mutable {
     ++tries;

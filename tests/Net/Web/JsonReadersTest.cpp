@@ -1,8 +1,9 @@
 // The flags that a reply writes as JSON booleans: an absent key keeps the caller's default, a present one is true
-// only as JSON true. And every number is read into the range of what it means.
+// only as JSON true. Every number is read into the range of what it means, and every list and text into its most.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "Net/Web/Request/Json.h"
 
@@ -74,6 +75,45 @@ TEST(JsonReaders, EveryNumberIsReadWithinTheRangeOfWhatItMeans) {
   const auto list = parseReply(fmt::format("[{},{},5]", LEAST, MOST));
   EXPECT_EQ(JsonObject(*list).ints(),
             (std::vector<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5}));
+}
+
+TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacterWithinWhatTheReplyMayTake) {
+  engine::ValueList many(wire::MOST_ENTRIES + 5, engine::Value(std::int64_t{7}));
+  const engine::Value list(std::move(many));
+  const JsonObject json(list);
+  EXPECT_EQ(json.elements().size(), wire::MOST_ENTRIES);
+  EXPECT_EQ(json.ints().size(), wire::MOST_ENTRIES);
+  EXPECT_EQ(json.list([](JsonObject element) { return element.code("x"); }).size(), wire::MOST_ENTRIES);
+
+  // "长" is three bytes: a text cut inside one keeps only the whole ones before it.
+  const struct {
+    std::string text;
+    std::size_t read;
+  } texts[] = {
+      {std::string(wire::LONGEST_TEXT, 'x'), wire::LONGEST_TEXT},
+      {std::string(wire::LONGEST_TEXT + 1, 'x'), wire::LONGEST_TEXT},
+      {std::string(wire::LONGEST_TEXT - 1, 'x') + "长", wire::LONGEST_TEXT - 1},
+      {std::string(wire::LONGEST_TEXT - 3, 'x') + "长长", wire::LONGEST_TEXT},
+  };
+  for (const auto& [text, read] : texts) {
+    const engine::Value reply(engine::ValueMap{{"name", text}, {"names", engine::ValueList{text}}});
+    EXPECT_EQ(JsonObject(reply).text("name").size(), read) << text.size();
+    EXPECT_EQ(JsonObject(reply)["names"].texts().at(0).size(), read) << text.size();
+  }
+
+  // The texts of one reply share what they may take, through every view into it, whichever reader takes them.
+  constexpr std::size_t WHOLE = wire::MOST_TEXT_OF_A_REPLY / wire::LONGEST_TEXT;
+  const std::string longest(wire::LONGEST_TEXT, 'x');
+  const engine::Value swollen(engine::ValueMap{
+      {"rooms", engine::ValueList(WHOLE - 1, engine::ValueMap{{"name", longest}})},
+      {"names", engine::ValueList{longest, longest}},
+  });
+  const JsonObject reply(swollen);
+  std::size_t taken = 0;
+  for (const JsonObject& room : reply["rooms"].elements()) taken += room.text("name").size();
+  EXPECT_EQ(taken, wire::MOST_TEXT_OF_A_REPLY - wire::LONGEST_TEXT);
+  EXPECT_EQ(reply["names"].texts(), (std::vector<std::string>{longest, ""}));
+  EXPECT_EQ(JsonObject(swollen)["names"].texts().at(1), longest) << "another reading of the value starts afresh";
 }
 
 }  // namespace

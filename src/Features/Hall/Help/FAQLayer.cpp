@@ -27,7 +27,7 @@ std::vector<FAQInfo> FAQLayer::parseJsonString(const std::string& text) {
   const auto parsed = parseReply(text);
   if (!parsed) return entries;
   const JsonObject document(*parsed);
-  for (const JsonObject item : document["content"].elements()) {
+  for (const JsonObject& item : document["content"].elements()) {
     const std::string words = item.text("text");
     if (item.has("highlight") && item.code("highlight") != 0) {
       entries.push_back({words, HIGHLIGHT});

@@ -112,7 +112,7 @@ std::vector<ZZNOTICEINFO> NoticeLayer::parse(const std::string& panel) {
   if (!parsed || !parsed->isMap()) return lines;
   const JsonObject notice(*parsed);
   if (!notice.has("content") || !notice["content"].value().isList()) return lines;
-  for (const JsonObject line : notice["content"].elements()) {
+  for (const JsonObject& line : notice["content"].elements()) {
     lines.push_back({line.text("text"), line.real("highlight") != 0 ? HIGHLIGHT_INK : NOTICE_INK});
   }
   return lines;

@@ -21,7 +21,7 @@ ZZPRIVILEGEINFO readPrivilege(JsonObject json) {
 
 void readLevel(JsonObject privileges, int level, ZZVIPCONFIGINFO& out) {
   auto& listed = out.detail[level];
-  for (const JsonObject json : privileges.elements()) {
+  for (const JsonObject& json : privileges.elements()) {
     if (json.code("privilegeid") == PrivilegeId::GiftBag) {
       out.giftbags.emplace(level,
                            ZZVIPGIFTBAG{json.bigAmount("money"), readCounts<ZZPROPINFO>(json["props"], "id", "num")});
@@ -53,7 +53,7 @@ ZZVIPCONFIGINFO readConfig(JsonObject json) {
       .renewalfee = readPropsByProduct(json["renewalfee"]),
   };
   int level = 0;
-  for (const JsonObject privileges : json["detail"].elements()) {
+  for (const JsonObject& privileges : json["detail"].elements()) {
     ++level;
     if (privileges.value().isList()) readLevel(privileges, level, config);
   }

@@ -76,7 +76,7 @@ struct PurchaseDeliverCommand {
 struct GetDiscountCommand {
   static constexpr Endpoint endpoint{Get, "/purchase/discount"};
   static void parseResult(JsonObject json, GetDiscountResult& out) {
-    for (const JsonObject entry : json["list"].elements())
+    for (const JsonObject& entry : json["list"].elements())
       out.discounts.emplace(PayType{entry.code("method")}, entry.real("discount"));
   }
 };

@@ -77,7 +77,7 @@ struct RechargeAwardConfigCommand {
     out.lastmon_rank = json.code("lastmon_rank");
     out.isaward = json.isTrue("isaward");
     int level = 0;
-    for (const JsonObject entry : json["award_info"].elements()) {
+    for (const JsonObject& entry : json["award_info"].elements()) {
       const JsonObject prize = entry["AWARD_LEVEL_" + std::to_string(++level)];
       if (prize.value().isMap()) out.awards.push_back(readPrize(prize));
     }

@@ -9,7 +9,7 @@ namespace {
 
 PKMATCHRCONFIG readBundle(JsonObject array) {
   PKMATCHRCONFIG bundle;
-  for (const JsonObject json : array.elements()) {
+  for (const JsonObject& json : array.elements()) {
     switch (json.code("type")) {
       case prop_kind::Counted:
         bundle.props.push_back({.id = json.code("id"), .num = json.count("num")});
@@ -27,7 +27,7 @@ PKMATCHRCONFIG readBundle(JsonObject array) {
 
 std::vector<PKMATCHRCONFIG> readPrizes(JsonObject array) {
   std::vector<PKMATCHRCONFIG> prizes;
-  for (const JsonObject place : array.elements())
+  for (const JsonObject& place : array.elements())
     if (place.value().isList()) prizes.push_back(readBundle(place));
   return prizes;
 }

@@ -10,11 +10,6 @@ std::optional<engine::Value> parseReply(std::string_view body) {
   return root;
 }
 
-std::string JsonObject::text(Key key) const {
-  const engine::Value& member = (*value_)[key];
-  return member.isString() ? member.asString() : "";
-}
-
 namespace {
 
 std::optional<std::int64_t> integerOf(const engine::Value& member) {
@@ -29,6 +24,18 @@ std::int64_t within(std::optional<std::int64_t> number, std::int64_t least, std:
 constexpr std::int64_t INT_LEAST = std::numeric_limits<int>::min(), INT_MOST = std::numeric_limits<int>::max();
 
 }  // namespace
+
+std::string JsonObject::textOf(const engine::Value& member) const {
+  if (!member.isString()) return "";
+  const std::string& text = member.asString();
+  std::size_t end = std::min({text.size(), wire::LONGEST_TEXT, *textLeft_});
+  if (end < text.size())
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  *textLeft_ -= end;
+  return text.substr(0, end);
+}
+
+std::string JsonObject::text(Key key) const { return textOf((*value_)[key]); }
 
 int JsonObject::code(Key key, int fallback) const {
   return static_cast<int>(within(integerOf((*value_)[key]), INT_LEAST, INT_MOST, fallback));
@@ -79,7 +86,14 @@ bool JsonObject::isTrue(Key key, bool fallback) const {
   return member.isBool() && member.asBool();
 }
 
-std::vector<JsonObject> JsonObject::elements() const { return {value_->asList().begin(), value_->asList().end()}; }
+std::vector<JsonObject> JsonObject::elements() const {
+  const engine::ValueList& all = value_->asList();
+  const std::size_t count = std::min(all.size(), wire::MOST_ENTRIES);
+  std::vector<JsonObject> elements;
+  elements.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) elements.push_back({all[i], textLeft_});
+  return elements;
+}
 
 std::vector<int> JsonObject::ints() const {
   return list(
@@ -87,5 +101,5 @@ std::vector<int> JsonObject::ints() const {
 }
 
 std::vector<std::string> JsonObject::texts() const {
-  return list([](JsonObject element) { return element.value().isString() ? element.value().asString() : ""; });
+  return list([](JsonObject element) { return element.textOf(element.value()); });
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,18 +17,21 @@
 /// Nothing unless the body is one JSON object or array.
 std::optional<engine::Value> parseReply(std::string_view body);
 
-/// A view of a parsed value. Every key of something that is no object is absent.
+/// A view of a parsed value. Every key of something that is no object is absent. The views into one value share
+/// what its texts may still take (wire::MOST_TEXT_OF_A_REPLY).
 class JsonObject {
  public:
   using Key = std::string_view;
 
-  JsonObject(const engine::Value& value) : value_(&value) {}
+  JsonObject(const engine::Value& value)
+      : value_(&value), textLeft_(std::make_shared<std::size_t>(wire::MOST_TEXT_OF_A_REPLY)) {}
   JsonObject(engine::Value&&) = delete;
 
   const engine::Value& value() const { return *value_; }
-  JsonObject operator[](Key key) const { return (*value_)[key]; }
+  JsonObject operator[](Key key) const { return {(*value_)[key], textLeft_}; }
   bool has(Key key) const { return value_->has(key); }
 
+  /// At most wire::LONGEST_TEXT bytes, and no more than the value's texts may still take, cut at a whole character.
   std::string text(Key key) const;
 
   // Every number is read as what it means, within the range that fits that: past it, it reads as the nearest end,
@@ -65,16 +69,18 @@ class JsonObject {
   /// Absent, the fallback; present, whether it is JSON true.
   bool isTrue(Key key, bool fallback = false) const;
 
-  // Of an array; empty for anything else. An element of the wrong kind reads as a default.
+  // Of an array, its first wire::MOST_ENTRIES elements; empty for anything else. An element of the wrong kind reads
+  // as a default. Every list and map below is read through it.
   std::vector<JsonObject> elements() const;
   /// Each as `code` reads it.
   std::vector<int> ints() const;
+  /// Each as `text` reads it.
   std::vector<std::string> texts() const;
 
   template <class Read, class Record = std::invoke_result_t<Read, JsonObject>>
   std::vector<Record> list(Read read) const {
     std::vector<Record> records;
-    for (const JsonObject element : elements()) records.push_back(std::invoke(read, element));
+    for (const JsonObject& element : elements()) records.push_back(std::invoke(read, element));
     return records;
   }
 
@@ -82,7 +88,7 @@ class JsonObject {
   template <class Record, class Id>
   std::map<Id, Record> mapBy(Id Record::*key, Record (*read)(JsonObject)) const {
     std::map<Id, Record> records;
-    for (const JsonObject element : elements()) {
+    for (const JsonObject& element : elements()) {
       const Record record = read(element);
       records.emplace(record.*key, record);
     }
@@ -90,5 +96,11 @@ class JsonObject {
   }
 
  private:
+  JsonObject(const engine::Value& value, std::shared_ptr<std::size_t> textLeft)
+      : value_(&value), textLeft_(std::move(textLeft)) {}
+
+  std::string textOf(const engine::Value& member) const;
+
   const engine::Value* value_;
+  std::shared_ptr<std::size_t> textLeft_;
 };

@@ -67,7 +67,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
   const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size, asker};
   if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
   if (url.empty()) return engine::logLine(emptyUrlError);
-  if (const Picture cached = readCached(url)) {
+  if (const Picture cached = pictureOf(url)) {
     info.attachImageToContainer(cached);
     return dispatchEventOnFinish(info.finishEvent, asker);
   }
@@ -93,6 +93,21 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
 }
 
 std::string ImageLoader::getLocalImagePath(const std::string& url) const { return cacheFileOf(url).path().string(); }
+
+Picture ImageLoader::pictureOf(const std::string& url) {
+  if (const auto found = shown_.find(url); found != shown_.end()) {
+    if (engine::Texture* texture = found->second.texture)
+      return Picture(RefPtr<engine::Texture>(texture), found->second.region, found->second.name);
+  }
+  Picture picture = readCached(url);
+  if (picture) noteShown(url, picture);
+  return picture;
+}
+
+void ImageLoader::noteShown(const std::string& url, const Picture& picture) {
+  std::erase_if(shown_, [](const auto& entry) { return !entry.second.texture; });
+  shown_[url] = {picture.texture, picture.region, picture.name};
+}
 
 void ImageLoader::clear() {
   downloads_.clear();
@@ -123,6 +138,7 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
   if (auto entry = downloads_.extract(url); !entry) {
     engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", url);
   } else if (const Picture picture = keep(url, response)) {
+    noteShown(url, picture);
     for (const ImageLoadInfo& info : entry.mapped().waiting) {
       info.attachImageToContainer(picture);
       dispatchEventOnFinish(info.finishEvent, info.asker);

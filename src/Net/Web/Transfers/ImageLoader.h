@@ -12,6 +12,7 @@
 
 namespace engine {
 class Node;
+class Texture;
 struct HttpResponse;
 struct Picture;
 }  // namespace engine
@@ -59,11 +60,24 @@ class ImageLoader {
     bool followRedirects = true;
   };
 
+  /// A picture that a view shows, by its address.
+  struct Shown {
+    WeakRef<engine::Texture> texture;
+    engine::Rect region;
+    std::string name;
+  };
+
+  /// While a view shows the picture of the address, another view shares its texture rather than reading the file
+  /// again, so that a list that names one picture many times holds it once. Otherwise the cached file, if any.
+  engine::Picture pictureOf(const std::string& url);
+  /// Keeps where a shown picture is, and forgets the pictures that nothing shows any more.
+  void noteShown(const std::string& url, const engine::Picture& picture);
   void stopWaitingForOthers(const engine::Node* container, const std::string& url);
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
 
   std::map<std::string, Download> downloads_;
+  std::map<std::string, Shown> shown_;
   std::deque<std::string> queue_;
   int loadingCount_ = 0;
 };

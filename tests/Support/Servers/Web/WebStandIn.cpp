@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
@@ -83,6 +84,11 @@ std::string WebCall::operator[](const std::string& name) const {
 }
 
 WebStandIn::WebStandIn(Account& account, int gamePort, int port) : server_(std::make_unique<httplib::Server>()) {
+  // A swollen reply takes some 40 MB while it is built and sent, on whichever of the library's workers serves it.
+  // Left to itself, the allocator raises the size from which it maps blocks of their own, and the free space that it
+  // keeps, to the largest block freed so far, so that each worker's arena would keep what its largest reply took,
+  // for good. Kept at its first value, what a reply freed goes back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     serve(request, response);
   };
