@@ -134,6 +134,10 @@ TEST_P(ReplayListLooks, TheNoteOfARecordingOnItsWayCrossesNoNameNoLineAndNoLevel
     ++looked;
   }
   EXPECT_GE(looked, 10) << "the row's names, lines and levels were looked at";
+  // The whole row is greyed, its corner mark too.
+  const auto corner = find("common/icon_win_item.png");
+  ASSERT_TRUE(corner);
+  EXPECT_EQ(corner->node->color(), engine::Color(116, 116, 116));
   gallery("replay_list_uploading");
 }
 

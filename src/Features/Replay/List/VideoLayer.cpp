@@ -132,11 +132,11 @@ void VideoCell::drawVideoItem() {
   const std::string bankerFace = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
   const std::string freeFace = Num::getStringByFaceBig(CARD_FACE(entry_.freeface));
   HandRow::addLevels(frame, bankerSide ? bankerFace : freeFace, bankerSide ? freeFace : bankerFace, won, ink);
-  place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
-      .anchor(Anchor::BottomLeft)
-      .at(10, 0)
-      .z(2)
-      .in(this);
+  Sprite* corner = place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
+                       .anchor(Anchor::BottomLeft)
+                       .at(10, 0)
+                       .z(2)
+                       .in(this);
   HandRow::addOutcomeRibbon(frame, won);
 
   // When, where, and what it brought.
@@ -167,6 +167,7 @@ void VideoCell::drawVideoItem() {
 
   if (entry_.status == ZZPLAYBACKCONFIG::Uploading) {
     frame->setColor(UPLOADING_TINT);
+    corner->setColor(UPLOADING_TINT);
     // Across the middle of the row, in the room that its names and lines leave free.
     auto note = styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt");
     const float fit = std::min({1.f, UPLOADING_ROOM.width / note->width(), UPLOADING_ROOM.height / note->height()});
