@@ -2,6 +2,7 @@
 // the mailbox and the recharge board's prize.
 #pragma once
 
+#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -158,6 +159,9 @@ class Backend {
   void listPlayedMatches(Work& work);
   void describeReplay(Work& work);
   engine::Value replayEntry(const Recording& recording) const;
+  /// The hand of the entry that the list offers as still uploading, once the upload has ended: a while after the
+  /// entry was first given out.
+  const Recording* finishedUpload();
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
   /// The prizes of the matches that the purse does not take at once, a mail a match, then the mails of the file.
@@ -216,6 +220,9 @@ class Backend {
   int welcomeGiftsTaken_ = 0;
   bool welcomeGiftTakenToday_ = false;
   bool welcomeGiftsOffered_ = false;
+  /// Of the game's clock.
+  std::optional<std::time_t> uploadSeen_;
+  std::optional<Recording> uploaded_;
 };
 
 }  // namespace support
