@@ -311,10 +311,10 @@ TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
   const std::string url = fmt::format("http://{}/replays/{}.dat", webServer.host(), id);
   EXPECT_EQ(call(&W::doGetGameVideoList).configs.back().status, ZZPLAYBACKCONFIG::Uploading);
   EXPECT_EQ(statusOf(engine::HttpMethod::Get, fmt::format("/replays/{}.dat", id)), 404) << "nothing to fetch yet";
-  engine::clock().advance(10);
+  webServer.passTime(10);
   EXPECT_EQ(call(&W::doGetGameVideo, id).config.status, ZZPLAYBACKCONFIG::Uploading) << "still on its way";
 
-  engine::clock().advance(15);
+  webServer.passTime(15);
   const GetGameVideoListResult list = call(&W::doGetGameVideoList);
   ASSERT_THAT(list.configs, SizeIs(1));
   const ZZPLAYBACKCONFIG& entry = list.configs.front();

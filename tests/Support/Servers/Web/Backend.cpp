@@ -12,7 +12,6 @@
 #include "Models/Config/Faces.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Config/ShopTables.h"
-#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Records/Places.h"
 #include "Records/PropIds.h"
@@ -1021,18 +1020,21 @@ void Backend::listReplays(Work& work) {
 }
 
 const Recording* Backend::finishedUpload() {
-  // As long as a server takes to gather a hand's recording from its tables.
-  constexpr std::time_t UPLOAD_SECONDS = 20;
-  const std::time_t now = engine::clock().seconds();
-  if (!uploadSeen_) uploadSeen_ = now;
-  if (!uploaded_ && now - *uploadSeen_ >= UPLOAD_SECONDS) {
-    const Value& entry = sharedReply("replay");
-    const Value& room = roomWithId(entry["roominfo"]["roomid"].asInt());
-    if (room.isNull()) return nullptr;
-    uploaded_ = playRecordedHand(RoomRules::read(room), entry["gameinfo"]["tableid"].asInt(), account_.player(),
-                                 entry["playbackid"].asString());
-  }
+  if (!uploadSeen_) uploadSeen_ = secondsPassed_;
   return uploaded_ ? &*uploaded_ : nullptr;
+}
+
+void Backend::passTime(double seconds) {
+  // As long as a server takes to gather a hand's recording from its tables.
+  constexpr double UPLOAD_SECONDS = 20;
+  secondsPassed_ += seconds;
+  if (!uploadSeen_ || uploadEnded_ || secondsPassed_ - *uploadSeen_ < UPLOAD_SECONDS) return;
+  uploadEnded_ = true;
+  const Value& entry = sharedReply("replay");
+  const Value& room = roomWithId(entry["roominfo"]["roomid"].asInt());
+  if (room.isNull()) return;
+  uploaded_ = playRecordedHand(RoomRules::read(room), entry["gameinfo"]["tableid"].asInt(), account_.player(),
+                               entry["playbackid"].asString());
 }
 
 /// Oldest first, as the server lists them: the rows of the file, then the matches that the player has played to
