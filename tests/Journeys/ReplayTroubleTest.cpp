@@ -15,6 +15,7 @@
 #include "Records/Events/ReplayEvents.h"
 #include "Support/EventLog.h"
 #include "Support/ReplayPackages.h"
+#include "Support/Servers/Web/Replies.h"
 #include "Table/Layers/TableLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 
@@ -165,6 +166,26 @@ TEST_F(ReplayTrouble, ARuffMarksTheSeatThatHeldTheTrickSeenFromTheWatchedSeat) {
   EXPECT_THAT(announces(ViewSeat::Right), testing::ElementsAre("Ani_feibiao")) << "the leader, beaten";
   EXPECT_THAT(announces(ViewSeat::Partner), testing::ElementsAre("Ani_bile")) << "the ruffer";
   EXPECT_THAT(announces(ViewSeat::Self), testing::IsEmpty());
+}
+
+TEST_F(ReplayTrouble, TheRecordingOnItsWayIsWatchedOnceTheRefreshedListHasIt) {
+  logIn();
+  openTheList();
+  const std::string id = support::sharedReply("replay")["playbackid"].asString();
+  ASSERT_TRUE(row(id));
+  tap(row(id));
+  wait(1);
+  EXPECT_FALSE(top<VideoGameLayer>()) << "nothing to watch while it uploads";
+  EXPECT_TRUE(shows("录像上传中…"));
+  wait(25);
+  tap("button/btn_video_refresh.png");
+  settle();
+  EXPECT_FALSE(shows("录像上传中…"));
+  ASSERT_TRUE(row(id));
+  tap(row(id));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  untilTaken(MsgId::NTFFollowCards, "a trick under way");
+  gallery("replay_of_the_uploaded_hand");
 }
 
 TEST_F(ReplayTrouble, LeavingAtAnyFrameStopsTheReplayForGood) {

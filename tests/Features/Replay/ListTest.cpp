@@ -116,6 +116,31 @@ TEST_P(ReplayListLooks, WonLostAndUploadingRowsForAMemberAndAnother) {
   gallery("replay_list_empty");
 }
 
+TEST_P(ReplayListLooks, TheNoteOfARecordingOnItsWayCrossesNoNameNoLineAndNoLevel) {
+  ZZPLAYBACKCONFIG uploading = entryOf(1, 1, {PropId::DoubleScore});
+  uploading.status = ZZPLAYBACKCONFIG::Uploading;
+  // Names as long as a row lets them be.
+  for (auto& [id, user] : uploading.users) user.nick = "一二三四五六七八九十";
+  show({uploading});
+  const auto note = find("录像上传中…");
+  ASSERT_TRUE(note);
+  EXPECT_THAT(layoutFaults(top<VideoLayer>()), testing::IsEmpty());
+  int looked = 0;
+  for (const support::Sight& sight : list()) {
+    const bool line = sight.name.starts_with("common/icon_privy_line");
+    if (!line && !(sight.isText && sight.node != note->node)) continue;
+    const engine::Rect both = sight.box.overlap(note->box);
+    EXPECT_FALSE(both.width > 1 && both.height > 1) << "the note lies on " << sight.name;
+    ++looked;
+  }
+  EXPECT_GE(looked, 10) << "the row's names, lines and levels were looked at";
+  // The whole row is greyed, its corner mark too.
+  const auto corner = find("common/icon_win_item.png");
+  ASSERT_TRUE(corner);
+  EXPECT_EQ(corner->node->color(), engine::Color(116, 116, 116));
+  gallery("replay_list_uploading");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ReplayListLooks, testing::ValuesIn(support::SCREEN_SIZES));
 
 }  // namespace

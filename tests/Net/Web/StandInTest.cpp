@@ -304,6 +304,39 @@ TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
   }
 }
 
+TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
+  call(&W::doGuestLogin);
+  const std::int64_t beans = account.player().beans;
+  const std::string id = sharedReply("replay")["playbackid"].asString();
+  const std::string url = fmt::format("http://{}/replays/{}.dat", webServer.host(), id);
+  EXPECT_EQ(call(&W::doGetGameVideoList).configs.back().status, ZZPLAYBACKCONFIG::Uploading);
+  EXPECT_EQ(statusOf(engine::HttpMethod::Get, fmt::format("/replays/{}.dat", id)), 404) << "nothing to fetch yet";
+  webServer.passTime(10);
+  EXPECT_EQ(call(&W::doGetGameVideo, id).config.status, ZZPLAYBACKCONFIG::Uploading) << "still on its way";
+
+  webServer.passTime(15);
+  const GetGameVideoListResult list = call(&W::doGetGameVideoList);
+  ASSERT_THAT(list.configs, SizeIs(1));
+  const ZZPLAYBACKCONFIG& entry = list.configs.front();
+  EXPECT_EQ(std::tuple(entry.playbackid, entry.status, entry.url), std::tuple(id, 0, url));
+  EXPECT_EQ(call(&W::doGetGameVideo, id).config.status, 0);
+  // A whole hand of the player at that table, from the deal to the result.
+  FileLoader loader;
+  loader.loadFile(entry.url, Event<std::string>("arrived"), Event<std::string>("lost"));
+  finishTransfers();
+  ASSERT_TRUE(readPlayBackPackage(entry.url));
+  const GameVideoModel& video = *models().getGameVideoModel();
+  EXPECT_EQ(video.getRealSeatId(PLAYER.id), entry.users.at(PLAYER.id).seatid);
+  const auto& frames = video.getPlayFrame();
+  const auto count = [&](MsgId id) { return std::ranges::count(frames, id, &ZZPLAYFRAME::msgtype); };
+  EXPECT_GT(count(MsgId::NTFPlayCards), 0);
+  EXPECT_EQ(count(MsgId::NTFFollowCards), 3 * count(MsgId::NTFPlayCards)) << "every trick to its end";
+  EXPECT_EQ(count(MsgId::NTFResult), 1);
+  EXPECT_EQ(account.player().beans, beans) << "the player's purse is not the stand-in's to play with";
+  EXPECT_THAT(account.recordings.newestFirst(), IsEmpty());
+  EXPECT_THAT(webServer.complaints(), IsEmpty());
+}
+
 TEST_F(WebStandInTest, EachFaultLeavesTheClientWithoutAnAnswer) {
   engine::http().limitTimeouts(std::chrono::milliseconds(250));
   for (const WebFault fault : {WebFault::Refuse, WebFault::Stall, WebFault::Cut, WebFault::Garble, WebFault::Empty}) {

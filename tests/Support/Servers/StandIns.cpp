@@ -41,6 +41,7 @@ StandIns::StandIns(int webPort) : gameServer(account), webServer(account, gameSe
 void StandIns::serve(float seconds) {
   gameServer.serve();
   gameServer.advance(seconds);
+  webServer.passTime(seconds);
   // The client reads the game server on a thread of its own. So that the server's time limits and the game's
   // frames see the same messages whatever the load, a frame waits until the client has read what was sent;
   // a message to a connection that the client has dropped meanwhile holds up one frame only.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
@@ -34,6 +36,10 @@ constexpr Color WON_TIME_INK{224, 109, 6}, UPLOADING_TINT{116, 116, 116}, PRESSE
 constexpr int TOP_VIP_LEVEL = 7;
 constexpr int PRIVILEGE_NAMEPLATE = 12;
 constexpr float HIGHLIGHT_SECONDS = 0.075f;
+/// In the row's units: the free room for the note of a recording that is on its way, between the opponents'
+/// separator and the room line, and between the opponents' two names (the frame lies 10 to the right of the row).
+constexpr float SEPARATOR_END = 10 + 431 + 104, ROOM_LINE = 10 + 660;
+constexpr Rect UPLOADING_ROOM{SEPARATOR_END + 2, 63 - 11, ROOM_LINE - SEPARATOR_END - 4, 22};
 
 bool isPlayer(const ZZVIDEOUSER& user) { return user.userid != 0; }
 
@@ -126,11 +132,11 @@ void VideoCell::drawVideoItem() {
   const std::string bankerFace = Num::getStringByFaceBig(CARD_FACE(entry_.bankerface));
   const std::string freeFace = Num::getStringByFaceBig(CARD_FACE(entry_.freeface));
   HandRow::addLevels(frame, bankerSide ? bankerFace : freeFace, bankerSide ? freeFace : bankerFace, won, ink);
-  place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
-      .anchor(Anchor::BottomLeft)
-      .at(10, 0)
-      .z(2)
-      .in(this);
+  Sprite* corner = place(sprite(won ? "common/icon_win_item.png" : "common/icon_lose_item.png"))
+                       .anchor(Anchor::BottomLeft)
+                       .at(10, 0)
+                       .z(2)
+                       .in(this);
   HandRow::addOutcomeRibbon(frame, won);
 
   // When, where, and what it brought.
@@ -161,7 +167,11 @@ void VideoCell::drawVideoItem() {
 
   if (entry_.status == ZZPLAYBACKCONFIG::Uploading) {
     frame->setColor(UPLOADING_TINT);
-    place(styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt")).at(560, 63).z(100).in(this);
+    corner->setColor(UPLOADING_TINT);
+    // Across the middle of the row, in the room that its names and lines leave free.
+    auto note = styledLabel("录像上传中…", "txt/fnt_yellow_12.fnt");
+    const float fit = std::min({1.f, UPLOADING_ROOM.width / note->width(), UPLOADING_ROOM.height / note->height()});
+    place(note).at(UPLOADING_ROOM.center()).scale(fit).z(100).in(this);
   }
 }
 

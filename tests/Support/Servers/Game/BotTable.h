@@ -253,4 +253,10 @@ class BotTable {
   std::map<std::uint64_t, std::int64_t> botWinnings_;
 };
 
+/// A hand that three bots play with the player at a table of its own, the server playing for the player, and its
+/// recording under the given id: what a recording server delivers of a hand that it has finished uploading. Nothing
+/// changes for the account. Nothing comes back when the hand does not end.
+std::optional<Recording> playRecordedHand(const RoomRules& room, int tableId, const Person& player,
+                                          const std::string& playbackid);
+
 }  // namespace support

@@ -2,6 +2,9 @@
 // with the seconds since the hand began.
 #include <fmt/format.h>
 
+#include <functional>
+#include <string>
+
 #include "Models/Replay/ReplayPackage.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Clock.h"
@@ -90,6 +93,31 @@ void BotTable::keepRecording(const ZZGAMERESULT& result) {
                                        kept.handNumber, kept.tableId, bytes.size()));
   kept.package = deflated(bytes);
   account_.recordings.add(std::move(kept));
+}
+
+std::optional<Recording> playRecordedHand(const RoomRules& room, int tableId, const Person& player,
+                                          const std::string& playbackid) {
+  // Bounds a hand many times over: a hand that gets no further is no recording.
+  constexpr float STEP = 0.5f, LONGEST = 4 * 3600;
+  Account scratch;
+  scratch.change([&](Person& seated) { seated = player; });
+  TableOptions options{.seed = std::hash<std::string>{}(playbackid)};
+  TableLog log;
+  BotTable table(room, tableId, options, log, scratch, [](MsgId, const google::protobuf::MessageLite&) {});
+  // Before the hand, so that its recording shows no trusteeship.
+  table.trusteeship(true);
+  table.startWithPlayer();
+  for (float played = 0; log.handsFinished == 0 && played < LONGEST; played += STEP) table.advance(STEP);
+  std::vector<Recording> kept = scratch.recordings.newestFirst();
+  if (kept.empty()) return std::nullopt;
+  Recording recording = std::move(kept.front());
+  PlayBackPackage package;
+  const auto bytes = inflated(recording.package, MAX_REPLAY_PACKAGE_BYTES);
+  if (!bytes || !package.ParseFromString(*bytes)) return std::nullopt;
+  package.set_playbackid(playbackid);
+  recording.package = deflated(package.SerializeAsString());
+  recording.playbackid = playbackid;
+  return recording;
 }
 
 }  // namespace support

@@ -17,6 +17,7 @@
 #include "Records/PropIds.h"
 #include "Records/Web/Props.h"
 #include "Support/RunTest.h"
+#include "Support/Servers/Game/BotTable.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace support {
@@ -1009,9 +1010,31 @@ void Backend::listReplays(Work& work) {
     if (std::ssize(entries) >= most) break;
     entries.push_back(replayEntry(recording));
   }
-  const Value fixed = fillIn(reply["playinfolist"], work.variables);
-  entries.insert(entries.end(), fixed.asList().begin(), fixed.asList().end());
+  const Recording* uploaded = finishedUpload();
+  const Value fixedEntries = fillIn(reply["playinfolist"], work.variables);
+  for (const Value& fixed : fixedEntries.asList()) {
+    const bool done = uploaded && fixed["playbackid"].asString() == uploaded->playbackid;
+    entries.push_back(done ? replayEntry(*uploaded) : fixed);
+  }
   work.keys["playinfolist"] = entries;
+}
+
+const Recording* Backend::finishedUpload() {
+  if (!uploadSeen_) uploadSeen_ = secondsPassed_;
+  return uploaded_ ? &*uploaded_ : nullptr;
+}
+
+void Backend::passTime(double seconds) {
+  // As long as a server takes to gather a hand's recording from its tables.
+  constexpr double UPLOAD_SECONDS = 20;
+  secondsPassed_ += seconds;
+  if (!uploadSeen_ || uploadEnded_ || secondsPassed_ - *uploadSeen_ < UPLOAD_SECONDS) return;
+  uploadEnded_ = true;
+  const Value& entry = sharedReply("replay");
+  const Value& room = roomWithId(entry["roominfo"]["roomid"].asInt());
+  if (room.isNull()) return;
+  uploaded_ = playRecordedHand(RoomRules::read(room), entry["gameinfo"]["tableid"].asInt(), account_.player(),
+                               entry["playbackid"].asString());
 }
 
 /// Oldest first, as the server lists them: the rows of the file, then the matches that the player has played to
@@ -1037,6 +1060,8 @@ void Backend::describeReplay(Work& work) {
     work.keys["playinfo"] = replayEntry(*recording);
   } else if (id != sharedReply("replay")["playbackid"].asString()) {
     work.refuse(UNKNOWN_REPLAY, "该录像不存在或已过期");
+  } else if (const Recording* uploaded = finishedUpload()) {
+    work.keys["playinfo"] = replayEntry(*uploaded);
   }
 }
 
@@ -1072,6 +1097,7 @@ std::optional<std::string> Backend::replayPackage(const std::string& path) const
   if (!path.starts_with(REPLAYS) || !path.ends_with(PACKAGE_EXTENSION)) return std::nullopt;
   const std::string_view id =
       std::string_view(path).substr(REPLAYS.size(), path.size() - REPLAYS.size() - PACKAGE_EXTENSION.size());
+  if (uploaded_ && id == uploaded_->playbackid) return uploaded_->package;
   const auto recording = account_.recordings.find(std::string(id));
   if (!recording) return std::nullopt;
   return recording->package;

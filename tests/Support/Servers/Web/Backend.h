@@ -2,6 +2,7 @@
 // the mailbox and the recharge board's prize.
 #pragma once
 
+#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,9 @@ class Backend {
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
   /// Dates of the membership count from the real today rather than from the game's first day.
   void useRealCalendar();
+  /// Of the game's time, on the thread that runs the game server: the entry that is still uploading is done a
+  /// while after it was first given out, and its hand is played then.
+  void passTime(double seconds);
 
  private:
   /// One call being worked on. What is put into `keys` takes the place of the reply's own.
@@ -158,6 +162,8 @@ class Backend {
   void listPlayedMatches(Work& work);
   void describeReplay(Work& work);
   engine::Value replayEntry(const Recording& recording) const;
+  /// The hand of the entry that the list offers as still uploading, once the upload has ended.
+  const Recording* finishedUpload();
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
   /// The prizes of the matches that the purse does not take at once, a mail a match, then the mails of the file.
@@ -216,6 +222,11 @@ class Backend {
   int welcomeGiftsTaken_ = 0;
   bool welcomeGiftTakenToday_ = false;
   bool welcomeGiftsOffered_ = false;
+  /// The game's seconds since the server started, and when it first gave out the entry that is still uploading.
+  double secondsPassed_ = 0;
+  std::optional<double> uploadSeen_;
+  bool uploadEnded_ = false;
+  std::optional<Recording> uploaded_;
 };
 
 }  // namespace support

@@ -201,6 +201,11 @@ void WebStandIn::useRealCalendar() {
   backend_->useRealCalendar();
 }
 
+void WebStandIn::passTime(double seconds) {
+  std::lock_guard guard(lock_);
+  backend_->passTime(seconds);
+}
+
 void WebStandIn::offerWelcomeGifts() {
   std::lock_guard guard(lock_);
   backend_->offerWelcomeGifts();

@@ -88,6 +88,8 @@ class WebStandIn {
   void offerWelcomeGifts();
   /// For a game on the real clock: the membership's dates count from today.
   void useRealCalendar();
+  /// The game's time passes: what takes the server a while, such as a recording's upload, follows it.
+  void passTime(double seconds);
 
   // The script games under "/smallgame/".
   /// 1 or 2: the version that their servers call current.
