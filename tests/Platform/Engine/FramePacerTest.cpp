@@ -250,6 +250,20 @@ TEST_F(AmbienceAtRest, IsSteppedOnlyForTheFramesThatAreShown) {
   EXPECT_GE(loop.drawn - drawn, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2))) << "it stood still";
 }
 
+// An endless drift too slow to show from one paced frame to the next, as an eased jump near its ends or a fade in its
+// slow part: what is built shows nothing new, and still the loop looks again only at the resting pace.
+TEST_F(AmbienceAtRest, WhatMovesTooLittleToSeeIsLookedAtOnlyAtThePace) {
+  Node* drifting = place(create<ColorLayer>(Color::Yellow, Size(30, 30))).at(100, 500).in(scene);
+  drifting->run(act::forever(act::sequence(act::moveBy(20, {2, 0}), act::moveBy(20, {-2, 0}))));
+  RestingLoop loop(*this);
+  wait(FramePacer::RESTING_AFTER + 1);
+  const int steps = loop.steps;
+  constexpr float WATCHED = 3;
+  wait(WATCHED);
+  EXPECT_LE(loop.steps - steps, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "stepped at full pace";
+  EXPECT_GE(loop.steps - steps, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2))) << "not looked at";
+}
+
 // Stepped seldom at rest, the ambience stands in every frame shown just where it stands when stepped in every frame.
 TEST_F(AmbienceAtRest, StandsWhereItWouldAtFullPace) {
   constexpr float WATCHED = 4;
