@@ -427,15 +427,23 @@ Image Renderer::drawToImage(const DrawList& list) {
 
 Image Renderer::drawInPartsToImage(const DrawList& first, const DrawList& next, std::span<const Rect> parts,
                                    std::size_t steadyBatches) {
-  return drawOffScreen(first.surface(), [&](Rect viewport) {
+  Image before;
+  std::vector<Pixels> drawn;
+  Image after = drawOffScreen(first.surface(), [&](Rect viewport) {
     const std::optional<DrawList> sparse = sparser(first);
     submit(sparse ? *sparse : first, viewport);
+    before = readPixels(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     const Pixels shown = pixelsOf({{}, next.surface()}, next.surface(), viewport);
-    std::vector<Pixels> drawn;
     for (const Rect& part : parts)
       if (auto pixels = overlap(pixelsOf(part, next.surface(), viewport, true), shown)) drawn.push_back(*pixels);
     drawParts(next, viewport, viewport.size(), drawn, steadyBatches);
   });
+  // The window is shown only the parts: elsewhere it keeps the first frame, whatever the target holds there, as after a
+  // ground was made on it. Rows run from the top down in the image, from the bottom up in the target.
+  for (const auto& [x, y, width, height] : drawn)
+    for (int row = before.height - y - height; row < before.height - y; ++row)
+      std::copy_n(&after.at(x, row), width, &before.at(x, row));
+  return before;
 }
 
 Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw) {
