@@ -36,6 +36,8 @@ using namespace engine;
 constexpr Size SURFACE{1280, 720};
 /// Of real time, how long each program is watched at rest.
 constexpr float IDLE_SECONDS = 10;
+/// Of real time, how long the loop runs before each watch.
+constexpr float WARMING_SECONDS = 2;
 /// The same for each of the home's animations on its own.
 constexpr float ALONE_SECONDS = 5;
 /// Of the game's time, before the watch begins: the entrances are over.
@@ -80,25 +82,29 @@ void report(const Rest& rest) {
   if (write(REPORT, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::exit(EXIT_FAILURE);
 }
 
-/// Runs `watch`, which draws `frames`, and reports the cores it took on average.
-template <class Watch>
-Rest watched(Watch watch) {
-  const double start = processorSeconds();
-  const double wallStart = bench::wallMilliseconds();
-  const int frames = watch();
-  return {(processorSeconds() - start) / ((bench::wallMilliseconds() - wallStart) / 1e3), static_cast<double>(frames)};
-}
-
-/// The game's own loop in its window, until it is told to quit.
-int restInMainLoop(float seconds = IDLE_SECONDS) {
-  static const int quitting = 0;
-  scheduler().schedule(&quitting, "quit", seconds, Repeat::Once, [](float) { director().quit(); });
-  int steps = 0;
-  watchLoopSteps([&steps](const LoopStep&) { ++steps; });
-  const int frames = runMainLoop();
+/// The game's own loop in its window, until it is told to quit: the cores it took on average, and the frames it drew,
+/// once it has run for a while. Its first frame, drawn whole, and the driver's first drawing of a frame in parts are
+/// behind it then, as they are long behind a player who comes to rest.
+Rest restInMainLoop(float seconds = IDLE_SECONDS) {
+  static const int marks = 0;
+  int steps = 0, frames = 0;
+  double processorStart = 0, wallStart = 0;
+  scheduler().schedule(&marks, "watch", WARMING_SECONDS, Repeat::Once, [&](float) {
+    processorStart = processorSeconds();
+    wallStart = bench::wallMilliseconds();
+    steps = frames = 0;
+    scheduler().firedQuietly();
+  });
+  scheduler().schedule(&marks, "quit", WARMING_SECONDS + seconds, Repeat::Once, [](float) { director().quit(); });
+  watchLoopSteps([&](const LoopStep& step) {
+    ++steps;
+    frames += step.drew;
+  });
+  runMainLoop();
   watchLoopSteps({});
-  fmt::print(stderr, "{} loop steps and {} frames drawn in {} s at rest\n", steps, frames, seconds);
-  return frames;
+  const double wall = (bench::wallMilliseconds() - wallStart) / 1e3;
+  fmt::print(stderr, "{} loop steps and {} frames drawn in {:.1f} s at rest\n", steps, frames, wall);
+  return {(processorSeconds() - processorStart) / wall, static_cast<double>(frames)};
 }
 
 /// What moves by itself at a rest screen, in the order it is drawn: its keyframed animations and its particles.
@@ -246,12 +252,12 @@ std::optional<int> runIdleChild(std::string_view task) {
     }
     if (task == HOME_STILL || alone) {
       Rest rest = showAlone(alone);
-      const Rest watch = watched([] { return restInMainLoop(ALONE_SECONDS); });
+      const Rest watch = restInMainLoop(ALONE_SECONDS);
       rest.cores = watch.cores, rest.frames = watch.frames;
       report(rest);
       return EXIT_SUCCESS;
     }
-    report(watched([] { return restInMainLoop(); }));
+    report(restInMainLoop());
     return EXIT_SUCCESS;
   } catch (const support::Failure& failure) {
     fmt::print(stderr, "bench --child {}: {}\n", task, failure.what());

@@ -250,6 +250,20 @@ TEST_F(AmbienceAtRest, IsSteppedOnlyForTheFramesThatAreShown) {
   EXPECT_GE(loop.drawn - drawn, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2))) << "it stood still";
 }
 
+// An endless drift too slow to show from one paced frame to the next, as an eased jump near its ends or a fade in its
+// slow part: what is built shows nothing new, and still the loop looks again only at the resting pace.
+TEST_F(AmbienceAtRest, WhatMovesTooLittleToSeeIsLookedAtOnlyAtThePace) {
+  Node* drifting = place(create<ColorLayer>(Color::Yellow, Size(30, 30))).at(100, 500).in(scene);
+  drifting->run(act::forever(act::sequence(act::moveBy(20, {2, 0}), act::moveBy(20, {-2, 0}))));
+  RestingLoop loop(*this);
+  wait(FramePacer::RESTING_AFTER + 1);
+  const int steps = loop.steps;
+  constexpr float WATCHED = 3;
+  wait(WATCHED);
+  EXPECT_LE(loop.steps - steps, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "stepped at full pace";
+  EXPECT_GE(loop.steps - steps, static_cast<int>(WATCHED * (FramePacer::RESTING_PACE - 2))) << "not looked at";
+}
+
 // Stepped seldom at rest, the ambience stands in every frame shown just where it stands when stepped in every frame.
 TEST_F(AmbienceAtRest, StandsWhereItWouldAtFullPace) {
   constexpr float WATCHED = 4;
@@ -433,7 +447,60 @@ TEST_F(SlowMotion, IsDrawnAsItBecomesVisibleAndExactlyWhereItStops) {
   EXPECT_GT(pacer.restSeconds(), 1) << "no rest once it stopped";
 }
 
-class GameAtRest : public support::GameTest {};
+class GameAtRest : public support::GameTest {
+ protected:
+  /// Watches the frames that the pacer draws for so many seconds of the game: each one drawn in parts on the one shown
+  /// before it shows what it shows drawn whole. Returns how many were drawn in parts.
+  int compareFramesInParts(float seconds) {
+    FramePacer pacer;
+    std::optional<DrawList> shown;
+    // Of the textures that the frame shown draws from, their versions then: where one has changed since, the frame
+    // cannot be drawn again as it was shown.
+    auto versions = [](const DrawList& list) {
+      std::vector<std::uint64_t> found;
+      for (const DrawList::Batch& batch : list.batches())
+        found.push_back(batch.state.texture ? batch.state.texture->version() : 0);
+      return found;
+    };
+    std::vector<std::uint64_t> shownVersions;
+    int inParts = 0;
+    runFramesWith([&] {
+      const DrawList* frame = pacer.frameToDraw(director().step(FRAME));
+      if (!frame) return;
+      if (shown && !pacer.changedParts().empty() && versions(*shown) == shownVersions) {
+        ++inParts;
+        EXPECT_TRUE(renderer().drawInPartsToImage(*shown, *frame, pacer.changedParts(), pacer.steadyBatches()).pixels ==
+                    renderer().drawToImage(*frame).pixels)
+            << "frame " << inParts << " in parts";
+      }
+      shown = *frame;
+      shownVersions = versions(*frame);
+    });
+    wait(seconds);
+    runFramesWith({});
+    return inParts;
+  }
+};
+
+// The home's animations and the table's breathing button at rest: what is drawn where they changed matches the frame.
+TEST_F(GameAtRest, TheHomeAndATableDrawnInPartsShowWhatTheyShowWhole) {
+  launchToHome();
+  until("home/btn_more_plays.png");
+  wait(3);
+  EXPECT_GT(compareFramesInParts(4), 10) << "the home";
+  for (const char* button : {"home/btn_more_plays.png", "home/btn_room_single_big.png"}) {
+    until(button);
+    wait(1);
+    tap(button);
+  }
+  until("button/btn_classic_start.png");
+  wait(1);
+  tap("button/btn_classic_start.png");
+  until("开始游戏");
+  wait(1);
+  tap("开始游戏");
+  EXPECT_GT(compareFramesInParts(8), 10) << "the deal and the first turn";
+}
 
 // At the offline table before the deal nothing moves: the loop rests, and no frame is drawn; the deal is drawn as
 // it comes.

@@ -42,6 +42,8 @@ constexpr char FRAGMENT_START[] = R"(
 
 constexpr const char* FRAGMENT_ENDS[] = {
     "gl_FragColor = c; }",
+    // A picture copied as it is, as the ground: the same as the plain one untinted, for less.
+    "gl_FragColor = texel; }",
     "gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a); }",
     "if (texel.a <= threshold) discard; gl_FragColor = c; }",
 };
@@ -83,6 +85,12 @@ constexpr std::size_t GROUND_WATCH = 16;
 constexpr std::size_t GROUND_WATCHED_AT_LEAST = 4;
 constexpr std::size_t SMALLEST_GROUND = 2;
 constexpr double GROUND_REMADE_AFTER = 1;
+
+/// A picture of the first batches is made only where it saves, over so many frames drawn in parts like this one, more
+/// pixels than it costs to draw.
+constexpr double GROUND_PAID_WITHIN = 60;
+
+double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
 /// GL gives premultiplied rows from the bottom up.
 Image readPixels(int width, int height) {
@@ -329,12 +337,32 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   std::size_t held = groundBatches(list, viewport, target);
   const std::size_t steady = std::ranges::min(recentSteady_);
   if (!held && recentSteady_.size() >= GROUND_WATCHED_AT_LEAST && steady >= SMALLEST_GROUND &&
-      clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER) {
+      clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER && groundPays(list, viewport, parts, steady)) {
     makeGround(list, viewport, target, steady);
     held = steady;
   }
   const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
-  for (const Pixels& pixels : parts) submit(sparse ? *sparse : list, viewport, pixels, held);
+  const DrawList& drawn = sparse ? *sparse : list;
+  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held));
+}
+
+// Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
+// them, for its own copy there. Small parts, as a badge that jumps, are drawn sooner without.
+bool Renderer::groundPays(const DrawList& list, Rect viewport, std::span<const Pixels> parts, std::size_t batches) {
+  const Pixels whole = pixelsOf({{}, list.surface()}, list.surface(), viewport);
+  double costs = area(whole), spares = 0;
+  for (std::size_t index = 0; index < batches; ++index) {
+    const DrawList::Batch& batch = list.batches()[index];
+    const std::optional<Pixels> seen = overlap(pixelsOf(batch.seen, list.surface(), viewport, true), whole);
+    if (!seen || batch.count == 0) continue;
+    costs += area(*seen);
+    // The marks of masks are made again in the parts, the ground or not.
+    if (batch.state.stencil != DrawList::Stencil::Keep) continue;
+    for (const Pixels& part : parts)
+      if (const auto under = overlap(*seen, part)) spares += area(*under);
+  }
+  for (const Pixels& part : parts) spares -= area(part);
+  return spares * GROUND_PAID_WITHIN >= costs;
 }
 
 std::size_t Renderer::groundBatches(const DrawList& list, Rect viewport, Size target) const {
@@ -369,7 +397,7 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
     ground_.picture->glName_ = name;
     ground_.picture->opaque_ = true;
   }
-  submit(list, viewport, std::nullopt, 0, batches);
+  submit(list, viewport, batches);
   glBindTexture(GL_TEXTURE_2D, ground_.picture->glName_);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
   ground_.viewport = viewport;
@@ -399,15 +427,23 @@ Image Renderer::drawToImage(const DrawList& list) {
 
 Image Renderer::drawInPartsToImage(const DrawList& first, const DrawList& next, std::span<const Rect> parts,
                                    std::size_t steadyBatches) {
-  return drawOffScreen(first.surface(), [&](Rect viewport) {
+  Image before;
+  std::vector<Pixels> drawn;
+  Image after = drawOffScreen(first.surface(), [&](Rect viewport) {
     const std::optional<DrawList> sparse = sparser(first);
     submit(sparse ? *sparse : first, viewport);
+    before = readPixels(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     const Pixels shown = pixelsOf({{}, next.surface()}, next.surface(), viewport);
-    std::vector<Pixels> drawn;
     for (const Rect& part : parts)
       if (auto pixels = overlap(pixelsOf(part, next.surface(), viewport, true), shown)) drawn.push_back(*pixels);
     drawParts(next, viewport, viewport.size(), drawn, steadyBatches);
   });
+  // The window is shown only the parts: elsewhere it keeps the first frame, whatever the target holds there, as after a
+  // ground was made on it. Rows run from the top down in the image, from the bottom up in the target.
+  for (const auto& [x, y, width, height] : drawn)
+    for (int row = before.height - y - height; row < before.height - y; ++row)
+      std::copy_n(&after.at(x, row), width, &before.at(x, row));
+  return before;
 }
 
 Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw) {
@@ -441,63 +477,93 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
 
-void Renderer::submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part, std::size_t fromGround,
-                      std::size_t upTo) {
+void Renderer::point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing) {
+  using Vertex = DrawList::Vertex;
+  if (!buffer.name) glGenBuffers(1, &buffer.name);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+  const std::tuple holds{list.vertices().data(), list.vertices().size(), drawing};
+  if (std::exchange(buffer.holds, holds) != holds) {
+    // The buffer keeps its storage while the vertices fit, so that a frame need not make it again.
+    const std::size_t bytes = list.vertices().size() * sizeof(Vertex);
+    if (bytes > buffer.capacity) {
+      buffer.capacity = std::max(bytes, buffer.capacity * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices().data());
+  }
+  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+}
+
+void Renderer::drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch,
+                         const std::optional<Pixels>& cut, Shader shader) {
+  const DrawList::State& state = batch.state;
+  useShader(switches, state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : shader, surface, state.alphaThreshold);
+  Texture& texture = state.texture ? *state.texture : *white_.get();
+  bind(switches, texture);
+  // A page is told of the translucent pictures on it by the batches that draw them.
+  switches.blend(batch.translucent || (!texture.opaque_ && !texture.isPage_));
+  switches.cut(cut);
+  switches.mask(state);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+}
+
+void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
   Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
-  switches.cut(part);
+  switches.cut(std::nullopt);
   switches.mask({});
-  // The ground covers all that the colour was cleared to.
-  glClear(fromGround ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  // Each list goes to the graphics card once a drawing, however many parts it is drawn in.
-  auto pointAt = [this](const DrawList& from, VertexBuffer& buffer, std::uint64_t drawing) {
-    using Vertex = DrawList::Vertex;
-    if (!buffer.name) glGenBuffers(1, &buffer.name);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
-    const std::tuple holds{from.vertices().data(), from.vertices().size(), drawing};
-    if (std::exchange(buffer.holds, holds) != holds)
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(from.vertices().size() * sizeof(Vertex)),
-                   from.vertices().data(), GL_STREAM_DRAW);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  };
-  auto draw = [&](const DrawList& from, const DrawList::Batch& batch) {
-    const DrawList::State& state = batch.state;
-    std::optional<Pixels> cut =
-        state.scissor ? std::optional(pixelsOf(*state.scissor, from.surface(), viewport)) : part;
-    if (part && state.scissor) cut = overlap(*cut, *part);
-    // Outside the part nothing is drawn.
-    if (part && (!cut || !overlap(*cut, pixelsOf(batch.seen, from.surface(), viewport, true)))) return;
-    useShader(switches,
-              state.alphaThreshold >= 0 ? MASK
-              : state.grey              ? GREY
-                                        : PLAIN,
-              from.surface(), state.alphaThreshold);
-    Texture& texture = state.texture ? *state.texture : *white_.get();
-    bind(switches, texture);
-    // A page is told of the translucent pictures on it by the batches that draw them.
-    switches.blend(batch.translucent || (!texture.opaque_ && !texture.isPage_));
-    switches.cut(cut);
-    switches.mask(state);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-  };
-  if (fromGround) {
-    pointAt(ground_.quad, groundVertices_, ground_.made);
-    draw(ground_.quad, ground_.quad.batches().front());
-  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (list.vertices().empty()) return;
-  pointAt(list, listVertices_, drawing_);
+  // Each list goes to the graphics card once a drawing, however many parts it is drawn in.
+  point(listVertices_, list, drawing_);
   for (std::size_t index = 0; index < list.batches().size() && index < upTo; ++index) {
     const DrawList::Batch& batch = list.batches()[index];
-    // Of what the ground holds, only the marks that later batches are drawn in are made again.
-    if (batch.count == 0 || (index < fromGround && batch.state.stencil == DrawList::Stencil::Keep)) continue;
-    draw(list, batch);
+    if (batch.count == 0) continue;
+    drawBatch(
+        switches, list.surface(), batch,
+        batch.state.scissor ? std::optional(pixelsOf(*batch.state.scissor, list.surface(), viewport)) : std::nullopt);
   }
+}
+
+Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
+                                         std::size_t fromGround) {
+  PlannedPart planned{.pixels = part, .fromGround = fromGround};
+  for (std::size_t index = 0; index < list.batches().size(); ++index) {
+    const DrawList::Batch& batch = list.batches()[index];
+    const bool paints = batch.state.stencil == DrawList::Stencil::Keep;
+    // Of what the ground holds, only the marks that later batches are drawn in are made again.
+    if (batch.count == 0 || (index < fromGround && paints)) continue;
+    const std::optional<Pixels> cut =
+        batch.state.scissor ? overlap(pixelsOf(*batch.state.scissor, list.surface(), viewport), part) : part;
+    // Outside the part nothing is drawn.
+    if (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true))) continue;
+    planned.draws.push_back({index, *cut});
+    planned.masks |= !paints || batch.state.stencilDepth > 0;
+  }
+  return planned;
+}
+
+void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart& part) {
+  Switches switches;
+  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+             static_cast<int>(viewport.height));
+  switches.cut(part.pixels);
+  switches.mask({});
+  // The ground covers all that the colour was cleared to, and the stencil matters only where a mask is drawn.
+  const GLbitfield cleared = (part.fromGround ? 0 : GL_COLOR_BUFFER_BIT) | (part.masks ? GL_STENCIL_BUFFER_BIT : 0);
+  if (cleared) glClear(cleared);
+  if (part.fromGround) {
+    point(groundVertices_, ground_.quad, ground_.made);
+    drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), part.pixels, COPY);
+  }
+  if (part.draws.empty()) return;
+  point(listVertices_, list, drawing_);
+  for (const auto& [batch, cut] : part.draws) drawBatch(switches, list.surface(), list.batches()[batch], cut);
 }
 
 void Renderer::useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold) {

@@ -50,7 +50,7 @@ class Renderer {
   std::size_t groundHolds() const { return ground_.batches.size(); }
 
  private:
-  enum Shader { PLAIN, GREY, MASK, SHADER_COUNT };
+  enum Shader { PLAIN, COPY, GREY, MASK, SHADER_COUNT };
   struct Program {
     unsigned name = 0;
     int surfaceAt = -1;
@@ -85,20 +85,40 @@ class Renderer {
   struct VertexBuffer {
     unsigned name = 0;
     std::tuple<const void*, std::size_t, std::uint64_t> holds;
+    /// Of its storage, in bytes.
+    std::size_t capacity = 0;
+  };
+  /// What a part of a frame draws: from the ground when it holds batches, and then each batch that reaches into it,
+  /// within its cut.
+  struct PlannedPart {
+    Pixels pixels;
+    std::size_t fromGround = 0;
+    std::vector<std::pair<std::size_t, Pixels>> draws;
+    /// Whether any of them marks or tests the stencil, which must then be cleared first.
+    bool masks = false;
   };
 
   /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
   void drawParts(const DrawList& list, Rect viewport, Size target, std::span<const Pixels> parts,
                  std::size_t steadyBatches);
+  /// Whether a ground of the list's first `batches` is worth making for frames drawn in parts such as these.
+  static bool groundPays(const DrawList& list, Rect viewport, std::span<const Pixels> parts, std::size_t batches);
   /// How many of the list's first batches the ground holds as they are: none when it does not hold.
   std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
   void makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
   /// Runs `draw` into a target of `size` pixels off screen, and reads it back.
   Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
-  /// Draws only inside `part`, in the viewport's pixels, when there is one; there, from the ground that holds
-  /// `fromGround` batches, when it is more than none; and only the batches before `upTo`.
-  void submit(const DrawList& list, Rect viewport, const std::optional<Pixels>& part = {}, std::size_t fromGround = 0,
-              std::size_t upTo = SIZE_MAX);
+  /// Draws the whole list, or only the batches before `upTo`.
+  void submit(const DrawList& list, Rect viewport, std::size_t upTo = SIZE_MAX);
+  /// What is drawn inside `part`, in the viewport's pixels: there, from the ground that holds `fromGround` batches,
+  /// when it is more than none.
+  static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround);
+  void submitPart(const DrawList& list, Rect viewport, const PlannedPart& part);
+  /// Hands the list's vertices to the buffer, unless it holds them for this drawing already, and points the
+  /// attributes at it.
+  void point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing);
+  void drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch, const std::optional<Pixels>& cut,
+                 Shader shader = PLAIN);
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);
 

@@ -101,13 +101,14 @@ void FramePacer::noteInput() { lastInput_ = clock().steadySeconds(); }
 
 bool FramePacer::onlyAmbience(bool anythingRan) const {
   if (stale_) return false;
-  return anythingRan ? director().steppedOnlyAmbience() : ambienceOwed_ || ambientLast_;
+  return anythingRan ? director().steppedOnlyAmbience() : ambienceOwed_ || ambientLast_ || ambientLeftBehind();
 }
 
 bool FramePacer::waitsForPace(bool anythingRan) const {
   const double now = clock().steadySeconds();
+  // A frame built that showed nothing new, as ambience that moved too little to see, was looked at in its turn.
   return onlyAmbience(anythingRan) && now - lastInput_ >= RESTING_AFTER &&
-         now - lastDrawn_ < 1 / RESTING_PACE - TOLERANCE;
+         now - std::max(lastDrawn_, lastBuilt_) < 1 / RESTING_PACE - TOLERANCE;
 }
 
 const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
@@ -124,6 +125,7 @@ const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
   // Once nothing runs, what was left behind is drawn exactly where it stopped.
   nearly_ = !stale_ && anythingRan &&
             next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES);
+  nearlyAmbient_ = ambient;
   next.versions.clear();
   for (const DrawList::Batch& batch : next.list.batches())
     next.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
@@ -204,7 +206,7 @@ float FramePacer::restSeconds() const {
   if (stale_ || ((settling_ || nearly_ || ambienceOwed_) && !waitsForPace(false))) return 0;
   // While the player rests and only ambience moves, it is stepped only for the frames that the pace shows: it moves
   // by the time passed, and so stands where it would have stood.
-  if (clock().steadySeconds() - lastInput_ >= RESTING_AFTER && (ambienceOwed_ || ambientLast_)) {
+  if (clock().steadySeconds() - lastInput_ >= RESTING_AFTER && (ambienceOwed_ || ambientLast_ || ambientLeftBehind())) {
     const double untilPaced = std::max(lastDrawn_, lastBuilt_) + 1 / RESTING_PACE - clock().steadySeconds();
     return std::min(director().secondsUntilDue(true), static_cast<float>(std::max(untilPaced, 0.0)));
   }

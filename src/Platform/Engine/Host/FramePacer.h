@@ -46,6 +46,9 @@ class FramePacer {
 
   /// What ran, or what settles after the last frame, is only ambience.
   bool onlyAmbience(bool anythingRan) const;
+  /// Ambience that moved too little to see was left where it was shown, to be drawn where it went at the next paced
+  /// frame.
+  bool ambientLeftBehind() const { return nearly_ && nearlyAmbient_; }
   /// Ambience alone, which the resting player sees at the resting pace, and its next frame is not due.
   bool waitsForPace(bool anythingRan) const;
   /// None when the frame is to be drawn whole, and no parts when what changed cannot be seen.
@@ -60,6 +63,8 @@ class FramePacer {
   bool settling_ = false;
   /// The frame last built left some of what moved where it was shown, since the eye would not tell.
   bool nearly_ = false;
+  /// What it left behind was ambience alone.
+  bool nearlyAmbient_ = false;
   /// Ambience moved since the last frame drawn, which waits for the resting pace.
   bool ambienceOwed_ = false;
   /// The last frame drawn showed only ambience.
