@@ -14,8 +14,11 @@ namespace engine {
 
 class Pages {
  public:
-  /// Pages are square, so many pixels a side.
+  /// Pages are square, so many pixels a side at most. Each is drawn from as a square of this side, of which the
+  /// graphics card holds only the part from its top left that holds pictures.
   static constexpr int SIDE = 2048;
+  /// What a page holds at first, each way: it doubles while a picture does not fit, up to `SIDE`.
+  static constexpr int FIRST_SIDE = 512;
   /// The largest picture that a page takes, each way.
   static constexpr int LARGEST_PICTURE = 1024;
 
@@ -47,6 +50,8 @@ class Pages {
   void trim();
 
   std::size_t count() const { return pages_.size(); }
+  /// The pixels that the pages hold, with the parts of them that hold no picture yet.
+  std::size_t heldPixels() const;
   /// Of the pages, the most bytes that wait for the graphics card on one.
   std::size_t mostWaitingBytes() const;
 
@@ -57,12 +62,16 @@ class Pages {
   };
   struct Page {
     RefPtr<Texture> texture;
+    /// Of the square from the top left that holds pictures.
+    int side = FIRST_SIDE;
     int shelfX = 0, shelfTop = 0, shelfHeight = 0;
     /// The places let go, by their height.
     std::multimap<int, Place> free;
   };
 
   static std::optional<Place> placeOn(Page& page, int width, int height);
+  /// Twice the side, where it is not yet `SIDE`: what lies right of its pictures is free, and the shelves go on below.
+  static bool grow(Page& page);
   /// The place is free, and one with each free place beside it that has a whole side in common with it.
   static void free(Page& page, Place place);
   void letGo(const Texture* page, Place place);
