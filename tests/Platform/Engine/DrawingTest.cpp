@@ -566,12 +566,12 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   EXPECT_EQ(list.batches().back().state.texture, levelled.get());
 }
 
-// A page starts small, and the graphics card holds no more of it than that; it doubles while a picture does not fit,
-// up to its largest side, and what was drawn from it before draws the same after. A page that holds nothing goes, and
-// with it what the graphics card held.
+// A page starts with few rows, and the graphics card holds no more of it than those; they double while a picture
+// does not fit, up to a square, and what was drawn from the page before draws the same after. A page that holds
+// nothing goes, and with it what the graphics card held.
 TEST_F(Drawing, APageGrowsToWhatItHoldsAndGoesOnceEmpty) {
   Pages& shared = pages();
-  constexpr std::size_t FIRST = std::size_t{Pages::FIRST_SIDE} * Pages::FIRST_SIDE * sizeof(Color);
+  constexpr std::size_t FIRST = std::size_t{Pages::SIDE} * Pages::FIRST_HEIGHT * sizeof(Color);
   constexpr std::size_t LARGEST = std::size_t{Pages::SIDE} * Pages::SIDE * sizeof(Color);
   auto drawn = [](const Pages::Spot& spot) {
     DrawList list;
@@ -585,17 +585,17 @@ TEST_F(Drawing, APageGrowsToWhatItHoldsAndGoesOnceEmpty) {
   ASSERT_EQ(shared.heldPixels() * sizeof(Color), FIRST);
   ASSERT_GE(held, FIRST);
 
-  // Too large for the page as it is and for the page's double: it doubles twice.
-  Pages::Spot large = shared.store(Image(1000, 1000, Color::Green));
+  // Too high for the page as it is and for the page's double: it doubles twice.
+  Pages::Spot large = shared.store(Image(1000, 1100, Color::Green));
   EXPECT_EQ(large.page, small.page);
   EXPECT_EQ(shared.count(), 1u);
   EXPECT_EQ(shared.heldPixels() * sizeof(Color), LARGEST);
   const Image after = drawn(small);
-  EXPECT_EQ(renderer().storedBytes() - held, LARGEST - FIRST) << "the small page is let go";
+  EXPECT_EQ(renderer().storedBytes() - held, LARGEST - FIRST) << "the rows held before are let go";
   EXPECT_EQ(after.pixels, before.pixels);
   EXPECT_EQ(drawn(large).at(50, 50), Color::Green);
   // A picture too large for a page does not make one.
-  EXPECT_FALSE(shared.store(Image(Pages::SIDE - 1, 10)).page);
+  EXPECT_FALSE(shared.store(Image(10, Pages::SIDE - 1)).page);
   EXPECT_EQ(shared.count(), 1u);
 
   // Only once the frame is done.

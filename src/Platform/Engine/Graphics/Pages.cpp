@@ -31,29 +31,25 @@ std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
         page.free.emplace(place.height - height, Place{place.x, place.y + height, place.width, place.height - height});
       return {Place{place.x, place.y, width, height}};
     }
-  // A page that has no room keeps its shelf open: it may grow.
-  const bool next = page.shelfX + width > page.side;
-  const int x = next ? 0 : page.shelfX, top = next ? page.shelfTop + page.shelfHeight : page.shelfTop;
-  if (x + width > page.side || top + height > page.side) return std::nullopt;
-  if (next) page.shelfHeight = 0;
-  page.shelfTop = top;
+  if (page.shelfX + width > SIDE) {
+    page.shelfTop += std::exchange(page.shelfHeight, 0);
+    page.shelfX = 0;
+  }
+  if (page.shelfTop + height > page.height) return std::nullopt;
   page.shelfHeight = std::max(page.shelfHeight, height);
-  page.shelfX = x + width;
-  return Place{x, top, width, height};
+  return Place{std::exchange(page.shelfX, page.shelfX + width), page.shelfTop, width, height};
 }
 
 bool Pages::grow(Page& page) {
-  if (page.side >= SIDE) return false;
-  // The open shelf goes on to the right, and what lies right of the shelves above it is free.
-  if (page.shelfTop > 0) page.free.emplace(page.shelfTop, Place{page.side, 0, page.side, page.shelfTop});
-  page.side *= 2;
-  page.texture->pageSide_ = page.side;
+  if (page.height >= SIDE) return false;
+  page.height *= 2;
+  page.texture->pageHeight_ = page.height;
   return true;
 }
 
 std::size_t Pages::heldPixels() const {
   std::size_t pixels = 0;
-  for (const Page& page : pages_) pixels += static_cast<std::size_t>(page.side) * static_cast<std::size_t>(page.side);
+  for (const Page& page : pages_) pixels += std::size_t{SIDE} * static_cast<std::size_t>(page.height);
   return pixels;
 }
 
@@ -106,10 +102,8 @@ Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
   auto page = pages_.begin();
-  for (; page != pages_.end() && !place; ++page) place = placeOn(*page, width, height);
-  // A page grows only where none has room as it is.
-  for (page = place ? page : pages_.begin(); page != pages_.end() && !place; ++page)
-    while (!place && grow(*page)) place = placeOn(*page, width, height);
+  for (; page != pages_.end() && !place; ++page)
+    for (place = placeOn(*page, width, height); !place && grow(*page);) place = placeOn(*page, width, height);
   if (!place) {
     // Its pixels go to the graphics card a picture at a time; what lies between them is never drawn.
     RefPtr<Texture> texture = create<Texture>(Image());
@@ -117,8 +111,8 @@ Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
     texture->isPage_ = true;
     pages_.push_back({texture});
     Page& added = pages_.back();
-    while (added.side < std::max(width, height)) added.side *= 2;
-    texture->pageSide_ = added.side;
+    while (added.height < height) added.height *= 2;
+    texture->pageHeight_ = added.height;
     page = pages_.end();
     place = placeOn(added, width, height);
   }

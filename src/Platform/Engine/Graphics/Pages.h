@@ -14,11 +14,11 @@ namespace engine {
 
 class Pages {
  public:
-  /// Pages are square, so many pixels a side at most. Each is drawn from as a square of this side, of which the
-  /// graphics card holds only the part from its top left that holds pictures.
+  /// Pages are square, so many pixels a side. Each is drawn from as a square, of which the graphics card holds only
+  /// the rows from the top that hold pictures.
   static constexpr int SIDE = 2048;
-  /// What a page holds at first, each way: it doubles while a picture does not fit, up to `SIDE`.
-  static constexpr int FIRST_SIDE = 512;
+  /// The rows that a page holds at first: they double while a picture does not fit, up to `SIDE`.
+  static constexpr int FIRST_HEIGHT = 512;
   /// The largest picture that a page takes, each way.
   static constexpr int LARGEST_PICTURE = 1024;
 
@@ -62,15 +62,15 @@ class Pages {
   };
   struct Page {
     RefPtr<Texture> texture;
-    /// Of the square from the top left that holds pictures.
-    int side = FIRST_SIDE;
+    /// The rows from the top that hold pictures.
+    int height = FIRST_HEIGHT;
     int shelfX = 0, shelfTop = 0, shelfHeight = 0;
     /// The places let go, by their height.
     std::multimap<int, Place> free;
   };
 
   static std::optional<Place> placeOn(Page& page, int width, int height);
-  /// Twice the side, where it is not yet `SIDE`: what lies right of its pictures is free, and the shelves go on below.
+  /// Twice the rows, where they are not yet `SIDE`.
   static bool grow(Page& page);
   /// The place is free, and one with each free place beside it that has a whole side in common with it.
   static void free(Page& page, Place place);

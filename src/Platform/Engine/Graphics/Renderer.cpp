@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstring>
@@ -256,6 +257,11 @@ bool Renderer::startHidden() {
 }
 
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
+  // A software driver holds the textures in this process, in blocks of a few MiB that come and go as pages grow and
+  // scenes change. Each such block is mapped on its own, and goes back to the system once freed: left to itself, the
+  // allocator would take them from its heap once one had been freed, where what they leave free stays resident.
+  constexpr int LARGE_BLOCK = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   keepDriverLoaded();
@@ -528,7 +534,7 @@ void Renderer::bind(Switches& switches, Texture& texture) {
     return image;
   };
   Image uploaded;
-  if (texture.isPage_ && texture.storedSide_ < texture.pageSide_) {
+  if (texture.isPage_ && texture.storedHeight_ < texture.pageHeight_) {
     storePage(texture);
     switches.texture = texture.glName_;
   } else if (texture.glName_) {
@@ -542,11 +548,10 @@ void Renderer::bind(Switches& switches, Texture& texture) {
                  uploaded.pixels.data());
     noteStored(texture.glName_, uploaded.pixels.size() * sizeof(Color));
   }
-  // A page is drawn from as a square of its largest side, of which the graphics card holds the part in use.
+  // A page is drawn from as a square, of which the graphics card holds the rows in use.
   Program& program = programs_[switches.shader.value_or(PLAIN)];
-  const Size reach = texture.isPage_ ? Size(static_cast<float>(Pages::SIDE) / static_cast<float>(texture.storedSide_),
-                                            static_cast<float>(Pages::SIDE) / static_cast<float>(texture.storedSide_))
-                                     : Size(1, 1);
+  const Size reach(1,
+                   texture.isPage_ ? static_cast<float>(Pages::SIDE) / static_cast<float>(texture.storedHeight_) : 1);
   if (std::exchange(program.reach, reach) != reach) glUniform2f(program.reachAt, reach.width, reach.height);
   if (!texture.patches_.empty()) texture.runsKnown_ = false;
   for (Texture::Patch& patch : std::exchange(texture.patches_, {})) {
@@ -563,11 +568,12 @@ void Renderer::bind(Switches& switches, Texture& texture) {
   }
 }
 
-// The graphics card holds a page's part in use, which grows by doubling: what it held goes over as it was.
+// The graphics card holds the rows of a page that are in use, which double as it fills: what it held goes over as it
+// was.
 void Renderer::storePage(Texture& page) {
-  const int side = page.pageSide_, was = page.storedSide_;
+  const int width = Pages::SIDE, height = page.pageHeight_;
   const GLuint grown = newTexture();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (page.glName_) {
     GLint drawingInto = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
@@ -575,14 +581,14 @@ void Renderer::storePage(Texture& page) {
     glGenFramebuffers(1, &from);
     glBindFramebuffer(GL_FRAMEBUFFER, from);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.glName_, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, was, was);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, page.storedHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
     glDeleteFramebuffers(1, &from);
     deleteTexture(page.glName_);
   }
   page.glName_ = grown;
-  page.storedSide_ = side;
-  noteStored(grown, static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * sizeof(Color));
+  page.storedHeight_ = height;
+  noteStored(grown, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color));
 }
 
 void Renderer::noteStored(unsigned name, std::size_t bytes) { stored_[name] += bytes; }

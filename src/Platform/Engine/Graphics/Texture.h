@@ -70,10 +70,10 @@ class Texture : public Object {
   Point onPage_;
   /// It holds other pictures.
   bool isPage_ = false;
-  /// Of a page, the side of the square from its top left that holds its pictures, and of what the graphics card holds
-  /// of it: the rest is never drawn from.
-  int pageSide_ = 0;
-  int storedSide_ = 0;
+  /// Of a page, the rows from the top that hold its pictures, and those that the graphics card holds: the rest is
+  /// never drawn from.
+  int pageHeight_ = 0;
+  int storedHeight_ = 0;
   /// It is drawn on its own for good.
   bool ownTexture_ = false;
 
