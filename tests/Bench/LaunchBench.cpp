@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "Bench/BenchTable.h"
 #include "Platform/Engine/Host/Director.h"
 
@@ -48,6 +50,7 @@ void drawEveryFrame(support::Screen& screen) {
 constexpr double BARE_SECONDS = 3;
 constexpr double ABOVE_BARE_GOAL_MB = 100;
 constexpr char BARE[] = "bare";
+constexpr char PEAK_FIGURE[] = "peak memory at a table above a bare window, MiB";
 
 std::optional<ChildRun> runChildProcess(const char* task, char* const* environment = environ) {
   const double start = bench::wallMilliseconds();
@@ -86,21 +89,26 @@ void launchToFirstFrame(benchmark::State& state) {
 /// The peak memory of a whole hand at the table, every frame drawn, above that of the bare program, both in a real
 /// window.
 void peakMemoryAtTable(benchmark::State& state) {
+  // What was not measured does not hold.
+  auto fail = [&state](const char* why) {
+    bench::holdTo(PEAK_FIGURE, INFINITY, ABOVE_BARE_GOAL_MB);
+    state.SkipWithError(why);
+  };
   const bench::Display display;
-  if (display.name().empty()) return state.SkipWithError("no display server could be started");
+  if (display.name().empty()) return fail("no display server could be started");
   const std::vector<char*> environment = display.environment();
   double hand = 0, bare = 0;
   for (auto _ : state) {
     auto handRun = runChildProcess(HAND, environment.data());
     auto bareRun = runChildProcess(BARE, environment.data());
-    if (!handRun || !bareRun) return state.SkipWithError("a child process failed");
+    if (!handRun || !bareRun) return fail("a child process failed");
     hand = std::max(hand, handRun->peakMegabytes);
     bare = std::max(bare, bareRun->peakMegabytes);
   }
   state.counters["table_MB"] = hand;
   state.counters["bare_window_MB"] = bare;
   state.counters["above_window_MB"] = hand - bare;
-  bench::holdTo("peak memory at a table above a bare window, MiB", hand - bare, ABOVE_BARE_GOAL_MB);
+  bench::holdTo(PEAK_FIGURE, hand - bare, ABOVE_BARE_GOAL_MB);
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

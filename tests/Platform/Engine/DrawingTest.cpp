@@ -566,6 +566,50 @@ TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {
   EXPECT_EQ(list.batches().back().state.texture, levelled.get());
 }
 
+// A page starts with few rows, and the graphics card holds no more of it than those; they double while a picture
+// does not fit, up to a square, and what was drawn from the page before draws the same after. A page that holds
+// nothing goes, and with it what the graphics card held.
+TEST_F(Drawing, APageGrowsToWhatItHoldsAndGoesOnceEmpty) {
+  Pages& shared = pages();
+  constexpr std::size_t FIRST = std::size_t{Pages::SIDE} * Pages::FIRST_HEIGHT * sizeof(Color);
+  constexpr std::size_t LARGEST = std::size_t{Pages::SIDE} * Pages::SIDE * sizeof(Color);
+  auto drawn = [](const Pages::Spot& spot) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, spot.page.get(), {0, 0, 100, 100}, spot.region);
+    return renderer().drawToImage(list);
+  };
+  Pages::Spot small = shared.store(gradientImage());
+  const Image before = drawn(small);
+  const std::size_t held = renderer().storedBytes();
+  ASSERT_EQ(shared.heldPixels() * sizeof(Color), FIRST);
+  ASSERT_GE(held, FIRST);
+
+  // Too high for the page as it is and for the page's double: it doubles twice.
+  Pages::Spot large = shared.store(Image(1000, 1100, Color::Green));
+  EXPECT_EQ(large.page, small.page);
+  EXPECT_EQ(shared.count(), 1u);
+  EXPECT_EQ(shared.heldPixels() * sizeof(Color), LARGEST);
+  const Image after = drawn(small);
+  EXPECT_EQ(renderer().storedBytes() - held, LARGEST - FIRST) << "the rows held before are let go";
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_EQ(drawn(large).at(50, 50), Color::Green);
+  // A picture too large for a page does not make one.
+  EXPECT_FALSE(shared.store(Image(10, Pages::SIDE - 1)).page);
+  EXPECT_EQ(shared.count(), 1u);
+
+  // Only once the frame is done.
+  shared.release(small);
+  shared.release(large);
+  small = large = {};
+  EXPECT_EQ(shared.count(), 1u);
+  shared.trim();
+  Object::freeUnreferenced();
+  EXPECT_EQ(shared.count(), 0u);
+  EXPECT_EQ(shared.heldPixels(), 0u);
+  EXPECT_EQ(renderer().storedBytes(), held - FIRST);
+}
+
 // However long lists are built and none is drawn, what waits to go to the graphics card for a page never exceeds the
 // page: what a later part covers and the places given up are left out, and the pictures from files and the glyphs
 // wait as what makes them once a frame has passed them by. What is drawn in the end is what was patched last. Nor do

@@ -35,9 +35,22 @@ std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
     page.shelfTop += std::exchange(page.shelfHeight, 0);
     page.shelfX = 0;
   }
-  if (page.shelfTop + height > SIDE) return std::nullopt;
+  if (page.shelfTop + height > page.height) return std::nullopt;
   page.shelfHeight = std::max(page.shelfHeight, height);
   return Place{std::exchange(page.shelfX, page.shelfX + width), page.shelfTop, width, height};
+}
+
+bool Pages::grow(Page& page) {
+  if (page.height >= SIDE) return false;
+  page.height *= 2;
+  page.texture->pageHeight_ = page.height;
+  return true;
+}
+
+std::size_t Pages::heldPixels() const {
+  std::size_t pixels = 0;
+  for (const Page& page : pages_) pixels += std::size_t{SIDE} * static_cast<std::size_t>(page.height);
+  return pixels;
 }
 
 void Pages::free(Page& page, Place place) {
@@ -89,15 +102,19 @@ Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
   auto page = pages_.begin();
-  for (; page != pages_.end() && !place; ++page) place = placeOn(*page, width, height);
+  for (; page != pages_.end() && !place; ++page)
+    for (place = placeOn(*page, width, height); !place && grow(*page);) place = placeOn(*page, width, height);
   if (!place) {
     // Its pixels go to the graphics card a picture at a time; what lies between them is never drawn.
     RefPtr<Texture> texture = create<Texture>(Image());
     texture->size_ = Size(SIDE, SIDE);
     texture->isPage_ = true;
     pages_.push_back({texture});
+    Page& added = pages_.back();
+    while (added.height < height) added.height *= 2;
+    texture->pageHeight_ = added.height;
     page = pages_.end();
-    place = placeOn(pages_.back(), width, height);
+    place = placeOn(added, width, height);
   }
   Texture& on = *std::prev(page)->texture;
   on.patch(place->x, place->y, bordered(image), std::move(again));

@@ -14,8 +14,11 @@ namespace engine {
 
 class Pages {
  public:
-  /// Pages are square, so many pixels a side.
+  /// Pages are square, so many pixels a side. Each is drawn from as a square, of which the graphics card holds only
+  /// the rows from the top that hold pictures.
   static constexpr int SIDE = 2048;
+  /// The rows that a page holds at first: they double while a picture does not fit, up to `SIDE`.
+  static constexpr int FIRST_HEIGHT = 512;
   /// The largest picture that a page takes, each way.
   static constexpr int LARGEST_PICTURE = 1024;
 
@@ -49,6 +52,8 @@ class Pages {
   std::size_t count() const { return pages_.size(); }
   /// Changes whenever places are freed, and so what lay on them may have gone.
   std::uint64_t generation() const { return generation_; }
+  /// The pixels that the pages hold, with the parts of them that hold no picture yet.
+  std::size_t heldPixels() const;
   /// Of the pages, the most bytes that wait for the graphics card on one.
   std::size_t mostWaitingBytes() const;
 
@@ -59,12 +64,16 @@ class Pages {
   };
   struct Page {
     RefPtr<Texture> texture;
+    /// The rows from the top that hold pictures.
+    int height = FIRST_HEIGHT;
     int shelfX = 0, shelfTop = 0, shelfHeight = 0;
     /// The places let go, by their height.
     std::multimap<int, Place> free;
   };
 
   static std::optional<Place> placeOn(Page& page, int width, int height);
+  /// Twice the rows, where they are not yet `SIDE`.
+  static bool grow(Page& page);
   /// The place is free, and one with each free place beside it that has a whole side in common with it.
   static void free(Page& page, Place place);
   void letGo(const Texture* page, Place place);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Graphics/Pages.h"
 
 namespace engine {
 namespace {
@@ -30,9 +32,9 @@ enum Attribute { POSITION, UV, COLOR };
 
 constexpr char VERTEX_SHADER[] = R"(
   attribute vec2 position; attribute vec2 uv; attribute vec4 color;
-  uniform vec2 surface;
+  uniform vec2 surface; uniform vec2 reach;
   varying vec2 place; varying vec4 tint;
-  void main() { place = uv; tint = color; gl_Position = vec4(position / surface * 2.0 - 1.0, 0.0, 1.0); })";
+  void main() { place = uv * reach; tint = color; gl_Position = vec4(position / surface * 2.0 - 1.0, 0.0, 1.0); })";
 
 constexpr char FRAGMENT_START[] = R"(
   precision highp float;
@@ -263,6 +265,11 @@ bool Renderer::startHidden() {
 }
 
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
+  // A software driver holds the textures in this process, in blocks of a few MiB that come and go as pages grow and
+  // scenes change. Each such block is mapped on its own, and goes back to the system once freed: left to itself, the
+  // allocator would take them from its heap once one had been freed, where what they leave free stays resident.
+  constexpr int LARGE_BLOCK = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   keepDriverLoaded();
@@ -391,6 +398,7 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
       glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     // What is drawn on is opaque, and a target without alpha can only be copied to a picture without it.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    noteStored(name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color));
     ground_.picture = create<Texture>(Image(1, 1));
     ground_.picture->image_ = {};
     ground_.picture->size_ = target;
@@ -475,7 +483,10 @@ Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)
 
 void Renderer::finish() { glFinish(); }
 
-void Renderer::deleteTexture(unsigned name) { glDeleteTextures(1, &name); }
+void Renderer::deleteTexture(unsigned name) {
+  glDeleteTextures(1, &name);
+  stored_.erase(name);
+}
 
 void Renderer::point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing) {
   using Vertex = DrawList::Vertex;
@@ -572,6 +583,7 @@ void Renderer::useShader(Switches& switches, Shader shader, Size surface, float 
     program.name = buildProgram(FRAGMENT_ENDS[shader]);
     program.surfaceAt = glGetUniformLocation(program.name, "surface");
     program.thresholdAt = glGetUniformLocation(program.name, "threshold");
+    program.reachAt = glGetUniformLocation(program.name, "reach");
   }
   if (std::exchange(switches.shader, shader) != shader) glUseProgram(program.name);
   if (std::exchange(program.surface, surface) != surface) glUniform2f(program.surfaceAt, surface.width, surface.height);
@@ -588,21 +600,25 @@ void Renderer::bind(Switches& switches, Texture& texture) {
     return image;
   };
   Image uploaded;
-  if (texture.glName_) {
+  if (texture.isPage_ && texture.storedHeight_ < texture.pageHeight_) {
+    storePage(texture);
+    switches.texture = texture.glName_;
+  } else if (texture.glName_) {
     if (std::exchange(switches.texture, texture.glName_) != texture.glName_)
       glBindTexture(GL_TEXTURE_2D, texture.glName_);
-  } else if (texture.isPage_) {
-    texture.glName_ = newTexture();
-    switches.texture = texture.glName_;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(texture.size_.width),
-                 static_cast<int>(texture.size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   } else {
     texture.glName_ = newTexture();
     switches.texture = texture.glName_;
     uploaded = pixels(std::move(texture.image_));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, uploaded.width, uploaded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  uploaded.pixels.data());
+    noteStored(texture.glName_, uploaded.pixels.size() * sizeof(Color));
   }
+  // A page is drawn from as a square, of which the graphics card holds the rows in use.
+  Program& program = programs_[switches.shader.value_or(PLAIN)];
+  const Size reach(1,
+                   texture.isPage_ ? static_cast<float>(Pages::SIDE) / static_cast<float>(texture.storedHeight_) : 1);
+  if (std::exchange(program.reach, reach) != reach) glUniform2f(program.reachAt, reach.width, reach.height);
   if (!texture.patches_.empty()) texture.runsKnown_ = false;
   for (Texture::Patch& patch : std::exchange(texture.patches_, {})) {
     Image part = patch.take();
@@ -613,7 +629,40 @@ void Renderer::bind(Switches& switches, Texture& texture) {
   if (texture.drawnSmall_ && canMipmap_ && !std::exchange(texture.hasMipmaps_, true)) {
     uploadMipmaps(uploaded.pixels.empty() ? pixels({}) : std::move(uploaded));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // The smaller levels take a third of the first.
+    noteStored(texture.glName_, stored_[texture.glName_] / 3);
   }
+}
+
+// The graphics card holds the rows of a page that are in use, which double as it fills: what it held goes over as it
+// was.
+void Renderer::storePage(Texture& page) {
+  const int width = Pages::SIDE, height = page.pageHeight_;
+  const GLuint grown = newTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (page.glName_) {
+    GLint drawingInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+    GLuint from = 0;
+    glGenFramebuffers(1, &from);
+    glBindFramebuffer(GL_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.glName_, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, page.storedHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
+    glDeleteFramebuffers(1, &from);
+    deleteTexture(page.glName_);
+  }
+  page.glName_ = grown;
+  page.storedHeight_ = height;
+  noteStored(grown, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color));
+}
+
+void Renderer::noteStored(unsigned name, std::size_t bytes) { stored_[name] += bytes; }
+
+std::size_t Renderer::storedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, held] : stored_) bytes += held;
+  return bytes;
 }
 
 }  // namespace engine

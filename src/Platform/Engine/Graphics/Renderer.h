@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,8 @@ class Renderer {
   void finish();
 
   void deleteTexture(unsigned name);
+  /// The bytes of the pictures that the graphics card holds for the textures, the smaller levels with them.
+  std::size_t storedBytes() const;
   /// Of this thread's processor time over the run, what the renderer spent preparing lists for the graphics: its own
   /// work, apart from the driver's.
   double preparingSeconds() const { return preparingSeconds_; }
@@ -55,8 +58,10 @@ class Renderer {
     unsigned name = 0;
     int surfaceAt = -1;
     int thresholdAt = -1;
-    /// What its uniform was last given.
+    int reachAt = -1;
+    /// What its uniforms were last given.
     Size surface;
+    Size reach;
   };
   struct Switches;
 
@@ -121,6 +126,9 @@ class Renderer {
                  Shader shader = PLAIN);
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);
+  /// Gives the graphics card the part of the page that is in use, with what it held of it before, and binds it.
+  void storePage(Texture& page);
+  void noteStored(unsigned name, std::size_t bytes);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -138,6 +146,8 @@ class Renderer {
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
   double preparingSeconds_ = 0;
+  /// Of each texture on the graphics card, by its name, the bytes it holds.
+  std::map<unsigned, std::size_t> stored_;
 };
 
 Renderer& renderer();

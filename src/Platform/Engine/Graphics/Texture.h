@@ -70,6 +70,10 @@ class Texture : public Object {
   Point onPage_;
   /// It holds other pictures.
   bool isPage_ = false;
+  /// Of a page, the rows from the top that hold its pictures, and those that the graphics card holds: the rest is
+  /// never drawn from.
+  int pageHeight_ = 0;
+  int storedHeight_ = 0;
   /// It is drawn on its own for good.
   bool ownTexture_ = false;
 
