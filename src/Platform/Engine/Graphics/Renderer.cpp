@@ -265,11 +265,6 @@ bool Renderer::startHidden() {
 }
 
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
-  // A software driver holds the textures in this process, in blocks of a few MiB that come and go as pages grow and
-  // scenes change. Each such block is mapped on its own, and goes back to the system once freed: left to itself, the
-  // allocator would take them from its heap once one had been freed, where what they leave free stays resident.
-  constexpr int LARGE_BLOCK = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   keepDriverLoaded();
@@ -481,11 +476,23 @@ Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)
   return image;
 }
 
+namespace {
+constexpr std::size_t LARGE_TEXTURE = 1 << 20;
+}  // namespace
+
 void Renderer::finish() { glFinish(); }
 
 void Renderer::deleteTexture(unsigned name) {
   glDeleteTextures(1, &name);
-  stored_.erase(name);
+  const auto held = stored_.find(name);
+  if (held == stored_.end()) return;
+  const bool large = held->second >= LARGE_TEXTURE;
+  stored_.erase(held);
+  // A software driver holds a texture's pixels in this process. The allocator keeps a large block it took from its
+  // heap once freed, resident, for the next one; as pages grow and empty those would add up over an evening. They go
+  // back to the system when such a texture goes, not on every allocation, which would make each frame's own large
+  // blocks of the driver's come and go through the system.
+  if (large) malloc_trim(0);
 }
 
 void Renderer::point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing) {
