@@ -9,6 +9,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Features/Novice/Table/GreenHandResultLayer.h"
 #include "Features/Rewards/Chests/ChestLayer.h"
+#include "Journeys/NoviceDeal.h"
 #include "Journeys/OnlineJourney.h"
 #include "Journeys/Photographer.h"
 #include "Models/LocalStorageModel.h"
@@ -39,35 +40,6 @@ constexpr char CLASSIC[] = "button/btn_classic_play_type.png";
 constexpr char CHEST_BOX[] = "chest/icon_chest_small_box.png";
 constexpr char CHEST_PROMPT[] = "选择一个礼包抽取奖励";
 constexpr char ESCAPE_TEXT[] = "该场次游戏中无法退出";
-
-/// Every card of the decks, less those given.
-CardIds allBut(int decks, const std::vector<CardIds>& given) {
-  std::multiset<int> left;
-  for (int deck = 0; deck < decks; ++deck) {
-    for (int suit = SUIT_DIAMOND; suit <= SUIT_SPADE; ++suit)
-      for (int face = FACE_2; face <= FACE_A; ++face) left.insert(card::makeId(suit, face));
-    left.insert({CARD_SMALL_JOKER, CARD_BIG_JOKER});
-  }
-  for (const CardIds& cards : given)
-    for (int id : cards) left.erase(left.find(id));
-  return {left.begin(), left.end()};
-}
-
-/// The web server's answer with this deal; the hands without their full length are filled from what is left.
-std::string dealOf(int playType, int decks, std::vector<CardIds> hands, const CardIds& bottom) {
-  const std::size_t length = decks == card::kOneDeck ? 12 : 25;
-  std::vector<CardIds> given = hands;
-  given.push_back(bottom);
-  CardIds left = allBut(decks, given);
-  for (CardIds& hand : hands) {
-    while (hand.size() < length) {
-      hand.insert(hand.begin(), left.back());
-      left.pop_back();
-    }
-  }
-  return fmt::format(R"({{"code":0,"paly_type":{},"main_card":0,"last_cards":[{}],"cardinfo":[{}]}})", playType,
-                     fmt::join(bottom, ","), fmt::join(hands, ","));
-}
 
 class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
@@ -297,8 +269,8 @@ TEST_P(NoviceRooms, AHandNobodyCanDeclareIsDealtAgainAndAFailedDealGivesTheStart
 TEST_P(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
   // The player alone holds a 2, and with it the points to bury.
   webServer.answer("/rookie/game/info",
-                   dealOf(3, card::kOneDeck, {support::cardIds("H2 ST SK S5 HT D46789QA"), {}, {}, {}},
-                          support::cardIds("D23 C2 S2 xX")));
+                   noviceDeal(3, card::kOneDeck, {support::cardIds("H2 ST SK S5 HT D46789QA"), {}, {}, {}},
+                              support::cardIds("D23 C2 S2 xX")));
   enterAs(0, PLAYTYPE::OneSet);
   ASSERT_EQ(models().getPlayType(), PLAYTYPE::OneSet);
   Photographer photographer(*this, "novice-onedeck-");
@@ -340,10 +312,10 @@ TEST_P(NoviceRooms, OneDeckShowsTheBottomAndRefusesABurialOfMoreThan25Points) {
 TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   // The right-hand player declares spades with its last card; only the player holds a pair of 2s to fry with.
   const CardIds spades = support::cardIds("S3456789TJQKA S3456789TJQKA S2");
-  webServer.answer(
-      "/rookie/game/info",
-      dealOf(2, card::kTwoDecks, {support::cardIds("H22"), spades, support::cardIds("xX S2"), support::cardIds("xX")},
-             support::cardIds("D22 C22 H34 D34")));
+  webServer.answer("/rookie/game/info",
+                   noviceDeal(2, card::kTwoDecks,
+                              {support::cardIds("H22"), spades, support::cardIds("xX S2"), support::cardIds("xX")},
+                              support::cardIds("D22 C22 H34 D34")));
   enterAs(0);
   tapWhenThere("button/btn_bottomup_play_type.png");
   until([] { return models().getPlayType() == PLAYTYPE::BottomUp; }, "the frying room");

@@ -9,6 +9,7 @@
 #include "Features/Rewards/Tasks/TaskLayer.h"
 #include "Features/SideGames/Guessing/GuessCardsLayer.h"
 #include "Features/Store/Shop/ShopLayer.h"
+#include "Journeys/NoviceDeal.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
 #include "Models/LocalStorageModel.h"
@@ -34,29 +35,6 @@ constexpr char TASK_DONE[] = "恭喜您！完成旗开得胜任务，快去任�
 constexpr char SMALL_GAMES_ON[] =
     "W3sibmFtZSI6InNob3dfYmV0IiwidmFsdWUiOiIxIn0seyJuYW1lIjoicHJpdnlfZ2FtZSIsInZhbHVlIjoiMSJ9LHsibmFtZSI6InNob3dfc21hbG"
     "xfZ2FtZSIsInZhbHVlIjoiMSJ9XQ==";
-
-/// The web server's answer for a novice deal: the hands given, filled up to their length from what is left.
-std::string noviceDeal(int playType, int decks, std::vector<CardIds> hands, const CardIds& bottom) {
-  std::multiset<int> cards;
-  for (int deck = 0; deck < decks; ++deck) {
-    for (int suit = SUIT_DIAMOND; suit <= SUIT_SPADE; ++suit)
-      for (int face = FACE_2; face <= FACE_A; ++face) cards.insert(card::makeId(suit, face));
-    cards.insert({CARD_SMALL_JOKER, CARD_BIG_JOKER});
-  }
-  for (int id : bottom) cards.erase(cards.find(id));
-  for (const CardIds& hand : hands)
-    for (int id : hand) cards.erase(cards.find(id));
-  CardIds left(cards.begin(), cards.end());
-  const std::size_t length = decks == card::kOneDeck ? 12 : 25;
-  for (CardIds& hand : hands) {
-    while (hand.size() < length) {
-      hand.insert(hand.begin(), left.back());
-      left.pop_back();
-    }
-  }
-  return fmt::format(R"({{"code":0,"paly_type":{},"main_card":0,"last_cards":[{}],"cardinfo":[{}]}})", playType,
-                     fmt::join(bottom, ","), fmt::join(hands, ","));
-}
 
 class WindowsApart : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:

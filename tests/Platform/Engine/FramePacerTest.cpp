@@ -449,6 +449,19 @@ TEST_F(SlowMotion, IsDrawnAsItBecomesVisibleAndExactlyWhereItStops) {
 
 class GameAtRest : public support::GameTest {
  protected:
+  /// From the home to the offline classic table, before its deal, with a rest before each tap.
+  void toTheOfflineClassicTable() {
+    for (const char* button : {"home/btn_more_plays.png", "home/btn_room_single_big.png"}) {
+      until(button);
+      wait(1);
+      tap(button);
+    }
+    until("button/btn_classic_start.png");
+    wait(1);
+    tap("button/btn_classic_start.png");
+    until("开始游戏");
+  }
+
   /// Watches the frames that the pacer draws for so many seconds of the game: each one drawn in parts on the one shown
   /// before it shows what it shows drawn whole. Returns how many were drawn in parts.
   int compareFramesInParts(float seconds) {
@@ -488,15 +501,7 @@ TEST_F(GameAtRest, TheHomeAndATableDrawnInPartsShowWhatTheyShowWhole) {
   until("home/btn_more_plays.png");
   wait(3);
   EXPECT_GT(compareFramesInParts(4), 10) << "the home";
-  for (const char* button : {"home/btn_more_plays.png", "home/btn_room_single_big.png"}) {
-    until(button);
-    wait(1);
-    tap(button);
-  }
-  until("button/btn_classic_start.png");
-  wait(1);
-  tap("button/btn_classic_start.png");
-  until("开始游戏");
+  toTheOfflineClassicTable();
   wait(1);
   tap("开始游戏");
   EXPECT_GT(compareFramesInParts(8), 10) << "the deal and the first turn";
@@ -506,15 +511,7 @@ TEST_F(GameAtRest, TheHomeAndATableDrawnInPartsShowWhatTheyShowWhole) {
 // it comes.
 TEST_F(GameAtRest, TheOfflineTableRestsUntilTheDealWhichIsDrawnCardByCard) {
   launchToHome();
-  for (const char* button : {"home/btn_more_plays.png", "home/btn_room_single_big.png"}) {
-    until(button);
-    wait(1);
-    tap(button);
-  }
-  until("button/btn_classic_start.png");
-  wait(1);
-  tap("button/btn_classic_start.png");
-  until("开始游戏");
+  toTheOfflineClassicTable();
   wait(3);
 
   PacedFrames frames(*this);
