@@ -33,6 +33,9 @@ constexpr char GO_ON[] = "继 续";
 /// Of the 25 cards dealt to a seat of a two-deck table, what is left after five tricks or more.
 constexpr std::size_t MID_HAND_CARDS = 13;
 constexpr std::size_t DEALT_CARDS = 25;
+/// The result's banner, as the own side won or lost the hand.
+constexpr char WON[] = "Ani_win";
+constexpr char LOST[] = "Ani_lose";
 /// Until the result's numbers have rolled in and its buttons are up.
 constexpr float RESULT_SETTLING_SECONDS = 5;
 
@@ -221,6 +224,15 @@ void OfflineTable::finishHand() {
   player->playHand();
   until(GO_ON);
   wait(RESULT_SETTLING_SECONDS);
+}
+
+void OfflineTable::finishHandUntil(bool won, int hands) {
+  for (int hand = 0; hand < hands; ++hand) {
+    if (hand > 0) startHand();
+    finishHand();
+    if (shows(won ? WON : LOST)) return;
+  }
+  throw support::Failure(fmt::format("no hand was {} in {} hands", won ? "won" : "lost", hands));
 }
 
 void OfflineTable::leave() {

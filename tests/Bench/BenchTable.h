@@ -39,6 +39,8 @@ class OfflineTable : public support::Harness {
   void playUntilOwnBurial(int hands);
   /// Plays to the result, and waits until it has come in whole.
   void finishHand();
+  /// Plays hands to their results until one is won, or lost, within so many hands; its result is left open.
+  void finishHandUntil(bool won, int hands);
   /// Back to the room, the way the table's menu leaves.
   void leave();
 

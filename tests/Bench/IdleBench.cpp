@@ -47,15 +47,19 @@ constexpr int REPORT = 3;
 
 constexpr char BARE[] = "idle-bare";
 constexpr char HOME[] = "idle-home";
-/// The table's resting states: the own turn in the middle of a hand, the own seat to bury, and its first turn.
+/// The table's resting states: the own turn in the middle of a hand, the own seat to bury, its first turn, and the
+/// result of a hand won and of one lost, left open.
 constexpr char TABLE[] = "idle-table";
 constexpr char TABLE_BURY[] = "idle-table-bury";
 constexpr char TABLE_EARLY[] = "idle-table-early";
+constexpr char TABLE_WON[] = "idle-table-won";
+constexpr char TABLE_LOST[] = "idle-table-lost";
 constexpr int RUNS = 3;
 constexpr double HOME_GOAL = 0.05;
 constexpr double TABLE_GOAL = 0.01;
-/// Hands dealt at most until the own seat becomes the banker.
+/// Hands dealt at most until the own seat becomes the banker, or until a hand is won or lost.
 constexpr int MOST_HANDS_TO_BURY = 12;
+constexpr int MOST_HANDS_TO_RESULT = 12;
 /// The home with none of its animations shown, and with one alone: this ends in its index among them.
 constexpr char HOME_STILL[] = "idle-home-still";
 constexpr std::string_view HOME_ALONE = "idle-home-alone-";
@@ -167,7 +171,9 @@ void idleAtRest(benchmark::State& state) {
                                                                     {"home", HOME},
                                                                     {"table_mid_hand", TABLE},
                                                                     {"table_bury", TABLE_BURY},
-                                                                    {"table_early", TABLE_EARLY}};
+                                                                    {"table_early", TABLE_EARLY},
+                                                                    {"table_result_won", TABLE_WON},
+                                                                    {"table_result_lost", TABLE_LOST}};
   std::map<std::string, std::vector<double>> cores, frames;
   for (auto _ : state) {
     for (int run = 0; run < RUNS; ++run) {
@@ -224,7 +230,8 @@ namespace bench {
 std::optional<int> runIdleChild(std::string_view task) {
   std::optional<std::size_t> alone;
   if (task.starts_with(HOME_ALONE)) alone = std::stoul(std::string(task.substr(HOME_ALONE.size())));
-  const bool table = task == TABLE || task == TABLE_BURY || task == TABLE_EARLY;
+  const bool table =
+      task == TABLE || task == TABLE_BURY || task == TABLE_EARLY || task == TABLE_WON || task == TABLE_LOST;
   if (task != HOME && task != HOME_STILL && !table && !alone) return std::nullopt;
   try {
     const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
@@ -238,6 +245,7 @@ std::optional<int> runIdleChild(std::string_view task) {
       if (task == TABLE) game.playToMidHand();
       if (task == TABLE_EARLY) game.playToFirstTurn();
       if (task == TABLE_BURY) game.playUntilOwnBurial(MOST_HANDS_TO_BURY);
+      if (task == TABLE_WON || task == TABLE_LOST) game.finishHandUntil(task == TABLE_WON, MOST_HANDS_TO_RESULT);
     }
     game.wait(SETTLING_SECONDS);
     // Nobody touches it: the pointer leaves the window, and its arrival there is forgotten.

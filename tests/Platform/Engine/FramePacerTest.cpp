@@ -1,6 +1,7 @@
 // The desktop loop's frames: nothing is drawn while nothing changes, the loop may rest until the next thing due,
 // and what changes after a rest is drawn in the very frame that changed it.
 #include <map>
+#include <set>
 #include <thread>
 
 #include "Models/AppModel.h"
@@ -11,6 +12,8 @@
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/TapPlayer.h"
+#include "Table/Results/ResultLayer.h"
 #include "Table/Widgets/Hand/DeckLayer.h"
 
 namespace {
@@ -505,6 +508,28 @@ TEST_F(GameAtRest, TheHomeAndATableDrawnInPartsShowWhatTheyShowWhole) {
   wait(1);
   tap("开始游戏");
   EXPECT_GT(compareFramesInParts(8), 10) << "the deal and the first turn";
+}
+
+// A hand's result left open, won and lost: what its banner moves (rays turning under the ribbon and the headline,
+// swaying stars, bobbing clouds) drawn in parts matches the frame.
+TEST_F(GameAtRest, AResultLeftOpenDrawnInPartsShowsWhatItShowsWhole) {
+  launchToHome();
+  toTheOfflineClassicTable();
+  support::TapPlayer player(*this);
+  std::set<bool> outcomes;
+  for (int hand = 0; hand < 12 && outcomes.size() < 2; ++hand) {
+    if (hand == 0) tap("开始游戏");
+    // A finished climb to A is announced over the result, and takes a tap of its own.
+    for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
+    player.playHand();
+    until("继 续");
+    wait(5);
+    const bool won = top<ResultLayer>()->isLocalWin();
+    if (outcomes.insert(won).second) {
+      EXPECT_GT(compareFramesInParts(4), 10) << (won ? "won" : "lost");
+    }
+  }
+  EXPECT_EQ(outcomes.size(), 2u) << "a hand won and a hand lost were not both seen";
 }
 
 // At the offline table before the deal nothing moves: the loop rests, and no frame is drawn; the deal is drawn as
