@@ -160,7 +160,9 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
     const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
     return a.state == b.state && a.translucent == b.translucent;
   };
-  std::vector<std::uint16_t> kept((before + 1) * (after + 1), 0);
+  // Kept from frame to frame, so that its memory is not sought again each frame.
+  static std::vector<std::uint16_t> kept;
+  kept.assign((before + 1) * (after + 1), 0);
   auto longest = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return kept[i * (after + 1) + j]; };
   for (std::size_t i = before; i-- > 0;)
     for (std::size_t j = after; j-- > 0;)
