@@ -111,6 +111,8 @@ struct DrawCopy {
   std::optional<Rect> masked, covered;
   int maskShown = 0, masks = 0, mark = 0;
   std::size_t window = 0;
+  /// Something in it hid all that was drawn before.
+  bool clears = false;
   bool masksWithin = false;
   Size surface;
   float pixelsPerUnit = 1;
@@ -160,9 +162,11 @@ bool DrawList::copy(const DrawRecording& recording) {
   const DrawCopy* made = recording.copied.get();
   if (!made || made->surface != surface_ || made->pixelsPerUnit != pixelsPerUnit_ || made->generation != generation_ ||
       made->state != state_ || made->masked != masked_ || made->covered != covered_ || made->maskShown != maskShown_ ||
-      made->window != painted_.size() - paintedFrom_ ||
+      (!made->clears && made->window != painted_.size() - paintedFrom_) ||
       (made->masksWithin && (made->masks != masks_ || made->mark != mark_)))
     return false;
+  // Where it hides all before it, the boxes told while nothing was drawn stay.
+  if (made->clears && batches_.empty() && !hiders_.empty()) return false;
   for (const auto& [texture, facts] : made->textures)
     if (factsOf(*texture) != facts) return false;
   // What it hid of the recent quads before it, and a box it told beside the last one before it, reach across.
@@ -173,6 +177,14 @@ bool DrawList::copy(const DrawRecording& recording) {
     for (const Rect& box : made->probes)
       if (joins(hiders_.back().box, box)) return false;
 
+  if (made->clears && !batches_.empty()) {
+    vertices_.clear();
+    batches_.clear();
+    extents_.clear();
+    painted_.clear();
+    paintedFrom_ = 0;
+    hiders_.clear();
+  }
   const std::size_t from = vertices_.size();
   vertices_.insert(vertices_.end(), made->vertices.begin(), made->vertices.end());
   if (made->drew) {
@@ -227,6 +239,7 @@ void DrawList::keep(const DrawRecording& recording, const Capture& start) {
   made->masks = start.masks;
   made->mark = start.mark;
   made->window = start.window;
+  made->clears = start.clears;
   made->masksWithin = masks_ != start.masks || mark_ != start.mark;
   made->surface = surface_;
   made->pixelsPerUnit = pixelsPerUnit_;
@@ -457,8 +470,24 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
   }
   // What an opaque quad over the whole surface covers need not be drawn at all.
   // Played anew, what hides all before it may yet find something before it to hide.
-  if ((!batches_.empty() || capture_) && hidesAllBefore(pen, texture, target, top, bottom)) {
-    if (capture_) capture_->spoiled = true;
+  const bool hidesAll = (!batches_.empty() || capture_) && hidesAllBefore(pen, texture, target, top, bottom);
+  // What a recording played anew adds from here on depends on nothing before it.
+  if (hidesAll && capture_) {
+    if (batches_.empty() && !hiders_.empty()) {
+      capture_->spoiled = true;
+    } else {
+      Capture& start = *capture_;
+      start.vertices = start.batches = start.hiders = start.before = 0;
+      start.clears = true;
+      start.spoiled = false;
+      start.firstBatch.reset();
+      start.firstEmpty = start.firstTranslucent = false;
+      start.firstAdded.reset();
+      start.probes.clear();
+      start.reaches.clear();
+    }
+  }
+  if (hidesAll && !batches_.empty()) {
     vertices_.clear();
     batches_.clear();
     extents_.clear();

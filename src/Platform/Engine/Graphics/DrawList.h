@@ -185,6 +185,8 @@ class DrawList {
     std::optional<Rect> masked, covered;
     int maskShown, masks, mark;
     bool spoiled = false;
+    /// Something in it hid all that was drawn before: what it adds is all there is from there on.
+    bool clears = false;
     /// Of the batch that it first drew in, what it drew there.
     std::optional<std::size_t> firstBatch;
     bool firstEmpty = false, firstTranslucent = false;
