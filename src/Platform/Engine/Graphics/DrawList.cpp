@@ -334,6 +334,18 @@ void DrawList::withoutHidden(DrawList& kept) const {
     const Point low = quad[0].position, high = quad[5].position;
     const Rect whole(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                      std::abs(high.y - low.y));
+    // Boxes are told in the order drawn: most quads come after the last one that reaches them.
+    auto reaches = [&](const Hider& hider) {
+      const Rect hole = whole.overlap(hider.box);
+      return hole.width > 0 && hole.height > 0;
+    };
+    bool reached = false;
+    for (auto hider = hiders_.rbegin(); hider != hiders_.rend() && hider->from > drawn && !reached; ++hider)
+      reached = reaches(*hider);
+    if (!reached) {
+      kept.vertices_.insert(kept.vertices_.end(), quad.begin(), quad.end());
+      return;
+    }
     parts.assign({whole});
     for (const Hider& hider : hiders_) {
       if (hider.from <= drawn) continue;
