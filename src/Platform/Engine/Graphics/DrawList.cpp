@@ -226,6 +226,44 @@ bool DrawList::copy(const DrawRecording& recording) {
   return true;
 }
 
+bool DrawList::copyWithin(const DrawRecording& nested) {
+  const DrawCopy* made = nested.copied.get();
+  if (!capture_ || !made || made->clears) return false;
+  Capture& outer = *capture_;
+  const std::size_t window = painted_.size() - paintedFrom_, batches = batches_.size();
+  const bool hidersBefore = hiders_.size() == outer.hiders;
+  const bool joins = made->drew && !batches_.empty() && batches_.back().state == made->firstState;
+  if (!copy(nested)) return false;
+  // What it depends on, what it reaches before the outer one, and what it adds to the batch that that began in, are
+  // the outer one's too.
+  for (const auto& [texture, facts] : made->textures) noteUse(texture);
+  const std::size_t own = window - outer.before;
+  for (const Capture::Reach& reach : made->reaches)
+    if (reach.before > own) outer.reaches.push_back({reach.hides, reach.mask, reach.before - own});
+  if (hidersBefore) outer.probes.insert(outer.probes.end(), made->probes.begin(), made->probes.end());
+  std::size_t before = 0;
+  for (std::size_t index = paintedFrom_; index < painted_.size() && painted_[index].first < outer.vertices; ++index)
+    ++before;
+  outer.before = std::min(outer.before, before);
+  if (!made->drew) return true;
+  const std::size_t first = joins ? batches - 1 : batches;
+  if (!outer.firstBatch) {
+    outer.firstBatch = first;
+    outer.firstEmpty = made->firstEmpty;
+    outer.firstTranslucent = made->firstTranslucent;
+    outer.firstAdded = made->firstAdded;
+  } else if (*outer.firstBatch == first) {
+    outer.firstTranslucent |= made->firstTranslucent;
+    if (!outer.firstAdded) {
+      outer.firstAdded = made->firstAdded;
+    } else if (made->firstAdded) {
+      unite(outer.firstAdded->bounds, made->firstAdded->bounds);
+      unite(outer.firstAdded->seen, made->firstAdded->seen);
+    }
+  }
+  return true;
+}
+
 void DrawList::keep(const DrawRecording& recording, const Capture& start) {
   recording.copied.reset();
   if (start.spoiled) return;
@@ -832,7 +870,7 @@ void DrawList::play(const DrawRecording& recording) {
         opened.pop_back();
         break;
       case Nested:
-        play(*recording.nested[call.first]);
+        if (!copyWithin(*recording.nested[call.first])) play(*recording.nested[call.first]);
         break;
       case Mask: {
         const DrawRecording &shape = *recording.nested[call.first], &shown = *recording.nested[call.first + 1];

@@ -206,6 +206,8 @@ class DrawList {
   bool copy(const DrawRecording& recording);
   /// Keeps what the recording added, from `start`, for the next time, where nothing in it reached past it.
   void keep(const DrawRecording& recording, const Capture& start);
+  /// While a recording is played anew, a recording within it adds what it added the last time where it can.
+  bool copyWithin(const DrawRecording& nested);
   void noteUse(const Texture* texture);
   /// The recording that calls go to, if any.
   DrawRecording* recording() const { return recordings_.empty() ? nullptr : recordings_.back().get(); }
