@@ -131,6 +131,31 @@ TEST_F(Drawing, SpritesOfOneTextureShareABatch) {
   EXPECT_EQ(list.batches().size(), 2u);
 }
 
+// A group that did not change adds what it added last frame in one move, as long as that is what asking it again
+// would add: the same list as one drawn whole, while what lies before it moves beside, under and out from under its
+// opaque block, and shares its batch or not; and so does the group around it, once what moved beside it within stops.
+TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
+  const Picture red(Image(4, 4, Color::Red));
+  Node* mover = place(create<ColorLayer>(Color::Red, Size(10, 10))).at(0, 0).in(scene);
+  Sprite* picture = place(create<Sprite>(red)).at(5, 80).in(scene);
+  Node* outer = place(create<Node>()).at(0, 0).in(scene);
+  Node* group = place(create<Node>()).at(0, 0).in(outer);
+  group->add(block(Color::Blue, {30, 30, 40, 40}).get());
+  place(create<Sprite>(red)).at(60, 10).in(group);
+  Node* beside = place(create<ColorLayer>(Color::Green, Size(4, 4))).at(90, 0).in(outer);
+  const Point places[] = {{0, 0},   {1, 0},   {2, 0},   {3, 0}, {4, 0}, {35, 35}, {36, 35}, {80, 80}, {81, 80},
+                          {82, 80}, {36, 36}, {37, 36}, {0, 0}, {1, 0}, {2, 0},   {3, 0},   {4, 0},   {5, 0}};
+  for (std::size_t frame = 0; frame < std::size(places); ++frame) {
+    mover->setPosition(places[frame]);
+    if (frame < 3) beside->setPosition({90.f + static_cast<float>(frame), 0});
+    picture->setVisible(frame < 12 || frame % 2 == 0);
+    DrawList kept, whole;
+    director().buildDrawList(kept);
+    director().buildDrawList(whole, 1, true);
+    EXPECT_TRUE(kept == whole) << "frame " << frame;
+  }
+}
+
 // Red, blue, red again: the second red joins the first unless it lies over the blue, which must stay below it.
 TEST_F(Drawing, APictureJoinsTheBatchOfItsTextureOnlyPastWhatItDoesNotCover) {
   const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));

@@ -73,7 +73,249 @@ void addPartOf(std::span<const Vertex, 6> quad, Rect box, std::vector<Vertex>& t
   to.insert(to.end(), {first, second, third, third, second, fourth});
 }
 
+using Extent = DrawList::Extent;
+
+Rect rectOf(const Extent& extent) {
+  return Rect(extent.low, Size(extent.high.x - extent.low.x, extent.high.y - extent.low.y));
+}
+
+Extent extentOf(Rect box) { return {box.origin(), {box.right(), box.top()}}; }
+
+void unite(Extent& into, const Extent& added) {
+  into.low = {std::min(into.low.x, added.low.x), std::min(into.low.y, added.low.y)};
+  into.high = {std::max(into.high.x, added.high.x), std::max(into.high.y, added.high.y)};
+}
+
+/// A box told to hide beside the last one, at its height, joins it.
+bool joins(Rect last, Rect box) {
+  return last.y == box.y && last.height == box.height && box.x <= last.right() && box.right() >= last.x;
+}
+
+/// Whether an opaque quad over `hides`, drawn while the mask `mask` shows, flattens an earlier one that showed in
+/// `seen` within `shownIn`.
+bool flattens(Rect hides, int mask, Rect seen, int shownIn) {
+  constexpr float SLACK = 1e-3f;
+  const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK && seen.right() <= hides.right() + SLACK &&
+                      seen.top() <= hides.top() + SLACK;
+  return inside && (mask == 0 || shownIn == mask);
+}
+
 }  // namespace
+
+struct DrawCopy {
+  using Facts = DrawList::Facts;
+  using Capture = DrawList::Capture;
+
+  // Where the list stood.
+  DrawList::State state;
+  std::optional<Rect> masked, covered;
+  int maskShown = 0, masks = 0, mark = 0;
+  std::size_t window = 0;
+  /// Something in it hid all that was drawn before.
+  bool clears = false;
+  bool masksWithin = false;
+  Size surface;
+  float pixelsPerUnit = 1;
+  std::uint64_t generation = 0;
+  std::vector<std::pair<const Texture*, Facts>> textures;
+  std::vector<Rect> probes;
+  std::vector<Capture::Reach> reaches;
+
+  // What it added.
+  std::vector<DrawList::Vertex> vertices;
+  bool drew = false;
+  DrawList::State firstState;
+  std::size_t firstCount = 0;
+  bool firstEmpty = false, firstTranslucent = false;
+  std::optional<DrawList::Extents> firstAdded;
+  std::vector<DrawList::Batch> batches;
+  std::vector<DrawList::Extents> extents;
+  std::vector<DrawList::Painted> painted;
+  std::size_t windowAfter = 0;
+  std::vector<DrawList::Hider> hiders;
+  DrawList::State stateAfter;
+  std::optional<Rect> maskedAfter, coveredAfter;
+  int masksAfter = 0, markAfter = 0, maskShownAfter = 0;
+};
+
+DrawList::Facts DrawList::factsOf(const Texture& texture) {
+  const bool waiting = !texture.patches_.empty();
+  return {.page = texture.page_.get(),
+          .onPage = texture.onPage_,
+          .size = texture.size_,
+          .version = texture.isPage_ ? 0 : texture.version_,
+          .opaque = texture.pixelsKnown() && texture.opaque_ && !waiting,
+          .small = texture.drawnSmall_,
+          .own = texture.ownTexture_,
+          .known = texture.pixelsKnown(),
+          .runs = texture.runsKnown_ && (texture.isPage_ || !waiting)};
+}
+
+void DrawList::noteUse(const Texture* texture) {
+  if (!capture_ || !texture || capture_->spoiled) return;
+  for (const auto& [used, facts] : capture_->textures)
+    if (used == texture) return;
+  capture_->textures.emplace_back(texture, factsOf(*texture));
+}
+
+bool DrawList::copy(const DrawRecording& recording) {
+  const DrawCopy* made = recording.copied.get();
+  if (!made || made->surface != surface_ || made->pixelsPerUnit != pixelsPerUnit_ || made->generation != generation_ ||
+      made->state != state_ || made->masked != masked_ || made->covered != covered_ || made->maskShown != maskShown_ ||
+      (!made->clears && made->window != painted_.size() - paintedFrom_) ||
+      (made->masksWithin && (made->masks != masks_ || made->mark != mark_)))
+    return false;
+  // Where it hides all before it, the boxes told while nothing was drawn stay.
+  if (made->clears && batches_.empty() && !hiders_.empty()) return false;
+  for (const auto& [texture, facts] : made->textures)
+    if (factsOf(*texture) != facts) return false;
+  // What it hid of the recent quads before it, and a box it told beside the last one before it, reach across.
+  for (const DrawList::Capture::Reach& reach : made->reaches)
+    for (std::size_t index = painted_.size() - reach.before; index < painted_.size(); ++index)
+      if (flattens(reach.hides, reach.mask, painted_[index].seen, painted_[index].mask)) return false;
+  if (!hiders_.empty())
+    for (const Rect& box : made->probes)
+      if (joins(hiders_.back().box, box)) return false;
+
+  if (made->clears && !batches_.empty()) {
+    vertices_.clear();
+    batches_.clear();
+    extents_.clear();
+    painted_.clear();
+    paintedFrom_ = 0;
+    hiders_.clear();
+  }
+  const std::size_t from = vertices_.size();
+  vertices_.insert(vertices_.end(), made->vertices.begin(), made->vertices.end());
+  if (made->drew) {
+    if (batches_.empty() || batches_.back().state != made->firstState) {
+      batches_.push_back({made->firstState, from, 0, false, {}, {}});
+      extents_.push_back(made->firstEmpty || !made->firstAdded ? Extents{} : *made->firstAdded);
+      if (made->firstEmpty && made->firstAdded) {
+        unite(extents_.back().bounds, made->firstAdded->bounds);
+        unite(extents_.back().seen, made->firstAdded->seen);
+      }
+    } else if (made->firstAdded) {
+      unite(extents_.back().bounds, made->firstAdded->bounds);
+      unite(extents_.back().seen, made->firstAdded->seen);
+    }
+    Batch& first = batches_.back();
+    first.count += made->firstCount;
+    first.translucent |= made->firstTranslucent;
+    first.bounds = rectOf(extents_.back().bounds);
+    first.seen = rectOf(extents_.back().seen);
+    for (const Batch& batch : made->batches) {
+      batches_.push_back(batch);
+      batches_.back().first += from;
+    }
+    extents_.insert(extents_.end(), made->extents.begin(), made->extents.end());
+  }
+  for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
+  paintedFrom_ = painted_.size() - made->windowAfter;
+  if (paintedFrom_ >= 8 * RECENT_PAINTED) {
+    painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
+    paintedFrom_ = 0;
+  }
+  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
+  state_ = made->stateAfter;
+  masked_ = made->maskedAfter;
+  covered_ = made->coveredAfter;
+  masks_ = made->masksAfter;
+  mark_ = made->markAfter;
+  maskShown_ = made->maskShownAfter;
+  return true;
+}
+
+bool DrawList::copyWithin(const DrawRecording& nested) {
+  const DrawCopy* made = nested.copied.get();
+  if (!capture_ || !made || made->clears) return false;
+  Capture& outer = *capture_;
+  const std::size_t window = painted_.size() - paintedFrom_, batches = batches_.size();
+  const bool hidersBefore = hiders_.size() == outer.hiders;
+  const bool joins = made->drew && !batches_.empty() && batches_.back().state == made->firstState;
+  if (!copy(nested)) return false;
+  // What it depends on, what it reaches before the outer one, and what it adds to the batch that that began in, are
+  // the outer one's too.
+  for (const auto& [texture, facts] : made->textures) noteUse(texture);
+  const std::size_t own = window - outer.before;
+  for (const Capture::Reach& reach : made->reaches)
+    if (reach.before > own) outer.reaches.push_back({reach.hides, reach.mask, reach.before - own});
+  if (hidersBefore) outer.probes.insert(outer.probes.end(), made->probes.begin(), made->probes.end());
+  std::size_t before = 0;
+  for (std::size_t index = paintedFrom_; index < painted_.size() && painted_[index].first < outer.vertices; ++index)
+    ++before;
+  outer.before = std::min(outer.before, before);
+  if (!made->drew) return true;
+  const std::size_t first = joins ? batches - 1 : batches;
+  if (!outer.firstBatch) {
+    outer.firstBatch = first;
+    outer.firstEmpty = made->firstEmpty;
+    outer.firstTranslucent = made->firstTranslucent;
+    outer.firstAdded = made->firstAdded;
+  } else if (*outer.firstBatch == first) {
+    outer.firstTranslucent |= made->firstTranslucent;
+    if (!outer.firstAdded) {
+      outer.firstAdded = made->firstAdded;
+    } else if (made->firstAdded) {
+      unite(outer.firstAdded->bounds, made->firstAdded->bounds);
+      unite(outer.firstAdded->seen, made->firstAdded->seen);
+    }
+  }
+  return true;
+}
+
+void DrawList::keep(const DrawRecording& recording, const Capture& start) {
+  recording.copied.reset();
+  if (start.spoiled) return;
+  for (const auto& [texture, facts] : start.textures)
+    if (factsOf(*texture) != facts) return;
+  auto made = std::make_shared<DrawCopy>();
+  made->state = start.state;
+  made->masked = start.masked;
+  made->covered = start.covered;
+  made->maskShown = start.maskShown;
+  made->masks = start.masks;
+  made->mark = start.mark;
+  made->window = start.window;
+  made->clears = start.clears;
+  made->masksWithin = masks_ != start.masks || mark_ != start.mark;
+  made->surface = surface_;
+  made->pixelsPerUnit = pixelsPerUnit_;
+  made->generation = generation_;
+  made->textures = start.textures;
+  made->probes = start.probes;
+  made->reaches = start.reaches;
+  made->vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start.vertices), vertices_.end());
+  if (start.firstBatch) {
+    const std::size_t index = *start.firstBatch;
+    const Batch& first = batches_[index];
+    made->drew = true;
+    made->firstState = first.state;
+    made->firstCount = first.first + first.count - start.vertices;
+    made->firstEmpty = start.firstEmpty;
+    made->firstTranslucent = start.firstTranslucent;
+    made->firstAdded = start.firstAdded;
+    for (std::size_t later = index + 1; later < batches_.size(); ++later) {
+      made->batches.push_back(batches_[later]);
+      made->batches.back().first -= start.vertices;
+    }
+    made->extents.assign(extents_.begin() + static_cast<std::ptrdiff_t>(index + 1), extents_.end());
+  }
+  std::size_t own = painted_.size();
+  while (own > paintedFrom_ && painted_[own - 1].first >= start.vertices) --own;
+  for (std::size_t index = own; index < painted_.size(); ++index)
+    made->painted.push_back({painted_[index].first - start.vertices, painted_[index].seen, painted_[index].mask});
+  made->windowAfter = painted_.size() - paintedFrom_;
+  for (std::size_t index = start.hiders; index < hiders_.size(); ++index)
+    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices});
+  made->stateAfter = state_;
+  made->maskedAfter = masked_;
+  made->coveredAfter = covered_;
+  made->masksAfter = masks_;
+  made->markAfter = mark_;
+  made->maskShownAfter = maskShown_;
+  recording.copied = std::move(made);
+}
 
 void DrawList::hideUnder(Rect box) {
   if (DrawRecording* recording = this->recording())
@@ -92,11 +334,13 @@ void DrawList::hide(Rect box) {
     box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
   }
   if (box.width <= 0 || box.height <= 0) return;
+  const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
+  if (fromBefore) capture_->probes.push_back(box);
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
   if (!hiders_.empty()) {
     Hider& last = hiders_.back();
-    if (last.box.y == box.y && last.box.height == box.height && box.x <= last.box.right() &&
-        box.right() >= last.box.x) {
+    if (joins(last.box, box)) {
+      if (fromBefore) capture_->spoiled = true;
       last.box = united(last.box, box);
       return;
     }
@@ -107,13 +351,20 @@ void DrawList::hide(Rect box) {
 
 DrawList DrawList::withoutHidden() const {
   DrawList kept;
+  withoutHidden(kept);
+  return kept;
+}
+
+void DrawList::withoutHidden(DrawList& kept) const {
   kept.surface_ = surface_;
   kept.pixelsPerUnit_ = pixelsPerUnit_;
   kept.batches_ = batches_;
+  kept.hiders_.clear();
   if (hiders_.empty()) {
     kept.vertices_ = vertices_;
-    return kept;
+    return;
   }
+  kept.vertices_.clear();
   kept.vertices_.reserve(vertices_.size());
   std::vector<Rect> parts, split;
   // Each quad is hidden by the boxes told after it was drawn, by where it was drawn before the batches were gathered.
@@ -121,6 +372,18 @@ DrawList DrawList::withoutHidden() const {
     const Point low = quad[0].position, high = quad[5].position;
     const Rect whole(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                      std::abs(high.y - low.y));
+    // Boxes are told in the order drawn: most quads come after the last one that reaches them.
+    auto reaches = [&](const Hider& hider) {
+      const Rect hole = whole.overlap(hider.box);
+      return hole.width > 0 && hole.height > 0;
+    };
+    bool reached = false;
+    for (auto hider = hiders_.rbegin(); hider != hiders_.rend() && hider->from > drawn && !reached; ++hider)
+      reached = reaches(*hider);
+    if (!reached) {
+      kept.vertices_.insert(kept.vertices_.end(), quad.begin(), quad.end());
+      return;
+    }
     parts.assign({whole});
     for (const Hider& hider : hiders_) {
       if (hider.from <= drawn) continue;
@@ -170,7 +433,6 @@ DrawList DrawList::withoutHidden() const {
     batch.count = kept.vertices_.size() - first;
   }
   // A batch hidden whole is kept with nothing in it, so that each stays where it was in the list.
-  return kept;
 }
 
 bool DrawList::hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const {
@@ -196,6 +458,8 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   whole_ = whole;
   generation_ = pages().generation();
   recordings_.clear();
+  capture_.reset();
+  extents_.clear();
   state_ = {};
   masked_.reset();
   covered_.reset();
@@ -222,6 +486,7 @@ void DrawList::addHidingQuad(const Pen& pen, Texture* texture, Rect target, Rect
 }
 
 void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region) {
+  noteUse(texture);
   const Transform& map = pen.transform;
   const float across = target.width / region.width, down = target.height / region.height;
   // Upright and at least at full size, so that its pixels are sampled as they are.
@@ -236,6 +501,7 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
 }
 
 void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom) {
+  noteUse(texture);
   const Rect onSurface = pen.transform(target);
   if (onSurface.width <= 0 || onSurface.height <= 0 ||
       !onSurface.intersects(state_.scissor.value_or(Rect({}, surface_))))
@@ -253,9 +519,28 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
     small = texture->drawnSmall_ && std::min(along, up) < SAMPLED_SMALLER;
   }
   // What an opaque quad over the whole surface covers need not be drawn at all.
-  if (!batches_.empty() && hidesAllBefore(pen, texture, target, top, bottom)) {
+  // Played anew, what hides all before it may yet find something before it to hide.
+  const bool hidesAll = (!batches_.empty() || capture_) && hidesAllBefore(pen, texture, target, top, bottom);
+  // What a recording played anew adds from here on depends on nothing before it.
+  if (hidesAll && capture_) {
+    if (batches_.empty() && !hiders_.empty()) {
+      capture_->spoiled = true;
+    } else {
+      Capture& start = *capture_;
+      start.vertices = start.batches = start.hiders = start.before = 0;
+      start.clears = true;
+      start.spoiled = false;
+      start.firstBatch.reset();
+      start.firstEmpty = start.firstTranslucent = false;
+      start.firstAdded.reset();
+      start.probes.clear();
+      start.reaches.clear();
+    }
+  }
+  if (hidesAll && !batches_.empty()) {
     vertices_.clear();
     batches_.clear();
+    extents_.clear();
     painted_.clear();
     paintedFrom_ = 0;
     hiders_.clear();
@@ -276,13 +561,11 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
   const bool upright = pen.transform.xAxis.y == 0 && pen.transform.yAxis.x == 0;
   if (upright && opaqueTexture && !pen.additive && opaque(top) && opaque(bottom)) {
     const Rect hides = onSurface.overlap(within);
-    constexpr float SLACK = 1e-3f;
+    if (capture_ && capture_->before > 0) capture_->reaches.push_back({hides, maskShown_, capture_->before});
     const auto recent = std::remove_if(
         painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_), painted_.end(), [&](const Painted& earlier) {
-          const Rect& seen = earlier.seen;
-          const bool inside = seen.x >= hides.x - SLACK && seen.y >= hides.y - SLACK &&
-                              seen.right() <= hides.right() + SLACK && seen.top() <= hides.top() + SLACK;
-          if (!inside || (maskShown_ != 0 && earlier.mask != maskShown_)) return false;
+          if (!flattens(hides, maskShown_, earlier.seen, earlier.mask)) return false;
+          if (capture_ && earlier.first < capture_->vertices) capture_->spoiled = true;
           std::fill(vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first),
                     vertices_.begin() + static_cast<std::ptrdiff_t>(earlier.first + 6), vertices_[earlier.first]);
           return true;
@@ -292,7 +575,10 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
   const Rect seen = masked_ ? onSurface.overlap(within).overlap(*masked_) : onSurface.overlap(within);
   painted_.push_back({first, seen, maskShown_});
   // The oldest goes; what has gone is let go in a block now and then rather than moved up each time.
-  if (painted_.size() - paintedFrom_ > RECENT_PAINTED) ++paintedFrom_;
+  if (painted_.size() - paintedFrom_ > RECENT_PAINTED) {
+    ++paintedFrom_;
+    if (capture_ && capture_->before > 0) --capture_->before;
+  }
   if (paintedFrom_ >= 8 * RECENT_PAINTED) {
     painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
     paintedFrom_ = 0;
@@ -341,6 +627,7 @@ void DrawList::addTriangles(const Pen& pen, Texture* texture, std::span<const Co
 void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> corners, bool small) {
   // A picture from a file is drawn from its page, while it is sampled only within itself. Drawn small, it is sampled
   // from the smaller levels of its own texture.
+  noteUse(texture);
   Texture* drawn = texture;
   Point onPage;
   if (texture && !texture->ownTexture_ && !texture->isPage_ && !small) {
@@ -360,13 +647,22 @@ void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> c
   state_.texture = drawn;
   state_.grey = pen.look == Look::Grey;
   const bool starts = batches_.empty() || batches_.back().state != state_;
-  if (starts) batches_.push_back({state_, vertices_.size(), 0, false, {}, {}});
+  if (starts) {
+    batches_.push_back({state_, vertices_.size(), 0, false, {}, {}});
+    extents_.emplace_back();
+  }
   Batch& batch = batches_.back();
   batch.count += corners.size();
   const Size texels = drawn ? drawn->size() : Size(1, 1);
+  // Of what a recording played anew adds, the part in the batch that it began in may join another's batch.
+  const bool first = capture_ && (!capture_->firstBatch || *capture_->firstBatch == batches_.size() - 1);
+  if (first && !capture_->firstBatch) {
+    capture_->firstBatch = batches_.size() - 1;
+    capture_->firstEmpty = corners.empty();
+  }
   if (corners.empty()) return;
   // A page holds opaque pictures and others: the batch tells which it draws.
-  batch.translucent |= drawn && drawn->isPage_ && (drawn == texture || !texture->opaque_);
+  bool translucent = drawn && drawn->isPage_ && (drawn == texture || !texture->opaque_);
   Point low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
   // Corners mostly share their colour.
   std::optional<Color> lastCorner;
@@ -374,7 +670,7 @@ void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> c
   for (const Corner& corner : corners) {
     if (lastCorner != corner.color) color = premultiplied(tinted(corner.color, pen.color), pen);
     lastCorner = corner.color;
-    batch.translucent |= color.a < 255;
+    translucent |= color.a < 255;
     const Point position = pen.transform(corner.position);
     const Point texel = onPage + corner.texel;
     vertices_.push_back({position, {texel.x / texels.width, texel.y / texels.height}, color});
@@ -385,8 +681,26 @@ void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> c
   if (state_.scissor) added = added.overlap(*state_.scissor);
   // The masks hold only here: a batch that moves keeps its scissor but not its masks.
   const Rect seen = masked_ ? added.overlap(*masked_) : added;
-  batch.bounds = starts ? added : united(batch.bounds, added);
-  batch.seen = starts ? seen : united(batch.seen, seen);
+  batch.translucent |= translucent;
+  const Extents adds{extentOf(added), extentOf(seen)};
+  Extents& extents = extents_.back();
+  if (starts) {
+    extents = adds;
+  } else {
+    unite(extents.bounds, adds.bounds);
+    unite(extents.seen, adds.seen);
+  }
+  batch.bounds = rectOf(extents.bounds);
+  batch.seen = rectOf(extents.seen);
+  if (first) {
+    capture_->firstTranslucent |= translucent;
+    if (!capture_->firstAdded) {
+      capture_->firstAdded = adds;
+    } else {
+      unite(capture_->firstAdded->bounds, adds.bounds);
+      unite(capture_->firstAdded->seen, adds.seen);
+    }
+  }
 }
 
 void DrawList::gather() {
@@ -425,7 +739,8 @@ void DrawList::gather() {
     parts[*into].push_back(index);
   }
   if (!dropped && gathered.size() == batches_.size()) return;
-  std::vector<Vertex> vertices;
+  std::vector<Vertex>& vertices = gathered_;
+  vertices.clear();
   vertices.reserve(vertices_.size());
   if (!hiders_.empty()) drawnAt_.resize(gathered.size());
   for (std::size_t group = 0; group < gathered.size(); ++group) {
@@ -437,7 +752,8 @@ void DrawList::gather() {
                       vertices_.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
     }
   }
-  vertices_ = std::move(vertices);
+  // The two take turns, keeping their memory from frame to frame.
+  vertices_.swap(vertices);
   batches_ = std::move(gathered);
 }
 
@@ -498,7 +814,25 @@ void DrawList::replay(const std::shared_ptr<const DrawRecording>& recording) {
         {.kind = DrawRecording::Kind::Nested, .first = static_cast<std::uint32_t>(into->nested.size())});
     into->nested.push_back(recording);
   }
+  if (capture_) return play(*recording);
+  // Where the list stands as it stood the last time, it gets the same triangles and batches at once.
+  if (copy(*recording)) return;
+  capture_ = Capture{.vertices = vertices_.size(),
+                     .batches = batches_.size(),
+                     .painted = painted_.size(),
+                     .hiders = hiders_.size(),
+                     .window = painted_.size() - paintedFrom_,
+                     .before = painted_.size() - paintedFrom_,
+                     .state = state_,
+                     .masked = masked_,
+                     .covered = covered_,
+                     .maskShown = maskShown_,
+                     .masks = masks_,
+                     .mark = mark_};
   play(*recording);
+  const Capture start = std::move(*capture_);
+  capture_.reset();
+  keep(*recording, start);
 }
 
 void DrawList::play(const DrawRecording& recording) {
@@ -536,7 +870,7 @@ void DrawList::play(const DrawRecording& recording) {
         opened.pop_back();
         break;
       case Nested:
-        play(*recording.nested[call.first]);
+        if (!copyWithin(*recording.nested[call.first])) play(*recording.nested[call.first]);
         break;
       case Mask: {
         const DrawRecording &shape = *recording.nested[call.first], &shown = *recording.nested[call.first + 1];

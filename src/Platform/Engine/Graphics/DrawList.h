@@ -38,8 +38,12 @@ struct Corner {
 /// What a node and all in it asked of a list, which they ask again as it was while they stay as they were: so a frame
 /// draws anew only the nodes that changed, and the list is the same as if all were drawn.
 struct DrawRecording;
+/// What a recording added to a list, to be added again in one move.
+struct DrawCopy;
 
 class DrawList {
+  friend struct DrawCopy;
+
  public:
   /// Colours are premultiplied; an additive one has no alpha.
   struct Vertex {
@@ -74,6 +78,14 @@ class DrawList {
     Rect seen;
 
     bool operator==(const Batch&) const = default;
+  };
+
+  /// Of a batch, the corners of its bounds and of where it shows, which unite the same in any order.
+  struct Extent {
+    Point low, high;
+  };
+  struct Extents {
+    Extent bounds, seen;
   };
 
   /// `pixelsPerUnit` is how much the surface is enlarged in the window; texts are made that sharp. `whole` draws every
@@ -116,6 +128,8 @@ class DrawList {
   /// This list with what `hideUnder` hides left out, to be drawn: the same pixels for less. The list itself keeps
   /// its quads whole, so that frames compare by what they show rather than by what lies under it.
   DrawList withoutHidden() const;
+  /// The same, into `kept`, which keeps its memory for the next.
+  void withoutHidden(DrawList& kept) const;
   bool hidesAny() const { return !hiders_.empty(); }
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
@@ -149,6 +163,52 @@ class DrawList {
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
   void hide(Rect box);
   void play(const DrawRecording& recording);
+  /// Of a texture, what the triangles drawn from it depend on.
+  struct Facts {
+    const Texture* page;
+    Point onPage;
+    Size size;
+    std::uint64_t version;
+    bool opaque, small, own, known, runs;
+
+    bool operator==(const Facts&) const = default;
+  };
+  static Facts factsOf(const Texture& texture);
+  /// While a recording is played anew: where it began, and whether what it added depends only on itself.
+  struct Capture {
+    std::size_t vertices, batches, painted, hiders;
+    /// Of the recent quads, how many a later opaque one could hide.
+    std::size_t window;
+    /// Of the recent quads before it, how many a later opaque one may yet hide.
+    std::size_t before;
+    State state;
+    std::optional<Rect> masked, covered;
+    int maskShown, masks, mark;
+    bool spoiled = false;
+    /// Something in it hid all that was drawn before: what it adds is all there is from there on.
+    bool clears = false;
+    /// Of the batch that it first drew in, what it drew there.
+    std::optional<std::size_t> firstBatch;
+    bool firstEmpty = false, firstTranslucent = false;
+    std::optional<Extents> firstAdded;
+    /// Boxes told to hide while the last box told was from before.
+    std::vector<Rect> probes;
+    /// Opaque quads within it that reached the recent quads before it: the box, the mask, and how many.
+    struct Reach {
+      Rect hides;
+      int mask;
+      std::size_t before;
+    };
+    std::vector<Reach> reaches;
+    std::vector<std::pair<const Texture*, Facts>> textures;
+  };
+  /// Appends what the recording added the last time it was played, where the list stands as it stood then.
+  bool copy(const DrawRecording& recording);
+  /// Keeps what the recording added, from `start`, for the next time, where nothing in it reached past it.
+  void keep(const DrawRecording& recording, const Capture& start);
+  /// While a recording is played anew, a recording within it adds what it added the last time where it can.
+  bool copyWithin(const DrawRecording& nested);
+  void noteUse(const Texture* texture);
   /// The recording that calls go to, if any.
   DrawRecording* recording() const { return recordings_.empty() ? nullptr : recordings_.back().get(); }
   /// A mask that lies in no other: `drawAll` covers the surface.
@@ -186,7 +246,13 @@ class DrawList {
   /// How many masks were drawn, and which one is drawing its children.
   int masks_ = 0, maskShown_ = 0;
   std::vector<Vertex> vertices_;
+  /// Where the vertices are gathered to.
+  std::vector<Vertex> gathered_;
   std::vector<Batch> batches_;
+  /// Of each batch while the list is built.
+  std::vector<Extents> extents_;
+  /// What a recording played anew adds, to be kept.
+  std::optional<Capture> capture_;
   bool whole_ = false;
   /// Of the pages' glyphs and places, which a recording's glyphs lie in.
   std::uint64_t generation_ = 0;
@@ -215,6 +281,8 @@ struct DrawRecording {
   std::vector<Call> calls;
   std::vector<Corner> corners;
   std::vector<std::shared_ptr<const DrawRecording>> nested;
+  /// What it added to the list the last time it was played, and where the list stood then.
+  mutable std::shared_ptr<const DrawCopy> copied;
 };
 
 }  // namespace engine

@@ -194,12 +194,14 @@ double threadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-/// The same, adding the processor time it took to `spent`.
-std::optional<DrawList> sparser(const DrawList& list, double& spent) {
+/// The same, adding the processor time it took to `spent`, into a list that keeps its memory from frame to frame.
+const DrawList* sparser(const DrawList& list, double& spent) {
+  if (!list.hidesAny()) return nullptr;
+  static DrawList sparse;
   const double start = threadSeconds();
-  std::optional<DrawList> sparse = sparser(list);
+  list.withoutHidden(sparse);
   spent += threadSeconds() - start;
-  return sparse;
+  return &sparse;
 }
 
 }  // namespace
@@ -313,7 +315,7 @@ void Renderer::findPartShowing() {
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
   ++drawing_;
   glClearColor(0, 0, 0, 1);
-  const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
+  const DrawList* sparse = sparser(list, preparingSeconds_);
   submit(sparse ? *sparse : list, viewport);
 }
 
@@ -343,7 +345,7 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
     makeGround(list, viewport, target, steady);
     held = steady;
   }
-  const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
+  const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
   for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held));
 }

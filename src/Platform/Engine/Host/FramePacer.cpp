@@ -160,10 +160,19 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
     const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
     return a.state == b.state && a.translucent == b.translucent;
   };
-  std::vector<std::uint16_t> kept((before + 1) * (after + 1), 0);
-  auto longest = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return kept[i * (after + 1) + j]; };
-  for (std::size_t i = before; i-- > 0;)
-    for (std::size_t j = after; j-- > 0;)
+  // The first batches that pair up are paired in turn, whatever follows them: the longest runs are weighed only
+  // from the first that do not.
+  std::size_t same = 0;
+  while (same < std::min(before, after) && alike(same, same)) ++same;
+  // Kept from frame to frame, so that its memory is not sought again each frame.
+  static std::vector<std::uint16_t> kept;
+  const std::size_t columns = after - same + 1;
+  kept.assign((before - same + 1) * columns, 0);
+  auto longest = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
+    return kept[(i - same) * columns + (j - same)];
+  };
+  for (std::size_t i = before; i-- > same;)
+    for (std::size_t j = after; j-- > same;)
       longest(i, j) = alike(i, j) ? longest(i + 1, j + 1) + 1 : std::max(longest(i + 1, j), longest(i, j + 1));
 
   std::vector<Rect> parts;
