@@ -92,6 +92,9 @@ constexpr double GROUND_REMADE_AFTER = 1;
 /// pixels than it costs to draw.
 constexpr double GROUND_PAID_WITHIN = 60;
 
+/// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
+constexpr std::size_t MOST_GROUND_PIECES = 16;
+
 double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
 /// GL gives premultiplied rows from the bottom up.
@@ -173,6 +176,17 @@ Pixels pixelsOf(Rect box, Size surface, Rect viewport, bool whole = false) {
   auto high = [whole](float at) { return static_cast<int>(whole ? std::ceil(at) : std::lround(at)); };
   const int left = low(column(box.x)), bottom = low(row(box.y));
   return {left, bottom, high(column(box.right())) - left, high(row(box.top())) - bottom};
+}
+
+/// The pixels of the viewport that lie wholly within `box`, less one all round: what covers the box may have been left
+/// where it was drawn before, by up to half a pixel.
+Pixels pixelsWithin(Rect box, Size surface, Rect viewport) {
+  auto column = [&](float x) { return viewport.x + x * viewport.width / surface.width; };
+  auto row = [&](float y) { return viewport.y + y * viewport.height / surface.height; };
+  const int left = static_cast<int>(std::ceil(column(box.x))) + 1, bottom = static_cast<int>(std::ceil(row(box.y))) + 1;
+  const int right = static_cast<int>(std::floor(column(box.right()))) - 1,
+            top = static_cast<int>(std::floor(row(box.top()))) - 1;
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
 /// Empty when they do not overlap.
@@ -345,7 +359,9 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   const std::optional<DrawList> sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
-  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held));
+  // The list itself knows what its opaque pictures hide.
+  const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
+  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held, hidden));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -549,8 +565,34 @@ void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
 }
 
 Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
-                                         std::size_t fromGround) {
+                                         std::size_t fromGround, std::span<const Rect> hidden) {
   PlannedPart planned{.pixels = part, .fromGround = fromGround};
+  // Under an opaque picture that the part draws again, the ground would only be drawn over.
+  if (fromGround) planned.ground.push_back(part);
+  std::vector<Pixels> split;
+  for (const Rect& box : hidden) {
+    const Pixels within = pixelsWithin(box, list.surface(), viewport);
+    if (planned.ground.empty() || within[2] <= 0 || within[3] <= 0 || !overlap(within, part)) continue;
+    split.clear();
+    for (const Pixels& piece : planned.ground) {
+      const std::optional<Pixels> hole = overlap(piece, within);
+      if (!hole) {
+        split.push_back(piece);
+        continue;
+      }
+      // Around the hole: the bands below and above it, whole, and the pieces to its sides.
+      const auto [x, y, width, height] = piece;
+      const auto [holeX, holeY, holeWidth, holeHeight] = *hole;
+      for (const Pixels& around :
+           {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
+            Pixels{x, holeY, holeX - x, holeHeight},
+            Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
+        if (around[2] > 0 && around[3] > 0) split.push_back(around);
+    }
+    // Each piece is a draw of its own: past so many, the rest of the ground is drawn as it is.
+    if (split.size() > MOST_GROUND_PIECES) break;
+    std::swap(planned.ground, split);
+  }
   for (std::size_t index = 0; index < list.batches().size(); ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     const bool paints = batch.state.stencil == DrawList::Stencil::Keep;
@@ -575,9 +617,10 @@ void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart
   // The ground covers all that the colour was cleared to, and the stencil matters only where a mask is drawn.
   const GLbitfield cleared = (part.fromGround ? 0 : GL_COLOR_BUFFER_BIT) | (part.masks ? GL_STENCIL_BUFFER_BIT : 0);
   if (cleared) glClear(cleared);
-  if (part.fromGround) {
+  if (!part.ground.empty()) {
     point(groundVertices_, ground_.quad, ground_.made);
-    drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), part.pixels, COPY);
+    for (const Pixels& piece : part.ground)
+      drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), piece, COPY);
   }
   if (part.draws.empty()) return;
   point(listVertices_, list, drawing_);
