@@ -394,6 +394,49 @@ TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
   }
 }
 
+// Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
+// shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
+// what is drawn in them reaches within each part.
+TEST_F(Drawing, MasksInAFrameDrawnInPartsShowWhatTheyShowWhole) {
+  const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128)));
+  const Color green(0, 150, 0, 150), blue(0, 0, 200, 200), shade(0, 0, 0, 100);
+  auto frame = [&](float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, red.texture.get(), {5, 5, 90, 90}, red.region);
+    list.mask(
+        [&] {
+          list.addQuad({}, nullptr, {moved - 5, 10, 60, 80}, {});
+        },
+        -1, false,
+        [&] {
+          list.addQuad({}, nullptr, {moved, 20, 30, 30}, {}, green, green);
+          list.mask(
+              [&] {
+                list.addQuad({}, nullptr, {moved + 20, 40, 20, 20}, {});
+              },
+              -1, false,
+              [&] {
+                list.addQuad({}, nullptr, {moved + 10, 35, 40, 30}, {}, blue, blue);
+              });
+          list.addQuad({}, nullptr, {0, 60, 100, 10}, {}, shade, shade);
+        });
+    list.addQuad({}, nullptr, {moved + 5, 5, 10, 10}, {}, shade, shade);
+    list.gather();
+    return list;
+  };
+  renderer().drawToImage(frame(10));
+  const DrawList first = frame(10), next = frame(30);
+  const Image whole = renderer().drawToImage(next);
+  for (const std::vector<Rect>& parts :
+       {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 60, 100}, {40, 0, 60, 100}},
+        std::vector<Rect>{{0, 0, 100, 60}, {0, 40, 100, 60}}})
+    for (const std::size_t steady : {0u, 2u})
+      EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, steady).pixels, whole.pixels)
+          << parts.size() << " parts, " << steady << " batches steady";
+}
+
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.
 TEST_F(Drawing, EveryOneOfManyMasksShowsOnlyWhatLiesInIt) {
   constexpr int MASKS = 600;

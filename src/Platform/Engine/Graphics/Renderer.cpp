@@ -197,6 +197,26 @@ std::optional<Pixels> overlap(const Pixels& a, const Pixels& b) {
   return Pixels{left, bottom, right - left, top - bottom};
 }
 
+Pixels united(const Pixels& a, const Pixels& b) {
+  const int left = std::min(a[0], b[0]), bottom = std::min(a[1], b[1]);
+  return {left, bottom, std::max(a[0] + a[2], b[0] + b[2]) - left, std::max(a[1] + a[3], b[1] + b[3]) - bottom};
+}
+
+/// Of the pixels in `cut`, the box of those that the batch's triangles may touch. Empty when they touch none.
+std::optional<Pixels> trianglesWithin(const DrawList& list, const DrawList::Batch& batch, Rect viewport,
+                                      const Pixels& cut) {
+  std::optional<Pixels> reach;
+  for (std::size_t first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
+    const Point a = list.vertices()[first].position, b = list.vertices()[first + 1].position,
+                c = list.vertices()[first + 2].position;
+    const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
+    const Rect box(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom);
+    if (const auto within = overlap(pixelsOf(box, list.surface(), viewport, true), cut))
+      reach = reach ? united(*reach, *within) : *within;
+  }
+  return reach;
+}
+
 /// The list as it is drawn, where it leaves out what lies hidden.
 std::optional<DrawList> sparser(const DrawList& list) {
   return list.hidesAny() ? std::optional(list.withoutHidden()) : std::nullopt;
@@ -603,7 +623,28 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
     // Outside the part nothing is drawn.
     if (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true))) continue;
     planned.draws.push_back({index, *cut});
-    planned.masks |= !paints || batch.state.stencilDepth > 0;
+  }
+  // The stencil matters only where a batch drawn after it is marked tests it: from the last batch back, each that
+  // tests it is cut to where its triangles reach, and each that marks it to where those after it test it, or left out
+  // where none do.
+  using enum DrawList::Stencil;
+  for (std::size_t at = planned.draws.size(); at-- > 0;) {
+    auto& [index, cut] = planned.draws[at];
+    const DrawList::Batch& batch = list.batches()[index];
+    const bool marks = batch.state.stencil != Keep;
+    // A mask within a mask is raised and lowered only where the outer one shows.
+    const bool tests =
+        batch.state.stencil == Raise || batch.state.stencil == Lower || (!marks && batch.state.stencilDepth > 0);
+    if (!marks && !tests) continue;
+    const std::optional<Pixels> reach = tests            ? trianglesWithin(list, batch, viewport, cut)
+                                        : planned.masked ? overlap(cut, *planned.masked)
+                                                         : std::nullopt;
+    if (!reach) {
+      planned.draws.erase(planned.draws.begin() + static_cast<std::ptrdiff_t>(at));
+      continue;
+    }
+    cut = *reach;
+    if (tests) planned.masked = planned.masked ? united(*planned.masked, cut) : cut;
   }
   return planned;
 }
@@ -615,8 +656,11 @@ void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart
   switches.cut(part.pixels);
   switches.mask({});
   // The ground covers all that the colour was cleared to, and the stencil matters only where a mask is drawn.
-  const GLbitfield cleared = (part.fromGround ? 0 : GL_COLOR_BUFFER_BIT) | (part.masks ? GL_STENCIL_BUFFER_BIT : 0);
-  if (cleared) glClear(cleared);
+  if (!part.fromGround) glClear(GL_COLOR_BUFFER_BIT);
+  if (part.masked) {
+    switches.cut(part.masked);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   if (!part.ground.empty()) {
     point(groundVertices_, ground_.quad, ground_.made);
     for (const Pixels& piece : part.ground)

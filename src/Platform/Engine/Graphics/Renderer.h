@@ -101,8 +101,9 @@ class Renderer {
     /// Where the ground is drawn: the part, less what an opaque picture drawn over it hides.
     std::vector<Pixels> ground;
     std::vector<std::pair<std::size_t, Pixels>> draws;
-    /// Whether any of them marks or tests the stencil, which must then be cleared first.
-    bool masks = false;
+    /// Where those drawn in masks reach, within their cuts: there the stencil is cleared first, and a mask is marked
+    /// only there. None when nothing in the part is drawn in a mask.
+    std::optional<Pixels> masked;
   };
 
   /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
