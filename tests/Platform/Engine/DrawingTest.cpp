@@ -1,4 +1,5 @@
 // Pixels read back from a real GL context.
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
@@ -379,6 +380,86 @@ TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
   const DrawList changed = frame(35, Color(0, 0, 200, 128));
   EXPECT_EQ(renderer().drawInPartsToImage(first, changed, {{{10, 10, 50, 50}}}, 0).pixels,
             renderer().drawToImage(changed).pixels);
+}
+
+// Where an opaque picture drawn after the ground covers a part, the ground is left out under it; where the opaque
+// picture is itself in the ground, the ground is drawn there as anywhere, since nothing else would be.
+TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
+  const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128))), blue(Image(60, 60, Color(0, 60, 220)));
+  const Color green(0, 150, 0, 150), shade(0, 0, 0, 100);
+  auto opaque = [&](DrawList& list) {
+    list.addHidingQuad({}, blue.texture.get(), {15.5f, 15.25f, 60, 60}, blue.region);
+  };
+  // The opaque picture over what moves, or under it in the ground.
+  auto frame = [&](float moved, bool over) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    if (over) list.addQuad({}, red.texture.get(), {5, 5, 90, 90}, red.region);
+    if (!over) opaque(list);
+    list.addQuad({}, nullptr, {moved, 20, 40, 40}, {}, green, green);
+    if (over) opaque(list);
+    list.addQuad({}, nullptr, {moved + 5, 30, 30, 30}, {}, shade, shade);
+    list.gather();
+    return list;
+  };
+  for (const bool over : {true, false}) {
+    // The pictures are on the graphics card, and what the opaque one hides is known.
+    renderer().drawToImage(frame(10, over));
+    const DrawList first = frame(10, over), next = frame(30, over);
+    ASSERT_TRUE(next.hidesAny());
+    ASSERT_EQ(next.hiddenAfter(2).size(), over ? 1u : 0u);
+    const std::vector<Rect> parts{{10, 20, 60, 40}};
+    const Image whole = renderer().drawToImage(next);
+    engine::clock().advance(2);
+    for (int drawn = 0; drawn < 5; ++drawn)
+      EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 2).pixels, whole.pixels)
+          << (over ? "over" : "under") << ", frame " << drawn;
+    EXPECT_EQ(renderer().groundHolds(), 2u);
+  }
+}
+
+// Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
+// shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
+// what is drawn in them reaches within each part.
+TEST_F(Drawing, MasksInAFrameDrawnInPartsShowWhatTheyShowWhole) {
+  const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128)));
+  const Color green(0, 150, 0, 150), blue(0, 0, 200, 200), shade(0, 0, 0, 100);
+  auto frame = [&](float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, red.texture.get(), {5, 5, 90, 90}, red.region);
+    list.mask(
+        [&] {
+          list.addQuad({}, nullptr, {moved - 5, 10, 60, 80}, {});
+        },
+        -1, false,
+        [&] {
+          list.addQuad({}, nullptr, {moved, 20, 30, 30}, {}, green, green);
+          list.mask(
+              [&] {
+                list.addQuad({}, nullptr, {moved + 20, 40, 20, 20}, {});
+              },
+              -1, false,
+              [&] {
+                list.addQuad({}, nullptr, {moved + 10, 35, 40, 30}, {}, blue, blue);
+              });
+          list.addQuad({}, nullptr, {0, 60, 100, 10}, {}, shade, shade);
+        });
+    list.addQuad({}, nullptr, {moved + 5, 5, 10, 10}, {}, shade, shade);
+    list.gather();
+    return list;
+  };
+  renderer().drawToImage(frame(10));
+  const DrawList first = frame(10), next = frame(30);
+  const Image whole = renderer().drawToImage(next);
+  for (const std::vector<Rect>& parts :
+       {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 60, 100}, {40, 0, 60, 100}},
+        std::vector<Rect>{{0, 0, 100, 60}, {0, 40, 100, 60}}})
+    for (const std::size_t steady : {0u, 2u})
+      EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, steady).pixels, whole.pixels)
+          << parts.size() << " parts, " << steady << " batches steady";
 }
 
 // More masks than the stencil has marks for, each over the whole surface in its own colour: each shows only its own.

@@ -349,6 +349,21 @@ void DrawList::hide(Rect box) {
   if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
 }
 
+std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
+  // Where the first batches' triangles were drawn, before they were gathered: what is drawn from there on lies in
+  // later batches only.
+  std::size_t drawnUpTo = 0;
+  for (std::size_t index = 0; index < std::min(batches, batches_.size()); ++index) {
+    if (drawnAt_.empty()) drawnUpTo = std::max(drawnUpTo, batches_[index].first + batches_[index].count);
+    for (auto [first, count] : drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{} : drawnAt_[index])
+      drawnUpTo = std::max(drawnUpTo, first + count);
+  }
+  std::vector<Rect> boxes;
+  for (const Hider& hider : hiders_)
+    if (hider.from >= drawnUpTo) boxes.push_back(hider.box);
+  return boxes;
+}
+
 DrawList DrawList::withoutHidden() const {
   DrawList kept;
   withoutHidden(kept);

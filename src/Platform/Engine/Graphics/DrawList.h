@@ -131,6 +131,9 @@ class DrawList {
   /// The same, into `kept`, which keeps its memory for the next.
   void withoutHidden(DrawList& kept) const;
   bool hidesAny() const { return !hiders_.empty(); }
+  /// Of the boxes that `withoutHidden` leaves out what lies under, those that only what is drawn after the first
+  /// `batches` batches covers: there a picture of those batches is hidden too.
+  std::vector<Rect> hiddenAfter(std::size_t batches) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);

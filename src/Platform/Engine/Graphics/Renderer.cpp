@@ -92,6 +92,9 @@ constexpr double GROUND_REMADE_AFTER = 1;
 /// pixels than it costs to draw.
 constexpr double GROUND_PAID_WITHIN = 60;
 
+/// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
+constexpr std::size_t MOST_GROUND_PIECES = 16;
+
 double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
 /// GL gives premultiplied rows from the bottom up.
@@ -175,12 +178,43 @@ Pixels pixelsOf(Rect box, Size surface, Rect viewport, bool whole = false) {
   return {left, bottom, high(column(box.right())) - left, high(row(box.top())) - bottom};
 }
 
+/// The pixels of the viewport that lie wholly within `box`, less one all round: what covers the box may have been left
+/// where it was drawn before, by up to half a pixel.
+Pixels pixelsWithin(Rect box, Size surface, Rect viewport) {
+  auto column = [&](float x) { return viewport.x + x * viewport.width / surface.width; };
+  auto row = [&](float y) { return viewport.y + y * viewport.height / surface.height; };
+  const int left = static_cast<int>(std::ceil(column(box.x))) + 1, bottom = static_cast<int>(std::ceil(row(box.y))) + 1;
+  const int right = static_cast<int>(std::floor(column(box.right()))) - 1,
+            top = static_cast<int>(std::floor(row(box.top()))) - 1;
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
 /// Empty when they do not overlap.
 std::optional<Pixels> overlap(const Pixels& a, const Pixels& b) {
   const int left = std::max(a[0], b[0]), bottom = std::max(a[1], b[1]);
   const int right = std::min(a[0] + a[2], b[0] + b[2]), top = std::min(a[1] + a[3], b[1] + b[3]);
   if (right <= left || top <= bottom) return std::nullopt;
   return Pixels{left, bottom, right - left, top - bottom};
+}
+
+Pixels united(const Pixels& a, const Pixels& b) {
+  const int left = std::min(a[0], b[0]), bottom = std::min(a[1], b[1]);
+  return {left, bottom, std::max(a[0] + a[2], b[0] + b[2]) - left, std::max(a[1] + a[3], b[1] + b[3]) - bottom};
+}
+
+/// Of the pixels in `cut`, the box of those that the batch's triangles may touch. Empty when they touch none.
+std::optional<Pixels> trianglesWithin(const DrawList& list, const DrawList::Batch& batch, Rect viewport,
+                                      const Pixels& cut) {
+  std::optional<Pixels> reach;
+  for (std::size_t first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
+    const Point a = list.vertices()[first].position, b = list.vertices()[first + 1].position,
+                c = list.vertices()[first + 2].position;
+    const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
+    const Rect box(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom);
+    if (const auto within = overlap(pixelsOf(box, list.surface(), viewport, true), cut))
+      reach = reach ? united(*reach, *within) : *within;
+  }
+  return reach;
 }
 
 /// The list as it is drawn, where it leaves out what lies hidden.
@@ -347,7 +381,9 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
-  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held));
+  // The list itself knows what its opaque pictures hide.
+  const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
+  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held, hidden));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -551,8 +587,34 @@ void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
 }
 
 Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
-                                         std::size_t fromGround) {
+                                         std::size_t fromGround, std::span<const Rect> hidden) {
   PlannedPart planned{.pixels = part, .fromGround = fromGround};
+  // Under an opaque picture that the part draws again, the ground would only be drawn over.
+  if (fromGround) planned.ground.push_back(part);
+  std::vector<Pixels> split;
+  for (const Rect& box : hidden) {
+    const Pixels within = pixelsWithin(box, list.surface(), viewport);
+    if (planned.ground.empty() || within[2] <= 0 || within[3] <= 0 || !overlap(within, part)) continue;
+    split.clear();
+    for (const Pixels& piece : planned.ground) {
+      const std::optional<Pixels> hole = overlap(piece, within);
+      if (!hole) {
+        split.push_back(piece);
+        continue;
+      }
+      // Around the hole: the bands below and above it, whole, and the pieces to its sides.
+      const auto [x, y, width, height] = piece;
+      const auto [holeX, holeY, holeWidth, holeHeight] = *hole;
+      for (const Pixels& around :
+           {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
+            Pixels{x, holeY, holeX - x, holeHeight},
+            Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
+        if (around[2] > 0 && around[3] > 0) split.push_back(around);
+    }
+    // Each piece is a draw of its own: past so many, the rest of the ground is drawn as it is.
+    if (split.size() > MOST_GROUND_PIECES) break;
+    std::swap(planned.ground, split);
+  }
   for (std::size_t index = 0; index < list.batches().size(); ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     const bool paints = batch.state.stencil == DrawList::Stencil::Keep;
@@ -563,7 +625,28 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
     // Outside the part nothing is drawn.
     if (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true))) continue;
     planned.draws.push_back({index, *cut});
-    planned.masks |= !paints || batch.state.stencilDepth > 0;
+  }
+  // The stencil matters only where a batch drawn after it is marked tests it: from the last batch back, each that
+  // tests it is cut to where its triangles reach, and each that marks it to where those after it test it, or left out
+  // where none do.
+  using enum DrawList::Stencil;
+  for (std::size_t at = planned.draws.size(); at-- > 0;) {
+    auto& [index, cut] = planned.draws[at];
+    const DrawList::Batch& batch = list.batches()[index];
+    const bool marks = batch.state.stencil != Keep;
+    // A mask within a mask is raised and lowered only where the outer one shows.
+    const bool tests =
+        batch.state.stencil == Raise || batch.state.stencil == Lower || (!marks && batch.state.stencilDepth > 0);
+    if (!marks && !tests) continue;
+    const std::optional<Pixels> reach = tests            ? trianglesWithin(list, batch, viewport, cut)
+                                        : planned.masked ? overlap(cut, *planned.masked)
+                                                         : std::nullopt;
+    if (!reach) {
+      planned.draws.erase(planned.draws.begin() + static_cast<std::ptrdiff_t>(at));
+      continue;
+    }
+    cut = *reach;
+    if (tests) planned.masked = planned.masked ? united(*planned.masked, cut) : cut;
   }
   return planned;
 }
@@ -575,11 +658,15 @@ void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart
   switches.cut(part.pixels);
   switches.mask({});
   // The ground covers all that the colour was cleared to, and the stencil matters only where a mask is drawn.
-  const GLbitfield cleared = (part.fromGround ? 0 : GL_COLOR_BUFFER_BIT) | (part.masks ? GL_STENCIL_BUFFER_BIT : 0);
-  if (cleared) glClear(cleared);
-  if (part.fromGround) {
+  if (!part.fromGround) glClear(GL_COLOR_BUFFER_BIT);
+  if (part.masked) {
+    switches.cut(part.masked);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  if (!part.ground.empty()) {
     point(groundVertices_, ground_.quad, ground_.made);
-    drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), part.pixels, COPY);
+    for (const Pixels& piece : part.ground)
+      drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), piece, COPY);
   }
   if (part.draws.empty()) return;
   point(listVertices_, list, drawing_);

@@ -98,9 +98,12 @@ class Renderer {
   struct PlannedPart {
     Pixels pixels;
     std::size_t fromGround = 0;
+    /// Where the ground is drawn: the part, less what an opaque picture drawn over it hides.
+    std::vector<Pixels> ground;
     std::vector<std::pair<std::size_t, Pixels>> draws;
-    /// Whether any of them marks or tests the stencil, which must then be cleared first.
-    bool masks = false;
+    /// Where those drawn in masks reach, within their cuts: there the stencil is cleared first, and a mask is marked
+    /// only there. None when nothing in the part is drawn in a mask.
+    std::optional<Pixels> masked;
   };
 
   /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
@@ -116,8 +119,9 @@ class Renderer {
   /// Draws the whole list, or only the batches before `upTo`.
   void submit(const DrawList& list, Rect viewport, std::size_t upTo = SIZE_MAX);
   /// What is drawn inside `part`, in the viewport's pixels: there, from the ground that holds `fromGround` batches,
-  /// when it is more than none.
-  static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround);
+  /// when it is more than none, but for the `hidden` boxes, in the surface's units, that later batches cover.
+  static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround,
+                              std::span<const Rect> hidden = {});
   void submitPart(const DrawList& list, Rect viewport, const PlannedPart& part);
   /// Hands the list's vertices to the buffer, unless it holds them for this drawing already, and points the
   /// attributes at it.
