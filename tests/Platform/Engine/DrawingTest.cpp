@@ -288,6 +288,42 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsLeftOutOfWhatIsDrawn) {
   EXPECT_EQ(renderer().drawToImage(hidden).pixels, renderer().drawToImage(whole).pixels);
 }
 
+// Of the frame before, each batch is told whether it draws just the same, from the one look at its triangles that
+// also keeps what moved too little to see: a mask that moved, which is never kept, is told apart.
+TEST_F(Drawing, BatchesThatDrawAsTheFrameBeforeAreToldFromThoseThatMoved) {
+  const Picture picture = gradient();
+  auto build = [&](float shift, float maskShift) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.mask(
+        [&] {
+          list.addQuad({}, nullptr, {maskShift, 0, 60, 60}, {});
+        },
+        -1, false,
+        [&] {
+          list.addQuad({}, nullptr, {10 + shift, 10, 20, 20}, {}, Color::Green, Color::Green);
+        });
+    list.gather();
+    return list;
+  };
+  const DrawList shown = build(0, 0);
+  ASSERT_GE(shown.batches().size(), 3u);
+  const struct {
+    float shift, maskShift;
+    bool same;
+  } cases[] = {{0, 0, true}, {0.2f, 0, true}, {3, 0, false}, {0, 0.2f, false}, {0, 3, false}};
+  for (const auto& [shift, maskShift, same] : cases) {
+    DrawList next = build(shift, maskShift);
+    std::vector<std::uint8_t> told, plain;
+    next.keepAlike(shown, 0.5f, 2, &told);
+    next.sameBatches(shown, plain);
+    EXPECT_EQ(told, plain) << shift << " " << maskShift;
+    EXPECT_EQ(std::ranges::all_of(told, [](std::uint8_t one) { return one != 0; }), same) << shift << " " << maskShift;
+    EXPECT_EQ(next.vertices() == shown.vertices(), same) << shift << " " << maskShift;
+  }
+}
+
 // A picture drawn at full size or larger hides what lies under the opaque rows about its middle, slice by slice for
 // a nine-slice, to the same pixels; drawn smaller, or once its pixels change, it hides nothing.
 TEST_F(Drawing, APictureHidesWhatLiesUnderItsOpaqueMiddle) {

@@ -370,6 +370,21 @@ DrawList DrawList::withoutHidden() const {
   return kept;
 }
 
+bool DrawList::reachedAfter(std::span<const Vertex> run, std::size_t drawn) const {
+  if (hiders_.empty() || hiders_.back().from <= drawn || run.empty()) return false;
+  Point low = run.front().position, high = low;
+  for (const Vertex& vertex : run) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  const Rect whole(low.x, low.y, high.x - low.x, high.y - low.y);
+  for (auto hider = hiders_.rbegin(); hider != hiders_.rend() && hider->from > drawn; ++hider) {
+    const Rect hole = whole.overlap(hider->box);
+    if (hole.width > 0 && hole.height > 0) return true;
+  }
+  return false;
+}
+
 void DrawList::withoutHidden(DrawList& kept) const {
   kept.surface_ = surface_;
   kept.pixelsPerUnit_ = pixelsPerUnit_;
@@ -431,6 +446,13 @@ void DrawList::withoutHidden(DrawList& kept) const {
     std::size_t at = batch.first;
     for (auto [drawnFirst, count] :
          drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{{at, batch.count}} : drawnAt_[index]) {
+      const auto run = std::span(vertices_).subspan(at, count);
+      // A run that no box told after it reaches is kept whole, as each of its quads would be.
+      if (!paints || !reachedAfter(run, drawnFirst)) {
+        kept.vertices_.insert(kept.vertices_.end(), run.begin(), run.end());
+        at += count;
+        continue;
+      }
       for (std::size_t offset = 0; offset < count;) {
         const auto quad = std::span(vertices_).subspan(at + offset, std::min<std::size_t>(6, count - offset));
         if (paints && quad.size() == 6 && isUprightQuad(quad.first<6>())) {
@@ -772,9 +794,13 @@ void DrawList::gather() {
   batches_ = std::move(gathered);
 }
 
-bool DrawList::keepAlike(const DrawList& shown, float shift, int shades) {
-  if (shown.surface_ != surface_ || shown.pixelsPerUnit_ != pixelsPerUnit_ || shown.batches_.size() != batches_.size())
+bool DrawList::keepAlike(const DrawList& shown, float shift, int shades, std::vector<std::uint8_t>* same) {
+  if (shown.surface_ != surface_ || shown.pixelsPerUnit_ != pixelsPerUnit_ ||
+      shown.batches_.size() != batches_.size()) {
+    if (same) sameBatches(shown, *same);
     return false;
+  }
+  if (same) same->assign(batches_.size(), 0);
   auto near = [&](const Vertex& a, const Vertex& b) {
     auto shade = [shades](int x, int y) { return std::abs(x - y) <= shades; };
     return a.uv == b.uv && std::abs(a.position.x - b.position.x) <= shift &&
@@ -785,19 +811,32 @@ bool DrawList::keepAlike(const DrawList& shown, float shift, int shades) {
   for (std::size_t index = 0; index < batches_.size(); ++index) {
     Batch& batch = batches_[index];
     const Batch& was = shown.batches_[index];
+    if (batch.state != was.state || batch.count != was.count || batch.translucent != was.translucent) continue;
     // A mask is lowered just where it was raised, so it is always drawn as it is.
-    if (batch.state != was.state || batch.state.stencil != Stencil::Keep || batch.count != was.count ||
-        batch.translucent != was.translucent)
-      continue;
+    const bool mask = batch.state.stencil != Stencil::Keep;
+    if (mask && !same) continue;
     const auto mine = std::span(vertices_).subspan(batch.first, batch.count);
     const auto theirs = std::span(shown.vertices_).subspan(was.first, was.count);
-    if (std::ranges::equal(mine, theirs) || !std::ranges::equal(mine, theirs, near)) continue;
+    const bool equal = std::ranges::equal(mine, theirs);
+    if (same) (*same)[index] = equal;
+    if (equal || mask || !std::ranges::equal(mine, theirs, near)) continue;
     std::ranges::copy(theirs, mine.begin());
     // Where the masks are now is not known for the triangles as they were.
     batch.bounds = batch.seen = was.bounds;
+    if (same) (*same)[index] = 1;
     kept = true;
   }
   return kept;
+}
+
+void DrawList::sameBatches(const DrawList& shown, std::vector<std::uint8_t>& same) const {
+  same.assign(batches_.size(), 0);
+  for (std::size_t index = 0; index < std::min(batches_.size(), shown.batches_.size()); ++index) {
+    const Batch &batch = batches_[index], &was = shown.batches_[index];
+    same[index] = batch.state == was.state && batch.count == was.count && batch.translucent == was.translucent &&
+                  std::ranges::equal(std::span(vertices_).subspan(batch.first, batch.count),
+                                     std::span(shown.vertices_).subspan(was.first, was.count));
+  }
 }
 
 void DrawList::clip(Rect box, const std::function<void()>& draw) {

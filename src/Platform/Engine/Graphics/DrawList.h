@@ -1,6 +1,7 @@
 // A frame as plain data: triangles in batches, which the renderer hands to the graphics card.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -140,8 +141,11 @@ class DrawList {
 
   /// Where a painting batch differs from the one at the same place in `shown`, drawn alike, by no more than `shift`
   /// in place and `shades` of 255 in colour, takes that one's triangles instead, as the eye would not tell them
-  /// apart. Returns whether any did.
-  bool keepAlike(const DrawList& shown, float shift, int shades);
+  /// apart. Returns whether any did. `same`, when given, is told of each batch whether it then draws just as the one
+  /// at the same place in `shown`, as `sameBatches` tells, looking at each triangle once for both.
+  bool keepAlike(const DrawList& shown, float shift, int shades, std::vector<std::uint8_t>* same = nullptr);
+  /// For each batch, whether the one at the same place in `shown` draws the same triangles the same way.
+  void sameBatches(const DrawList& shown, std::vector<std::uint8_t>& same) const;
 
   Size surface() const { return surface_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -154,6 +158,8 @@ class DrawList {
   }
 
  private:
+  /// Some box told to hide after `drawn`, where `run` was drawn, reaches a quad of it.
+  bool reachedAfter(std::span<const Vertex> run, std::size_t drawn) const;
   bool hidesAllBefore(const Pen& pen, const Texture* texture, Rect target, Color top, Color bottom) const;
   /// Draws the parts of the quad outside the covered box. Returns false when it does not lie upright.
   bool addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color, bool small);

@@ -30,14 +30,24 @@ float area(Rect box) { return box.width * box.height; }
 /// The batch at `index` draws the same in both frames.
 template <class Frame>
 bool sameBatch(const Frame& shown, const Frame& next, std::size_t index) {
-  const DrawList::Batch &a = shown.list.batches()[index], &b = next.list.batches()[index];
-  const auto& from = shown.list.vertices();
-  const auto& to = next.list.vertices();
-  return a.state == b.state && a.translucent == b.translucent && a.count == b.count &&
-         shown.versions[index] == next.versions[index] &&
-         std::equal(from.begin() + static_cast<std::ptrdiff_t>(a.first),
-                    from.begin() + static_cast<std::ptrdiff_t>(a.first + a.count),
-                    to.begin() + static_cast<std::ptrdiff_t>(b.first));
+  return next.same[index] && shown.versions[index] == next.versions[index];
+}
+
+/// The same triangles on the same textures as `shown`, told from the batches alike.
+template <class Frame>
+bool sameList(const Frame& shown, const Frame& next) {
+  const DrawList &from = shown.list, &to = next.list;
+  if (from.surface() != to.surface() || from.pixelsPerUnit() != to.pixelsPerUnit() ||
+      from.vertices().size() != to.vertices().size() || from.batches() != to.batches())
+    return false;
+  // Only where the batches hold every triangle of the list between them do they tell all of it.
+  std::size_t covered = 0;
+  for (const DrawList::Batch& batch : to.batches()) {
+    if (batch.first != covered) return from == to;
+    covered += batch.count;
+  }
+  if (covered != to.vertices().size()) return from == to;
+  return std::ranges::all_of(next.same, [](std::uint8_t same) { return same != 0; });
 }
 
 Rect united(Rect a, Rect b) {
@@ -123,14 +133,16 @@ const DrawList* FramePacer::frameToDraw(bool anythingRan, float pixelsPerUnit) {
   director().buildDrawList(next.list, pixelsPerUnit);
   lastBuilt_ = clock().steadySeconds();
   // Once nothing runs, what was left behind is drawn exactly where it stopped.
-  nearly_ = !stale_ && anythingRan &&
-            next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES);
+  nearly_ =
+      !stale_ && anythingRan &&
+      next.list.keepAlike(frames_[shown_].list, MOST_UNSEEN_SHIFT / pixelsPerUnit, MOST_UNSEEN_SHADES, &next.same);
+  if (!stale_ && !anythingRan) next.list.sameBatches(frames_[shown_].list, next.same);
   nearlyAmbient_ = ambient;
   next.versions.clear();
   for (const DrawList::Batch& batch : next.list.batches())
     next.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
   const Frame& shown = frames_[shown_];
-  settling_ = stale_ || next.list != shown.list || next.versions != shown.versions;
+  settling_ = stale_ || next.versions != shown.versions || !sameList(shown, next);
   if (!settling_) return nullptr;
   const std::optional<std::vector<Rect>> parts = stale_ ? std::nullopt : partsBetween(shown, next);
   steadyBatches_ = 0;
@@ -190,6 +202,8 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
       if (shown.versions[i] != next.versions[j]) {
         add(a.seen);
         add(b.seen);
+      } else if (i == j && next.same[j]) {
+        // Drawn just as it was, nothing of it changed.
       } else {
         changedTriangles(std::span(from.vertices()).subspan(a.first, a.count), a.seen,
                          std::span(to.vertices()).subspan(b.first, b.count), b.seen, add);

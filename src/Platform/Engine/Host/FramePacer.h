@@ -42,6 +42,9 @@ class FramePacer {
     DrawList list;
     /// Of the batches' textures, as they were when it was built.
     std::vector<std::uint64_t> versions;
+    /// Of its batches, those that draw the same triangles the same way as the one at the same place in the frame
+    /// shown before it, their textures aside: each triangle is looked at once for every comparison of the two.
+    std::vector<std::uint8_t> same;
   };
 
   /// What ran, or what settles after the last frame, is only ambience.
