@@ -375,7 +375,9 @@ TEST_F(Limits, AScriptThatTakesTooMuchMemoryIsStoppedAndTheMemoryStaysBounded) {
       "board:add(label) label:setText(text) end",
   };
   for (const char* chunk : cases) {
-    auto limitedState = limited({.memory = LIMIT});
+    // Time enough that the memory runs out first, also under the sanitizers on a busy machine.
+    auto limitedState =
+        limited({.call = std::chrono::seconds(10), .inWindow = std::chrono::seconds(10), .memory = LIMIT});
     errors.clear();
     stops.clear();
     EXPECT_NE(limitedState->runText(chunk, "test"), 0) << chunk;
