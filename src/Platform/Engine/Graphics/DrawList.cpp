@@ -177,14 +177,7 @@ bool DrawList::copy(const DrawRecording& recording) {
     for (const Rect& box : made->probes)
       if (joins(hiders_.back().box, box)) return false;
 
-  if (made->clears && !batches_.empty()) {
-    vertices_.clear();
-    batches_.clear();
-    extents_.clear();
-    painted_.clear();
-    paintedFrom_ = 0;
-    hiders_.clear();
-  }
+  if (made->clears && !batches_.empty()) forgetDrawn();
   const std::size_t from = vertices_.size();
   vertices_.insert(vertices_.end(), made->vertices.begin(), made->vertices.end());
   if (made->drew) {
@@ -212,10 +205,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   }
   for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
   paintedFrom_ = painted_.size() - made->windowAfter;
-  if (paintedFrom_ >= 8 * RECENT_PAINTED) {
-    painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
-    paintedFrom_ = 0;
-  }
+  letGoOfOldPainted();
   for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
   state_ = made->stateAfter;
   masked_ = made->maskedAfter;
@@ -574,14 +564,7 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
       start.reaches.clear();
     }
   }
-  if (hidesAll && !batches_.empty()) {
-    vertices_.clear();
-    batches_.clear();
-    extents_.clear();
-    painted_.clear();
-    paintedFrom_ = 0;
-    hiders_.clear();
-  }
+  if (hidesAll && !batches_.empty()) forgetDrawn();
   if (covered_ && top == bottom && addUncovered(pen, texture, target, region, top, small)) return;
   const Corner bottomLeft{target.origin(), {region.x, region.top()}, bottom};
   const Corner bottomRight{{target.right(), target.y}, {region.right(), region.top()}, bottom};
@@ -616,10 +599,22 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
     ++paintedFrom_;
     if (capture_ && capture_->before > 0) --capture_->before;
   }
-  if (paintedFrom_ >= 8 * RECENT_PAINTED) {
-    painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
-    paintedFrom_ = 0;
-  }
+  letGoOfOldPainted();
+}
+
+void DrawList::forgetDrawn() {
+  vertices_.clear();
+  batches_.clear();
+  extents_.clear();
+  painted_.clear();
+  paintedFrom_ = 0;
+  hiders_.clear();
+}
+
+void DrawList::letGoOfOldPainted() {
+  if (paintedFrom_ < 8 * RECENT_PAINTED) return;
+  painted_.erase(painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(paintedFrom_));
+  paintedFrom_ = 0;
 }
 
 bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect region, Color color, bool small) {

@@ -171,6 +171,10 @@ class DrawList {
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
   void hide(Rect box);
+  /// What an opaque quad over the whole surface hides: all drawn before it.
+  void forgetDrawn();
+  /// The painted boxes that have left the recent window, let go in a block now and then.
+  void letGoOfOldPainted();
   void play(const DrawRecording& recording);
   /// Of a texture, what the triangles drawn from it depend on.
   struct Facts {
