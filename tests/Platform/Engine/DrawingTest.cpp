@@ -455,6 +455,100 @@ TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
   }
 }
 
+/// How many pixels differ, and where the first does from the bottom left; empty when none do.
+std::string differences(const Image& drawn, const Image& expected) {
+  if (drawn.width != expected.width || drawn.height != expected.height) return "of another size";
+  int count = 0, x = 0, y = 0;
+  for (int row = 0; row < drawn.height; ++row)
+    for (int column = 0; column < drawn.width; ++column)
+      if (drawn.at(column, row) != expected.at(column, row) && count++ == 0)
+        std::tie(x, y) = std::pair(column, drawn.height - 1 - row);
+  return count ? fmt::format("{} pixels differ, the first at ({}, {})", count, x, y) : "";
+}
+
+/// 80 x 80 pixels, clear but for two opaque bars across its middle: one the whole width and six rows high, and one 24
+/// columns wide the whole height.
+Picture cross() {
+  Image image(80, 80, Color(0, 0, 0, 0));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x)
+      if ((y >= 37 && y < 43) || (x >= 28 && x < 52)) image.at(x, y) = Color(x * 3, 240 - y * 3, 120);
+  return Picture(image);
+}
+
+// Of a picture widest at its middle, the largest box that is opaque however it is sampled lies in its tall bar, a
+// pixel in from its edges; the box found at its middle row lies in the wide bar.
+TEST_F(Drawing, APicturesLargestOpaqueBoxIsFoundAnywhereInIt) {
+  const Picture picture = cross();
+  DrawList list;
+  list.reset({100, 100});
+  list.addQuad({}, picture.texture.get(), {0, 0, 80, 80}, picture.region);
+  renderer().drawToImage(list);  // The picture is on the graphics card.
+  EXPECT_EQ(picture.texture->opaqueWithin(picture.region), Rect(1, 38, 78, 4));
+  EXPECT_EQ(picture.texture->opaqueCore(picture.region), Rect(29, 1, 22, 78));
+  EXPECT_EQ(picture.texture->opaqueCore({10, 0, 70, 50}), Rect(29, 1, 22, 48)) << "within a region";
+  EXPECT_EQ(picture.texture->opaqueCore({0, 0, 30, 80}), Rect(1, 38, 28, 4)) << "the tall bar cut narrow";
+  EXPECT_EQ(picture.texture->opaqueCore({0, 0, 25, 25}), std::nullopt) << "nothing opaque";
+}
+
+// Within the largest box that an opaque picture covers, a frame drawn in parts draws neither the ground nor the
+// batches drawn before the picture: what moves under it, in a clip and in a mask, straddling the box's edges and
+// reaching past the picture's opaque bars. What is drawn over the box, translucent or opaque, is drawn there still;
+// where the picture is itself clipped or drawn in a mask, it covers only what it surely shows.
+TEST_F(Drawing, AFrameDrawnInPartsOverTheLargestBoxOfAPictureShowsWhatItShowsWhole) {
+  const Picture picture = gradient(), shape = cross(), blue(Image(40, 40, Color(0, 60, 220)));
+  const Color green(0, 150, 0, 150), shade(0, 0, 0, 100), red(200, 0, 0, 128);
+  enum class Cross { Plain, Clipped, Masked };
+  auto frame = [&](float moved, Cross how) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {moved, 20, 40, 40}, {}, green, green);
+    list.clip({30.5f, 10, 20, 80}, [&] { list.addQuad({}, nullptr, {moved + 10, 15, 30, 70}, {}, red, red); });
+    list.mask(
+        [&] {
+          list.addQuad({}, nullptr, {moved - 5, 10, 40, 80}, {});
+        },
+        -1, false,
+        [&] {
+          list.addQuad({}, nullptr, {moved, 12, 30, 76}, {}, shade, shade);
+        });
+    // Under the cross, an opaque picture of its own.
+    list.addHidingQuad({}, blue.texture.get(), {moved + 20, 40, 40, 40}, blue.region);
+    auto drawCross = [&] { list.addHidingQuad({}, shape.texture.get(), {10.25f, 10.5f, 80, 80}, shape.region); };
+    if (how == Cross::Plain) drawCross();
+    if (how == Cross::Clipped) list.clip({20, 20, 60, 30.5f}, drawCross);
+    if (how == Cross::Masked)
+      list.mask([&] { list.addQuad({}, nullptr, {0, 0, 50.5f, 100}, {}); }, -1, false, drawCross);
+    list.addQuad({}, nullptr, {moved + 5, 30, 30, 30}, {}, shade, shade);
+    list.addHidingQuad({}, blue.texture.get(), {moved + 25, 60, 20, 20}, {0, 0, 20, 20});
+    list.gather();
+    return list;
+  };
+  for (const Cross how : {Cross::Plain, Cross::Clipped, Cross::Masked}) {
+    const std::string named = how == Cross::Plain ? "plain" : how == Cross::Clipped ? "clipped" : "masked";
+    // The pictures are on the graphics card, and what the opaque ones cover is known.
+    renderer().drawToImage(frame(10, how));
+    const DrawList first = frame(10, how), next = frame(30, how);
+    if (how == Cross::Plain) {
+      const auto covers = next.covers();
+      EXPECT_TRUE(std::ranges::any_of(covers, [](const auto& cover) {
+        return cover.box == Rect(39.25f, 11.5f, 22, 78);
+      })) << "the cross covers its tall bar";
+    }
+    const Image whole = renderer().drawToImage(next);
+    for (const std::vector<Rect>& parts :
+         {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 50.5f, 100}, {45, 0, 55, 100}},
+          std::vector<Rect>{{0, 0, 100, 40.25f}, {0, 40.25f, 100, 59.75f}}})
+      for (const std::size_t steady : {0u, 1u}) {
+        engine::clock().advance(2);
+        for (int drawn = 0; drawn < 5; ++drawn)
+          EXPECT_EQ(differences(renderer().drawInPartsToImage(first, next, parts, steady), whole), "")
+              << named << ", " << parts.size() << " parts, " << steady << " steady, frame " << drawn;
+      }
+  }
+}
+
 // Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
 // shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
 // what is drawn in them reaches within each part.

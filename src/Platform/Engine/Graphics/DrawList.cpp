@@ -10,6 +10,8 @@ namespace {
 
 /// Below this scale plain sampling skips pixels and a picture needs mipmaps.
 constexpr float SMALL_SCALE = 0.62f;
+/// Once a picture has smaller levels, they are sampled wherever it is drawn at less than this.
+constexpr float SAMPLED_SMALLER = 0.7071f;
 /// Of the batches before a new one, how many it may pass on its way to one of its state.
 constexpr std::size_t FURTHEST_GATHERING = 32;
 /// Of the surface, in square units, the least that a box told to hide what lies under it must cover.
@@ -206,7 +208,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
   paintedFrom_ = painted_.size() - made->windowAfter;
   letGoOfOldPainted();
-  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
+  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from, hider.core});
   state_ = made->stateAfter;
   masked_ = made->maskedAfter;
   covered_ = made->coveredAfter;
@@ -297,7 +299,7 @@ void DrawList::keep(const DrawRecording& recording, const Capture& start) {
     made->painted.push_back({painted_[index].first - start.vertices, painted_[index].seen, painted_[index].mask});
   made->windowAfter = painted_.size() - paintedFrom_;
   for (std::size_t index = start.hiders; index < hiders_.size(); ++index)
-    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices});
+    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices, hiders_[index].core});
   made->stateAfter = state_;
   made->maskedAfter = masked_;
   made->coveredAfter = covered_;
@@ -313,7 +315,7 @@ void DrawList::hideUnder(Rect box) {
   hide(box);
 }
 
-void DrawList::hide(Rect box) {
+void DrawList::hide(Rect box, std::optional<Rect> core) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
@@ -321,9 +323,20 @@ void DrawList::hide(Rect box) {
   if (state_.scissor) {
     const float pixel = 1 / pixelsPerUnit_;
     const Rect& cut = *state_.scissor;
-    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
+    const Rect within(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel);
+    box = box.overlap(within);
+    if (core) core = core->overlap(within);
   }
-  if (box.width <= 0 || box.height <= 0) return;
+  auto area = [](Rect box) { return box.width > 0 && box.height > 0 ? box.width * box.height : 0.f; };
+  // Where the largest box is no larger, it is the box.
+  if (!core || area(*core) <= area(box)) core = box;
+  if (area(*core) <= 0) return;
+  // A small box saves less than the pieces that it cuts what lies under it into cost. Where only the largest box is
+  // worth it, nothing is cut, and a frame drawn in parts is spared what lies under that.
+  if (area(box) <= 0) {
+    if (area(*core) >= SMALLEST_HIDING_AREA) hiders_.push_back({{}, vertices_.size(), *core});
+    return;
+  }
   const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
   if (fromBefore) capture_->probes.push_back(box);
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
@@ -331,12 +344,14 @@ void DrawList::hide(Rect box) {
     Hider& last = hiders_.back();
     if (joins(last.box, box)) {
       if (fromBefore) capture_->spoiled = true;
-      last.box = united(last.box, box);
+      last.box = last.core = united(last.box, box);
       return;
     }
   }
-  // A small box saves less than the pieces that it cuts what lies under it into cost.
-  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
+  if (area(box) >= SMALLEST_HIDING_AREA)
+    hiders_.push_back({box, vertices_.size(), *core});
+  else if (area(*core) >= SMALLEST_HIDING_AREA)
+    hiders_.push_back({{}, vertices_.size(), *core});
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
@@ -350,8 +365,25 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
   }
   std::vector<Rect> boxes;
   for (const Hider& hider : hiders_)
-    if (hider.from >= drawnUpTo) boxes.push_back(hider.box);
+    if (hider.from >= drawnUpTo && hider.box.width > 0) boxes.push_back(hider.box);
   return boxes;
+}
+
+std::vector<DrawList::Cover> DrawList::covers() const {
+  std::vector<Cover> covers;
+  covers.reserve(hiders_.size());
+  for (const Hider& hider : hiders_) covers.push_back({hider.core, hider.from});
+  return covers;
+}
+
+void DrawList::drawnUntil(std::vector<std::size_t>& until) const {
+  until.assign(batches_.size(), 0);
+  for (std::size_t index = 0; index < batches_.size(); ++index) {
+    if (drawnAt_.empty()) until[index] = batches_[index].first + batches_[index].count;
+    for (auto [first, count] :
+         drawnAt_.empty() ? std::span<const std::pair<std::size_t, std::size_t>>() : std::span(drawnAt_[index]))
+      until[index] = std::max(until[index], first + count);
+  }
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -516,14 +548,23 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
   noteUse(texture);
   const Transform& map = pen.transform;
   const float across = target.width / region.width, down = target.height / region.height;
+  const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
+  const float wide = std::abs(map.xAxis.x) * across, high = std::abs(map.yAxis.y) * down;
   // Upright and at least at full size, so that its pixels are sampled as they are.
-  const bool sampledWhole =
-      map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
-  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0)
-    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
+  const bool sampledWhole = upright && wide >= 1 && high >= 1;
+  // Drawn a little smaller, each pixel still samples the picture's own, as a pixel of its opaque middle samples only
+  // opaque ones: what it covers there is known, though the pieces of what lies under it would not line up.
+  const bool sampledAsItIs = upright && std::min(wide, high) * pixelsPerUnit_ >= SAMPLED_SMALLER;
+  if (texture && pen.color.a == 255 && !pen.additive && sampledAsItIs && region.width > 0 && region.height > 0)
+    if (const std::optional<Rect> core = texture->opaqueCore(region)) {
       // From the texture's top left to the target's bottom left.
-      hide(map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
-                    texels->width * across, texels->height * down)));
+      auto onSurface = [&](Rect box) {
+        return map(Rect(target.x + (box.x - region.x) * across, target.y + (region.top() - box.top()) * down,
+                        box.width * across, box.height * down));
+      };
+      const std::optional<Rect> texels = sampledWhole ? texture->opaqueWithin(region) : std::nullopt;
+      hide(texels ? onSurface(*texels) : Rect(), onSurface(*core));
+    }
   quad(pen, texture, target, region, {}, {});
 }
 
@@ -538,8 +579,6 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
     const float across = onSurface.width * pixelsPerUnit_ / std::abs(region.width),
                 down = onSurface.height * pixelsPerUnit_ / std::abs(region.height);
     texture->drawnSmall_ |= across < SMALL_SCALE && down < SMALL_SCALE;
-    // Once it has smaller levels, they are sampled wherever it is drawn at less than this.
-    constexpr float SAMPLED_SMALLER = 0.7071f;
     // Along the quad's own sides, as the graphics card measures it: turned, its upright box is wider than it is.
     const float along = pen.transform.xAxis.length() * std::abs(target.width) * pixelsPerUnit_ / std::abs(region.width),
                 up = pen.transform.yAxis.length() * std::abs(target.height) * pixelsPerUnit_ / std::abs(region.height);

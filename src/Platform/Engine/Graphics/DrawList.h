@@ -135,6 +135,16 @@ class DrawList {
   /// Of the boxes that `withoutHidden` leaves out what lies under, those that only what is drawn after the first
   /// `batches` batches covers: there a picture of those batches is hidden too.
   std::vector<Rect> hiddenAfter(std::size_t batches) const;
+  /// Where an opaque drawing covers whatever was drawn before it: the largest box that it covers, in the surface's
+  /// space, and the first vertex drawn after it was told, as the list was drawn before its batches were gathered.
+  struct Cover {
+    Rect box;
+    std::size_t from;
+  };
+  std::vector<Cover> covers() const;
+  /// Of each batch, the vertex past the last that it drew, as the list was drawn before its batches were gathered: a
+  /// cover from there on hides all that the batch draws within the cover's box.
+  void drawnUntil(std::vector<std::size_t>& until) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -170,7 +180,7 @@ class DrawList {
   void masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
-  void hide(Rect box);
+  void hide(Rect box, std::optional<Rect> core = std::nullopt);
   /// What an opaque quad over the whole surface hides: all drawn before it.
   void forgetDrawn();
   /// The painted boxes that have left the recent window, let go in a block now and then.
@@ -239,6 +249,9 @@ class DrawList {
   struct Hider {
     Rect box;
     std::size_t from;
+    /// The largest box that the drawing hides, which may reach past `box`: of no use to cutting what lies under it,
+    /// since the pieces would move the pixels along their edges, but a frame drawn in parts need not draw there.
+    Rect core;
   };
   std::vector<Hider> hiders_;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count.

@@ -92,8 +92,8 @@ constexpr double GROUND_REMADE_AFTER = 1;
 /// pixels than it costs to draw.
 constexpr double GROUND_PAID_WITHIN = 60;
 
-/// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
-constexpr std::size_t MOST_GROUND_PIECES = 16;
+/// Of a part's ground, or of a batch in it, drawn around what opaque pictures over it hide, at most so many pieces.
+constexpr std::size_t MOST_PIECES = 16;
 
 double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
@@ -381,9 +381,16 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
-  // The list itself knows what its opaque pictures hide.
-  const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
-  for (const Pixels& pixels : parts) submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held, hidden));
+  // The list itself knows what its opaque pictures cover, and what was drawn before each.
+  std::vector<Covered> covers;
+  for (const DrawList::Cover& cover : list.covers()) {
+    const Pixels within = pixelsWithin(cover.box, list.surface(), viewport);
+    if (within[2] > 0 && within[3] > 0) covers.push_back({within, cover.from});
+  }
+  std::vector<std::size_t> until;
+  if (!covers.empty()) list.drawnUntil(until);
+  for (const Pixels& pixels : parts)
+    submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held, covers, until));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -586,35 +593,54 @@ void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
   }
 }
 
-Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
-                                         std::size_t fromGround, std::span<const Rect> hidden) {
-  PlannedPart planned{.pixels = part, .fromGround = fromGround};
-  // Under an opaque picture that the part draws again, the ground would only be drawn over.
-  if (fromGround) planned.ground.push_back(part);
-  std::vector<Pixels> split;
-  for (const Rect& box : hidden) {
-    const Pixels within = pixelsWithin(box, list.surface(), viewport);
-    if (planned.ground.empty() || within[2] <= 0 || within[3] <= 0 || !overlap(within, part)) continue;
-    split.clear();
-    for (const Pixels& piece : planned.ground) {
-      const std::optional<Pixels> hole = overlap(piece, within);
-      if (!hole) {
-        split.push_back(piece);
-        continue;
-      }
-      // Around the hole: the bands below and above it, whole, and the pieces to its sides.
-      const auto [x, y, width, height] = piece;
-      const auto [holeX, holeY, holeWidth, holeHeight] = *hole;
-      for (const Pixels& around :
-           {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
-            Pixels{x, holeY, holeX - x, holeHeight},
-            Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
-        if (around[2] > 0 && around[3] > 0) split.push_back(around);
+namespace {
+
+/// Takes `hole` out of the pieces, each left around it in up to four: the bands below and above it, whole, and the
+/// pieces to its sides. Returns false, leaving them as they were, where that would make more than `most`.
+bool takeOut(std::vector<Pixels>& pieces, const Pixels& hole, std::size_t most, std::vector<Pixels>& split) {
+  split.clear();
+  for (const Pixels& piece : pieces) {
+    const std::optional<Pixels> within = overlap(piece, hole);
+    if (!within) {
+      split.push_back(piece);
+      continue;
     }
-    // Each piece is a draw of its own: past so many, the rest of the ground is drawn as it is.
-    if (split.size() > MOST_GROUND_PIECES) break;
-    std::swap(planned.ground, split);
+    const auto [x, y, width, height] = piece;
+    const auto [holeX, holeY, holeWidth, holeHeight] = *within;
+    for (const Pixels& around :
+         {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
+          Pixels{x, holeY, holeX - x, holeHeight},
+          Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
+      if (around[2] > 0 && around[3] > 0) split.push_back(around);
   }
+  if (split.size() > most) return false;
+  std::swap(pieces, split);
+  return true;
+}
+
+}  // namespace
+
+Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
+                                         std::size_t fromGround, std::span<const Covered> covers,
+                                         std::span<const std::size_t> drawnUntil) {
+  PlannedPart planned{.pixels = part, .fromGround = fromGround};
+  // Each piece is a draw of its own: past so many, the rest is drawn as it is.
+  std::vector<Pixels> split;
+  // Where an opaque picture covers a batch, what the batch draws there is drawn over. So under a picture that the
+  // part draws again the ground would only be drawn over, and so would each batch drawn before the picture.
+  auto uncovered = [&](std::vector<Pixels>& pieces, std::size_t until) {
+    for (const Covered& cover : covers)
+      if (cover.from >= until && overlap(cover.pixels, part) && !takeOut(pieces, cover.pixels, MOST_PIECES, split))
+        break;
+  };
+  std::size_t groundUntil = 0;
+  for (std::size_t index = 0; index < fromGround && index < drawnUntil.size(); ++index)
+    groundUntil = std::max(groundUntil, drawnUntil[index]);
+  if (fromGround) {
+    planned.ground.push_back(part);
+    uncovered(planned.ground, groundUntil);
+  }
+  std::vector<Pixels> pieces;
   for (std::size_t index = 0; index < list.batches().size(); ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     const bool paints = batch.state.stencil == DrawList::Stencil::Keep;
@@ -623,8 +649,13 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
     const std::optional<Pixels> cut =
         batch.state.scissor ? overlap(pixelsOf(*batch.state.scissor, list.surface(), viewport), part) : part;
     // Outside the part nothing is drawn.
-    if (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true))) continue;
-    planned.draws.push_back({index, *cut});
+    const Pixels seen = pixelsOf(batch.seen, list.surface(), viewport, true);
+    if (!cut || !overlap(*cut, seen)) continue;
+    pieces.assign({*cut});
+    // The marks of masks count under what is drawn over them too.
+    if (paints && index < drawnUntil.size()) uncovered(pieces, drawnUntil[index]);
+    for (const Pixels& piece : pieces)
+      if (overlap(piece, seen)) planned.draws.push_back({index, piece});
   }
   // The stencil matters only where a batch drawn after it is marked tests it: from the last batch back, each that
   // tests it is cut to where its triangles reach, and each that marks it to where those after it test it, or left out

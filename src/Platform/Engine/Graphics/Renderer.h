@@ -118,10 +118,17 @@ class Renderer {
   Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
   /// Draws the whole list, or only the batches before `upTo`.
   void submit(const DrawList& list, Rect viewport, std::size_t upTo = SIZE_MAX);
+  /// An opaque picture's box in the viewport's pixels, a pixel in from where it covers what was drawn before it.
+  struct Covered {
+    Pixels pixels;
+    /// The list's first vertex after it was told, as the list was drawn before its batches were gathered.
+    std::size_t from;
+  };
   /// What is drawn inside `part`, in the viewport's pixels: there, from the ground that holds `fromGround` batches,
-  /// when it is more than none, but for the `hidden` boxes, in the surface's units, that later batches cover.
+  /// when it is more than none; and within a cover, neither the ground nor a batch that `drawnUntil`, of each batch,
+  /// tells was all drawn before it.
   static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround,
-                              std::span<const Rect> hidden = {});
+                              std::span<const Covered> covers, std::span<const std::size_t> drawnUntil);
   void submitPart(const DrawList& list, Rect viewport, const PlannedPart& part);
   /// Hands the list's vertices to the buffer, unless it holds them for this drawing already, and points the
   /// attributes at it.

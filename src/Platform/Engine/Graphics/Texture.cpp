@@ -131,6 +131,7 @@ void Texture::noteOpaqueRuns(const Image& image) {
     }
   }
   runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
+  cores_.clear();
 }
 
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {
@@ -157,6 +158,55 @@ std::optional<Rect> Texture::opaqueWithin(Rect region) const {
   const Rect box(across->first + 1, first + 1, across->second - across->first - 2, last - first - 2);
   if (box.width <= 0 || box.height <= 0) return std::nullopt;
   return box;
+}
+
+std::optional<Rect> Texture::opaqueCore(Rect region) const {
+  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
+  if (opaque_) return opaqueWithin(region);
+  for (const auto& [asked, found] : cores_)
+    if (asked == region) return found;
+  const int left = static_cast<int>(std::ceil(region.x)), right = static_cast<int>(std::floor(region.right()));
+  const int top = static_cast<int>(std::ceil(region.y)), bottom = static_cast<int>(std::floor(region.top()));
+  std::optional<Rect> found;
+  if (left >= 0 && top >= 0 && right <= size_.width && bottom <= size_.height && right - left >= 3 &&
+      bottom - top >= 3) {
+    // Row by row, how many opaque pixels stand in each column down to it; the largest box that ends on a row stands
+    // on those heights, found with a stack of rising ones.
+    const auto width = static_cast<std::size_t>(right - left);
+    std::vector<int> heights(width + 1, 0);
+    std::vector<std::size_t> rising;
+    int best = 0, bestX = 0, bestRow = 0, bestWidth = 0, bestHeight = 0;
+    for (int row = top; row < bottom; ++row) {
+      std::vector<int> opaque(width, 0);
+      for (auto [from, to] : opaqueRuns_[static_cast<std::size_t>(row)])
+        for (int x = std::max(from, left); x < std::min(to, right); ++x) opaque[static_cast<std::size_t>(x - left)] = 1;
+      for (std::size_t column = 0; column < width; ++column) heights[column] = opaque[column] ? heights[column] + 1 : 0;
+      rising.clear();
+      for (std::size_t column = 0; column <= width; ++column) {
+        while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+          const int height = heights[rising.back()];
+          rising.pop_back();
+          const std::size_t from = rising.empty() ? 0 : rising.back() + 1;
+          const int across = static_cast<int>(column - from);
+          if (across * height > best) {
+            best = across * height;
+            bestX = left + static_cast<int>(from);
+            bestRow = row + 1 - height;
+            bestWidth = across;
+            bestHeight = height;
+          }
+        }
+        rising.push_back(column);
+      }
+    }
+    // One pixel in all round, as for `opaqueWithin`.
+    if (bestWidth > 2 && bestHeight > 2) found = Rect(bestX + 1, bestRow + 1, bestWidth - 2, bestHeight - 2);
+  }
+  // A few regions of a picture are drawn in turn, as the frames of a strip.
+  constexpr std::size_t REGIONS_KEPT = 8;
+  if (cores_.size() >= REGIONS_KEPT) cores_.erase(cores_.begin());
+  cores_.emplace_back(region, found);
+  return found;
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class Texture : public Object {
   /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
   std::optional<Rect> opaqueWithin(Rect region) const;
+  /// The same, but the largest such box anywhere in `region`: mostly taller and narrower, where a picture is widest at
+  /// its middle. Known when `opaqueWithin` is.
+  std::optional<Rect> opaqueCore(Rect region) const;
 
  private:
   friend class Renderer;
@@ -63,6 +66,8 @@ class Texture : public Object {
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
   std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
   bool runsKnown_ = false;
+  /// The last regions asked of `opaqueCore`, with what it found, while the runs stay as they are.
+  mutable std::vector<std::pair<Rect, std::optional<Rect>>> cores_;
   bool drawnSmall_ = false;
   bool hasMipmaps_ = false;
   /// The page that it is drawn from, and where its pixels lie on it, from the top left.
