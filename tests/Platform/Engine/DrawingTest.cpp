@@ -485,67 +485,92 @@ TEST_F(Drawing, APicturesLargestOpaqueBoxIsFoundAnywhereInIt) {
   list.addQuad({}, picture.texture.get(), {0, 0, 80, 80}, picture.region);
   renderer().drawToImage(list);  // The picture is on the graphics card.
   EXPECT_EQ(picture.texture->opaqueWithin(picture.region), Rect(1, 38, 78, 4));
-  EXPECT_EQ(picture.texture->opaqueCore(picture.region), Rect(29, 1, 22, 78));
-  EXPECT_EQ(picture.texture->opaqueCore({10, 0, 70, 50}), Rect(29, 1, 22, 48)) << "within a region";
-  EXPECT_EQ(picture.texture->opaqueCore({0, 0, 30, 80}), Rect(1, 38, 28, 4)) << "the tall bar cut narrow";
-  EXPECT_EQ(picture.texture->opaqueCore({0, 0, 25, 25}), std::nullopt) << "nothing opaque";
+  using Boxes = std::vector<Rect>;
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 1), Boxes{Rect(29, 1, 22, 78)});
+  EXPECT_EQ(picture.texture->opaqueCores({10, 0, 70, 50}, 1), Boxes{Rect(29, 1, 22, 48)}) << "within a region";
+  EXPECT_EQ(picture.texture->opaqueCores({0, 0, 30, 80}, 1), Boxes{Rect(1, 38, 28, 4)}) << "the tall bar cut narrow";
+  EXPECT_EQ(picture.texture->opaqueCores({0, 0, 25, 25}, 1), Boxes{}) << "nothing opaque";
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 4),
+            (Boxes{Rect(29, 1, 22, 78), Rect(1, 38, 28, 4), Rect(51, 38, 28, 4)}))
+      << "then the bar's arms, beside the first box";
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 4, 200), Boxes{Rect(29, 1, 22, 78)}) << "none small";
 }
 
-// Within the largest box that an opaque picture covers, a frame drawn in parts draws neither the ground nor the
-// batches drawn before the picture: what moves under it, in a clip and in a mask, straddling the box's edges and
-// reaching past the picture's opaque bars. What is drawn over the box, translucent or opaque, is drawn there still;
-// where the picture is itself clipped or drawn in a mask, it covers only what it surely shows.
-TEST_F(Drawing, AFrameDrawnInPartsOverTheLargestBoxOfAPictureShowsWhatItShowsWhole) {
-  const Picture picture = gradient(), shape = cross(), blue(Image(40, 40, Color(0, 60, 220)));
+/// 84 x 84 pixels, opaque in its left half and its lower half, clear in its top right quarter.
+Picture stepped() {
+  Image image(84, 84, Color(0, 0, 0, 0));
+  for (int y = 0; y < 84; ++y)
+    for (int x = 0; x < 84; ++x)
+      if (x < 42 || y >= 42) image.at(x, y) = Color(250 - x * 3, y * 3, 60);
+  return Picture(image);
+}
+
+// Within the boxes that an opaque picture covers, a frame drawn in parts draws neither the ground nor the batches drawn
+// before the picture, nor what its own batch draws before it: what moves under it, in a clip and in a mask, straddling
+// the boxes' edges and reaching past the picture's opaque parts. What is drawn over the boxes, translucent or opaque,
+// is drawn there still; where the picture is drawn a little smaller its boxes hold, and where it is itself clipped or
+// drawn in a mask, it covers only what it surely shows.
+TEST_F(Drawing, AFrameDrawnInPartsOverTheOpaqueBoxesOfAPictureShowsWhatItShowsWhole) {
+  const Picture picture = gradient(), blue(Image(40, 40, Color(0, 60, 220)));
   const Color green(0, 150, 0, 150), shade(0, 0, 0, 100), red(200, 0, 0, 128);
-  enum class Cross { Plain, Clipped, Masked };
-  auto frame = [&](float moved, Cross how) {
-    DrawList list;
-    list.reset({100, 100});
-    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
-    list.addQuad({}, nullptr, {moved, 20, 40, 40}, {}, green, green);
-    list.clip({30.5f, 10, 20, 80}, [&] { list.addQuad({}, nullptr, {moved + 10, 15, 30, 70}, {}, red, red); });
-    list.mask(
-        [&] {
-          list.addQuad({}, nullptr, {moved - 5, 10, 40, 80}, {});
-        },
-        -1, false,
-        [&] {
-          list.addQuad({}, nullptr, {moved, 12, 30, 76}, {}, shade, shade);
-        });
-    // Under the cross, an opaque picture of its own.
-    list.addHidingQuad({}, blue.texture.get(), {moved + 20, 40, 40, 40}, blue.region);
-    auto drawCross = [&] { list.addHidingQuad({}, shape.texture.get(), {10.25f, 10.5f, 80, 80}, shape.region); };
-    if (how == Cross::Plain) drawCross();
-    if (how == Cross::Clipped) list.clip({20, 20, 60, 30.5f}, drawCross);
-    if (how == Cross::Masked)
-      list.mask([&] { list.addQuad({}, nullptr, {0, 0, 50.5f, 100}, {}); }, -1, false, drawCross);
-    list.addQuad({}, nullptr, {moved + 5, 30, 30, 30}, {}, shade, shade);
-    list.addHidingQuad({}, blue.texture.get(), {moved + 25, 60, 20, 20}, {0, 0, 20, 20});
-    list.gather();
-    return list;
-  };
-  for (const Cross how : {Cross::Plain, Cross::Clipped, Cross::Masked}) {
-    const std::string named = how == Cross::Plain ? "plain" : how == Cross::Clipped ? "clipped" : "masked";
-    // The pictures are on the graphics card, and what the opaque ones cover is known.
-    renderer().drawToImage(frame(10, how));
-    const DrawList first = frame(10, how), next = frame(30, how);
-    if (how == Cross::Plain) {
-      const auto covers = next.covers();
-      EXPECT_TRUE(std::ranges::any_of(covers, [](const auto& cover) {
-        return cover.box == Rect(39.25f, 11.5f, 22, 78);
-      })) << "the cross covers its tall bar";
-    }
-    const Image whole = renderer().drawToImage(next);
-    for (const std::vector<Rect>& parts :
-         {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 50.5f, 100}, {45, 0, 55, 100}},
-          std::vector<Rect>{{0, 0, 100, 40.25f}, {0, 40.25f, 100, 59.75f}}})
-      for (const std::size_t steady : {0u, 1u}) {
-        engine::clock().advance(2);
-        for (int drawn = 0; drawn < 5; ++drawn)
-          EXPECT_EQ(differences(renderer().drawInPartsToImage(first, next, parts, steady), whole), "")
-              << named << ", " << parts.size() << " parts, " << steady << " steady, frame " << drawn;
+  enum class Drawn { Plain, Smaller, Clipped, Masked };
+  for (const Picture& shape : {cross(), stepped()}) {
+    const Size size = shape.size();
+    auto frame = [&](float moved, Drawn how) {
+      DrawList list;
+      list.reset({100, 100});
+      list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+      list.addQuad({}, nullptr, {moved, 20, 40, 40}, {}, green, green);
+      list.clip({30.5f, 10, 20, 80}, [&] { list.addQuad({}, nullptr, {moved + 10, 15, 30, 70}, {}, red, red); });
+      list.mask(
+          [&] {
+            list.addQuad({}, nullptr, {moved - 5, 10, 40, 80}, {});
+          },
+          -1, false,
+          [&] {
+            list.addQuad({}, nullptr, {moved, 12, 30, 76}, {}, shade, shade);
+          });
+      // Under the shape, an opaque picture of its own.
+      list.addHidingQuad({}, blue.texture.get(), {moved + 20, 40, 40, 40}, blue.region);
+      auto drawShape = [&] {
+        list.addHidingQuad({}, shape.texture.get(), {{10.25f, 10.5f}, how == Drawn::Smaller ? size * 0.99f : size},
+                           shape.region);
+      };
+      // Under it too, in the same batch, the same picture moving.
+      list.addQuad({}, shape.texture.get(), {moved, 5, 50, 50}, shape.region);
+      if (how == Drawn::Plain || how == Drawn::Smaller) drawShape();
+      if (how == Drawn::Clipped) list.clip({20, 20, 60, 30.5f}, drawShape);
+      if (how == Drawn::Masked)
+        list.mask([&] { list.addQuad({}, nullptr, {0, 0, 50.5f, 100}, {}); }, -1, false, drawShape);
+      list.addQuad({}, nullptr, {moved + 5, 30, 30, 30}, {}, shade, shade);
+      list.addHidingQuad({}, blue.texture.get(), {moved + 25, 60, 20, 20}, {0, 0, 20, 20});
+      list.gather();
+      return list;
+    };
+    for (const Drawn how : {Drawn::Plain, Drawn::Smaller, Drawn::Clipped, Drawn::Masked}) {
+      const std::string named = fmt::format("{} x {}, drawn {}", size.width, size.height, static_cast<int>(how));
+      // The pictures are on the graphics card, and what the opaque ones cover is known.
+      renderer().drawToImage(frame(10, how));
+      const DrawList first = frame(10, how), next = frame(30, how);
+      if (how == Drawn::Plain) {
+        const std::vector<Rect> expected = size == Size(80, 80)
+                                               ? std::vector<Rect>{{39.25f, 11.5f, 22, 78}}
+                                               : std::vector<Rect>{{11.25f, 11.5f, 40, 82}, {51.25f, 11.5f, 42, 40}};
+        for (const Rect& box : expected)
+          EXPECT_TRUE(std::ranges::any_of(next.covers(), [&](const auto& cover) { return cover.box == box; }))
+              << named << " covers " << box.x << ", " << box.y;
       }
+      const Image whole = renderer().drawToImage(next);
+      for (const std::vector<Rect>& parts :
+           {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 50.5f, 100}, {45, 0, 55, 100}},
+            std::vector<Rect>{{0, 0, 100, 40.25f}, {0, 40.25f, 100, 59.75f}}})
+        for (const std::size_t steady : {0u, 1u}) {
+          engine::clock().advance(2);
+          for (int drawn = 0; drawn < 5; ++drawn)
+            EXPECT_EQ(differences(renderer().drawInPartsToImage(first, next, parts, steady), whole), "")
+                << named << ", " << parts.size() << " parts, " << steady << " steady, frame " << drawn;
+        }
+    }
   }
 }
 

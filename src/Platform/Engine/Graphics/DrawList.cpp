@@ -16,6 +16,8 @@ constexpr float SAMPLED_SMALLER = 0.7071f;
 constexpr std::size_t FURTHEST_GATHERING = 32;
 /// Of the surface, in square units, the least that a box told to hide what lies under it must cover.
 constexpr float SMALLEST_HIDING_AREA = 40 * 40;
+/// Of an opaque picture, how many boxes apart from each other a frame drawn in parts leaves out what lies under.
+constexpr int MOST_CORES = 4;
 /// Of the quads before an opaque one, how many it may find hidden under it.
 constexpr std::size_t RECENT_PAINTED = 32;
 
@@ -315,9 +317,12 @@ void DrawList::hideUnder(Rect box) {
   hide(box);
 }
 
-void DrawList::hide(Rect box, std::optional<Rect> core) {
+void DrawList::hide(Rect box, std::span<const Rect> cores) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
+  std::array<Rect, MOST_CORES> kept;
+  const std::size_t count = std::min(cores.size(), kept.size());
+  std::copy_n(cores.begin(), count, kept.begin());
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
   // lets be drawn, a pixel in from its edges.
   if (state_.scissor) {
@@ -325,33 +330,32 @@ void DrawList::hide(Rect box, std::optional<Rect> core) {
     const Rect& cut = *state_.scissor;
     const Rect within(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel);
     box = box.overlap(within);
-    if (core) core = core->overlap(within);
+    for (std::size_t index = 0; index < count; ++index) kept[index] = kept[index].overlap(within);
   }
   auto area = [](Rect box) { return box.width > 0 && box.height > 0 ? box.width * box.height : 0.f; };
-  // Where the largest box is no larger, it is the box.
-  if (!core || area(*core) <= area(box)) core = box;
-  if (area(*core) <= 0) return;
-  // A small box saves less than the pieces that it cuts what lies under it into cost. Where only the largest box is
-  // worth it, nothing is cut, and a frame drawn in parts is spared what lies under that.
-  if (area(box) <= 0) {
-    if (area(*core) >= SMALLEST_HIDING_AREA) hiders_.push_back({{}, vertices_.size(), *core});
-    return;
-  }
-  const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
-  if (fromBefore) capture_->probes.push_back(box);
-  // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
-  if (!hiders_.empty()) {
-    Hider& last = hiders_.back();
-    if (joins(last.box, box)) {
+  // The largest box goes with the box where it is larger; the others, and that one where the box joins the last,
+  // are of use to frames drawn in parts alone. A small box saves less than the pieces that it cuts what lies under it
+  // into cost.
+  bool rides = count > 0 && area(kept[0]) > area(box);
+  if (area(box) > 0) {
+    const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
+    if (fromBefore) capture_->probes.push_back(box);
+    // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
+    if (!hiders_.empty() && joins(hiders_.back().box, box)) {
+      Hider& last = hiders_.back();
       if (fromBefore) capture_->spoiled = true;
       last.box = last.core = united(last.box, box);
-      return;
+      rides = false;
+    } else if (area(box) >= SMALLEST_HIDING_AREA) {
+      hiders_.push_back({box, vertices_.size(), rides ? kept[0] : box});
+    } else {
+      rides = false;
     }
   }
-  if (area(box) >= SMALLEST_HIDING_AREA)
-    hiders_.push_back({box, vertices_.size(), *core});
-  else if (area(*core) >= SMALLEST_HIDING_AREA)
-    hiders_.push_back({{}, vertices_.size(), *core});
+  // Nothing is cut under these, and a frame drawn in parts is spared what lies under them.
+  for (std::size_t index = rides ? 1 : 0; index < count; ++index)
+    if (area(kept[index]) >= SMALLEST_HIDING_AREA && kept[index] != box)
+      hiders_.push_back({{}, vertices_.size(), kept[index]});
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
@@ -370,9 +374,25 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
 }
 
 std::vector<DrawList::Cover> DrawList::covers() const {
+  if (hiders_.empty()) return keptCovers_;
   std::vector<Cover> covers;
   covers.reserve(hiders_.size());
-  for (const Hider& hider : hiders_) covers.push_back({hider.core, hider.from});
+  for (const Hider& hider : hiders_) {
+    Cover& cover = covers.emplace_back(Cover{hider.core, hider.from});
+    // Gathered, the batches keep what they draw in the order drawn.
+    for (std::size_t index = 0; index < batches_.size() && cover.at == NOWHERE; ++index) {
+      std::size_t at = batches_[index].first;
+      for (auto [first, count] :
+           drawnAt_.empty() ? std::span<const std::pair<std::size_t, std::size_t>>() : std::span(drawnAt_[index])) {
+        if (hider.from >= first && hider.from < first + count)
+          std::tie(cover.batch, cover.at) = std::pair(index, at + hider.from - first);
+        at += count;
+      }
+      const Batch& batch = batches_[index];
+      if (drawnAt_.empty() && hider.from >= batch.first && hider.from < batch.first + batch.count)
+        std::tie(cover.batch, cover.at) = std::pair(index, hider.from);
+    }
+  }
   return covers;
 }
 
@@ -412,10 +432,21 @@ void DrawList::withoutHidden(DrawList& kept) const {
   kept.pixelsPerUnit_ = pixelsPerUnit_;
   kept.batches_ = batches_;
   kept.hiders_.clear();
+  kept.keptCovers_.clear();
   if (hiders_.empty()) {
     kept.vertices_ = vertices_;
     return;
   }
+  for (const Hider& hider : hiders_) kept.keptCovers_.push_back({hider.core, hider.from});
+  // Where each cover's drawing begins among what is kept: the covers are told in the order drawn.
+  auto place = [&](std::size_t batch, std::size_t drawn, std::size_t count, std::size_t keptAt, bool whole) {
+    auto cover = std::ranges::lower_bound(hiders_, drawn, {}, &Hider::from);
+    for (; cover != hiders_.end() && cover->from < drawn + count; ++cover)
+      if (whole || cover->from == drawn) {
+        Cover& placed = kept.keptCovers_[static_cast<std::size_t>(cover - hiders_.begin())];
+        std::tie(placed.batch, placed.at) = std::pair(batch, keptAt + cover->from - drawn);
+      }
+  };
   kept.vertices_.clear();
   kept.vertices_.reserve(vertices_.size());
   std::vector<Rect> parts, split;
@@ -471,11 +502,13 @@ void DrawList::withoutHidden(DrawList& kept) const {
       const auto run = std::span(vertices_).subspan(at, count);
       // A run that no box told after it reaches is kept whole, as each of its quads would be.
       if (!paints || !reachedAfter(run, drawnFirst)) {
+        place(index, drawnFirst, count, kept.vertices_.size(), true);
         kept.vertices_.insert(kept.vertices_.end(), run.begin(), run.end());
         at += count;
         continue;
       }
       for (std::size_t offset = 0; offset < count;) {
+        place(index, drawnFirst + offset, 1, kept.vertices_.size(), false);
         const auto quad = std::span(vertices_).subspan(at + offset, std::min<std::size_t>(6, count - offset));
         if (paints && quad.size() == 6 && isUprightQuad(quad.first<6>())) {
           keep(quad, drawnFirst + offset);
@@ -524,6 +557,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   covered_.reset();
   mark_ = 0;
   hiders_.clear();
+  keptCovers_.clear();
   drawnAt_.clear();
   painted_.clear();
   paintedFrom_ = 0;
@@ -556,14 +590,17 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
   // opaque ones: what it covers there is known, though the pieces of what lies under it would not line up.
   const bool sampledAsItIs = upright && std::min(wide, high) * pixelsPerUnit_ >= SAMPLED_SMALLER;
   if (texture && pen.color.a == 255 && !pen.additive && sampledAsItIs && region.width > 0 && region.height > 0)
-    if (const std::optional<Rect> core = texture->opaqueCore(region)) {
+    // Asked alike at any size, so that what is found holds for a picture that breathes.
+    if (const std::vector<Rect> cores = texture->opaqueCores(region, MOST_CORES); !cores.empty()) {
       // From the texture's top left to the target's bottom left.
       auto onSurface = [&](Rect box) {
         return map(Rect(target.x + (box.x - region.x) * across, target.y + (region.top() - box.top()) * down,
                         box.width * across, box.height * down));
       };
+      std::array<Rect, MOST_CORES> covered;
+      std::ranges::transform(cores, covered.begin(), onSurface);
       const std::optional<Rect> texels = sampledWhole ? texture->opaqueWithin(region) : std::nullopt;
-      hide(texels ? onSurface(*texels) : Rect(), onSurface(*core));
+      hide(texels ? onSurface(*texels) : Rect(), std::span(covered).first(cores.size()));
     }
   quad(pen, texture, target, region, {}, {});
 }

@@ -94,6 +94,9 @@ constexpr double GROUND_PAID_WITHIN = 60;
 
 /// Of a part's ground, or of a batch in it, drawn around what opaque pictures over it hide, at most so many pieces.
 constexpr std::size_t MOST_PIECES = 16;
+/// Of a batch drawn in pieces around what an opaque picture covers, the least that its triangles must reach there, in
+/// square pixels, to pay for the draws.
+constexpr double LEAST_SPARED = 64 * 64;
 
 double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
@@ -383,9 +386,9 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   const DrawList& drawn = sparse ? *sparse : list;
   // The list itself knows what its opaque pictures cover, and what was drawn before each.
   std::vector<Covered> covers;
-  for (const DrawList::Cover& cover : list.covers()) {
+  for (const DrawList::Cover& cover : drawn.covers()) {
     const Pixels within = pixelsWithin(cover.box, list.surface(), viewport);
-    if (within[2] > 0 && within[3] > 0) covers.push_back({within, cover.from});
+    if (within[2] > 0 && within[3] > 0) covers.push_back({within, cover.from, cover.batch, cover.at});
   }
   std::vector<std::size_t> until;
   if (!covers.empty()) list.drawnUntil(until);
@@ -628,17 +631,24 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
   std::vector<Pixels> split;
   // Where an opaque picture covers a batch, what the batch draws there is drawn over. So under a picture that the
   // part draws again the ground would only be drawn over, and so would each batch drawn before the picture.
-  auto uncovered = [&](std::vector<Pixels>& pieces, std::size_t until) {
-    for (const Covered& cover : covers)
-      if (cover.from >= until && overlap(cover.pixels, part) && !takeOut(pieces, cover.pixels, MOST_PIECES, split))
-        break;
+  // A batch is drawn in pieces around a cover only where that spares more than a draw costs.
+  auto spares = [&](const DrawList::Batch& batch, const Pixels& within) {
+    const std::optional<Pixels> reach = trianglesWithin(list, batch, viewport, within);
+    return reach && area(*reach) >= LEAST_SPARED;
+  };
+  auto uncovered = [&](std::vector<Pixels>& pieces, std::size_t until, const DrawList::Batch* batch) {
+    for (const Covered& cover : covers) {
+      if (cover.from < until) continue;
+      const std::optional<Pixels> within = overlap(cover.pixels, part);
+      if (within && (!batch || spares(*batch, *within)) && !takeOut(pieces, cover.pixels, MOST_PIECES, split)) break;
+    }
   };
   std::size_t groundUntil = 0;
   for (std::size_t index = 0; index < fromGround && index < drawnUntil.size(); ++index)
     groundUntil = std::max(groundUntil, drawnUntil[index]);
   if (fromGround) {
     planned.ground.push_back(part);
-    uncovered(planned.ground, groundUntil);
+    uncovered(planned.ground, groundUntil, nullptr);
   }
   std::vector<Pixels> pieces;
   for (std::size_t index = 0; index < list.batches().size(); ++index) {
@@ -653,16 +663,27 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
     if (!cut || !overlap(*cut, seen)) continue;
     pieces.assign({*cut});
     // The marks of masks count under what is drawn over them too.
-    if (paints && index < drawnUntil.size()) uncovered(pieces, drawnUntil[index]);
+    if (paints && index < drawnUntil.size()) uncovered(pieces, drawnUntil[index], &batch);
+    // Within a cover whose picture the batch draws, only what it draws from the picture on shows.
+    const std::size_t draws = planned.draws.size();
+    for (const Covered& cover : covers) {
+      if (cover.batch != index || cover.at < batch.first || cover.at >= batch.first + batch.count) continue;
+      const std::optional<Pixels> within = overlap(cover.pixels, *cut);
+      DrawList::Batch before = batch;
+      before.count = cover.at - batch.first;
+      if (within && before.count > 0 && spares(before, *within) && takeOut(pieces, *within, MOST_PIECES, split))
+        planned.draws.push_back({index, *within, cover.at - batch.first});
+    }
     for (const Pixels& piece : pieces)
-      if (overlap(piece, seen)) planned.draws.push_back({index, piece});
+      if (overlap(piece, seen))
+        planned.draws.insert(planned.draws.begin() + static_cast<std::ptrdiff_t>(draws), {index, piece});
   }
   // The stencil matters only where a batch drawn after it is marked tests it: from the last batch back, each that
   // tests it is cut to where its triangles reach, and each that marks it to where those after it test it, or left out
   // where none do.
   using enum DrawList::Stencil;
   for (std::size_t at = planned.draws.size(); at-- > 0;) {
-    auto& [index, cut] = planned.draws[at];
+    auto& [index, cut, skipped] = planned.draws[at];
     const DrawList::Batch& batch = list.batches()[index];
     const bool marks = batch.state.stencil != Keep;
     // A mask within a mask is raised and lowered only where the outer one shows.
@@ -701,7 +722,12 @@ void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart
   }
   if (part.draws.empty()) return;
   point(listVertices_, list, drawing_);
-  for (const auto& [batch, cut] : part.draws) drawBatch(switches, list.surface(), list.batches()[batch], cut);
+  for (const auto& [index, cut, skipped] : part.draws) {
+    DrawList::Batch batch = list.batches()[index];
+    batch.first += skipped;
+    batch.count -= skipped;
+    drawBatch(switches, list.surface(), batch, cut);
+  }
 }
 
 void Renderer::useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold) {
