@@ -513,37 +513,40 @@ Picture stepped() {
 TEST_F(Drawing, AFrameDrawnInPartsOverTheOpaqueBoxesOfAPictureShowsWhatItShowsWhole) {
   const Picture picture = gradient(), blue(Image(40, 40, Color(0, 60, 220)));
   const Color green(0, 150, 0, 150), shade(0, 0, 0, 100), red(200, 0, 0, 128);
+  // At twice the size, what lies under the boxes is worth drawing in pieces around them.
+  auto twice = [](Rect box) { return Rect(box.x * 2, box.y * 2, box.width * 2, box.height * 2); };
   enum class Drawn { Plain, Smaller, Clipped, Masked };
   for (const Picture& shape : {cross(), stepped()}) {
     const Size size = shape.size();
     auto frame = [&](float moved, Drawn how) {
       DrawList list;
-      list.reset({100, 100});
-      list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
-      list.addQuad({}, nullptr, {moved, 20, 40, 40}, {}, green, green);
-      list.clip({30.5f, 10, 20, 80}, [&] { list.addQuad({}, nullptr, {moved + 10, 15, 30, 70}, {}, red, red); });
+      list.reset({200, 200});
+      list.addQuad({}, picture.texture.get(), {0, 0, 200, 200}, {0, 0, 100, 100});
+      list.addQuad({}, nullptr, twice({moved, 20, 40, 40}), {}, green, green);
+      list.clip(twice({30.5f, 10, 20, 80}), [&] {
+        list.addQuad({}, nullptr, twice({moved + 10, 15, 30, 70}), {}, red, red);
+      });
       list.mask(
           [&] {
-            list.addQuad({}, nullptr, {moved - 5, 10, 40, 80}, {});
+            list.addQuad({}, nullptr, twice({moved - 5, 10, 40, 80}), {});
           },
           -1, false,
           [&] {
-            list.addQuad({}, nullptr, {moved, 12, 30, 76}, {}, shade, shade);
+            list.addQuad({}, nullptr, twice({moved, 12, 30, 76}), {}, shade, shade);
           });
-      // Under the shape, an opaque picture of its own.
-      list.addHidingQuad({}, blue.texture.get(), {moved + 20, 40, 40, 40}, blue.region);
+      // Under the shape, an opaque picture of its own, and in the same batch as the shape, the shape moving.
+      list.addHidingQuad({}, blue.texture.get(), twice({moved + 20, 40, 40, 40}), blue.region);
+      list.addQuad({}, shape.texture.get(), twice({moved, 5, 60, 60}), shape.region);
       auto drawShape = [&] {
-        list.addHidingQuad({}, shape.texture.get(), {{10.25f, 10.5f}, how == Drawn::Smaller ? size * 0.99f : size},
-                           shape.region);
+        list.addHidingQuad({}, shape.texture.get(),
+                           twice({{10.25f, 10.5f}, how == Drawn::Smaller ? size * 0.99f : size}), shape.region);
       };
-      // Under it too, in the same batch, the same picture moving.
-      list.addQuad({}, shape.texture.get(), {moved, 5, 50, 50}, shape.region);
       if (how == Drawn::Plain || how == Drawn::Smaller) drawShape();
-      if (how == Drawn::Clipped) list.clip({20, 20, 60, 30.5f}, drawShape);
+      if (how == Drawn::Clipped) list.clip(twice({20, 20, 60, 30.5f}), drawShape);
       if (how == Drawn::Masked)
-        list.mask([&] { list.addQuad({}, nullptr, {0, 0, 50.5f, 100}, {}); }, -1, false, drawShape);
-      list.addQuad({}, nullptr, {moved + 5, 30, 30, 30}, {}, shade, shade);
-      list.addHidingQuad({}, blue.texture.get(), {moved + 25, 60, 20, 20}, {0, 0, 20, 20});
+        list.mask([&] { list.addQuad({}, nullptr, twice({0, 0, 50.5f, 100}), {}); }, -1, false, drawShape);
+      list.addQuad({}, nullptr, twice({moved + 5, 30, 30, 30}), {}, shade, shade);
+      list.addHidingQuad({}, blue.texture.get(), twice({moved + 25, 60, 20, 20}), {0, 0, 20, 20});
       list.gather();
       return list;
     };
@@ -557,13 +560,13 @@ TEST_F(Drawing, AFrameDrawnInPartsOverTheOpaqueBoxesOfAPictureShowsWhatItShowsWh
                                                ? std::vector<Rect>{{39.25f, 11.5f, 22, 78}}
                                                : std::vector<Rect>{{11.25f, 11.5f, 40, 82}, {51.25f, 11.5f, 42, 40}};
         for (const Rect& box : expected)
-          EXPECT_TRUE(std::ranges::any_of(next.covers(), [&](const auto& cover) { return cover.box == box; }))
+          EXPECT_TRUE(std::ranges::any_of(next.covers(), [&](const auto& cover) { return cover.box == twice(box); }))
               << named << " covers " << box.x << ", " << box.y;
       }
       const Image whole = renderer().drawToImage(next);
       for (const std::vector<Rect>& parts :
-           {std::vector<Rect>{{0, 0, 100, 100}}, std::vector<Rect>{{0, 0, 50.5f, 100}, {45, 0, 55, 100}},
-            std::vector<Rect>{{0, 0, 100, 40.25f}, {0, 40.25f, 100, 59.75f}}})
+           {std::vector<Rect>{{0, 0, 200, 200}}, std::vector<Rect>{{0, 0, 101, 200}, {90, 0, 110, 200}},
+            std::vector<Rect>{{0, 0, 200, 80.5f}, {0, 80.5f, 200, 119.5f}}})
         for (const std::size_t steady : {0u, 1u}) {
           engine::clock().advance(2);
           for (int drawn = 0; drawn < 5; ++drawn)
