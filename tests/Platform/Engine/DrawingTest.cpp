@@ -577,6 +577,29 @@ TEST_F(Drawing, AFrameDrawnInPartsOverTheOpaqueBoxesOfAPictureShowsWhatItShowsWh
   }
 }
 
+// Cards in a row hide what lies under their papers as one box, though what is drawn on each between them covers
+// boxes of its own, which only frames drawn in parts use.
+TEST_F(Drawing, BoxesInARowJoinPastThoseOfPicturesBetweenThem) {
+  const Picture shape = cross();
+  auto row = [&] {
+    DrawList list;
+    list.reset({200, 200});
+    list.addQuad({}, nullptr, {0, 0, 200, 200}, {}, Color::Green, Color::Green);
+    for (float x : {10.f, 60.f}) {
+      list.hideUnder({x, 10, 80, 100});
+      list.addQuad({}, nullptr, {x, 10, 80, 100}, {}, Color::White, Color::White);
+      // Drawn a little smaller, it covers boxes only for frames drawn in parts.
+      list.addHidingQuad({}, shape.texture.get(), {{x, 20}, shape.size() * 0.99f}, shape.region);
+    }
+    list.gather();
+    return list;
+  };
+  renderer().drawToImage(row());  // The picture is on the graphics card.
+  const DrawList list = row();
+  EXPECT_EQ(list.covers().size(), 3u) << "the row's, and each picture's";
+  EXPECT_EQ(list.hiddenAfter(0), std::vector<Rect>{Rect(10, 10, 130, 100)});
+}
+
 // Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
 // shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
 // what is drawn in them reaches within each part.

@@ -177,9 +177,9 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const DrawList::Capture::Reach& reach : made->reaches)
     for (std::size_t index = painted_.size() - reach.before; index < painted_.size(); ++index)
       if (flattens(reach.hides, reach.mask, painted_[index].seen, painted_[index].mask)) return false;
-  if (!hiders_.empty())
+  if (const Hider* last = lastBoxed())
     for (const Rect& box : made->probes)
-      if (joins(hiders_.back().box, box)) return false;
+      if (joins(last->box, box)) return false;
 
   if (made->clears && !batches_.empty()) forgetDrawn();
   const std::size_t from = vertices_.size();
@@ -225,7 +225,7 @@ bool DrawList::copyWithin(const DrawRecording& nested) {
   if (!capture_ || !made || made->clears) return false;
   Capture& outer = *capture_;
   const std::size_t window = painted_.size() - paintedFrom_, batches = batches_.size();
-  const bool hidersBefore = hiders_.size() == outer.hiders;
+  const bool hidersBefore = boxedUpTo() <= outer.hiders;
   const bool joins = made->drew && !batches_.empty() && batches_.back().state == made->firstState;
   if (!copy(nested)) return false;
   // What it depends on, what it reaches before the outer one, and what it adds to the batch that that began in, are
@@ -336,15 +336,14 @@ void DrawList::hide(Rect box, std::span<const Rect> cores) {
   // The largest box goes with the box where it is larger; the others, and that one where the box joins the last,
   // are of use to frames drawn in parts alone. A small box saves less than the pieces that it cuts what lies under it
   // into cost.
-  bool rides = count > 0 && area(kept[0]) > area(box);
+  bool rides = count > 0 && area(kept[0]) > area(box) && area(box) > 0;
   if (area(box) > 0) {
-    const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
+    const bool fromBefore = capture_ && boxedUpTo() <= capture_->hiders;
     if (fromBefore) capture_->probes.push_back(box);
     // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
-    if (!hiders_.empty() && joins(hiders_.back().box, box)) {
-      Hider& last = hiders_.back();
+    if (Hider* last = lastBoxed(); last && joins(last->box, box)) {
       if (fromBefore) capture_->spoiled = true;
-      last.box = last.core = united(last.box, box);
+      last->box = last->core = united(last->box, box);
       rides = false;
     } else if (area(box) >= SMALLEST_HIDING_AREA) {
       hiders_.push_back({box, vertices_.size(), rides ? kept[0] : box});
@@ -356,6 +355,22 @@ void DrawList::hide(Rect box, std::span<const Rect> cores) {
   for (std::size_t index = rides ? 1 : 0; index < count; ++index)
     if (area(kept[index]) >= SMALLEST_HIDING_AREA && kept[index] != box)
       hiders_.push_back({{}, vertices_.size(), kept[index]});
+}
+
+std::size_t DrawList::boxedUpTo() const {
+  std::size_t upTo = hiders_.size();
+  while (upTo > 0 && hiders_[upTo - 1].box.width <= 0) --upTo;
+  return upTo;
+}
+
+DrawList::Hider* DrawList::lastBoxed() {
+  const std::size_t upTo = boxedUpTo();
+  return upTo ? &hiders_[upTo - 1] : nullptr;
+}
+
+const DrawList::Hider* DrawList::lastBoxed() const {
+  const std::size_t upTo = boxedUpTo();
+  return upTo ? &hiders_[upTo - 1] : nullptr;
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {

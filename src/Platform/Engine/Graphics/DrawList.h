@@ -261,6 +261,11 @@ class DrawList {
     Rect core;
   };
   std::vector<Hider> hiders_;
+  /// Of the hiders, how many there are up to the last with a box, which a box told next may join: those told only for
+  /// frames drawn in parts come between as if they were not there.
+  std::size_t boxedUpTo() const;
+  Hider* lastBoxed();
+  const Hider* lastBoxed() const;
   /// Of a list made by `withoutHidden`, the covers of the list that it was made from, placed in this one.
   std::vector<Cover> keptCovers_;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count.
