@@ -60,18 +60,36 @@ void join(std::vector<Rect>& parts) {
   auto growth = [&](std::size_t i, std::size_t j) {
     return area(united(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
   };
-  for (bool joined = true; joined;) {
-    joined = false;
+  // What each pair would grow by, weighed once and again only for the part that a join changed. A part joined into
+  // another is left where it was, so that the pairs keep their order.
+  const std::size_t count = parts.size();
+  std::vector<float> growths(count * count);
+  std::vector<std::uint8_t> left(count, 1);
+  for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t j = i + 1; j < count; ++j) growths[i * count + j] = growth(i, j);
+  for (std::size_t remaining = count;;) {
     std::optional<std::pair<std::size_t, std::size_t>> best;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      for (std::size_t j = i + 1; j < parts.size(); ++j)
-        if (!best || growth(i, j) < growth(best->first, best->second)) best = {i, j};
-    if (best && (growth(best->first, best->second) <= JOINING_AREA || parts.size() > MOST_PARTS)) {
-      parts[best->first] = united(parts[best->first], parts[best->second]);
-      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best->second));
-      joined = true;
-    }
+    float least = 0;
+    for (std::size_t i = 0; i < count; ++i)
+      for (std::size_t j = i + 1; j < count && left[i]; ++j)
+        if (left[j] && (!best || growths[i * count + j] < least)) {
+          best = {i, j};
+          least = growths[i * count + j];
+        }
+    if (!best || (least > JOINING_AREA && remaining <= MOST_PARTS)) break;
+    const auto [into, from] = *best;
+    parts[into] = united(parts[into], parts[from]);
+    left[from] = 0;
+    --remaining;
+    for (std::size_t other = 0; other < count; ++other)
+      if (left[other] && other != into)
+        growths[std::min(other, into) * count + std::max(other, into)] =
+            growth(std::min(other, into), std::max(other, into));
   }
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < count; ++index)
+    if (left[index]) parts[kept++] = parts[index];
+  parts.resize(kept);
 }
 
 using Vertices = std::span<const DrawList::Vertex>;
