@@ -273,6 +273,32 @@ TEST_F(DeckLayerTest, ADealLaidOutCardByCardShowsAsTheSameHandLaidOutAtOnce) {
   EXPECT_TRUE(frame().pixels == byDeals.pixels);
 }
 
+// The hand dealt is laid out again for the burial, with the bottom beside it, and its cards can be picked now.
+TEST_F(DeckLayerTest, TheHandDealtIsLaidOutAgainForTheBurialAndCanBePicked) {
+  auto frame = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    return engine::renderer().drawToImage(list);
+  };
+  deck->refreshDeal(cardSeqs("SAK9"));
+  deck->refreshDeal(cardSeqs(FULL_HAND));
+  const Card* dealt = cardOf("DQ");
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  EXPECT_EQ(cardOf("DQ"), dealt);
+  frame();  // Now the pictures' transparency is known.
+  const engine::Image laidAgain = frame();
+  deck->clearAllCards();
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  EXPECT_NE(cardOf("DQ"), dealt);
+  EXPECT_TRUE(frame().pixels == laidAgain.pixels);
+
+  deck->clearAllCards();
+  deck->refreshDeal(cardSeqs(FULL_HAND));
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  touch("DQ");
+  EXPECT_EQ(raised(), "DQ");
+}
+
 TEST_F(DeckLayerTest, BuryingHasTwoRowsWhereCardsArePickedOneByOne) {
   deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
   deck->setBlack(true);

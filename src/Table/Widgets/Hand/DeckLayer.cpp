@@ -61,7 +61,9 @@ void DeckLayer::refreshDeck(Seqs seqs, const Seqs& extra) {
   const bool burying = !extra.empty() && extra.size() != RIVER_CARDS;
   layout_.mode = burying ? HandLayout::Mode::Burying : HandLayout::Mode::Playing;
   if (burying) game::CardUtil::append(seqs, extra);
-  createCardsHands(inDisplayOrder(seqs), true);
+  // The hand dealt is laid out again, with the bottom, or the river, now to be picked from.
+  createCardsHands(inDisplayOrder(seqs), true, dealt_);
+  dealt_ = false;
   for (Card* card : findCards(extra)) {
     card->setBottom();
     card->obtainBottomAnimation(card->x(), card->y(), HandLayout::RISE, 1.5);
@@ -113,6 +115,7 @@ void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable, bool reusi
     if (auto kept = made.find(ordered[index]); kept != made.end()) {
       card = kept->second.get();
       made.erase(kept);
+      card->setTouchable(touchable);
       card->setPosition(slot);
       // Drawn after those before it, as a card just made would be.
       card->setZ(0);
