@@ -157,6 +157,28 @@ TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
   }
 }
 
+// What a kept group draws takes its texture from itself, so it adds what it added last frame whatever was drawn just
+// before it, joining the batch before or not; but not where it is cut off by another scissor than it was.
+TEST_F(Drawing, AGroupIsKeptAfterAnotherPictureButNotUnderAnotherScissor) {
+  const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));
+  Sprite* before = place(create<Sprite>(red)).at(5, 5).in(scene);
+  Node* group = place(create<Node>()).in(scene);
+  place(create<Sprite>(red)).at(20, 20).in(group);
+  place(create<Sprite>(blue)).at(30, 30).in(group);
+  auto* clip = place(create<ClipRect>(Rect(0, 0, 100, 100))).in(scene);
+  Node* clipped = place(create<Node>()).in(clip);
+  place(create<Sprite>(red)).at(50, 50).in(clipped);
+  place(create<Sprite>(blue)).at(60, 60).in(clipped);
+  for (int frame = 0; frame < 10; ++frame) {
+    before->setPicture(frame % 2 == 0 ? red : blue);
+    if (frame >= 6) clip->setRegion(Rect(0, 0, 100.f - static_cast<float>(frame), 100));
+    DrawList kept, whole;
+    director().buildDrawList(kept);
+    director().buildDrawList(whole, 1, true);
+    EXPECT_TRUE(kept == whole) << "frame " << frame;
+  }
+}
+
 // Red, blue, red again: the second red joins the first unless it lies over the blue, which must stay below it.
 TEST_F(Drawing, APictureJoinsTheBatchOfItsTextureOnlyPastWhatItDoesNotCover) {
   const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));
