@@ -407,7 +407,12 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   // The list itself knows what its opaque pictures hide.
   const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
   boxTriangles(drawn, triangleBoxes_);
-  for (const Pixels& pixels : parts) submitPart(drawn, list, viewport, planPart(drawn, viewport, pixels, held, hidden));
+  // What the context was told in one part holds for the next.
+  Switches switches;
+  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+             static_cast<int>(viewport.height));
+  for (const Pixels& pixels : parts)
+    submitPart(switches, drawn, list, viewport, planPart(drawn, viewport, pixels, held, hidden));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -720,10 +725,8 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
   return planned;
 }
 
-void Renderer::submitPart(const DrawList& list, const DrawList& whole, Rect viewport, const PlannedPart& part) {
-  Switches switches;
-  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
-             static_cast<int>(viewport.height));
+void Renderer::submitPart(Switches& switches, const DrawList& list, const DrawList& whole, Rect viewport,
+                          const PlannedPart& part) {
   switches.cut(part.pixels);
   switches.mask({});
   // The ground covers all that the colour was cleared to, as does an opaque picture drawn first over the whole part,

@@ -131,7 +131,8 @@ class Renderer {
   static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround,
                               std::span<const Rect> hidden = {});
   /// `list` is drawn, and is `whole` with what lies hidden left out, or `whole` itself.
-  void submitPart(const DrawList& list, const DrawList& whole, Rect viewport, const PlannedPart& part);
+  void submitPart(Switches& switches, const DrawList& list, const DrawList& whole, Rect viewport,
+                  const PlannedPart& part);
   /// Whether a batch drawn in the part covers all of it with an opaque picture in `whole`, so that what lay there
   /// before is not seen, as the list drawn shows the same pixels.
   bool coversPart(const DrawList& whole, Rect viewport, const PlannedPart& part) const;
