@@ -11,6 +11,8 @@ Num::Num(std::string text, std::string pattern, int spacing) : pattern_(std::mov
 }
 
 void Num::setString(std::string text) {
+  // The same digits again, as most counts are at each deal, are the pictures that it shows already.
+  if (!text.empty() && text == text_) return;
   text_ = std::move(text);
   removeChildren();
   float x = 0, height = 10;

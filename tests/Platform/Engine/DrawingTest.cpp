@@ -157,6 +157,28 @@ TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
   }
 }
 
+// What a kept group draws takes its texture from itself, so it adds what it added last frame whatever was drawn just
+// before it, joining the batch before or not; but not where it is cut off by another scissor than it was.
+TEST_F(Drawing, AGroupIsKeptAfterAnotherPictureButNotUnderAnotherScissor) {
+  const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));
+  Sprite* before = place(create<Sprite>(red)).at(5, 5).in(scene);
+  Node* group = place(create<Node>()).in(scene);
+  place(create<Sprite>(red)).at(20, 20).in(group);
+  place(create<Sprite>(blue)).at(30, 30).in(group);
+  auto* clip = place(create<ClipRect>(Rect(0, 0, 100, 100))).in(scene);
+  Node* clipped = place(create<Node>()).in(clip);
+  place(create<Sprite>(red)).at(50, 50).in(clipped);
+  place(create<Sprite>(blue)).at(60, 60).in(clipped);
+  for (int frame = 0; frame < 10; ++frame) {
+    before->setPicture(frame % 2 == 0 ? red : blue);
+    if (frame >= 6) clip->setRegion(Rect(0, 0, 100.f - static_cast<float>(frame), 100));
+    DrawList kept, whole;
+    director().buildDrawList(kept);
+    director().buildDrawList(whole, 1, true);
+    EXPECT_TRUE(kept == whole) << "frame " << frame;
+  }
+}
+
 // Red, blue, red again: the second red joins the first unless it lies over the blue, which must stay below it.
 TEST_F(Drawing, APictureJoinsTheBatchOfItsTextureOnlyPastWhatItDoesNotCover) {
   const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));
@@ -453,6 +475,99 @@ TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
           << (over ? "over" : "under") << ", frame " << drawn;
     EXPECT_EQ(renderer().groundHolds(), 2u);
   }
+}
+
+// Where an opaque picture covers the whole of a part, what the window held there is drawn over and need not be
+// cleared first; where it leaves a strip of the part, or is translucent, the strip shows the clear ground, not what
+// the frame before drew there.
+TEST_F(Drawing, APartCoveredByAnOpaquePictureShowsWhatItShowsWhole) {
+  const Picture picture = gradient(), faint(Image(4, 4, Color(200, 200, 0, 100)));
+  const Color green(0, 150, 0, 150);
+  auto frame = [&](const Picture& under, Rect covered, float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, under.texture.get(), covered, under.region);
+    list.addQuad({}, nullptr, {moved, 20, 30, 30}, {}, green, green);
+    // The first frame drew something where the next is left clear.
+    if (moved < 20) list.addQuad({}, nullptr, {85, 15, 15, 40}, {}, Color::Red, Color::Red);
+    list.gather();
+    return list;
+  };
+  const struct {
+    const Picture& under;
+    Rect covered;
+  } cases[] = {{picture, {0, 0, 100, 100}}, {picture, {0, 0, 80, 100}}, {faint, {0, 0, 100, 100}}};
+  for (const auto& [under, covered] : cases) {
+    const DrawList first = frame(under, covered, 10), next = frame(under, covered, 40);
+    renderer().drawToImage(first);  // The pictures are on the graphics card.
+    const Image whole = renderer().drawToImage(next);
+    EXPECT_EQ(renderer().drawInPartsToImage(first, next, {{{5, 10, 95, 50}}}, 0).pixels, whole.pixels)
+        << covered.width << " wide, " << (&under == &faint ? "translucent" : "opaque");
+  }
+}
+
+// The graphics card keeps the vertices of the drawing before, and a drawing sends it only those that differ: however
+// a list changes from the last, in whichever ranges, it shows what it shows with every vertex sent anew.
+TEST_F(Drawing, AListShowsWhatItShowsWithEveryVertexSentAnew) {
+  const Picture picture = gradient();
+  const Pages::Spot spot = pages().store(gradientImage());
+  // A grid of small quads, each of its own colour, on a picture or from a page: `moved` is shifted, `added` is one
+  // more before the one of its index, and `removed` is left out.
+  struct Grid {
+    std::size_t count = 150;
+    std::optional<std::size_t> moved, added, removed;
+    bool paged = false;
+  };
+  auto build = [&](const Grid& grid) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    for (std::size_t index = 0; index < grid.count; ++index) {
+      const float x = static_cast<float>(index % 20) * 5, y = static_cast<float>(index / 20) * 5;
+      const Color color(static_cast<int>(index * 7 % 256), static_cast<int>(index * 13 % 256), 90, 200);
+      if (grid.added == index) list.addQuad({}, nullptr, {x + 1, y + 1, 2, 2}, {}, Color::White, Color::White);
+      if (grid.removed == index) continue;
+      const Rect box(x + (grid.moved == index ? 2 : 0), y, 4, 4);
+      if (grid.paged)
+        list.addQuad({}, spot.page.get(), box, spot.region, color, color);
+      else
+        list.addQuad({}, nullptr, box, {}, color, color);
+    }
+    list.gather();
+    return list;
+  };
+  const struct {
+    const char* change;
+    Grid grid;
+  } frames[] = {{"the grid", {}},
+                {"a quad moved", {.moved = 70}},
+                {"one added", {.added = 40}},
+                {"one removed", {.removed = 10}},
+                {"the list shrinks", {.count = 20}},
+                {"it grows again", {.count = 160}},
+                {"beyond what the buffer holds", {.count = 400}},
+                {"from a page", {.count = 400, .paged = true}},
+                {"the page grown", {.count = 400, .paged = true}}};
+  renderer().drawToImage(build({}));
+  Pages::Spot tall;
+  for (const auto& [change, grid] : frames) {
+    // Too high for the page as it is: it grows, and what it held goes over.
+    if (std::string_view(change) == "the page grown") {
+      tall = pages().store(Image(10, 1000, Color::Green));
+      ASSERT_EQ(tall.page, spot.page);
+    }
+    const DrawList list = build(grid);
+    const std::size_t sentBefore = renderer().sentVertices();
+    const Image kept = renderer().drawToImage(list);
+    const std::size_t sent = renderer().sentVertices() - sentBefore;
+    renderer().forgetSentVertices();
+    EXPECT_EQ(kept.pixels, renderer().drawToImage(list).pixels) << change;
+    if (grid.moved) {
+      EXPECT_LT(sent, list.vertices().size() / 4) << "only the quad moved and those near it are sent";
+    }
+  }
+  pages().release(spot);
+  pages().release(tall);
 }
 
 /// How many pixels differ, and where the first does from the bottom left; empty when none do.

@@ -320,6 +320,16 @@ const PartChange PART_CHANGES[] = {
        blocks[1]->setColor(Color::White);
      },
      0.02f},
+    // More places than a frame is drawn in: the nearest are joined until few enough are left.
+    {"ManyFarApart",
+     [](auto& blocks) {
+       for (int row = 0; row < 4; ++row)
+         for (int column = 0; column < 5; ++column)
+           place(create<ColorLayer>(Color::Green, Size(8, 8)))
+               .at(60 + column * 240 + row * 7, 90 + row * 170)
+               .in(blocks[0]->parent());
+     },
+     0.6f},
 };
 
 class ChangedParts : public support::ScreenTest, public testing::WithParamInterface<PartChange> {

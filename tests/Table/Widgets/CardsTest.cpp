@@ -1,4 +1,7 @@
 #include "Models/RemoteModel.h"
+#include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Records/Events/SeatEvents.h"
 #include "Table/Widgets/Cards/CardSet.h"
 #include "Table/Widgets/Cards/EightBottomCards.h"
@@ -30,6 +33,36 @@ TEST_F(CardSetTest, ShowsTrumpsFirstAndThenTheSuitsFromSpadesDown) {
   EXPECT_EQ(countShown("card_icon_main.png"), 2 * 5)
       << "a star a trump, two on the heart 2, none on jokers or small cards";
   gallery("card_rows");
+}
+
+// Another seat's hand is filled again at each deal: the cards that it held are laid out again where nothing changed
+// them, and it shows as the same row filled at once.
+TEST_F(CardSetTest, ARowFilledAgainShowsAsTheSameRowFilledAtOnce) {
+  auto frame = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    return engine::renderer().drawToImage(list);
+  };
+  CardSet* row = place(show<CardSet>(SIZETYPE::Middle)).at(100, 300);
+  auto cardOf = [row](const char* name) {
+    return std::ranges::find(row->getCards(), cardSeqs(name).front(), &Card::getSeqId)->get();
+  };
+  row->updateSeqs(cardSeqs("SAK D3"));
+  const Card* ace = cardOf("SA");
+  Card* king = cardOf("SK");
+  king->setColor(engine::Color::Grey);
+  row->updateSeqs(cardSeqs("SAKQ D3 H2"));
+  EXPECT_EQ(cardOf("SA"), ace);
+  EXPECT_NE(cardOf("SK"), king) << "a card that was tinted is made again";
+  row->updateSeqs(cardSeqs("SAKQ D3 H2"), true, 20);
+  frame();  // Now the pictures' transparency is known.
+  const engine::Image again = frame();
+  row->clear();
+  row->updateSeqs(cardSeqs("SAKQ D3 H2"), true, 20);
+  EXPECT_NE(cardOf("SA"), ace);
+  EXPECT_TRUE(frame().pixels == again.pixels);
+  row->updateSeqs(cardSeqs("SAKQJT987 D3 H2 C4"));
+  EXPECT_EQ(cardOf("SA")->sizeType(), SIZETYPE::MiddleShrunk) << "a longer row is made of smaller cards";
 }
 
 // A faulty server may name cards that do not exist, jokers of a plain face among them: they show as blanks.

@@ -239,6 +239,66 @@ TEST_F(DeckLayerTest, CardsCannotBePickedDuringTheDeal) {
   EXPECT_EQ(raised(), "");
 }
 
+// Each deal lays out the cards dealt before again, and one more. The hand shows just as one laid out at once, also
+// where the trump suit was told meanwhile: the heart 2 then bears the level card's two stars.
+TEST_F(DeckLayerTest, ADealLaidOutCardByCardShowsAsTheSameHandLaidOutAtOnce) {
+  auto frame = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    return engine::renderer().drawToImage(list);
+  };
+  // Dealt before the trump suit is told, the cards keep the seqs that they were dealt with.
+  auto dealtCard = [this](const char* name) -> const Card* {
+    for (const Card* card : deck->getCards())
+      if (card->getSeqId() == cardSeqs(name, SUIT_NONE).front()) return card;
+    return nullptr;
+  };
+  hand().setMainSuit(SUIT_NONE);
+  const char* dealt[] = {"H2", "H2 S9", "H2 S9 DK", "H2 S9 DK x"};
+  for (const char* cards : dealt) deck->refreshDeal(cardSeqs(cards, SUIT_NONE));
+  const Card* kept = dealtCard("S9");
+  const Card* level = dealtCard("H2");
+  EXPECT_EQ(countShown("card_icon_main.png"), 1) << "no trump suit yet";
+  hand().setMainSuit(SUIT_HEART);
+  deck->refreshDeal(cardSeqs("H2 S9 DK x C5 C5 HA", SUIT_NONE));
+  EXPECT_EQ(dealtCard("S9"), kept) << "laid out again, not made again";
+  EXPECT_NE(dealtCard("H2"), level) << "made again with its two stars";
+  EXPECT_EQ(countShown("card_icon_main.png"), 2) << "the heart 2 is the level card of the trump suit now";
+  frame();  // Now the pictures' transparency is known.
+  const engine::Image byDeals = frame();
+
+  deck->clearAllCards();
+  deck->refreshDeal(cardSeqs("H2 S9 DK x C5 C5 HA", SUIT_NONE));
+  EXPECT_NE(dealtCard("S9"), kept);
+  EXPECT_TRUE(frame().pixels == byDeals.pixels);
+}
+
+// The hand dealt is laid out again for the burial, with the bottom beside it, and its cards can be picked now.
+TEST_F(DeckLayerTest, TheHandDealtIsLaidOutAgainForTheBurialAndCanBePicked) {
+  auto frame = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    return engine::renderer().drawToImage(list);
+  };
+  deck->refreshDeal(cardSeqs("SAK9"));
+  deck->refreshDeal(cardSeqs(FULL_HAND));
+  const Card* dealt = cardOf("DQ");
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  EXPECT_EQ(cardOf("DQ"), dealt);
+  frame();  // Now the pictures' transparency is known.
+  const engine::Image laidAgain = frame();
+  deck->clearAllCards();
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  EXPECT_NE(cardOf("DQ"), dealt);
+  EXPECT_TRUE(frame().pixels == laidAgain.pixels);
+
+  deck->clearAllCards();
+  deck->refreshDeal(cardSeqs(FULL_HAND));
+  deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
+  touch("DQ");
+  EXPECT_EQ(raised(), "DQ");
+}
+
 TEST_F(DeckLayerTest, BuryingHasTwoRowsWhereCardsArePickedOneByOne) {
   deck->refreshDeck(cardSeqs(FULL_HAND), cardSeqs("H9 ST4 D653 CA9"));
   deck->setBlack(true);

@@ -90,6 +90,13 @@ void unite(Extent& into, const Extent& added) {
   into.high = {std::max(into.high.x, added.high.x), std::max(into.high.y, added.high.y)};
 }
 
+/// What of the list's state a drawing takes from where it is drawn: its texture and its grey are its own, set before
+/// each drawing, and whether it joins the batch before it is told by that batch's state.
+bool sameContext(const DrawList::State& a, const DrawList::State& b) {
+  return a.scissor == b.scissor && a.stencilDepth == b.stencilDepth && a.stencil == b.stencil &&
+         a.alphaThreshold == b.alphaThreshold;
+}
+
 /// A box told to hide beside the last one, at its height, joins it.
 bool joins(Rect last, Rect box) {
   return last.y == box.y && last.height == box.height && box.x <= last.right() && box.right() >= last.x;
@@ -165,8 +172,8 @@ void DrawList::noteUse(const Texture* texture) {
 bool DrawList::copy(const DrawRecording& recording) {
   const DrawCopy* made = recording.copied.get();
   if (!made || made->surface != surface_ || made->pixelsPerUnit != pixelsPerUnit_ || made->generation != generation_ ||
-      made->state != state_ || made->masked != masked_ || made->covered != covered_ || made->maskShown != maskShown_ ||
-      (!made->clears && made->window != painted_.size() - paintedFrom_) ||
+      !sameContext(made->state, state_) || made->masked != masked_ || made->covered != covered_ ||
+      made->maskShown != maskShown_ || (!made->clears && made->window != painted_.size() - paintedFrom_) ||
       (made->masksWithin && (made->masks != masks_ || made->mark != mark_)))
     return false;
   // Where it hides all before it, the boxes told while nothing was drawn stay.

@@ -98,6 +98,17 @@ constexpr std::size_t MOST_PIECES = 16;
 /// square pixels, to pay for the draws.
 constexpr double LEAST_SPARED = 64 * 64;
 
+/// Of a batch drawn in a part, the triangles that reach into it are drawn in runs: a gap of at most so many triangles
+/// is drawn with them, and past so many runs the batch is drawn in one from the first of them to the last.
+constexpr std::size_t MOST_TRIANGLES_BRIDGED = 16;
+constexpr std::size_t MOST_RUNS = 8;
+
+/// A list's vertices go to the graphics card in ranges of so many where they differ from what it holds; ranges with
+/// at most so many between them go as one, and past so many ranges all from the first to the last go in one.
+constexpr std::size_t SENT_RANGE = 64;
+constexpr std::size_t RANGES_BRIDGED = 2;
+constexpr std::size_t MOST_SENT_RANGES = 16;
+
 double area(const std::array<int, 4>& pixels) { return static_cast<double>(pixels[2]) * pixels[3]; }
 
 /// GL gives premultiplied rows from the bottom up.
@@ -218,6 +229,18 @@ std::optional<Pixels> trianglesWithin(const DrawList& list, const DrawList::Batc
       reach = reach ? united(*reach, *within) : *within;
   }
   return reach;
+}
+
+/// Of each of the list's triangles, its box on the surface.
+void boxTriangles(const DrawList& list, std::vector<Rect>& boxes) {
+  const std::vector<DrawList::Vertex>& vertices = list.vertices();
+  boxes.resize(vertices.size() / 3);
+  for (std::size_t triangle = 0; triangle < boxes.size(); ++triangle) {
+    const Point a = vertices[triangle * 3].position, b = vertices[triangle * 3 + 1].position,
+                c = vertices[triangle * 3 + 2].position;
+    const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
+    boxes[triangle] = Rect(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom);
+  }
 }
 
 /// The list as it is drawn, where it leaves out what lies hidden.
@@ -392,8 +415,13 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   std::vector<std::size_t> until;
   if (!covers.empty()) list.drawnUntil(until);
+  boxTriangles(drawn, triangleBoxes_);
+  // What the context was told in one part holds for the next.
+  Switches switches;
+  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+             static_cast<int>(viewport.height));
   for (const Pixels& pixels : parts)
-    submitPart(drawn, viewport, planPart(drawn, viewport, pixels, held, covers, until));
+    submitPart(switches, drawn, list, viewport, planPart(drawn, viewport, pixels, held, covers, until));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -548,15 +576,7 @@ void Renderer::point(VertexBuffer& buffer, const DrawList& list, std::uint64_t d
   if (!buffer.name) glGenBuffers(1, &buffer.name);
   glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
   const std::tuple holds{list.vertices().data(), list.vertices().size(), drawing};
-  if (std::exchange(buffer.holds, holds) != holds) {
-    // The buffer keeps its storage while the vertices fit, so that a frame need not make it again.
-    const std::size_t bytes = list.vertices().size() * sizeof(Vertex);
-    if (bytes > buffer.capacity) {
-      buffer.capacity = std::max(bytes, buffer.capacity * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices().data());
-  }
+  if (std::exchange(buffer.holds, holds) != holds) send(buffer, list.vertices());
   glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
@@ -564,8 +584,59 @@ void Renderer::point(VertexBuffer& buffer, const DrawList& list, std::uint64_t d
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
 }
 
+void Renderer::send(VertexBuffer& buffer, std::span<const DrawList::Vertex> vertices) {
+  using Vertex = DrawList::Vertex;
+  auto give = [&](std::size_t first, std::size_t count) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices.data() + first);
+    sentVertices_ += count;
+  };
+  // The buffer keeps its storage while the vertices fit, so that a frame need not make it again.
+  const std::size_t bytes = vertices.size() * sizeof(Vertex);
+  if (bytes > buffer.capacity) {
+    buffer.capacity = std::max(bytes, buffer.capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr, GL_DYNAMIC_DRAW);
+    give(0, vertices.size());
+    buffer.sent.assign(vertices.begin(), vertices.end());
+    return;
+  }
+  // Of the vertices that it holds, those that stayed as they were stay, and the rest are sent in a few ranges: a range
+  // is so many vertices, and two with a few between them go as one.
+  changed_.clear();
+  const std::size_t held = std::min(vertices.size(), buffer.sent.size());
+  for (std::size_t first = 0; first < held; first += SENT_RANGE) {
+    const std::size_t count = std::min(SENT_RANGE, held - first);
+    if (std::memcmp(vertices.data() + first, buffer.sent.data() + first, count * sizeof(Vertex)) == 0) continue;
+    if (!changed_.empty() && first - (changed_.back().first + changed_.back().second) <= SENT_RANGE * RANGES_BRIDGED)
+      changed_.back().second = first + count - changed_.back().first;
+    else
+      changed_.emplace_back(first, count);
+  }
+  if (vertices.size() > held) {
+    if (!changed_.empty() && held - (changed_.back().first + changed_.back().second) <= SENT_RANGE * RANGES_BRIDGED)
+      changed_.back().second = vertices.size() - changed_.back().first;
+    else
+      changed_.emplace_back(held, vertices.size() - held);
+  }
+  if (changed_.size() > MOST_SENT_RANGES)
+    changed_ = {{changed_.front().first, changed_.back().first + changed_.back().second - changed_.front().first}};
+  buffer.sent.resize(vertices.size());
+  for (const auto& [first, count] : changed_) {
+    give(first, count);
+    std::copy_n(vertices.begin() + static_cast<std::ptrdiff_t>(first), count,
+                buffer.sent.begin() + static_cast<std::ptrdiff_t>(first));
+  }
+}
+
+void Renderer::forgetSentVertices() {
+  for (VertexBuffer* buffer : {&listVertices_, &groundVertices_}) {
+    buffer->holds = {};
+    buffer->sent.clear();
+  }
+}
+
 void Renderer::drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch,
-                         const std::optional<Pixels>& cut, Shader shader) {
+                         const std::optional<Pixels>& cut, Shader shader, std::span<const Run> runs) {
   const DrawList::State& state = batch.state;
   useShader(switches, state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : shader, surface, state.alphaThreshold);
   Texture& texture = state.texture ? *state.texture : *white_.get();
@@ -574,7 +645,9 @@ void Renderer::drawBatch(Switches& switches, Size surface, const DrawList::Batch
   switches.blend(batch.translucent || (!texture.opaque_ && !texture.isPage_));
   switches.cut(cut);
   switches.mask(state);
-  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  if (runs.empty()) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  for (const auto& [first, count] : runs)
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
@@ -703,14 +776,13 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
   return planned;
 }
 
-void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart& part) {
-  Switches switches;
-  glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
-             static_cast<int>(viewport.height));
+void Renderer::submitPart(Switches& switches, const DrawList& list, const DrawList& whole, Rect viewport,
+                          const PlannedPart& part) {
   switches.cut(part.pixels);
   switches.mask({});
-  // The ground covers all that the colour was cleared to, and the stencil matters only where a mask is drawn.
-  if (!part.fromGround) glClear(GL_COLOR_BUFFER_BIT);
+  // The ground covers all that the colour was cleared to, as does an opaque picture drawn first over the whole part,
+  // and the stencil matters only where a mask is drawn.
+  if (!part.fromGround && !coversPart(whole, viewport, part)) glClear(GL_COLOR_BUFFER_BIT);
   if (part.masked) {
     switches.cut(part.masked);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -726,8 +798,70 @@ void Renderer::submitPart(const DrawList& list, Rect viewport, const PlannedPart
     DrawList::Batch batch = list.batches()[index];
     batch.first += skipped;
     batch.count -= skipped;
-    drawBatch(switches, list.surface(), batch, cut);
+    runsWithin(list, viewport, batch, cut);
+    // None of its triangles reaches into the cut.
+    if (!runs_.empty()) drawBatch(switches, list.surface(), batch, cut, PLAIN, runs_);
   }
+}
+
+bool Renderer::coversPart(const DrawList& whole, Rect viewport, const PlannedPart& part) const {
+  for (const auto& [index, cut, skipped] : part.draws) {
+    if (cut != part.pixels) continue;
+    const DrawList::Batch& batch = whole.batches()[index];
+    const DrawList::State& state = batch.state;
+    const Texture& texture = state.texture ? *state.texture : *white_.get();
+    // What the batch draws replaces what lay there, whatever it was: an opaque picture, untouched since it was last
+    // drawn, in an opaque colour, with no test that leaves pixels out.
+    if (batch.translucent || !texture.opaque_ || texture.isPage_ || !texture.patches_.empty() || !texture.glName_ ||
+        state.alphaThreshold >= 0 || state.stencil != DrawList::Stencil::Keep || state.stencilDepth > 0)
+      continue;
+    // Of what the part draws of the batch.
+    const std::span<const DrawList::Vertex> vertices(whole.vertices().data() + batch.first + skipped,
+                                                     batch.count - skipped);
+    for (std::size_t at = 0; at + 6 <= vertices.size(); at += 3) {
+      // Two triangles of an upright quad, as a quad is drawn.
+      const DrawList::Vertex &a = vertices[at], &b = vertices[at + 1], &c = vertices[at + 2], &d = vertices[at + 5];
+      if (!(vertices[at + 3] == c && vertices[at + 4] == b && a.position.y == b.position.y &&
+            a.position.x == c.position.x && d.position.x == b.position.x && d.position.y == c.position.y) ||
+          a.color.a != 255 || b.color.a != 255 || c.color.a != 255 || d.color.a != 255)
+        continue;
+      const float left = std::min(a.position.x, d.position.x), bottom = std::min(a.position.y, d.position.y);
+      const Pixels within = pixelsWithin(Rect(left, bottom, std::max(a.position.x, d.position.x) - left,
+                                              std::max(a.position.y, d.position.y) - bottom),
+                                         whole.surface(), viewport);
+      const auto [x, y, width, height] = part.pixels;
+      if (x >= within[0] && y >= within[1] && x + width <= within[0] + within[2] && y + height <= within[1] + within[3])
+        return true;
+    }
+  }
+  return false;
+}
+
+void Renderer::runsWithin(const DrawList& list, Rect viewport, const DrawList::Batch& batch, const Pixels& cut) {
+  runs_.clear();
+  // A triangle that lies wholly outside the cut draws nothing there, and is not sent: only the runs of those that reach
+  // into it are, in their order. A pixel's width more all round allows for how the graphics card rounds.
+  const float across = list.surface().width / viewport.width, down = list.surface().height / viewport.height;
+  const Rect within((cut[0] - viewport.x - 1) * across, (cut[1] - viewport.y - 1) * down, (cut[2] + 2) * across,
+                    (cut[3] + 2) * down);
+  const std::size_t first = batch.first / 3, last = (batch.first + batch.count) / 3;
+  std::optional<std::size_t> from;
+  std::size_t to = first;
+  for (std::size_t triangle = first; triangle < last && triangle < triangleBoxes_.size(); ++triangle) {
+    const Rect& box = triangleBoxes_[triangle];
+    if (box.x > within.right() || box.right() < within.x || box.y > within.top() || box.top() < within.y) continue;
+    // A few triangles between two runs cost less than a draw of their own.
+    if (from && triangle - to > MOST_TRIANGLES_BRIDGED) {
+      runs_.emplace_back(*from * 3, (to - *from) * 3);
+      from.reset();
+    }
+    if (!from) from = triangle;
+    to = triangle + 1;
+  }
+  if (from) runs_.emplace_back(*from * 3, (to - *from) * 3);
+  // Past so many draws, the batch goes in one from the first triangle that reaches into the cut to the last.
+  if (runs_.size() > MOST_RUNS)
+    runs_ = {{runs_.front().first, runs_.back().first + runs_.back().second - runs_.front().first}};
 }
 
 void Renderer::useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold) {

@@ -49,6 +49,10 @@ class Renderer {
   /// Of this thread's processor time over the run, what the renderer spent preparing lists for the graphics: its own
   /// work, apart from the driver's.
   double preparingSeconds() const { return preparingSeconds_; }
+  /// The next drawing sends the graphics card every vertex of its list, whatever it holds already.
+  void forgetSentVertices();
+  /// Of the vertices that the drawings so far gave the graphics card, how many.
+  std::size_t sentVertices() const { return sentVertices_; }
   /// How many of the first batches of a recent frame the picture that frames drawn in parts start from holds.
   std::size_t groundHolds() const { return ground_.batches.size(); }
 
@@ -68,6 +72,8 @@ class Renderer {
   /// Shows a part of the drawn window, from its bottom left in pixels.
   using ShowPart = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
   using Pixels = std::array<int, 4>;
+  /// Of a list's vertices, the first and how many.
+  using Run = std::pair<std::size_t, std::size_t>;
 
   std::optional<std::string> start(const std::string& title, Size size, unsigned windowFlags);
   bool startHidden();
@@ -92,6 +98,8 @@ class Renderer {
     std::tuple<const void*, std::size_t, std::uint64_t> holds;
     /// Of its storage, in bytes.
     std::size_t capacity = 0;
+    /// What it holds, so that a drawing sends only the vertices that differ.
+    std::vector<DrawList::Vertex> sent;
   };
   /// What a part of a frame draws: from the ground when it holds batches, and then each batch that reaches into it,
   /// within its cut.
@@ -137,12 +145,23 @@ class Renderer {
   /// tells was all drawn before it, nor what the batch that draws its picture draws before it.
   static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround,
                               std::span<const Covered> covers, std::span<const std::size_t> drawnUntil);
-  void submitPart(const DrawList& list, Rect viewport, const PlannedPart& part);
+  /// `list` is drawn, and is `whole` with what lies hidden left out, or `whole` itself.
+  void submitPart(Switches& switches, const DrawList& list, const DrawList& whole, Rect viewport,
+                  const PlannedPart& part);
+  /// Whether a batch drawn in the part covers all of it with an opaque picture in `whole`, so that what lay there
+  /// before is not seen, as the list drawn shows the same pixels.
+  bool coversPart(const DrawList& whole, Rect viewport, const PlannedPart& part) const;
+  /// Of the batch, the runs of its triangles that reach into `cut`, into `runs_`, from the boxes of the list's
+  /// triangles.
+  void runsWithin(const DrawList& list, Rect viewport, const DrawList::Batch& batch, const Pixels& cut);
   /// Hands the list's vertices to the buffer, unless it holds them for this drawing already, and points the
   /// attributes at it.
   void point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing);
+  /// Gives the bound buffer those of the vertices that differ from what it holds.
+  void send(VertexBuffer& buffer, std::span<const DrawList::Vertex> vertices);
+  /// Draws the batch whole, or only the `runs` of its vertices.
   void drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch, const std::optional<Pixels>& cut,
-                 Shader shader = PLAIN);
+                 Shader shader = PLAIN, std::span<const Run> runs = {});
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);
   /// Gives the graphics card the part of the page that is in use, with what it held of it before, and binds it.
@@ -160,8 +179,15 @@ class Renderer {
   RefPtr<Texture> white_;
   Ground ground_;
   VertexBuffer listVertices_, groundVertices_;
+  /// Of the vertices sent, the ranges that differ from what the buffer held.
+  std::vector<Run> changed_;
+  std::size_t sentVertices_ = 0;
   /// Counts the drawings, each of a list whole or in parts.
   std::uint64_t drawing_ = 0;
+  /// Of the list drawn in parts, the box of each of its triangles, on the surface, and of a batch the runs of them that
+  /// a part draws.
+  std::vector<Rect> triangleBoxes_;
+  std::vector<Run> runs_;
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
   double preparingSeconds_ = 0;

@@ -60,18 +60,51 @@ void join(std::vector<Rect>& parts) {
   auto growth = [&](std::size_t i, std::size_t j) {
     return area(united(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
   };
-  for (bool joined = true; joined;) {
-    joined = false;
-    std::optional<std::pair<std::size_t, std::size_t>> best;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      for (std::size_t j = i + 1; j < parts.size(); ++j)
-        if (!best || growth(i, j) < growth(best->first, best->second)) best = {i, j};
-    if (best && (growth(best->first, best->second) <= JOINING_AREA || parts.size() > MOST_PARTS)) {
-      parts[best->first] = united(parts[best->first], parts[best->second]);
-      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best->second));
-      joined = true;
+  // Of each part, the later one that it would grow least with, the first of those that tie: the pair joined is the
+  // first of the least. A part joined into another is left where it was, so that the pairs keep their order, and only
+  // the pairs that a join changed are weighed again.
+  const std::size_t count = parts.size();
+  std::vector<std::uint8_t> left(count, 1);
+  struct Nearest {
+    std::size_t with;
+    float growth;
+  };
+  std::vector<Nearest> nearest(count, {count, 0});
+  auto weigh = [&](std::size_t i) {
+    nearest[i] = {count, 0};
+    for (std::size_t j = i + 1; j < count; ++j) {
+      if (!left[j]) continue;
+      const float grown = growth(i, j);
+      if (nearest[i].with == count || grown < nearest[i].growth) nearest[i] = {j, grown};
     }
+  };
+  for (std::size_t i = 0; i < count; ++i) weigh(i);
+  for (std::size_t remaining = count;;) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < count; ++i)
+      if (left[i] && nearest[i].with != count && (!best || nearest[i].growth < nearest[*best].growth)) best = i;
+    if (!best || (nearest[*best].growth > JOINING_AREA && remaining <= MOST_PARTS)) break;
+    const std::size_t into = *best, from = nearest[into].with;
+    parts[into] = united(parts[into], parts[from]);
+    left[from] = 0;
+    --remaining;
+    weigh(into);
+    for (std::size_t i = 0; i < into; ++i) {
+      if (!left[i]) continue;
+      if (nearest[i].with == into || nearest[i].with == from) {
+        weigh(i);
+      } else if (const float grown = growth(i, into);
+                 grown < nearest[i].growth || (grown == nearest[i].growth && into < nearest[i].with)) {
+        nearest[i] = {into, grown};
+      }
+    }
+    for (std::size_t i = into + 1; i < from; ++i)
+      if (left[i] && nearest[i].with == from) weigh(i);
   }
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < count; ++index)
+    if (left[index]) parts[kept++] = parts[index];
+  parts.resize(kept);
 }
 
 using Vertices = std::span<const DrawList::Vertex>;

@@ -8,46 +8,38 @@
 namespace engine {
 namespace {
 
-float applyEase(const Value& name, float t) {
-  if (name.isNull()) return t;
+enum class Easing { Linear, In, Out, InOut, Back, Step };
+
+Easing easeOf(const Value& name) {
+  if (name.isNull()) return Easing::Linear;
   const std::string ease = name.asString();
-  if (ease == "in") return ease::quadIn(t);
-  if (ease == "out") return ease::quadOut(t);
-  if (ease == "inOut") return ease::sineInOut(t);
-  if (ease == "back") return ease::backOut(t);
-  return ease == "step" ? 0 : t;
+  if (ease == "in") return Easing::In;
+  if (ease == "out") return Easing::Out;
+  if (ease == "inOut") return Easing::InOut;
+  if (ease == "back") return Easing::Back;
+  return ease == "step" ? Easing::Step : Easing::Linear;
 }
 
-/// A bone's state at one moment: between two keys, whose missing fields are the bone's rest values.
-struct Between {
-  const Value* rest;
-  const Value* from = rest;
-  const Value* to = rest;
-  const Value* picture = &(*rest)["picture"];
-  float share = 0;
-
-  Between(const Value& restValues, const ValueList& keys, float time) : rest(&restValues) {
-    for (const Value& key : keys) {
-      to = &key;
-      float start = (*from)["t"].asFloat(), end = key["t"].asFloat();
-      if (end > time) {
-        if (&key == &keys.front()) from = to;
-        share = applyEase(key["ease"], (time - start) / (end - start));
-        return;
-      }
-      from = &key;
-      if (key.has("picture")) picture = &key["picture"];
-    }
+float applyEase(Easing ease, float t) {
+  switch (ease) {
+    case Easing::In:
+      return ease::quadIn(t);
+    case Easing::Out:
+      return ease::quadOut(t);
+    case Easing::InOut:
+      return ease::sineInOut(t);
+    case Easing::Back:
+      return ease::backOut(t);
+    case Easing::Step:
+      return 0;
+    case Easing::Linear:
+      break;
   }
+  return t;
+}
 
-  float operator()(std::string_view field, float otherwise) const {
-    auto read = [&](const Value* key) {
-      const Value& given = (*key)[field].isNull() ? (*rest)[field] : (*key)[field];
-      return given.isNull() ? otherwise : given.asFloat();
-    };
-    return std::lerp(read(from), read(to), share);
-  }
-};
+constexpr std::array<std::string_view, Animation::FIELDS> FIELD_NAMES = {"x",      "y",        "scaleX",
+                                                                         "scaleY", "rotation", "opacity"};
 
 void cascadeAll(Node* node) {
   node->setCascadesOpacity(true);
@@ -56,6 +48,29 @@ void cascadeAll(Node* node) {
 
 }  // namespace
 
+/// A key as it is posed: each field its own or else the bone's rest value, none where neither is given.
+Animation::Key Animation::keyOf(const Value& key, const Value& rest) {
+  Key made{.t = key["t"].asFloat(), .ease = static_cast<int>(easeOf(key["ease"]))};
+  for (std::size_t field = 0; field < FIELDS; ++field) {
+    const Value& given = key[FIELD_NAMES[field]].isNull() ? rest[FIELD_NAMES[field]] : key[FIELD_NAMES[field]];
+    if (!given.isNull()) made.fields[field] = given.asFloat();
+  }
+  if (key.has("picture")) made.picture = key["picture"].asString();
+  return made;
+}
+
+void Animation::readTracks(const Value* movement) {
+  if (tracksRead_ && readFor_ == movement) return;
+  tracksRead_ = true;
+  readFor_ = movement;
+  const Value& tracks = (movement ? *movement : description_)["tracks"];
+  length_ = movement ? (*movement)["length"].asFloat() : 0;
+  for (Bone& bone : bones_) {
+    bone.keys.clear();
+    for (const Value& key : tracks[bone.name].asList()) bone.keys.push_back(keyOf(key, *bone.rest));
+  }
+}
+
 Animation::Animation(std::string_view nameOrPath)
     : description_(assets().animation(nameOrPath)), name_(description_["name"].asString()) {
   Point size = pairOf(description_["size"]);
@@ -63,7 +78,9 @@ Animation::Animation(std::string_view nameOrPath)
   setAnchor(Anchor::Center);
   setCascades(true);
   for (const Value& rest : description_["bones"].asList()) {
-    Bone& bone = bones_.emplace_back(rest["name"].asString(), &rest, create<Node>(), create<Sprite>());
+    Bone& bone = bones_.emplace_back(rest["name"].asString(), &rest, keyOf(rest, rest), rest["picture"].asString(),
+                                     std::vector<Key>(), create<Node>(), create<Sprite>());
+    bone.restKey.picture.reset();
     bone.sprite->setAdditive(rest["additive"].asBool());
     bone.joint->setCascades(true);
     bone.joint->add(bone.sprite);
@@ -93,6 +110,7 @@ void Animation::start(const Value* movement, std::string name, Looping looping) 
   time_ = 0;
   playing_ = true;
   startReported_ = false;
+  readTracks(movement);
   pose();
   schedule(&Animation::advance);
 }
@@ -116,10 +134,9 @@ void Animation::advance(float seconds) {
   const bool starting = !std::exchange(startReported_, true);
   if (starting) report(Moment::Start);
   if (!playing_) return;
-  const float length = movement_ ? (*movement_)["length"].asFloat() : 0;
   time_ += seconds * speed_;
-  const bool atEnd = time_ >= length;
-  if (atEnd) time_ = loops_ && length > 0 ? std::fmod(time_, length) : length;
+  const bool atEnd = time_ >= length_;
+  if (atEnd) time_ = loops_ && length_ > 0 ? std::fmod(time_, length_) : length_;
   if (atEnd || isShown()) pose();
   if (atEnd && !loops_) stop();
   if (atEnd) report(loops_ ? Moment::Loop : Moment::Complete);
@@ -134,16 +151,33 @@ void Animation::report(Moment moment) {
   if (Listener listener = listener_) listener(moment, std::string(movementName_));
 }
 
+// A bone between two keys, whose missing fields are the bone's rest values; before its first key it stands at that key,
+// after its last at the last.
 void Animation::pose() {
-  const Value& tracks = (movement_ ? *movement_ : description_)["tracks"];
+  readTracks(movement_);
   for (Bone& bone : bones_) {
-    const Between state(*bone.rest, tracks[bone.name].asList(), time_);
-    bone.joint->setPosition(size().center() + bone.offset + Point(state("x", 0), state("y", 0)));
-    bone.joint->setScale(state("scaleX", 1), state("scaleY", 1));
-    bone.joint->setRotation(state("rotation", 0));
-    bone.joint->setOpacity(static_cast<int>(std::lround(state("opacity", 1) * 255)));
-    if (std::string picture = state.picture->asString(); picture != bone.sprite->picture().name)
-      bone.sprite->setPicture(picture);
+    const Key *from = &bone.restKey, *to = &bone.restKey;
+    const std::string* picture = &bone.restPicture;
+    float share = 0;
+    for (const Key& key : bone.keys) {
+      to = &key;
+      if (key.t > time_) {
+        const float start = from->t;
+        if (&key == &bone.keys.front()) from = to;
+        share = applyEase(static_cast<Easing>(key.ease), (time_ - start) / (key.t - start));
+        break;
+      }
+      from = &key;
+      if (key.picture) picture = &*key.picture;
+    }
+    auto state = [&](std::size_t field, float otherwise) {
+      return std::lerp(from->fields[field].value_or(otherwise), to->fields[field].value_or(otherwise), share);
+    };
+    bone.joint->setPosition(size().center() + bone.offset + Point(state(0, 0), state(1, 0)));
+    bone.joint->setScale(state(2, 1), state(3, 1));
+    bone.joint->setRotation(state(4, 0));
+    bone.joint->setOpacity(static_cast<int>(std::lround(state(5, 1) * 255)));
+    if (*picture != bone.sprite->picture().name) bone.sprite->setPicture(*picture);
   }
 }
 

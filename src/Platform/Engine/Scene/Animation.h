@@ -1,6 +1,8 @@
 // A keyframed animation from the package: pictures on named bones, and the movements that play them.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "Platform/Engine/Base/Value.h"
@@ -37,13 +39,28 @@ class Animation : public Node {
 
   std::string shownPicture() const override { return name_; }
 
+  /// The fields that a key may move: x, y, scaleX, scaleY, rotation, opacity.
+  static constexpr std::size_t FIELDS = 6;
+
  protected:
   void onEnter() override;
 
  private:
+  /// A key of a bone's track, read once from the file for every frame that poses it.
+  struct Key {
+    float t = 0;
+    int ease = 0;
+    std::array<std::optional<float>, FIELDS> fields;
+    std::optional<std::string> picture;
+  };
   struct Bone {
     std::string name;
     const Value* rest;
+    /// Where the bone stands before any key, and the picture it shows until a key names another.
+    Key restKey;
+    std::string restPicture;
+    /// Its track in the movement playing.
+    std::vector<Key> keys;
     RefPtr<Node> joint;
     RefPtr<Sprite> sprite;
     Point offset;
@@ -52,6 +69,9 @@ class Animation : public Node {
   void start(const Value* movement, std::string name, Looping looping);
   void advance(float seconds);
   void pose();
+  static Key keyOf(const Value& key, const Value& rest);
+  /// Reads the tracks of `movement`, or the file's own where none plays, unless they are the ones read last.
+  void readTracks(const Value* movement);
   void report(Moment moment);
   Bone* findBone(std::string_view name);
 
@@ -60,6 +80,9 @@ class Animation : public Node {
   std::vector<Bone> bones_;
   const Value* movement_ = nullptr;
   std::string movementName_;
+  const Value* readFor_ = nullptr;
+  bool tracksRead_ = false;
+  float length_ = 0;
   float time_ = 0;
   float speed_ = 1;
   bool loops_ = false;

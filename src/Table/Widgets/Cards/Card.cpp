@@ -67,6 +67,7 @@ Card::Card(int seq, SIZETYPE sizeType, bool touchable, CARD_CONTAINER_TYPE conta
   // What the next card covers of it is found as it is drawn.
   setDrawnWithSiblings();
   initView(containerType);
+  madeChildren_ = children().size();
   if (sizeType != SIZETYPE::Large) return;
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                    .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -107,11 +108,19 @@ void Card::addJoker() {
           {{layout.jokerFace.at.x, height() / 2}, layout.jokerFace.scale});
 }
 
+int Card::trumpMarksOf(int seq) {
+  const bool faced = card::isPlainSuit(card::suit(seq)) && card::face(seq) <= FACE_A &&
+                     card::id(seq) != CARD_SMALL_JOKER && card::id(seq) != CARD_BIG_JOKER;
+  if (!faced || !card::isTrump(seq)) return 0;
+  return card::face(seq) == hand().getMainFace() && card::suit(seq) == hand().getMainSuit() ? 2 : 1;
+}
+
 /// One star for a trump, two for the level card of the trump suit.
 void Card::addTrumpMarks() {
   const CardLayout& layout = layoutOf(sizeType_);
+  trumpMarks_ = trumpMarksOf(seq_);
   addPart(this, "card_icon_main.png", layout.trumpMark);
-  if (card::face(seq_) == hand().getMainFace() && card::suit(seq_) == hand().getMainSuit())
+  if (trumpMarks_ == 2)
     addPart(this, "card_icon_main.png", {{layout.trumpMark.at.x, layout.secondTrumpMarkY}, layout.trumpMark.scale});
 }
 
@@ -150,6 +159,13 @@ Rect Card::hiddenByNext(const Pen& pen) const {
   if (offset.y != 0 || offset.x <= 0) return {};
   return pen.transform(
       Rect(offset.x + PAPER_INSET_X, PAPER_INSET_Y, width() - 2 * PAPER_INSET_X, height() - 2 * PAPER_INSET_Y));
+}
+
+bool Card::isAsMade() const {
+  return !touchable_ && !mustPlay_ && !tractorMark_ && !next_ && (!bottomMark_ || !bottomMark_->isVisible()) &&
+         children().size() == madeChildren_ && !hasActions() && isVisible() && color() == Color::White &&
+         opacity() == 255 && look() == Look::Normal && scaleX() == 1 && scaleY() == 1 && rotation() == 0 &&
+         anchor() == Point() && trumpMarks_ == trumpMarksOf(seq_);
 }
 
 void Card::setTouchable(bool touchable) {

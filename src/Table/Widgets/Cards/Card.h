@@ -16,6 +16,7 @@ class Card : public engine::Node {
   Card(int seq, SIZETYPE sizeType, bool touchable = false, CARD_CONTAINER_TYPE containerType = 0);
 
   int getSeqId() const { return seq_; }
+  SIZETYPE sizeType() const { return sizeType_; }
   bool getTouchable() const { return touchable_; }
   void setTouchable(bool touchable);
 
@@ -50,12 +51,18 @@ class Card : public engine::Node {
   /// Lays a band of `width` over this card and those to its left, ending at `right`.
   void showTractor(int width, int right);
   void clearTractorShow();
+  /// It shows just as a card of its seq, size and paper made now would, wherever it lies: nothing about it was changed
+  /// since it was made, and its trump marks are those that it would get now, as the trump suit may have been told
+  /// since. Such a card may be laid out again in place of a new one.
+  bool isAsMade() const;
 
  private:
   void initView(CARD_CONTAINER_TYPE containerType);
   void addSuitAndFace();
   void addJoker();
   void addTrumpMarks();
+  /// How many trump marks a card of the own hand gets now: one for a trump, two for the level card of the trump suit.
+  static int trumpMarksOf(int seq);
 
   bool onTouchBegan(const engine::Touch& touch);
   void onTouchMoved(const engine::Touch& touch);
@@ -72,6 +79,8 @@ class Card : public engine::Node {
   SIZETYPE sizeType_;
   bool touchable_;
   bool mustPlay_ = false;
+  int trumpMarks_ = 0;
+  std::size_t madeChildren_ = 0;
   int dis_ = 0;
   int initY_ = 0;
   engine::Point target_;

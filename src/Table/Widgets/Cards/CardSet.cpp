@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Views.h"
 
@@ -39,11 +41,26 @@ void CardSet::clear() {
 }
 
 void CardSet::updateSeqs(Seqs seqs, bool shrink, float yOffset) {
+  const SIZETYPE sizeType =
+      initialSize_ == SIZETYPE::Middle && shrink && seqs.size() > 10 ? SIZETYPE::MiddleShrunk : initialSize_;
+  // A row filled again, as another seat's hand is at each deal, lays the cards that it holds as they were made anew
+  // rather than making them again.
+  std::multimap<int, RefPtr<Card>> made;
+  if (filledWith_ == containerType_)
+    for (const RefPtr<Card>& card : cards_)
+      if (card->parent() == container_ && card->sizeType() == sizeType && card->isAsMade())
+        made.emplace(card->getSeqId(), card);
   clear();
   std::ranges::sort(seqs, game::suitCompareDESC);
-  sizeType_ = initialSize_ == SIZETYPE::Middle && shrink && seqs.size() > 10 ? SIZETYPE::MiddleShrunk : initialSize_;
+  sizeType_ = sizeType;
   yOffset_ = sizeType_ == SIZETYPE::Middle ? yOffset : 0;
-  for (int seq : seqs) cards_.push_back(place(create<Card>(seq, sizeType_, false, containerType_)).in(container_));
+  filledWith_ = containerType_;
+  for (int seq : seqs) {
+    auto kept = made.find(seq);
+    RefPtr<Card> card = kept == made.end() ? create<Card>(seq, sizeType_, false, containerType_) : kept->second;
+    if (kept != made.end()) made.erase(kept);
+    cards_.push_back(place(card).in(container_));
+  }
   if (cards_.empty())
     setSize({});
   else

@@ -1,6 +1,8 @@
 // A row of cards that are only looked at: a play, a declaration, the bottom, another seat's hand.
 #pragma once
 
+#include <optional>
+
 #include "Table/Widgets/Cards/Card.h"
 
 /// The room that a row has, in design units. Only the width limits it.
@@ -56,5 +58,7 @@ class CardSet : public engine::Node {
   RefPtr<engine::Node> container_;
   RefPtr<engine::Node> bigMark_;
   float yOffset_ = 0;
+  /// The paper of the cards last filled in, if any.
+  std::optional<CARD_CONTAINER_TYPE> filledWith_;
   bool secondLineShort_ = false;
 };

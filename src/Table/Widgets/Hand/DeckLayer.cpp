@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
@@ -59,7 +61,9 @@ void DeckLayer::refreshDeck(Seqs seqs, const Seqs& extra) {
   const bool burying = !extra.empty() && extra.size() != RIVER_CARDS;
   layout_.mode = burying ? HandLayout::Mode::Burying : HandLayout::Mode::Playing;
   if (burying) game::CardUtil::append(seqs, extra);
-  createCardsHands(inDisplayOrder(seqs), true);
+  // The hand dealt is laid out again, with the bottom, or the river, now to be picked from.
+  createCardsHands(inDisplayOrder(seqs), true, dealt_);
+  dealt_ = false;
   for (Card* card : findCards(extra)) {
     card->setBottom();
     card->obtainBottomAnimation(card->x(), card->y(), HandLayout::RISE, 1.5);
@@ -69,7 +73,8 @@ void DeckLayer::refreshDeck(Seqs seqs, const Seqs& extra) {
 }
 
 void DeckLayer::refreshDeal(const Seqs& seqs) {
-  createCardsHands(inDisplayOrder(seqs), false);
+  createCardsHands(inDisplayOrder(seqs), false, dealt_);
+  dealt_ = true;
   updateTractorShow();
 }
 
@@ -79,12 +84,44 @@ Seqs DeckLayer::inDisplayOrder(const Seqs& seqs) const {
   return game::CardUtil::getSortSeqsInSuitNColor(seqs, hand().getMainSuit());
 }
 
-void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable) {
-  clearAllCards();
+void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable, bool reusing) {
+  // While cards are dealt, each deal lays out the cards dealt before again, and one more: those are laid anew, just
+  // as they were made, rather than made again.
+  std::multimap<int, RefPtr<Card>> made;
+  if (reusing)
+    for (const RefPtr<Card>& card : cards_) {
+      // What the layout gave it is given again.
+      card->clearTractorShow();
+      card->setNext(nullptr);
+      if (card->parent() == container_ && card->sizeType() == Card::SIZETYPE::Large && card->isAsMade())
+        made.emplace(card->getSeqId(), card);
+    }
+  if (!made.empty()) {
+    selection_.clear();
+    gesture_.clear();
+    cards_.clear();
+    for (Node* child : std::vector(container_->children()))
+      if (!std::ranges::any_of(made, [child](const auto& entry) { return entry.second.get() == child; }))
+        child->remove();
+    dispatchEvent(NTF_CLEAR_ALL_TIP);
+    showOnlyChoiceFollow(false);
+  } else {
+    clearAllCards();
+  }
   layout_ = HandLayout(layout_.mode, std::ssize(ordered), hand().getPokerSet() == card::kOneDeck);
   for (int index = 0; index < layout_.count; ++index) {
     const Point slot = layout_.position(index);
-    Card* card = place(create<Card>(ordered[index], Card::SIZETYPE::Large, touchable)).at(slot).in(container_);
+    Card* card = nullptr;
+    if (auto kept = made.find(ordered[index]); kept != made.end()) {
+      card = kept->second.get();
+      made.erase(kept);
+      card->setTouchable(touchable);
+      card->setPosition(slot);
+      // Drawn after those before it, as a card just made would be.
+      card->setZ(0);
+    } else {
+      card = place(create<Card>(ordered[index], Card::SIZETYPE::Large, touchable)).at(slot).in(container_);
+    }
     card->setTagetX(slot.x);
     card->setTagetY(slot.y);
     card->setInitY(slot.y);
@@ -93,9 +130,11 @@ void DeckLayer::createCardsHands(const Seqs& ordered, bool touchable) {
     if (index % layout_.perRow != 0) cards_.back()->setNext(card);
     cards_.push_back(card);
   }
+  for (const auto& [seq, card] : made) card->remove();
 }
 
 void DeckLayer::clearAllCards() {
+  dealt_ = false;
   selection_.clear();
   gesture_.clear();
   cards_.clear();

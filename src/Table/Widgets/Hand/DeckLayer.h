@@ -67,7 +67,8 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   using Cards = std::vector<Card*>;
 
   // DeckLayer.cpp
-  void createCardsHands(const Seqs& ordered, bool touchable);
+  /// `reusing` lays the cards that are there as they were made anew where they are in `ordered` too.
+  void createCardsHands(const Seqs& ordered, bool touchable, bool reusing = false);
   Seqs inDisplayOrder(const Seqs& seqs) const;
   Cards findCards(const Seqs& seqs) const;
   void doAllAction();
@@ -99,6 +100,8 @@ class DeckLayer : public engine::Layer, public EventWrapper {
   engine::Node* container_;
   HandLayout layout_;
   std::vector<RefPtr<Card>> cards_;
+  /// The cards are those of a deal, untouched since.
+  bool dealt_ = false;
   /// In the order picked.
   Cards selection_;
   /// The cards that the finger has crossed.
