@@ -570,6 +570,151 @@ TEST_F(Drawing, AListShowsWhatItShowsWithEveryVertexSentAnew) {
   pages().release(tall);
 }
 
+/// How many pixels differ, and where the first does from the bottom left; empty when none do.
+std::string differences(const Image& drawn, const Image& expected) {
+  if (drawn.width != expected.width || drawn.height != expected.height) return "of another size";
+  int count = 0, x = 0, y = 0;
+  for (int row = 0; row < drawn.height; ++row)
+    for (int column = 0; column < drawn.width; ++column)
+      if (drawn.at(column, row) != expected.at(column, row) && count++ == 0)
+        std::tie(x, y) = std::pair(column, drawn.height - 1 - row);
+  return count ? fmt::format("{} pixels differ, the first at ({}, {})", count, x, y) : "";
+}
+
+/// 80 x 80 pixels, clear but for two opaque bars across its middle: one the whole width and six rows high, and one 24
+/// columns wide the whole height.
+Picture cross() {
+  Image image(80, 80, Color(0, 0, 0, 0));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x)
+      if ((y >= 37 && y < 43) || (x >= 28 && x < 52)) image.at(x, y) = Color(x * 3, 240 - y * 3, 120);
+  return Picture(image);
+}
+
+// Of a picture widest at its middle, the largest box that is opaque however it is sampled lies in its tall bar, a
+// pixel in from its edges; the box found at its middle row lies in the wide bar.
+TEST_F(Drawing, APicturesLargestOpaqueBoxIsFoundAnywhereInIt) {
+  const Picture picture = cross();
+  DrawList list;
+  list.reset({100, 100});
+  list.addQuad({}, picture.texture.get(), {0, 0, 80, 80}, picture.region);
+  renderer().drawToImage(list);  // The picture is on the graphics card.
+  EXPECT_EQ(picture.texture->opaqueWithin(picture.region), Rect(1, 38, 78, 4));
+  using Boxes = std::vector<Rect>;
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 1), Boxes{Rect(29, 1, 22, 78)});
+  EXPECT_EQ(picture.texture->opaqueCores({10, 0, 70, 50}, 1), Boxes{Rect(29, 1, 22, 48)}) << "within a region";
+  EXPECT_EQ(picture.texture->opaqueCores({0, 0, 30, 80}, 1), Boxes{Rect(1, 38, 28, 4)}) << "the tall bar cut narrow";
+  EXPECT_EQ(picture.texture->opaqueCores({0, 0, 25, 25}, 1), Boxes{}) << "nothing opaque";
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 4),
+            (Boxes{Rect(29, 1, 22, 78), Rect(1, 38, 28, 4), Rect(51, 38, 28, 4)}))
+      << "then the bar's arms, beside the first box";
+  EXPECT_EQ(picture.texture->opaqueCores(picture.region, 4, 200), Boxes{Rect(29, 1, 22, 78)}) << "none small";
+}
+
+/// 84 x 84 pixels, opaque in its left half and its lower half, clear in its top right quarter.
+Picture stepped() {
+  Image image(84, 84, Color(0, 0, 0, 0));
+  for (int y = 0; y < 84; ++y)
+    for (int x = 0; x < 84; ++x)
+      if (x < 42 || y >= 42) image.at(x, y) = Color(250 - x * 3, y * 3, 60);
+  return Picture(image);
+}
+
+// Within the boxes that an opaque picture covers, a frame drawn in parts draws neither the ground nor the batches drawn
+// before the picture, nor what its own batch draws before it: what moves under it, in a clip and in a mask, straddling
+// the boxes' edges and reaching past the picture's opaque parts. What is drawn over the boxes, translucent or opaque,
+// is drawn there still; where the picture is drawn a little smaller its boxes hold, and where it is itself clipped or
+// drawn in a mask, it covers only what it surely shows.
+TEST_F(Drawing, AFrameDrawnInPartsOverTheOpaqueBoxesOfAPictureShowsWhatItShowsWhole) {
+  const Picture picture = gradient(), blue(Image(40, 40, Color(0, 60, 220)));
+  const Color green(0, 150, 0, 150), shade(0, 0, 0, 100), red(200, 0, 0, 128);
+  // At twice the size, what lies under the boxes is worth drawing in pieces around them.
+  auto twice = [](Rect box) { return Rect(box.x * 2, box.y * 2, box.width * 2, box.height * 2); };
+  enum class Drawn { Plain, Smaller, Clipped, Masked };
+  for (const Picture& shape : {cross(), stepped()}) {
+    const Size size = shape.size();
+    auto frame = [&](float moved, Drawn how) {
+      DrawList list;
+      list.reset({200, 200});
+      list.addQuad({}, picture.texture.get(), {0, 0, 200, 200}, {0, 0, 100, 100});
+      list.addQuad({}, nullptr, twice({moved, 20, 40, 40}), {}, green, green);
+      list.clip(twice({30.5f, 10, 20, 80}), [&] {
+        list.addQuad({}, nullptr, twice({moved + 10, 15, 30, 70}), {}, red, red);
+      });
+      list.mask(
+          [&] {
+            list.addQuad({}, nullptr, twice({moved - 5, 10, 40, 80}), {});
+          },
+          -1, false,
+          [&] {
+            list.addQuad({}, nullptr, twice({moved, 12, 30, 76}), {}, shade, shade);
+          });
+      // Under the shape, an opaque picture of its own, and in the same batch as the shape, the shape moving.
+      list.addHidingQuad({}, blue.texture.get(), twice({moved + 20, 40, 40, 40}), blue.region);
+      list.addQuad({}, shape.texture.get(), twice({moved, 5, 60, 60}), shape.region);
+      auto drawShape = [&] {
+        list.addHidingQuad({}, shape.texture.get(),
+                           twice({{10.25f, 10.5f}, how == Drawn::Smaller ? size * 0.99f : size}), shape.region);
+      };
+      if (how == Drawn::Plain || how == Drawn::Smaller) drawShape();
+      if (how == Drawn::Clipped) list.clip(twice({20, 20, 60, 30.5f}), drawShape);
+      if (how == Drawn::Masked)
+        list.mask([&] { list.addQuad({}, nullptr, twice({0, 0, 50.5f, 100}), {}); }, -1, false, drawShape);
+      list.addQuad({}, nullptr, twice({moved + 5, 30, 30, 30}), {}, shade, shade);
+      list.addHidingQuad({}, blue.texture.get(), twice({moved + 25, 60, 20, 20}), {0, 0, 20, 20});
+      list.gather();
+      return list;
+    };
+    for (const Drawn how : {Drawn::Plain, Drawn::Smaller, Drawn::Clipped, Drawn::Masked}) {
+      const std::string named = fmt::format("{} x {}, drawn {}", size.width, size.height, static_cast<int>(how));
+      // The pictures are on the graphics card, and what the opaque ones cover is known.
+      renderer().drawToImage(frame(10, how));
+      const DrawList first = frame(10, how), next = frame(30, how);
+      if (how == Drawn::Plain) {
+        const std::vector<Rect> expected = size == Size(80, 80)
+                                               ? std::vector<Rect>{{39.25f, 11.5f, 22, 78}}
+                                               : std::vector<Rect>{{11.25f, 11.5f, 40, 82}, {51.25f, 11.5f, 42, 40}};
+        for (const Rect& box : expected)
+          EXPECT_TRUE(std::ranges::any_of(next.covers(), [&](const auto& cover) { return cover.box == twice(box); }))
+              << named << " covers " << box.x << ", " << box.y;
+      }
+      const Image whole = renderer().drawToImage(next);
+      for (const std::vector<Rect>& parts :
+           {std::vector<Rect>{{0, 0, 200, 200}}, std::vector<Rect>{{0, 0, 101, 200}, {90, 0, 110, 200}},
+            std::vector<Rect>{{0, 0, 200, 80.5f}, {0, 80.5f, 200, 119.5f}}})
+        for (const std::size_t steady : {0u, 1u}) {
+          engine::clock().advance(2);
+          for (int drawn = 0; drawn < 5; ++drawn)
+            EXPECT_EQ(differences(renderer().drawInPartsToImage(first, next, parts, steady), whole), "")
+                << named << ", " << parts.size() << " parts, " << steady << " steady, frame " << drawn;
+        }
+    }
+  }
+}
+
+// Cards in a row hide what lies under their papers as one box, though what is drawn on each between them covers
+// boxes of its own, which only frames drawn in parts use.
+TEST_F(Drawing, BoxesInARowJoinPastThoseOfPicturesBetweenThem) {
+  const Picture shape = cross();
+  auto row = [&] {
+    DrawList list;
+    list.reset({200, 200});
+    list.addQuad({}, nullptr, {0, 0, 200, 200}, {}, Color::Green, Color::Green);
+    for (float x : {10.f, 60.f}) {
+      list.hideUnder({x, 10, 80, 100});
+      list.addQuad({}, nullptr, {x, 10, 80, 100}, {}, Color::White, Color::White);
+      // Drawn a little smaller, it covers boxes only for frames drawn in parts.
+      list.addHidingQuad({}, shape.texture.get(), {{x, 20}, shape.size() * 0.99f}, shape.region);
+    }
+    list.gather();
+    return list;
+  };
+  renderer().drawToImage(row());  // The picture is on the graphics card.
+  const DrawList list = row();
+  EXPECT_EQ(list.covers().size(), 3u) << "the row's, and each picture's";
+  EXPECT_EQ(list.hiddenAfter(0), std::vector<Rect>{Rect(10, 10, 130, 100)});
+}
+
 // Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
 // shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
 // what is drawn in them reaches within each part.
