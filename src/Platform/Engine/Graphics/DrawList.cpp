@@ -10,14 +10,10 @@ namespace {
 
 /// Below this scale plain sampling skips pixels and a picture needs mipmaps.
 constexpr float SMALL_SCALE = 0.62f;
-/// Once a picture has smaller levels, they are sampled wherever it is drawn at less than this.
-constexpr float SAMPLED_SMALLER = 0.7071f;
 /// Of the batches before a new one, how many it may pass on its way to one of its state.
 constexpr std::size_t FURTHEST_GATHERING = 32;
 /// Of the surface, in square units, the least that a box told to hide what lies under it must cover.
 constexpr float SMALLEST_HIDING_AREA = 40 * 40;
-/// Of an opaque picture, how many boxes apart from each other a frame drawn in parts leaves out what lies under.
-constexpr int MOST_CORES = 4;
 /// Of the quads before an opaque one, how many it may find hidden under it.
 constexpr std::size_t RECENT_PAINTED = 32;
 
@@ -184,9 +180,9 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const DrawList::Capture::Reach& reach : made->reaches)
     for (std::size_t index = painted_.size() - reach.before; index < painted_.size(); ++index)
       if (flattens(reach.hides, reach.mask, painted_[index].seen, painted_[index].mask)) return false;
-  if (const Hider* last = lastBoxed())
+  if (!hiders_.empty())
     for (const Rect& box : made->probes)
-      if (joins(last->box, box)) return false;
+      if (joins(hiders_.back().box, box)) return false;
 
   if (made->clears && !batches_.empty()) forgetDrawn();
   const std::size_t from = vertices_.size();
@@ -217,7 +213,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
   paintedFrom_ = painted_.size() - made->windowAfter;
   letGoOfOldPainted();
-  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from, hider.core});
+  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
   state_ = made->stateAfter;
   masked_ = made->maskedAfter;
   covered_ = made->coveredAfter;
@@ -232,7 +228,7 @@ bool DrawList::copyWithin(const DrawRecording& nested) {
   if (!capture_ || !made || made->clears) return false;
   Capture& outer = *capture_;
   const std::size_t window = painted_.size() - paintedFrom_, batches = batches_.size();
-  const bool hidersBefore = boxedUpTo() <= outer.hiders;
+  const bool hidersBefore = hiders_.size() == outer.hiders;
   const bool joins = made->drew && !batches_.empty() && batches_.back().state == made->firstState;
   if (!copy(nested)) return false;
   // What it depends on, what it reaches before the outer one, and what it adds to the batch that that began in, are
@@ -308,7 +304,7 @@ void DrawList::keep(const DrawRecording& recording, const Capture& start) {
     made->painted.push_back({painted_[index].first - start.vertices, painted_[index].seen, painted_[index].mask});
   made->windowAfter = painted_.size() - paintedFrom_;
   for (std::size_t index = start.hiders; index < hiders_.size(); ++index)
-    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices, hiders_[index].core});
+    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices});
   made->stateAfter = state_;
   made->maskedAfter = masked_;
   made->coveredAfter = covered_;
@@ -324,60 +320,30 @@ void DrawList::hideUnder(Rect box) {
   hide(box);
 }
 
-void DrawList::hide(Rect box, std::span<const Rect> cores) {
+void DrawList::hide(Rect box) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
-  std::array<Rect, MOST_CORES> kept;
-  const std::size_t count = std::min(cores.size(), kept.size());
-  std::copy_n(cores.begin(), count, kept.begin());
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
   // lets be drawn, a pixel in from its edges.
   if (state_.scissor) {
     const float pixel = 1 / pixelsPerUnit_;
     const Rect& cut = *state_.scissor;
-    const Rect within(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel);
-    box = box.overlap(within);
-    for (std::size_t index = 0; index < count; ++index) kept[index] = kept[index].overlap(within);
+    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
   }
-  auto area = [](Rect box) { return box.width > 0 && box.height > 0 ? box.width * box.height : 0.f; };
-  // The largest box goes with the box where it is larger; the others, and that one where the box joins the last,
-  // are of use to frames drawn in parts alone. A small box saves less than the pieces that it cuts what lies under it
-  // into cost.
-  bool rides = count > 0 && area(kept[0]) > area(box) && area(box) > 0;
-  if (area(box) > 0) {
-    const bool fromBefore = capture_ && boxedUpTo() <= capture_->hiders;
-    if (fromBefore) capture_->probes.push_back(box);
-    // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
-    if (Hider* last = lastBoxed(); last && joins(last->box, box)) {
+  if (box.width <= 0 || box.height <= 0) return;
+  const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
+  if (fromBefore) capture_->probes.push_back(box);
+  // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
+  if (!hiders_.empty()) {
+    Hider& last = hiders_.back();
+    if (joins(last.box, box)) {
       if (fromBefore) capture_->spoiled = true;
-      last->box = last->core = united(last->box, box);
-      rides = false;
-    } else if (area(box) >= SMALLEST_HIDING_AREA) {
-      hiders_.push_back({box, vertices_.size(), rides ? kept[0] : box});
-    } else {
-      rides = false;
+      last.box = united(last.box, box);
+      return;
     }
   }
-  // Nothing is cut under these, and a frame drawn in parts is spared what lies under them.
-  for (std::size_t index = rides ? 1 : 0; index < count; ++index)
-    if (area(kept[index]) >= SMALLEST_HIDING_AREA && kept[index] != box)
-      hiders_.push_back({{}, vertices_.size(), kept[index]});
-}
-
-std::size_t DrawList::boxedUpTo() const {
-  std::size_t upTo = hiders_.size();
-  while (upTo > 0 && hiders_[upTo - 1].box.width <= 0) --upTo;
-  return upTo;
-}
-
-DrawList::Hider* DrawList::lastBoxed() {
-  const std::size_t upTo = boxedUpTo();
-  return upTo ? &hiders_[upTo - 1] : nullptr;
-}
-
-const DrawList::Hider* DrawList::lastBoxed() const {
-  const std::size_t upTo = boxedUpTo();
-  return upTo ? &hiders_[upTo - 1] : nullptr;
+  // A small box saves less than the pieces that it cuts what lies under it into cost.
+  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
@@ -391,41 +357,8 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
   }
   std::vector<Rect> boxes;
   for (const Hider& hider : hiders_)
-    if (hider.from >= drawnUpTo && hider.box.width > 0) boxes.push_back(hider.box);
+    if (hider.from >= drawnUpTo) boxes.push_back(hider.box);
   return boxes;
-}
-
-std::vector<DrawList::Cover> DrawList::covers() const {
-  if (hiders_.empty()) return keptCovers_;
-  std::vector<Cover> covers;
-  covers.reserve(hiders_.size());
-  for (const Hider& hider : hiders_) {
-    Cover& cover = covers.emplace_back(Cover{hider.core, hider.from});
-    // Gathered, the batches keep what they draw in the order drawn.
-    for (std::size_t index = 0; index < batches_.size() && cover.at == NOWHERE; ++index) {
-      std::size_t at = batches_[index].first;
-      for (auto [first, count] :
-           drawnAt_.empty() ? std::span<const std::pair<std::size_t, std::size_t>>() : std::span(drawnAt_[index])) {
-        if (hider.from >= first && hider.from < first + count)
-          std::tie(cover.batch, cover.at) = std::pair(index, at + hider.from - first);
-        at += count;
-      }
-      const Batch& batch = batches_[index];
-      if (drawnAt_.empty() && hider.from >= batch.first && hider.from < batch.first + batch.count)
-        std::tie(cover.batch, cover.at) = std::pair(index, hider.from);
-    }
-  }
-  return covers;
-}
-
-void DrawList::drawnUntil(std::vector<std::size_t>& until) const {
-  until.assign(batches_.size(), 0);
-  for (std::size_t index = 0; index < batches_.size(); ++index) {
-    if (drawnAt_.empty()) until[index] = batches_[index].first + batches_[index].count;
-    for (auto [first, count] :
-         drawnAt_.empty() ? std::span<const std::pair<std::size_t, std::size_t>>() : std::span(drawnAt_[index]))
-      until[index] = std::max(until[index], first + count);
-  }
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -454,21 +387,10 @@ void DrawList::withoutHidden(DrawList& kept) const {
   kept.pixelsPerUnit_ = pixelsPerUnit_;
   kept.batches_ = batches_;
   kept.hiders_.clear();
-  kept.keptCovers_.clear();
   if (hiders_.empty()) {
     kept.vertices_ = vertices_;
     return;
   }
-  for (const Hider& hider : hiders_) kept.keptCovers_.push_back({hider.core, hider.from});
-  // Where each cover's drawing begins among what is kept: the covers are told in the order drawn.
-  auto place = [&](std::size_t batch, std::size_t drawn, std::size_t count, std::size_t keptAt, bool whole) {
-    auto cover = std::ranges::lower_bound(hiders_, drawn, {}, &Hider::from);
-    for (; cover != hiders_.end() && cover->from < drawn + count; ++cover)
-      if (whole || cover->from == drawn) {
-        Cover& placed = kept.keptCovers_[static_cast<std::size_t>(cover - hiders_.begin())];
-        std::tie(placed.batch, placed.at) = std::pair(batch, keptAt + cover->from - drawn);
-      }
-  };
   kept.vertices_.clear();
   kept.vertices_.reserve(vertices_.size());
   std::vector<Rect> parts, split;
@@ -524,13 +446,11 @@ void DrawList::withoutHidden(DrawList& kept) const {
       const auto run = std::span(vertices_).subspan(at, count);
       // A run that no box told after it reaches is kept whole, as each of its quads would be.
       if (!paints || !reachedAfter(run, drawnFirst)) {
-        place(index, drawnFirst, count, kept.vertices_.size(), true);
         kept.vertices_.insert(kept.vertices_.end(), run.begin(), run.end());
         at += count;
         continue;
       }
       for (std::size_t offset = 0; offset < count;) {
-        place(index, drawnFirst + offset, 1, kept.vertices_.size(), false);
         const auto quad = std::span(vertices_).subspan(at + offset, std::min<std::size_t>(6, count - offset));
         if (paints && quad.size() == 6 && isUprightQuad(quad.first<6>())) {
           keep(quad, drawnFirst + offset);
@@ -579,7 +499,6 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   covered_.reset();
   mark_ = 0;
   hiders_.clear();
-  keptCovers_.clear();
   drawnAt_.clear();
   painted_.clear();
   paintedFrom_ = 0;
@@ -604,26 +523,14 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
   noteUse(texture);
   const Transform& map = pen.transform;
   const float across = target.width / region.width, down = target.height / region.height;
-  const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
-  const float wide = std::abs(map.xAxis.x) * across, high = std::abs(map.yAxis.y) * down;
   // Upright and at least at full size, so that its pixels are sampled as they are.
-  const bool sampledWhole = upright && wide >= 1 && high >= 1;
-  // Drawn a little smaller, each pixel still samples the picture's own, as a pixel of its opaque middle samples only
-  // opaque ones: what it covers there is known, though the pieces of what lies under it would not line up.
-  const bool sampledAsItIs = upright && std::min(wide, high) * pixelsPerUnit_ >= SAMPLED_SMALLER;
-  if (texture && pen.color.a == 255 && !pen.additive && sampledAsItIs && region.width > 0 && region.height > 0)
-    // Asked alike at any size, so that what is found holds for a picture that breathes.
-    if (const std::vector<Rect> cores = texture->opaqueCores(region, MOST_CORES); !cores.empty()) {
+  const bool sampledWhole =
+      map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
+  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0)
+    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
       // From the texture's top left to the target's bottom left.
-      auto onSurface = [&](Rect box) {
-        return map(Rect(target.x + (box.x - region.x) * across, target.y + (region.top() - box.top()) * down,
-                        box.width * across, box.height * down));
-      };
-      std::array<Rect, MOST_CORES> covered;
-      std::ranges::transform(cores, covered.begin(), onSurface);
-      const std::optional<Rect> texels = sampledWhole ? texture->opaqueWithin(region) : std::nullopt;
-      hide(texels ? onSurface(*texels) : Rect(), std::span(covered).first(cores.size()));
-    }
+      hide(map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
+                    texels->width * across, texels->height * down)));
   quad(pen, texture, target, region, {}, {});
 }
 
@@ -638,6 +545,8 @@ void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, 
     const float across = onSurface.width * pixelsPerUnit_ / std::abs(region.width),
                 down = onSurface.height * pixelsPerUnit_ / std::abs(region.height);
     texture->drawnSmall_ |= across < SMALL_SCALE && down < SMALL_SCALE;
+    // Once it has smaller levels, they are sampled wherever it is drawn at less than this.
+    constexpr float SAMPLED_SMALLER = 0.7071f;
     // Along the quad's own sides, as the graphics card measures it: turned, its upright box is wider than it is.
     const float along = pen.transform.xAxis.length() * std::abs(target.width) * pixelsPerUnit_ / std::abs(region.width),
                 up = pen.transform.yAxis.length() * std::abs(target.height) * pixelsPerUnit_ / std::abs(region.height);

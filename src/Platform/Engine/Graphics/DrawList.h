@@ -135,21 +135,6 @@ class DrawList {
   /// Of the boxes that `withoutHidden` leaves out what lies under, those that only what is drawn after the first
   /// `batches` batches covers: there a picture of those batches is hidden too.
   std::vector<Rect> hiddenAfter(std::size_t batches) const;
-  /// Where an opaque drawing covers whatever was drawn before it: the largest box that it covers, in the surface's
-  /// space, and the first vertex drawn after it was told, as the list was drawn before its batches were gathered.
-  struct Cover {
-    Rect box;
-    std::size_t from;
-    /// Where the drawing begins in this list as it is drawn: its batch, and its first vertex in the list; `NOWHERE`
-    /// where that is not known.
-    std::size_t batch = NOWHERE, at = NOWHERE;
-  };
-  static constexpr std::size_t NOWHERE = SIZE_MAX;
-  /// Of this list, or of the list that it was made from by `withoutHidden`.
-  std::vector<Cover> covers() const;
-  /// Of each batch, the vertex past the last that it drew, as the list was drawn before its batches were gathered: a
-  /// cover from there on hides all that the batch draws within the cover's box.
-  void drawnUntil(std::vector<std::size_t>& until) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -185,8 +170,7 @@ class DrawList {
   void masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
-  /// Of `cores`, boxes that the drawing covers too, each may reach past `box`.
-  void hide(Rect box, std::span<const Rect> cores = {});
+  void hide(Rect box);
   /// What an opaque quad over the whole surface hides: all drawn before it.
   void forgetDrawn();
   /// The painted boxes that have left the recent window, let go in a block now and then.
@@ -255,19 +239,8 @@ class DrawList {
   struct Hider {
     Rect box;
     std::size_t from;
-    /// The largest box that the drawing hides, which may reach past `box`, or one of the others, where `box` is empty:
-    /// of no use to cutting what lies under it, since the pieces would move the pixels along their edges, but a frame
-    /// drawn in parts need not draw there.
-    Rect core;
   };
   std::vector<Hider> hiders_;
-  /// Of the hiders, how many there are up to the last with a box, which a box told next may join: those told only for
-  /// frames drawn in parts come between as if they were not there.
-  std::size_t boxedUpTo() const;
-  Hider* lastBoxed();
-  const Hider* lastBoxed() const;
-  /// Of a list made by `withoutHidden`, the covers of the list that it was made from, placed in this one.
-  std::vector<Cover> keptCovers_;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count.
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> drawnAt_;
   /// The last mark that a mask set in the stencil, which is clear at the start.

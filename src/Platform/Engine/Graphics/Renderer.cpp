@@ -92,11 +92,8 @@ constexpr double GROUND_REMADE_AFTER = 1;
 /// pixels than it costs to draw.
 constexpr double GROUND_PAID_WITHIN = 60;
 
-/// Of a part's ground, or of a batch in it, drawn around what opaque pictures over it hide, at most so many pieces.
-constexpr std::size_t MOST_PIECES = 16;
-/// Of a batch drawn in pieces around what an opaque picture covers, the least that its triangles must reach there, in
-/// square pixels, to pay for the draws.
-constexpr double LEAST_SPARED = 64 * 64;
+/// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
+constexpr std::size_t MOST_GROUND_PIECES = 16;
 
 /// Of a batch drawn in a part, the triangles that reach into it are drawn in runs: a gap of at most so many triangles
 /// is drawn with them, and past so many runs the batch is drawn in one from the first of them to the last.
@@ -407,21 +404,15 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
-  // The list itself knows what its opaque pictures cover, and what was drawn before each.
-  std::vector<Covered> covers;
-  for (const DrawList::Cover& cover : drawn.covers()) {
-    const Pixels within = pixelsWithin(cover.box, list.surface(), viewport);
-    if (within[2] > 0 && within[3] > 0) covers.push_back({within, cover.from, cover.batch, cover.at});
-  }
-  std::vector<std::size_t> until;
-  if (!covers.empty()) list.drawnUntil(until);
+  // The list itself knows what its opaque pictures hide.
+  const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
   boxTriangles(drawn, triangleBoxes_);
   // What the context was told in one part holds for the next.
   Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
   for (const Pixels& pixels : parts)
-    submitPart(switches, drawn, list, viewport, planPart(drawn, viewport, pixels, held, covers, until));
+    submitPart(switches, drawn, list, viewport, planPart(drawn, viewport, pixels, held, hidden));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -669,61 +660,35 @@ void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
   }
 }
 
-namespace {
-
-/// Takes `hole` out of the pieces, each left around it in up to four: the bands below and above it, whole, and the
-/// pieces to its sides. Returns false, leaving them as they were, where that would make more than `most`.
-bool takeOut(std::vector<Pixels>& pieces, const Pixels& hole, std::size_t most, std::vector<Pixels>& split) {
-  split.clear();
-  for (const Pixels& piece : pieces) {
-    const std::optional<Pixels> within = overlap(piece, hole);
-    if (!within) {
-      split.push_back(piece);
-      continue;
-    }
-    const auto [x, y, width, height] = piece;
-    const auto [holeX, holeY, holeWidth, holeHeight] = *within;
-    for (const Pixels& around :
-         {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
-          Pixels{x, holeY, holeX - x, holeHeight},
-          Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
-      if (around[2] > 0 && around[3] > 0) split.push_back(around);
-  }
-  if (split.size() > most) return false;
-  std::swap(pieces, split);
-  return true;
-}
-
-}  // namespace
-
 Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, const Pixels& part,
-                                         std::size_t fromGround, std::span<const Covered> covers,
-                                         std::span<const std::size_t> drawnUntil) {
+                                         std::size_t fromGround, std::span<const Rect> hidden) {
   PlannedPart planned{.pixels = part, .fromGround = fromGround};
-  // Each piece is a draw of its own: past so many, the rest is drawn as it is.
+  // Under an opaque picture that the part draws again, the ground would only be drawn over.
+  if (fromGround) planned.ground.push_back(part);
   std::vector<Pixels> split;
-  // Where an opaque picture covers a batch, what the batch draws there is drawn over. So under a picture that the
-  // part draws again the ground would only be drawn over, and so would each batch drawn before the picture.
-  // A batch is drawn in pieces around a cover only where that spares more than a draw costs.
-  auto spares = [&](const DrawList::Batch& batch, const Pixels& within) {
-    const std::optional<Pixels> reach = trianglesWithin(list, batch, viewport, within);
-    return reach && area(*reach) >= LEAST_SPARED;
-  };
-  auto uncovered = [&](std::vector<Pixels>& pieces, std::size_t until, const DrawList::Batch* batch) {
-    for (const Covered& cover : covers) {
-      if (cover.from < until) continue;
-      const std::optional<Pixels> within = overlap(cover.pixels, part);
-      if (within && (!batch || spares(*batch, *within)) && !takeOut(pieces, cover.pixels, MOST_PIECES, split)) break;
+  for (const Rect& box : hidden) {
+    const Pixels within = pixelsWithin(box, list.surface(), viewport);
+    if (planned.ground.empty() || within[2] <= 0 || within[3] <= 0 || !overlap(within, part)) continue;
+    split.clear();
+    for (const Pixels& piece : planned.ground) {
+      const std::optional<Pixels> hole = overlap(piece, within);
+      if (!hole) {
+        split.push_back(piece);
+        continue;
+      }
+      // Around the hole: the bands below and above it, whole, and the pieces to its sides.
+      const auto [x, y, width, height] = piece;
+      const auto [holeX, holeY, holeWidth, holeHeight] = *hole;
+      for (const Pixels& around :
+           {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
+            Pixels{x, holeY, holeX - x, holeHeight},
+            Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
+        if (around[2] > 0 && around[3] > 0) split.push_back(around);
     }
-  };
-  std::size_t groundUntil = 0;
-  for (std::size_t index = 0; index < fromGround && index < drawnUntil.size(); ++index)
-    groundUntil = std::max(groundUntil, drawnUntil[index]);
-  if (fromGround) {
-    planned.ground.push_back(part);
-    uncovered(planned.ground, groundUntil, nullptr);
+    // Each piece is a draw of its own: past so many, the rest of the ground is drawn as it is.
+    if (split.size() > MOST_GROUND_PIECES) break;
+    std::swap(planned.ground, split);
   }
-  std::vector<Pixels> pieces;
   for (std::size_t index = 0; index < list.batches().size(); ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     const bool paints = batch.state.stencil == DrawList::Stencil::Keep;
@@ -732,31 +697,15 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
     const std::optional<Pixels> cut =
         batch.state.scissor ? overlap(pixelsOf(*batch.state.scissor, list.surface(), viewport), part) : part;
     // Outside the part nothing is drawn.
-    const Pixels seen = pixelsOf(batch.seen, list.surface(), viewport, true);
-    if (!cut || !overlap(*cut, seen)) continue;
-    pieces.assign({*cut});
-    // The marks of masks count under what is drawn over them too.
-    if (paints && index < drawnUntil.size()) uncovered(pieces, drawnUntil[index], &batch);
-    // Within a cover whose picture the batch draws, only what it draws from the picture on shows.
-    const std::size_t draws = planned.draws.size();
-    for (const Covered& cover : covers) {
-      if (cover.batch != index || cover.at < batch.first || cover.at >= batch.first + batch.count) continue;
-      const std::optional<Pixels> within = overlap(cover.pixels, *cut);
-      DrawList::Batch before = batch;
-      before.count = cover.at - batch.first;
-      if (within && before.count > 0 && spares(before, *within) && takeOut(pieces, *within, MOST_PIECES, split))
-        planned.draws.push_back({index, *within, cover.at - batch.first});
-    }
-    for (const Pixels& piece : pieces)
-      if (overlap(piece, seen))
-        planned.draws.insert(planned.draws.begin() + static_cast<std::ptrdiff_t>(draws), {index, piece});
+    if (!cut || !overlap(*cut, pixelsOf(batch.seen, list.surface(), viewport, true))) continue;
+    planned.draws.push_back({index, *cut});
   }
   // The stencil matters only where a batch drawn after it is marked tests it: from the last batch back, each that
   // tests it is cut to where its triangles reach, and each that marks it to where those after it test it, or left out
   // where none do.
   using enum DrawList::Stencil;
   for (std::size_t at = planned.draws.size(); at-- > 0;) {
-    auto& [index, cut, skipped] = planned.draws[at];
+    auto& [index, cut] = planned.draws[at];
     const DrawList::Batch& batch = list.batches()[index];
     const bool marks = batch.state.stencil != Keep;
     // A mask within a mask is raised and lowered only where the outer one shows.
@@ -794,18 +743,15 @@ void Renderer::submitPart(Switches& switches, const DrawList& list, const DrawLi
   }
   if (part.draws.empty()) return;
   point(listVertices_, list, drawing_);
-  for (const auto& [index, cut, skipped] : part.draws) {
-    DrawList::Batch batch = list.batches()[index];
-    batch.first += skipped;
-    batch.count -= skipped;
-    runsWithin(list, viewport, batch, cut);
+  for (const auto& [batch, cut] : part.draws) {
+    runsWithin(list, viewport, list.batches()[batch], cut);
     // None of its triangles reaches into the cut.
-    if (!runs_.empty()) drawBatch(switches, list.surface(), batch, cut, PLAIN, runs_);
+    if (!runs_.empty()) drawBatch(switches, list.surface(), list.batches()[batch], cut, PLAIN, runs_);
   }
 }
 
 bool Renderer::coversPart(const DrawList& whole, Rect viewport, const PlannedPart& part) const {
-  for (const auto& [index, cut, skipped] : part.draws) {
+  for (const auto& [index, cut] : part.draws) {
     if (cut != part.pixels) continue;
     const DrawList::Batch& batch = whole.batches()[index];
     const DrawList::State& state = batch.state;
@@ -815,9 +761,7 @@ bool Renderer::coversPart(const DrawList& whole, Rect viewport, const PlannedPar
     if (batch.translucent || !texture.opaque_ || texture.isPage_ || !texture.patches_.empty() || !texture.glName_ ||
         state.alphaThreshold >= 0 || state.stencil != DrawList::Stencil::Keep || state.stencilDepth > 0)
       continue;
-    // Of what the part draws of the batch.
-    const std::span<const DrawList::Vertex> vertices(whole.vertices().data() + batch.first + skipped,
-                                                     batch.count - skipped);
+    const std::span<const DrawList::Vertex> vertices(whole.vertices().data() + batch.first, batch.count);
     for (std::size_t at = 0; at + 6 <= vertices.size(); at += 3) {
       // Two triangles of an upright quad, as a quad is drawn.
       const DrawList::Vertex &a = vertices[at], &b = vertices[at + 1], &c = vertices[at + 2], &d = vertices[at + 5];

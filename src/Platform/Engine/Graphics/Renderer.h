@@ -108,13 +108,7 @@ class Renderer {
     std::size_t fromGround = 0;
     /// Where the ground is drawn: the part, less what an opaque picture drawn over it hides.
     std::vector<Pixels> ground;
-    /// Each batch within a cut, less so many of its first vertices.
-    struct Draw {
-      std::size_t batch;
-      Pixels cut;
-      std::size_t skipped = 0;
-    };
-    std::vector<Draw> draws;
+    std::vector<std::pair<std::size_t, Pixels>> draws;
     /// Where those drawn in masks reach, within their cuts: there the stencil is cleared first, and a mask is marked
     /// only there. None when nothing in the part is drawn in a mask.
     std::optional<Pixels> masked;
@@ -132,19 +126,10 @@ class Renderer {
   Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
   /// Draws the whole list, or only the batches before `upTo`.
   void submit(const DrawList& list, Rect viewport, std::size_t upTo = SIZE_MAX);
-  /// An opaque picture's box in the viewport's pixels, a pixel in from where it covers what was drawn before it.
-  struct Covered {
-    Pixels pixels;
-    /// The list's first vertex after it was told, as the list was drawn before its batches were gathered.
-    std::size_t from;
-    /// Where the picture begins in the list drawn: its batch and its first vertex, if known.
-    std::size_t batch, at;
-  };
   /// What is drawn inside `part`, in the viewport's pixels: there, from the ground that holds `fromGround` batches,
-  /// when it is more than none; and within a cover, neither the ground nor a batch that `drawnUntil`, of each batch,
-  /// tells was all drawn before it, nor what the batch that draws its picture draws before it.
+  /// when it is more than none, but for the `hidden` boxes, in the surface's units, that later batches cover.
   static PlannedPart planPart(const DrawList& list, Rect viewport, const Pixels& part, std::size_t fromGround,
-                              std::span<const Covered> covers, std::span<const std::size_t> drawnUntil);
+                              std::span<const Rect> hidden = {});
   /// `list` is drawn, and is `whole` with what lies hidden left out, or `whole` itself.
   void submitPart(Switches& switches, const DrawList& list, const DrawList& whole, Rect viewport,
                   const PlannedPart& part);

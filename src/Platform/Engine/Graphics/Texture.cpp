@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <tuple>
 
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Pages.h"
@@ -132,7 +131,6 @@ void Texture::noteOpaqueRuns(const Image& image) {
     }
   }
   runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
-  cores_.clear();
 }
 
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {
@@ -159,73 +157,6 @@ std::optional<Rect> Texture::opaqueWithin(Rect region) const {
   const Rect box(across->first + 1, first + 1, across->second - across->first - 2, last - first - 2);
   if (box.width <= 0 || box.height <= 0) return std::nullopt;
   return box;
-}
-
-std::vector<Rect> Texture::opaqueCores(Rect region, int most, float smallest) const {
-  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return {};
-  if (opaque_) {
-    const std::optional<Rect> whole = opaqueWithin(region);
-    return whole ? std::vector<Rect>{*whole} : std::vector<Rect>{};
-  }
-  for (const Cores& asked : cores_)
-    if (asked.region == region && asked.most == most && asked.smallest == smallest) return asked.found;
-  const int left = static_cast<int>(std::ceil(region.x)), right = static_cast<int>(std::floor(region.right()));
-  const int top = static_cast<int>(std::ceil(region.y)), bottom = static_cast<int>(std::floor(region.top()));
-  std::vector<Rect> found;
-  if (left >= 0 && top >= 0 && right <= size_.width && bottom <= size_.height && right - left >= 3 &&
-      bottom - top >= 3) {
-    const auto width = static_cast<std::size_t>(right - left), height = static_cast<std::size_t>(bottom - top);
-    // Sampled between two pixels, a pixel next to one that is not opaque is not either: of the opaque pixels, those
-    // whose neighbours all round are opaque too, within the region.
-    std::vector<std::uint8_t> opaque(width * height, 0), inner(width * height, 0);
-    for (std::size_t row = 0; row < height; ++row)
-      for (auto [from, to] : opaqueRuns_[static_cast<std::size_t>(top) + row])
-        for (int x = std::max(from, left); x < std::min(to, right); ++x)
-          opaque[row * width + static_cast<std::size_t>(x - left)] = 1;
-    for (std::size_t row = 1; row + 1 < height; ++row)
-      for (std::size_t x = 1; x + 1 < width; ++x) {
-        bool all = true;
-        for (std::size_t around = row - 1; around <= row + 1 && all; ++around)
-          all = opaque[around * width + x - 1] && opaque[around * width + x] && opaque[around * width + x + 1];
-        inner[row * width + x] = all;
-      }
-    // The largest box of those pixels, then the largest of the rest, and so on: row by row, how many stand in each
-    // column down to it; the largest box that ends on a row stands on those heights, found with a stack of rising ones.
-    std::vector<int> heights(width + 1, 0);
-    std::vector<std::size_t> rising;
-    for (int box = 0; box < most; ++box) {
-      std::size_t best = 0, bestX = 0, bestRow = 0, bestWidth = 0, bestHeight = 0;
-      std::ranges::fill(heights, 0);
-      for (std::size_t row = 0; row < height; ++row) {
-        for (std::size_t x = 0; x < width; ++x) heights[x] = inner[row * width + x] ? heights[x] + 1 : 0;
-        rising.clear();
-        for (std::size_t x = 0; x <= width; ++x) {
-          while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-            const auto standing = static_cast<std::size_t>(heights[rising.back()]);
-            rising.pop_back();
-            const std::size_t from = rising.empty() ? 0 : rising.back() + 1;
-            if ((x - from) * standing > best) {
-              best = (x - from) * standing;
-              std::tie(bestX, bestRow, bestWidth, bestHeight) =
-                  std::tuple(from, row + 1 - standing, x - from, standing);
-            }
-          }
-          rising.push_back(x);
-        }
-      }
-      if (best == 0 || static_cast<float>(best) < smallest) break;
-      found.emplace_back(static_cast<float>(left) + static_cast<float>(bestX),
-                         static_cast<float>(top) + static_cast<float>(bestRow), static_cast<float>(bestWidth),
-                         static_cast<float>(bestHeight));
-      for (std::size_t row = bestRow; row < bestRow + bestHeight; ++row)
-        std::fill_n(inner.begin() + static_cast<std::ptrdiff_t>(row * width + bestX), bestWidth, 0);
-    }
-  }
-  // A few regions of a picture are drawn in turn, as the frames of a strip.
-  constexpr std::size_t REGIONS_KEPT = 8;
-  if (cores_.size() >= REGIONS_KEPT) cores_.erase(cores_.begin());
-  cores_.push_back({region, most, smallest, found});
-  return found;
 }
 
 }  // namespace engine

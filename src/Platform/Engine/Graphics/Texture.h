@@ -34,10 +34,6 @@ class Texture : public Object {
   /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
   std::optional<Rect> opaqueWithin(Rect region) const;
-  /// Of `region`, boxes apart from each other whose every pixel is opaque, however it is sampled from the picture's own
-  /// pixels: the largest anywhere in it, then the largest of what is left, and so on, up to `most` of them and none
-  /// smaller than `smallest` square pixels. Known when `opaqueWithin` is.
-  std::vector<Rect> opaqueCores(Rect region, int most, float smallest = 0) const;
 
  private:
   friend class Renderer;
@@ -67,14 +63,6 @@ class Texture : public Object {
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
   std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
   bool runsKnown_ = false;
-  /// The last regions asked of `opaqueCores`, with what it found, while the runs stay as they are.
-  struct Cores {
-    Rect region;
-    int most;
-    float smallest;
-    std::vector<Rect> found;
-  };
-  mutable std::vector<Cores> cores_;
   bool drawnSmall_ = false;
   bool hasMipmaps_ = false;
   /// The page that it is drawn from, and where its pixels lie on it, from the top left.
