@@ -45,6 +45,14 @@ struct Drawing : support::ScreenTest {
     return sum;
   }
 
+  /// The list built from what each node kept equals the list built with every node drawn again.
+  static void expectKeptAsDrawnAgain(std::size_t frame) {
+    DrawList kept, whole;
+    director().buildDrawList(kept);
+    director().buildDrawList(whole, 1, true);
+    EXPECT_TRUE(kept == whole) << "frame " << frame;
+  }
+
   Image draw() { return capture(scene, {100, 100}); }
   void expectPixels(std::initializer_list<std::pair<Point, Color>> expected) {
     const Image image = draw();
@@ -150,10 +158,7 @@ TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
     mover->setPosition(places[frame]);
     if (frame < 3) beside->setPosition({90.f + static_cast<float>(frame), 0});
     picture->setVisible(frame < 12 || frame % 2 == 0);
-    DrawList kept, whole;
-    director().buildDrawList(kept);
-    director().buildDrawList(whole, 1, true);
-    EXPECT_TRUE(kept == whole) << "frame " << frame;
+    expectKeptAsDrawnAgain(frame);
   }
 }
 
@@ -172,10 +177,7 @@ TEST_F(Drawing, AGroupIsKeptAfterAnotherPictureButNotUnderAnotherScissor) {
   for (int frame = 0; frame < 10; ++frame) {
     before->setPicture(frame % 2 == 0 ? red : blue);
     if (frame >= 6) clip->setRegion(Rect(0, 0, 100.f - static_cast<float>(frame), 100));
-    DrawList kept, whole;
-    director().buildDrawList(kept);
-    director().buildDrawList(whole, 1, true);
-    EXPECT_TRUE(kept == whole) << "frame " << frame;
+    expectKeptAsDrawnAgain(frame);
   }
 }
 
