@@ -930,3 +930,107 @@ TEST_F(Drawing, WhatWaitsForThePagesNeverExceedsAPage) {
 }
 
 }  // namespace
+
+// A large picture that is mostly clear is drawn only in the bands of it that may show: every pixel comes out as it
+// does when the picture is drawn whole, at any size, turned or not, in a mask, a clip or a part, and beside the
+// other pictures of its batch.
+TEST_F(Drawing, AMostlyClearPictureShowsWhatItShowsDrawnWhole) {
+  // Clear but for a block, a stripe and a lone pixel in its corner, with soft edges and faint pixels.
+  Image clear(160, 160, Color(0, 0, 0, 0));
+  for (int y = 40; y < 80; ++y)
+    for (int x = 20; x < 60; ++x) clear.at(x, y) = Color(5 * x, 6 * y % 256, 200, x == 20 || y == 79 ? 1 : 180);
+  for (int y = 90; y < 96; ++y)
+    for (int x = 90; x < 150; ++x) clear.at(x, y) = Color(255, 2 * x, 40, 255);
+  clear.at(159, 159) = Color(255, 255, 255, 1);
+  clear.at(0, 0) = Color(0, 255, 0, 255);
+  writeFile(data.path() / "clear.png", clear.toPng());
+  writeFile(data.path() / "dot.png", Image(8, 8, Color(0, 0, 255, 120)).toPng());
+  const Picture ground = gradient(), own(clear);
+  const auto paged = create<Texture>(data.path() / "clear.png", Size(160, 160));
+  const auto dot = create<Texture>(data.path() / "dot.png", Size(8, 8));
+  auto turned = [](float degrees, Point origin) {
+    const float angle = degrees * 3.14159265f / 180;
+    return Pen{.transform = {{std::cos(angle), std::sin(angle)}, {-std::sin(angle), std::cos(angle)}, origin},
+               .color = Color::White};
+  };
+  const Pen plain{.color = Color::White}, faint{.color = Color(255, 255, 255, 140)};
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&, Texture*)> draw;
+  };
+  const Case cases[] = {
+      {"at full size",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(plain, texture, {13, 21, 160, 160}, {0, 0, 160, 160});
+       }},
+      {"larger, between pixels, faint",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(faint, texture, {-31.3f, -17.6f, 271.7f, 259.1f}, {0, 0, 160, 160});
+       }},
+      {"smaller",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(plain, texture, {40.4f, 30.2f, 61.3f, 58.9f}, {0, 0, 160, 160});
+       }},
+      {"a part of it, mirrored",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(plain, texture, {150.5f, 10, -120.25f, 170}, {15, 35, 120, 70});
+       }},
+      {"turned a quarter and a little",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(turned(90, {180, 10}), texture, {0, 0, 160, 160}, {0, 0, 160, 160});
+         list.addQuad(turned(17, {40, 0}), texture, {0, 0, 160, 160}, {0, 0, 160, 160});
+       }},
+      {"in a clip",
+       [&](DrawList& list, Texture* texture) {
+         list.clip({30, 50, 47, 61}, [&] { list.addQuad(plain, texture, {0, 0, 200, 200}, {0, 0, 160, 160}); });
+       }},
+      {"in a mask, and as one",
+       [&](DrawList& list, Texture* texture) {
+         list.mask(
+             [&] {
+               list.addQuad({}, nullptr, {25, 20, 100, 150}, {});
+             },
+             -1, false,
+             [&] {
+               list.addQuad(plain, texture, {0, 0, 200, 200}, {0, 0, 160, 160});
+             });
+         list.mask(
+             [&] {
+               list.addQuad(plain, texture, {10, 0, 190, 190}, {0, 0, 160, 160});
+             },
+             -1, false,
+             [&] {
+               list.addQuad({}, nullptr, {0, 0, 200, 200}, {}, Color(0, 120, 0, 90), Color(0, 120, 0, 90));
+             });
+       }},
+      {"between others of its batch",
+       [&](DrawList& list, Texture* texture) {
+         list.addQuad(plain, dot.get(), {20, 50, 60, 60}, {0, 0, 8, 8});
+         list.addQuad(plain, texture, {0, 0, 200, 200}, {0, 0, 160, 160});
+         list.addQuad(plain, dot.get(), {35, 65, 50, 20}, {0, 0, 8, 8});
+         list.addQuad(plain, texture, {7, 3, 180, 150}, {0, 0, 160, 160});
+       }},
+  };
+  for (Texture* texture : {own.texture.get(), paged.get()})
+    for (const Case& each : cases) {
+      auto frame = [&](float moved) {
+        DrawList list;
+        list.reset({200, 200});
+        list.addQuad({}, ground.texture.get(), {0, 0, 200, 200}, {0, 0, 100, 100});
+        list.addQuad({}, nullptr, {moved, 60, 30, 30}, {}, Color(200, 0, 0, 128), Color(200, 0, 0, 128));
+        each.draw(list, texture);
+        list.gather();
+        return list;
+      };
+      const DrawList first = frame(0), next = frame(50);
+      const std::vector<Rect> parts{{40, 50, 70, 50}, {0, 150, 200, 13}};
+      renderer().leaveOutClear(false);
+      renderer().drawToImage(next);  // The pictures are on the graphics card.
+      const Image whole = renderer().drawToImage(next);
+      const Image inParts = renderer().drawInPartsToImage(first, next, parts, 1);
+      renderer().leaveOutClear(true);
+      const std::string name = fmt::format("{}, {}", each.name, texture == paged.get() ? "from a page" : "on its own");
+      EXPECT_EQ(renderer().drawToImage(next).pixels, whole.pixels) << name;
+      EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 1).pixels, inParts.pixels) << name << ", in parts";
+    }
+}

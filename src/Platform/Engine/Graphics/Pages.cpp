@@ -94,6 +94,7 @@ Texture* Pages::pageOf(Texture& picture) {
   picture.onPage_ = spot.region.origin();
   picture.opaque_ = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
   picture.noteOpaqueRuns(*image);
+  if (!picture.opaque_) spot.page->noteShown(*image, spot.region.origin());
   return picture.page_.get();
 }
 
@@ -152,6 +153,12 @@ void Pages::trim() {
       free(*page, place);
       // Nor is it drawn from again: what waits to go to the graphics card there goes nowhere.
       page->texture->leaveOut(place.x, place.y, place.width, place.height);
+      // What was known of where its picture is clear goes with it.
+      const Rect freed(place.x, place.y, place.width, place.height);
+      std::erase_if(page->texture->shown_, [&](const Texture::Shown& shown) {
+        return shown.picture.x < freed.right() && freed.x < shown.picture.right() && shown.picture.y < freed.top() &&
+               freed.y < shown.picture.top();
+      });
     }
   std::erase_if(pages_, [](const Page& page) { return !page.texture->isShared(); });
   // The pixels of pictures that the last frame did not draw wait as the names of their files.

@@ -626,19 +626,108 @@ void Renderer::forgetSentVertices() {
   }
 }
 
-void Renderer::drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch,
+void Renderer::drawBatch(Switches& switches, const DrawList& list, Rect viewport, const DrawList::Batch& batch,
                          const std::optional<Pixels>& cut, Shader shader, std::span<const Run> runs) {
   const DrawList::State& state = batch.state;
-  useShader(switches, state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : shader, surface, state.alphaThreshold);
+  const Shader used = state.alphaThreshold >= 0 ? MASK : state.grey ? GREY : shader;
+  useShader(switches, used, list.surface(), state.alphaThreshold);
   Texture& texture = state.texture ? *state.texture : *white_.get();
   bind(switches, texture);
   // A page is told of the translucent pictures on it by the batches that draw them.
-  switches.blend(batch.translucent || (!texture.opaque_ && !texture.isPage_));
+  const bool blends = batch.translucent || (!texture.opaque_ && !texture.isPage_);
+  switches.blend(blends);
   switches.cut(cut);
   switches.mask(state);
-  if (runs.empty()) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-  for (const auto& [first, count] : runs)
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  // Blended over what lies there, a wholly transparent texel leaves it as it was, whatever the colour: where only
+  // such texels are sampled, as at full size or smaller, the picture need not be drawn. A batch that marks a mask
+  // marks it wherever it draws, and so is drawn whole.
+  const bool leavesOutClear = leavesOutClear_ && blends && state.stencil == DrawList::Stencil::Keep &&
+                              !texture.shown_.empty() && !texture.hasMipmaps_;
+  auto draw = [&](std::size_t first, std::size_t count) {
+    if (leavesOutClear)
+      drawLeavingOutClear(switches, list, viewport, texture, first, count, cut);
+    else
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  };
+  if (runs.empty()) draw(batch.first, batch.count);
+  for (const auto& [first, count] : runs) draw(first, count);
+}
+
+void Renderer::drawLeavingOutClear(Switches& switches, const DrawList& list, Rect viewport, const Texture& texture,
+                                   std::size_t first, std::size_t count, const std::optional<Pixels>& cut) {
+  std::size_t pending = first;
+  const std::size_t end = first + count;
+  auto drawPending = [&](std::size_t upTo) {
+    if (upTo <= pending) return;
+    switches.cut(cut);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(pending), static_cast<GLsizei>(upTo - pending));
+  };
+  for (std::size_t at = first; at + 6 <= end;) {
+    if (!shownOfQuad(list, viewport, texture, at, cut)) {
+      at += 3;
+      continue;
+    }
+    drawPending(at);
+    // The bands lie apart, so that no pixel is drawn twice.
+    for (const Pixels& band : shownPixels_) {
+      switches.cut(band);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(at), 6);
+    }
+    at += 6;
+    pending = at;
+  }
+  drawPending(end);
+  switches.cut(cut);
+}
+
+bool Renderer::shownOfQuad(const DrawList& list, Rect viewport, const Texture& texture, std::size_t at,
+                           const std::optional<Pixels>& cut) {
+  const std::vector<DrawList::Vertex>& vertices = list.vertices();
+  // Two triangles of an upright quad, as a quad is drawn, upright in the picture too.
+  const DrawList::Vertex &a = vertices[at], &b = vertices[at + 1], &c = vertices[at + 2], &d = vertices[at + 5];
+  if (!(vertices[at + 3] == c && vertices[at + 4] == b && a.position.y == b.position.y &&
+        a.position.x == c.position.x && d.position.x == b.position.x && d.position.y == c.position.y &&
+        a.uv.y == b.uv.y && a.uv.x == c.uv.x && d.uv.x == b.uv.x && d.uv.y == c.uv.y) ||
+      a.position.x == d.position.x || a.position.y == d.position.y || a.uv.x == d.uv.x || a.uv.y == d.uv.y)
+    return false;
+  const Size texels = texture.size();
+  const float fromU = a.uv.x * texels.width, toU = d.uv.x * texels.width;
+  const float fromV = a.uv.y * texels.height, toV = d.uv.y * texels.height;
+  const Rect sampled(std::min(fromU, toU), std::min(fromV, toV), std::abs(toU - fromU), std::abs(toV - fromV));
+  const Texture::Shown* shown = texture.shownAround(sampled);
+  if (!shown) return false;
+  // Where a texel falls in the viewport's pixels, along each axis.
+  const Size surface = list.surface();
+  const float fromX = viewport.x + a.position.x * viewport.width / surface.width,
+              toX = viewport.x + d.position.x * viewport.width / surface.width;
+  const float fromY = viewport.y + a.position.y * viewport.height / surface.height,
+              toY = viewport.y + d.position.y * viewport.height / surface.height;
+  auto column = [&](float u) { return fromX + (u - fromU) * (toX - fromX) / (toU - fromU); };
+  auto row = [&](float v) { return fromY + (v - fromV) * (toY - fromY) / (toV - fromV); };
+  // Two bands that meet part at the same row of pixels, so that a pixel falls in one of them at most, and in the one
+  // its centre samples. At the quad's own edges they reach past it.
+  const float first = sampled.y, last = sampled.top();
+  const bool downward = row(last) > row(first);
+  auto boundary = [&](float v) {
+    if (v <= first) return static_cast<int>(downward ? std::floor(row(first)) - 1 : std::ceil(row(first)) + 1);
+    if (v >= last) return static_cast<int>(downward ? std::ceil(row(last)) + 1 : std::floor(row(last)) - 1);
+    return static_cast<int>(std::lround(row(v)));
+  };
+  shownPixels_.clear();
+  for (const Texture::Band& band : shown->bands) {
+    const float top = std::max(static_cast<float>(band.top), first),
+                bottom = std::min(static_cast<float>(band.bottom), last);
+    if (top >= bottom) continue;
+    const int from = boundary(top), to = boundary(bottom);
+    const float left = column(static_cast<float>(band.left)), right = column(static_cast<float>(band.right));
+    const int x = static_cast<int>(std::floor(std::min(left, right))) - 1,
+              width = static_cast<int>(std::ceil(std::max(left, right))) + 1 - x;
+    const Pixels pixels{x, std::min(from, to), width, std::abs(to - from)};
+    if (pixels[3] <= 0) continue;
+    if (const std::optional<Pixels> within = cut ? overlap(pixels, *cut) : std::optional(pixels))
+      shownPixels_.push_back(*within);
+  }
+  return true;
 }
 
 void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
@@ -655,7 +744,7 @@ void Renderer::submit(const DrawList& list, Rect viewport, std::size_t upTo) {
     const DrawList::Batch& batch = list.batches()[index];
     if (batch.count == 0) continue;
     drawBatch(
-        switches, list.surface(), batch,
+        switches, list, viewport, batch,
         batch.state.scissor ? std::optional(pixelsOf(*batch.state.scissor, list.surface(), viewport)) : std::nullopt);
   }
 }
@@ -739,14 +828,14 @@ void Renderer::submitPart(Switches& switches, const DrawList& list, const DrawLi
   if (!part.ground.empty()) {
     point(groundVertices_, ground_.quad, ground_.made);
     for (const Pixels& piece : part.ground)
-      drawBatch(switches, ground_.quad.surface(), ground_.quad.batches().front(), piece, COPY);
+      drawBatch(switches, ground_.quad, viewport, ground_.quad.batches().front(), piece, COPY);
   }
   if (part.draws.empty()) return;
   point(listVertices_, list, drawing_);
   for (const auto& [batch, cut] : part.draws) {
     runsWithin(list, viewport, list.batches()[batch], cut);
     // None of its triangles reaches into the cut.
-    if (!runs_.empty()) drawBatch(switches, list.surface(), list.batches()[batch], cut, PLAIN, runs_);
+    if (!runs_.empty()) drawBatch(switches, list, viewport, list.batches()[batch], cut, PLAIN, runs_);
   }
 }
 
@@ -828,6 +917,8 @@ void Renderer::bind(Switches& switches, Texture& texture) {
     if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
     texture.opaque_ = premultiply(image);
     texture.noteOpaqueRuns(image);
+    texture.shown_.clear();
+    if (!texture.opaque_) texture.noteShown(image, {});
     return image;
   };
   Image uploaded;

@@ -53,6 +53,9 @@ class Renderer {
   void forgetSentVertices();
   /// Of the vertices that the drawings so far gave the graphics card, how many.
   std::size_t sentVertices() const { return sentVertices_; }
+  /// Whether what is wholly transparent in large pictures is left out of what is drawn, as it is unless told
+  /// otherwise: to compare with what is drawn whole.
+  void leaveOutClear(bool on) { leavesOutClear_ = on; }
   /// How many of the first batches of a recent frame the picture that frames drawn in parts start from holds.
   std::size_t groundHolds() const { return ground_.batches.size(); }
 
@@ -144,9 +147,17 @@ class Renderer {
   void point(VertexBuffer& buffer, const DrawList& list, std::uint64_t drawing);
   /// Gives the bound buffer those of the vertices that differ from what it holds.
   void send(VertexBuffer& buffer, std::span<const DrawList::Vertex> vertices);
-  /// Draws the batch whole, or only the `runs` of its vertices.
-  void drawBatch(Switches& switches, Size surface, const DrawList::Batch& batch, const std::optional<Pixels>& cut,
-                 Shader shader = PLAIN, std::span<const Run> runs = {});
+  /// Draws the batch of the list whole, or only the `runs` of its vertices.
+  void drawBatch(Switches& switches, const DrawList& list, Rect viewport, const DrawList::Batch& batch,
+                 const std::optional<Pixels>& cut, Shader shader = PLAIN, std::span<const Run> runs = {});
+  /// Draws the list's vertices from `first`, leaving out of each upright quad of a picture whose clear parts are known
+  /// what lies outside the bands of it that may show.
+  void drawLeavingOutClear(Switches& switches, const DrawList& list, Rect viewport, const Texture& texture,
+                           std::size_t first, std::size_t count, const std::optional<Pixels>& cut);
+  /// Of the quad at `at`, where it is upright and draws a picture whose clear parts are known, the pixels of its
+  /// bands that may show within `cut`, into `shownPixels_`. False for any other triangles.
+  bool shownOfQuad(const DrawList& list, Rect viewport, const Texture& texture, std::size_t at,
+                   const std::optional<Pixels>& cut);
   void useShader(Switches& switches, Shader shader, Size surface, float alphaThreshold);
   void bind(Switches& switches, Texture& texture);
   /// Gives the graphics card the part of the page that is in use, with what it held of it before, and binds it.
@@ -173,6 +184,8 @@ class Renderer {
   /// a part draws.
   std::vector<Rect> triangleBoxes_;
   std::vector<Run> runs_;
+  std::vector<Pixels> shownPixels_;
+  bool leavesOutClear_ = true;
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
   double preparingSeconds_ = 0;

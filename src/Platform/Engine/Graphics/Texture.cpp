@@ -40,6 +40,8 @@ Texture::~Texture() {
 void Texture::patch(int x, int row, Image part, std::function<Image()> again) {
   version_ = nextVersion();
   runsKnown_ = false;
+  // A page takes new pictures only where none lay; any other texture may change where its picture was clear.
+  if (!isPage_) shown_.clear();
   // Until the pixels go to the graphics card, they take the part themselves, so that nothing piles up
   // where nothing is drawn.
   if (glName_ || image_.pixels.empty()) {
@@ -157,6 +159,89 @@ std::optional<Rect> Texture::opaqueWithin(Rect region) const {
   const Rect box(across->first + 1, first + 1, across->second - across->first - 2, last - first - 2);
   if (box.width <= 0 || box.height <= 0) return std::nullopt;
   return box;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Only pictures of so many pixels are looked at for where they are clear: a smaller one costs more in the draws that
+/// go round what it leaves out than it saves.
+constexpr int SMALLEST_BANDED = 128 * 128;
+/// Rows are looked at in bands of so many at first, which are joined where joining costs no more than so many texels,
+/// and then, cheapest first, until there are so many.
+constexpr int FIRST_BAND_ROWS = 8;
+constexpr int FREELY_JOINED = 64;
+constexpr int MOST_BANDS = 8;
+/// A sample reads the texels within a texel and a half of where it falls; this many more allow for how the graphics
+/// card rounds.
+constexpr int SAMPLED_AROUND = 3;
+/// The bands are kept only where they leave out at least this share of the picture.
+constexpr double LEAVES_OUT_AT_LEAST = 0.1;
+
+int bandArea(const Texture::Band& band) {
+  return band.right > band.left ? (band.bottom - band.top) * (band.right - band.left) : 0;
+}
+
+Texture::Band joined(const Texture::Band& a, const Texture::Band& b) {
+  const bool aShows = a.right > a.left, bShows = b.right > b.left;
+  if (!aShows || !bShows) return {a.top, b.bottom, aShows ? a.left : b.left, aShows ? a.right : b.right};
+  return {a.top, b.bottom, std::min(a.left, b.left), std::max(a.right, b.right)};
+}
+
+}  // namespace
+
+void Texture::noteShown(const Image& image, Point at) {
+  if (image.width * image.height < SMALLEST_BANDED) return;
+  // Of each row, the first column that is not clear and past the last.
+  std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(image.height), {image.width, 0});
+  for (int row = 0; row < image.height; ++row) {
+    const Color* line = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
+    int first = 0, last = image.width;
+    while (first < image.width && line[first].a == 0) ++first;
+    while (last > first && line[last - 1].a == 0) --last;
+    if (first < last) rows[static_cast<std::size_t>(row)] = {first, last};
+  }
+  std::vector<Band> bands;
+  for (int top = 0; top < image.height; top += FIRST_BAND_ROWS) {
+    const int bottom = std::min(image.height, top + FIRST_BAND_ROWS);
+    int left = image.width, right = 0;
+    for (int row = std::max(0, top - SAMPLED_AROUND); row < std::min(image.height, bottom + SAMPLED_AROUND); ++row) {
+      left = std::min(left, rows[static_cast<std::size_t>(row)].first);
+      right = std::max(right, rows[static_cast<std::size_t>(row)].second);
+    }
+    bands.push_back(left < right ? Band{top, bottom, left - SAMPLED_AROUND, right + SAMPLED_AROUND}
+                                 : Band{top, bottom, 0, 0});
+  }
+  auto shows = [&] { return std::ranges::count_if(bands, [](const Band& band) { return band.right > band.left; }); };
+  while (bands.size() > 1) {
+    std::size_t cheapest = 0;
+    int least = INT32_MAX;
+    for (std::size_t at = 0; at + 1 < bands.size(); ++at) {
+      const int cost = bandArea(joined(bands[at], bands[at + 1])) - bandArea(bands[at]) - bandArea(bands[at + 1]);
+      if (cost < least) least = cost, cheapest = at;
+    }
+    if (least > FREELY_JOINED && shows() <= MOST_BANDS) break;
+    bands[cheapest] = joined(bands[cheapest], bands[cheapest + 1]);
+    bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
+  }
+  std::erase_if(bands, [](const Band& band) { return band.right <= band.left; });
+  double kept = 0;
+  for (const Band& band : bands) kept += bandArea(band);
+  if (kept > (1 - LEAVES_OUT_AT_LEAST) * image.width * image.height) return;
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  for (Band& band : bands) band = {band.top + y, band.bottom + y, band.left + x, band.right + x};
+  shown_.push_back({Rect(at, Size(image.width, image.height)), std::move(bands)});
+}
+
+const Texture::Shown* Texture::shownAround(Rect texels) const {
+  constexpr float SLACK = 1e-2f;
+  for (const Shown& shown : shown_)
+    if (texels.x >= shown.picture.x - SLACK && texels.y >= shown.picture.y - SLACK &&
+        texels.right() <= shown.picture.right() + SLACK && texels.top() <= shown.picture.top() + SLACK)
+      return &shown;
+  return nullptr;
 }
 
 }  // namespace engine

@@ -35,6 +35,19 @@ class Texture : public Object {
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
   std::optional<Rect> opaqueWithin(Rect region) const;
 
+  /// Of a picture in it that is large and mostly clear, the bands of its rows that may show, in this texture's pixels
+  /// from the top left: the rest of the picture is wholly transparent, however it is sampled at full size or smaller,
+  /// and drawing it would leave what lies under it as it was.
+  struct Band {
+    int top, bottom;
+    /// From the first column that may show to past the last: empty where none of its rows does.
+    int left, right;
+  };
+  struct Shown {
+    Rect picture;
+    std::vector<Band> bands;
+  };
+
  private:
   friend class Renderer;
   friend class DrawList;
@@ -60,6 +73,8 @@ class Texture : public Object {
   std::deque<Patch> patches_;
   unsigned glName_ = 0;
   bool opaque_ = false;
+  /// Of its large pictures that are mostly clear, where they may show.
+  std::vector<Shown> shown_;
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
   std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
   bool runsKnown_ = false;
@@ -81,6 +96,10 @@ class Texture : public Object {
   bool pixelsKnown() const { return glName_ || page_; }
   /// Notes where the rows of `image`, its pixels, are opaque.
   void noteOpaqueRuns(const Image& image);
+  /// Notes where `image`, its pixels at `at` in this texture, may show, when that leaves out enough to pay.
+  void noteShown(const Image& image, Point at);
+  /// Of the pictures noted in it, the one whose pixels hold `texels`, if any.
+  const Shown* shownAround(Rect texels) const;
   /// What lies in the box, from the top left, is left out of the parts that wait for the graphics card.
   void leaveOut(int x, int row, int width, int height);
   /// Lets go the waiting pixels that can be made again.
