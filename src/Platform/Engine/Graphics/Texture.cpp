@@ -47,6 +47,8 @@ struct Texture::Ahead {
   std::mutex mutex;
   std::condition_variable decoded;
   State state = State::Waiting;
+  /// Once done: whether `image` holds what the file decodes to, else it is decoded on the game's thread.
+  bool decodedAhead = false;
   std::optional<Image> image;
 
   /// Called once, where it is taken or let go.
@@ -97,10 +99,14 @@ class AheadDecoder {
         if (next->state != Texture::Ahead::State::Waiting) continue;
         next->state = Texture::Ahead::State::Decoding;
       }
-      std::optional<Image> image = Image::decode(readFile(next->file).value_or(""));
+      // Only PNG files are decoded here: a JPEG's decoder reads bounds of the run's that live on the game's thread.
+      const std::optional<std::string> content = readFile(next->file);
+      const bool png = content && content->starts_with("\x89PNG");
+      std::optional<Image> image = png ? Image::decode(*content) : std::nullopt;
       {
         const std::lock_guard lock(next->mutex);
         next->image = std::move(image);
+        next->decodedAhead = png;
         next->state = Texture::Ahead::State::Done;
       }
       next->decoded.notify_all();
@@ -167,7 +173,7 @@ std::optional<Image> Texture::decodedPixels() {
       ahead->state = Ahead::State::Dropped;
     } else {
       ahead->decoded.wait(lock, [&ahead] { return ahead->state == Ahead::State::Done; });
-      return std::move(ahead->image);
+      if (ahead->decodedAhead) return std::move(ahead->image);
     }
   }
   return Image::decode(readFile(file_).value_or(""));
