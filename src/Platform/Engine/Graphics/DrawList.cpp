@@ -351,7 +351,8 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
   // later batches only.
   std::size_t drawnUpTo = 0;
   for (std::size_t index = 0; index < std::min(batches, batches_.size()); ++index) {
-    if (drawnFrom_.empty()) drawnUpTo = std::max(drawnUpTo, batches_[index].first + batches_[index].count);
+    if (drawnFrom_.empty())
+      drawnUpTo = std::max(drawnUpTo, batches_[index].first + batches_[index].count);
     else
       for (auto [first, count] : drawnRunsOf(index)) drawnUpTo = std::max(drawnUpTo, first + count);
   }
