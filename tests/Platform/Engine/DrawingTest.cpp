@@ -1,5 +1,9 @@
 // Pixels read back from a real GL context.
+#include <fmt/format.h>
+
 #include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
@@ -769,6 +773,49 @@ TEST_F(Drawing, SmallPicturesAndTextShareAPageAndLookAsOnTheirOwn) {
   };
   const Picture alone(ring);
   EXPECT_EQ(magnified(beside.page.get(), beside.region).pixels, magnified(alone.texture.get(), alone.region).pixels);
+}
+
+// Pictures from files are decoded on the side once they are opened: each draws its own pixels whether it was decoded
+// by then or not, also among many opened at once of which some are let go before they are drawn.
+TEST_F(Drawing, PicturesDecodedAheadDrawTheirOwnPixels) {
+  files().addSearchPath(data.path());
+  constexpr int COUNT = 24;
+  std::vector<Image> images;
+  for (int index = 0; index < COUNT; ++index) {
+    Image image(20, 20);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) image.at(x, y) = Color(10 * index, 12 * x, 12 * y);
+    writeFile(data.path() / fmt::format("ahead_{}.png", index), image.toPng());
+    images.push_back(std::move(image));
+  }
+  std::vector<Picture> kept;
+  for (int index = 0; index < COUNT; ++index) {
+    Picture picture = assets().findPicture(fmt::format("ahead_{}.png", index));
+    ASSERT_TRUE(picture);
+    if (index % 3 != 1) kept.push_back(std::move(picture));
+  }
+  assets().dropUnusedPictures();
+  scene->removeChildren();
+  for (const Picture& picture : kept) place(create<Sprite>(picture)).in(scene);
+  DrawList list;
+  director().buildDrawList(list);
+  EXPECT_EQ(list.batches().size(), 2u) << "the ground and the page that they all lie on";
+  auto drawn = [this](RefPtr<Sprite> sprite) {
+    scene->removeChildren();
+    place(sprite).anchor(Anchor::BottomLeft).at(40, 40).in(scene);
+    return draw();
+  };
+  for (int index = 0, at = 0; index < COUNT; ++index) {
+    if (index % 3 == 1) continue;
+    const Image ahead = drawn(create<Sprite>(kept[at++])), own = drawn(create<Sprite>(Picture(images[index])));
+    ASSERT_EQ(ahead.pixels.size(), own.pixels.size());
+    int unlike = 0;
+    for (std::size_t i = 0; i < own.pixels.size(); ++i) {
+      const Color a = own.pixels[i], b = ahead.pixels[i];
+      unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 1;
+    }
+    EXPECT_EQ(unlike, 0) << index;
+  }
 }
 
 // A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.

@@ -54,7 +54,12 @@ TEST_F(CardSetTest, ARowFilledAgainShowsAsTheSameRowFilledAtOnce) {
   row->updateSeqs(cardSeqs("SAKQ D3 H2"));
   EXPECT_EQ(cardOf("SA"), ace);
   EXPECT_NE(cardOf("SK"), king) << "a card that was tinted is made again";
+  // Marked as the best play and counted, it is filled again without the mark and the count.
+  row->setBigger(true);
+  row->showCardsNum();
   row->updateSeqs(cardSeqs("SAKQ D3 H2"), true, 20);
+  EXPECT_EQ(cardOf("SA"), ace);
+  EXPECT_FALSE(shows("6张"));
   frame();  // Now the pictures' transparency is known.
   const engine::Image again = frame();
   row->clear();

@@ -98,13 +98,23 @@ void Audio::setMusicVolume(float volume) {
 Audio::EffectId Audio::playEffect(std::string_view path, bool loop) {
   if (observer_) observer_(path);
   const EffectId id = ++lastEffect_;
-  auto file = findSound(path);
+  auto file = effectFile(path);
   if (!file || !openedDevice()) return id;
   Mix_Chunk*& effect = device_->effects[*file];
   if (!effect) effect = Mix_LoadWAV(file->c_str());
   int channel = effect ? Mix_PlayChannel(ALL_CHANNELS, effect, loop ? ENDLESSLY : 0) : -1;
   if (channel >= 0) device_->playing[channel] = id;
   return id;
+}
+
+std::optional<std::filesystem::path> Audio::effectFile(std::string_view path) {
+  // Effects are played many times a hand: each look at the disk costs more than playing them.
+  const std::vector<std::filesystem::path>& searched = files().searchPaths();
+  if (auto known = effectFiles_.find(path); known != effectFiles_.end() && known->second.searchPaths == searched)
+    return known->second.file;
+  auto file = findSound(path);
+  if (file) effectFiles_.insert_or_assign(std::string(path), Found{searched, *file});
+  return file;
 }
 
 void Audio::stopEffect(EffectId id) {

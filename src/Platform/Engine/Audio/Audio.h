@@ -1,10 +1,14 @@
 // One channel of music and any number of effects. With no sound device all of it is silent.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +47,8 @@ class Audio {
  private:
   struct Device;
   Device* openedDevice();
+  /// Where an effect's file lies, looked at on the disk once for the folders searched.
+  std::optional<std::filesystem::path> effectFile(std::string_view path);
 
   bool wantsDevice_ = false;
   std::unique_ptr<Device> device_;
@@ -51,6 +57,11 @@ class Audio {
   float effectsVolume_ = 1;
   EffectId lastEffect_ = 0;
   std::function<void(std::string_view)> observer_;
+  struct Found {
+    std::vector<std::filesystem::path> searchPaths;
+    std::filesystem::path file;
+  };
+  std::map<std::string, Found, std::less<>> effectFiles_;
 };
 
 Audio& audio();

@@ -38,6 +38,7 @@ Picture Assets::findPicture(std::string_view nameOrPath) {
     auto file = files().find(nameOrPath);
     RefPtr<Texture> texture = file ? openTexture(*file) : nullptr;
     if (!texture) return {};
+    texture->decodeAhead();
     known = textures_.emplace(nameOrPath, texture).first;
   }
   return {known->second, {{}, known->second->size()}, known->first};

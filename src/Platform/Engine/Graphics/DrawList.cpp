@@ -351,9 +351,10 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
   // later batches only.
   std::size_t drawnUpTo = 0;
   for (std::size_t index = 0; index < std::min(batches, batches_.size()); ++index) {
-    if (drawnAt_.empty()) drawnUpTo = std::max(drawnUpTo, batches_[index].first + batches_[index].count);
-    for (auto [first, count] : drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{} : drawnAt_[index])
-      drawnUpTo = std::max(drawnUpTo, first + count);
+    if (drawnFrom_.empty())
+      drawnUpTo = std::max(drawnUpTo, batches_[index].first + batches_[index].count);
+    else
+      for (auto [first, count] : drawnRunsOf(index)) drawnUpTo = std::max(drawnUpTo, first + count);
   }
   std::vector<Rect> boxes;
   for (const Hider& hider : hiders_)
@@ -441,8 +442,8 @@ void DrawList::withoutHidden(DrawList& kept) const {
     // A mask's marks count under what is drawn over them too.
     const bool paints = batch.state.stencil == Stencil::Keep;
     std::size_t at = batch.first;
-    for (auto [drawnFirst, count] :
-         drawnAt_.empty() ? std::vector<std::pair<std::size_t, std::size_t>>{{at, batch.count}} : drawnAt_[index]) {
+    const DrawnRun whole{at, batch.count};
+    for (auto [drawnFirst, count] : drawnFrom_.empty() ? std::span(&whole, 1) : drawnRunsOf(index)) {
       const auto run = std::span(vertices_).subspan(at, count);
       // A run that no box told after it reaches is kept whole, as each of its quads would be.
       if (!paints || !reachedAfter(run, drawnFirst)) {
@@ -499,7 +500,8 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   covered_.reset();
   mark_ = 0;
   hiders_.clear();
-  drawnAt_.clear();
+  drawnRuns_.clear();
+  drawnFrom_.clear();
   painted_.clear();
   paintedFrom_ = 0;
   masks_ = maskShown_ = 0;
@@ -743,16 +745,20 @@ void DrawList::paint(const Pen& pen, Texture* texture, std::span<const Corner> c
 }
 
 void DrawList::gather() {
-  drawnAt_.clear();
-  // The batches that each gathered one is made of, in their order.
-  std::vector<std::vector<std::size_t>> parts;
-  std::vector<Batch> gathered;
+  drawnRuns_.clear();
+  drawnFrom_.clear();
+  // Of each batch, the gathered one that it joins, in their order; the scratch keeps its memory from frame to frame.
+  constexpr std::size_t NONE = SIZE_MAX;
+  std::vector<Batch>& gathered = gatheredBatches_;
+  gathered.clear();
+  groupOf_.clear();
   bool dropped = false;
   for (std::size_t index = 0; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
     // A batch of triangles that were all flattened to nothing draws nothing, and is left out.
     if (drawsNothing(std::span(vertices_).subspan(batch.first, batch.count))) {
       dropped = true;
+      groupOf_.push_back(NONE);
       continue;
     }
     std::optional<std::size_t> into;
@@ -766,7 +772,7 @@ void DrawList::gather() {
     }
     if (!into) {
       gathered.push_back(batch);
-      parts.push_back({index});
+      groupOf_.push_back(gathered.size() - 1);
       continue;
     }
     Batch& joined = gathered[*into];
@@ -775,25 +781,34 @@ void DrawList::gather() {
     joined.bounds = united(joined.bounds, batch.bounds);
     // Nothing in between covers it, so where it shows stays as it was.
     joined.seen = united(joined.seen, batch.seen);
-    parts[*into].push_back(index);
+    groupOf_.push_back(*into);
   }
   if (!dropped && gathered.size() == batches_.size()) return;
+  // The batches of each gathered one, in their order: counted, then laid out group after group.
+  groupStart_.assign(gathered.size() + 1, 0);
+  for (std::size_t group : groupOf_)
+    if (group != NONE) ++groupStart_[group + 1];
+  for (std::size_t group = 0; group < gathered.size(); ++group) groupStart_[group + 1] += groupStart_[group];
+  groupCursor_.assign(groupStart_.begin(), groupStart_.end() - 1);
+  groupOrder_.resize(groupStart_.back());
+  for (std::size_t index = 0; index < groupOf_.size(); ++index)
+    if (groupOf_[index] != NONE) groupOrder_[groupCursor_[groupOf_[index]]++] = index;
   std::vector<Vertex>& vertices = gathered_;
   vertices.clear();
   vertices.reserve(vertices_.size());
-  if (!hiders_.empty()) drawnAt_.resize(gathered.size());
+  if (!hiders_.empty()) drawnFrom_.assign(groupStart_.begin(), groupStart_.end());
   for (std::size_t group = 0; group < gathered.size(); ++group) {
     gathered[group].first = vertices.size();
-    for (std::size_t index : parts[group]) {
-      const Batch& part = batches_[index];
-      if (!hiders_.empty()) drawnAt_[group].emplace_back(part.first, part.count);
+    for (std::size_t at = groupStart_[group]; at < groupStart_[group + 1]; ++at) {
+      const Batch& part = batches_[groupOrder_[at]];
+      if (!hiders_.empty()) drawnRuns_.emplace_back(part.first, part.count);
       vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(part.first),
                       vertices_.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
     }
   }
   // The two take turns, keeping their memory from frame to frame.
   vertices_.swap(vertices);
-  batches_ = std::move(gathered);
+  batches_.swap(gathered);
 }
 
 bool DrawList::keepAlike(const DrawList& shown, float shift, int shades, std::vector<std::uint8_t>* same) {

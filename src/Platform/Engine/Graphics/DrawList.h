@@ -241,8 +241,18 @@ class DrawList {
     std::size_t from;
   };
   std::vector<Hider> hiders_;
-  /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count.
-  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> drawnAt_;
+  /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count: those
+  /// of batch `i` from `drawnFrom_[i]` to `drawnFrom_[i + 1]` in `drawnRuns_`. None where nothing was moved.
+  using DrawnRun = std::pair<std::size_t, std::size_t>;
+  std::vector<DrawnRun> drawnRuns_;
+  std::vector<std::size_t> drawnFrom_;
+  std::span<const DrawnRun> drawnRunsOf(std::size_t batch) const {
+    return std::span(drawnRuns_).subspan(drawnFrom_[batch], drawnFrom_[batch + 1] - drawnFrom_[batch]);
+  }
+  /// Of `gather`, kept from frame to frame for their memory: the gathered batches, the one each batch joins, and the
+  /// batches of each gathered one.
+  std::vector<Batch> gatheredBatches_;
+  std::vector<std::size_t> groupOf_, groupStart_, groupCursor_, groupOrder_;
   /// The last mark that a mask set in the stencil, which is clear at the start.
   int mark_ = 0;
   /// A recent quad that paints, which a later opaque one may hide whole.

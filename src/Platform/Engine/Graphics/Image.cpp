@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -110,6 +111,9 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
+  // The loader keeps state of its own, and pictures are decoded on more than one thread: one at a time.
+  static std::mutex loading;
+  const std::lock_guard lock(loading);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   Surface loaded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);

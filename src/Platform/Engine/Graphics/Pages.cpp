@@ -81,7 +81,7 @@ Texture* Pages::pageOf(Texture& picture) {
       height > LARGEST_PICTURE)
     return nullptr;
   picture.ownTexture_ = true;
-  std::optional<Image> image = Image::decode(readFile(picture.file_).value_or(""));
+  std::optional<Image> image = picture.decodedPixels();
   if (!image || image->width != width || image->height != height) return nullptr;
 
   // Its pixels are read again from the file if they wait past a frame.

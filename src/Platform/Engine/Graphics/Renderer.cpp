@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include "Platform/Engine/Base/Clock.h"
-#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Pages.h"
@@ -914,7 +913,7 @@ void Renderer::useShader(Switches& switches, Shader shader, Size surface, float 
 void Renderer::bind(Switches& switches, Texture& texture) {
   // Only pictures from files are drawn small, and none of them is patched: their levels come from the file.
   auto pixels = [&texture](Image image) {
-    if (image.pixels.empty()) image = Image::decode(readFile(texture.file_).value_or("")).value_or(Image(1, 1));
+    if (image.pixels.empty()) image = texture.decodedPixels().value_or(Image(1, 1));
     texture.opaque_ = premultiply(image);
     texture.noteOpaqueRuns(image);
     texture.shown_.clear();

@@ -1,9 +1,16 @@
 #include "Platform/Engine/Graphics/Texture.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
@@ -25,6 +32,104 @@ Image cut(const Image& image, int x, int row, int width, int height) {
   return part;
 }
 
+/// Of the pixels decoded ahead, the bytes held at most.
+constexpr std::size_t MOST_HELD_AHEAD = 4 * 1024 * 1024;
+/// Those reserved for pictures decoded ahead and not yet drawn or let go.
+std::atomic<std::size_t> heldAhead{0};
+
+}  // namespace
+
+struct Texture::Ahead {
+  enum class State { Waiting, Decoding, Done, Dropped };
+
+  std::filesystem::path file;
+  std::size_t bytes = 0;
+  std::mutex mutex;
+  std::condition_variable decoded;
+  State state = State::Waiting;
+  /// Once done: whether `image` holds what the file decodes to, else it is decoded on the game's thread.
+  bool decodedAhead = false;
+  std::optional<Image> image;
+
+  /// Called once, where it is taken or let go.
+  void giveBackBytes() { heldAhead -= bytes; }
+};
+
+/// Decodes pictures' files one after the other on a thread of its own, started for the first.
+class AheadDecoder {
+ public:
+  ~AheadDecoder() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void add(std::shared_ptr<Texture::Ahead> ahead) {
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(ahead));
+      if (!thread_.joinable()) thread_ = std::thread(&AheadDecoder::run, this);
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      std::shared_ptr<Texture::Ahead> next;
+      {
+        std::unique_lock lock(mutex_);
+        // The pixels decoded here are let go on the game's thread, and the allocator keeps them resident for this one:
+        // once all waiting are decoded, what is free goes back to the system.
+        if (waiting_.empty() && std::exchange(decodedSinceTrim_, false)) {
+          lock.unlock();
+          malloc_trim(0);
+          lock.lock();
+        }
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        next = std::move(waiting_.front());
+        waiting_.pop_front();
+      }
+      {
+        const std::lock_guard lock(next->mutex);
+        if (next->state != Texture::Ahead::State::Waiting) continue;
+        next->state = Texture::Ahead::State::Decoding;
+      }
+      // Only PNG files are decoded here: a JPEG's decoder reads bounds of the run's that live on the game's thread.
+      const std::optional<std::string> content = readFile(next->file);
+      const bool png = content && content->starts_with("\x89PNG");
+      std::optional<Image> image = png ? Image::decode(*content) : std::nullopt;
+      {
+        const std::lock_guard lock(next->mutex);
+        next->image = std::move(image);
+        next->decodedAhead = png;
+        next->state = Texture::Ahead::State::Done;
+      }
+      next->decoded.notify_all();
+      decodedSinceTrim_ = true;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Texture::Ahead>> waiting_;
+  bool stopping_ = false;
+  /// Touched only on its own thread.
+  bool decodedSinceTrim_ = false;
+  std::thread thread_;
+};
+
+namespace {
+
+AheadDecoder& aheadDecoder() {
+  static AheadDecoder decoder;
+  return decoder;
+}
+
 }  // namespace
 
 Texture::Texture(Image image) : size_(image.width, image.height), version_(nextVersion()), image_(std::move(image)) {}
@@ -33,8 +138,45 @@ Texture::Texture(std::filesystem::path file, Size size)
     : size_(size), version_(nextVersion()), file_(std::move(file)) {}
 
 Texture::~Texture() {
+  if (ahead_) {
+    const std::lock_guard lock(ahead_->mutex);
+    if (ahead_->state == Ahead::State::Waiting) ahead_->state = Ahead::State::Dropped;
+    ahead_->image.reset();
+    ahead_->giveBackBytes();
+  }
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
   if (auto* pages = sharedIfAny<Pages>(); pages && page_) pages->release(*this);
+}
+
+void Texture::decodeAhead() {
+  if (ahead_ || file_.empty() || pixelsKnown() || !image_.pixels.empty() || size_.width > Pages::LARGEST_PICTURE ||
+      size_.height > Pages::LARGEST_PICTURE)
+    return;
+  const std::size_t bytes =
+      static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * sizeof(Color);
+  for (std::size_t held = heldAhead; held + bytes <= MOST_HELD_AHEAD;)
+    if (heldAhead.compare_exchange_weak(held, held + bytes)) {
+      ahead_ = std::make_shared<Ahead>();
+      ahead_->file = file_;
+      ahead_->bytes = bytes;
+      aheadDecoder().add(ahead_);
+      return;
+    }
+}
+
+std::optional<Image> Texture::decodedPixels() {
+  if (std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr)) {
+    std::unique_lock lock(ahead->mutex);
+    ahead->giveBackBytes();
+    // Not begun yet: it is decoded here at once rather than waited for.
+    if (ahead->state == Ahead::State::Waiting) {
+      ahead->state = Ahead::State::Dropped;
+    } else {
+      ahead->decoded.wait(lock, [&ahead] { return ahead->state == Ahead::State::Done; });
+      if (ahead->decodedAhead) return std::move(ahead->image);
+    }
+  }
+  return Image::decode(readFile(file_).value_or(""));
 }
 
 void Texture::patch(int x, int row, Image part, std::function<Image()> again) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "Platform/Engine/Graphics/Image.h"
 
 namespace engine {
+
+class AheadDecoder;
 
 /// Its pixels are decoded, and go to the graphics card, when it is first drawn.
 class Texture : public Object {
@@ -34,6 +37,9 @@ class Texture : public Object {
   /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
   std::optional<Rect> opaqueWithin(Rect region) const;
+  /// A picture from a file that will lie on a page has its pixels decoded on the side from now, so that its first
+  /// draw need not wait for them. Those pixels held ahead are bounded: past that, it is decoded when it is drawn.
+  void decodeAhead();
 
   /// Of a picture in it that is large and mostly clear, the bands of its rows that may show, in this texture's pixels
   /// from the top left: the rest of the picture is wholly transparent, however it is sampled at full size or smaller,
@@ -51,6 +57,7 @@ class Texture : public Object {
  private:
   friend class Renderer;
   friend class DrawList;
+  friend class AheadDecoder;
   friend class Pages;
   struct Patch {
     int x;
@@ -92,6 +99,12 @@ class Texture : public Object {
   /// It is drawn on its own for good.
   bool ownTexture_ = false;
 
+  /// Its file's pixels, decoded on the side, while they are.
+  struct Ahead;
+  std::shared_ptr<Ahead> ahead_;
+
+  /// Its file's pixels: those decoded ahead, waited for if they are being decoded, or else decoded now.
+  std::optional<Image> decodedPixels();
   /// Where its pixels are known: on the graphics card, or on a page.
   bool pixelsKnown() const { return glName_ || page_; }
   /// Notes where the rows of `image`, its pixels, are opaque.

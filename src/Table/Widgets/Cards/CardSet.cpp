@@ -50,16 +50,43 @@ void CardSet::updateSeqs(Seqs seqs, bool shrink, float yOffset) {
     for (const RefPtr<Card>& card : cards_)
       if (card->parent() == container_ && card->sizeType() == sizeType && card->isAsMade())
         made.emplace(card->getSeqId(), card);
-  clear();
   std::ranges::sort(seqs, game::suitCompareDESC);
+  // Cards laid again stay in the row's holder, in the new order, rather than leaving it and coming back; all else in
+  // the row goes, as when it is emptied.
+  std::vector<RefPtr<Card>> laid;
+  laid.reserve(seqs.size());
+  for (int seq : seqs) {
+    auto kept = made.find(seq);
+    if (kept == made.end()) {
+      laid.push_back(nullptr);
+    } else {
+      laid.push_back(kept->second);
+      made.erase(kept);
+    }
+  }
+  if (std::ranges::any_of(laid, [](const RefPtr<Card>& card) { return card != nullptr; })) {
+    cards_.clear();
+    secondLineShort_ = false;
+    for (Node* child : std::vector(children()))
+      if (child != container_ && child->parent() == this) child->remove();
+    for (Node* child : std::vector(container_->children()))
+      if (child->parent() == container_ &&
+          std::ranges::none_of(laid, [child](const RefPtr<Card>& card) { return card.get() == child; }))
+        child->remove();
+  } else {
+    clear();
+  }
   sizeType_ = sizeType;
   yOffset_ = sizeType_ == SIZETYPE::Middle ? yOffset : 0;
   filledWith_ = containerType_;
-  for (int seq : seqs) {
-    auto kept = made.find(seq);
-    RefPtr<Card> card = kept == made.end() ? create<Card>(seq, sizeType_, false, containerType_) : kept->second;
-    if (kept != made.end()) made.erase(kept);
-    cards_.push_back(place(card).in(container_));
+  for (std::size_t i = 0; i < seqs.size(); ++i) {
+    if (RefPtr<Card>& card = laid[i]) {
+      // Drawn after those before it, as when it was placed anew.
+      card->setZ(card->z());
+      cards_.push_back(card);
+    } else {
+      cards_.push_back(place(create<Card>(seqs[i], sizeType_, false, containerType_)).in(container_));
+    }
   }
   if (cards_.empty())
     setSize({});
