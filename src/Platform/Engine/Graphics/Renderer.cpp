@@ -94,6 +94,10 @@ constexpr double GROUND_PAID_WITHIN = 60;
 /// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
 constexpr std::size_t MOST_GROUND_PIECES = 16;
 
+/// A quad of a mostly clear picture is drawn only where the picture may show when it samples at least so many texels
+/// of it each way.
+constexpr float SMALLEST_BANDED_PART = 64;
+
 /// Of a batch drawn in a part, the triangles that reach into it are drawn in runs: a gap of at most so many triangles
 /// is drawn with them, and past so many runs the batch is drawn in one from the first of them to the last.
 constexpr std::size_t MOST_TRIANGLES_BRIDGED = 16;
@@ -693,6 +697,9 @@ bool Renderer::shownOfQuad(const DrawList& list, Rect viewport, const Texture& t
   const float fromU = a.uv.x * texels.width, toU = d.uv.x * texels.width;
   const float fromV = a.uv.y * texels.height, toV = d.uv.y * texels.height;
   const Rect sampled(std::min(fromU, toU), std::min(fromV, toV), std::abs(toU - fromU), std::abs(toV - fromV));
+  // A small part of a picture, as a glyph of a drawn font, is drawn whole: scaled, the bands drew such glyphs a few
+  // shades apart from the glyphs drawn whole, and what they would leave out of it is little.
+  if (sampled.width < SMALLEST_BANDED_PART || sampled.height < SMALLEST_BANDED_PART) return false;
   const Texture::Shown* shown = texture.shownAround(sampled);
   if (!shown) return false;
   // Where a texel falls in the viewport's pixels, along each axis.
