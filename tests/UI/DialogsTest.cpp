@@ -234,4 +234,23 @@ TEST_F(Dialogs, ANewToastOrBannerReplacesTheOldForItsFullTime) {
   EXPECT_FALSE(banner->parent());
 }
 
+TEST_F(Dialogs, AToastStaysClearOfTheBannerAllThroughItsDrop) {
+  // The banner drops from above the middle while it grows to its size; a toast shown as it starts must never lie
+  // over it, in any frame of the drop.
+  PromptTextLayer* banner = PromptTextLayer::getInstance();
+  banner->show(scene, "您的充值已经到账，感谢购买。", 2);
+  showToast("订单处理中，请稍候");
+  for (int frame = 0; frame < 20; ++frame) {
+    const std::optional<support::Sight> toast = find("订单处理中，请稍候");
+    ASSERT_TRUE(toast && banner->parent());
+    const engine::Rect band = banner->children().front()->worldBox();
+    // Its background, under the text.
+    const engine::Rect box = toast->node->parent()->children().front()->worldBox();
+    EXPECT_TRUE(box.y >= band.top() || box.top() <= band.y)
+        << "frame " << frame << ": the toast from " << box.y << " to " << box.top() << ", the banner from " << band.y
+        << " to " << band.top();
+    step();
+  }
+}
+
 }  // namespace

@@ -73,12 +73,14 @@ float clearOf(const Rect& box, float y) {
 }
 
 /// Where the banner drops, from half its size above the middle to its whole size in the middle, while it is shown.
+/// It grows faster than it drops, so that early in the drop it stands higher than where it starts: never higher than
+/// it would at its whole size where it starts.
 std::optional<Rect> bannerBox() {
   const PromptTextLayer* banner = PromptTextLayer::getInstance();
   if (!banner->parent() || banner->children().empty()) return {};
   const Size band = banner->children().front()->size();
   const Size size{band.width * fitScale(), band.height * fitScale()};
-  const float dropTop = device().center.y + BANNER_DROP * fitScale() + size.height / 4;
+  const float dropTop = device().center.y + BANNER_DROP * fitScale() + size.height / 2;
   const float bottom = device().center.y - size.height / 2;
   return Rect(device().center.x - size.width / 2, bottom, size.width,
               std::max(dropTop, device().center.y + size.height / 2) - bottom);
