@@ -483,6 +483,57 @@ TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
   }
 }
 
+// A large picture whose opaque middle is broken, but which holds a large opaque box elsewhere, covers that box: the
+// ground is left out under it where it is drawn after the ground, and nothing that the ground draws after it reaches
+// into the box; where it is in the ground, the ground is drawn there as anywhere.
+TEST_F(Drawing, AFrameDrawnInPartsOverALargeOpaqueBoxShowsWhatItShowsWhole) {
+  Image holed(140, 140, Color(0, 0, 0, 0));
+  for (int y = 10; y < 130; ++y)
+    for (int x = 10; x < 130; ++x) holed.at(x, y) = Color(0, 60 + x, 220, 255);
+  for (int y = 69; y < 72; ++y)
+    for (int x = 69; x < 72; ++x) holed.at(x, y) = Color(0, 0, 0, 0);
+  const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128))), box(holed);
+  const Color green(0, 150, 0, 150), shade(0, 0, 0, 100);
+  enum Order { Over, Under, GroundDrawnPast };
+  auto frame = [&](float moved, Order order) {
+    DrawList list;
+    list.reset({200, 200});
+    auto covering = [&] { list.addHidingQuad({}, box.texture.get(), {30.5f, 30.25f, 140, 140}, box.region); };
+    list.addQuad({}, picture.texture.get(), {0, 0, 200, 200}, {0, 0, 100, 100});
+    list.addQuad({}, red.texture.get(), {40, 40, 120, 120}, red.region);
+    if (order == Under) covering();
+    list.addQuad({}, nullptr, {moved, 60, 60, 60}, {}, green, green);
+    if (order != Under) covering();
+    list.addQuad({}, nullptr, {moved + 10, 70, 40, 40}, {}, shade, shade);
+    // Drawn after the large picture, far from it, it joins the ground's first batch.
+    if (order == GroundDrawnPast) list.addQuad({}, picture.texture.get(), {0, 180, 20, 20}, {0, 0, 10, 10});
+    list.gather();
+    return list;
+  };
+  const struct {
+    Order order;
+    std::size_t steady, covered, batches;
+  } cases[] = {// Under it, the two that move share a batch; the corner joins the first.
+               {Under, 3, 0, 4},
+               {Over, 2, 1, 5},
+               {GroundDrawnPast, 2, 1, 5}};
+  for (const auto& [order, steady, covered, batches] : cases) {
+    // The pictures are on the graphics card, and their opaque boxes are known.
+    renderer().drawToImage(frame(40, order));
+    const DrawList first = frame(40, order), next = frame(80, order);
+    ASSERT_FALSE(next.hidesAny()) << "its opaque middle is broken";
+    ASSERT_EQ(next.batches().size(), batches) << "case " << order;
+    EXPECT_EQ(next.hiddenAfter(steady).size(), covered) << "case " << order;
+    const std::vector<Rect> parts{{40, 60, 110, 60}};
+    const Image whole = renderer().drawToImage(next);
+    engine::clock().advance(2);
+    for (int drawn = 0; drawn < 5; ++drawn)
+      EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, steady).pixels, whole.pixels)
+          << "case " << order << ", frame " << drawn;
+    EXPECT_EQ(renderer().groundHolds(), steady) << "case " << order;
+  }
+}
+
 // Where an opaque picture covers the whole of a part, what the window held there is drawn over and need not be
 // cleared first; where it leaves a strip of the part, or is translucent, the strip shows the clear ground, not what
 // the frame before drew there.

@@ -357,9 +357,32 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
       for (auto [first, count] : drawnRunsOf(index)) drawnUpTo = std::max(drawnUpTo, first + count);
   }
   std::vector<Rect> boxes;
-  for (const Hider& hider : hiders_)
-    if (hider.from >= drawnUpTo) boxes.push_back(hider.box);
+  for (const std::vector<Hider>* told : {&hiders_, &covers_})
+    for (const Hider& hider : *told)
+      if (hider.from >= drawnUpTo || !reachedByFirst(batches, hider)) boxes.push_back(hider.box);
   return boxes;
+}
+
+bool DrawList::reachedByFirst(std::size_t batches, const Hider& hider) const {
+  for (std::size_t index = 0; index < std::min(batches, batches_.size()); ++index) {
+    const Batch& batch = batches_[index];
+    // Once gathered, a batch's vertices are the runs that it was drawn in, one after the other.
+    const DrawnRun whole{batch.first, batch.count};
+    const std::span<const DrawnRun> runs = drawnFrom_.empty() ? std::span(&whole, 1) : drawnRunsOf(index);
+    std::size_t at = batch.first;
+    for (const auto& [first, count] : runs) {
+      for (std::size_t drawn = std::max(first, hider.from); drawn + 3 <= first + count; drawn += 3) {
+        const Vertex* triangle = vertices_.data() + at + (drawn - first);
+        const Point a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
+        const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
+        if (Rect(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom)
+                .intersects(hider.box))
+          return true;
+      }
+      at += count;
+    }
+  }
+  return false;
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -500,6 +523,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   covered_.reset();
   mark_ = 0;
   hiders_.clear();
+  covers_.clear();
   drawnRuns_.clear();
   drawnFrom_.clear();
   painted_.clear();
@@ -528,12 +552,32 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
   // Upright and at least at full size, so that its pixels are sampled as they are.
   const bool sampledWhole =
       map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
-  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0)
-    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
-      // From the texture's top left to the target's bottom left.
-      hide(map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
-                    texels->width * across, texels->height * down)));
+  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0) {
+    // From the texture's top left to the target's bottom left.
+    auto onSurface = [&](Rect texels) {
+      return map(Rect(target.x + (texels.x - region.x) * across, target.y + (region.top() - texels.top()) * down,
+                      texels.width * across, texels.height * down));
+    };
+    const std::optional<Rect> middle = texture->opaqueWithin(region);
+    if (middle) hide(onSurface(*middle));
+    // Where its largest opaque box reaches past that middle, only what was drawn before it need not be.
+    const std::optional<Rect> largest = texture->largestOpaqueWithin(region);
+    if (largest && (!middle || largest->width * largest->height > middle->width * middle->height))
+      noteCovered(onSurface(*largest));
+  }
   quad(pen, texture, target, region, {}, {});
+}
+
+void DrawList::noteCovered(Rect box) {
+  // As for what hides: within a mask only the mask knows where the drawing shows, and a scissor surely lets be drawn
+  // only a pixel in from its edges.
+  if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
+  if (state_.scissor) {
+    const float pixel = 1 / pixelsPerUnit_;
+    const Rect& cut = *state_.scissor;
+    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
+  }
+  if (box.width * box.height >= SMALLEST_HIDING_AREA) covers_.push_back({box, vertices_.size()});
 }
 
 void DrawList::quad(const Pen& pen, Texture* texture, Rect target, Rect region, Color top, Color bottom) {
@@ -618,6 +662,7 @@ void DrawList::forgetDrawn() {
   painted_.clear();
   paintedFrom_ = 0;
   hiders_.clear();
+  covers_.clear();
 }
 
 void DrawList::letGoOfOldPainted() {
@@ -796,12 +841,12 @@ void DrawList::gather() {
   std::vector<Vertex>& vertices = gathered_;
   vertices.clear();
   vertices.reserve(vertices_.size());
-  if (!hiders_.empty()) drawnFrom_.assign(groupStart_.begin(), groupStart_.end());
+  if (!hiders_.empty() || !covers_.empty()) drawnFrom_.assign(groupStart_.begin(), groupStart_.end());
   for (std::size_t group = 0; group < gathered.size(); ++group) {
     gathered[group].first = vertices.size();
     for (std::size_t at = groupStart_[group]; at < groupStart_[group + 1]; ++at) {
       const Batch& part = batches_[groupOrder_[at]];
-      if (!hiders_.empty()) drawnRuns_.emplace_back(part.first, part.count);
+      if (!hiders_.empty() || !covers_.empty()) drawnRuns_.emplace_back(part.first, part.count);
       vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(part.first),
                       vertices_.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
     }

@@ -132,8 +132,9 @@ class DrawList {
   /// The same, into `kept`, which keeps its memory for the next.
   void withoutHidden(DrawList& kept) const;
   bool hidesAny() const { return !hiders_.empty(); }
-  /// Of the boxes that `withoutHidden` leaves out what lies under, those that only what is drawn after the first
-  /// `batches` batches covers: there a picture of those batches is hidden too.
+  /// Of the boxes that `withoutHidden` leaves out what lies under, and of the largest opaque boxes of the pictures
+  /// that note them, those that the first `batches` batches draw nothing over: there a picture of those batches is
+  /// hidden too, by what is drawn after it.
   std::vector<Rect> hiddenAfter(std::size_t batches) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
@@ -171,6 +172,9 @@ class DrawList {
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
   void hide(Rect box);
+  /// Something opaque is drawn next over the whole of `box`, in the surface's space, though nothing under it is left
+  /// out: a picture of what was drawn before it is hidden there.
+  void noteCovered(Rect box);
   /// What an opaque quad over the whole surface hides: all drawn before it.
   void forgetDrawn();
   /// The painted boxes that have left the recent window, let go in a block now and then.
@@ -241,6 +245,10 @@ class DrawList {
     std::size_t from;
   };
   std::vector<Hider> hiders_;
+  /// Boxes that opaque drawings cover, which nothing is left out under: only what is drawn before them need not be.
+  std::vector<Hider> covers_;
+  /// Of the first `batches`, some triangle drawn after `hider` was told reaches into its box.
+  bool reachedByFirst(std::size_t batches, const Hider& hider) const;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count: those
   /// of batch `i` from `drawnFrom_[i]` to `drawnFrom_[i + 1]` in `drawnRuns_`. None where nothing was moved.
   using DrawnRun = std::pair<std::size_t, std::size_t>;

@@ -258,6 +258,44 @@ Picture::Picture(Image image, std::string name)
 
 namespace engine {
 
+namespace {
+
+/// Of a large picture, the largest box whose every pixel is opaque, from the top left: over the rows, how far up each
+/// column stays opaque, and of those heights the widest box under them. None where it is too small to matter.
+std::optional<Rect> largestOpaqueBox(const Image& image) {
+  constexpr int LARGE_PICTURE = 128, SMALLEST_BOX = 48 * 48;
+  if (image.width < LARGE_PICTURE || image.height < LARGE_PICTURE) return std::nullopt;
+  std::vector<int> heights(static_cast<std::size_t>(image.width) + 1, 0), rising;
+  int best = 0;
+  Rect box;
+  for (int row = 0; row < image.height; ++row) {
+    for (int x = 0; x < image.width; ++x) {
+      int& height = heights[static_cast<std::size_t>(x)];
+      height = image.at(x, row).a == 255 ? height + 1 : 0;
+    }
+    // The columns of rising heights: each that falls closes the boxes as tall as those before it.
+    rising.clear();
+    for (int x = 0; x <= image.width; ++x) {
+      const int height = heights[static_cast<std::size_t>(x)];
+      while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+        const int tall = heights[static_cast<std::size_t>(rising.back())];
+        rising.pop_back();
+        const int from = rising.empty() ? 0 : rising.back() + 1;
+        if (tall * (x - from) > best) {
+          best = tall * (x - from);
+          box = Rect(static_cast<float>(from), static_cast<float>(row - tall + 1), static_cast<float>(x - from),
+                     static_cast<float>(tall));
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  if (best < SMALLEST_BOX) return std::nullopt;
+  return box;
+}
+
+}  // namespace
+
 void Texture::noteOpaqueRuns(const Image& image) {
   // Runs shorter than this are of no use to what is drawn over.
   constexpr int SHORTEST_OPAQUE_RUN = 16;
@@ -275,6 +313,19 @@ void Texture::noteOpaqueRuns(const Image& image) {
     }
   }
   runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
+  largestOpaque_ = opaque_ ? std::nullopt : largestOpaqueBox(image);
+}
+
+std::optional<Rect> Texture::largestOpaqueWithin(Rect region) const {
+  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
+  if (opaque_) return opaqueWithin(region);
+  if (!largestOpaque_) return std::nullopt;
+  const Rect within = largestOpaque_->overlap(region);
+  const int left = static_cast<int>(std::ceil(within.x)), right = static_cast<int>(std::floor(within.right()));
+  const int top = static_cast<int>(std::ceil(within.y)), bottom = static_cast<int>(std::floor(within.top()));
+  // Sampled between two pixels, a pixel next to one that is not opaque is not either: one pixel in all round.
+  if (right - left < 3 || bottom - top < 3) return std::nullopt;
+  return Rect(left + 1, top + 1, right - left - 2, bottom - top - 2);
 }
 
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {
