@@ -213,7 +213,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
   paintedFrom_ = painted_.size() - made->windowAfter;
   letGoOfOldPainted();
-  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
+  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from, hider.opaque});
   state_ = made->stateAfter;
   masked_ = made->maskedAfter;
   covered_ = made->coveredAfter;
@@ -304,7 +304,7 @@ void DrawList::keep(const DrawRecording& recording, const Capture& start) {
     made->painted.push_back({painted_[index].first - start.vertices, painted_[index].seen, painted_[index].mask});
   made->windowAfter = painted_.size() - paintedFrom_;
   for (std::size_t index = start.hiders; index < hiders_.size(); ++index)
-    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices});
+    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices, hiders_[index].opaque});
   made->stateAfter = state_;
   made->maskedAfter = masked_;
   made->coveredAfter = covered_;
@@ -320,7 +320,7 @@ void DrawList::hideUnder(Rect box) {
   hide(box);
 }
 
-void DrawList::hide(Rect box) {
+void DrawList::hide(Rect box, Rect opaque) {
   // Within a mask only the mask knows where the drawing shows.
   if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
@@ -328,9 +328,12 @@ void DrawList::hide(Rect box) {
   if (state_.scissor) {
     const float pixel = 1 / pixelsPerUnit_;
     const Rect& cut = *state_.scissor;
-    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
+    const Rect within(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel);
+    box = box.overlap(within);
+    opaque = opaque.overlap(within);
   }
   if (box.width <= 0 || box.height <= 0) return;
+  if (opaque.width <= 0 || opaque.height <= 0) opaque = {};
   const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
   if (fromBefore) capture_->probes.push_back(box);
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
@@ -339,11 +342,13 @@ void DrawList::hide(Rect box) {
     if (joins(last.box, box)) {
       if (fromBefore) capture_->spoiled = true;
       last.box = united(last.box, box);
+      // Either is covered by what is drawn from the first on.
+      if (opaque.width * opaque.height > last.opaque.width * last.opaque.height) last.opaque = opaque;
       return;
     }
   }
   // A small box saves less than the pieces that it cuts what lies under it into cost.
-  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
+  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size(), opaque});
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
@@ -360,6 +365,39 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
   for (const Hider& hider : hiders_)
     if (hider.from >= drawnUpTo) boxes.push_back(hider.box);
   return boxes;
+}
+
+void DrawList::hiddenFrom(std::vector<Hidden>& found) const {
+  found.clear();
+  // The later a box was told, the later in the list what was drawn since begins: boxes told in turn look on from
+  // where the last one's began.
+  std::size_t from = 0, start = 0;
+  for (const Hider& hider : hiders_) {
+    if (hider.from < from) start = 0;
+    from = hider.from;
+    // Of the batches in turn, the first vertex drawn from where the box was told on: gathered, a batch may hold
+    // vertices drawn both before and after it.
+    std::optional<Hidden> first;
+    for (std::size_t index = start; index < batches_.size() && !first; ++index) {
+      const DrawnRun whole{batches_[index].first, batches_[index].count};
+      std::size_t at = 0;
+      for (auto [drawn, count] : drawnFrom_.empty() ? std::span(&whole, 1) : drawnRunsOf(index)) {
+        if (drawn + count > hider.from) {
+          first = Hidden{hider.box, index, at + (hider.from > drawn ? hider.from - drawn : 0)};
+          break;
+        }
+        at += count;
+      }
+    }
+    if (!first) {
+      start = batches_.size();
+      continue;
+    }
+    start = first->batch;
+    found.push_back(*first);
+    if (hider.opaque != Rect() && hider.opaque != hider.box)
+      found.push_back({hider.opaque, first->batch, first->vertex});
+  }
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -528,11 +566,17 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
   // Upright and at least at full size, so that its pixels are sampled as they are.
   const bool sampledWhole =
       map.xAxis.y == 0 && map.yAxis.x == 0 && std::abs(map.xAxis.x) * across >= 1 && std::abs(map.yAxis.y) * down >= 1;
-  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0)
-    if (const std::optional<Rect> texels = texture->opaqueWithin(region))
-      // From the texture's top left to the target's bottom left.
-      hide(map(Rect(target.x + (texels->x - region.x) * across, target.y + (region.top() - texels->top()) * down,
-                    texels->width * across, texels->height * down)));
+  if (texture && pen.color.a == 255 && !pen.additive && sampledWhole && region.width > 0 && region.height > 0) {
+    // From the texture's top left to the target's bottom left.
+    auto onSurface = [&](Rect texels) {
+      return map(Rect(target.x + (texels.x - region.x) * across, target.y + (region.top() - texels.top()) * down,
+                      texels.width * across, texels.height * down));
+    };
+    if (const std::optional<Rect> texels = texture->opaqueWithin(region)) {
+      const std::optional<Rect> largest = texture->largestOpaqueWithin(region);
+      hide(onSurface(*texels), largest ? onSurface(*largest) : Rect());
+    }
+  }
   quad(pen, texture, target, region, {}, {});
 }
 

@@ -135,6 +135,15 @@ class DrawList {
   /// Of the boxes that `withoutHidden` leaves out what lies under, those that only what is drawn after the first
   /// `batches` batches covers: there a picture of those batches is hidden too.
   std::vector<Rect> hiddenAfter(std::size_t batches) const;
+  /// Of each box that `withoutHidden` leaves out what lies under, and of the larger opaque box of the picture that
+  /// told it, the first triangle drawn since it was told, by its batch and its first vertex within the batch: what
+  /// covers the box lies there or later in the list, opaque at full alpha. In the order told; none where nothing was
+  /// drawn since.
+  struct Hidden {
+    Rect box;
+    std::size_t batch, vertex;
+  };
+  void hiddenFrom(std::vector<Hidden>& found) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -170,7 +179,7 @@ class DrawList {
   void masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
-  void hide(Rect box);
+  void hide(Rect box, Rect opaque = {});
   /// What an opaque quad over the whole surface hides: all drawn before it.
   void forgetDrawn();
   /// The painted boxes that have left the recent window, let go in a block now and then.
@@ -239,6 +248,9 @@ class DrawList {
   struct Hider {
     Rect box;
     std::size_t from;
+    /// Where a picture told it, the largest box of it that is opaque, which need not hold `box`: what lies under it
+    /// is drawn still, but a frame that differs from the one shown only there need not be drawn there again.
+    Rect opaque;
   };
   std::vector<Hider> hiders_;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count: those

@@ -275,6 +275,51 @@ void Texture::noteOpaqueRuns(const Image& image) {
     }
   }
   runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
+  largestOpaque_ = {};
+  if (!runsKnown_ || opaque_) return;
+  // Row by row, how many rows up from it each column lies in a run; the largest box standing on the row is found
+  // among those columns, each taken as the lowest of a box as wide as its neighbours let it be.
+  std::vector<int> up(static_cast<std::size_t>(image.width) + 1, 0);
+  std::vector<int> rising;
+  int best = 0;
+  for (int row = 0; row < image.height; ++row) {
+    const auto& runs = opaqueRuns_[static_cast<std::size_t>(row)];
+    auto run = runs.begin();
+    for (int x = 0; x < image.width; ++x) {
+      while (run != runs.end() && run->second <= x) ++run;
+      const bool opaque = run != runs.end() && run->first <= x;
+      up[static_cast<std::size_t>(x)] = opaque ? up[static_cast<std::size_t>(x)] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= image.width; ++x) {
+      // Past the last column the heights fall to nothing, which closes every box still open.
+      const int height = up[static_cast<std::size_t>(x)];
+      while (!rising.empty() && up[static_cast<std::size_t>(rising.back())] >= height) {
+        const int tallest = up[static_cast<std::size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (tallest * (x - left) > best) {
+          best = tallest * (x - left);
+          largestOpaque_ = Rect(static_cast<float>(left), static_cast<float>(row + 1 - tallest),
+                                static_cast<float>(x - left), static_cast<float>(tallest));
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+}
+
+std::optional<Rect> Texture::largestOpaqueWithin(Rect region) const {
+  if (opaque_) return opaqueWithin(region);
+  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || !runsKnown_) return std::nullopt;
+  const float left = std::ceil(region.x), right = std::floor(region.right());
+  const float top = std::ceil(region.y), bottom = std::floor(region.top());
+  // Sampled between two pixels, a pixel next to one that is not opaque is not either: one pixel in all round, of the
+  // box and of the region, past which the picture's neighbours on a page may lie.
+  const Rect box = Rect(largestOpaque_.x + 1, largestOpaque_.y + 1, largestOpaque_.width - 2, largestOpaque_.height - 2)
+                       .overlap(Rect(left + 1, top + 1, right - left - 2, bottom - top - 2));
+  if (box.width <= 0 || box.height <= 0) return std::nullopt;
+  return box;
 }
 
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {
