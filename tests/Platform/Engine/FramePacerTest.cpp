@@ -9,6 +9,7 @@
 #include "Platform/Engine/Host/FramePacer.h"
 #include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Scene/Clipping.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/ScreenTest.h"
@@ -394,6 +395,144 @@ TEST_P(ChangedParts, HoldEveryPixelThatChangedAndLittleElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedParts, testing::ValuesIn(PART_CHANGES),
+                         [](const auto& info) { return info.param.name; });
+
+/// A still scene where an opaque picture lies over what may change, as a hand's result lies over its turning rays:
+/// a block half under it, a translucent picture over it, and a block far off that is drawn after it and yet joins the
+/// batch of the one under it, since nothing drawn between reaches it. The picture may lie in a scissor or a mask that
+/// cuts off its left side.
+struct CoveredChange {
+  /// Opaque whole, or opaque but for a clear strip down its left side, but for a few rows across its middle, as a
+  /// ribbon's ends stand out of its panel: the widest opaque run across its middle then holds only those rows.
+  enum Cover { Plain, InAScissor, InAMask, Notched };
+  const char* name;
+  Cover cover;
+  std::function<void(std::map<std::string, Node*>& nodes)> make;
+  /// Whether what changed under the picture is left out of the parts.
+  bool leftOut;
+
+  friend void PrintTo(const CoveredChange& change, std::ostream* out) { *out << change.name; }
+};
+
+void shift(Node* node, Point by) { node->setPosition(node->position() + by); }
+
+const CoveredChange COVERED_CHANGES[] = {
+    {"MovedUnder", CoveredChange::Plain,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+     },
+     true},
+    {"RemovedFromUnder", CoveredChange::Plain, [](auto& nodes) { nodes["under"]->remove(); }, true},
+    // What is drawn after the cover and gathered before it, far off, counts from where it lies in the list: after
+    // the block under it, which is left out all the same.
+    {"MovedUnderAndFarOffInOneBatch", CoveredChange::Plain,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+       nodes["far"]->setColor(Color::Yellow);
+     },
+     true},
+    {"FarOffGatheredUnder", CoveredChange::Plain, [](auto& nodes) { nodes["far"]->setColor(Color::Yellow); }, true},
+    {"CoverMoved", CoveredChange::Plain,
+     [](auto& nodes) {
+       shift(nodes["cover"], {-12, 5});
+     },
+     false},
+    {"MovedUnderAndCoverMoved", CoveredChange::Plain,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+       shift(nodes["cover"], {-12, 5});
+     },
+     false},
+    {"RecolouredOver", CoveredChange::Plain, [](auto& nodes) { nodes["over"]->setColor(Color::Red); }, false},
+    {"RemovedFromOver", CoveredChange::Plain, [](auto& nodes) { nodes["over"]->remove(); }, false},
+    {"AddedOver", CoveredChange::Plain,
+     [](auto& nodes) {
+       place(create<ColorLayer>(Color(255, 255, 255, 90), Size(80, 80))).at(430, 330).in(nodes["cover"]->parent());
+     },
+     false},
+    {"MovedUnderACoverInAScissor", CoveredChange::InAScissor,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+     },
+     true},
+    {"MovedUnderACoverInAMask", CoveredChange::InAMask,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+     },
+     false},
+    {"MovedUnderANotchedCover", CoveredChange::Notched,
+     [](auto& nodes) {
+       shift(nodes["under"], {7, 3});
+     },
+     true},
+};
+
+class CoveredChanges : public support::ScreenTest, public testing::WithParamInterface<CoveredChange> {
+ protected:
+  CoveredChanges() {
+    place(create<ColorLayer>(Color(30, 60, 90), Size(1280, 720))).in(scene);
+    nodes["under"] = place(create<ColorLayer>(Color(200, 100, 0), Size(160, 100))).at(350, 300).in(scene);
+    Node* holder = scene;
+    // Cut off left of 460.
+    if (GetParam().cover == CoveredChange::InAScissor)
+      holder = place(create<ClipRect>(Rect(460, 0, 820, 720))).in(scene);
+    if (GetParam().cover == CoveredChange::InAMask)
+      holder = place(create<ClipStencil>(place(create<ColorLayer>(Color::White, Size(820, 720))).at(460, 0).get()))
+                   .in(scene);
+    Image picture(300, 200, Color(0, 60, 220));
+    if (GetParam().cover == CoveredChange::Notched)
+      for (int row = 0; row < picture.height; ++row)
+        for (int x = 0; x < 10 && (row < 95 || row >= 105); ++x) picture.at(x, row) = Color(0, 0, 0, 0);
+    nodes["cover"] =
+        place(create<Sprite>(Picture(std::move(picture)))).anchor(Anchor::BottomLeft).at(400, 250).in(holder);
+    nodes["over"] = place(create<Sprite>(overPicture)).anchor(Anchor::BottomLeft).at(430, 340).in(scene);
+    nodes["far"] = place(create<ColorLayer>(Color::White, Size(30, 30))).at(900, 600).in(scene);
+  }
+
+  /// The frame as drawn, after a step.
+  Image drawnFrame() {
+    director().step(FRAME);
+    const DrawList* frame = pacer.frameToDraw(true);
+    if (!frame) return {};
+    shown = *frame;
+    return renderer().drawToImage(*frame);
+  }
+
+  /// Kept past its sprite, as the frame shown draws from it.
+  const Picture overPicture{Image(80, 80, Color(0, 200, 100, 160))};
+  FramePacer pacer;
+  DrawList shown;
+  std::map<std::string, Node*> nodes;
+};
+
+TEST_P(CoveredChanges, AreDrawnWhereTheyShowAndLeftOutWhereTheCoverHidesThem) {
+  Image before = drawnFrame();
+  ASSERT_EQ(before.width, 1280);
+  // The picture reaches the graphics card, and what of it is opaque is known.
+  for (Image settled = drawnFrame(); settled.width; settled = drawnFrame()) before = std::move(settled);
+  const DrawList unchanged = shown;
+  GetParam().make(nodes);
+  const Image after = drawnFrame();
+  ASSERT_EQ(after.width, 1280) << "the change was not drawn";
+  const std::vector<Rect>& parts = pacer.changedParts();
+  ASSERT_FALSE(parts.empty()) << "drawn whole";
+  EXPECT_EQ(renderer().drawInPartsToImage(unchanged, shown, parts, pacer.steadyBatches()).pixels, after.pixels);
+  int changed = 0;
+  for (int row = 0; row < after.height; ++row)
+    for (int column = 0; column < after.width; ++column) {
+      if (before.at(column, row) == after.at(column, row)) continue;
+      ++changed;
+      const Rect pixel(column, after.height - 1 - row, 1, 1);
+      EXPECT_TRUE(std::ranges::any_of(parts, [&](Rect part) { return part.overlap(pixel).width > 0; }))
+          << "(" << column << ", " << pixel.y << ") changed outside the parts";
+    }
+  EXPECT_GT(changed, 0);
+  // Well within the cover, over what lay under it before and after.
+  const Rect hidden(470, 330, 10, 60);
+  EXPECT_EQ(std::ranges::none_of(parts, [&](Rect part) { return part.overlap(hidden).width > 0; }), GetParam().leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CoveredChanges, testing::ValuesIn(COVERED_CHANGES),
                          [](const auto& info) { return info.param.name; });
 
 class WholeFrames : public support::ScreenTest {};

@@ -213,7 +213,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const Painted& painted : made->painted) painted_.push_back({painted.first + from, painted.seen, painted.mask});
   paintedFrom_ = painted_.size() - made->windowAfter;
   letGoOfOldPainted();
-  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from});
+  for (const Hider& hider : made->hiders) hiders_.push_back({hider.box, hider.from + from, hider.opaque});
   state_ = made->stateAfter;
   masked_ = made->maskedAfter;
   covered_ = made->coveredAfter;
@@ -304,7 +304,7 @@ void DrawList::keep(const DrawRecording& recording, const Capture& start) {
     made->painted.push_back({painted_[index].first - start.vertices, painted_[index].seen, painted_[index].mask});
   made->windowAfter = painted_.size() - paintedFrom_;
   for (std::size_t index = start.hiders; index < hiders_.size(); ++index)
-    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices});
+    made->hiders.push_back({hiders_[index].box, hiders_[index].from - start.vertices, hiders_[index].opaque});
   made->stateAfter = state_;
   made->maskedAfter = masked_;
   made->coveredAfter = covered_;
@@ -320,17 +320,21 @@ void DrawList::hideUnder(Rect box) {
   hide(box);
 }
 
-void DrawList::hide(Rect box) {
+bool DrawList::hide(Rect box, Rect opaque) {
   // Within a mask only the mask knows where the drawing shows.
-  if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_) return;
+  if (state_.stencilDepth != 0 || state_.stencil != Stencil::Keep || state_.alphaThreshold >= 0 || masked_)
+    return false;
   // A scissor's edges fall on whole pixels, which may lie within its box: the box hides only what the scissor surely
   // lets be drawn, a pixel in from its edges.
   if (state_.scissor) {
     const float pixel = 1 / pixelsPerUnit_;
     const Rect& cut = *state_.scissor;
-    box = box.overlap(Rect(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel));
+    const Rect within(cut.x + pixel, cut.y + pixel, cut.width - 2 * pixel, cut.height - 2 * pixel);
+    box = box.overlap(within);
+    opaque = opaque.overlap(within);
   }
-  if (box.width <= 0 || box.height <= 0) return;
+  if (box.width <= 0 || box.height <= 0) return false;
+  if (opaque.width <= 0 || opaque.height <= 0) opaque = {};
   const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
   if (fromBefore) capture_->probes.push_back(box);
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
@@ -339,11 +343,15 @@ void DrawList::hide(Rect box) {
     if (joins(last.box, box)) {
       if (fromBefore) capture_->spoiled = true;
       last.box = united(last.box, box);
-      return;
+      // Either is covered by what is drawn from the first on.
+      if (opaque.width * opaque.height > last.opaque.width * last.opaque.height) last.opaque = opaque;
+      return true;
     }
   }
   // A small box saves less than the pieces that it cuts what lies under it into cost.
-  if (box.width * box.height >= SMALLEST_HIDING_AREA) hiders_.push_back({box, vertices_.size()});
+  if (box.width * box.height < SMALLEST_HIDING_AREA) return false;
+  hiders_.push_back({box, vertices_.size(), opaque});
+  return true;
 }
 
 std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
@@ -357,13 +365,19 @@ std::vector<Rect> DrawList::hiddenAfter(std::size_t batches) const {
       for (auto [first, count] : drawnRunsOf(index)) drawnUpTo = std::max(drawnUpTo, first + count);
   }
   std::vector<Rect> boxes;
-  for (const std::vector<Hider>* told : {&hiders_, &covers_})
-    for (const Hider& hider : *told)
-      if (hider.from >= drawnUpTo || !reachedByFirst(batches, hider)) boxes.push_back(hider.box);
+  auto take = [&](Rect box, std::size_t from) {
+    if (box.width > 0 && box.height > 0 && (from >= drawnUpTo || !reachedByFirst(batches, box, from)))
+      boxes.push_back(box);
+  };
+  for (const Hider& hider : hiders_) {
+    take(hider.box, hider.from);
+    if (hider.opaque != hider.box) take(hider.opaque, hider.from);
+  }
+  for (const Hider& cover : covers_) take(cover.box, cover.from);
   return boxes;
 }
 
-bool DrawList::reachedByFirst(std::size_t batches, const Hider& hider) const {
+bool DrawList::reachedByFirst(std::size_t batches, Rect box, std::size_t from) const {
   for (std::size_t index = 0; index < std::min(batches, batches_.size()); ++index) {
     const Batch& batch = batches_[index];
     // Once gathered, a batch's vertices are the runs that it was drawn in, one after the other.
@@ -371,18 +385,50 @@ bool DrawList::reachedByFirst(std::size_t batches, const Hider& hider) const {
     const std::span<const DrawnRun> runs = drawnFrom_.empty() ? std::span(&whole, 1) : drawnRunsOf(index);
     std::size_t at = batch.first;
     for (const auto& [first, count] : runs) {
-      for (std::size_t drawn = std::max(first, hider.from); drawn + 3 <= first + count; drawn += 3) {
+      for (std::size_t drawn = std::max(first, from); drawn + 3 <= first + count; drawn += 3) {
         const Vertex* triangle = vertices_.data() + at + (drawn - first);
         const Point a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
         const float left = std::min({a.x, b.x, c.x}), bottom = std::min({a.y, b.y, c.y});
-        if (Rect(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom)
-                .intersects(hider.box))
+        if (Rect(left, bottom, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - bottom).intersects(box))
           return true;
       }
       at += count;
     }
   }
   return false;
+}
+
+void DrawList::hiddenFrom(std::vector<Hidden>& found) const {
+  found.clear();
+  // The later a box was told, the later in the list what was drawn since begins: boxes told in turn look on from
+  // where the last one's began.
+  std::size_t from = 0, start = 0;
+  for (const Hider& hider : hiders_) {
+    if (hider.from < from) start = 0;
+    from = hider.from;
+    // Of the batches in turn, the first vertex drawn from where the box was told on: gathered, a batch may hold
+    // vertices drawn both before and after it.
+    std::optional<Hidden> first;
+    for (std::size_t index = start; index < batches_.size() && !first; ++index) {
+      const DrawnRun whole{batches_[index].first, batches_[index].count};
+      std::size_t at = 0;
+      for (auto [drawn, count] : drawnFrom_.empty() ? std::span(&whole, 1) : drawnRunsOf(index)) {
+        if (drawn + count > hider.from) {
+          first = Hidden{hider.box, index, at + (hider.from > drawn ? hider.from - drawn : 0)};
+          break;
+        }
+        at += count;
+      }
+    }
+    if (!first) {
+      start = batches_.size();
+      continue;
+    }
+    start = first->batch;
+    found.push_back(*first);
+    if (hider.opaque != Rect() && hider.opaque != hider.box)
+      found.push_back({hider.opaque, first->batch, first->vertex});
+  }
 }
 
 DrawList DrawList::withoutHidden() const {
@@ -559,11 +605,11 @@ void DrawList::hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect re
                       texels.width * across, texels.height * down));
     };
     const std::optional<Rect> middle = texture->opaqueWithin(region);
-    if (middle) hide(onSurface(*middle));
-    // Where its largest opaque box reaches past that middle, only what was drawn before it need not be.
     const std::optional<Rect> largest = texture->largestOpaqueWithin(region);
-    if (largest && (!middle || largest->width * largest->height > middle->width * middle->height))
-      noteCovered(onSurface(*largest));
+    const Rect opaque = largest ? onSurface(*largest) : Rect();
+    // A picture whose middle hides too little of what lies under it, as the home's girl, still covers its largest
+    // opaque box: there only what was drawn before it need not be drawn.
+    if (!(middle && hide(onSurface(*middle), opaque)) && largest) noteCovered(opaque);
   }
   quad(pen, texture, target, region, {}, {});
 }

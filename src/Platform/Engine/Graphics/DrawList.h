@@ -133,9 +133,18 @@ class DrawList {
   void withoutHidden(DrawList& kept) const;
   bool hidesAny() const { return !hiders_.empty(); }
   /// Of the boxes that `withoutHidden` leaves out what lies under, and of the largest opaque boxes of the pictures
-  /// that note them, those that the first `batches` batches draw nothing over: there a picture of those batches is
+  /// that cover them, those that the first `batches` batches draw nothing over: there a picture of those batches is
   /// hidden too, by what is drawn after it.
   std::vector<Rect> hiddenAfter(std::size_t batches) const;
+  /// Of each box that `withoutHidden` leaves out what lies under, and of the larger opaque box of the picture that
+  /// told it, the first triangle drawn since it was told, by its batch and its first vertex within the batch: what
+  /// covers the box lies there or later in the list, opaque at full alpha. In the order told; none where nothing was
+  /// drawn since.
+  struct Hidden {
+    Rect box;
+    std::size_t batch, vertex;
+  };
+  void hiddenFrom(std::vector<Hidden>& found) const;
   /// Runs `draw` with only what `drawMask` covers showing, or only the rest when `inverted`.
   void mask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
             const std::function<void()>& draw);
@@ -171,7 +180,8 @@ class DrawList {
   void masked(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,
               const std::function<void()>& draw);
   void hidingQuad(const Pen& pen, Texture* texture, Rect target, Rect region);
-  void hide(Rect box);
+  /// Whether the box was kept to hide what lies under it.
+  bool hide(Rect box, Rect opaque = {});
   /// Something opaque is drawn next over the whole of `box`, in the surface's space, though nothing under it is left
   /// out: a picture of what was drawn before it is hidden there.
   void noteCovered(Rect box);
@@ -243,12 +253,16 @@ class DrawList {
   struct Hider {
     Rect box;
     std::size_t from;
+    /// Where a picture told it, the largest box of it that is opaque, which need not hold `box`: what lies under it
+    /// is drawn still, but a frame that differs from the one shown only there need not be drawn there again.
+    Rect opaque;
   };
   std::vector<Hider> hiders_;
-  /// Boxes that opaque drawings cover, which nothing is left out under: only what is drawn before them need not be.
+  /// Of the pictures that hide nothing of their own, the largest opaque boxes, which nothing is left out under: only
+  /// a picture of what is drawn before them need not be drawn there.
   std::vector<Hider> covers_;
-  /// Of the first `batches`, some triangle drawn after `hider` was told reaches into its box.
-  bool reachedByFirst(std::size_t batches, const Hider& hider) const;
+  /// Of the first `batches`, some triangle drawn from `from` on reaches into `box`.
+  bool reachedByFirst(std::size_t batches, Rect box, std::size_t from) const;
   /// Once gathered, where each batch's vertices were drawn before, by the vertex they began at and their count: those
   /// of batch `i` from `drawnFrom_[i]` to `drawnFrom_[i + 1]` in `drawnRuns_`. None where nothing was moved.
   using DrawnRun = std::pair<std::size_t, std::size_t>;

@@ -258,44 +258,6 @@ Picture::Picture(Image image, std::string name)
 
 namespace engine {
 
-namespace {
-
-/// Of a large picture, the largest box whose every pixel is opaque, from the top left: over the rows, how far up each
-/// column stays opaque, and of those heights the widest box under them. None where it is too small to matter.
-std::optional<Rect> largestOpaqueBox(const Image& image) {
-  constexpr int LARGE_PICTURE = 128, SMALLEST_BOX = 48 * 48;
-  if (image.width < LARGE_PICTURE || image.height < LARGE_PICTURE) return std::nullopt;
-  std::vector<int> heights(static_cast<std::size_t>(image.width) + 1, 0), rising;
-  int best = 0;
-  Rect box;
-  for (int row = 0; row < image.height; ++row) {
-    for (int x = 0; x < image.width; ++x) {
-      int& height = heights[static_cast<std::size_t>(x)];
-      height = image.at(x, row).a == 255 ? height + 1 : 0;
-    }
-    // The columns of rising heights: each that falls closes the boxes as tall as those before it.
-    rising.clear();
-    for (int x = 0; x <= image.width; ++x) {
-      const int height = heights[static_cast<std::size_t>(x)];
-      while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
-        const int tall = heights[static_cast<std::size_t>(rising.back())];
-        rising.pop_back();
-        const int from = rising.empty() ? 0 : rising.back() + 1;
-        if (tall * (x - from) > best) {
-          best = tall * (x - from);
-          box = Rect(static_cast<float>(from), static_cast<float>(row - tall + 1), static_cast<float>(x - from),
-                     static_cast<float>(tall));
-        }
-      }
-      rising.push_back(x);
-    }
-  }
-  if (best < SMALLEST_BOX) return std::nullopt;
-  return box;
-}
-
-}  // namespace
-
 void Texture::noteOpaqueRuns(const Image& image) {
   // Runs shorter than this are of no use to what is drawn over.
   constexpr int SHORTEST_OPAQUE_RUN = 16;
@@ -313,19 +275,51 @@ void Texture::noteOpaqueRuns(const Image& image) {
     }
   }
   runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
-  largestOpaque_ = opaque_ ? std::nullopt : largestOpaqueBox(image);
+  largestOpaque_ = {};
+  if (!runsKnown_ || opaque_) return;
+  // Row by row, how many rows up from it each column lies in a run; the largest box standing on the row is found
+  // among those columns, each taken as the lowest of a box as wide as its neighbours let it be.
+  std::vector<int> up(static_cast<std::size_t>(image.width) + 1, 0);
+  std::vector<int> rising;
+  int best = 0;
+  for (int row = 0; row < image.height; ++row) {
+    const auto& runs = opaqueRuns_[static_cast<std::size_t>(row)];
+    auto run = runs.begin();
+    for (int x = 0; x < image.width; ++x) {
+      while (run != runs.end() && run->second <= x) ++run;
+      const bool opaque = run != runs.end() && run->first <= x;
+      up[static_cast<std::size_t>(x)] = opaque ? up[static_cast<std::size_t>(x)] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= image.width; ++x) {
+      // Past the last column the heights fall to nothing, which closes every box still open.
+      const int height = up[static_cast<std::size_t>(x)];
+      while (!rising.empty() && up[static_cast<std::size_t>(rising.back())] >= height) {
+        const int tallest = up[static_cast<std::size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (tallest * (x - left) > best) {
+          best = tallest * (x - left);
+          largestOpaque_ = Rect(static_cast<float>(left), static_cast<float>(row + 1 - tallest),
+                                static_cast<float>(x - left), static_cast<float>(tallest));
+        }
+      }
+      rising.push_back(x);
+    }
+  }
 }
 
 std::optional<Rect> Texture::largestOpaqueWithin(Rect region) const {
-  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || (!opaque_ && !runsKnown_)) return std::nullopt;
   if (opaque_) return opaqueWithin(region);
-  if (!largestOpaque_) return std::nullopt;
-  const Rect within = largestOpaque_->overlap(region);
-  const int left = static_cast<int>(std::ceil(within.x)), right = static_cast<int>(std::floor(within.right()));
-  const int top = static_cast<int>(std::ceil(within.y)), bottom = static_cast<int>(std::floor(within.top()));
-  // Sampled between two pixels, a pixel next to one that is not opaque is not either: one pixel in all round.
-  if (right - left < 3 || bottom - top < 3) return std::nullopt;
-  return Rect(left + 1, top + 1, right - left - 2, bottom - top - 2);
+  if (!pixelsKnown() || drawnSmall_ || !patches_.empty() || !runsKnown_) return std::nullopt;
+  const float left = std::ceil(region.x), right = std::floor(region.right());
+  const float top = std::ceil(region.y), bottom = std::floor(region.top());
+  // Sampled between two pixels, a pixel next to one that is not opaque is not either: one pixel in all round, of the
+  // box and of the region, past which the picture's neighbours on a page may lie.
+  const Rect box = Rect(largestOpaque_.x + 1, largestOpaque_.y + 1, largestOpaque_.width - 2, largestOpaque_.height - 2)
+                       .overlap(Rect(left + 1, top + 1, right - left - 2, bottom - top - 2));
+  if (box.width <= 0 || box.height <= 0) return std::nullopt;
+  return box;
 }
 
 std::optional<Rect> Texture::opaqueWithin(Rect region) const {

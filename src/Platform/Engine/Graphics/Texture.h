@@ -37,8 +37,7 @@ class Texture : public Object {
   /// opaque rows around its middle, as wide as its middle row is opaque. None where that is not known, as before the
   /// pixels are on the graphics card, once they change, or while the texture is drawn small.
   std::optional<Rect> opaqueWithin(Rect region) const;
-  /// The same, the largest box of opaque pixels within `region`, however tall or wide, as far as a large picture's
-  /// largest opaque box reaches into it.
+  /// The same, but the largest such box of `region` wherever it lies, as noted when its pixels were first at hand.
   std::optional<Rect> largestOpaqueWithin(Rect region) const;
   /// A picture from a file that will lie on a page has its pixels decoded on the side from now, so that its first
   /// draw need not wait for them. Those pixels held ahead are bounded: past that, it is decoded when it is drawn.
@@ -88,8 +87,9 @@ class Texture : public Object {
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
   std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
   bool runsKnown_ = false;
-  /// Of a large picture that is not opaque, the largest box of opaque pixels, from the top left; while `runsKnown_`.
-  std::optional<Rect> largestOpaque_;
+  /// Where the runs are known: of the boxes that they cover wholly, the largest, from the top left. Empty where they
+  /// cover none.
+  Rect largestOpaque_;
   bool drawnSmall_ = false;
   bool hasMipmaps_ = false;
   /// The page that it is drawn from, and where its pixels lie on it, from the top left.

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Host/FramePacer.h"
 
 #include <algorithm>
+#include <compare>
 
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Host/Director.h"
@@ -118,7 +119,8 @@ Rect triangleBox(Vertices vertices, std::size_t index, Rect limit) {
 }
 
 /// Tells `add` the boxes of the triangles that differ between two batches drawn alike: those in between the ones
-/// that both begin and end with, or where as many lie in between, those that differ in place.
+/// that both begin and end with, or where as many lie in between, those that differ in place. With each box it tells
+/// the vertex of `to` from which on its triangles are drawn after the changed one and are as they were.
 template <class Add>
 void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, const Add& add) {
   auto same = [&](std::size_t i, std::size_t j) {
@@ -129,13 +131,78 @@ void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, co
   while (head < std::min(before, after) && same(head, head)) ++head;
   while (tail < std::min(before, after) - head && same(before - 1 - tail, after - 1 - tail)) ++tail;
   const bool inPlace = before == after;
+  const std::size_t unchangedTail = (after - tail) * 3;
   for (std::size_t i = head; i < before - tail; ++i) {
     if (inPlace && same(i, i)) continue;
-    add(triangleBox(from, i, fromSeen));
-    if (inPlace) add(triangleBox(to, i, toSeen));
+    add(triangleBox(from, i, fromSeen), inPlace ? (i + 1) * 3 : unchangedTail);
+    if (inPlace) add(triangleBox(to, i, toSeen), (i + 1) * 3);
   }
   if (!inPlace)
-    for (std::size_t j = head; j < after - tail; ++j) add(triangleBox(to, j, toSeen));
+    for (std::size_t j = head; j < after - tail; ++j) add(triangleBox(to, j, toSeen), unchangedTail);
+}
+
+/// Of the next frame, a place in its list: a batch, and a vertex within it.
+struct Place {
+  std::size_t batch, vertex;
+
+  auto operator<=>(const Place&) const = default;
+};
+
+/// Of a hole in a part, the least worth its pieces, in square units: each piece is a pass over the batches.
+constexpr float SMALLEST_HOLE = JOINING_AREA;
+/// A part is cut into no more pieces than these.
+constexpr std::size_t MOST_PIECES = 6;
+
+/// Leaves out of each part what an opaque picture of the next frame hides, where all of what covers it is drawn after
+/// `after` of that part: there both frames show the same.
+///
+/// A pixel of a part is told apart from the frame shown only for what changed at it: a triangle of either frame that
+/// differs, a batch come or gone, or a texture changed, each found walking the paired batches in turn. Where a box of
+/// `hiddenFrom` holds the pixel, something drawn from its place on covers it opaquely in the next frame, and so that
+/// frame shows there only what is drawn from that place on. When that place comes after every change at the pixel in
+/// the walk, all drawn there from it on is paired with the same triangles on the same textures in the same states in
+/// the frame shown, and nothing unpaired of that frame reaches the pixel after them: so that frame covers the pixel
+/// in just the same way, and shows it alike. Each change of a part comes no later in the walk than its `after`, the
+/// place just past the last change joined into it (later pairs have later places); so a box from `after` on is a
+/// hole in the part, and a change there after `after` is a part of its own. Removed triangles count by where their
+/// batch was paired, batches gone by the next batch of the frame still to come, and those that change as a whole, as
+/// their texture did, up to their end. Batches gathered out of the order drawn are counted by their first vertex
+/// drawn since the box was told, wherever it lies. The boxes are told only for pictures drawn without masks, within
+/// a pixel of their scissor, and opaque at full alpha as sampled; since a picture that moved too little to see is
+/// left where it was shown, by up to half a pixel, each hole keeps a pixel off the box's edges.
+void leaveOutHidden(std::vector<Rect>& parts, const std::vector<Place>& after, const DrawList& next) {
+  // Kept from frame to frame, so that their memory is not sought again each frame.
+  static std::vector<DrawList::Hidden> hidden;
+  static std::vector<Rect> kept, pieces, split;
+  next.hiddenFrom(hidden);
+  if (hidden.empty()) return;
+  const float pixel = 1 / next.pixelsPerUnit();
+  kept.clear();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    pieces.assign({parts[index]});
+    for (const DrawList::Hidden& cover : hidden) {
+      if (Place{cover.batch, cover.vertex} < after[index]) continue;
+      const Rect box(cover.box.x + pixel, cover.box.y + pixel, cover.box.width - 2 * pixel,
+                     cover.box.height - 2 * pixel);
+      split.clear();
+      for (const Rect& piece : pieces) {
+        const Rect hole = piece.overlap(box);
+        if (hole.width <= 0 || hole.height <= 0 || area(hole) < SMALLEST_HOLE) {
+          split.push_back(piece);
+          continue;
+        }
+        // Around the hole: the bands below and above it, whole, and the parts to its sides.
+        for (const Rect& around : {Rect(piece.x, piece.y, piece.width, hole.y - piece.y),
+                                   Rect(piece.x, hole.top(), piece.width, piece.top() - hole.top()),
+                                   Rect(piece.x, hole.y, hole.x - piece.x, hole.height),
+                                   Rect(hole.right(), hole.y, piece.right() - hole.right(), hole.height)})
+          if (around.width > 0 && around.height > 0) split.push_back(around);
+      }
+      if (split.size() <= MOST_PIECES) std::swap(pieces, split);
+    }
+    kept.insert(kept.end(), pieces.begin(), pieces.end());
+  }
+  parts.assign(kept.begin(), kept.end());
 }
 
 }  // namespace
@@ -221,34 +288,43 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
       longest(i, j) = alike(i, j) ? longest(i + 1, j + 1) + 1 : std::max(longest(i + 1, j), longest(i, j + 1));
 
   std::vector<Rect> parts;
-  auto add = [&](Rect box) {
+  // Of each part, the place in the next list past all that changed in it.
+  std::vector<Place> changedUpTo;
+  auto add = [&](Rect box, Place past) {
     if (area(box) <= 0) return;
     // Neighbouring triangles mostly changed together.
-    if (!parts.empty() && area(united(parts.back(), box)) <= area(parts.back()) + area(box) + JOINING_AREA)
+    if (!parts.empty() && area(united(parts.back(), box)) <= area(parts.back()) + area(box) + JOINING_AREA) {
       parts.back() = united(parts.back(), box);
-    else
+      changedUpTo.back() = std::max(changedUpTo.back(), past);
+    } else {
       parts.push_back(box);
+      changedUpTo.push_back(past);
+    }
   };
   for (std::size_t i = 0, j = 0; (i < before || j < after) && parts.size() <= MOST_LOOSE_PARTS;) {
     if (i < before && j < after && alike(i, j)) {
       const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
       if (shown.versions[i] != next.versions[j]) {
-        add(a.seen);
-        add(b.seen);
+        add(a.seen, {j + 1, 0});
+        add(b.seen, {j + 1, 0});
       } else if (i == j && next.same[j]) {
         // Drawn just as it was, nothing of it changed.
       } else {
         changedTriangles(std::span(from.vertices()).subspan(a.first, a.count), a.seen,
-                         std::span(to.vertices()).subspan(b.first, b.count), b.seen, add);
+                         std::span(to.vertices()).subspan(b.first, b.count), b.seen, [&](Rect box, std::size_t vertex) {
+                           add(box, {j, vertex});
+                         });
       }
       ++i, ++j;
     } else if (j == after || (i < before && longest(i + 1, j) >= longest(i, j + 1))) {
-      add(from.batches()[i++].seen);
+      add(from.batches()[i++].seen, {j, 0});
     } else {
-      add(to.batches()[j++].seen);
+      add(to.batches()[j].seen, {j + 1, 0});
+      ++j;
     }
   }
   if (parts.size() > MOST_LOOSE_PARTS) return std::nullopt;
+  leaveOutHidden(parts, changedUpTo, to);
   join(parts);
   float changed = 0;
   for (const Rect& part : parts) changed += area(part);
