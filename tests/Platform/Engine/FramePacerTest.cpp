@@ -295,6 +295,44 @@ TEST_F(AmbienceAtRest, StandsWhereItWouldAtFullPace) {
   EXPECT_LT(compared, static_cast<int>(WATCHED / FRAME / 2)) << "it was stepped at full pace";
 }
 
+/// A still scene whose frames the pacer draws as a window's loop would, each one compared with the last.
+class PacedScene : public support::ScreenTest {
+ protected:
+  /// The frame as drawn, after a step.
+  Image drawnFrame() {
+    director().step(FRAME);
+    const DrawList* frame = pacer.frameToDraw(true);
+    if (!frame) return {};
+    shown = *frame;
+    return renderer().drawToImage(*frame);
+  }
+  /// The frame once it has settled, as pictures reach the graphics card and what of them is opaque is known.
+  Image settledFrame() {
+    Image frame = drawnFrame();
+    for (Image settled = drawnFrame(); settled.width; settled = drawnFrame()) frame = std::move(settled);
+    return frame;
+  }
+  /// Of the pixels that differ between the two frames, how many; each must lie within one of the pacer's parts.
+  int changedWithinParts(const Image& before, const Image& after) const {
+    const std::vector<Rect>& parts = pacer.changedParts();
+    int changed = 0;
+    for (int row = 0; row < after.height; ++row)
+      for (int column = 0; column < after.width; ++column) {
+        if (before.at(column, row) == after.at(column, row)) continue;
+        ++changed;
+        // The image runs from the top down, the surface from the bottom up.
+        const Rect pixel(column, after.height - 1 - row, 1, 1);
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](Rect part) { return part.overlap(pixel).width > 0; }))
+            << "(" << column << ", " << pixel.y << ") changed outside the parts";
+      }
+    return changed;
+  }
+
+  FramePacer pacer;
+  /// The last frame drawn.
+  DrawList shown;
+};
+
 /// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask.
 struct PartChange {
   const char* name;
@@ -333,7 +371,7 @@ const PartChange PART_CHANGES[] = {
      0.6f},
 };
 
-class ChangedParts : public support::ScreenTest, public testing::WithParamInterface<PartChange> {
+class ChangedParts : public PacedScene, public testing::WithParamInterface<PartChange> {
  protected:
   ChangedParts() {
     place(create<ColorLayer>(Color(30, 60, 90), Size(1280, 720))).in(scene);
@@ -348,18 +386,6 @@ class ChangedParts : public support::ScreenTest, public testing::WithParamInterf
     blocks.back()->setRotation(20);
   }
 
-  /// The frame as drawn, after a step.
-  Image drawnFrame() {
-    director().step(FRAME);
-    const DrawList* frame = pacer.frameToDraw(true);
-    if (!frame) return {};
-    shown = *frame;
-    return renderer().drawToImage(*frame);
-  }
-
-  FramePacer pacer;
-  /// The last frame drawn.
-  DrawList shown;
   std::vector<Node*> blocks;
 };
 
@@ -381,17 +407,7 @@ TEST_P(ChangedParts, HoldEveryPixelThatChangedAndLittleElse) {
   float covered = 0;
   for (const Rect& part : parts) covered += part.width * part.height;
   EXPECT_LE(covered, GetParam().mostShare * 1280 * 720);
-  int changed = 0;
-  for (int row = 0; row < after.height; ++row)
-    for (int column = 0; column < after.width; ++column) {
-      if (before.at(column, row) == after.at(column, row)) continue;
-      ++changed;
-      // The image runs from the top down, the surface from the bottom up.
-      const Rect pixel(column, after.height - 1 - row, 1, 1);
-      EXPECT_TRUE(std::ranges::any_of(parts, [&](Rect part) { return part.overlap(pixel).width > 0; }))
-          << "(" << column << ", " << pixel.y << ") changed outside the parts";
-    }
-  EXPECT_GT(changed, 0);
+  EXPECT_GT(changedWithinParts(before, after), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedParts, testing::ValuesIn(PART_CHANGES),
@@ -467,7 +483,7 @@ const CoveredChange COVERED_CHANGES[] = {
      true},
 };
 
-class CoveredChanges : public support::ScreenTest, public testing::WithParamInterface<CoveredChange> {
+class CoveredChanges : public PacedScene, public testing::WithParamInterface<CoveredChange> {
  protected:
   CoveredChanges() {
     place(create<ColorLayer>(Color(30, 60, 90), Size(1280, 720))).in(scene);
@@ -489,27 +505,14 @@ class CoveredChanges : public support::ScreenTest, public testing::WithParamInte
     nodes["far"] = place(create<ColorLayer>(Color::White, Size(30, 30))).at(900, 600).in(scene);
   }
 
-  /// The frame as drawn, after a step.
-  Image drawnFrame() {
-    director().step(FRAME);
-    const DrawList* frame = pacer.frameToDraw(true);
-    if (!frame) return {};
-    shown = *frame;
-    return renderer().drawToImage(*frame);
-  }
-
   /// Kept past its sprite, as the frame shown draws from it.
   const Picture overPicture{Image(80, 80, Color(0, 200, 100, 160))};
-  FramePacer pacer;
-  DrawList shown;
   std::map<std::string, Node*> nodes;
 };
 
 TEST_P(CoveredChanges, AreDrawnWhereTheyShowAndLeftOutWhereTheCoverHidesThem) {
-  Image before = drawnFrame();
+  const Image before = settledFrame();
   ASSERT_EQ(before.width, 1280);
-  // The picture reaches the graphics card, and what of it is opaque is known.
-  for (Image settled = drawnFrame(); settled.width; settled = drawnFrame()) before = std::move(settled);
   const DrawList unchanged = shown;
   GetParam().make(nodes);
   const Image after = drawnFrame();
@@ -517,16 +520,7 @@ TEST_P(CoveredChanges, AreDrawnWhereTheyShowAndLeftOutWhereTheCoverHidesThem) {
   const std::vector<Rect>& parts = pacer.changedParts();
   ASSERT_FALSE(parts.empty()) << "drawn whole";
   EXPECT_EQ(renderer().drawInPartsToImage(unchanged, shown, parts, pacer.steadyBatches()).pixels, after.pixels);
-  int changed = 0;
-  for (int row = 0; row < after.height; ++row)
-    for (int column = 0; column < after.width; ++column) {
-      if (before.at(column, row) == after.at(column, row)) continue;
-      ++changed;
-      const Rect pixel(column, after.height - 1 - row, 1, 1);
-      EXPECT_TRUE(std::ranges::any_of(parts, [&](Rect part) { return part.overlap(pixel).width > 0; }))
-          << "(" << column << ", " << pixel.y << ") changed outside the parts";
-    }
-  EXPECT_GT(changed, 0);
+  EXPECT_GT(changedWithinParts(before, after), 0);
   // Well within the cover, over what lay under it before and after.
   const Rect hidden(470, 330, 10, 60);
   EXPECT_EQ(std::ranges::none_of(parts, [&](Rect part) { return part.overlap(hidden).width > 0; }), GetParam().leftOut);

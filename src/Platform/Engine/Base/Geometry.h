@@ -75,6 +75,17 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+/// Of `box`, what lies around `hole`, a part of it: the bands below and above the hole, as wide as the box, and the
+/// pieces to its sides, each given to `add` unless it is empty.
+template <class Add>
+constexpr void forEachAround(const Rect& box, const Rect& hole, const Add& add) {
+  for (const Rect& piece :
+       {Rect(box.x, box.y, box.width, hole.y - box.y), Rect(box.x, hole.top(), box.width, box.top() - hole.top()),
+        Rect(box.x, hole.y, hole.x - box.x, hole.height),
+        Rect(hole.right(), hole.y, box.right() - hole.right(), hole.height)})
+    if (piece.width > 0 && piece.height > 0) add(piece);
+}
+
 /// The point of a node's box that stands at its position, in fractions of its size.
 namespace Anchor {
 inline constexpr Point BottomLeft{0, 0}, Bottom{0.5, 0}, BottomRight{1, 0};

@@ -491,12 +491,7 @@ void DrawList::withoutHidden(DrawList& kept) const {
           split.push_back(part);
           continue;
         }
-        // Around the hole: the bands below and above it, whole, and the parts to its sides.
-        for (const Rect& piece : {Rect(part.x, part.y, part.width, hole.y - part.y),
-                                  Rect(part.x, hole.top(), part.width, part.top() - hole.top()),
-                                  Rect(part.x, hole.y, hole.x - part.x, hole.height),
-                                  Rect(hole.right(), hole.y, part.right() - hole.right(), hole.height)})
-          if (piece.width > 0 && piece.height > 0) split.push_back(piece);
+        forEachAround(part, hole, [&](Rect piece) { split.push_back(piece); });
       }
       std::swap(parts, split);
     }
@@ -722,13 +717,7 @@ bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect 
   if (map.xAxis.y != 0 || map.yAxis.x != 0 || map.xAxis.x == 0 || map.yAxis.y == 0) return false;
   const Rect hole = map.inverse()(*covered_).overlap(target);
   if (hole.width <= 0 || hole.height <= 0) return false;
-  // Around the hole: the bands below and above it, whole, and the parts to its sides.
-  const Rect parts[] = {{target.x, target.y, target.width, hole.y - target.y},
-                        {target.x, hole.top(), target.width, target.top() - hole.top()},
-                        {target.x, hole.y, hole.x - target.x, hole.height},
-                        {hole.right(), hole.y, target.right() - hole.right(), hole.height}};
-  for (const Rect& part : parts) {
-    if (part.width <= 0 || part.height <= 0) continue;
+  forEachAround(target, hole, [&](Rect part) {
     // The region runs from the target's top left, as the texture does.
     const float across = region.width / target.width, down = region.height / target.height;
     const Rect texels{region.x + (part.x - target.x) * across, region.y + (target.top() - part.top()) * down,
@@ -739,7 +728,7 @@ bool DrawList::addUncovered(const Pen& pen, Texture* texture, Rect target, Rect 
     const Corner topRight{{part.right(), part.top()}, {texels.right(), texels.y}, color};
     const Corner corners[] = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
     paint(pen, texture, corners, small);
-  }
+  });
   return true;
 }
 

@@ -191,12 +191,7 @@ void leaveOutHidden(std::vector<Rect>& parts, const std::vector<Place>& after, c
           split.push_back(piece);
           continue;
         }
-        // Around the hole: the bands below and above it, whole, and the parts to its sides.
-        for (const Rect& around : {Rect(piece.x, piece.y, piece.width, hole.y - piece.y),
-                                   Rect(piece.x, hole.top(), piece.width, piece.top() - hole.top()),
-                                   Rect(piece.x, hole.y, hole.x - piece.x, hole.height),
-                                   Rect(hole.right(), hole.y, piece.right() - hole.right(), hole.height)})
-          if (around.width > 0 && around.height > 0) split.push_back(around);
+        forEachAround(piece, hole, [&](Rect around) { split.push_back(around); });
       }
       if (split.size() <= MOST_PIECES) std::swap(pieces, split);
     }
