@@ -66,6 +66,28 @@ ZZCARDSET getCoverted(const ZZCARDSET& lead, CARD_SUIT mainSuit, const Seqs& seq
   return set;
 }
 
+bool isWholePlay(const ZZCARDSET& set) {
+  if (set.type == CARD_TYPE_MIXED || set.suit < SUIT_DIAMOND || set.suit > SUIT_BIG_JOKER) return false;
+  if (set.count <= 0 || set.count != CalCardSetSeqsNum(set)) return false;
+  const bool tractorsWhole = std::ranges::all_of(set.tractors, [](const ZZCARDTRACTOR& tractor) {
+    return tractor.pairCount >= 2 && tractor.pairCount == std::ssize(tractor.pairSeqs);
+  });
+  if (!tractorsWhole) return false;
+  const std::size_t parts = set.singles.size() + set.pairs.size() + set.tractors.size();
+  switch (set.pattern) {
+    case PATTERN_SINGLE:
+      return parts == 1 && set.singles.size() == 1;
+    case PATTERN_PAIR:
+      return parts == 1 && set.pairs.size() == 1;
+    case PATTERN_TRACTOR:
+      return parts == 1 && set.tractors.size() == 1;
+    case PATTERN_THROW:
+      return parts > 1;
+    default:
+      return false;
+  }
+}
+
 Seqs getSeqsFromCardSet(const ZZCARDSET& set) {
   Seqs seqs = getSeqsFromPair(getPairsOfTractors(set.tractors));
   append(seqs, getSeqsFromPair(set.pairs));

@@ -14,6 +14,10 @@ ZZCARDSET getCardSet(const Seqs& seqs, CARD_SUIT mainSuit);
 /// A follow, split the way the lead is when it has the lead's shape, and a discard otherwise.
 ZZCARDSET getCoverted(const ZZCARDSET& lead, CARD_SUIT mainSuit, const Seqs& seqs);
 
+/// Whether the set is a play that can be winning a trick: of one suit group, with the parts that its pattern names
+/// and no others, and as many cards in them as it counts.
+bool isWholePlay(const ZZCARDSET& set);
+
 /// Tractors, then pairs, then singles.
 Seqs getSeqsFromCardSet(const ZZCARDSET& set);
 int CalCardSetSeqsNum(const ZZCARDSET& set);

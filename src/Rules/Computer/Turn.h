@@ -30,7 +30,8 @@ struct Turn {
 struct FollowTurn : Turn {
   FollowTurn(const PlaySituation& situation, const Trick& trick, const PlayMemory& memory);
 
-  // The strongest single and pair of the winning play, which must have one.
+  // The strongest single and pair of the winning play. It is a whole play, so a plan that is short of singles or pairs
+  // for its shape finds one there.
   int ledSingle() const { return largest.singles.front(); }
   int ledPair() const { return largest.pairs.front(); }
   bool singleLed() const { return largest.pattern == PATTERN_SINGLE; }

@@ -150,6 +150,25 @@ TEST(ComputerFollow, AChoiceThatTheRulesRefuseIsReplaced) {
   EXPECT_TRUE(RuleFollow::isLegalFollow(setOf(lead), SUIT_HEART, handOf(hand), follow.seqs)) << cardText(follow.seqs);
 }
 
+// A trick's record that the rules did not write: cards of two suit groups, a follow of another shape, nothing at all.
+// The computer cannot plan against it, and follows by the rules alone whether an opponent or the partner is winning.
+TEST(ComputerFollow, FollowsPlainlyAWinningPlayThatIsNoPlay) {
+  const ZZCARDSET plays[] = {
+      setOf("SJJ9 H4"), RuleCardSet::getCoverted(setOf("SAKK"), SUIT_HEART, cardSeqs("S3 C3 D4")), {}};
+  for (const ZZCARDSET& play : plays) {
+    for (const char* hand : {"H345 C6 D78", "S3 H4 C56 D7"}) {
+      for (int seat : {1, 2}) {
+        const Trick trick{.largest = play, .cards = RuleCardSet::getSeqsFromCardSet(play)};
+        const PlaySituation situation{.seat = seat, .banker = 0, .mainSuit = SUIT_HEART, .hand = handOf(hand)};
+        const Follow follow = AIFollow(situation, trick, {});
+        EXPECT_TRUE(follow.repaired) << hand;
+        EXPECT_EQ(follow.seqs, RuleFollow::getPlainFollow(play, SUIT_HEART, situation.hand)) << hand;
+        EXPECT_EQ(std::ssize(follow.seqs), play.count) << hand;
+      }
+    }
+  }
+}
+
 TEST(ComputerFollow, NeverOwesMorePairsThanWereLed) {
   const char *lead = "C22 HAAKK Q TT99 6655", *hand = "XX x H22 S22 D22 HJJ 8877 4433";
   const Follow follow = followAfter({lead}, hand);

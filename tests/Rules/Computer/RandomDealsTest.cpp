@@ -1,13 +1,17 @@
 // Four computer players on seeded deals: whatever they bury, lead and follow must be held and legal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
+#include "Rules/Cards/RuleCardSet.h"
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleFollow.h"
 #include "Rules/Cards/RulePlay.h"
 #include "Rules/Cards/RuleShuffle.h"
 #include "Rules/Computer/AIOpt.h"
+#include "Rules/Computer/Choosing.h"
 #include "Rules/Computer/Evaluation.h"
 #include "Rules/Computer/Hands.h"
 
@@ -84,6 +88,7 @@ class ComputerHand {
     ASSERT_TRUE(holds(cardsOf(seat), seqs) && set.pattern != PATTERN_INVALID)
         << cardText(seqs) << " from " << cardText(cardsOf(seat));
     if (set.pattern == PATTERN_THROW) set = RulePlay::getThrowResult(set, seat, decks_);
+    ASSERT_TRUE(RuleCardSet::isWholePlay(set)) << cardText(seqs);
     trick_ = {.leader = seat, .largestSeat = seat, .largest = set};
     playOut(seat, RuleCardSet::getSeqsFromCardSet(set));
   }
@@ -97,6 +102,7 @@ class ComputerHand {
 
     const ZZCARDSET set = RuleFollow::getFollowResult(trick_.largest, table_.mainSuit, decks_[seat], seqs);
     if (RulePlay::getPlayType(trick_.largest, PLAY_BIGGER, set, table_.mainSuit) >= PLAY_BIGGER) {
+      ASSERT_TRUE(RuleCardSet::isWholePlay(set)) << cardText(seqs);
       trick_.largest = set;
       trick_.largestSeat = seat;
     }
@@ -148,6 +154,57 @@ TEST(ComputerOnRandomDeals, AnswersWildThrows) {
     ASSERT_TRUE(RuleFollow::isLegalFollow(trick.largest, SUIT_HEART, situation.hand, follow.seqs))
         << cardText(lead) << " against " << cardText(hand);
   }
+}
+
+// A throw that stands, ruffed in whatever shape wins: the next seat follows the ruff, with spades or without.
+TEST(ComputerOnRandomDeals, FollowsRuffedThrows) {
+  std::mt19937 random(2);
+  const auto isSpade = [](int seq) { return !card::isTrump(seq) && card::suit(seq) == SUIT_SPADE; };
+  int ruffedThrows = 0;  // that stood, rather than a part of a failed one
+  for (int round = 0; round < 3000; ++round) {
+    Seqs lead, ruffer, follower = cardSeqs("D3456 C789");
+    // The follower's spades are below the leader's, so that most throws stand.
+    for (int seq : cardSeqs("S34567")) append(follower, Seqs(random() % 3, seq));
+    for (int seq : cardSeqs("S89TJQKA"))
+      if (random() % 2) append(lead, Seqs(1 + random() % 2, seq));
+    for (int seq : cardSeqs("H3456789TJQKA2 S2 C2 D2 xX"))
+      for (int copy = 0; copy < 2; ++copy)
+        if (const unsigned where = random() % 3; where < 2) (where == 0 ? ruffer : follower).push_back(seq);
+
+    const std::vector<ZZHANDDECK> decks{RuleDeck::getHandDeck(SUIT_HEART, lead),
+                                        RuleDeck::getHandDeck(SUIT_HEART, ruffer),
+                                        RuleDeck::getHandDeck(SUIT_HEART, follower), ZZHANDDECK{}};
+    ZZCARDSET led = RuleCardSet::getCardSet(lead, SUIT_HEART);
+    if (led.pattern != PATTERN_THROW) continue;
+    led = RulePlay::getThrowResult(led, 0, decks);
+
+    // A person may ruff with any cards that win; a few random picks find such a shape when the trumps hold one.
+    std::optional<ZZCARDSET> ruff;
+    Seqs ruffCards;
+    for (int pick = 0; pick < 60 && !ruff && std::ssize(ruffer) >= led.count; ++pick) {
+      std::ranges::shuffle(ruffer, random);
+      ruffCards = firstCards(ruffer, led.count);
+      const ZZCARDSET set = RuleFollow::getFollowResult(led, SUIT_HEART, decks[1], ruffCards);
+      if (RulePlay::getPlayType(led, PLAY_BIGGER, set, SUIT_HEART) >= PLAY_BIGGER) ruff = set;
+    }
+    if (!ruff) continue;
+    ruffedThrows += led.pattern == PATTERN_THROW;
+    ASSERT_TRUE(RuleCardSet::isWholePlay(*ruff)) << cardText(ruffCards) << " over " << cardText(lead);
+
+    const Trick trick{.leader = 0,
+                      .largestSeat = 1,
+                      .largest = *ruff,
+                      .cards = joined({RuleCardSet::getSeqsFromCardSet(led), ruffCards})};
+    for (const Seqs& held : {follower, only(follower, std::not_fn(isSpade))}) {
+      const PlaySituation situation{
+          .seat = 2, .mainSuit = SUIT_HEART, .hand = RuleDeck::getHandDeck(SUIT_HEART, held), .played = trick.cards};
+      if (situation.hand.count < led.count) continue;
+      const Follow follow = AIFollow(situation, trick, {});
+      ASSERT_TRUE(RuleFollow::isLegalFollow(*ruff, SUIT_HEART, situation.hand, follow.seqs))
+          << cardText(follow.seqs) << " after " << cardText(ruffCards) << " over " << cardText(lead);
+    }
+  }
+  EXPECT_GT(ruffedThrows, 1000);
 }
 
 }  // namespace
