@@ -170,7 +170,7 @@ void MatchChannel::OnNTFSyncMatch(const NTFSyncMatch& message) {
 
 void MatchChannel::OnNTFCurPlays(const NTFCurPlays& message) {
   engine::log("MatchChannel::OnNTFCurPlays>>>play_num={}", message.player_num());
-  models().getMatchModel()->setCurrTotalPlayers(message.player_num());
+  models().getMatchModel()->setCurrTotalPlayers(wire::countOf(message.player_num()));
   dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
 }
 
