@@ -44,6 +44,13 @@ inline constexpr std::size_t MOST_TEXT_OF_A_REPLY = 1 << 20;
 inline int waitOf(std::int64_t seconds) { return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, LONGEST_WAIT)); }
 /// Beans, or a change of them, from the game server.
 inline std::int64_t beansOf(std::int64_t beans) { return std::clamp(beans, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
+/// Beans times a count or a multiple, held within ±MOST_BIG_AMOUNT however large the product.
+inline std::int64_t beansTimes(std::int64_t beans, std::int64_t times) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(beans, times, &product))
+    return (beans < 0) == (times < 0) ? MOST_BIG_AMOUNT : -MOST_BIG_AMOUNT;
+  return beansOf(product);
+}
 /// A player's points, the ranking kind that hands win and lose, or a change of them, in 64 bits.
 inline std::int64_t bigAmountOf(std::int64_t amount) { return std::clamp(amount, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
 /// A count of games, wins, streaks or players, or a change of one, from the game server; also a count after a change
