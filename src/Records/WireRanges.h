@@ -44,6 +44,8 @@ inline constexpr std::size_t MOST_TEXT_OF_A_REPLY = 1 << 20;
 inline int waitOf(std::int64_t seconds) { return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, LONGEST_WAIT)); }
 /// Beans, or a change of them, from the game server.
 inline std::int64_t beansOf(std::int64_t beans) { return std::clamp(beans, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
+/// Beans or coins that a player holds, from the game server: never fewer than none.
+inline std::int64_t holdingOf(std::int64_t amount) { return std::clamp<std::int64_t>(amount, 0, MOST_BIG_AMOUNT); }
 /// Beans times a count or a multiple, held within ±MOST_BIG_AMOUNT however large the product.
 inline std::int64_t beansTimes(std::int64_t beans, std::int64_t times) {
   std::int64_t product = 0;

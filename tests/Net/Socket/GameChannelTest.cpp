@@ -162,6 +162,35 @@ TEST_F(GameChannelTest, TableEventsDescribeThePlayers) {
   EXPECT_EQ(models().getVIPModel()->getMyVIPType(), 2);
 }
 
+TEST_F(GameChannelTest, APlayersBeansAndFiguresFromTheServerAreReadIntoTheirRanges) {
+  constexpr std::int64_t HUGE = std::numeric_limits<std::int64_t>::max(),
+                         TINY = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t money, score, games;
+    std::int64_t moneyAfter, scoreAfter;
+    int gamesAfter;
+  };
+  const Case cases[] = {
+      {900, 70, 12, 900, 70, 12},
+      {std::int64_t{1} << 40, -5, -1, std::int64_t{1} << 40, -5, -1},
+      {-1, HUGE, std::numeric_limits<std::int32_t>::max(), 0, wire::MOST_BIG_AMOUNT, wire::MOST_COUNT},
+      {TINY, TINY, std::numeric_limits<std::int32_t>::min(), 0, -wire::MOST_BIG_AMOUNT, -wire::MOST_COUNT},
+  };
+  for (const Case& each : cases) {
+    tell(TABLE_EVENT, event(14, ME, field(6, field(2, each.money) + field(3, each.score) + field(4, each.games))));
+    const ZZGAMEINFO mine = users().getMyGameInfo();
+    EXPECT_EQ(std::tuple(mine.money, mine.score, mine.game),
+              std::tuple(each.moneyAfter, each.scoreAfter, each.gamesAfter))
+        << each.money;
+  }
+  expect({
+      {0x0401011d, field(1, 10) + field(2, -3) + field(3, 2) + field(4, -1), {"moneyChange 10 -3 2 0"}},
+      {0x0401011d,
+       field(1, 10) + field(2, -3) + field(3, 2) + field(4, HUGE),
+       {"moneyChange 10 -3 2 1000000000000000"}},
+  });
+}
+
 TEST_F(GameChannelTest, AKickThatEndsTheTableEndsItsMessage) {
   onFlowCall = [](const std::string& call) {
     if (call.starts_with("kick")) online().destoryOnlineGame();

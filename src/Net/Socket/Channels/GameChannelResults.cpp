@@ -70,7 +70,7 @@ void OnlineGameChannel::OnOneByOneSchedule(const NTFOneByOneSchedule& message) {
 
 void OnlineGameChannel::OnNTFMoneyChange(const NTFMoneyChange& message) {
   tell(&OnlineHandFlow::moneyChange, message.user_id(), message.money_chg(), message.chg_reason(),
-       wire::beansOf(message.curr_money()));
+       wire::holdingOf(message.curr_money()));
 }
 
 void OnlineGameChannel::OnNTFFreeCharge(const NTFFreeCharge& message) {
@@ -84,5 +84,5 @@ void OnlineGameChannel::OnNTFFreeCharge(const NTFFreeCharge& message) {
 }
 
 void OnlineGameChannel::OnNTFCharmChg(const NTFCharmChg& message) {
-  models().getUserModel()->updateInfoCharm(message.user_id(), message.curr_charm());
+  models().getUserModel()->updateInfoCharm(message.user_id(), wire::countOf(message.curr_charm()));
 }

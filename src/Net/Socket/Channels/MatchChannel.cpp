@@ -200,7 +200,7 @@ void MatchChannel::OnNTFMatchOut(const NTFMatchOut& message) {
 void MatchChannel::OnNTFMatchMoneyChange(const NTFMatchMoneyChange& message) {
   engine::log("MatchChannel::OnNTFMatchMoneyChange>>>userid={}", message.user_id());
   if (!isMe(message.user_id())) return;
-  models().getUserModel()->updateMyMoney(wire::beansOf(message.curr_money()));
+  models().getUserModel()->updateMyMoney(wire::holdingOf(message.curr_money()));
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
