@@ -10,8 +10,11 @@
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
 #include "Models/Novice/GreenHandModel.h"
+#include "Models/RoomModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -78,6 +81,27 @@ class NoviceTable : public support::GameTest {
 
   support::EventLog events;
 };
+
+TEST_F(NoviceTable, ATableOfTheGameServerLeftBehindTakesNoneOfTheCoursesReadies) {
+  launchToHome({});
+  // The classic room's table, whose join the server refused.
+  models().getRoomModel()->setListRoomInfo({{.roomid = 101, .roomtype = 1, .playtype = 1}});
+  models().getRoomModel()->setCurrentRoomId(101);
+  models().getOnlineModel()->createOnlineGame();
+  ASSERT_TRUE(models().getOnlineModel()->getOnlineGame());
+  models().getGreenHandModel()->setGreenHandConfig(course());
+  models().setPlayType(PLAYTYPE::Classic);
+  dispatchEvent(EVT_ENTER_NEW_USER_GAME);
+  until([] { return models().getSceneType() == SCENE_TYPE::Game; });
+  wait(0.5);
+  int sent = 0;
+  engine::observeLog([&](std::string_view line) { sent += line.starts_with("MsgService::SendMsg"); });
+  dispatchEvent(EVT_READY);
+  wait(0.5);
+  engine::observeLog(nullptr);
+  EXPECT_EQ(sent, 0) << "nothing goes to the game server";
+  EXPECT_FALSE(models().getOnlineModel()->getGameConnected());
+}
 
 TEST_F(NoviceTable, ThePanelGoesUpByItselfComesDownByItsArrowAndLeavesAtTheFirstHand) {
   enter();
