@@ -5,6 +5,7 @@
 #include "Models/TableModel.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Names.h"
+#include "Records/WireRanges.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleDeck.h"
@@ -281,23 +282,25 @@ void GameModel::updateScore() {
   if (!isSeat(seatMax_)) return engine::log("GameModel::updateScore >>> invalid seat={}", seatMax_);
   if (teamOf(seatMax_) == bankTeam_) return;
   append(grabCard_, filtered(currRoundSeqs(), [](int seq) { return card::points(seq) > 0; }));
-  scoreGrabbed_ += getCurrScores();
-  totalScore_ += getCurrScores();
+  scoreGrabbed_ = wire::pointsOf(std::int64_t{scoreGrabbed_} + getCurrScores());
+  totalScore_ = wire::scoreOf(std::int64_t{totalScore_} + getCurrScores());
 }
+
+int GameModel::getMultipliedEight() const { return wire::scoreWithBottom(0, scoreEight_, multipleDigOut_); }
 
 void GameModel::updateScoreChange(SCORE_TYPE type, int change, int total, const std::vector<int>& cards) {
   totalScore_ = total;
-  if (type == SCORE_TYPE::ThrowPenalty) scoreThrow_ += change;
+  if (type == SCORE_TYPE::ThrowPenalty) scoreThrow_ = wire::pointsOf(std::int64_t{scoreThrow_} + change);
   if (type != SCORE_TYPE::Grabbed) return;
-  scoreGrabbed_ += change;
+  scoreGrabbed_ = wire::pointsOf(std::int64_t{scoreGrabbed_} + change);
   if (!cards.empty()) grabCard_ = cards;
 }
 
 void GameModel::addThrowFailed(int seat) {
   if (!isSeat(seat)) return;
   const int change = teamOf(seat) == bankTeam_ ? playConfig_.throwPenalty : -playConfig_.throwPenalty;
-  totalScore_ += change;
-  scoreThrow_ += change;
+  totalScore_ = wire::scoreOf(std::int64_t{totalScore_} + change);
+  scoreThrow_ = wire::pointsOf(std::int64_t{scoreThrow_} + change);
   ++throwFailed_[seat];
 }
 

@@ -187,6 +187,8 @@ class GameModel : public Model {
   void setGrabCard(const std::vector<int>& value) { grabCard_ = value; }
   int getMultipleDigOut() const { return multipleDigOut_; }
   void updateDigOut(int multiple) { multipleDigOut_ = multiple; }
+  /// The bottom's points times its multiple.
+  int getMultipliedEight() const;
   /// Counts the finished trick.
   void updateScore();
   /// Takes the game server's count.

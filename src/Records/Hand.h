@@ -12,6 +12,7 @@
 #include "Records/HandResult.h"
 #include "Records/HandSteps.h"
 #include "Records/Seats.h"
+#include "Records/WireRanges.h"
 
 /// The level faces of team 0 and team 1. In a notification the own team comes first.
 struct ZZFACES {
@@ -152,8 +153,8 @@ struct ZZSCORECHANGE {
   int bottomBefore = 0;
   int bottomAfter = 0;
 
-  int totalBefore() const { return grabbedBefore + throwBefore + bottomBefore; }
-  int totalAfter() const { return grabbedAfter + throwAfter + bottomAfter; }
+  int totalBefore() const { return wire::scoreOf(std::int64_t{grabbedBefore} + throwBefore + bottomBefore); }
+  int totalAfter() const { return wire::scoreOf(std::int64_t{grabbedAfter} + throwAfter + bottomAfter); }
 };
 
 /// The five cards proposed for the river: all own trumps, and others to make up the number.

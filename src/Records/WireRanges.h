@@ -14,6 +14,17 @@ inline constexpr int MOST_COUNT = 1'000'000'000;
 inline constexpr int MOST_AMOUNT = 1'000'000'000;
 /// In 64 bits: a price times any count of an order still fits.
 inline constexpr std::int64_t MOST_BIG_AMOUNT = 1'000'000'000'000'000;
+/// Points of cards and of penalties, as the game server counts them before the bottom's are multiplied: a hand of two
+/// decks holds 200 and a failed throw costs tens, so no hand comes near this; a figure of them times MOST_MULTIPLE
+/// still fits 64 bits.
+inline constexpr int MOST_POINTS = 1'000'000;
+/// The bottom's multiple is 4 to the pairs of the longest tractor of the last trick, and a hand of two decks holds a
+/// tractor of twelve pairs: 4^12.
+inline constexpr int MOST_MULTIPLE = 1 << 24;
+/// Points with the bottom's multiplied in. A bottom of eight tens and kings times 4^12 makes 80 * 2^24, some 1.34
+/// billion, with the tricks' points and the penalties on top; this is above every such total, and a figure of points
+/// added to it still fits an int.
+inline constexpr int MOST_SCORE = 2'000'000'000;
 /// The longest that a table waits for a step: a deal, a call, a turn, a result.
 inline constexpr int LONGEST_WAIT = 120;
 /// Ten years: what a prop lasts, what a countdown has left.
@@ -33,5 +44,37 @@ inline constexpr std::size_t MOST_TEXT_OF_A_REPLY = 1 << 20;
 inline int waitOf(std::int64_t seconds) { return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, LONGEST_WAIT)); }
 /// Beans, or a change of them, from the game server.
 inline std::int64_t beansOf(std::int64_t beans) { return std::clamp(beans, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
+/// Beans or coins that a player holds, from the game server: never fewer than none.
+inline std::int64_t holdingOf(std::int64_t amount) { return std::clamp<std::int64_t>(amount, 0, MOST_BIG_AMOUNT); }
+/// Beans times a count or a multiple, held within ±MOST_BIG_AMOUNT however large the product.
+inline std::int64_t beansTimes(std::int64_t beans, std::int64_t times) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(beans, times, &product))
+    return (beans < 0) == (times < 0) ? MOST_BIG_AMOUNT : -MOST_BIG_AMOUNT;
+  return beansOf(product);
+}
+/// A player's points, the ranking kind that hands win and lose, or a change of them, in 64 bits.
+inline std::int64_t bigAmountOf(std::int64_t amount) { return std::clamp(amount, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
+/// A count of games, wins, streaks or players, or a change of one, from the game server; also a count after a change
+/// is added, worked out in 64 bits.
+inline int countOf(std::int64_t count) {
+  return static_cast<int>(std::clamp<std::int64_t>(count, -MOST_COUNT, MOST_COUNT));
+}
+/// Points of cards or of penalties, or a change of them.
+inline int pointsOf(std::int64_t points) {
+  return static_cast<int>(std::clamp<std::int64_t>(points, -MOST_POINTS, MOST_POINTS));
+}
+/// The bottom's multiple; 0 before the bottom is dug out.
+inline int multipleOf(std::int64_t multiple) {
+  return static_cast<int>(std::clamp<std::int64_t>(multiple, 0, MOST_MULTIPLE));
+}
+/// Points that may hold the bottom's multiplied.
+inline int scoreOf(std::int64_t score) {
+  return static_cast<int>(std::clamp<std::int64_t>(score, -MOST_SCORE, MOST_SCORE));
+}
+/// The points with those of the bottom times its multiple added; exact for every total that a hand can make.
+inline int scoreWithBottom(std::int64_t points, int bottom, int multiple) {
+  return scoreOf(points + std::int64_t{bottom} * multipleOf(multiple));
+}
 
 }  // namespace wire

@@ -1,6 +1,7 @@
 #include "Models/GameModel.h"
 #include "Models/SharedModelsTest.h"
 #include "Models/TableModel.h"
+#include "Records/WireRanges.h"
 #include "Rules/Cards/RuleDeck.h"
 
 namespace {
@@ -86,6 +87,63 @@ TEST_F(GameModelTest, ATrickGivesItsPointsToTheDefendersOnly) {
   EXPECT_EQ(game.getSeatFst(), 1);
   EXPECT_THAT(game.getLastPlaySeqs(3).seqs, ElementsAre(club(FACE_4)));
   EXPECT_EQ(game.getCurrScores(), 0);
+}
+
+TEST_F(GameModelTest, TheDefendersPointsStayInRangeHoweverLargeTheChanges) {
+  constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  struct Case {
+    std::vector<std::pair<SCORE_TYPE, int>> changes;
+    int grabbed, thrown;
+  };
+  const Case cases[] = {
+      {{{SCORE_TYPE::Grabbed, 25}, {SCORE_TYPE::Grabbed, 40}, {SCORE_TYPE::ThrowPenalty, -10}}, 65, -10},
+      {{{SCORE_TYPE::Grabbed, MAX}, {SCORE_TYPE::Grabbed, MAX}, {SCORE_TYPE::ThrowPenalty, MAX}},
+       wire::MOST_POINTS,
+       wire::MOST_POINTS},
+      {{{SCORE_TYPE::Grabbed, MIN}, {SCORE_TYPE::Grabbed, -1}, {SCORE_TYPE::ThrowPenalty, MIN}},
+       -wire::MOST_POINTS,
+       -wire::MOST_POINTS},
+  };
+  for (const Case& each : cases) {
+    game.reset();
+    for (const auto& [type, change] : each.changes) game.updateScoreChange(type, change, 0, {});
+    EXPECT_EQ(std::pair(game.getScoreGrabbed(), game.getScoreThrow()), std::pair(each.grabbed, each.thrown));
+  }
+
+  game.setBankTeam(0);
+  for (const auto& [total, after] : {std::pair{55, 45}, {MAX, wire::MOST_SCORE}, {MIN, -wire::MOST_SCORE}}) {
+    game.updateScoreChange(SCORE_TYPE::Grabbed, 0, total, {});
+    game.addThrowFailed(1);
+    EXPECT_EQ(game.getTotalScore(), after) << total;
+  }
+}
+
+TEST_F(GameModelTest, TheBottomTimesItsMultipleIsExactUpToTheLargestThatAHandMakes) {
+  const std::vector<int> tensAndKings{club(FACE_10), club(FACE_10), club(FACE_10), club(FACE_10),
+                                      club(FACE_K),  club(FACE_K),  club(FACE_K),  club(FACE_K)};
+  struct Case {
+    std::vector<int> bottom;
+    int multiple, multiplied;
+  };
+  const Case cases[] = {
+      {{club(FACE_5), club(FACE_3)}, 4, 20},
+      {tensAndKings, 1 << 24, 80 << 24},
+      {tensAndKings, std::numeric_limits<int>::max(), 80 << 24},
+      {tensAndKings, -1, 0},
+      {std::vector<int>(300, club(FACE_K)), 1 << 24, wire::MOST_SCORE},
+  };
+  for (const Case& each : cases) {
+    game.setBottomCard(each.bottom);
+    game.updateDigOut(each.multiple);
+    EXPECT_EQ(game.getMultipliedEight(), each.multiplied) << each.multiple;
+  }
+
+  constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  for (const auto& [change, total] :
+       {std::pair{ZZSCORECHANGE{.grabbedAfter = 200, .throwAfter = -10, .bottomAfter = 80 << 24}, 80 * (1 << 24) + 190},
+        {{.grabbedAfter = MAX, .throwAfter = MAX, .bottomAfter = MAX}, wire::MOST_SCORE},
+        {{.grabbedAfter = MIN, .throwAfter = MIN}, -wire::MOST_SCORE}})
+    EXPECT_EQ(change.totalAfter(), total);
 }
 
 TEST_F(GameModelTest, RemovesNoMoreCardsThanTheHandHolds) {

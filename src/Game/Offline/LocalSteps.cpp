@@ -279,7 +279,7 @@ void LocalSteps::changeScore(const std::function<void()>& change) {
   change();
   score.grabbedAfter = game_.getScoreGrabbed();
   score.throwAfter = game_.getScoreThrow();
-  score.bottomAfter = game_.getScoreEight() * game_.getMultipleDigOut();
+  score.bottomAfter = game_.getMultipliedEight();
   dispatchEvent(NTF_SCORE_CHANGE, score);
   notifyBreak(score.totalAfter());
 }

@@ -10,6 +10,7 @@
 #include "Features/Store/Shop/BuyConfirmation.h"
 #include "Models/AppModel.h"
 #include "Models/Config/ShopTables.h"
+#include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
 #include "Models/Store/ShopModel.h"
@@ -30,6 +31,7 @@
 #include "Records/Events/StoreEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
+#include "Records/WireRanges.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Purchase/CoinPurchase.h"
@@ -284,6 +286,29 @@ TEST_F(PurchaseDialogs, TheMissedWinPromptShowsTheFirstPurchaseOnlyWhileItIsOpen
   }
   EXPECT_EQ(kitCalls, 2);
   EXPECT_EQ(NotEnough::missedWinText(), "由于你身上豆太少，这局最多只赢得0豆，少赢了0豆，好可惜啊！");
+}
+
+TEST_F(PurchaseDialogs, TheMissedWinIsTheFreePointsTimesTheBaseAndTheMultipleWithinRange) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  struct Case {
+    int freeScore, basePoint, multiple;
+    std::int64_t won, missed;
+  };
+  const Case cases[] = {
+      {5, 100, 2, 300, 700},
+      {-5, 100, 2, -300, -700},
+      {wire::MOST_SCORE, wire::MOST_COUNT, MAX, 0, wire::MOST_BIG_AMOUNT},
+      {-wire::MOST_SCORE, wire::MOST_COUNT, MAX, wire::MOST_BIG_AMOUNT, -2 * wire::MOST_BIG_AMOUNT},
+  };
+  for (const Case& each : cases) {
+    models().getRoomModel()->setListRoomInfo({{.roomid = 77, .base_point = each.basePoint}});
+    models().getRoomModel()->setCurrentRoomId(77);
+    models().getGameModel()->setMultipleMain(each.multiple);
+    models().getGameModel()->setGameResult(
+        {.items = {{0, {.moneyPlayChange = each.won, .freeScore = each.freeScore}}}});
+    EXPECT_EQ(NotEnough::missedWinText(),
+              fmt::format("由于你身上豆太少，这局最多只赢得{}豆，少赢了{}豆，好可惜啊！", each.won, each.missed));
+  }
 }
 
 TEST_F(PurchaseDialogs, AgreeingToBuyCoinsOpensTheirQuickPurchaseWhichNeverRetriesAnEntry) {

@@ -6,6 +6,7 @@
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/CardReading.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/WireRanges.h"
 #include "Support/GameServerTest.h"
 #include "Support/TableModes.h"
 
@@ -161,6 +162,35 @@ TEST_F(GameChannelTest, TableEventsDescribeThePlayers) {
   EXPECT_EQ(models().getVIPModel()->getMyVIPType(), 2);
 }
 
+TEST_F(GameChannelTest, APlayersBeansAndFiguresFromTheServerAreReadIntoTheirRanges) {
+  constexpr std::int64_t HUGE = std::numeric_limits<std::int64_t>::max(),
+                         TINY = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t money, score, games;
+    std::int64_t moneyAfter, scoreAfter;
+    int gamesAfter;
+  };
+  const Case cases[] = {
+      {900, 70, 12, 900, 70, 12},
+      {std::int64_t{1} << 40, -5, -1, std::int64_t{1} << 40, -5, -1},
+      {-1, HUGE, std::numeric_limits<std::int32_t>::max(), 0, wire::MOST_BIG_AMOUNT, wire::MOST_COUNT},
+      {TINY, TINY, std::numeric_limits<std::int32_t>::min(), 0, -wire::MOST_BIG_AMOUNT, -wire::MOST_COUNT},
+  };
+  for (const Case& each : cases) {
+    tell(TABLE_EVENT, event(14, ME, field(6, field(2, each.money) + field(3, each.score) + field(4, each.games))));
+    const ZZGAMEINFO mine = users().getMyGameInfo();
+    EXPECT_EQ(std::tuple(mine.money, mine.score, mine.game),
+              std::tuple(each.moneyAfter, each.scoreAfter, each.gamesAfter))
+        << each.money;
+  }
+  expect({
+      {0x0401011d, field(1, 10) + field(2, -3) + field(3, 2) + field(4, -1), {"moneyChange 10 -3 2 0"}},
+      {0x0401011d,
+       field(1, 10) + field(2, -3) + field(3, 2) + field(4, HUGE),
+       {"moneyChange 10 -3 2 1000000000000000"}},
+  });
+}
+
 TEST_F(GameChannelTest, AKickThatEndsTheTableEndsItsMessage) {
   onFlowCall = [](const std::string& call) {
     if (call.starts_with("kick")) online().destoryOnlineGame();
@@ -252,6 +282,57 @@ TEST_F(GameChannelTest, AResultIsKeyedByRealSeatAndCountedIntoTheFigures) {
   models().setTableMode(registry().createTableMode(ROOMTYPE::Privy));
   EXPECT_THAT(tell(RESULT, message), ElementsAre("result"));
   EXPECT_EQ(users().getMyGameInfo().game, 10) << "a practice hand does not count";
+}
+
+TEST_F(GameChannelTest, PointsAndTheBottomsMultipleAreReadIntoTheirRanges) {
+  constexpr std::int64_t MAX = std::numeric_limits<std::int32_t>::max(), MIN = std::numeric_limits<std::int32_t>::min();
+  constexpr std::uint32_t SCORE_CHANGE = 0x04010109, DIG_OUT = 0x0401010a;
+  expect({
+      {SCORE_CHANGE, field(1, 1) + field(2, 5) + field(3, 45), {"updateScoreChange 1 5 45 []"}},
+      {SCORE_CHANGE, field(1, 0) + field(2, -1) + field(3, MAX), {"updateScoreChange 0 -1 2000000000 []"}},
+      {SCORE_CHANGE, field(1, 1) + field(2, MAX) + field(3, MIN), {"updateScoreChange 1 1000000 -2000000000 []"}},
+      {SCORE_CHANGE, field(1, 1) + field(2, MIN), {"updateScoreChange 1 -1000000 0 []"}},
+  });
+
+  // Sixty points of tricks and a bottom of twenty: the total is exact up to the largest multiple that a hand makes.
+  hand().setBankerCurr(1);
+  hand().updateScoreChange(SCORE_TYPE::Grabbed, 60, 60, {});
+  for (const auto& [multiple, total] : {std::pair<std::int64_t, int>{4, 140},
+                                        {1 << 24, 60 + (20 << 24)},
+                                        {MAX, 60 + (20 << 24)},
+                                        {-1, 60},
+                                        {MIN, 60}}) {
+    EXPECT_THAT(tell(DIG_OUT, field(1, FACE_10) + field(1, FACE_K) + field(2, multiple)), ElementsAre("digOut"));
+    tell(RESULT, field(2, 0));
+    EXPECT_EQ(hand().getGameResult().scoreTotal, total) << multiple;
+  }
+}
+
+TEST_F(GameChannelTest, AResultsChangesKeepTheFiguresInRange) {
+  constexpr std::int64_t MAX = std::numeric_limits<std::int32_t>::max(), MIN = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t BIG = wire::MOST_BIG_AMOUNT;
+  struct Case {
+    int games;
+    std::int64_t change;
+    int gamesAfter;
+    std::int64_t score, scoreChange, scoreAfter;
+  };
+  const Case cases[] = {
+      {9, 1, 10, 100, -3, 97},
+      {9, -1, 8, 100, std::int64_t{1} << 40, 100 + (std::int64_t{1} << 40)},
+      {9, MAX, wire::MOST_COUNT, BIG, std::numeric_limits<std::int64_t>::max(), BIG},
+      {-5, MIN, -wire::MOST_COUNT, -BIG, std::numeric_limits<std::int64_t>::min(), -BIG},
+      {wire::MOST_COUNT, 1, wire::MOST_COUNT, BIG - 1, 1, BIG},
+  };
+  for (const Case& each : cases) {
+    users().updateGameInfo({.userid = ME, .score = each.score, .game = each.games, .win = each.games});
+    const std::string mine = field(1, ME) + field(5, each.scoreChange) + field(6, each.change) + field(7, each.change);
+    tell(RESULT, field(1, mine) + field(2, 0));
+    const ZZGAMEINFO figures = users().getMyGameInfo();
+    EXPECT_EQ(std::tuple(figures.game, figures.win, figures.score),
+              std::tuple(each.gamesAfter, each.gamesAfter, each.scoreAfter))
+        << each.games << " " << each.change;
+  }
 }
 
 TEST_F(GameChannelTest, SeriesChatPropsAndKicksAreAnnounced) {

@@ -615,6 +615,34 @@ TEST_F(GameStandInTest, EachFaultIsWhatItSays) {
   EXPECT_TRUE(client->isClosed()) << "every new connection is hung up as well";
 }
 
+TEST_F(GameStandInTest, AMutatingServerSendsUnfitValuesAsItsSeedDecides) {
+  sitDown(CLASSIC);
+  NTFResult result;
+  result.set_win_team(1);
+  result.set_face_team_a(5);
+  for (int seat = 0; seat < 4; ++seat) {
+    ResultItem& item = *result.add_result_list();
+    item.set_user_id(1000 + seat);
+    item.set_game_chg(1);
+    item.set_score_chg(seat % 2 ? -3 : 3);
+    item.set_user_name("玩家");
+    item.add_props(7);
+  }
+  const auto sendMutated = [&](int percent, std::uint64_t seed) {
+    server.misbehave(GameFault::Mutate, percent, seed);
+    server.send(MsgId::NTFResult, result);
+    const std::vector<Received> frames = pump();
+    const auto sent = std::ranges::find(frames, MsgId::NTFResult, &Received::id);
+    return sent == frames.end() ? std::string() : sent->as<NTFResult>().SerializeAsString();
+  };
+  const std::string plain = result.SerializeAsString();
+  EXPECT_EQ(sendMutated(0, 3), plain) << "none struck";
+  const std::string struck = sendMutated(25, 3);
+  EXPECT_NE(struck, plain) << "it still parses, but differs";
+  EXPECT_EQ(sendMutated(25, 3), struck) << "the same seed strikes alike";
+  EXPECT_NE(sendMutated(25, 4), struck);
+}
+
 TEST_F(GameStandInTest, ARoomTakesOnlyPlayersWithinItsBeans) {
   connect();
   for (const auto& [room, beans, result] :

@@ -8,6 +8,7 @@
 #include "Net/Socket/Channels/MatchTableChannel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/WireRanges.h"
 #include "Support/GameServerTest.h"
 #include "Support/TableModes.h"
 
@@ -90,6 +91,16 @@ TEST_F(ChannelsTest, ATournamentsStateLeadsToItsScreens) {
   EXPECT_THAT(tell(0x0403006b, field(1, 4)),
               ElementsAre("EVT_CLOSE_MATCH_WAITING_LAYER", "EVT_CREATE_USERS_RANK_RESULT_LAYER", "EVT_GET_TASK_LIST"));
   EXPECT_THAT(tell(0x04030068), IsEmpty());
+}
+
+TEST_F(ChannelsTest, TheCountOfATournamentsPlayersIsReadIntoItsRange) {
+  for (const auto& [sent, count] : {std::pair<std::int64_t, int>{12, 12},
+                                    {-1, -1},
+                                    {std::numeric_limits<std::int32_t>::max(), wire::MOST_COUNT},
+                                    {std::numeric_limits<std::int32_t>::min(), -wire::MOST_COUNT}}) {
+    tell(0x04030067, field(1, sent));
+    EXPECT_EQ(tournament().getCurrTotalPlayers(), count) << sent;
+  }
 }
 
 TEST_F(ChannelsTest, TheWaitForAQuitEndsWithItsAnswerOrItsChannel) {

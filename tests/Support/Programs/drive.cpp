@@ -198,14 +198,15 @@ std::unique_ptr<support::StandIns> startStandIns(const StandInOptions& wanted, s
   return servers;
 }
 
-/// What the stand-ins did not understand or refused; each is a fault of the game.
-bool reportStandIns(const support::StandIns& servers) {
+/// What the stand-ins did not understand or refused; each is a fault of the game, but for a refused play when the
+/// game server misled the client.
+bool reportStandIns(const support::StandIns& servers, bool misled) {
   const auto complaints = servers.webServer.complaints();
   const auto fouls = servers.gameServer.fouls();
   for (const std::string& complaint : complaints)
     fmt::print(stderr, "drive: the web server complains: {}\n", complaint);
   for (const std::string& foul : fouls) fmt::print(stderr, "drive: the game server refused: {}\n", foul);
-  return complaints.empty() && fouls.empty();
+  return complaints.empty() && (fouls.empty() || misled);
 }
 
 int drive(support::LaunchOptions options, const StandInOptions& standIns, const std::string& failureShot) {
@@ -230,8 +231,10 @@ int drive(support::LaunchOptions options, const StandInOptions& standIns, const 
   }
   game.close();
   for (const std::string& file : game.missingFiles()) fmt::print(stderr, "drive: the package lacks {}\n", file);
-  const bool serversContent = !servers || reportStandIns(*servers);
-  return game.missingFiles().empty() && serversContent ? 0 : 1;
+  // A server that misleads the client makes it look for files of props, faces and cards that no package has.
+  const bool misled = standIns.faults.misleading();
+  const bool serversContent = !servers || reportStandIns(*servers, misled);
+  return (game.missingFiles().empty() || misled) && serversContent ? 0 : 1;
 }
 
 }  // namespace

@@ -9,10 +9,14 @@ namespace support {
 
 struct FaultOptions {
   std::vector<std::string> web;
-  /// Of the requests.
+  /// Of the requests, and of the fields of what a mutating game server sends.
   int percent = 10;
   /// From the start.
   std::string game;
+
+  /// Whether the game server misleads the client, so that its refusals of the client's plays, and the files that the
+  /// client then looks for in vain, are expected.
+  bool misleading() const { return game == "mutate"; }
 };
 
 /// Adds --web-faults, --fault-percent and --game-fault.

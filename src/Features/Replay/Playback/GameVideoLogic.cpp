@@ -13,6 +13,7 @@
 #include "Records/Events/ModelEvents.h"
 #include "Records/Events/ReplayEvents.h"
 #include "Records/Replay.h"
+#include "Records/WireRanges.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleDeck.h"
 #include "Rules/Cards/RuleResult.h"
@@ -158,7 +159,7 @@ void GameVideoLogic::updateScoreChange(int change, int total) {
   game.updateScoreChange(SCORE_TYPE(BOTTOM_POINTS), change, total, {});
   score.grabbedAfter = game.getScoreGrabbed();
   score.throwAfter = game.getScoreThrow();
-  score.bottomAfter = game.getScoreEight() * game.getMultipleDigOut();
+  score.bottomAfter = game.getMultipliedEight();
   const int breakPoints = RuleResult().winningPoints();
   if (total < breakPoints) {
     scoreBreakShown_ = false;
@@ -362,17 +363,19 @@ void GameVideoLogic::OnNTFFollowCards(const NTFFollowCards& message) {
 void GameVideoLogic::OnNTFScoreChange(const NTFScoreChange& message) {
   GameModel& game = hand();
   const auto type = SCORE_TYPE(message.score_type());
+  const int change = wire::pointsOf(message.score_change());
+  const int total = wire::scoreOf(message.score_total());
   if (rollingBack()) {
-    const int before = message.score_total() - message.score_change();
-    game.updateScoreChange(type, -message.score_change(), before, {});
+    const int before = wire::scoreOf(std::int64_t{total} - change);
+    game.updateScoreChange(type, -change, before, {});
     return dispatchEvent(NTF_VIDEO_SCORE, before);
   }
   ZZSCORECHANGE score{.grabbedBefore = game.getScoreGrabbed(), .throwBefore = game.getScoreThrow()};
-  game.updateScoreChange(type, message.score_change(), message.score_total(), idsOf(message.card_id()));
+  game.updateScoreChange(type, change, total, idsOf(message.card_id()));
   score.grabbedAfter = game.getScoreGrabbed();
   score.throwAfter = game.getScoreThrow();
-  score.bottomAfter = game.getScoreEight() * game.getMultipleDigOut();
-  if (message.score_total() < RuleResult().winningPoints()) {
+  score.bottomAfter = game.getMultipliedEight();
+  if (total < RuleResult().winningPoints()) {
     scoreBreakShown_ = false;
   } else if (!scoreBreakShown_) {
     scoreBreakShown_ = true;
@@ -384,7 +387,7 @@ void GameVideoLogic::OnNTFScoreChange(const NTFScoreChange& message) {
 void GameVideoLogic::OnNTFDigOut(const NTFDigOut& message) {
   GameModel& game = hand();
   game.setBottomCard(idsOf(message.card_id()));
-  game.updateDigOut(message.multiple());
+  game.updateDigOut(wire::multipleOf(message.multiple()));
   game.setBottomCard(book_.seqs(game.getEight()));
   dispatchEvent(NTF_DIGOUT, game.getMultipleDigOut());
   if (rollingBack()) {
@@ -396,7 +399,8 @@ void GameVideoLogic::OnNTFDigOut(const NTFDigOut& message) {
     return layTrickBefore(std::min(video().getCurNum(), size) - 1);
   }
   const int bottom = game.getScoreEight();
-  updateScoreChange(bottom, game.getScoreGrabbed() + game.getScoreThrow() + game.getMultipleDigOut() * bottom);
+  updateScoreChange(bottom, wire::scoreWithBottom(std::int64_t{game.getScoreGrabbed()} + game.getScoreThrow(), bottom,
+                                                  game.getMultipleDigOut()));
 }
 
 void GameVideoLogic::OnNTFResult(const NTFResult& message) {
@@ -419,7 +423,7 @@ void GameVideoLogic::OnNTFResult(const NTFResult& message) {
     item.newBestStreak = line.cur_win_streak() > std::max(1, record.getGameInfo(userId).win_streak);
     item.roomCostDiscount = line.roomcost_discount();
     item.moneyRoomCostChange = line.money_roomcost_chg();
-    item.freeScore = line.free_score();
+    item.freeScore = wire::scoreOf(line.free_score());
     // A line of somebody who did not play, or a second one of a seat, is no line of the table.
     if (isSeat(seat)) result.items.emplace(slotOfSeat(seat), item);
   }
@@ -466,14 +470,14 @@ int GameVideoLogic::finalScoreOf(const std::vector<ZZPLAYFRAME>& frames) {
   std::size_t last = frames.size();
   for (std::size_t i = frames.size(); i-- > 0;) {
     if (frames[i].msgtype != MsgId::NTFScoreChange) continue;
-    total = GameVideoProxy::parse<NTFScoreChange>(frames[i].msgcontent).score_total();
+    total = wire::scoreOf(GameVideoProxy::parse<NTFScoreChange>(frames[i].msgcontent).score_total());
     last = i;
     break;
   }
   for (std::size_t i = last == frames.size() ? 0 : last + 1; i < frames.size(); ++i) {
     if (frames[i].msgtype != MsgId::NTFDigOut) continue;
     const auto digOut = GameVideoProxy::parse<NTFDigOut>(frames[i].msgcontent);
-    return total + digOut.multiple() * game::getScore(idsOf(digOut.card_id()));
+    return wire::scoreWithBottom(total, game::getScore(idsOf(digOut.card_id())), digOut.multiple());
   }
   return total;
 }

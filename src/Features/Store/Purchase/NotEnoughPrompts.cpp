@@ -17,6 +17,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/ModelEvents.h"
 #include "Records/Events/ShopEvents.h"
+#include "Records/WireRanges.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -51,7 +52,8 @@ std::string NotEnough::missedWinText() {
   const ZZGAMERESULTITEM item = own == result.items.end() ? ZZGAMERESULTITEM{} : own->second;
   const std::int64_t won = item.moneyPlayChange;
   const std::int64_t could =
-      std::int64_t{item.freeScore} * models().getRoomModel()->getCurrentRoomInfo().base_point * game->getMultipleMain();
+      wire::beansTimes(wire::beansTimes(item.freeScore, models().getRoomModel()->getCurrentRoomInfo().base_point),
+                       game->getMultipleMain());
   return fmt::format("由于你身上豆太少，这局最多只赢得{}豆，少赢了{}豆，好可惜啊！", won, could - won);
 }
 

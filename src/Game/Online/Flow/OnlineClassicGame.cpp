@@ -14,6 +14,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Seats.h"
+#include "Records/WireRanges.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Rules/Cards/RuleAuto.h"
 #include "Rules/Cards/RuleCardSet.h"
@@ -448,7 +449,9 @@ void OnlineClassicGame::onDigoutUpdateScoreChange(float) {
   const int bottom = card::points(game.getEight());
   // Bottom points are neither trick nor penalty points: only the total moves.
   updateScoreChange(SCORE_TYPE(2), bottom,
-                    game.getScoreGrabbed() + game.getScoreThrow() + game.getMultipleDigOut() * bottom, {});
+                    wire::scoreWithBottom(std::int64_t{game.getScoreGrabbed()} + game.getScoreThrow(), bottom,
+                                          game.getMultipleDigOut()),
+                    {});
 }
 
 void OnlineClassicGame::result() {

@@ -200,7 +200,7 @@ void OnlineGame::changeScore(SCORE_TYPE type, int change, int total, const CardI
   notifyScoreBreak(total, breakPoints);
   score.grabbedAfter = game.getScoreGrabbed();
   score.throwAfter = game.getScoreThrow();
-  score.bottomAfter = game.getScoreEight() * game.getMultipleDigOut();
+  score.bottomAfter = game.getMultipliedEight();
   dispatchEvent(NTF_SCORE_CHANGE, score);
 }
 

@@ -33,10 +33,10 @@ void BroadChannel::OnNTFRefreshChange(const NTFRefreshChange& message) {
     engine::log("propid={} chg_num={} curr_num={}", change.prop_id(), change.chg_num(), change.curr_num());
     if (!isMe(message.user_id())) continue;
     if (change.prop_id() == PropId::Beans) {
-      users->updateMyMoney(change.curr_num());
+      users->updateMyMoney(wire::holdingOf(change.curr_num()));
       dispatchEvent(NTF_MY_INFO_UPDATE);
     } else if (change.prop_id() == PropId::Coins) {
-      users->updateMyCoin(change.curr_num());
+      users->updateMyCoin(wire::holdingOf(change.curr_num()));
       dispatchEvent(NTF_MY_INFO_UPDATE);
     } else {
       propsChanged = true;

@@ -122,15 +122,15 @@ void OnlineGameChannel::OnNTFFollowCards(const NTFFollowCards& message) {
 
 void OnlineGameChannel::OnNTFScoreChange(const NTFScoreChange& message) {
   logMessage(message);
-  tell(&OnlineHandFlow::updateScoreChange, SCORE_TYPE(message.score_type()), message.score_change(),
-       message.score_total(), listOf(message.card_id()));
+  tell(&OnlineHandFlow::updateScoreChange, SCORE_TYPE(message.score_type()), wire::pointsOf(message.score_change()),
+       wire::scoreOf(message.score_total()), listOf(message.card_id()));
 }
 
 void OnlineGameChannel::OnNTFDigOut(const NTFDigOut& message) {
   logMessage(message);
   GameModel* hand = models().getGameModel();
   hand->setBottomCard(listOf(message.card_id()));
-  hand->updateDigOut(message.multiple());
+  hand->updateDigOut(wire::multipleOf(message.multiple()));
   tell(&OnlineHandFlow::digOut);
 }
 

@@ -17,7 +17,7 @@ constexpr int SERIES_OF_GAMES = 2;
 
 void updateGameInfo(const ZZGAMERESULTITEM& item) {
   ZZGAMEINFO figures = figuresAfter(item);
-  figures.score += item.scoreChange;
+  figures.score = wire::bigAmountOf(figures.score + item.scoreChange);
   models().getUserModel()->updateGameInfo(figures);
   if (isMe(item.userId)) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
@@ -35,7 +35,7 @@ void OnlineGameChannel::OnNTFResult(const NTFResult& message) {
     ZZGAMERESULTITEM item = resultItemOf(line, realSeatOf(line.user_id()), message.win_team());
     item.roomCostDiscount = line.roomcost_discount();
     item.moneyRoomCostChange = line.money_roomcost_chg();
-    item.freeScore = line.free_score();
+    item.freeScore = wire::scoreOf(line.free_score());
     result.items.emplace(item.seatId, item);
     if (counts) updateGameInfo(item);
   }
@@ -70,7 +70,7 @@ void OnlineGameChannel::OnOneByOneSchedule(const NTFOneByOneSchedule& message) {
 
 void OnlineGameChannel::OnNTFMoneyChange(const NTFMoneyChange& message) {
   tell(&OnlineHandFlow::moneyChange, message.user_id(), message.money_chg(), message.chg_reason(),
-       wire::beansOf(message.curr_money()));
+       wire::holdingOf(message.curr_money()));
 }
 
 void OnlineGameChannel::OnNTFFreeCharge(const NTFFreeCharge& message) {
@@ -84,5 +84,5 @@ void OnlineGameChannel::OnNTFFreeCharge(const NTFFreeCharge& message) {
 }
 
 void OnlineGameChannel::OnNTFCharmChg(const NTFCharmChg& message) {
-  models().getUserModel()->updateInfoCharm(message.user_id(), message.curr_charm());
+  models().getUserModel()->updateInfoCharm(message.user_id(), wire::countOf(message.curr_charm()));
 }

@@ -170,7 +170,7 @@ void MatchChannel::OnNTFSyncMatch(const NTFSyncMatch& message) {
 
 void MatchChannel::OnNTFCurPlays(const NTFCurPlays& message) {
   engine::log("MatchChannel::OnNTFCurPlays>>>play_num={}", message.player_num());
-  models().getMatchModel()->setCurrTotalPlayers(message.player_num());
+  models().getMatchModel()->setCurrTotalPlayers(wire::countOf(message.player_num()));
   dispatchEvent(EVT_CREATE_MATCH_ESCAPE_LAYER);
 }
 
@@ -200,7 +200,7 @@ void MatchChannel::OnNTFMatchOut(const NTFMatchOut& message) {
 void MatchChannel::OnNTFMatchMoneyChange(const NTFMatchMoneyChange& message) {
   engine::log("MatchChannel::OnNTFMatchMoneyChange>>>userid={}", message.user_id());
   if (!isMe(message.user_id())) return;
-  models().getUserModel()->updateMyMoney(wire::beansOf(message.curr_money()));
+  models().getUserModel()->updateMyMoney(wire::holdingOf(message.curr_money()));
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 

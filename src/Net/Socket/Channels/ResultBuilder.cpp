@@ -30,7 +30,8 @@ ZZGAMERESULT buildResult(const char* handler, const Message& message) {
       .temporary = message.temporary(),
       .countdown = message.countdown(),
   };
-  result.scoreTotal = result.scoreGrabbed + result.scoreThrow + result.scoreEight * result.multipleDigOut;
+  result.scoreTotal = wire::scoreWithBottom(std::int64_t{result.scoreGrabbed} + result.scoreThrow, result.scoreEight,
+                                            result.multipleDigOut);
   if (bankTeam == TEAM_B) {
     std::swap(result.bankerFace, result.otherFace);
     std::swap(result.bankerUpgrade, result.otherUpgrade);
@@ -55,26 +56,26 @@ ZZGAMERESULTITEM resultItemOf(const ResultItem& item, int seat, int winningTeam)
       .isBust = item.is_bust() == 1,
       .isFreeCharge = item.is_free_charge() == 1,
       .moneyStatus = item.money_status(),
-      .moneyPlayChange = item.money_play_chg(),
-      .scoreChange = item.score_chg(),
-      .gameChange = item.game_chg(),
-      .winChange = item.win_chg(),
-      .loseChange = item.lose_chg(),
-      .breakChange = item.break_chg(),
-      .escapeChange = item.escape_chg(),
-      .noScoreWinChange = item.no_score_win_chg(),
-      .noScoreLoseChange = item.no_score_lose_chg(),
-      .lessScoreWinChange = item.less_score_win_chg(),
-      .lessScoreLoseChange = item.less_score_lose_chg(),
-      .digOutMulMax = item.digout_mul_max(),
-      .digOutScoreMax = item.digout_score_max(),
-      .digOutChange = item.digout_chg(),
-      .succMainChange = item.succ_main_chg(),
-      .singleScoreMax = item.single_score_max(),
-      .bankerChange = item.banker_chg(),
-      .curWinStreak = item.cur_win_streak(),
+      .moneyPlayChange = wire::beansOf(item.money_play_chg()),
+      .scoreChange = wire::bigAmountOf(item.score_chg()),
+      .gameChange = wire::countOf(item.game_chg()),
+      .winChange = wire::countOf(item.win_chg()),
+      .loseChange = wire::countOf(item.lose_chg()),
+      .breakChange = wire::countOf(item.break_chg()),
+      .escapeChange = wire::countOf(item.escape_chg()),
+      .noScoreWinChange = wire::countOf(item.no_score_win_chg()),
+      .noScoreLoseChange = wire::countOf(item.no_score_lose_chg()),
+      .lessScoreWinChange = wire::countOf(item.less_score_win_chg()),
+      .lessScoreLoseChange = wire::countOf(item.less_score_lose_chg()),
+      .digOutMulMax = wire::multipleOf(item.digout_mul_max()),
+      .digOutScoreMax = wire::scoreOf(item.digout_score_max()),
+      .digOutChange = wire::countOf(item.digout_chg()),
+      .succMainChange = wire::countOf(item.succ_main_chg()),
+      .singleScoreMax = wire::pointsOf(item.single_score_max()),
+      .bankerChange = wire::countOf(item.banker_chg()),
+      .curWinStreak = wire::countOf(item.cur_win_streak()),
       .newBestStreak = item.cur_win_streak() > std::max(1, bestStreak),
-      .winStreakMax = item.win_streak_max(),
+      .winStreakMax = wire::countOf(item.win_streak_max()),
       .userName = item.user_name(),
       .props = listOf(item.props()),
   };
@@ -82,18 +83,20 @@ ZZGAMERESULTITEM resultItemOf(const ResultItem& item, int seat, int winningTeam)
 
 ZZGAMEINFO figuresAfter(const ZZGAMERESULTITEM& item) {
   ZZGAMEINFO figures = models().getUserModel()->getGameInfo(item.userId);
-  figures.game += item.gameChange;
-  figures.win += item.winChange;
-  figures.lose += item.loseChange;
-  figures.escape += item.escapeChange;
-  figures.break_counter += item.breakChange;
-  figures.noscore_win += item.noScoreWinChange;
-  figures.noscore_lose += item.noScoreLoseChange;
-  figures.lessscore_win += item.lessScoreWinChange;
-  figures.lessscore_lose += item.lessScoreLoseChange;
-  figures.digout += item.digOutChange;
-  figures.banker += item.bankerChange;
-  figures.succ_mains += item.succMainChange;
+  // A count stays within its range however many hands have added to it.
+  const auto add = [](int& count, int change) { count = wire::countOf(std::int64_t{count} + change); };
+  add(figures.game, item.gameChange);
+  add(figures.win, item.winChange);
+  add(figures.lose, item.loseChange);
+  add(figures.escape, item.escapeChange);
+  add(figures.break_counter, item.breakChange);
+  add(figures.noscore_win, item.noScoreWinChange);
+  add(figures.noscore_lose, item.noScoreLoseChange);
+  add(figures.lessscore_win, item.lessScoreWinChange);
+  add(figures.lessscore_lose, item.lessScoreLoseChange);
+  add(figures.digout, item.digOutChange);
+  add(figures.banker, item.bankerChange);
+  add(figures.succ_mains, item.succMainChange);
   figures.single_scoremax = item.singleScoreMax;
   figures.digout_mulmax = item.digOutMulMax;
   figures.digout_scoremax = item.digOutScoreMax;

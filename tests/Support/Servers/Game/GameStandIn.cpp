@@ -6,6 +6,7 @@
 #include "Records/Horn.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Game/BotTable.h"
+#include "Support/Servers/Game/Mutation.h"
 
 namespace support {
 namespace {
@@ -297,7 +298,10 @@ void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
     if (--once->second <= 0) garbled_.erase(once);
   }
   const bool connected = line_.isConnected();
-  const std::string body = garbled ? std::string(GARBLED_BODY) : message.SerializeAsString();
+  const auto* full = fault_ == GameFault::Mutate ? dynamic_cast<const google::protobuf::Message*>(&message) : nullptr;
+  const std::string body = garbled ? std::string(GARBLED_BODY)
+                           : full  ? mutated(*full, faultPercent_, faultChance_)
+                                   : message.SerializeAsString();
   line_.send({id, body}, ++lastSeqId_);
   if (connected) lastSentSeqId_ = lastSeqId_;
   // The end of a hand, from the count of the bottom to the result, is told again to a player who missed it.
@@ -478,8 +482,10 @@ void GameStandIn::cut() {
   loggedIn_ = false;
 }
 
-void GameStandIn::misbehave(GameFault fault) {
+void GameStandIn::misbehave(GameFault fault, int percent, std::uint64_t seed) {
   fault_ = fault;
+  faultPercent_ = percent;
+  faultChance_.seed(seed);
   if (fault == GameFault::Refuse) line_.hangUp();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "Platform/Engine/Base/Random.h"
 #include "Records/MessageIds.h"
 #include "Support/Servers/Game/HandState.h"
 #include "Support/Servers/Game/Line.h"
@@ -27,6 +28,7 @@ enum class GameFault {
   Refuse,  ///< hangs up, now and on every new connection
   Stall,   ///< hears nothing and says nothing, while the hand goes on
   Garble,  ///< every body that it sends is no valid message
+  Mutate,  ///< some of the fields of what it sends hold unfit values
 };
 
 class GameStandIn {
@@ -110,7 +112,8 @@ class GameStandIn {
   void watcherTakesTheWaitingSeat();
   /// The next `times` horns that the player blows get no answer at all.
   void silenceHorns(int times = 1) { hornsUnanswered_ += times; }
-  void misbehave(GameFault fault);
+  /// Of a mutating fault, `percent` is the share of fields struck and the seed decides which, and how.
+  void misbehave(GameFault fault, int percent = 10, std::uint64_t seed = 0);
 
   // The tournament
 
@@ -187,6 +190,8 @@ class GameStandIn {
   Account& account_;
   Line line_;
   GameFault fault_ = GameFault::None;
+  int faultPercent_ = 0;
+  engine::Random faultChance_{0};
   bool loggedIn_ = false;
   int connection_ = 0;
   std::uint32_t lastSeqId_ = 0;
