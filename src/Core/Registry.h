@@ -174,6 +174,9 @@ struct RoomRow {
   std::function<bool()> backFromTable;
   /// A game server that closes offers another table at its tables.
   bool serverCloseOffersTable = false;
+  /// Its hands are dealt and played on this device, in the game model that the online tables share: entering one of
+  /// its tables ends an online table's channel that outlived its table, so that no word of that server reaches them.
+  bool playsLocally = false;
   /// What the game server's word that it has no seat for the player says before the player leaves; empty to offer
   /// another table.
   std::string noSeatNotice;

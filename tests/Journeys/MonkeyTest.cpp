@@ -6,8 +6,10 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
+#include "Models/TableModel.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Events/ConnectionEvents.h"
+#include "Records/Events/NoviceEvents.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/Monkey.h"
 #include "Support/Servers/Faults.h"
@@ -122,6 +124,35 @@ TEST_F(MonkeyInAMatch, ASeededRunFromATournamentTableEndsAtHome) {
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(atMatchTable, 0);
   EXPECT_FALSE(gameServer.requests(MsgId::REQJoinMatch).empty());
+}
+
+using MonkeyAtAStuckTable = OnlineJourney;
+
+// A hand of the novice course, which may not be left in mid-hand, stops where it is: the monkey, sent home, plays
+// the hand out as long as any hand lasts, and then reports the table, rather than play on at it without end.
+TEST_F(MonkeyAtAStuckTable, ReportsAHandThatMayNotBeLeftAndDoesNotEnd) {
+  account.change([](support::Person& player) { player.noviceHands = 0; });
+  launchLoggedIn();
+  tapWhenThere("button/btn_hall_quick_enter.png");
+  until("开始游戏");
+  player.emplace(*this);
+  tap("开始游戏");
+  player->playUntil([] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+  player.reset();
+  // The hand goes, and the table stays as it was, the player still playing there.
+  TableModel& table = *models().getTableModel();
+  const std::uint64_t me = table.getMyTableUserId();
+  const int seat = table.getMyRealSeat();
+  dispatchEvent(EVT_DESTROY_GREEN_HAND_GAME);
+  table.updateUserSeated(me, seat);
+  table.updateUser(me, USER_STATE::Playing);
+  support::Monkey monkey(*this, 1);
+  try {
+    monkey.run(0);
+    ADD_FAILURE() << "the monkey went home from a table that may not be left";
+  } catch (const support::Failure& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr("the hand that may not be left has not ended"));
+  }
 }
 
 struct Opened {

@@ -66,7 +66,8 @@ void installRooms(Registry& registry) {
        .quickStartByLastRoom = false,
        .newUserChest = RoomRow::NewUserChest{.claim = &claimCoursesChest,
                                              .picked = [] { return course()->getGreenHandMyChestInfo(); },
-                                             .others = [] { return course()->getGreenHandChestOtherShowInfo(); }}});
+                                             .others = [] { return course()->getGreenHandChestOtherShowInfo(); }},
+       .playsLocally = true});
   registry.mediator<GreenHandGameMediator>(GreenHandGameMediator::NAME);
   registry.companion(GreenHandGameMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::GreenHand));
   registry.window<GreenHandEscape>(GREEN_HAND_ESCAPE_WINDOW, LAYER_DIALOG);
@@ -97,7 +98,8 @@ void installGuide(Registry& registry) {
                               models().setRoomType(ROOMTYPE::NewUserGuide);
                               dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
                             }}},
-                 .table = guideTable});
+                 .table = guideTable,
+                 .playsLocally = true});
   registry.controller<NewUserGuideController>();
   registry.mediator<NewUserGuideMediator>(NewUserGuideMediator::NAME);
   registry.companion(NewUserGuideMediator::NAME, CompanionPlace::inScene(SCENE_TYPE::Game, ROOMTYPE::NewUserGuide));

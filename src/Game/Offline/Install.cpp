@@ -47,6 +47,7 @@ void installOffline(Registry& registry) {
                  .links = {{INNER_TYPE::Game, 0, enter}, {INNER_TYPE::ToRoomList, {}, enter}},
                  .table = offlineTable,
                  .hallScenery = true,
+                 .playsLocally = true,
                  .beginnerRuleTip = false});
   registry.hallEntry({.button = OFFLINE_RECORD_BUTTON, .action = [] { openWindow(OfflineUserInfoLayer::MEDIATOR); }});
   registry.companion("OfflineRoomMediator", CompanionPlace::inScene(SCENE_TYPE::Room, ROOMTYPE::Offline));

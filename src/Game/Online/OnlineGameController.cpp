@@ -14,6 +14,7 @@
 #include "Net/Socket/Channels/OnlineGameChannel.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Services/OnlineGameService.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/CoreEvents.h"
@@ -66,6 +67,10 @@ OnlineGameController::OnlineGameController() : Controller("OnlineGameController"
   route(EVT_LEAVE_GAME, &OnlineGameController::onLeaveGame);
   route(NTF_LEAVE_GAME, &OnlineGameController::onLeaveGameComplete);
   route(EVT_ENTER_ATTACHEDH5, &OnlineGameController::doEnterAttachedH5);
+  route(NTF_CHANGE_SCENE, [this](const SceneChange& change) {
+    const RoomRow* row = registry().room(change.room);
+    if (change.scene == SCENE_TYPE::Game && row && row->playsLocally) endTableLeftBehind();
+  });
 }
 
 void OnlineGameController::resetRejoin() {
@@ -84,14 +89,24 @@ void OnlineGameController::onDestoryGameChannel() {
 }
 
 void OnlineGameController::onCreateGameChannel() {
-  // A channel that outlived its table, as when the player left it for a side game, serves a room of its own play
-  // type only: its hand flow knows that type's rules.
+  // A channel that outlived its table, as when a dialog of the game server led the player home from it, serves a room
+  // of its own play type only: its hand flow knows that type's rules.
   const OnlineGameChannel* kept = online().getOnlineGame();
   const auto playType = static_cast<PLAYTYPE>(models().getRoomModel()->getCurrentRoomInfo().playtype);
   if (!online().getGameConnected() || !kept || kept->getPlayType() != playType) {
     onDestoryGameChannel();
     online().createOnlineGame();
   }
+  resetRejoin();
+}
+
+void OnlineGameController::endTableLeftBehind() {
+  if (!online().getGameConnected()) return;
+  engine::log("OnlineGameController::endTableLeftBehind");
+  // The server may still hold the seat, as after a join whose answer the player took for a refusal: he leaves it as
+  // the table's own leave does, and the answer has no table to come to. A run's seat is its match channel's.
+  if (!seatedByMatchChannel()) app->gameService->SendLeaveGame();
+  onDestoryGameChannel();
   resetRejoin();
 }
 

@@ -343,6 +343,8 @@ void Monkey::playHandOut() {
       game_.tap(warned->box.center());
     playTurn();
   }
+  if (atTable() && !game_.findWhole("继 续"))
+    fail(fmt::format("the hand that may not be left has not ended in {} turns", LONGEST_HAND_TURNS));
 }
 
 void Monkey::fail(const std::string& what) const {

@@ -64,7 +64,8 @@ class Monkey {
 
   /// After every step, and in the rounds of going home.
   void watch();
-  /// At a table that may not be left in the middle of a hand, until its result.
+  /// At a table that may not be left in the middle of a hand, until its result; a hand that does not end in far more
+  /// turns than any takes is a stuck table, and fails.
   void playHandOut();
   [[noreturn]] void fail(const std::string& what) const;
   engine::Point anywhere();

@@ -265,7 +265,7 @@ void GameStandIn::onJoin(const Frame& frame) {
                         message.session_key() == SESSION_KEY;
   if (!expected) return answer(frame.id, JOIN_FAILED);
   if (isInMatch()) match_.joined = true;
-  answer(frame.id, OK);
+  answer(frame.id, std::exchange(joinAnswer_, OK));
   table_->describeTable();
   // In a room of floating stakes the search for a table was the player's ready: the hand starts once he is there.
   if (!isInMatch() && table_->room().listing["dynamic_score"].asInt() != 0) table_->startWithPlayer();

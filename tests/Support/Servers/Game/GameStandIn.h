@@ -94,6 +94,8 @@ class GameStandIn {
   /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat, thrown prop)
   /// are only answered with this result.
   void refuse(MsgId request, int result, int times = 1);
+  /// The next join is answered with this result and seats the player all the same, as a damaged answer would.
+  void misanswerJoin(int result) { joinAnswer_ = result; }
   /// The next `times` messages of this kind that it sends have bodies that are no valid message.
   void garble(MsgId sent, int times = 1) { garbled_[sent] += times; }
   /// The next `times` requests of this kind are heard and never answered, while the connection stays alive.
@@ -197,6 +199,7 @@ class GameStandIn {
   std::uint32_t lastSeqId_ = 0;
   std::uint32_t lastSentSeqId_ = 0;
   int tablesOpened_ = 0;
+  int joinAnswer_ = 0;
   /// The client sends what it asked for while connecting ahead of its login.
   std::vector<Frame> beforeLogin_;
   std::map<MsgId, std::deque<std::string>> heard_;
