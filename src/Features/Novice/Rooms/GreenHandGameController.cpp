@@ -9,7 +9,6 @@
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
-#include "Net/Socket/OnlineModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/CoreEvents.h"
@@ -94,10 +93,6 @@ GreenHandGameController::GreenHandGameController() : Controller("GreenHandGameCo
 void GreenHandGameController::onEnterGame() {
   if (!fitsRoom(models().getUserModel()->getMyGameInfo().money, models().getGreenHandModel()->getCurrentRoom())) return;
   dropGame();
-  // A game server's table that the player left, or was refused at, plays no part here: its hand flow would take the
-  // course's ready for its own and send it to the server, and what the server then says of that table would play into
-  // the course's hand, whose models it shares.
-  models().getOnlineModel()->destoryOnlineGame();
   models().getGameModel()->reset();
   models().getTableModel()->reset();
   models().setRoomType(ROOMTYPE::GreenHand);
