@@ -59,6 +59,11 @@ constexpr float BACK_PATIENCE = 5;
 constexpr std::string_view PLAY_ON_WARNING = "该场次游戏中无法退出";
 /// Turns of a hand that is being played out, far more than any hand takes.
 constexpr int LONGEST_HAND_TURNS = 600;
+/// The novice course's hand that earns its chest ends in the chest, which is opened before the hand's result shows:
+/// one of the closed ones, then the way back from the prize.
+constexpr std::string_view CLOSED_CHEST = "chest/icon_green_hand_box_close.png";
+constexpr std::string_view PRIZE_WON = "chest/txt_win_prize.png";
+constexpr std::string_view BACK_FROM_PRIZE = "common/btn_arrow_back.png";
 
 /// What a player might type into a box, the odd things too.
 constexpr std::string_view TYPED[] = {"1",     "12345678901",          "星柚升级", "a b", "%s%n{}",
@@ -341,6 +346,16 @@ void Monkey::playHandOut() {
   for (int turn = 0; turn < LONGEST_HAND_TURNS && atTable() && !game_.findWhole("继 续"); ++turn) {
     if (const auto warned = game_.findWhole("确 定"); warned && game_.shows(PLAY_ON_WARNING))
       game_.tap(warned->box.center());
+    if (const auto chest = game_.find(CLOSED_CHEST)) {
+      game_.tap(chest->box.center());
+      game_.wait(1);
+      continue;
+    }
+    if (const auto back = game_.find(BACK_FROM_PRIZE); back && game_.shows(PRIZE_WON)) {
+      game_.tap(back->box.center());
+      game_.wait(1);
+      continue;
+    }
     playTurn();
   }
   if (atTable() && !game_.findWhole("继 续"))
