@@ -1,5 +1,7 @@
 #include "Net/Socket/Channels/ResultBuilder.h"
 
+#include <utility>
+
 #include "Models/GameModel.h"
 #include "Net/Socket/Channels/Reading.h"
 
@@ -83,20 +85,24 @@ ZZGAMERESULTITEM resultItemOf(const ResultItem& item, int seat, int winningTeam)
 
 ZZGAMEINFO figuresAfter(const ZZGAMERESULTITEM& item) {
   ZZGAMEINFO figures = models().getUserModel()->getGameInfo(item.userId);
-  // A count stays within its range however many hands have added to it.
-  const auto add = [](int& count, int change) { count = wire::countOf(std::int64_t{count} + change); };
-  add(figures.game, item.gameChange);
-  add(figures.win, item.winChange);
-  add(figures.lose, item.loseChange);
-  add(figures.escape, item.escapeChange);
-  add(figures.break_counter, item.breakChange);
-  add(figures.noscore_win, item.noScoreWinChange);
-  add(figures.noscore_lose, item.noScoreLoseChange);
-  add(figures.lessscore_win, item.lessScoreWinChange);
-  add(figures.lessscore_lose, item.lessScoreLoseChange);
-  add(figures.digout, item.digOutChange);
-  add(figures.banker, item.bankerChange);
-  add(figures.succ_mains, item.succMainChange);
+  // The counts that a hand changes, each beside its change; a count stays within its range however many hands have
+  // added to it.
+  static constexpr std::pair<int ZZGAMEINFO::*, int ZZGAMERESULTITEM::*> COUNTS[] = {
+      {&ZZGAMEINFO::game, &ZZGAMERESULTITEM::gameChange},
+      {&ZZGAMEINFO::win, &ZZGAMERESULTITEM::winChange},
+      {&ZZGAMEINFO::lose, &ZZGAMERESULTITEM::loseChange},
+      {&ZZGAMEINFO::escape, &ZZGAMERESULTITEM::escapeChange},
+      {&ZZGAMEINFO::break_counter, &ZZGAMERESULTITEM::breakChange},
+      {&ZZGAMEINFO::noscore_win, &ZZGAMERESULTITEM::noScoreWinChange},
+      {&ZZGAMEINFO::noscore_lose, &ZZGAMERESULTITEM::noScoreLoseChange},
+      {&ZZGAMEINFO::lessscore_win, &ZZGAMERESULTITEM::lessScoreWinChange},
+      {&ZZGAMEINFO::lessscore_lose, &ZZGAMERESULTITEM::lessScoreLoseChange},
+      {&ZZGAMEINFO::digout, &ZZGAMERESULTITEM::digOutChange},
+      {&ZZGAMEINFO::banker, &ZZGAMERESULTITEM::bankerChange},
+      {&ZZGAMEINFO::succ_mains, &ZZGAMERESULTITEM::succMainChange},
+  };
+  for (const auto& [count, change] : COUNTS)
+    figures.*count = wire::countOf(std::int64_t{figures.*count} + item.*change);
   figures.single_scoremax = item.singleScoreMax;
   figures.digout_mulmax = item.digOutMulMax;
   figures.digout_scoremax = item.digOutScoreMax;
