@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "Models/AppModel.h"
 #include "Models/Replay/GameVideoModel.h"
@@ -14,7 +15,9 @@
 #include "Net/Socket/Transport/Frame.h"
 #include "Net/Web/Request/Json.h"
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Graphics/Image.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Script/Cipher.h"
 #include "Platform/Engine/Script/Pb.h"
 #include "Platform/Engine/Script/ScriptState.h"
@@ -61,14 +64,14 @@ constexpr engine::updates::Limits ZIP_LIMITS{.largestDownload = 1 << 20,
                                              .mostEntries = 64};
 
 /// What lies in the folder after an unpacking, or why it should not be there.
-std::string checkUnpacked(const fs::path& folder, bool succeeded) {
+std::string checkUnpacked(const fs::path& folder, const std::string& game, bool succeeded) {
   std::uintmax_t total = 0;
   std::error_code failure;
   for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
        entry.increment(failure)) {
     const fs::path relative = entry->path().lexically_relative(folder);
     if (!succeeded) return fmt::format("a refused archive left {}", relative.string());
-    if (*relative.begin() != "game") return fmt::format("the archive wrote {} beside the game", relative.string());
+    if (*relative.begin() != game) return fmt::format("the archive wrote {} beside the game", relative.string());
     if (entry->is_symlink() || !(entry->is_regular_file() || entry->is_directory()))
       return fmt::format("the archive made {}, which is no plain file", relative.string());
     if (entry->is_regular_file()) {
@@ -77,7 +80,7 @@ std::string checkUnpacked(const fs::path& folder, bool succeeded) {
     }
   }
   if (total > ZIP_LIMITS.largestUnpacked) return fmt::format("{} bytes unpacked, past the limit", total);
-  if (succeeded && !fs::is_directory(folder / "game")) return "an archive unpacked without its game";
+  if (succeeded && !fs::is_directory(folder / game)) return "an archive unpacked without its game";
   return {};
 }
 
@@ -134,11 +137,15 @@ Door zipDoor(const fs::path& scratch) {
     fs::remove_all(place, failure);
     fs::create_directories(folder);
     if (!engine::writeFile(archive, bytes)) return "cannot write the archive";
-    const std::string why = engine::updates::unpack(archive, folder, "game", nullptr, ZIP_LIMITS);
+    // The stand-ins' games lie under their own names.
+    std::string game = "game";
+    for (const char* name : {"flipcard", "stackup"})
+      if (bytes.find(std::string(name) + "/") != std::string_view::npos) game = name;
+    const std::string why = engine::updates::unpack(archive, folder, game, nullptr, ZIP_LIMITS);
     for (const auto& entry : fs::directory_iterator(place))
       if (entry.path() != archive && entry.path() != folder)
         return fmt::format("the archive wrote {} beside its folder", entry.path().filename().string());
-    return checkUnpacked(folder, why.empty());
+    return checkUnpacked(folder, game, why.empty());
   };
   return door;
 }
@@ -155,6 +162,8 @@ Door manifestDoor() {
                       .compressed = {"res/pack.zip"},
                       .extra = R"("engineVersion":"3","other":{"deep":[1,2,{"x":null}]})"};
   door.samples = {manifestJson(release), versionJson(release), "{}", R"({"assets":{}})"};
+  for (std::string& built : filesUnder(buildRoot() / "smallgame", ".manifest", 4))
+    door.samples.push_back(std::move(built));
   door.words = {"\"",
                 "{",
                 "}",
@@ -236,6 +245,8 @@ Door cipherDoor() {
   for (std::string& script : filesUnder(sourceRoot() / "tests/Support/AttachedGame", ".lua", 4))
     texts.push_back(std::move(script));
   for (const std::string& text : texts) door.samples.push_back(encipherScript(text, TEST_SCRIPT_KEY));
+  // As the stand-ins ship their games' scripts.
+  for (std::string& built : filesUnder(buildRoot() / "smallgame", ".lua", 4)) door.samples.push_back(std::move(built));
   door.words = {std::string(engine::script::CIPHER_SIGN), "\x1bLua", std::string(4, '\0'), std::string(4, '\xff')};
   door.feed = [key = *engine::script::cipherKey(TEST_SCRIPT_KEY)](std::string_view bytes) -> std::string {
     const auto plain = engine::script::decipher(bytes, key);
@@ -495,6 +506,149 @@ Door replyDoor() {
   return door;
 }
 
+// ---- Web replies as they come over the wire: the status, the headers and the body's framing and packing ----
+
+/// A body sent in chunks of the sizes given, the last of them the end.
+std::string chunked(std::string_view body, Mutator& mutator) {
+  std::string framed;
+  while (!body.empty()) {
+    const std::size_t size = std::min<std::size_t>(body.size(), 1 + mutator.below(300));
+    framed += fmt::format("{:x}{}\r\n", size, mutator.oneIn(10) ? ";ext=1" : "");
+    framed.append(body.substr(0, size)).append("\r\n");
+    body.remove_prefix(size);
+  }
+  return framed + (mutator.oneIn(5) ? fmt::format("{:x}\r\n", mutator.edgeNumber()) : "0\r\n\r\n");
+}
+
+std::string deflatedAs(std::string_view body, int windowBits) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&stream, body.size()) + 32, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+  stream.avail_in = static_cast<uInt>(body.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+/// The bounds that the door's transfers have: small, so that a bomb is seen at once.
+constexpr engine::BodyBound HTTP_BOUND{.raw = 64 << 10, .unpacked = 256 << 10};
+
+Door httpDoor() {
+  Door door{.name = "http", .patience = std::chrono::seconds(8)};
+  door.samples = filesUnder(sourceRoot() / "tests/Support/Servers/Web/Replies", ".json", 12, 8 << 10);
+  door.words = {"\r\n",
+                "\r\n\r\n",
+                ":",
+                " ",
+                "\t",
+                "\0",
+                "Content-Length: ",
+                "Transfer-Encoding: chunked\r\n",
+                "Content-Encoding: gzip\r\n",
+                "HTTP/1.1 ",
+                "0\r\n\r\n",
+                "ffffffffffffffff\r\n",
+                "\n"};
+  door.make = [samples = door.samples, words = door.words](Mutator& mutator) {
+    const std::string statuses[] = {"HTTP/1.1 200 OK",
+                                    "HTTP/1.0 200",
+                                    "HTTP/1.1 204 No Content",
+                                    "HTTP/1.1 302 Found",
+                                    "HTTP/1.1 999 Odd",
+                                    "HTTP/1.1 -1",
+                                    "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK",
+                                    "HTTP/1.1 200 " + std::string(20000, 'r'),
+                                    "HTTP/2 200",
+                                    "ICY 200 OK",
+                                    "200 OK"};
+    std::string body = samples[mutator.below(samples.size())];
+    std::vector<std::string> headers;
+    switch (mutator.below(6)) {
+      case 0:
+        body = gzipOfZeros(std::uint64_t{1 + mutator.below(8)} << 20);
+        headers.push_back("Content-Encoding: gzip");
+        break;
+      case 1:
+        body = deflatedAs(body, mutator.oneIn(2) ? 15 + 16 : 15);
+        headers.push_back(mutator.oneIn(2) ? "Content-Encoding: gzip" : "Content-Encoding: deflate");
+        break;
+      case 2:
+        headers.push_back(mutator.oneIn(3) ? "Content-Encoding: br" : "Content-Encoding: gzip, gzip");
+        break;
+      default:
+        break;
+    }
+    if (mutator.oneIn(3)) {
+      body = chunked(body, mutator);
+      headers.push_back("Transfer-Encoding: chunked");
+    } else if (!mutator.oneIn(4)) {
+      const std::uint64_t length = mutator.oneIn(4) ? mutator.edgeNumber() : body.size();
+      headers.push_back(fmt::format("Content-Length: {}", mutator.oneIn(8) ? "-1" : std::to_string(length)));
+    }
+    const std::string more[] = {"Content-Type: application/json; charset=utf-8",
+                                "Set-Cookie: a=" + std::string(5000, 'c'),
+                                "Set-Cookie: =; Domain=.; Path=",
+                                "Location: file:///etc/passwd",
+                                "Location: //",
+                                "X-Long: " + std::string(200 << 10, 'h'),
+                                "no colon at all",
+                                " folded",
+                                "Connection: keep-alive",
+                                "Content-Length: 5"};
+    for (std::size_t count = mutator.below(3); count > 0; --count)
+      headers.push_back(more[mutator.below(std::size(more))]);
+    std::string reply = statuses[mutator.oneIn(3) ? mutator.below(std::size(statuses)) : 0] + "\r\n";
+    for (const std::string& header : headers) reply += header + "\r\n";
+    reply += "\r\n" + body;
+    if (mutator.oneIn(3)) mutator.edit(reply, {reply}, words);
+    return reply;
+  };
+  auto peer = std::make_shared<ScriptedPeer>();
+  peer->listen();
+  engine::HttpBounds bounds;
+  bounds.reply = HTTP_BOUND;
+  engine::http().setBounds(bounds);
+  engine::http().setTimeouts({.connect = std::chrono::seconds(2), .transfer = std::chrono::seconds(3)});
+  auto outcomes = std::make_shared<std::map<std::string, int>>();
+  door.tell = [outcomes] {
+    std::string told;
+    for (const auto& [outcome, count] : *outcomes)
+      told += fmt::format("{}{} {}", told.empty() ? "" : ", ", count, outcome);
+    return told;
+  };
+  door.feed = [peer, outcomes](std::string_view bytes) -> std::string {
+    auto response = std::make_shared<std::optional<engine::HttpResponse>>();
+    engine::http().sendImmediate(engine::HttpKind::Reply,
+                                 {.url = fmt::format("http://127.0.0.1:{}/fuzz", peer->port())},
+                                 [response](const engine::HttpResponse& answer) { *response = answer; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    bool answering = false;
+    while (!*response) {
+      if (std::chrono::steady_clock::now() > deadline) return "the transfer outlasted its time-out";
+      if (!answering && peer->accept()) answering = true;
+      // Each request, the redirected ones among them, gets the reply and the end of its connection.
+      if (answering && peer->received().find("\r\n\r\n") != std::string::npos) {
+        peer->take(peer->received().size());
+        peer->send(bytes);
+        peer->hangUp();
+        answering = false;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      engine::scheduler().step(0);
+    }
+    const engine::HttpResponse& answer = **response;
+    ++(*outcomes)[answer.succeeded ? "answered" : answer.tooLarge ? "too large" : answer.error.substr(0, 40)];
+    if (answer.body.size() > HTTP_BOUND.unpacked) return fmt::format("a body of {} bytes came in", answer.body.size());
+    if (answer.succeeded && answer.tooLarge) return "a body past its bound counts as an answer";
+    return {};
+  };
+  return door;
+}
+
 // ---- The store on disk ----
 
 Door storeDoor(const fs::path& scratch) {
@@ -645,6 +799,7 @@ std::vector<Door> makeDoors(const fs::path& scratch, const std::vector<std::stri
       {"pb", pbDoor},
       {"chunk", chunkDoor},
       {"reply", replyDoor},
+      {"http", httpDoor},
       {"store", [&] { return storeDoor(scratch); }},
       {"replay", [&] { return replayDoor(connecting); }},
   };

@@ -26,6 +26,8 @@ struct Door {
   std::function<std::string(std::string_view)> feed;
   /// The longest that one input may take, and the most memory above the start that the reader may take for it.
   std::chrono::milliseconds patience{1000};
+  /// What the reader made of the inputs, told at the end of the run; empty when the door keeps no count.
+  std::function<std::string()> tell;
   std::uint64_t mostMemory = 256 << 20;
 };
 

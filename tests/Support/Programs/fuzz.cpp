@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
   std::string found = "fuzz-found";
   CLI::App options("Feeds hostile bytes into the readers of what comes from outside.");
   options.add_option("--door", wanted,
-                     "zip, manifest, picture, cipher, pb, chunk, reply, store, replay or frames (all but the frames by "
-                     "default)");
+                     "zip, manifest, picture, cipher, pb, chunk, reply, http, store, replay or frames (all but the "
+                     "frames by default)");
   options.add_option("--seconds", seconds, "How long each door runs")->check(CLI::NonNegativeNumber);
   options.add_option("--runs", runs, "At most so many inputs a door (0: no limit)")->check(CLI::NonNegativeNumber);
   options.add_option("--seed", seed, "Decides every input");
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
       fmt::print("{}: {} samples, {} inputs in {:.0f} s, {} faults, the slowest {} ms, at most {} MiB\n", door.name,
                  door.samples.size(), tally.runs, seconds, tally.faults,
                  std::chrono::duration_cast<std::chrono::milliseconds>(tally.slowest).count(), tally.mostMemory >> 20);
+      if (door.tell) fmt::print("{}: {}\n", door.name, door.tell());
       std::fflush(stdout);
     }
     doors.clear();
