@@ -783,6 +783,24 @@ Door framesDoor() {
 
 }  // namespace
 
+Outcome tryInput(Door& door, const std::string& input) {
+  const MemoryPeak memory;
+  const auto before = std::chrono::steady_clock::now();
+  Outcome outcome{.fault = door.feed(input)};
+  outcome.took = std::chrono::steady_clock::now() - before;
+  outcome.memory = memory.grownBytes();
+  if (outcome.fault.empty() && outcome.took > door.patience)
+    outcome.fault =
+        fmt::format("it took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(outcome.took).count());
+  if (outcome.fault.empty() && outcome.memory > door.mostMemory * SANITIZED_MEMORY)
+    outcome.fault = fmt::format("it took {} MiB", outcome.memory >> 20);
+  return outcome;
+}
+
+std::string nextInput(Door& door, Mutator& mutator) {
+  return door.make ? door.make(mutator) : mutator.mutate(door.samples, door.words);
+}
+
 std::vector<Door> makeDoors(const fs::path& scratch, const std::vector<std::string>& wanted) {
   const auto asked = [&](std::string_view name) {
     return wanted.empty() ? name != "frames" : std::ranges::find(wanted, name) != wanted.end();

@@ -31,6 +31,19 @@ struct Door {
   std::uint64_t mostMemory = 256 << 20;
 };
 
+struct Outcome {
+  /// Empty when the reader stood.
+  std::string fault;
+  std::chrono::steady_clock::duration took{};
+  /// How far the process's memory rose above what it held before.
+  std::uint64_t memory = 0;
+};
+
+/// Feeds one input, and judges it by the door's patience and memory as well as by what the reader said.
+Outcome tryInput(Door& door, const std::string& input);
+/// The next input of the door.
+std::string nextInput(Door& door, Mutator& mutator);
+
 /// Every door, made once: `scratch` is a folder that the doors may write in. The frames' door starts the game's
 /// connection against a scripted peer, so it is made only when asked for.
 std::vector<Door> makeDoors(const std::filesystem::path& scratch, const std::vector<std::string>& wanted);

@@ -78,25 +78,16 @@ struct Tally {
   std::uint64_t mostMemory = 0;
 };
 
-/// Empty when the reader stood.
-std::string tryInput(support::fuzz::Door& door, const std::string& input, Tally& tally) {
+void tryInput(support::fuzz::Door& door, const std::string& input, Tally& tally, std::string& fault) {
   running = &input;
   startedAt = Clock::now().time_since_epoch().count();
-  const support::MemoryPeak memory;
-  const auto before = Clock::now();
-  std::string fault = door.feed(input);
-  const auto took = Clock::now() - before;
+  const support::fuzz::Outcome outcome = support::fuzz::tryInput(door, input);
   startedAt = 0;
   running = nullptr;
-  const std::uint64_t grown = memory.grownBytes();
   ++tally.runs;
-  tally.slowest = std::max(tally.slowest, took);
-  tally.mostMemory = std::max(tally.mostMemory, grown);
-  if (fault.empty() && took > door.patience)
-    fault = fmt::format("it took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
-  if (fault.empty() && grown > door.mostMemory * support::SANITIZED_MEMORY)
-    fault = fmt::format("it took {} MiB", grown >> 20);
-  return fault;
+  tally.slowest = std::max(tally.slowest, outcome.took);
+  tally.mostMemory = std::max(tally.mostMemory, outcome.memory);
+  fault = outcome.fault;
 }
 
 }  // namespace
@@ -137,7 +128,8 @@ int main(int argc, char** argv) {
       if (!replays.empty()) {
         for (const std::string& file : replays) {
           Tally one;
-          const std::string fault = tryInput(door, engine::readFile(file).value_or(""), one);
+          std::string fault;
+          tryInput(door, engine::readFile(file).value_or(""), one, fault);
           fmt::print("{} {}: {} in {} ms, {} MiB\n", door.name, file, fault.empty() ? "stood" : fault,
                      std::chrono::duration_cast<std::chrono::milliseconds>(one.slowest).count(), one.mostMemory >> 20);
           if (!fault.empty()) status = 1;
@@ -147,8 +139,9 @@ int main(int argc, char** argv) {
       support::fuzz::Mutator mutator(seed ^ std::hash<std::string>()(door.name));
       const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
       while (Clock::now() < deadline && (runs == 0 || tally.runs < runs)) {
-        const std::string input = door.make ? door.make(mutator) : mutator.mutate(door.samples, door.words);
-        const std::string fault = tryInput(door, input, tally);
+        const std::string input = support::fuzz::nextInput(door, mutator);
+        std::string fault;
+        tryInput(door, input, tally, fault);
         if (fault.empty()) continue;
         // The first few of a door are kept: they are mostly one fault.
         if (++tally.faults <= MOST_KEPT) {
