@@ -789,7 +789,8 @@ Outcome tryInput(Door& door, const std::string& input) {
   Outcome outcome{.fault = door.feed(input)};
   outcome.took = std::chrono::steady_clock::now() - before;
   outcome.memory = memory.grownBytes();
-  if (outcome.fault.empty() && outcome.took > door.patience)
+  // The sanitizers slow a reader as much as they swell it.
+  if (outcome.fault.empty() && outcome.took > door.patience * SANITIZED_MEMORY)
     outcome.fault =
         fmt::format("it took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(outcome.took).count());
   if (outcome.fault.empty() && outcome.memory > door.mostMemory * SANITIZED_MEMORY)
