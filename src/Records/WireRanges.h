@@ -37,9 +37,9 @@ inline constexpr std::size_t MOST_ENTRIES = 20'000;
 /// The most values of a web reply that are read, lists and maps among them: the rest are left unread, so that a reply
 /// swollen to its bound costs some tens of MiB to read, not hundreds.
 inline constexpr std::size_t MOST_VALUES_OF_A_REPLY = 500'000;
-/// Lists and maps within each other: a reply nested deeper is refused as no JSON. From the 64th level down they read
-/// as nothing.
-inline constexpr std::size_t DEEPEST_REPLY = 4096;
+/// Lists and maps within each other: a reply nested deeper is refused as no JSON, since the reading keeps a step for
+/// each level. From the 64th level down they read as nothing.
+inline constexpr std::size_t DEEPEST_REPLY = 1 << 20;
 /// The longest text of a web reply that is read, in bytes: past it the text is cut at a whole character.
 inline constexpr std::size_t LONGEST_TEXT = 64 << 10;
 /// What all the texts read of one web reply may take, in bytes: past it a text is cut, or read as empty, so that a
