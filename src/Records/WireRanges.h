@@ -32,8 +32,14 @@ inline constexpr int LONGEST_SPAN = 10 * 366 * 24 * 60 * 60;
 /// Milliseconds since 1970 still fit a double exactly.
 inline constexpr std::int64_t LATEST_MOMENT = std::int64_t{1} << 53;
 
-/// The most entries of one list of a web reply that are read: the rest are left unread.
+/// The most entries of one list, or members of one map, of a web reply that are read: the rest are left unread.
 inline constexpr std::size_t MOST_ENTRIES = 20'000;
+/// The most values of a web reply that are read, lists and maps among them: the rest are left unread, so that a reply
+/// swollen to its bound costs some tens of MiB to read, not hundreds.
+inline constexpr std::size_t MOST_VALUES_OF_A_REPLY = 500'000;
+/// Lists and maps within each other: a reply nested deeper is refused as no JSON, since the reading keeps a step for
+/// each level. From the 64th level down they read as nothing.
+inline constexpr std::size_t DEEPEST_REPLY = 1 << 20;
 /// The longest text of a web reply that is read, in bytes: past it the text is cut at a whole character.
 inline constexpr std::size_t LONGEST_TEXT = 64 << 10;
 /// What all the texts read of one web reply may take, in bytes: past it a text is cut, or read as empty, so that a

@@ -1,11 +1,16 @@
 // The flags that a reply writes as JSON booleans: an absent key keeps the caller's default, a present one is true
 // only as JSON true. Every number is read into the range of what it means, and every list and text into its most.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 
 #include "Net/Web/Request/Json.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Support/Hostile.h"
+#include "Support/Paths.h"
 
 namespace {
 
@@ -114,6 +119,73 @@ TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacterWith
   EXPECT_EQ(taken, wire::MOST_TEXT_OF_A_REPLY - wire::LONGEST_TEXT);
   EXPECT_EQ(reply["names"].texts(), (std::vector<std::string>{longest, ""}));
   EXPECT_EQ(JsonObject(swollen)["names"].texts().at(1), longest) << "another reading of the value starts afresh";
+}
+
+// A reply is read within its bounds as it is read: within them, it reads as the unbounded reading does.
+TEST(JsonReaders, AReplyReadsAsAnyJsonWithinItsBounds) {
+  std::vector<std::string> replies = {
+      R"({"a":1,"a":2,"b":[1,-1,2.5,1e400,18446744073709551615,-9223372036854775808,true,null,"x\u0000y"]})",
+      R"({"k\u0000ey":{"":[]},"list":[[],[{}],{"x":{"y":"z"}}]})",
+      std::string(70, '[') + std::string(70, ']'),
+      "{\"deep\":" + std::string(63, '[') + "1" + std::string(63, ']') + "}",
+  };
+  std::string maps = "1";
+  for (int depth = 0; depth < 70; ++depth) maps = "{\"a\":" + maps + ",\"b\":[" + std::to_string(depth) + "]}";
+  replies.push_back(maps);
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(support::sourceRoot() / "tests/Support/Servers/Web/Replies"))
+    if (entry.path().extension() == ".json") replies.push_back(engine::readFile(entry.path()).value_or(""));
+  int read = 0;
+  for (const std::string& reply : replies) {
+    const auto bounded = parseReply(reply), whole = engine::Value::parse(reply);
+    ASSERT_EQ(bounded.has_value(), whole && (whole->isMap() || whole->isList())) << reply.substr(0, 200);
+    if (!bounded) continue;
+    EXPECT_EQ(*bounded, *whole) << reply.substr(0, 200);
+    ++read;
+  }
+  EXPECT_GT(read, 100);
+  const std::pair<std::string, bool> broken[] = {
+      {"[1,]", false},
+      {"{\"a\":}", false},
+      {"[1] [2]", false},
+      {"", false},
+      {std::string(wire::DEEPEST_REPLY, '[') + std::string(wire::DEEPEST_REPLY, ']'), true},
+      {std::string(wire::DEEPEST_REPLY + 1, '[') + std::string(wire::DEEPEST_REPLY + 1, ']'), false},
+      {std::string(8 << 20, '[') + std::string(8 << 20, ']'), false},
+  };
+  for (const auto& [text, reads] : broken) EXPECT_EQ(parseReply(text).has_value(), reads) << text.substr(0, 20);
+}
+
+// Replies as large as they may come unpacked, in the shapes that cost a reader the most: each once took hundreds of
+// MiB and up to seconds of the main thread to read.
+TEST(JsonReaders, AReplySwollenToItsBoundIsReadInLittleTimeAndMemory) {
+  constexpr std::size_t LARGEST = 16 << 20;
+  const auto repeated = [](std::string open, std::string_view entry, std::string_view last, char close) {
+    while (open.size() + entry.size() + last.size() + 1 < LARGEST) open += entry;
+    return open + std::string(last) + close;
+  };
+  std::string keys = "{";
+  for (int key = 0; keys.size() < LARGEST - 32; ++key) keys += fmt::format("\"{}\":{{}},", key);
+  keys += "\"end\":1}";
+  const std::pair<const char*, std::string> swollen[] = {
+      {"numbers", repeated("[", "0,", "0", ']')},
+      {"texts", repeated("[", "\"\",", "\"\"", ']')},
+      {"lists of numbers",
+       repeated("[", "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],", "[]", ']')},
+      {"keys", keys},
+  };
+  for (const auto& [what, reply] : swollen) {
+    const support::MemoryPeak memory;
+    const auto before = std::chrono::steady_clock::now();
+    const auto read = parseReply(reply);
+    const auto took = std::chrono::steady_clock::now() - before;
+    ASSERT_TRUE(read) << what;
+    EXPECT_LE(memory.grownBytes(), (96u << 20) * support::SANITIZED_MEMORY) << what;
+    EXPECT_LT(took, std::chrono::milliseconds(800) * support::SANITIZED_MEMORY) << what;
+    const JsonObject json(*read);
+    EXPECT_LE(json.elements().size(), wire::MOST_ENTRIES) << what;
+    EXPECT_LE(read->asMap().size(), wire::MOST_ENTRIES) << what;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Platform/Engine/Graphics/Image.h"
+#include "Support/Fuzz/Mutator.h"
 #include "Support/Hostile.h"
 #include "Support/RunTest.h"
 
@@ -52,6 +53,25 @@ TEST_F(Pictures, EachFormatIsReadByItsOwnDecoderAndNothingElseIsRead) {
       {"a JPEG past 4096 a side", support::jpegOfManyScans(4104, 1)},
   };
   for (const auto& [what, bytes] : broken) EXPECT_FALSE(decodeInTime(bytes, what)) << what;
+}
+
+// The loader reads on past the end of a cut PNG without a word, so a chunk cut short could send it round for ever.
+TEST_F(Pictures, APngCutShortIsRefusedAtOnce) {
+  const std::string sound = Image(23, 23, engine::Color::Red).toPng(), header = sound.substr(0, 33);
+  ASSERT_TRUE(decodeInTime(sound, "whole"));
+  // A background chunk after the header, cut within its data.
+  const std::string background = support::fuzz::pngChunk("bKGD", std::string("\0\xff\0\xff\0\xff", 6));
+  const std::pair<std::string, std::string> cut[] = {
+      {"a background chunk cut within its data", header + background.substr(0, 12)},
+      {"a background chunk cut within its check", header + background.substr(0, background.size() - 2)},
+      {"a background chunk and no more", header + background},
+      {"a header and no more", header},
+      {"the pixels cut short", sound.substr(0, sound.size() - 20)},
+      {"all but the end", sound.substr(0, sound.size() - 12)},
+      {"a chunk longer than the bytes", header + support::fuzz::pngChunk("tEXt", "a").substr(0, 3) + "\x7f" + "tEXta"},
+  };
+  for (const auto& [what, bytes] : cut) EXPECT_FALSE(decodeInTime(bytes, what)) << what;
+  EXPECT_TRUE(decodeInTime(sound + "trailing bytes", "trailing bytes")) << "what follows the end is not read";
 }
 
 TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {

@@ -111,6 +111,26 @@ TEST(ManifestReading, DeepLargeOrSteppingManifestsAreRefusedWithoutHarm) {
   for (const std::string& text : refused) EXPECT_FALSE(Manifest::parse(text)) << text.substr(0, 40);
 }
 
+// The reading takes a key's first member, while the document keeps every one: a version file written without the
+// first "assets" kept the second, unchecked, and no longer read.
+TEST(ManifestReading, AKeyNamedTwiceInAnyObjectIsRefused) {
+  using engine::updates::Manifest;
+  const std::string file = R"({"sha256":"","size":1})";
+  const std::string twice[] = {
+      R"({"version":"1","version":"2"})",
+      R"({"assets":{"a.lua":)" + file + R"(},"assets":{"../x":)" + file + "}}",
+      R"({"assets":{"a.lua":)" + file + R"(,"a.lua":{"sha256":7}}})",
+      R"({"assets":{"a.lua":{"size":1,"size":2}}})",
+      R"({"other":[{"k":1,"k":2}]})",
+  };
+  for (const std::string& text : twice) EXPECT_FALSE(Manifest::parse(text)) << text;
+  const auto sound = Manifest::parse(R"({"version":"1","assets":{"a.lua":)" + file + R"(,"b.lua":)" + file +
+                                     R"(},"other":[{"k":1},{"k":2}]})");
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(Manifest::parse(sound->withoutAssets().serialise()));
+  EXPECT_EQ(sound->assets().size(), 2u);
+}
+
 /// The writer takes C strings: the names are mended afterwards, in the local header and the directory alike.
 std::string withZeroInName(std::string archive) {
   for (auto at = archive.find("game/a@b"); at != std::string::npos; at = archive.find("game/a@b", at))

@@ -7,6 +7,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/RoomModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
+#include "Net/Web/Request/Json.h"
 #include "Net/Web/WebManager.h"
 #include "Net/Web/X5/X5WebViewUtil.h"
 #include "Platform/Engine/Base/Files.h"
@@ -224,7 +225,8 @@ void AttachedGameController::getUpdateManifest(int id) {
 void AttachedGameController::onUpdateManifestResponse(int id, const engine::HttpResponse& response) {
   if (!response.succeeded) return toast("获取游戏配置失败, 请求失败！");
   if (response.body.empty()) return toast("获取游戏配置失败, 响应数据为空！");
-  const auto answer = engine::Value::parse(response.body);
+  // Read as every web reply is, within the bounds of one.
+  const auto answer = parseReply(response.body);
   if (!answer || !answer->isMap()) return toast("获取游戏配置失败, 数据解析错误！");
   const engine::Value& code = (*answer)["code"];
   const int result = code.isInteger() ? code.asInt() : -1;

@@ -5,7 +5,8 @@
 
 std::optional<engine::Value> parseReply(std::string_view body) {
   if (body.find('\0') != std::string_view::npos) return std::nullopt;
-  auto root = engine::Value::parse(body);
+  auto root = engine::Value::parse(
+      body, {.entries = wire::MOST_ENTRIES, .values = wire::MOST_VALUES_OF_A_REPLY, .depth = wire::DEEPEST_REPLY});
   if (!root || !(root->isMap() || root->isList())) return std::nullopt;
   return root;
 }

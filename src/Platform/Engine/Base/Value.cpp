@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -38,6 +39,98 @@ Value fromJson(const rapidjson::Value& json, int depth) {
     map.emplace(member->name.GetString(), fromJson(member->value, depth + 1));
   return map;
 }
+
+/// Builds the values as the reader meets them, and skips what lies past the bounds.
+class BoundedBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, BoundedBuilder> {
+ public:
+  explicit BoundedBuilder(const ValueBounds& bounds) : bounds_(bounds) {}
+
+  bool Null() { return add(Value()); }
+  bool Bool(bool value) { return add(Value(value)); }
+  bool Int(int value) { return add(Value(std::int64_t{value})); }
+  bool Uint(unsigned value) { return add(Value(std::int64_t{value})); }
+  bool Int64(std::int64_t value) { return add(Value(value)); }
+  bool Uint64(std::uint64_t value) { return add(Value(static_cast<std::int64_t>(value))); }
+  bool Double(double value) { return add(Value(value)); }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    return skipped_ > 0 || add(Value(std::string(text, length)));
+  }
+  /// A key ends at a zero byte, as the unbounded reading takes it.
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (skipped_ == 0)
+      open_.back().key.assign(text, std::string_view(text, length).find('\0') == std::string_view::npos
+                                        ? length
+                                        : std::string_view(text, length).find('\0'));
+    return true;
+  }
+  bool StartObject() { return start(true); }
+  bool EndObject(rapidjson::SizeType) { return end(); }
+  bool StartArray() { return start(false); }
+  bool EndArray(rapidjson::SizeType) { return end(); }
+
+  Value root;
+
+ private:
+  struct Open {
+    bool isMap = false;
+    ValueList list;
+    ValueMap map;
+    std::string key;
+    std::size_t entries = 0;
+  };
+
+  bool hasRoom() const { return values_ < bounds_.values && (open_.empty() || open_.back().entries < bounds_.entries); }
+  void place(Value value) {
+    ++values_;
+    if (open_.empty()) {
+      root = std::move(value);
+      return;
+    }
+    Open& into = open_.back();
+    ++into.entries;
+    if (into.isMap) {
+      into.map.emplace(into.key, std::move(value));
+    } else {
+      into.list.push_back(std::move(value));
+    }
+  }
+  bool add(Value value) {
+    if (skipped_ == 0 && hasRoom()) place(std::move(value));
+    return true;
+  }
+  bool start(bool isMap) {
+    // The reader keeps a step of its own for each level, skipped or not.
+    if (open_.size() + skipped_ >= bounds_.depth) return false;
+    if (skipped_ > 0 || !hasRoom()) {
+      ++skipped_;
+    } else if (open_.size() >= MAX_JSON_DEPTH) {
+      // Deeper than that, a list or map reads as nothing, as in the unbounded reading.
+      place(Value());
+      ++skipped_;
+    } else {
+      ++values_;
+      open_.push_back({.isMap = isMap});
+    }
+    return true;
+  }
+  bool end() {
+    if (skipped_ > 0) {
+      --skipped_;
+      return true;
+    }
+    Open done = std::move(open_.back());
+    open_.pop_back();
+    --values_;  // counted as it opened, and again as it is placed
+    place(done.isMap ? Value(std::move(done.map)) : Value(std::move(done.list)));
+    return true;
+  }
+
+  const ValueBounds& bounds_;
+  std::vector<Open> open_;
+  std::size_t values_ = 0;
+  /// How deep the reader stands within what is skipped.
+  std::size_t skipped_ = 0;
+};
 
 void write(const Value& value, rapidjson::Writer<rapidjson::StringBuffer>& out) {
   if (value.isBool()) {
@@ -88,6 +181,15 @@ std::optional<Value> Value::parse(std::string_view json) {
   document.Parse<rapidjson::kParseIterativeFlag>(std::string(json).c_str());
   if (document.HasParseError()) return std::nullopt;
   return std::optional<Value>(std::in_place, fromJson(document, 0));
+}
+
+std::optional<Value> Value::parse(std::string_view json, const ValueBounds& bounds) {
+  const std::string text(json);
+  rapidjson::StringStream stream(text.c_str());
+  BoundedBuilder builder(bounds);
+  rapidjson::Reader reader;
+  if (reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder).IsError()) return std::nullopt;
+  return std::move(builder.root);
 }
 
 std::string Value::toJson() const {

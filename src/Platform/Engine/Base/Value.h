@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -17,6 +18,16 @@ namespace engine {
 class Value;
 using ValueList = std::vector<Value>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
+
+/// How much of a document from elsewhere is read: what lies past these is left unread, as if it were not there.
+struct ValueBounds {
+  /// The entries of one list, or the members of one map (of two with one key, the first stays).
+  std::size_t entries = SIZE_MAX;
+  /// The values in all, lists and maps among them.
+  std::size_t values = SIZE_MAX;
+  /// Lists and maps within each other: a document nested deeper is no document. (Past 64 they read as nothing.)
+  std::size_t depth = SIZE_MAX;
+};
 
 /// A map is written `Value{{"seat", 2}, {"name", name}}`.
 class Value {
@@ -43,6 +54,9 @@ class Value {
 
   /// Reads JSON; nothing when the text is not JSON.
   static std::optional<Value> parse(std::string_view json);
+  /// The same within the bounds, which are counted as the text is read, so that what is left unread costs nothing
+  /// but its reading.
+  static std::optional<Value> parse(std::string_view json, const ValueBounds& bounds);
   std::string toJson() const;
 
   bool isNull() const { return data_.index() == 0; }

@@ -110,7 +110,22 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
   return image;
 }
 
+/// Whether the chunks of a PNG lie whole within its bytes up to the last one. The loader's reading goes on past the
+/// end of the bytes without a word, and a cut chunk after the header sends it round for ever.
+bool isWholePng(std::string_view bytes) {
+  constexpr std::size_t SIGNATURE = 8, FRAMING = 12;
+  constexpr unsigned LONGEST_CHUNK = 0x7FFFFFFF;
+  for (std::size_t at = SIGNATURE; at + FRAMING <= bytes.size();) {
+    const unsigned length = bigEndian(bytes, at, 4);
+    if (length > LONGEST_CHUNK || length > bytes.size() - at - FRAMING) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += FRAMING + length;
+  }
+  return false;
+}
+
 std::optional<Image> decodePng(std::string_view bytes) {
+  if (!isWholePng(bytes)) return std::nullopt;
   // The loader keeps state of its own, and pictures are decoded on more than one thread: one at a time.
   static std::mutex loading;
   const std::lock_guard lock(loading);

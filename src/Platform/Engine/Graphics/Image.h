@@ -31,7 +31,8 @@ struct Image {
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
   /// Reads PNG or JPEG, recognised by content and read by that format's own decoder. Nothing for anything else,
-  /// over 4096 pixels a side, or a JPEG of more scans than `pictureBounds()` allow.
+  /// over 4096 pixels a side, a PNG whose chunks are not whole up to its last, or a JPEG of more scans than
+  /// `pictureBounds()` allow.
   static std::optional<Image> decode(std::string_view bytes);
   /// The size that the header gives, without decoding.
   static std::optional<Size> measure(std::string_view bytes);

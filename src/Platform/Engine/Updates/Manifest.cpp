@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -77,6 +78,21 @@ bool parseShallow(std::string_view text, rapidjson::Document& json) {
   return parsed;
 }
 
+/// Whether any object within the value names a key twice. The reading takes the first, a writer or another reader may
+/// take the last, and the document keeps and writes both, so that what is read of it and what is kept of it differ.
+bool namesAKeyTwice(const rapidjson::Value& value) {
+  if (value.IsArray()) return std::any_of(value.Begin(), value.End(), namesAKeyTwice);
+  if (!value.IsObject()) return false;
+  std::vector<std::string_view> names;
+  names.reserve(value.MemberCount());
+  for (const auto& [name, member] : value.GetObject()) {
+    if (namesAKeyTwice(member)) return true;
+    names.emplace_back(name.GetString(), name.GetStringLength());
+  }
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 /// A missing key leaves `into` as it is; a key of another type fails.
 bool readString(const rapidjson::Value& object, const char* key, std::string& into) {
   const auto member = object.FindMember(key);
@@ -121,7 +137,8 @@ Manifest& Manifest::operator=(const Manifest& other) {
 std::optional<Manifest> Manifest::parse(std::string_view text) {
   Manifest manifest;
   rapidjson::Document& json = manifest.document_->json;
-  if (text.size() > LARGEST || !parseShallow(text, json) || !json.IsObject()) return std::nullopt;
+  if (text.size() > LARGEST || !parseShallow(text, json) || !json.IsObject() || namesAKeyTwice(json))
+    return std::nullopt;
   if (!readString(json, "version", manifest.version_) ||
       !readString(json, "minUpdateVersion", manifest.minUpdateVersion_) ||
       !readString(json, "packageUrl", manifest.packageUrl_) ||

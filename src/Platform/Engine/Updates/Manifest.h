@@ -24,9 +24,10 @@ struct ManifestAsset {
 
 class Manifest {
  public:
-  /// Nothing for a text that is not a JSON object, is larger than `LARGEST` or nested deeper than 64, gives a wrong
-  /// type to a known key, or names a file or search folder that is not a safe relative path (a search folder may end
-  /// in one "/"; an archive needs an extension, and its path without it is as safe). Unknown keys are kept.
+  /// Nothing for a text that is not a JSON object, is larger than `LARGEST` or nested deeper than 64, names a key
+  /// twice within one object, gives a wrong type to a known key, or names a file or search folder that is not a safe
+  /// relative path (a search folder may end in one "/"; an archive needs an extension, and its path without it is as
+  /// safe). Unknown keys are kept.
   static std::optional<Manifest> parse(std::string_view text);
   /// The file's manifest, or nothing when it is missing or cannot be parsed.
   static std::optional<Manifest> load(const std::string& path);

@@ -1,0 +1,51 @@
+// The places where bytes from outside enter the game, each with sound samples made by the game's own writers, and a
+// reader that takes one hostile input and says whether it stood.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Support/Fuzz/Mutator.h"
+
+namespace support::fuzz {
+
+struct Door {
+  std::string name;
+  /// Sound inputs, which the mutator starts from.
+  std::vector<std::string> samples;
+  /// Words of the format that the mutator puts in.
+  std::vector<std::string> words;
+  /// Makes the next input; by default the mutator's change of a sample.
+  std::function<std::string(Mutator&)> make;
+  /// Feeds one input to the reader. Empty when it stood; otherwise what it broke.
+  std::function<std::string(std::string_view)> feed;
+  /// The longest that one input may take, and the most memory above the start that the reader may take for it.
+  std::chrono::milliseconds patience{1000};
+  /// What the reader made of the inputs, told at the end of the run; empty when the door keeps no count.
+  std::function<std::string()> tell;
+  std::uint64_t mostMemory = 256 << 20;
+};
+
+struct Outcome {
+  /// Empty when the reader stood.
+  std::string fault;
+  std::chrono::steady_clock::duration took{};
+  /// How far the process's memory rose above what it held before.
+  std::uint64_t memory = 0;
+};
+
+/// Feeds one input, and judges it by the door's patience and memory as well as by what the reader said.
+Outcome tryInput(Door& door, const std::string& input);
+/// The next input of the door.
+std::string nextInput(Door& door, Mutator& mutator);
+
+/// Every door, made once: `scratch` is a folder that the doors may write in. The frames' door starts the game's
+/// connection against a scripted peer, so it is made only when asked for.
+std::vector<Door> makeDoors(const std::filesystem::path& scratch, const std::vector<std::string>& wanted);
+
+}  // namespace support::fuzz
