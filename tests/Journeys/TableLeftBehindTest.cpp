@@ -1,10 +1,20 @@
 // Online tables that the player left for the home while the game server kept the seat, and a hand on this device
-// begun afterwards: the hand hears nothing of that server, the player's presses there reach no server, and the seat
-// left behind is given up.
-#include "Journeys/OnlineJourney.h"
+// or a replay begun afterwards: the hand hears nothing of that server, the player's presses there reach no server,
+// and the seat left behind is given up.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "Features/Replay/Table/VideoGameLayer.h"
+#include "Journeys/ReplayJourney.h"
 #include "Models/GameModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
+#include "Rules/Cards/CardUtil.h"
+#include "Support/EventLog.h"
+#include "Support/ReplayPackages.h"
 
 namespace {
 
@@ -30,7 +40,7 @@ struct LeftBehind {
   friend void PrintTo(const LeftBehind& left, std::ostream* out) { *out << left.name; }
 };
 
-class LeftBehindTest : public OnlineJourney, public testing::WithParamInterface<LeftBehind> {
+class LeftBehindJourney : public ReplayJourneyBase {
  protected:
   void goHome(Way way) {
     if (way == Way::RefusedJoin) {
@@ -55,6 +65,8 @@ class LeftBehindTest : public OnlineJourney, public testing::WithParamInterface<
     return heard;
   }
 };
+
+class LeftBehindTest : public LeftBehindJourney, public testing::WithParamInterface<LeftBehind> {};
 
 TEST_P(LeftBehindTest, TheNextHandOnThisDeviceHearsNothingOfTheTableAndPlaysToItsEnd) {
   const LeftBehind& left = GetParam();
@@ -94,5 +106,63 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeftBehindTest,
                                          LeftBehind{"refusedRejoinOffline", Way::RefusedRejoin, false},
                                          LeftBehind{"refusedRejoinNovice", Way::RefusedRejoin, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The player's replay of a classic hand: three cards dealt to each seat, and nothing after.
+std::string dealtPackage(const std::string& playbackid) {
+  ZZPLAYBACKPACKAGE replay{.playbackid = playbackid};
+  for (int seat = 0; seat < 4; ++seat)
+    replay.users.push_back({.seatid = seat, .userid = seat == 0 ? support::PLAYER.id : 7'000'200u + seat});
+  NTFGameInit begin;
+  begin.set_bank_seat_id(0);
+  replay.frames.push_back(support::frameOf(MsgId::NTFGameInit, begin));
+  for (int seat = 0; seat < 4; ++seat) {
+    NTFDealCards deal;
+    deal.set_user_id(static_cast<std::int64_t>(replay.users[seat].userid));
+    for (int face = 0; face < 3; ++face) deal.add_card_id(0x0100 * (seat % 4) + face + 2);
+    replay.frames.push_back(support::frameOf(MsgId::NTFDealCards, deal, 1));
+  }
+  return support::writePlayBackPackage(replay);
+}
+
+TEST_F(LeftBehindJourney, AReplayWatchedAfterwardsShowsOnlyItsOwnHand) {
+  account.change([](support::Person& player) { player.noviceHands = 10; });
+  gameServer.options.thinkingSeconds = 0.2f;
+  goHome(Way::RefusedRejoin);
+  ASSERT_TRUE(gameServer.isSeated());
+  const int tricks = gameServer.hand().tricksPlayed;
+  player.reset();
+
+  account.recordings.add({.playbackid = "9_8_1",
+                          .package = dealtPackage("9_8_1"),
+                          .playedAt = 1'717'500'000,
+                          .roomId = support::room::Classic,
+                          .tableId = 1,
+                          .handNumber = 1,
+                          .bankerSeat = 0,
+                          .bankerFace = FACE_3,
+                          .freeFace = FACE_2,
+                          .bankerGrade = 1,
+                          .players = {{.id = support::PLAYER.id, .seat = 0}}});
+  openTheList();
+  tap(row("9_8_1"));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  untilTaken(MsgId::NTFDealCards, "the deals");
+  support::EventLog heard;
+  heard.watch(NTF_PLAY, NTF_FOLLOW);
+  // Long enough for the server's table, played on for the seat, to finish tricks.
+  until([&] { return gameServer.hand().tricksPlayed + gameServer.handsFinished() > tricks + 1; },
+        "the server's table playing on", 1200);
+  wait(2);
+  EXPECT_THAT(heard.take(), testing::IsEmpty()) << "the replay's table was shown the server's tricks";
+  EXPECT_FALSE(models().getOnlineModel()->getOnlineGame()) << "the table's channel outlived it";
+  EXPECT_EQ(gameServer.requests(MsgId::REQLeaveGame).size(), 1u) << "the seat was not given up";
+  // The replay holds its deals and nothing more: the server's plays took nothing from them nor laid any out.
+  for (int seat = 0; seat < 4; ++seat) {
+    CardIds dealt = hand().getDealCards(seat).cardIds;
+    std::ranges::sort(dealt);
+    EXPECT_EQ(dealt, (CardIds{0x0100 * seat + 2, 0x0100 * seat + 3, 0x0100 * seat + 4})) << "seat " << seat;
+    EXPECT_TRUE(hand().getHandSeqs(seat).seqs.empty()) << "seat " << seat;
+  }
+}
 
 }  // namespace

@@ -69,7 +69,9 @@ OnlineGameController::OnlineGameController() : Controller("OnlineGameController"
   route(EVT_ENTER_ATTACHEDH5, &OnlineGameController::doEnterAttachedH5);
   route(NTF_CHANGE_SCENE, [this](const SceneChange& change) {
     const RoomRow* row = registry().room(change.room);
-    if (change.scene == SCENE_TYPE::Game && row && row->playsLocally) endTableLeftBehind();
+    // A hand played on this device, or a replay, shares the game model and the table's events with a channel.
+    const bool ownHand = change.scene == SCENE_TYPE::Game && row && row->playsLocally;
+    if (ownHand || change.scene == SCENE_TYPE::Replay) endTableLeftBehind();
   });
 }
 

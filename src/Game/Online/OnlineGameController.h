@@ -13,8 +13,9 @@ class OnlineGameController : public Controller {
  private:
   void onDestoryGameChannel();
   void onCreateGameChannel();
-  /// A table of hands played on this device is entered: the online table that the player left without leaving it,
-  /// whose channel lives on, is left now, so that its server writes nothing into the hand that the two share.
+  /// A table of hands played on this device, or a replay, is entered: the online table that the player left without
+  /// leaving it, whose channel lives on, is left now, so that its server writes nothing into the hand that the two
+  /// share.
   void endTableLeftBehind();
   void checkRestart();
   void onEnterGameOnline();
