@@ -1,6 +1,9 @@
 // Pixels read back from a real GL context.
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Graphics/Assets.h"
@@ -867,6 +870,49 @@ TEST_F(Drawing, PicturesDecodedAheadDrawTheirOwnPixels) {
     }
     EXPECT_EQ(unlike, 0) << index;
   }
+}
+
+// A picture decoded on the side learns there where it is opaque and where it is clear: drawn, it hides what the same
+// picture decoded as it is first drawn hides, and shows the same pixels.
+TEST_F(Drawing, APictureDecodedAheadHidesAndShowsAsOneDecodedWhenDrawn) {
+  files().addSearchPath(data.path());
+  // Mostly clear, with an opaque block and a faint stripe beside it.
+  Image image(180, 150, Color(0, 0, 0, 0));
+  for (int y = 30; y < 110; ++y)
+    for (int x = 20; x < 140; ++x) image.at(x, y) = Color(x, y, 90, x < 130 ? 255 : 100);
+  for (int y = 120; y < 126; ++y)
+    for (int x = 10; x < 170; ++x) image.at(x, y) = Color(200, 40, x, 60);
+  writeFile(data.path() / "framed.png", image.toPng());
+  const Picture ahead = assets().findPicture("framed.png");
+  ASSERT_TRUE(ahead);
+  // Time to be decoded on the side before it is drawn.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto whenDrawn = create<Texture>(data.path() / "framed.png", Size(180, 150));
+  struct Drawn {
+    std::vector<Rect> hidden;
+    Image pixels;
+  };
+  auto drawn = [this](Texture* texture) {
+    Drawn result;
+    // The first list learns how the picture is; the second hides what it covers.
+    for (int frame = 0; frame < 2; ++frame) {
+      DrawList list;
+      list.reset({200, 200});
+      list.addQuad({.color = Color::White}, nullptr, {0, 0, 200, 200}, {}, Color(30, 60, 90), Color(30, 60, 90));
+      list.addHidingQuad({.color = Color::White}, texture, {10, 20, 180, 150}, {0, 0, 180, 150});
+      list.gather();
+      std::vector<DrawList::Hidden> found;
+      list.hiddenFrom(found);
+      result.hidden.clear();
+      for (const DrawList::Hidden& hidden : found) result.hidden.push_back(hidden.box);
+      result.pixels = renderer().drawToImage(list);
+    }
+    return result;
+  };
+  const Drawn decodedAhead = drawn(ahead.texture.get()), decodedWhenDrawn = drawn(whenDrawn.get());
+  EXPECT_FALSE(decodedAhead.hidden.empty()) << "its opaque block hides what lies under it";
+  EXPECT_EQ(decodedAhead.hidden, decodedWhenDrawn.hidden);
+  EXPECT_EQ(decodedAhead.pixels.pixels, decodedWhenDrawn.pixels.pixels);
 }
 
 // A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "Platform/Engine/Graphics/Pages.h"
 
@@ -74,6 +75,14 @@ void addPartOf(std::span<const Vertex, 6> quad, Rect box, std::vector<Vertex>& t
 }
 
 using Extent = DrawList::Extent;
+
+/// Whether two runs of vertices are the same. Mostly they are byte for byte, which is told at once; the same bytes
+/// draw the same triangles.
+bool sameVertices(std::span<const Vertex> a, std::span<const Vertex> b) {
+  static_assert(sizeof(Vertex) == 5 * sizeof(float), "a vertex has no padding to compare");
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0 || std::ranges::equal(a, b));
+}
 
 Rect rectOf(const Extent& extent) {
   return Rect(extent.low, Size(extent.high.x - extent.low.x, extent.high.y - extent.low.y));
@@ -914,7 +923,7 @@ bool DrawList::keepAlike(const DrawList& shown, float shift, int shades, std::ve
     if (mask && !same) continue;
     const auto mine = std::span(vertices_).subspan(batch.first, batch.count);
     const auto theirs = std::span(shown.vertices_).subspan(was.first, was.count);
-    const bool equal = std::ranges::equal(mine, theirs);
+    const bool equal = sameVertices(mine, theirs);
     if (same) (*same)[index] = equal;
     if (equal || mask || !std::ranges::equal(mine, theirs, near)) continue;
     std::ranges::copy(theirs, mine.begin());
@@ -931,8 +940,8 @@ void DrawList::sameBatches(const DrawList& shown, std::vector<std::uint8_t>& sam
   for (std::size_t index = 0; index < std::min(batches_.size(), shown.batches_.size()); ++index) {
     const Batch &batch = batches_[index], &was = shown.batches_[index];
     same[index] = batch.state == was.state && batch.count == was.count && batch.translucent == was.translucent &&
-                  std::ranges::equal(std::span(vertices_).subspan(batch.first, batch.count),
-                                     std::span(shown.vertices_).subspan(was.first, was.count));
+                  sameVertices(std::span(vertices_).subspan(batch.first, batch.count),
+                               std::span(shown.vertices_).subspan(was.first, was.count));
   }
 }
 

@@ -9,9 +9,16 @@ namespace engine {
 
 Image Pages::bordered(const Image& image) {
   Image framed(image.width + 2, image.height + 2);
-  for (int row = 0; row < framed.height; ++row)
-    for (int x = 0; x < framed.width; ++x)
-      framed.at(x, row) = image.at(std::clamp(x - 1, 0, image.width - 1), std::clamp(row - 1, 0, image.height - 1));
+  if (image.width <= 0 || image.height <= 0) return framed;
+  // Each row is its picture's nearest row, with its first and last pixel once more at either end.
+  for (int row = 0; row < framed.height; ++row) {
+    const Color* from =
+        image.pixels.data() + static_cast<std::ptrdiff_t>(std::clamp(row - 1, 0, image.height - 1)) * image.width;
+    Color* to = &framed.at(0, row);
+    to[0] = from[0];
+    std::copy_n(from, image.width, to + 1);
+    to[image.width + 1] = from[image.width - 1];
+  }
   return framed;
 }
 
@@ -81,25 +88,35 @@ Texture* Pages::pageOf(Texture& picture) {
       height > LARGEST_PICTURE)
     return nullptr;
   picture.ownTexture_ = true;
-  std::optional<Image> image = picture.decodedPixels();
-  if (!image || image->width != width || image->height != height) return nullptr;
+  // Mostly its file was decoded ahead, and what is made of its pixels here was made there too.
+  bool failed = false;
+  std::optional<Texture::Framed> framed = picture.framedAhead(failed);
+  if (!framed && !failed)
+    if (std::optional<Image> image = Image::decode(readFile(picture.file_).value_or("")))
+      framed = Texture::Framed::of(*image);
+  if (!framed || framed->pixels.width != width + 2 || framed->pixels.height != height + 2) return nullptr;
 
   // Its pixels are read again from the file if they wait past a frame.
-  const Spot spot = store(*image, [file = picture.file_, width, height] {
+  const Spot spot = storeFramed(std::move(framed->pixels), [file = picture.file_, width, height] {
     std::optional<Image> again = Image::decode(readFile(file).value_or(""));
     return again && again->width == width && again->height == height ? bordered(*again) : Image();
   });
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
   picture.onPage_ = spot.region.origin();
-  picture.opaque_ = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
-  picture.noteOpaqueRuns(*image);
-  if (!picture.opaque_) spot.page->noteShown(*image, spot.region.origin());
+  picture.opaque_ = framed->opaque;
+  picture.noteOpaqueRuns(std::move(framed->runs), framed->largest, Size(width, height));
+  if (!picture.opaque_ && framed->bands)
+    spot.page->noteShown(std::move(*framed->bands), Size(width, height), spot.region.origin());
   return picture.page_.get();
 }
 
 Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
-  const int width = image.width + 2, height = image.height + 2;
+  return storeFramed(bordered(image), std::move(again));
+}
+
+Pages::Spot Pages::storeFramed(Image framed, std::function<Image()> again) {
+  const int width = framed.width, height = framed.height;
   if (width > SIDE || height > SIDE) return {};
   std::optional<Place> place;
   auto page = pages_.begin();
@@ -118,8 +135,8 @@ Pages::Spot Pages::store(const Image& image, std::function<Image()> again) {
     place = placeOn(added, width, height);
   }
   Texture& on = *std::prev(page)->texture;
-  on.patch(place->x, place->y, bordered(image), std::move(again));
-  return {&on, Rect(place->x + 1, place->y + 1, image.width, image.height)};
+  on.patch(place->x, place->y, std::move(framed), std::move(again));
+  return {&on, Rect(place->x + 1, place->y + 1, width - 2, height - 2)};
 }
 
 void Pages::release(const Spot& spot) {

@@ -39,6 +39,8 @@ class Pages {
   /// Where `again` makes the same pixels once more, with their border, they are let go while they wait for the
   /// graphics card past a frame.
   Spot store(const Image& image, std::function<Image()> again = {});
+  /// The same, of pixels that have their border already.
+  Spot storeFramed(Image framed, std::function<Image()> again = {});
   /// The picture with a border of its own edge pixels round it, so that it is sampled at its edges as a texture of its
   /// own is, and nothing beside it on the page bleeds in.
   static Image bordered(const Image& image);

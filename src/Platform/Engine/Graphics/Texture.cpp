@@ -47,9 +47,9 @@ struct Texture::Ahead {
   std::mutex mutex;
   std::condition_variable decoded;
   State state = State::Waiting;
-  /// Once done: whether `image` holds what the file decodes to, else it is decoded on the game's thread.
+  /// Once done: whether `framed` holds what the file decodes to, else it is decoded on the game's thread.
   bool decodedAhead = false;
-  std::optional<Image> image;
+  std::optional<Texture::Framed> framed;
 
   /// Called once, where it is taken or let go.
   void giveBackBytes() { heldAhead -= bytes; }
@@ -103,9 +103,12 @@ class AheadDecoder {
       const std::optional<std::string> content = readFile(next->file);
       const bool png = content && content->starts_with("\x89PNG");
       std::optional<Image> image = png ? Image::decode(*content) : std::nullopt;
+      // What its first draw makes of the pixels is made here too.
+      std::optional<Texture::Framed> framed = image ? std::optional(Texture::Framed::of(*image)) : std::nullopt;
+      image.reset();
       {
         const std::lock_guard lock(next->mutex);
-        next->image = std::move(image);
+        next->framed = std::move(framed);
         next->decodedAhead = png;
         next->state = Texture::Ahead::State::Done;
       }
@@ -141,7 +144,7 @@ Texture::~Texture() {
   if (ahead_) {
     const std::lock_guard lock(ahead_->mutex);
     if (ahead_->state == Ahead::State::Waiting) ahead_->state = Ahead::State::Dropped;
-    ahead_->image.reset();
+    ahead_->framed.reset();
     ahead_->giveBackBytes();
   }
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
@@ -152,8 +155,9 @@ void Texture::decodeAhead() {
   if (ahead_ || file_.empty() || pixelsKnown() || !image_.pixels.empty() || size_.width > Pages::LARGEST_PICTURE ||
       size_.height > Pages::LARGEST_PICTURE)
     return;
+  // Held with the border that a page gives it.
   const std::size_t bytes =
-      static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * sizeof(Color);
+      static_cast<std::size_t>(size_.width + 2) * static_cast<std::size_t>(size_.height + 2) * sizeof(Color);
   for (std::size_t held = heldAhead; held + bytes <= MOST_HELD_AHEAD;)
     if (heldAhead.compare_exchange_weak(held, held + bytes)) {
       ahead_ = std::make_shared<Ahead>();
@@ -164,19 +168,36 @@ void Texture::decodeAhead() {
     }
 }
 
-std::optional<Image> Texture::decodedPixels() {
-  if (std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr)) {
-    std::unique_lock lock(ahead->mutex);
-    ahead->giveBackBytes();
-    // Not begun yet: it is decoded here at once rather than waited for.
-    if (ahead->state == Ahead::State::Waiting) {
-      ahead->state = Ahead::State::Dropped;
-    } else {
-      ahead->decoded.wait(lock, [&ahead] { return ahead->state == Ahead::State::Done; });
-      if (ahead->decodedAhead) return std::move(ahead->image);
-    }
+std::optional<Texture::Framed> Texture::framedAhead(bool& failed) {
+  failed = false;
+  std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
+  if (!ahead) return std::nullopt;
+  std::unique_lock lock(ahead->mutex);
+  ahead->giveBackBytes();
+  // Not begun yet: it is decoded here at once rather than waited for.
+  if (ahead->state == Ahead::State::Waiting) {
+    ahead->state = Ahead::State::Dropped;
+    return std::nullopt;
   }
+  ahead->decoded.wait(lock, [&ahead] { return ahead->state == Ahead::State::Done; });
+  failed = ahead->decodedAhead && !ahead->framed;
+  return std::move(ahead->framed);
+}
+
+std::optional<Image> Texture::decodedPixels() {
+  bool failed = false;
+  if (std::optional<Framed> framed = framedAhead(failed))
+    return cut(framed->pixels, 1, 1, framed->pixels.width - 2, framed->pixels.height - 2);
+  if (failed) return std::nullopt;
   return Image::decode(readFile(file_).value_or(""));
+}
+
+Texture::Framed Texture::Framed::of(const Image& image) {
+  Framed framed{.pixels = Pages::bordered(image),
+                .opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })};
+  findOpaqueRuns(image, framed.opaque, framed.runs, framed.largest);
+  if (!framed.opaque) framed.bands = shownBands(image);
+  return framed;
 }
 
 void Texture::patch(int x, int row, Image part, std::function<Image()> again) {
@@ -259,31 +280,45 @@ Picture::Picture(Image image, std::string name)
 namespace engine {
 
 void Texture::noteOpaqueRuns(const Image& image) {
+  OpaqueRuns runs;
+  Rect largest;
+  findOpaqueRuns(image, opaque_, runs, largest);
+  noteOpaqueRuns(std::move(runs), largest, Size(image.width, image.height));
+}
+
+void Texture::noteOpaqueRuns(OpaqueRuns runs, Rect largest, Size size) {
+  opaqueRuns_ = std::move(runs);
+  runsKnown_ = static_cast<int>(size.width) == static_cast<int>(size_.width) &&
+               static_cast<int>(size.height) == static_cast<int>(size_.height);
+  largestOpaque_ = runsKnown_ ? largest : Rect();
+}
+
+void Texture::findOpaqueRuns(const Image& image, bool opaque, OpaqueRuns& opaqueRuns, Rect& largestOpaque) {
   // Runs shorter than this are of no use to what is drawn over.
   constexpr int SHORTEST_OPAQUE_RUN = 16;
-  opaqueRuns_.assign(opaque_ ? 0 : static_cast<std::size_t>(image.height), {});
-  for (int row = 0; row < image.height && !opaque_; ++row) {
-    auto& runs = opaqueRuns_[static_cast<std::size_t>(row)];
+  opaqueRuns.assign(opaque ? 0 : static_cast<std::size_t>(image.height), {});
+  for (int row = 0; row < image.height && !opaque; ++row) {
+    auto& runs = opaqueRuns[static_cast<std::size_t>(row)];
+    const Color* line = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
     for (int x = 0; x < image.width;) {
-      if (image.at(x, row).a != 255) {
+      if (line[x].a != 255) {
         ++x;
         continue;
       }
       const int from = x;
-      while (x < image.width && image.at(x, row).a == 255) ++x;
+      while (x < image.width && line[x].a == 255) ++x;
       if (x - from >= SHORTEST_OPAQUE_RUN) runs.emplace_back(from, x);
     }
   }
-  runsKnown_ = image.width == static_cast<int>(size_.width) && image.height == static_cast<int>(size_.height);
-  largestOpaque_ = {};
-  if (!runsKnown_ || opaque_) return;
+  largestOpaque = {};
+  if (opaque) return;
   // Row by row, how many rows up from it each column lies in a run; the largest box standing on the row is found
   // among those columns, each taken as the lowest of a box as wide as its neighbours let it be.
   std::vector<int> up(static_cast<std::size_t>(image.width) + 1, 0);
   std::vector<int> rising;
   int best = 0;
   for (int row = 0; row < image.height; ++row) {
-    const auto& runs = opaqueRuns_[static_cast<std::size_t>(row)];
+    const auto& runs = opaqueRuns[static_cast<std::size_t>(row)];
     auto run = runs.begin();
     for (int x = 0; x < image.width; ++x) {
       while (run != runs.end() && run->second <= x) ++run;
@@ -300,8 +335,8 @@ void Texture::noteOpaqueRuns(const Image& image) {
         const int left = rising.empty() ? 0 : rising.back() + 1;
         if (tallest * (x - left) > best) {
           best = tallest * (x - left);
-          largestOpaque_ = Rect(static_cast<float>(left), static_cast<float>(row + 1 - tallest),
-                                static_cast<float>(x - left), static_cast<float>(tallest));
+          largestOpaque = Rect(static_cast<float>(left), static_cast<float>(row + 1 - tallest),
+                               static_cast<float>(x - left), static_cast<float>(tallest));
         }
       }
       rising.push_back(x);
@@ -380,7 +415,18 @@ Texture::Band joined(const Texture::Band& a, const Texture::Band& b) {
 }  // namespace
 
 void Texture::noteShown(const Image& image, Point at) {
-  if (image.width * image.height < SMALLEST_BANDED) return;
+  if (std::optional<std::vector<Band>> bands = shownBands(image))
+    noteShown(std::move(*bands), Size(image.width, image.height), at);
+}
+
+void Texture::noteShown(std::vector<Band> bands, Size size, Point at) {
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  for (Band& band : bands) band = {band.top + y, band.bottom + y, band.left + x, band.right + x};
+  shown_.push_back({Rect(at, size), std::move(bands)});
+}
+
+std::optional<std::vector<Texture::Band>> Texture::shownBands(const Image& image) {
+  if (image.width * image.height < SMALLEST_BANDED) return std::nullopt;
   // Of each row, the first column that is not clear and past the last.
   std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(image.height), {image.width, 0});
   for (int row = 0; row < image.height; ++row) {
@@ -416,10 +462,8 @@ void Texture::noteShown(const Image& image, Point at) {
   std::erase_if(bands, [](const Band& band) { return band.right <= band.left; });
   double kept = 0;
   for (const Band& band : bands) kept += bandArea(band);
-  if (kept > (1 - LEAVES_OUT_AT_LEAST) * image.width * image.height) return;
-  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-  for (Band& band : bands) band = {band.top + y, band.bottom + y, band.left + x, band.right + x};
-  shown_.push_back({Rect(at, Size(image.width, image.height)), std::move(bands)});
+  if (kept > (1 - LEAVES_OUT_AT_LEAST) * image.width * image.height) return std::nullopt;
+  return bands;
 }
 
 const Texture::Shown* Texture::shownAround(Rect texels) const {

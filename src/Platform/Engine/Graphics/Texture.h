@@ -56,6 +56,23 @@ class Texture : public Object {
     std::vector<Band> bands;
   };
 
+  /// Of each row of a picture, the long runs of opaque pixels, each from its first to past its last.
+  using OpaqueRuns = std::vector<std::vector<std::pair<int, int>>>;
+  /// A picture's pixels with a border of their own edge pixels round them, as a page holds them, and what they tell
+  /// of where the picture is opaque and where it shows: all of it worked out where the file is decoded.
+  struct Framed {
+    Image pixels;
+    bool opaque = false;
+    OpaqueRuns runs;
+    /// Of the boxes that the runs cover wholly, the largest, from the top left; empty where they cover none.
+    Rect largest;
+    /// Where it may show, from its top left, where that leaves out enough to pay.
+    std::optional<std::vector<Band>> bands;
+
+    /// What putting `image` on a page makes of it.
+    static Framed of(const Image& image);
+  };
+
  private:
   friend class Renderer;
   friend class DrawList;
@@ -85,7 +102,7 @@ class Texture : public Object {
   /// Of its large pictures that are mostly clear, where they may show.
   std::vector<Shown> shown_;
   /// Of each row, the long runs of opaque pixels, each from its first to past its last; while `runsKnown_`.
-  std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
+  OpaqueRuns opaqueRuns_;
   bool runsKnown_ = false;
   /// Where the runs are known: of the boxes that they cover wholly, the largest, from the top left. Empty where they
   /// cover none.
@@ -110,12 +127,23 @@ class Texture : public Object {
 
   /// Its file's pixels: those decoded ahead, waited for if they are being decoded, or else decoded now.
   std::optional<Image> decodedPixels();
+  /// What was made of its file's pixels ahead, waited for if it is being made: nothing where it was not begun or not
+  /// made ahead, and so is to be decoded now. `failed` tells that the file was decoded ahead but held no picture.
+  std::optional<Framed> framedAhead(bool& failed);
   /// Where its pixels are known: on the graphics card, or on a page.
   bool pixelsKnown() const { return glName_ || page_; }
   /// Notes where the rows of `image`, its pixels, are opaque.
   void noteOpaqueRuns(const Image& image);
+  /// The same, as found of pixels of `size`.
+  void noteOpaqueRuns(OpaqueRuns runs, Rect largest, Size size);
+  /// Of `image`, opaque throughout or not, its runs and the largest box that they cover.
+  static void findOpaqueRuns(const Image& image, bool opaque, OpaqueRuns& runs, Rect& largest);
   /// Notes where `image`, its pixels at `at` in this texture, may show, when that leaves out enough to pay.
   void noteShown(const Image& image, Point at);
+  /// The same, of a picture of `size` that may show in `bands` from its top left.
+  void noteShown(std::vector<Band> bands, Size size, Point at);
+  /// Where `image` may show, from its top left; nothing where that leaves out too little to pay.
+  static std::optional<std::vector<Band>> shownBands(const Image& image);
   /// Of the pictures noted in it, the one whose pixels hold `texels`, if any.
   const Shown* shownAround(Rect texels) const;
   /// What lies in the box, from the top left, is left out of the parts that wait for the graphics card.
