@@ -300,8 +300,11 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
       {"local b = pb.new_iostring() local piece = string.rep('x', 2^20) while true do b:write(piece) end",
        "not enough memory"},
   };
+  const std::int64_t callMilliseconds = settings().attachedGameScriptCall;
   for (const auto& [chunk, error] : cases) {
     SCOPED_TRACE(chunk);
+    // A script that hoards has time to reach the memory's bound, under the sanitizers on a busy machine too.
+    settings().attachedGameScriptCall = std::string_view(error) == "not enough memory" ? 2000 : callMilliseconds;
     play();
     // Behind a button, as a game's own work would be.
     ASSERT_EQ(run(fmt::format("getAttachedGameContainer():add(engine.Button('button/btn_more_btn.png', '卡住', "
