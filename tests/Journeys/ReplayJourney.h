@@ -3,13 +3,18 @@
 #pragma once
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Features/Replay/List/VideoLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Replay/GameVideoModel.h"
+#include "Records/Cards.h"
+#include "Support/Servers/Recordings.h"
+#include "Support/Servers/StandIns.h"
 #include "UI/Messages/WaitingLayer.h"
 
 class ReplayJourneyBase : public OnlineJourney {
@@ -55,6 +60,21 @@ class ReplayJourneyBase : public OnlineJourney {
         what, 600);
   }
 
+  /// A recording of a hand at the classic table with these package bytes and players, newest of all.
+  void record(const std::string& playbackid, std::string package, std::vector<support::RecordedPlayer> players) {
+    account.recordings.add({.playbackid = playbackid,
+                            .package = std::move(package),
+                            .playedAt = 1'717'400'000 + static_cast<std::time_t>(++recorded_),
+                            .roomId = support::room::Classic,
+                            .tableId = 1,
+                            .handNumber = 1,
+                            .bankerSeat = 0,
+                            .bankerFace = FACE_3,
+                            .freeFace = FACE_2,
+                            .bankerGrade = 1,
+                            .players = std::move(players)});
+  }
+
   /// How many texts in sight read exactly so.
   int texts(std::string_view text) const {
     return static_cast<int>(std::ranges::count(list(), std::string(text), &support::Sight::name));
@@ -69,4 +89,7 @@ class ReplayJourneyBase : public OnlineJourney {
     }
     until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
   }
+
+ private:
+  int recorded_ = 0;
 };

@@ -46,23 +46,13 @@ class ReplayTrouble : public ReplayJourneyBase {
     untilGone("牌局录像");
     wait(0.5);
   }
-  /// A recording of the player's at the classic table with these package bytes, newest of all.
+  /// A recording of the player's, watched from seat 1, newest of all.
   void record(const std::string& playbackid, std::string package) {
-    support::Recording recording{.playbackid = playbackid,
-                                 .package = std::move(package),
-                                 .playedAt = 1'717'400'000 + static_cast<std::time_t>(++recorded_),
-                                 .roomId = support::room::Classic,
-                                 .tableId = 1,
-                                 .handNumber = 1,
-                                 .bankerSeat = 0,
-                                 .bankerFace = FACE_3,
-                                 .freeFace = FACE_2,
-                                 .bankerGrade = 1};
+    std::vector<support::RecordedPlayer> players;
     for (int seat = 0; seat < 4; ++seat)
-      recording.players.push_back({.id = static_cast<std::uint64_t>(userAt(seat)), .seat = seat});
-    account.recordings.add(std::move(recording));
+      players.push_back({.id = static_cast<std::uint64_t>(userAt(seat)), .seat = seat});
+    ReplayJourneyBase::record(playbackid, std::move(package), std::move(players));
   }
-  int recorded_ = 0;
 };
 
 /// A package that begins a hand with its banker, with the four players or none.

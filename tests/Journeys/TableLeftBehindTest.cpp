@@ -132,17 +132,7 @@ TEST_F(LeftBehindJourney, AReplayWatchedAfterwardsShowsOnlyItsOwnHand) {
   const int tricks = gameServer.hand().tricksPlayed;
   player.reset();
 
-  account.recordings.add({.playbackid = "9_8_1",
-                          .package = dealtPackage("9_8_1"),
-                          .playedAt = 1'717'500'000,
-                          .roomId = support::room::Classic,
-                          .tableId = 1,
-                          .handNumber = 1,
-                          .bankerSeat = 0,
-                          .bankerFace = FACE_3,
-                          .freeFace = FACE_2,
-                          .bankerGrade = 1,
-                          .players = {{.id = support::PLAYER.id, .seat = 0}}});
+  record("9_8_1", dealtPackage("9_8_1"), {{.id = support::PLAYER.id, .seat = 0}});
   openTheList();
   tap(row("9_8_1"));
   until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MEBIBYTE = 1 << 20;
 
 /// What the deflater gives for `input`, flushed as `flush` says.
-std::string deflated(z_stream& stream, const std::string& input, int flush) {
+std::string deflated(z_stream& stream, std::string_view input, int flush) {
   std::string out(deflateBound(&stream, input.size()) + 64, '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
   stream.avail_in = static_cast<uInt>(input.size());
@@ -38,6 +38,14 @@ std::uint64_t peakBytes() {
 }
 
 }  // namespace
+
+std::string deflatedOnce(std::string_view body, int windowBits) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+  std::string packed = deflated(stream, body, Z_FINISH);
+  deflateEnd(&stream);
+  return packed;
+}
 
 std::string gzipOfZeros(std::uint64_t unpacked) {
   z_stream stream{};

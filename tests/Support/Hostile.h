@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace support {
 
 /// A gzip body of zeros that unpacks to about `unpacked` bytes, a thousandth of that on the wire. Its check at the
 /// very end is wrong, so only a reader that takes it all sees that it is no sound body.
 std::string gzipOfZeros(std::uint64_t unpacked);
+/// The body packed whole by the deflater of `windowBits` (15 a zlib stream, 15 + 16 gzip, -15 raw).
+std::string deflatedOnce(std::string_view body, int windowBits);
 /// The header of a JPEG frame of `side` pixels a side, and then a picture of another format.
 std::string jpegHeaderBefore(const std::string& other, int side = 257);
 /// A progressive JPEG of one colour, `side` pixels a side, whose last scan comes `scans` times in all.

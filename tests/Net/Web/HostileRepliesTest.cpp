@@ -15,14 +15,7 @@ struct HostileReplies : support::RunTest {
 TEST_F(HostileReplies, NoReplyBreaksItsReader) {
   auto doors = support::fuzz::makeDoors(scratch.path(), {"reply", "http"});
   ASSERT_EQ(doors.size(), 2u);
-  for (support::fuzz::Door& door : doors) {
-    support::fuzz::Mutator mutator(7);
-    for (int run = 0; run < INPUTS; ++run) {
-      const std::string input = support::fuzz::nextInput(door, mutator);
-      const std::string fault = support::fuzz::tryInput(door, input).fault;
-      ASSERT_EQ(fault, "") << door.name << ", input " << run << " of " << input.size() << " bytes";
-    }
-  }
+  EXPECT_EQ(support::fuzz::firstFault(doors, INPUTS, 7), "");
 }
 
 }  // namespace

@@ -18,14 +18,7 @@ TEST_F(HostileBytes, NoReaderOfTheEngineBreaks) {
   auto doors =
       support::fuzz::makeDoors(scratch.path(), {"zip", "manifest", "picture", "cipher", "pb", "chunk", "store"});
   ASSERT_EQ(doors.size(), 7u);
-  for (support::fuzz::Door& door : doors) {
-    support::fuzz::Mutator mutator(7);
-    for (int run = 0; run < INPUTS; ++run) {
-      const std::string input = support::fuzz::nextInput(door, mutator);
-      const std::string fault = support::fuzz::tryInput(door, input).fault;
-      ASSERT_EQ(fault, "") << door.name << ", input " << run << " of " << input.size() << " bytes";
-    }
-  }
+  EXPECT_EQ(support::fuzz::firstFault(doors, INPUTS, 7), "");
 }
 
 }  // namespace

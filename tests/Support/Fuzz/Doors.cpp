@@ -152,6 +152,29 @@ Door zipDoor(const fs::path& scratch) {
 
 // ---- The manifest ----
 
+/// The words of any JSON, with the edges of its numbers and texts, and then a format's own.
+std::vector<std::string> jsonWords(std::initializer_list<std::string> own) {
+  std::vector<std::string> words = {"\"",
+                                    "{",
+                                    "}",
+                                    "[",
+                                    "]",
+                                    ",",
+                                    ":",
+                                    "\"\\u0000\"",
+                                    "18446744073709551616",
+                                    "-1",
+                                    "1e309",
+                                    "null",
+                                    "true",
+                                    std::string(70, '['),
+                                    "\"\\ud800\"",
+                                    "\xff",
+                                    std::string(1, '\0')};
+  words.insert(words.end(), own);
+  return words;
+}
+
 Door manifestDoor() {
   Door door{.name = "manifest"};
   GameRelease release{.packageUrl = "http://games.example.org/p.zip",
@@ -164,32 +187,8 @@ Door manifestDoor() {
   door.samples = {manifestJson(release), versionJson(release), "{}", R"({"assets":{}})"};
   for (std::string& built : filesUnder(buildRoot() / "smallgame", ".manifest", 4))
     door.samples.push_back(std::move(built));
-  door.words = {"\"",
-                "{",
-                "}",
-                "[",
-                "]",
-                ",",
-                ":",
-                "\"assets\"",
-                "\"size\"",
-                "\"compressed\":true",
-                "\"sha256\"",
-                "\"../x\"",
-                "\"\\u0000\"",
-                "18446744073709551616",
-                "-1",
-                "1e309",
-                "null",
-                "true",
-                "\".staging/x\"",
-                std::string(70, '['),
-                "\"a.zip\"",
-                "\"searchPaths\"",
-                "\"version\"",
-                "\"\\ud800\"",
-                "\xff",
-                std::string(1, '\0')};
+  door.words = jsonWords({"\"assets\"", "\"size\"", "\"compressed\":true", "\"sha256\"", "\"../x\"", "\".staging/x\"",
+                          "\"a.zip\"", "\"searchPaths\"", "\"version\""});
   door.feed = [](std::string_view bytes) -> std::string {
     using engine::updates::Manifest;
     const auto manifest = Manifest::parse(bytes);
@@ -446,34 +445,8 @@ void readAll(const JsonObject& object, int depth) {
 Door replyDoor() {
   Door door{.name = "reply"};
   door.samples = filesUnder(sourceRoot() / "tests/Support/Servers/Web/Replies", ".json", 60);
-  door.words = {"\"",
-                "{",
-                "}",
-                "[",
-                "]",
-                ",",
-                ":",
-                "null",
-                "true",
-                "false",
-                "-1",
-                "1e309",
-                "-1e309",
-                "9223372036854775808",
-                "-9223372036854775809",
-                "18446744073709551616",
-                "0.5",
-                "\"\\u0000\"",
-                "\"\\ud800\"",
-                "\xc3",
-                "\xff",
-                std::string(70, '['),
-                "\"code\"",
-                "\"data\"",
-                "\"list\"",
-                "1E400",
-                "-0",
-                std::string(1, '\0')};
+  door.words = jsonWords({"false", "-1e309", "9223372036854775808", "-9223372036854775809", "0.5", "\xc3", "\"code\"",
+                          "\"data\"", "\"list\"", "1E400", "-0"});
   door.make = [samples = door.samples, words = door.words](Mutator& mutator) {
     if (!mutator.oneIn(200)) return mutator.mutate(samples, words);
     // As large as a reply may come unpacked, in the shapes that cost a reader the most.
@@ -520,20 +493,6 @@ std::string chunked(std::string_view body, Mutator& mutator) {
   return framed + (mutator.oneIn(5) ? fmt::format("{:x}\r\n", mutator.edgeNumber()) : "0\r\n\r\n");
 }
 
-std::string deflatedAs(std::string_view body, int windowBits) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-  std::string packed(deflateBound(&stream, body.size()) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
-  stream.avail_in = static_cast<uInt>(body.size());
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return packed;
-}
-
 /// The bounds that the door's transfers have: small, so that a bomb is seen at once.
 constexpr engine::BodyBound HTTP_BOUND{.raw = 64 << 10, .unpacked = 256 << 10};
 
@@ -573,7 +532,7 @@ Door httpDoor() {
         headers.push_back("Content-Encoding: gzip");
         break;
       case 1:
-        body = deflatedAs(body, mutator.oneIn(2) ? 15 + 16 : 15);
+        body = deflatedOnce(body, mutator.oneIn(2) ? 15 + 16 : 15);
         headers.push_back(mutator.oneIn(2) ? "Content-Encoding: gzip" : "Content-Encoding: deflate");
         break;
       case 2:
@@ -825,6 +784,18 @@ std::vector<Door> makeDoors(const fs::path& scratch, const std::vector<std::stri
   for (const auto& [name, make] : all)
     if (asked(name)) doors.push_back(make());
   return doors;
+}
+
+std::string firstFault(std::vector<Door>& doors, int inputs, std::uint64_t seed) {
+  for (Door& door : doors) {
+    Mutator mutator(seed);
+    for (int run = 0; run < inputs; ++run) {
+      const std::string input = nextInput(door, mutator);
+      const std::string fault = tryInput(door, input).fault;
+      if (!fault.empty()) return fmt::format("{}, input {} of {} bytes: {}", door.name, run, input.size(), fault);
+    }
+  }
+  return {};
 }
 
 }  // namespace support::fuzz

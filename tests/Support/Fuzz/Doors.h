@@ -44,6 +44,10 @@ Outcome tryInput(Door& door, const std::string& input);
 /// The next input of the door.
 std::string nextInput(Door& door, Mutator& mutator);
 
+/// Feeds each door so many inputs from a mutator of the seed: empty when every reader stood, otherwise which door,
+/// which input and what broke.
+std::string firstFault(std::vector<Door>& doors, int inputs, std::uint64_t seed);
+
 /// Every door, made once: `scratch` is a folder that the doors may write in. The frames' door starts the game's
 /// connection against a scripted peer, so it is made only when asked for.
 std::vector<Door> makeDoors(const std::filesystem::path& scratch, const std::vector<std::string>& wanted);
