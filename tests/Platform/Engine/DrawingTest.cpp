@@ -2,10 +2,13 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
+#include <numeric>
 #include <thread>
 
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Utf8.h"
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Graphics/Pages.h"
@@ -18,6 +21,13 @@
 
 namespace {
 using namespace engine;
+
+/// The processor time of the calling thread.
+std::chrono::nanoseconds processorTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
 
 struct Drawing : support::ScreenTest {
   /// A 3 x 3 picture with a red top-left corner, a green middle and a blue rest, under a wrong ending.
@@ -137,6 +147,45 @@ TEST_F(Drawing, ChineseTextIsDrawnWithItsOwnStrokes) {
     for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
     EXPECT_EQ(crossed, strokes) << character;
   }
+}
+
+// A text of thousands of different characters, large or small, as a hostile package's script may show, costs a frame
+// no more than the glyphs' share of the pages, and no more than some thousands of glyphs drawn: the rest of it waits
+// for later frames. Once it is gone the next text is drawn whole at once.
+TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThePages) {
+  constexpr std::size_t PAGE = std::size_t{Pages::SIDE} * Pages::SIDE;
+  const struct {
+    char32_t first;
+    int count;
+    float size;
+  } cases[] = {
+      {U'\u4E00', 3000, 300},
+      // None of them in the font, so each is drawn as its box.
+      {U'\U000F0000', 60000, 30},
+      {U'\U000F0000', 300000, 4},
+  };
+  for (auto [first, count, size] : cases) {
+    std::u32string characters(static_cast<std::size_t>(count), 0);
+    std::iota(characters.begin(), characters.end(), first);
+    Label* text = place(label(encodeUtf8(characters), size)).at(50, 50).in(scene);
+    for (int frame = 1; frame <= 3; ++frame) {
+      DrawList list;
+      const std::chrono::nanoseconds began = processorTime();
+      director().buildDrawList(list);
+      // Tens of milliseconds; drawn whole, such a text took seconds a frame.
+      EXPECT_LT(processorTime() - began, std::chrono::seconds(2)) << count << " at " << size << ", frame " << frame;
+      EXPECT_LE(pages().heldPixels(), 2 * PAGE) << count << " at " << size << ", frame " << frame;
+    }
+    text->remove();
+  }
+  DrawList list;
+  director().buildDrawList(list);
+  place(label("二", 80)).at(50, 50).in(scene);
+  director().buildDrawList(list);
+  const Image image = draw();
+  int crossed = 0;
+  for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
+  EXPECT_EQ(crossed, 2);
 }
 
 TEST_F(Drawing, SpritesOfOneTextureShareABatch) {

@@ -12,8 +12,13 @@
 namespace engine {
 namespace {
 
-/// The pixels of the pages that the glyphs may take before they are all forgotten.
+/// The pixels of the pages that the glyphs may take before they are all forgotten. Past them no glyph is drawn until
+/// the next trim, so a text of thousands of different characters, or of large ones, costs a frame no more time and
+/// memory than that: the rest of it waits for later frames.
 constexpr std::size_t MOST_STORED = 4 * 1024 * 1024;
+/// What a glyph counts at the least, one without a picture too, so that a text of many small glyphs is drawn over
+/// frames as well.
+constexpr std::size_t LEAST_GLYPH = 32 * 32;
 /// Sizes are told apart to a quarter of a pixel.
 constexpr float STEPS_PER_PIXEL = 4;
 /// FreeType measures in 64ths of a pixel, and pixels are points at 72 dots an inch.
@@ -101,20 +106,25 @@ const Fonts::Source& Fonts::source(Typeface typeface, char32_t character) {
 float Fonts::advance(Typeface typeface, char32_t character) { return source(typeface, character).advance; }
 
 const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pixels, float outline) {
+  static const Glyph LATER{.later = true};
   const std::uint64_t sizeSteps = std::lround(pixels * STEPS_PER_PIXEL),
                       outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
-  auto [entry, isNew] =
-      glyphs_.try_emplace(outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface));
-  if (!isNew) return entry->second;
+  const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface);
+  if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  if (stored_ >= MOST_STORED) return LATER;
+  Glyph& entry = glyphs_[key];
+  std::size_t counted = 0;
   if (std::optional<Drawn> drawn = draw(typeface, character, pixels, outline)) {
+    counted = static_cast<std::size_t>(drawn->image.width) * static_cast<std::size_t>(drawn->image.height);
     // Its pixels are drawn again if they wait past a frame.
-    entry->second = store(std::move(drawn->image), drawn->offset, [typeface, character, pixels, outline] {
+    entry = store(drawn->image, drawn->offset, [typeface, character, pixels, outline] {
       Fonts* fonts = sharedIfAny<Fonts>();
       std::optional<Drawn> again = fonts ? fonts->draw(typeface, character, pixels, outline) : std::nullopt;
       return again ? Pages::bordered(again->image) : Image();
     });
   }
-  return entry->second;
+  stored_ += std::max(counted, LEAST_GLYPH);
+  return entry;
 }
 
 std::optional<Fonts::Drawn> Fonts::draw(Typeface typeface, char32_t character, float pixels, float outline) {
@@ -137,18 +147,17 @@ std::optional<Fonts::Drawn> Fonts::draw(Typeface typeface, char32_t character, f
   return drawn;
 }
 
-Fonts::Glyph Fonts::store(Image image, Point offset, std::function<Image()> again) {
+Fonts::Glyph Fonts::store(const Image& image, Point offset, std::function<Image()> again) {
   // Glyphs share the pages of small pictures, and so their batches.
   Pages::Spot spot = pages().store(image, std::move(again));
   if (!spot.page) return {};
-  stored_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   const Glyph stored{spot.page.get(), spot.region, offset};
   spots_.push_back(std::move(spot));
   return stored;
 }
 
 void Fonts::trim() {
-  if (stored_ <= MOST_STORED) return;
+  if (stored_ < MOST_STORED) return;
   glyphs_.clear();
   for (const Pages::Spot& spot : spots_) pages().release(spot);
   spots_.clear();

@@ -25,6 +25,9 @@ class Fonts {
     Rect region;
     /// From the pen on the baseline to the picture's bottom left, in pixels.
     Point offset;
+    /// Not drawn yet: the glyphs drawn since the last trim have taken their share of the pages. It is drawn when it
+    /// is asked for after a trim.
+    bool later = false;
   };
 
   Fonts();
@@ -32,9 +35,10 @@ class Fonts {
 
   /// In ems; never 0.
   float advance(Typeface typeface, char32_t character);
-  /// The character at `pixels` an em, grown all round by `outline` pixels.
+  /// The character at `pixels` an em, grown all round by `outline` pixels; one that is `later` when a text of many
+  /// characters, or of large ones, has had its share of the pages in this frame.
   const Glyph& glyph(Typeface typeface, char32_t character, float pixels, float outline);
-  /// Forgets all glyphs when they have filled too much of the pages. Only between frames.
+  /// Forgets all glyphs when they have filled their share of the pages. Only between frames.
   void trim();
 
  private:
@@ -54,7 +58,7 @@ class Fonts {
   const Source& source(Typeface typeface, char32_t character);
   /// Nothing for a character without a picture, as a space.
   std::optional<Drawn> draw(Typeface typeface, char32_t character, float pixels, float outline);
-  Glyph store(Image image, Point offset, std::function<Image()> again);
+  Glyph store(const Image& image, Point offset, std::function<Image()> again);
 
   FT_LibraryRec_* library_ = nullptr;
   std::array<std::optional<FT_FaceRec_*>, 3> faces_;
@@ -63,6 +67,7 @@ class Fonts {
   /// Where the glyphs' pictures lie on the pages, and how many pixels they take. In small blocks, as the parts that
   /// wait for a page.
   std::deque<Pages::Spot> spots_;
+  /// What the glyphs since the last trim count, in pixels: their pictures', and no fewer than a small glyph's each.
   std::size_t stored_ = 0;
 };
 

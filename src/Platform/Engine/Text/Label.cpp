@@ -184,11 +184,16 @@ void Label::paintGlyphs(DrawList& list, const Pen& pen, float scale, float outli
   Found& found = found_[outline > 0 ? 1 : 0];
   const std::uint64_t generation = pages().generation();
   if (found.pixels != fontSize_ * scale || found.outline != outline || found.generation != generation ||
-      found.glyphs.size() != placed_.size()) {
+      found.glyphs.size() != placed_.size() || !found.whole) {
     found.glyphs.clear();
-    for (const Placed& placed : placed_)
+    bool whole = true;
+    for (const Placed& placed : placed_) {
       found.glyphs.push_back(fonts().glyph(typeface_, placed.character, fontSize_ * scale, outline));
-    found = {fontSize_ * scale, outline, generation, std::move(found.glyphs)};
+      whole = whole && !found.glyphs.back().later;
+    }
+    found = {fontSize_ * scale, outline, generation, whole, std::move(found.glyphs)};
+    // The glyphs that wait for a later frame are looked up again in the next.
+    if (!whole) changed();
   }
   for (std::size_t index = 0; index < placed_.size(); ++index) {
     const Point baseline = placed_[index].baseline;

@@ -84,6 +84,8 @@ class Label : public Node {
     float pixels = 0;
     float outline = 0;
     std::uint64_t generation = 0;
+    /// Whether none of them waits for a later frame.
+    bool whole = false;
     std::vector<Fonts::Glyph> glyphs;
   };
   std::array<Found, 2> found_;
