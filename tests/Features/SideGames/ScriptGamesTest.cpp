@@ -211,6 +211,9 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
       {"sendTcpMessage(-1, 'x', 101)", "invalid arguments in function 'sendTcpMessage'"},
       {"sendTcpMessage(1, 'x', 2^31)", "invalid arguments in function 'sendTcpMessage'"},
       {"sendTcpMessage(1, 5, 101)", "invalid arguments in function 'sendTcpMessage'"},
+      // Longer than a frame of the protocol.
+      {"sendTcpMessage(1, string.rep('x', 2^16), 101)", "invalid arguments in function 'sendTcpMessage'"},
+      {"sendTcpMessage(1, string.rep('x', 2^24), 101)", "invalid arguments in function 'sendTcpMessage'"},
       {"payment(99)", "invalid arguments in function 'payment'"},
       {"playEffectMusic('/etc/passwd')", "invalid arguments in function 'playEffectMusic'"},
       {"my.ImageLoader:getInstance():loadImage(getAttachedGameContainer())",
@@ -224,6 +227,12 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
   for (const auto& [chunk, error] : cases) EXPECT_THAT(run(chunk), HasSubstr(error)) << chunk;
   EXPECT_TRUE(gameServer.requests(MsgId::AttachedMsg).empty());
   EXPECT_TRUE(running());
+  // What fits a frame goes.
+  EXPECT_EQ(run("sendTcpMessage(1, string.rep('x', 65000), 101)"), "");
+  until([&] { return !gameServer.requests(MsgId::AttachedMsg).empty(); }, "the long message");
+  AttachedMsg sent;
+  ASSERT_TRUE(sent.ParseFromString(gameServer.requests(MsgId::AttachedMsg).front()));
+  EXPECT_EQ(sent.msg(), std::string(65000, 'x'));
   const std::string picture = "http://" + webServer.host() + "/pictures/bg/bg_room_bottom.jpg";
   EXPECT_EQ(run(fmt::format(R"(
     local frame = engine.Node()

@@ -91,10 +91,14 @@ int sendTcpMessage(lua_State* lua) {
   std::size_t size = 0;
   const char* bytes = checkText(lua, 2, "sendTcpMessage", &size);
   const double gameId = checkNumber(lua, 3, "sendTcpMessage", INT32_MIN, INT32_MAX);
+  bool sent = false;
   {
     const auto id = static_cast<std::uint32_t>(msgId);
-    app->attachedService->sendAttachedMsg(static_cast<int>(id), std::string(bytes, size), static_cast<int>(gameId));
+    sent =
+        app->attachedService->sendAttachedMsg(static_cast<int>(id), std::string(bytes, size), static_cast<int>(gameId));
   }
+  // A message longer than a frame carries is not sent.
+  if (!sent) raiseTypeError(lua, "sendTcpMessage");
   return 0;
 }
 

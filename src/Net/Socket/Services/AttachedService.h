@@ -7,7 +7,8 @@ class AttachedChannel;
 
 class AttachedService : public ChannelService<AttachedChannel> {
  public:
-  void sendAttachedMsg(int msgId, const std::string& body, int gameId);
+  /// False, and nothing sent, when the envelope would be longer than a frame carries.
+  bool sendAttachedMsg(int msgId, const std::string& body, int gameId);
 
  private:
   void ConfigureMsgs(GameSocketProxy& proxy) override;
