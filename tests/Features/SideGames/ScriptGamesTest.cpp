@@ -415,6 +415,41 @@ TEST_F(ScriptGames, AGamesPicturesComeFromItsHostsAloneAndItsEventsAreItsOwn) {
   EXPECT_TRUE(beyond.requests().empty());
 }
 
+TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress) {
+  support::ScriptedWebServer pictures;
+  settings().attachedGameHosts = "http://" + pictures.host();
+  pictures.answer({.body = engine::Image(8, 8, engine::Color(200, 0, 0)).toPng()});
+  std::size_t longestLine = 0;
+  engine::observeLog([&](std::string_view line) {
+    longestLine = std::max(longestLine, line.size());
+    if (line.starts_with("[LUA ERROR]")) scriptErrors.emplace_back(line);
+  });
+  play();
+  EXPECT_EQ(run(fmt::format(R"(
+    local container = getAttachedGameContainer()
+    local function node() local made = engine.Node() container:add(made) return made end
+    for _, loader in ipairs({{my.ImageLoader:getInstance(), my.WebImageDownloader:getInstance()}}) do
+      loader:loadImage(node(), 'http://{0}/long.png?' .. string.rep('q', 2^20))
+      for i = 1, 300 do loader:loadImage(node(), 'http://{0}/many' .. i .. '.png') end
+    end
+  )",
+                            pictures.host())),
+            "");
+  support::finishTransfers();
+  wait(1);
+  support::finishTransfers();
+  EXPECT_LE(pictures.requests().size(), 2u * 64) << "each loader waits for so many of the game's pictures at once";
+  EXPECT_LT(longestLine, 20000u) << "nor does the address of a megabyte stay with the program";
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
+  // Once they have come, the game asks for more.
+  const std::size_t before = pictures.requests().size();
+  EXPECT_EQ(
+      run(fmt::format("my.ImageLoader:getInstance():loadImage(engine.Node(), 'http://{}/later.png')", pictures.host())),
+      "");
+  support::finishTransfers();
+  EXPECT_EQ(pictures.requests().size(), before + 1);
+}
+
 TEST_F(ScriptGames, AGamesPicturesGoOnlyIntoItsOwnNodesAndNotWhereItWasAfterItLeft) {
   support::ScriptedWebServer pictures;
   settings().attachedGameHosts = "http://" + pictures.host();

@@ -36,6 +36,8 @@ using engine::script::raiseTypeError;
 
 constexpr double TWO_32 = 4294967296.0, TWO_63 = 9223372036854775808.0, TWO_64 = 18446744073709551616.0;
 constexpr double COORDINATE_LIMIT = 1e6;
+/// The longest address of a picture, as web servers commonly take.
+constexpr std::size_t MOST_ADDRESS_BYTES = 8192;
 
 const char* checkText(lua_State* lua, int index, const char* function, std::size_t* size = nullptr) {
   if (lua_type(lua, index) != LUA_TSTRING) raiseTypeError(lua, function);
@@ -313,9 +315,14 @@ void checkInstance(lua_State* lua, const char* function) {
   if (!lua_rawequal(lua, 1, lua_upvalueindex(1))) raiseTypeError(lua, function);
 }
 
-/// A picture comes from the hosts of the attached games, as their packages do; another address is refused, and
-/// only the placeholder shows. The address is not logged, since a game may have put the player's session in it.
-std::string pictureAddress(const char* url, const char* function) {
+/// A picture comes from the hosts of the attached games, as their packages do; another address is refused, as is one
+/// longer than web servers take, and only the placeholder shows. The address is not logged, since a game may have put
+/// the player's session in it.
+std::string pictureAddress(const char* url, std::size_t size, const char* function) {
+  if (size > MOST_ADDRESS_BYTES) {
+    engine::log("{} >>> refused a picture whose address is longer than a web server takes", function);
+    return {};
+  }
   if (engine::updates::OriginRule(settings().attachedGameHosts).allows(url)) return url;
   engine::log("{} >>> refused a picture that is not on a host of the attached games", function);
   return {};
@@ -327,12 +334,13 @@ int imageLoaderLoad(lua_State* lua) {
   // Only into a node that the game made: a picture replaces what its node holds.
   engine::Node* node = engine::script::toMadeNode(lua, 2);
   if (!node) raiseTypeError(lua, IMAGE_LOADER);
-  const char* url = checkText(lua, 3, IMAGE_LOADER);
+  std::size_t urlSize = 0;
+  const char* url = checkText(lua, 3, IMAGE_LOADER, &urlSize);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, IMAGE_LOADER) : engine::Point();
   const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, IMAGE_LOADER) : "";
   // The pictures that earlier requests put into the game's nodes count before another comes.
   engine::script::checkHeld(lua);
-  ImageLoader::getInstance()->loadImage(node, pictureAddress(url, IMAGE_LOADER), position, placeholder, {}, {},
+  ImageLoader::getInstance()->loadImage(node, pictureAddress(url, urlSize, IMAGE_LOADER), position, placeholder, {}, {},
                                         ImageAsker::AttachedGame);
   return 0;
 }
@@ -343,7 +351,8 @@ int webImageDownloaderLoad(lua_State* lua) {
   // Only into a node that the game made: a picture replaces what its node holds.
   engine::Node* node = engine::script::toMadeNode(lua, 2);
   if (!node) raiseTypeError(lua, WEB_IMAGE_DOWNLOADER);
-  const char* url = checkText(lua, 3, WEB_IMAGE_DOWNLOADER);
+  std::size_t urlSize = 0;
+  const char* url = checkText(lua, 3, WEB_IMAGE_DOWNLOADER, &urlSize);
   const engine::Point position = count >= 3 ? checkPoint(lua, 4, WEB_IMAGE_DOWNLOADER) : engine::Point();
   const char* placeholder = count >= 4 ? checkPlaceholder(lua, 5, WEB_IMAGE_DOWNLOADER) : "";
   const engine::Size size = count >= 5 ? checkSize(lua, 6, WEB_IMAGE_DOWNLOADER) : engine::Size();
@@ -354,8 +363,8 @@ int webImageDownloaderLoad(lua_State* lua) {
     finishEvent = "";
   }
   engine::script::checkHeld(lua);
-  WebImageDownloader::getInstance()->loadImage(node, pictureAddress(url, WEB_IMAGE_DOWNLOADER), position, placeholder,
-                                               size, Event<>{finishEvent});
+  WebImageDownloader::getInstance()->loadImage(node, pictureAddress(url, urlSize, WEB_IMAGE_DOWNLOADER), position,
+                                               placeholder, size, Event<>{finishEvent});
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "Net/Web/Transfers/ImageLoader.h"
 
+#include <algorithm>
+
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/CacheFile.h"
 #include "Net/Web/Transfers/TransferLog.h"
@@ -14,6 +16,10 @@ using engine::Picture;
 namespace {
 
 constexpr int mostParallelDownloads = 5;
+/// The pictures that attached games may wait for at once, queued or on their way. Past them a game's ask is refused,
+/// so that a game that asks in a loop holds no more of the program's memory, nor keeps the program's own pictures
+/// waiting behind its own.
+constexpr std::ptrdiff_t MOST_GAME_DOWNLOADS = 64;
 constexpr char emptyUrlError[] = "ImageLoader::loadImage >>> error: image url is empty";
 
 CacheFile cacheFileOf(const std::string& url) { return {"cache", url}; }
@@ -72,6 +78,10 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
     return dispatchEventOnFinish(info.finishEvent, asker);
   }
 
+  if (asker == ImageAsker::AttachedGame && !downloads_.contains(url) &&
+      std::ranges::count_if(downloads_, [](const auto& entry) { return !entry.second.followRedirects; }) >=
+          MOST_GAME_DOWNLOADS)
+    return engine::logLine("ImageLoader::loadImage >>> refused: the attached game waits for too many pictures");
   engine::log("ImageLoader::loadImage >>> image url={}", url);
   if (!downloads_.contains(url)) queue_.push_back(url);
   Download& download = downloads_[url];
