@@ -33,6 +33,7 @@ class Audio {
   float musicVolume() const { return musicVolume_; }
   void setMusicVolume(float volume);
 
+  /// Decoded whole once: a file that would take more memory than some seconds of sound is never heard.
   EffectId playEffect(std::string_view path, bool loop = false);
   void stopEffect(EffectId id);
   void stopEffects();
