@@ -225,6 +225,10 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
       {"engine.Label()", "engine.Label has wrong number of arguments: 0, was expecting 2"},
   };
   for (const auto& [chunk, error] : cases) EXPECT_THAT(run(chunk), HasSubstr(error)) << chunk;
+  // An error of any length is told by its start.
+  const std::string told = run("collectgarbage() error(string.rep('x', 2^22))");
+  EXPECT_THAT(told, HasSubstr(": xxxx"));
+  EXPECT_LT(told.size(), 5000u);
   EXPECT_TRUE(gameServer.requests(MsgId::AttachedMsg).empty());
   EXPECT_TRUE(running());
   // What fits a frame goes.

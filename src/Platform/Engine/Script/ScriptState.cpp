@@ -28,6 +28,9 @@ constexpr int ARMED = LUA_MASKCOUNT | LUA_MASKCALL;
 /// Positions, counts and loops of the library's table functions that run without calling anything look at the
 /// clock after so many steps.
 constexpr unsigned STEPS_A_LOOK = 4096;
+/// Of a script's error, what its owner is told: the rest of a longer text, which a script can make as long as its
+/// memory allows, would go to the log and the crash reports with every failed call.
+constexpr std::size_t MOST_MESSAGE_BYTES = 4096;
 constexpr char TOO_LONG[] = "the script ran too long and was stopped";
 constexpr char TOO_BIG[] = "not enough memory";
 
@@ -57,6 +60,12 @@ int traceback(lua_State* lua) {
     lua_replace(lua, 1);
   }
   lua_settop(lua, 1);
+  if (lua_objlen(lua, 1) > MOST_MESSAGE_BYTES) {
+    lua_pushlstring(lua, lua_tostring(lua, 1), MOST_MESSAGE_BYTES);
+    lua_pushliteral(lua, "...");
+    lua_concat(lua, 2);
+    lua_replace(lua, 1);
+  }
   lua_pushliteral(lua, "\nstack traceback:");
   lua_Debug frame;
   int pieces = 2;
