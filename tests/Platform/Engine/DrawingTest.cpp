@@ -178,10 +178,8 @@ TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThe
     }
     text->remove();
   }
-  DrawList list;
-  director().buildDrawList(list);
+  // A picture of the screen between frames is drawn whole, as the next frame is.
   place(label("二", 80)).at(50, 50).in(scene);
-  director().buildDrawList(list);
   const Image image = draw();
   int crossed = 0;
   for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;

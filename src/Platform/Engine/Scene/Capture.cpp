@@ -2,10 +2,13 @@
 
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Director.h"
+#include "Platform/Engine/Text/Fonts.h"
 
 namespace engine {
 
 Image capture(Node* root, Size size) {
+  // Drawn whole, as a frame is: the glyphs of the frames before go first if they have had their share of the pages.
+  fonts().trim();
   DrawList list;
   list.reset(size);
   if (root) root->draw(list, {});
