@@ -178,6 +178,30 @@ TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThe
     }
     text->remove();
   }
+  // A frame that finds the pages all but full of the glyphs of the frames before still draws its own text whole: it is
+  // only a frame's own share that holds glyphs back. Boxes of 4 pixels count as small glyphs, 4,096 of them the share.
+  {
+    auto boxes = [](char32_t first, std::size_t count) {
+      std::u32string characters(count, 0);
+      std::iota(characters.begin(), characters.end(), first);
+      return encodeUtf8(characters);
+    };
+    DrawList list;
+    director().buildDrawList(list);
+    const std::size_t empty = list.vertices().size();
+    Label* alone = place(label(boxes(U'\U000F3000', 20), 4)).at(50, 150).in(scene);
+    director().buildDrawList(list);
+    const std::size_t twenty = list.vertices().size() - empty;
+    alone->remove();
+    Label* filling = place(label(boxes(U'\U000F0000', 4060), 4)).at(50, 50).in(scene);
+    director().buildDrawList(list);
+    const std::size_t filled = list.vertices().size();
+    Label* next = place(label(boxes(U'\U000F2000', 20), 4)).at(50, 150).in(scene);
+    director().buildDrawList(list);
+    EXPECT_EQ(list.vertices().size(), filled + twenty);
+    filling->remove();
+    next->remove();
+  }
   // A picture of the screen between frames is drawn whole, as the next frame is.
   place(label("二", 80)).at(50, 50).in(scene);
   const Image image = draw();

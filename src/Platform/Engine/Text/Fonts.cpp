@@ -12,9 +12,10 @@
 namespace engine {
 namespace {
 
-/// The pixels of the pages that the glyphs may take before they are all forgotten. Past them no glyph is drawn until
-/// the next trim, so a text of thousands of different characters, or of large ones, costs a frame no more time and
-/// memory than that: the rest of it waits for later frames.
+/// The pixels of the pages that the glyphs may take before they are all forgotten, at the next trim. A frame draws no
+/// more new glyphs than as many pixels again, so a text of thousands of different characters, or of large ones, costs
+/// a frame no more time and memory than that: the rest of it waits for later frames. A frame that finds the pages
+/// nearly full still draws what it needs, and they are forgotten after it.
 constexpr std::size_t MOST_STORED = 4 * 1024 * 1024;
 /// What a glyph counts at the least, one without a picture too, so that a text of many small glyphs is drawn over
 /// frames as well.
@@ -111,7 +112,7 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
                       outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
   const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface);
   if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-  if (stored_ >= MOST_STORED) return LATER;
+  if (drawnInFrame_ >= MOST_STORED) return LATER;
   Glyph& entry = glyphs_[key];
   std::size_t counted = 0;
   if (std::optional<Drawn> drawn = draw(typeface, character, pixels, outline)) {
@@ -124,6 +125,7 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
     });
   }
   stored_ += std::max(counted, LEAST_GLYPH);
+  drawnInFrame_ += std::max(counted, LEAST_GLYPH);
   return entry;
 }
 
@@ -157,6 +159,7 @@ Fonts::Glyph Fonts::store(const Image& image, Point offset, std::function<Image(
 }
 
 void Fonts::trim() {
+  drawnInFrame_ = 0;
   if (stored_ < MOST_STORED) return;
   glyphs_.clear();
   for (const Pages::Spot& spot : spots_) pages().release(spot);

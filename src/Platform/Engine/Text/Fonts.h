@@ -36,7 +36,7 @@ class Fonts {
   /// In ems; never 0.
   float advance(Typeface typeface, char32_t character);
   /// The character at `pixels` an em, grown all round by `outline` pixels; one that is `later` when a text of many
-  /// characters, or of large ones, has had its share of the pages in this frame.
+  /// characters, or of large ones, has drawn its share of the pages in this frame.
   const Glyph& glyph(Typeface typeface, char32_t character, float pixels, float outline);
   /// Forgets all glyphs when they have filled their share of the pages. Only between frames.
   void trim();
@@ -69,6 +69,8 @@ class Fonts {
   std::deque<Pages::Spot> spots_;
   /// What the glyphs since the last trim count, in pixels: their pictures', and no fewer than a small glyph's each.
   std::size_t stored_ = 0;
+  /// The same, of the glyphs drawn in this frame: since the last trim.
+  std::size_t drawnInFrame_ = 0;
 };
 
 Fonts& fonts();
