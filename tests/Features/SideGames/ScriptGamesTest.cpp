@@ -424,9 +424,13 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
   settings().attachedGameHosts = "http://" + pictures.host();
   pictures.answer({.body = engine::Image(8, 8, engine::Color(200, 0, 0)).toPng()});
   std::size_t longestLine = 0;
+  std::vector<std::string> addresses;
   engine::observeLog([&](std::string_view line) {
     longestLine = std::max(longestLine, line.size());
     if (line.starts_with("[LUA ERROR]")) scriptErrors.emplace_back(line);
+    // What the test runs is told as it stands.
+    if (line.find(pictures.host()) != std::string_view::npos && !line.starts_with("LuaHelper executeLuaScript"))
+      addresses.emplace_back(line);
   });
   play();
   EXPECT_EQ(run(fmt::format(R"(
@@ -452,6 +456,8 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
       "");
   support::finishTransfers();
   EXPECT_EQ(pictures.requests().size(), before + 1);
+  // A game may have put the player's session in its addresses.
+  EXPECT_EQ(addresses, std::vector<std::string>()) << "the log names none of the game's addresses";
 }
 
 TEST_F(ScriptGames, AGamesPicturesGoOnlyIntoItsOwnNodesAndNotWhereItWasAfterItLeft) {

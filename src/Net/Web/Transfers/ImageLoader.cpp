@@ -21,6 +21,8 @@ constexpr int mostParallelDownloads = 5;
 /// waiting behind its own.
 constexpr std::ptrdiff_t MOST_GAME_DOWNLOADS = 64;
 constexpr char emptyUrlError[] = "ImageLoader::loadImage >>> error: image url is empty";
+/// What the log says of an attached game's address, which the game may have put the player's session in.
+constexpr char GAME_ADDRESS[] = "(an attached game's)";
 
 CacheFile cacheFileOf(const std::string& url) { return {"cache", url}; }
 
@@ -42,9 +44,9 @@ Picture readCached(const std::string& url) {
   return picture;
 }
 
-/// Empty unless the body is a picture and has been written.
-Picture keep(const std::string& url, const engine::HttpResponse& response) {
-  logTransferEnd("ImageLoader::onLoadComplete", url, response);
+/// Empty unless the body is a picture and has been written. The log tells the address as `logged`.
+Picture keep(const std::string& url, const engine::HttpResponse& response, std::string_view logged) {
+  logTransferEnd("ImageLoader::onLoadComplete", logged, response);
   const CacheFile file = cacheFileOf(url);
   Picture picture = response.succeeded ? decode(response.body, file) : Picture();
   if (!picture) return {};
@@ -82,7 +84,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
       std::ranges::count_if(downloads_, [](const auto& entry) { return !entry.second.followRedirects; }) >=
           MOST_GAME_DOWNLOADS)
     return engine::logLine("ImageLoader::loadImage >>> refused: the attached game waits for too many pictures");
-  engine::log("ImageLoader::loadImage >>> image url={}", url);
+  engine::log("ImageLoader::loadImage >>> image url={}", asker == ImageAsker::AttachedGame ? GAME_ADDRESS : url);
   if (!downloads_.contains(url)) queue_.push_back(url);
   Download& download = downloads_[url];
   download.waiting.push_back(info);
@@ -98,7 +100,7 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
       engine::HttpKind::Picture, {.url = url},
       [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
         if (waiting) dispatchEvent(NTF_WAITING, false);
-        if (keep(url, response)) dispatchEventOnFinish(name);
+        if (keep(url, response, url)) dispatchEventOnFinish(name);
       });
 }
 
@@ -145,16 +147,19 @@ void ImageLoader::loadNext() {
 void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpResponse& response) {
   engine::log("ImageLoader::onLoadComplete >>> loading count={}", --loadingCount_);
   // It is taken out first, since the listeners of a finish event may ask for more pictures.
-  if (auto entry = downloads_.extract(url); !entry) {
-    engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", url);
-  } else if (const Picture picture = keep(url, response)) {
+  auto entry = downloads_.extract(url);
+  // A picture that an attached game asked for is not followed elsewhere.
+  const std::string_view logged = !entry || !entry.mapped().followRedirects ? GAME_ADDRESS : url;
+  if (!entry) {
+    engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", logged);
+  } else if (const Picture picture = keep(url, response, logged)) {
     noteShown(url, picture);
     for (const ImageLoadInfo& info : entry.mapped().waiting) {
       info.attachImageToContainer(picture);
       dispatchEventOnFinish(info.finishEvent, info.asker);
     }
   } else if (int& retries = entry.mapped().retries; retries > 0) {
-    engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, url);
+    engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, logged);
     downloads_.insert(std::move(entry));
     queue_.push_back(url);
   }
