@@ -51,13 +51,14 @@ struct Sounds : support::RunTest {
     engine::files().addSearchPath(data.path());
     engine::observeLog([this](std::string_view line) {
       if (line.find("cannot load") != std::string_view::npos) refused.emplace_back(line);
+      if (line.find("not playing") != std::string_view::npos) unheard.emplace_back(line);
     });
     engine::audio().useSoundDevice();
     engine::audio().playEffect("music/sfx_click.mp3");
   }
   ~Sounds() override { engine::observeLog(nullptr); }
 
-  std::vector<std::string> refused;
+  std::vector<std::string> refused, unheard;
 };
 
 TEST_F(Sounds, AnEffectThatWouldTakeTooMuchMemoryIsRefused) {
@@ -93,6 +94,24 @@ TEST_F(Sounds, TheEffectsThatArePlayingNoMoreHoldNoMoreThanSomeOfThem) {
   }
   EXPECT_TRUE(refused.empty());
   EXPECT_LT(residentBytes(), before + (std::size_t{100} << 20));
+}
+
+TEST_F(Sounds, EffectsThatKeepPlayingHoldNoMoreThanTheEffectsShare) {
+  // Each 40 seconds, 7 MB at the device's rate, and each looping: what plays is never let go.
+  const std::size_t before = residentBytes();
+  for (int at = 0; at < 24; ++at) {
+    const std::string name = "loop" + std::to_string(at) + ".wav";
+    ASSERT_TRUE(engine::writeFile(data.path() / name, slowWave(11025, 11025 * 40)));
+    engine::audio().playEffect(name, true);
+  }
+  EXPECT_LT(residentBytes(), before + (std::size_t{64} << 20));
+  EXPECT_FALSE(unheard.empty());
+  // Once they stop, another is heard.
+  engine::audio().stopEffects();
+  unheard.clear();
+  engine::audio().playEffect("loop23.wav");
+  EXPECT_TRUE(unheard.empty());
+  EXPECT_TRUE(refused.empty());
 }
 
 }  // namespace

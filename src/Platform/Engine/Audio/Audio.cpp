@@ -23,7 +23,8 @@ constexpr int ENDLESSLY = -1;
 /// some seconds of sound. A file that makes more, as a few kilobytes of silence or of sound at a low rate do, is
 /// refused before it holds that memory, and on the main thread so long.
 constexpr std::size_t MOST_EFFECT_BYTES = std::size_t{32} << 20;
-/// What the loaded effects may hold together; past it, those that are not playing are let go.
+/// What the loaded effects may hold together; past it, those that are not playing are let go, and while those that
+/// play hold it, no other is loaded.
 constexpr std::size_t MOST_EFFECTS_BYTES = std::size_t{64} << 20;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
@@ -100,8 +101,14 @@ struct Audio::Device {
 
   Mix_Chunk* effect(const std::filesystem::path& file) {
     if (const auto known = effects.find(file); known != effects.end()) return known->second.chunk;
+    // Room is made for the most that one effect may take before it is loaded; while the effects that play hold the
+    // rest, a new one is not heard, nor kept, so that it is tried again at a later play.
+    if (effectsBytes + MOST_EFFECT_BYTES > MOST_EFFECTS_BYTES) letGoOfIdleEffects();
+    if (effectsBytes + MOST_EFFECT_BYTES > MOST_EFFECTS_BYTES) {
+      log("Audio::playEffect >>> not playing {}: the effects that play hold too much", file.string());
+      return nullptr;
+    }
     const LoadedEffect loaded = loadEffect(file);
-    if (effectsBytes + loaded.bytes > MOST_EFFECTS_BYTES) letGoOfIdleEffects();
     effectsBytes += loaded.bytes;
     return (effects[file] = loaded).chunk;
   }
