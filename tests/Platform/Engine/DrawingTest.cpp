@@ -174,7 +174,8 @@ TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThe
       director().buildDrawList(list);
       // Tens of milliseconds; drawn whole, such a text took seconds a frame.
       EXPECT_LT(processorTime() - began, std::chrono::seconds(2)) << count << " at " << size << ", frame " << frame;
-      EXPECT_LE(pages().heldPixels(), 2 * PAGE) << count << " at " << size << ", frame " << frame;
+      // The glyphs kept from the frames before, and a frame's own share of new ones: three pages.
+      EXPECT_LE(pages().heldPixels(), 3 * PAGE) << count << " at " << size << ", frame " << frame;
     }
     text->remove();
   }
@@ -201,6 +202,19 @@ TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThe
     EXPECT_EQ(list.vertices().size(), filled + twenty);
     filling->remove();
     next->remove();
+    // A screen of more texts than the glyphs may keep from frame to frame is drawn whole in each frame, up to twice
+    // as many: 6,000 boxes in rows.
+    std::vector<Label*> rows;
+    for (int row = 0; row < 60; ++row)
+      rows.push_back(place(label(boxes(U'\U000F4000' + 100 * row, 100), 4))
+                         .anchor(Anchor::BottomLeft)
+                         .at(20, 20 + 6 * row)
+                         .in(scene));
+    for (int frame = 1; frame <= 2; ++frame) {
+      director().buildDrawList(list);
+      EXPECT_EQ(list.vertices().size(), empty + twenty * 300) << "frame " << frame;
+    }
+    for (Label* row : rows) row->remove();
   }
   // A picture of the screen between frames is drawn whole, as the next frame is.
   place(label("二", 80)).at(50, 50).in(scene);

@@ -12,11 +12,13 @@
 namespace engine {
 namespace {
 
-/// The pixels of the pages that the glyphs may take before they are all forgotten, at the next trim. A frame draws no
-/// more new glyphs than as many pixels again, so a text of thousands of different characters, or of large ones, costs
-/// a frame no more time and memory than that: the rest of it waits for later frames. A frame that finds the pages
-/// nearly full still draws what it needs, and they are forgotten after it.
+/// The pixels of the pages that the glyphs may take before they are all forgotten, at the next trim.
 constexpr std::size_t MOST_STORED = 4 * 1024 * 1024;
+/// What a frame may draw of new glyphs, in the same pixels: a frame that finds the pages nearly full still draws what
+/// it needs, and a screen of more texts than the glyphs may keep is drawn whole in each frame, up to this. A text of
+/// tens of thousands of different characters, or of large ones, costs a frame no more time and memory than that, and
+/// shows what fits.
+constexpr std::size_t MOST_DRAWN_A_FRAME = 2 * MOST_STORED;
 /// What a glyph counts at the least, one without a picture too, so that a text of many small glyphs is drawn over
 /// frames as well.
 constexpr std::size_t LEAST_GLYPH = 32 * 32;
@@ -112,7 +114,7 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
                       outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
   const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface);
   if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-  if (drawnInFrame_ >= MOST_STORED) return LATER;
+  if (drawnInFrame_ >= MOST_DRAWN_A_FRAME) return LATER;
   Glyph& entry = glyphs_[key];
   std::size_t counted = 0;
   if (std::optional<Drawn> drawn = draw(typeface, character, pixels, outline)) {
