@@ -229,6 +229,10 @@ TEST_F(ScriptGames, ScriptsThatCallTheSystemWronglyGetAScriptErrorAndTheGameGoes
   const std::string told = run("collectgarbage() error(string.rep('x', 2^22))");
   EXPECT_THAT(told, HasSubstr(": xxxx"));
   EXPECT_LT(told.size(), 5000u);
+  // And is cut before a whole character, wherever the cut falls.
+  for (const char* before : {"", "a", "aa"})
+    EXPECT_THAT(run(fmt::format("collectgarbage() error('{}' .. string.rep('好', 2^20))", before)), HasSubstr("好..."))
+        << before;
   EXPECT_TRUE(gameServer.requests(MsgId::AttachedMsg).empty());
   EXPECT_TRUE(running());
   // What fits a frame goes.
@@ -438,7 +442,7 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
     local function node() local made = engine.Node() container:add(made) return made end
     for _, loader in ipairs({{my.ImageLoader:getInstance(), my.WebImageDownloader:getInstance()}}) do
       loader:loadImage(node(), 'http://{0}/long.png?' .. string.rep('q', 2^20))
-      for i = 1, 300 do loader:loadImage(node(), 'http://{0}/many' .. i .. '.png') end
+      for i = 1, 400 do loader:loadImage(node(), 'http://{0}/many' .. i .. '.png') end
     end
   )",
                             pictures.host())),
@@ -446,7 +450,7 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
   support::finishTransfers();
   wait(1);
   support::finishTransfers();
-  EXPECT_LE(pictures.requests().size(), 2u * 64) << "each loader waits for so many of the game's pictures at once";
+  EXPECT_LE(pictures.requests().size(), 2u * 256) << "each loader waits for so many of the game's pictures at once";
   EXPECT_LT(longestLine, 20000u) << "nor does the address of a megabyte stay with the program";
   EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame);
   // Once they have come, the game asks for more.

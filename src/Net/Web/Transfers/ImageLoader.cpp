@@ -16,10 +16,10 @@ using engine::Picture;
 namespace {
 
 constexpr int mostParallelDownloads = 5;
-/// The pictures that attached games may wait for at once, queued or on their way. Past them a game's ask is refused,
-/// so that a game that asks in a loop holds no more of the program's memory, nor keeps the program's own pictures
-/// waiting behind its own.
-constexpr std::ptrdiff_t MOST_GAME_DOWNLOADS = 64;
+/// The pictures that attached games may wait for at once from one loader, queued or on their way, more than a screen
+/// of a game shows. Past them a game's ask is refused and keeps its placeholder, so that a game that asks in a loop
+/// holds no more of the program's memory.
+constexpr std::ptrdiff_t MOST_GAME_DOWNLOADS = 256;
 constexpr char emptyUrlError[] = "ImageLoader::loadImage >>> error: image url is empty";
 /// What the log says of an attached game's address, which the game may have put the player's session in.
 constexpr char GAME_ADDRESS[] = "(an attached game's)";

@@ -61,7 +61,11 @@ int traceback(lua_State* lua) {
   }
   lua_settop(lua, 1);
   if (lua_objlen(lua, 1) > MOST_MESSAGE_BYTES) {
-    lua_pushlstring(lua, lua_tostring(lua, 1), MOST_MESSAGE_BYTES);
+    // Cut before a whole character.
+    const char* message = lua_tostring(lua, 1);
+    std::size_t kept = MOST_MESSAGE_BYTES;
+    while (kept > 0 && (static_cast<unsigned char>(message[kept]) & 0xC0) == 0x80) --kept;
+    lua_pushlstring(lua, message, kept);
     lua_pushliteral(lua, "...");
     lua_concat(lua, 2);
     lua_replace(lua, 1);
