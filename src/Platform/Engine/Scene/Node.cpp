@@ -188,9 +188,11 @@ void Node::draw(DrawList& list, const Pen& parentPen) {
                 .look = look_ == Look::Normal ? parentPen.look : look_};
   if (list.drawsWhole()) return paintTree(list, pen);
   // Nothing in it changed since it was last drawn with this pen: the list is asked what it was asked then.
-  if (drawn_ && !drawingChanged_ && !drawnWithSiblings_ && list.canReplay(*drawn_, pen)) return list.replay(drawn_);
+  const Rect beside = drawnWithSiblings_ ? besideSiblings(pen) : Rect();
+  if (drawn_ && !drawingChanged_ && beside == drawnBeside_ && list.canReplay(*drawn_, pen)) return list.replay(drawn_);
   // What changes while it is drawn is drawn again in the next list.
   drawingChanged_ = false;
+  drawnBeside_ = beside;
   list.beginRecording(drawn_.get());
   paintTree(list, pen);
   drawn_ = list.endRecording(pen);

@@ -203,8 +203,11 @@ class Node : public Object {
     field = value;
     changed();
   }
-  /// What it draws depends on its siblings too, and so it is drawn anew whenever its parent is.
+  /// What it draws depends on its siblings too, through what `besideSiblings` tells alone: it is drawn anew whenever
+  /// that changes.
   void setDrawnWithSiblings() { drawnWithSiblings_ = true; }
+  /// Of a node drawn with its siblings, all that its drawing with `pen` takes from them, as a box on the surface.
+  virtual Rect besideSiblings(const Pen&) const { return {}; }
 
  private:
   friend class ClipStencil;
@@ -250,6 +253,8 @@ class Node : public Object {
   std::shared_ptr<const DrawRecording> drawn_;
   bool drawingChanged_ = true;
   bool drawnWithSiblings_ = false;
+  /// What `besideSiblings` told when it was last drawn.
+  Rect drawnBeside_;
 };
 
 /// A node as large as the surface, placed by its bottom-left corner and scaled about its centre.

@@ -64,7 +64,7 @@ CardTouch locationIn(const Node* parent, const Touch& touch) {
 
 Card::Card(int seq, SIZETYPE sizeType, bool touchable, CARD_CONTAINER_TYPE containerType)
     : seq_(seq), sizeType_(sizeType), touchable_(touchable) {
-  // What the next card covers of it is found as it is drawn.
+  // What the next card covers of it is found as it is drawn: it is drawn anew whenever that changes.
   setDrawnWithSiblings();
   initView(containerType);
   madeChildren_ = children().size();

@@ -70,6 +70,7 @@ class Card : public engine::Node {
   bool isHeldUp() const;
 
   void paintTree(engine::DrawList& list, const engine::Pen& pen) override;
+  engine::Rect besideSiblings(const engine::Pen& pen) const override { return hiddenByNext(pen); }
   /// Of this card, in the surface's space, where its paper is opaque throughout; empty when it is not so drawn.
   engine::Rect opaquePaper(const engine::Pen& pen) const;
   /// Of this card, in the surface's space, what the next card's opaque paper hides; empty when it hides nothing.
