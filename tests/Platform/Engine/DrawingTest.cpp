@@ -254,6 +254,62 @@ TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
   }
 }
 
+// A list built frame after frame hands the memory of the recordings that the nodes let go to those they make next:
+// each list is still the one built whole, while a recording that something else still holds stays as it was, and
+// one made in the memory of another holds only what was asked of it.
+TEST_F(Drawing, RecordingsLetGoHoldTheNextAndLeaveThoseStillHeld) {
+  const Picture red(Image(4, 4, Color::Red));
+  Node* outer = place(create<Node>()).in(scene);
+  Node* group = place(create<Node>()).in(outer);
+  Node* mover = place(create<ColorLayer>(Color::Green, Size(10, 10))).at(0, 0).in(group);
+  place(create<Sprite>(red)).at(60, 10).in(group);
+  Node* still = place(create<Node>()).in(outer);
+  still->add(block(Color::Blue, {30, 30, 40, 40}).get());
+  DrawList built;
+  for (int frame = 0; frame < 8; ++frame) {
+    mover->setPosition({static_cast<float>(frame * 3), 0});
+    if (frame == 5) still->setOpacity(128);
+    DrawList whole;
+    director().buildDrawList(built);
+    director().buildDrawList(whole, 1, true);
+    EXPECT_TRUE(built == whole) << "frame " << frame;
+  }
+
+  const Pen pen;
+  const Rect first(0, 0, 10, 10), second(20, 20, 30, 30);
+  DrawList list;
+  auto record = [&](Rect box) {
+    list.reset({100, 100});
+    list.beginRecording();
+    list.addQuad(pen, nullptr, box, {});
+    return list.endRecording(pen);
+  };
+  auto drawn = [&](Rect box) {
+    DrawList alone;
+    alone.reset({100, 100});
+    alone.addQuad(pen, nullptr, box, {});
+    alone.gather();
+    return alone;
+  };
+  auto replayed = [&](const std::shared_ptr<const DrawRecording>& recording) {
+    list.reset({100, 100});
+    list.replay(recording);
+    list.gather();
+    return list;
+  };
+  std::shared_ptr<const DrawRecording> held = record(first);
+  list.retire(held);
+  const std::shared_ptr<const DrawRecording> next = record(second);
+  EXPECT_NE(next, held);
+  EXPECT_TRUE(replayed(held) == drawn(first));
+  const DrawRecording* spare = held.get();
+  list.retire(std::move(held));
+  const std::shared_ptr<const DrawRecording> again = record(second);
+  EXPECT_EQ(again.get(), spare) << "the memory of a recording that nothing holds is used again";
+  EXPECT_EQ(again->calls.size(), 1u);
+  EXPECT_TRUE(replayed(again) == drawn(second));
+}
+
 // What a kept group draws takes its texture from itself, so it adds what it added last frame whatever was drawn just
 // before it, joining the batch before or not; but not where it is cut off by another scissor than it was.
 TEST_F(Drawing, AGroupIsKeptAfterAnotherPictureButNotUnderAnotherScissor) {

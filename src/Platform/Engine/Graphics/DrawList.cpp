@@ -17,6 +17,8 @@ constexpr std::size_t FURTHEST_GATHERING = 32;
 constexpr float SMALLEST_HIDING_AREA = 40 * 40;
 /// Of the quads before an opaque one, how many it may find hidden under it.
 constexpr std::size_t RECENT_PAINTED = 32;
+/// Of the recordings that nothing holds any more, how many keep their memory for the next.
+constexpr std::size_t MOST_SPARE_RECORDINGS = 512;
 
 Rect united(Rect a, Rect b) {
   const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
@@ -566,6 +568,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   whole_ = whole;
   generation_ = pages().generation();
   recordings_.clear();
+  reuseRetired();
   capture_.reset();
   extents_.clear();
   state_ = {};
@@ -1042,7 +1045,12 @@ void DrawList::play(const DrawRecording& recording) {
 
 void DrawList::beginRecording(const DrawRecording* last) {
   if (whole_) return;
-  recordings_.push_back(std::make_shared<DrawRecording>());
+  if (spares_.empty.empty()) {
+    recordings_.push_back(std::make_shared<DrawRecording>());
+  } else {
+    recordings_.push_back(std::move(spares_.empty.back()));
+    spares_.empty.pop_back();
+  }
   // It will mostly hold as much as the last time.
   if (last) {
     recordings_.back()->calls.reserve(last->calls.size());
@@ -1063,6 +1071,27 @@ std::shared_ptr<const DrawRecording> DrawList::endRecording(const Pen& pen) {
     into->nested.push_back(made);
   }
   return made;
+}
+
+void DrawList::retire(std::shared_ptr<const DrawRecording> recording) {
+  if (recording) spares_.retired.push_back(std::move(recording));
+}
+
+void DrawList::reuseRetired() {
+  // A node's recording is retired after those of the nodes in it, which it may hold: the last retired go first, and
+  // let go of those in them.
+  std::vector<std::shared_ptr<const DrawRecording>>& retired = spares_.retired;
+  for (auto recording = retired.rbegin(); recording != retired.rend(); ++recording) {
+    if (recording->use_count() != 1 || spares_.empty.size() >= MOST_SPARE_RECORDINGS) continue;
+    // Only this list holds it, and it was made to be changed.
+    auto spare = std::const_pointer_cast<DrawRecording>(std::move(*recording));
+    spare->calls.clear();
+    spare->corners.clear();
+    spare->nested.clear();
+    spare->copied.reset();
+    spares_.empty.push_back(std::move(spare));
+  }
+  retired.clear();
 }
 
 void DrawList::markedMask(const std::function<void()>& drawMask, float alphaThreshold, bool inverted,

@@ -110,6 +110,9 @@ class DrawList {
   /// was recorded there the last time, if anything.
   void beginRecording(const DrawRecording* last = nullptr);
   std::shared_ptr<const DrawRecording> endRecording(const Pen& pen);
+  /// What a node recorded before the recording that replaced it: where nothing else holds it once the next list is
+  /// begun, its memory holds a later recording.
+  void retire(std::shared_ptr<const DrawRecording> recording);
   /// Whether nodes draw anew and keep nothing.
   bool drawsWhole() const { return whole_; }
 
@@ -302,6 +305,19 @@ class DrawList {
   /// Of the pages' glyphs and places, which a recording's glyphs lie in.
   std::uint64_t generation_ = 0;
   std::vector<std::shared_ptr<DrawRecording>> recordings_;
+  /// The recordings retired since the list was last reset, and those that nothing else held then, emptied for the
+  /// next. Of this list alone: a copy of it has none.
+  struct Spares {
+    std::vector<std::shared_ptr<const DrawRecording>> retired;
+    std::vector<std::shared_ptr<DrawRecording>> empty;
+
+    Spares() = default;
+    Spares(const Spares&) {}
+    Spares& operator=(const Spares&) { return *this; }
+  };
+  Spares spares_;
+  /// Empties the retired recordings that nothing else holds into the spares.
+  void reuseRetired();
 };
 
 struct DrawRecording {

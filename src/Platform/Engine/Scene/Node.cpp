@@ -195,7 +195,7 @@ void Node::draw(DrawList& list, const Pen& parentPen) {
   drawnBeside_ = beside;
   list.beginRecording(drawn_.get());
   paintTree(list, pen);
-  drawn_ = list.endRecording(pen);
+  list.retire(std::exchange(drawn_, list.endRecording(pen)));
 }
 
 Pen Node::penForChildren(const Pen& pen) const {
