@@ -56,14 +56,16 @@ Rect united(Rect a, Rect b) {
   return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-/// Joins the parts that are better drawn as one, and then the closest until there are few enough.
-void join(std::vector<Rect>& parts) {
+/// Joins the parts that are better drawn as one, and then the closest until there are few enough. False once any part
+/// covers more than `most` square units: however they are joined after, together they cover more than that.
+bool join(std::vector<Rect>& parts, float most) {
   auto growth = [&](std::size_t i, std::size_t j) {
     return area(united(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
   };
   // Of each part, the later one that it would grow least with, the first of those that tie: the pair joined is the
   // first of the least. A part joined into another is left where it was, so that the pairs keep their order, and only
   // the pairs that a join changed are weighed again.
+  if (std::ranges::any_of(parts, [most](Rect part) { return area(part) > most; })) return false;
   const std::size_t count = parts.size();
   std::vector<std::uint8_t> left(count, 1);
   struct Nearest {
@@ -87,6 +89,7 @@ void join(std::vector<Rect>& parts) {
     if (!best || (nearest[*best].growth > JOINING_AREA && remaining <= MOST_PARTS)) break;
     const std::size_t into = *best, from = nearest[into].with;
     parts[into] = united(parts[into], parts[from]);
+    if (area(parts[into]) > most) return false;
     left[from] = 0;
     --remaining;
     weigh(into);
@@ -106,6 +109,7 @@ void join(std::vector<Rect>& parts) {
   for (std::size_t index = 0; index < count; ++index)
     if (left[index]) parts[kept++] = parts[index];
   parts.resize(kept);
+  return true;
 }
 
 using Vertices = std::span<const DrawList::Vertex>;
@@ -320,10 +324,11 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
   }
   if (parts.size() > MOST_LOOSE_PARTS) return std::nullopt;
   leaveOutHidden(parts, changedUpTo, to);
-  join(parts);
+  const float most = MOST_CHANGED_SHARE * area({{}, to.surface()});
+  if (!join(parts, most)) return std::nullopt;
   float changed = 0;
   for (const Rect& part : parts) changed += area(part);
-  if (changed > MOST_CHANGED_SHARE * area({{}, to.surface()})) return std::nullopt;
+  if (changed > most) return std::nullopt;
   return parts;
 }
 
