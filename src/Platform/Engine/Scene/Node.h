@@ -208,6 +208,8 @@ class Node : public Object {
   void setDrawnWithSiblings() { drawnWithSiblings_ = true; }
   /// Of a node drawn with its siblings, all that its drawing with `pen` takes from them, as a box on the surface.
   virtual Rect besideSiblings(const Pen&) const { return {}; }
+  /// While it is drawn into a list that keeps what it draws, what `besideSiblings` told for it.
+  Rect drawnBeside() const { return drawnBeside_; }
 
  private:
   friend class ClipStencil;

@@ -127,7 +127,8 @@ void Card::addTrumpMarks() {
 void Card::paintTree(DrawList& list, const Pen& pen) {
   // Nothing drawn before under the paper shows.
   if (const Rect paper = opaquePaper(pen); paper.width > 0 && paper.height > 0) list.hideUnder(paper);
-  const Rect hidden = hiddenByNext(pen);
+  // Where the list keeps what it draws, that was found just before.
+  const Rect hidden = list.drawsWhole() ? hiddenByNext(pen) : drawnBeside();
   if (hidden.width <= 0 || hidden.height <= 0) return Node::paintTree(list, pen);
   list.cover(hidden, [&] { Node::paintTree(list, pen); });
 }
