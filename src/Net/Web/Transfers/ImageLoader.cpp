@@ -149,7 +149,8 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
   // It is taken out first, since the listeners of a finish event may ask for more pictures.
   auto entry = downloads_.extract(url);
   // A picture that an attached game asked for is not followed elsewhere.
-  const std::string_view logged = !entry || !entry.mapped().followRedirects ? GAME_ADDRESS : url;
+  const std::string_view logged =
+      !entry || !entry.mapped().followRedirects ? std::string_view(GAME_ADDRESS) : std::string_view(url);
   if (!entry) {
     engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", logged);
   } else if (const Picture picture = keep(url, response, logged)) {
