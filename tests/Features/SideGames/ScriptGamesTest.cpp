@@ -436,6 +436,9 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
     if (line.find(pictures.host()) != std::string_view::npos && !line.starts_with("LuaHelper executeLuaScript"))
       addresses.emplace_back(line);
   });
+  // Its asks, more than the loaders take, have time under the sanitizers too: the scripts start afresh with it.
+  settings().attachedGameScriptCall = 2000;
+  LuaHelper::getInstance()->initialize();
   play();
   EXPECT_EQ(run(fmt::format(R"(
     local container = getAttachedGameContainer()
