@@ -82,6 +82,19 @@ struct Drawing : support::ScreenTest {
   }
 };
 
+// Drawn by the desktop's software rasterizer, the window has the few threads chosen for its pixels, not one a core.
+TEST_F(Drawing, TheSoftwareRasterizerDrawsWithTheThreadsChosenForTheWindow) {
+  draw();
+  int rasterizing = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    rasterizing += readFile(task.path() / "comm").value_or("").starts_with("llvmpipe-");
+  if (rasterizing == 0) GTEST_SKIP() << "not drawn by the software rasterizer";
+  const char* chosen = std::getenv("LP_NUM_THREADS");
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(rasterizing, std::atoi(chosen));
+  EXPECT_LE(rasterizing, static_cast<int>(std::max(2u, std::thread::hardware_concurrency())));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsMiddleCleanly) {
   place(nineSlice(tile(), {80, 60})).anchor(Anchor::BottomLeft).in(scene);
   expectPixels({{{0, 59}, Color::Red},

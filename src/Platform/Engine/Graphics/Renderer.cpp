@@ -5,9 +5,14 @@
 #include <SDL_syswm.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <thread>
 #include <tuple>
 
 #include "Platform/Engine/Base/Clock.h"
@@ -25,6 +30,20 @@ namespace {
   static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
   (void)loaded;
 #endif
+}
+
+// The desktop's software rasterizer wakes every one of its threads for each frame, however little the frame draws,
+// and makes one for each core. Most of the game's frames draw a few small parts, and at rest a frame of one small
+// part then costs two to three times what it costs with two threads. So it is given threads for the pixels the window
+// shows, which keeps a frame drawn whole as quick, unless the player chose their number. GL drivers of graphics cards
+// read no such setting.
+void chooseRasterThreads(Size pixels) {
+  constexpr char THREADS[] = "LP_NUM_THREADS";
+  if (std::getenv(THREADS)) return;
+  constexpr double PIXELS_A_THREAD = 500'000;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int wanted = static_cast<int>(std::ceil(static_cast<double>(pixels.width) * pixels.height / PIXELS_A_THREAD));
+  setenv(THREADS, std::to_string(std::clamp(wanted, std::min(2, cores), cores)).c_str(), 0);
 }
 
 enum Attribute { POSITION, UV, COLOR };
@@ -329,6 +348,10 @@ bool Renderer::startHidden() {
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
+  // Before the driver is loaded, which reads it.
+  SDL_DisplayMode screen;
+  const bool takesScreen = (windowFlags & SDL_WINDOW_FULLSCREEN_DESKTOP) && SDL_GetDesktopDisplayMode(0, &screen) == 0;
+  chooseRasterThreads(takesScreen ? Size(screen.w, screen.h) : size);
   keepDriverLoaded();
   const std::pair<SDL_GLattr, int> attributes[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
                                                    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
