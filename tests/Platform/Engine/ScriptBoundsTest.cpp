@@ -239,6 +239,33 @@ TEST_F(Bounds, NativeWorkIsStoppedOnTimeWhateverTheScriptCalls) {
   EXPECT_LT(processorTime() - began, LIMIT);
 }
 
+// What one call of the library does where the clock cannot cut into it is bounded where the call enters.
+TEST_F(Bounds, ALibraryCallThatTheClockCannotCutIsBoundedWhereItEnters) {
+  const char* cases[] = {
+      "os.date(string.rep('%c', 2^20))",
+      "os.date('!' .. string.rep('%c', 2^20), 0)",
+      "os.date(string.rep('x', 2^24))",
+  };
+  constexpr auto LIMIT = 200ms;
+  for (const char* chunk : cases) {
+    auto state = fresh({.call = LIMIT, .inWindow = 10s});
+    const auto began = processorTime();
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    EXPECT_LT(processorTime() - began, LIMIT / 4) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr("format longer than")) << chunk;
+    EXPECT_EQ(state->stopped(), Stop::None) << chunk;
+  }
+  // A date as a game writes it.
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    assert(#os.date('%Y-%m-%d %H:%M:%S') == 19 and os.date('*t').year >= 2000)
+    assert(os.date('!%Y', 0) == '1970' and #os.date(string.rep('%Y', 1000)) == 4000)
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
 TEST_F(Bounds, AStoppedScriptActsNoMore) {
   constexpr std::size_t MEMORY = std::size_t{8} << 20;
   const struct {
