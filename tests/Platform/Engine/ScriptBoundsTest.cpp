@@ -395,4 +395,23 @@ TEST_F(Bounds, ALabelCountsWhatItHoldsOnceDrawn) {
   EXPECT_EQ(state->stopped(), Stop::None);
 }
 
+TEST_F(Bounds, AGameLetsGoOfItsManyNodesAtOnce) {
+  // As many nodes as a game may make over its calls: straight in the container, made and dropped, and in a board.
+  auto state = fresh({.call = 100s, .inWindow = 100s, .memory = std::size_t{1} << 30});
+  ASSERT_EQ(state->runText(R"(
+    for i = 1, 60000 do container:add(engine.Node()) end
+    kept = {} for i = 1, 20000 do kept[i] = engine.Node() container:add(kept[i]) end
+    local board = engine.Node() container:add(board)
+    for i = 1, 20000 do board:add(engine.Node()) end
+  )",
+                           "test"),
+            0)
+      << lastError();
+  const auto began = processorTime();
+  state->releaseAll();
+  // Seconds, when each left its parent's list by a walk through it.
+  EXPECT_LT(processorTime() - began, 1s);
+  EXPECT_THAT(container->children(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -169,12 +169,24 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
 
   void release() {
     ++run;
-    for (Handle* handle : handles) {
-      if (!handle->node) continue;
-      // The container stays; what the game made leaves the screen.
-      if (handle->kind != Kind::Container) handle->node->remove();
-      handle->node = nullptr;
+    // The container stays; what the game made, and what it put into the container, leaves the screen. Each parent
+    // lets them go from its last child on, so that a parent of many is not walked again for each.
+    std::set<Node*> gone, parents;
+    auto leaves = [&](Node* node) {
+      gone.insert(node);
+      if (Node* parent = node->parent()) parents.insert(parent);
+    };
+    for (Handle* handle : handles)
+      if (handle->node && handle->kind != Kind::Container) leaves(handle->node.get());
+    if (container)
+      for (const RefPtr<Node>& node : std::exchange(placed, {}))
+        if (node->parent() == container->node.get()) leaves(node.get());
+    for (Node* parent : parents) {
+      const std::vector<RefPtr<Node>> children = parent->children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (gone.contains(child->get()) && (*child)->parent() == parent) (*child)->remove();
     }
+    for (Handle* handle : handles) handle->node = nullptr;
     made.clear();
     weight = 0;
     textures.clear();
@@ -183,8 +195,6 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     tell();
     // The container looks as the program left it, whatever the game did to it.
     if (container) {
-      for (const RefPtr<Node>& node : std::exchange(placed, {}))
-        if (node->parent() == container->node.get()) node->remove();
       Node* node = container->node.get();
       node->setVisible(container->visible);
       node->setPosition(container->position);
