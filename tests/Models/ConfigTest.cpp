@@ -92,4 +92,17 @@ TEST_F(Config, APlaySoundsAfterItsPlaceInTheTrick) {
   }
 }
 
+TEST_F(Config, APlayAsksOnlySoundsThatExistWhateverItsFace) {
+  // The faces of the deck, none for a play whose cards were all refused, and what no card has.
+  const CARD_FACE faces[] = {FACE_NONE,          FACE_2, FACE_A, FACE_SMALL_JOKER, FACE_BIG_JOKER,
+                             FACE_BIG_JOKER + 1, 255,    -300};
+  for (CARD_FACE face : faces)
+    for (PLAY_TYPE type : {PLAY_ATTACH, PLAY_FOLLOW, PLAY_BIGGER, PLAY_SHOOT})
+      for (CARD_PATTERN pattern : {PATTERN_ATTACH, PATTERN_THROW, PATTERN_SINGLE, PATTERN_PAIR, PATTERN_TRACTOR})
+        for (bool lead : {false, true}) {
+          const std::string file = game::GameConfig::getCardPlayMusicEffect(type, pattern, face, 1, lead, false);
+          EXPECT_TRUE(file.empty() || engine::files().exists(file)) << file << " for face " << face;
+        }
+}
+
 }  // namespace

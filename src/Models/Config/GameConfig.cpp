@@ -45,6 +45,8 @@ std::string GameConfig::getCardMusicEffectByPattern(CARD_PATTERN pattern, CARD_F
       return fmt::format("music/sfx_{}_{}.mp3", gender, isLead ? "thow" : "attach");
     case PATTERN_SINGLE:
     case PATTERN_PAIR:
+      // A play of no card that the deck has, as one whose every card a server sent was refused, sounds nothing.
+      if (face < FACE_2 || face > FACE_BIG_JOKER) return "";
       return fmt::format("music/card/sfx_card_{}_{}_{}.mp3", gender, static_cast<int>(pattern), face + 2);
     case PATTERN_TRACTOR:
       return fmt::format("music/sfx_{}_tractor.mp3", gender);

@@ -1,6 +1,7 @@
 // The bounds of the script state against a hostile package: every function takes any argument, the time holds
 // whatever a script calls, a stop takes effect at once, and what a game makes counts against its memory.
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <lua.hpp>
 
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/Node.h"
@@ -37,6 +39,12 @@ std::size_t residentBytes() {
   std::size_t pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * 4096;
+}
+
+/// What the process holds from the allocator, in bytes.
+std::size_t heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
 }
 
 /// An empty scene as for widgets, where a script may ask for pictures that the package lacks.
@@ -231,6 +239,33 @@ TEST_F(Bounds, NativeWorkIsStoppedOnTimeWhateverTheScriptCalls) {
   EXPECT_LT(processorTime() - began, LIMIT);
 }
 
+// What one call of the library does where the clock cannot cut into it is bounded where the call enters.
+TEST_F(Bounds, ALibraryCallThatTheClockCannotCutIsBoundedWhereItEnters) {
+  const char* cases[] = {
+      "os.date(string.rep('%c', 2^20))",
+      "os.date('!' .. string.rep('%c', 2^20), 0)",
+      "os.date(string.rep('x', 2^24))",
+  };
+  constexpr auto LIMIT = 200ms;
+  for (const char* chunk : cases) {
+    auto state = fresh({.call = LIMIT, .inWindow = 10s});
+    const auto began = processorTime();
+    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
+    EXPECT_LT(processorTime() - began, LIMIT / 4) << chunk;
+    EXPECT_THAT(lastError(), HasSubstr("format longer than")) << chunk;
+    EXPECT_EQ(state->stopped(), Stop::None) << chunk;
+  }
+  // A date as a game writes it.
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    assert(#os.date('%Y-%m-%d %H:%M:%S') == 19 and os.date('*t').year >= 2000)
+    assert(os.date('!%Y', 0) == '1970' and #os.date(string.rep('%Y', 1000)) == 4000)
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
 TEST_F(Bounds, AStoppedScriptActsNoMore) {
   constexpr std::size_t MEMORY = std::size_t{8} << 20;
   const struct {
@@ -313,6 +348,70 @@ TEST_F(Bounds, WhatAGameMakesCountsAgainstItsMemoryWhateverItIsMadeOf) {
             0)
       << lastError();
   EXPECT_EQ(state->stopped(), Stop::None);
+}
+
+TEST_F(Bounds, ALabelCountsWhatItHoldsOnceDrawn) {
+  // Texts that a label takes, or that stop the script, whatever their length: on the screen and off it, in lines,
+  // scaled down, replaced, and as a caption.
+  const char* cases[] = {
+      "container:add(engine.Label(string.rep('x', 2^16), 20))",
+      "container:add(engine.Label(string.rep('x', 3 * 2^16), 20))",
+      "container:add(engine.Label(string.rep('x', 2^18), 20))",
+      "container:add(engine.Label(string.rep('x', 2^19 + 1000), 20))",
+      "container:add(engine.Label(string.rep('x', 2^20 - 1000), 20))",
+      "container:add(engine.Label(string.rep('xyzab', 2^17), 20))",
+      "local l = engine.Label(string.rep('x', 2^20), 20) l:setScale(0.001) container:add(l)",
+      "local l = engine.Label(string.rep('x\\n', 2^19), 1) l:setScale(0.001) container:add(l)",
+      "local l = engine.Label('x', 20) container:add(l) l:setText(string.rep('y', 2^20 - 1000))",
+      "container:add(engine.Button('button/btn_more_btn.png', string.rep('x', 2^20 - 1000), function() end))",
+  };
+  constexpr std::size_t MEMORY = std::size_t{64} << 20;
+  auto drawn = [this] {
+    for (int frame = 0; frame < 3; ++frame) {
+      engine::DrawList list;
+      engine::director().buildDrawList(list);
+      step();
+    }
+  };
+  for (const char* chunk : cases) {
+    drawn();
+    const std::size_t before = heapInUse();
+    {
+      auto state = fresh({.call = 10s, .inWindow = 10s, .memory = MEMORY});
+      state->runText(chunk, "test");
+      drawn();
+      // Between frames, what the label holds is within what it counted.
+      EXPECT_LE(heapInUse(), before + MEMORY) << chunk;
+      EXPECT_LE(state->memoryUsed(), MEMORY) << chunk;
+      container->removeChildren();
+    }
+  }
+
+  // A text as long as a game shows still fits, many times over.
+  auto state = fresh({.memory = MEMORY});
+  EXPECT_EQ(
+      state->runText("for i = 1, 200 do container:add(engine.Label(string.rep('出牌', 100) .. i, 20)) end", "test"), 0)
+      << lastError();
+  EXPECT_EQ(state->stopped(), Stop::None);
+}
+
+TEST_F(Bounds, AGameLetsGoOfItsManyNodesAtOnce) {
+  // As many nodes as a game may make over its calls: straight in the container, made and dropped, and in a board.
+  auto state = fresh({.call = 100s, .inWindow = 100s, .memory = std::size_t{1} << 30});
+  ASSERT_EQ(state->runText(R"(
+    for i = 1, 60000 do container:add(engine.Node()) end
+    kept = {} for i = 1, 20000 do kept[i] = engine.Node() container:add(kept[i]) end
+    local board = engine.Node() container:add(board)
+    for i = 1, 20000 do board:add(engine.Node()) end
+  )",
+                           "test"),
+            0)
+      << lastError();
+  const auto began = processorTime();
+  state->releaseAll();
+  // Seconds, when each left its parent's list by a walk through it.
+  EXPECT_LT(processorTime() - began, 1s);
+  EXPECT_THAT(container->children(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ void Node::detach() {
   exit();
   // An exit handler may already have removed this node.
   if (Node* former = std::exchange(parent_, nullptr)) {
-    std::erase(former->children_, held);
+    // It is there once; children mostly leave from the last on, so it is sought from there.
+    auto& siblings = former->children_;
+    if (auto at = std::find(siblings.rbegin(), siblings.rend(), held); at != siblings.rend())
+      siblings.erase(std::next(at).base());
     former->changed();
   }
 }

@@ -25,9 +25,12 @@ constexpr double COORDINATE_LIMIT = 1e6, SCALE_LIMIT = 1e3, Z_LIMIT = 1e6;
 constexpr double MIN_FONT = 1, MAX_FONT = 300;
 constexpr float CAPTION_SIZE = 30, CAPTION_MARGIN = 24;
 /// What a game's objects hold outside the state, which counts against the state's memory limit: some bytes for a
-/// node, a label's or a caption's text in the glyphs that it is drawn with, and the pixels of every picture that its
-/// nodes show, once for each picture however many show it.
-constexpr std::size_t NODE_BYTES = 512, TEXT_BYTES_A_BYTE = 48, PIXEL_BYTES = 4;
+/// node, a label's or a caption's text as it is held once drawn, and the pixels of every picture that its nodes show,
+/// once for each picture however many show it. A character of a label holds its place, its glyph and what the label
+/// recorded of its drawing, each in a list that may have grown to twice its length: 160 to 220 bytes, measured with
+/// the allocator's count over labels of Latin text drawn between frames, on or off the screen, in lines and scaled
+/// down; a character of more than one byte holds no more. Each byte of the text counts as such a character.
+constexpr std::size_t NODE_BYTES = 512, TEXT_BYTES_A_BYTE = 256, PIXEL_BYTES = 4;
 /// A button is a node with its picture twice, a caption, an item and a menu.
 constexpr std::size_t BUTTON_NODES = 6;
 
@@ -166,12 +169,24 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
 
   void release() {
     ++run;
-    for (Handle* handle : handles) {
-      if (!handle->node) continue;
-      // The container stays; what the game made leaves the screen.
-      if (handle->kind != Kind::Container) handle->node->remove();
-      handle->node = nullptr;
+    // The container stays; what the game made, and what it put into the container, leaves the screen. Each parent
+    // lets them go from its last child on, so that a parent of many is not walked again for each.
+    std::set<Node*> gone, parents;
+    auto leaves = [&](Node* node) {
+      gone.insert(node);
+      if (Node* parent = node->parent()) parents.insert(parent);
+    };
+    for (Handle* handle : handles)
+      if (handle->node && handle->kind != Kind::Container) leaves(handle->node.get());
+    if (container)
+      for (const RefPtr<Node>& node : std::exchange(placed, {}))
+        if (node->parent() == container->node.get()) leaves(node.get());
+    for (Node* parent : parents) {
+      const std::vector<RefPtr<Node>> children = parent->children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (gone.contains(child->get()) && (*child)->parent() == parent) (*child)->remove();
     }
+    for (Handle* handle : handles) handle->node = nullptr;
     made.clear();
     weight = 0;
     textures.clear();
@@ -180,8 +195,6 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     tell();
     // The container looks as the program left it, whatever the game did to it.
     if (container) {
-      for (const RefPtr<Node>& node : std::exchange(placed, {}))
-        if (node->parent() == container->node.get()) node->remove();
       Node* node = container->node.get();
       node->setVisible(container->visible);
       node->setPosition(container->position);

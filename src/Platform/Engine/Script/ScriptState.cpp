@@ -206,6 +206,20 @@ int sortWithClock(lua_State* lua) {
   return luaSort(lua);
 }
 
+/// Lua's own `os.date`, which the one below hands its work to.
+lua_CFunction luaDate = nullptr;
+/// Of a date's format: far more than any date is written with, and few enough that the library's one call, which no
+/// hook cuts into, stays well within a call's time. Millions of conversions took a quarter of a second.
+constexpr std::size_t MOST_DATE_FORMAT = 4096;
+
+int dateOfBoundedFormat(lua_State* lua) {
+  std::size_t size = 0;
+  if (lua_type(lua, 1) == LUA_TSTRING && (lua_tolstring(lua, 1, &size), size > MOST_DATE_FORMAT))
+    return luaL_error(lua, "bad argument #1 to 'date' (a format longer than %d bytes)",
+                      static_cast<int>(MOST_DATE_FORMAT));
+  return luaDate(lua);
+}
+
 /// Lua's own `unpack` counts in an `int`, which the ends of a range overflow.
 int unpackWhole(lua_State* lua) {
   luaL_checktype(lua, 1, LUA_TTABLE);
@@ -419,6 +433,7 @@ int ScriptState::openLibraries(lua_State* lua) {
   // Of os, only the clock.
   openLibrary(lua, luaopen_os, LUA_OSLIBNAME);
   lua_getglobal(lua, LUA_OSLIBNAME);
+  luaDate = replaceFunction(lua, "date", dateOfBoundedFormat);
   lua_newtable(lua);
   for (const char* name : {"time", "clock", "date"}) {
     lua_getfield(lua, -2, name);
