@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 #include "Core/EventWrapper.h"
@@ -108,11 +107,6 @@ std::optional<Child> spawnProgram(const std::string& path, const std::vector<std
   return std::nullopt;
 }
 
-namespace {
-/// Before anything of the game opened a window.
-const bool RASTER_THREADS_CHOSEN = std::getenv("LP_NUM_THREADS") != nullptr;
-}  // namespace
-
 Display::Display() {
   int told[2];
   if (pipe(told) != 0) return;
@@ -141,10 +135,7 @@ Display::Display() {
   variables_ = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11"};
   for (char** each = environ; *each; ++each) {
     const std::string_view variable = *each;
-    // The game's window chooses the software rasterizer's threads for itself, and its children choose again; the
-    // bare program draws with what the driver chooses, unless whoever ran the benchmarks chose.
-    const bool chosenHere = variable.starts_with("LP_NUM_THREADS=") && !RASTER_THREADS_CHOSEN;
-    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("SDL_VIDEODRIVER=") && !chosenHere)
+    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("SDL_VIDEODRIVER="))
       variables_.emplace_back(variable);
   }
 }

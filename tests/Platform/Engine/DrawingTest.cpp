@@ -1,4 +1,5 @@
 // Pixels read back from a real GL context.
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -82,17 +83,33 @@ struct Drawing : support::ScreenTest {
   }
 };
 
-// Drawn by the desktop's software rasterizer, the window has the few threads chosen for its pixels, not one a core.
-TEST_F(Drawing, TheSoftwareRasterizerDrawsWithTheThreadsChosenForTheWindow) {
+/// Before any window was opened.
+const bool RASTER_THREADS_SET = std::getenv("LP_NUM_THREADS") != nullptr;
+
+// Drawn by the desktop's software rasterizer, the window has the few threads chosen for the screen, not one a core,
+// and what the game starts later does not take that choice for the player's.
+TEST_F(Drawing, TheSoftwareRasterizerDrawsWithTheThreadsChosenForTheScreen) {
   draw();
   int rasterizing = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
     rasterizing += readFile(task.path() / "comm").value_or("").starts_with("llvmpipe-");
   if (rasterizing == 0) GTEST_SKIP() << "not drawn by the software rasterizer";
-  const char* chosen = std::getenv("LP_NUM_THREADS");
-  ASSERT_TRUE(chosen);
-  EXPECT_EQ(rasterizing, std::atoi(chosen));
-  EXPECT_LE(rasterizing, static_cast<int>(std::max(2u, std::thread::hardware_concurrency())));
+  if (RASTER_THREADS_SET) GTEST_SKIP() << "the threads were chosen: " << std::getenv("LP_NUM_THREADS");
+  EXPECT_FALSE(std::getenv("LP_NUM_THREADS")) << "the choice outlived the driver's loading";
+  SDL_DisplayMode screen;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &screen), 0);
+  EXPECT_EQ(rasterizing, rasterThreadsFor(Size(screen.w, screen.h)));
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores > 2) {
+    EXPECT_LT(rasterizing, cores);
+  }
+  struct Case {
+    Size screen;
+    int threads;
+  };
+  for (const auto& [screen, threads] :
+       {Case{{1280, 720}, 2}, Case{{1920, 1080}, 3}, Case{{2340, 1080}, 3}, Case{{2560, 1440}, 4}, Case{{16, 16}, 2}})
+    EXPECT_EQ(rasterThreadsFor(screen), std::min(threads, std::max(cores, 1))) << screen.width;
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsMiddleCleanly) {

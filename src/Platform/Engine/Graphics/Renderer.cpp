@@ -34,16 +34,18 @@ namespace {
 
 // The desktop's software rasterizer wakes every one of its threads for each frame, however little the frame draws,
 // and makes one for each core. Most of the game's frames draw a few small parts, and at rest a frame of one small
-// part then costs two to three times what it costs with two threads. So it is given threads for the pixels the window
-// shows, which keeps a frame drawn whole as quick, unless the player chose their number. GL drivers of graphics cards
-// read no such setting.
-void chooseRasterThreads(Size pixels) {
-  constexpr char THREADS[] = "LP_NUM_THREADS";
-  if (std::getenv(THREADS)) return;
-  constexpr double PIXELS_A_THREAD = 500'000;
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int wanted = static_cast<int>(std::ceil(static_cast<double>(pixels.width) * pixels.height / PIXELS_A_THREAD));
-  setenv(THREADS, std::to_string(std::clamp(wanted, std::min(2, cores), cores)).c_str(), 0);
+// part then costs two to three times what it costs with two threads. So, unless the player chose their number, it is
+// given as many as draw a whole frame of the largest window the screen holds within a frame of 60 Hz: one thread
+// draws a whole table of 1280 x 720 in about 16 ms. The driver reads the setting once, as it loads; it is taken back
+// then, so that nothing the game starts takes it for the player's. GL drivers of graphics cards read no such setting.
+constexpr char RASTER_THREADS[] = "LP_NUM_THREADS";
+constexpr double PIXELS_A_RASTER_THREAD = 1'000'000;
+
+/// Whether the threads were chosen here, and so are to be taken back.
+bool chooseRasterThreads(Size screen) {
+  if (std::getenv(RASTER_THREADS)) return false;
+  setenv(RASTER_THREADS, std::to_string(rasterThreadsFor(screen)).c_str(), 0);
+  return true;
 }
 
 enum Attribute { POSITION, UV, COLOR };
@@ -332,6 +334,12 @@ Renderer::~Renderer() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+int rasterThreadsFor(Size screen) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const double pixels = static_cast<double>(screen.width) * static_cast<double>(screen.height);
+  return std::clamp(static_cast<int>(std::ceil(pixels / PIXELS_A_RASTER_THREAD)), std::min(2, cores), cores);
+}
+
 std::optional<std::string> Renderer::openWindow(const std::string& title, Size size, bool fullscreen) {
   return start(title, size,
                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -348,10 +356,9 @@ bool Renderer::startHidden() {
 std::optional<std::string> Renderer::start(const std::string& title, Size size, unsigned windowFlags) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
-  // Before the driver is loaded, which reads it.
+  // Before the driver is loaded, which reads it. A window can grow to the screen.
   SDL_DisplayMode screen;
-  const bool takesScreen = (windowFlags & SDL_WINDOW_FULLSCREEN_DESKTOP) && SDL_GetDesktopDisplayMode(0, &screen) == 0;
-  chooseRasterThreads(takesScreen ? Size(screen.w, screen.h) : size);
+  const bool chosen = chooseRasterThreads(SDL_GetDesktopDisplayMode(0, &screen) == 0 ? Size(screen.w, screen.h) : size);
   keepDriverLoaded();
   const std::pair<SDL_GLattr, int> attributes[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
                                                    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
@@ -366,6 +373,7 @@ std::optional<std::string> Renderer::start(const std::string& title, Size size, 
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                        static_cast<int>(size.height), windowFlags | SDL_WINDOW_OPENGL);
   if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (chosen) unsetenv(RASTER_THREADS);
   if (!context_) return SDL_GetError();
 
   canMipmap_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");

@@ -17,6 +17,11 @@ struct SDL_Window;
 
 namespace engine {
 
+/// How many threads the desktop's software rasterizer is given where the screen has so many pixels, unless the player
+/// set `LP_NUM_THREADS`: enough to draw a whole frame of the screen's size within a frame, at least two, at most one
+/// for each core.
+int rasterThreadsFor(Size screen);
+
 class Renderer {
  public:
   Renderer() = default;
