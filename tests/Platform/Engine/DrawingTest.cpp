@@ -1086,6 +1086,50 @@ TEST_F(Drawing, APictureDecodedAheadHidesAndShowsAsOneDecodedWhenDrawn) {
   EXPECT_EQ(decodedAhead.pixels.pixels, decodedWhenDrawn.pixels.pixels);
 }
 
+// What was decoded on the side is what a picture draws, however it is first drawn and whenever there was room for it:
+// a file changed after that is not read. A picture drawn small first, from its own texture, draws the same pixels
+// larger, from a page. One opened while too many pixels were held ahead is decoded ahead once there is room, and the
+// pixels held for a picture that nothing shows any more make room for another.
+TEST_F(Drawing, PicturesAreDecodedAheadOnceWhereverTheyAreDrawnAndWhenThereIsRoom) {
+  files().addSearchPath(data.path());
+  const auto write = [&](const char* name, int side, Color color) {
+    writeFile(data.path() / name, Image(side, side, color).toPng());
+  };
+  const auto drawnColor = [this](const Picture& picture, float scale) {
+    scene->removeChildren();
+    place(create<Sprite>(picture)).anchor(Anchor::Center).at(50, 50).scale(scale).in(scene);
+    const Image image = draw();
+    return image.at(50, 49);
+  };
+  const auto decodedAhead = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+
+  write("popping.png", 40, Color::Red);
+  const Picture popping = assets().findPicture("popping.png");
+  ASSERT_TRUE(popping);
+  decodedAhead();
+  EXPECT_EQ(drawnColor(popping, 0.2f), Color::Red);
+  write("popping.png", 40, Color::Blue);
+  EXPECT_EQ(drawnColor(popping, 1), Color::Red) << "drawn larger, it is not decoded again";
+
+  // Two of these fill what is held ahead, and a third does not fit.
+  constexpr int LARGE = 700;
+  for (const char* name : {"first.png", "second.png", "third.png", "fourth.png"}) write(name, LARGE, Color::Green);
+  const Picture first = assets().findPicture("first.png");
+  Picture second = assets().findPicture("second.png");
+  const Picture third = assets().findPicture("third.png");
+  decodedAhead();
+  EXPECT_EQ(drawnColor(first, 1), Color::Green);
+  decodedAhead();
+  write("third.png", LARGE, Color::Blue);
+  // What is held ahead is full again, of the second and the third.
+  second = {};
+  const Picture fourth = assets().findPicture("fourth.png");
+  decodedAhead();
+  write("fourth.png", LARGE, Color::Blue);
+  EXPECT_EQ(drawnColor(third, 0.1f), Color::Green) << "decoded ahead once the first was drawn";
+  EXPECT_EQ(drawnColor(fourth, 0.1f), Color::Green) << "in the room of the second, which nothing shows";
+}
+
 // A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.
 // A picture sampled beyond its edges is drawn from its own texture, which repeats them.
 TEST_F(Drawing, APageTakesBackWhatIsLetGoOnceTheFrameIsDone) {

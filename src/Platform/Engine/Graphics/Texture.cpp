@@ -36,6 +36,9 @@ Image cut(const Image& image, int x, int row, int width, int height) {
 constexpr std::size_t MOST_HELD_AHEAD = 4 * 1024 * 1024;
 /// Those reserved for pictures decoded ahead and not yet drawn or let go.
 std::atomic<std::size_t> heldAhead{0};
+/// Of the game's thread: the pictures that hold pixels decoded ahead, or may, in the order asked; and those that were
+/// to be decoded ahead when too many pixels were held, to be decoded ahead once there is room.
+std::vector<WeakRef<Texture>> heldAheadBy, refusedAhead;
 
 }  // namespace
 
@@ -141,14 +144,18 @@ Texture::Texture(std::filesystem::path file, Size size)
     : size_(size), version_(nextVersion()), file_(std::move(file)) {}
 
 Texture::~Texture() {
-  if (ahead_) {
-    const std::lock_guard lock(ahead_->mutex);
-    if (ahead_->state == Ahead::State::Waiting) ahead_->state = Ahead::State::Dropped;
-    ahead_->framed.reset();
-    ahead_->giveBackBytes();
-  }
+  letGoAhead();
   if (auto* renderer = sharedIfAny<Renderer>(); renderer && glName_) renderer->deleteTexture(glName_);
   if (auto* pages = sharedIfAny<Pages>(); pages && page_) pages->release(*this);
+}
+
+void Texture::letGoAhead() {
+  if (!ahead_) return;
+  const std::lock_guard lock(ahead_->mutex);
+  if (ahead_->state == Ahead::State::Waiting) ahead_->state = Ahead::State::Dropped;
+  ahead_->framed.reset();
+  ahead_->giveBackBytes();
+  ahead_.reset();
 }
 
 void Texture::decodeAhead() {
@@ -158,14 +165,45 @@ void Texture::decodeAhead() {
   // Held with the border that a page gives it.
   const std::size_t bytes =
       static_cast<std::size_t>(size_.width + 2) * static_cast<std::size_t>(size_.height + 2) * sizeof(Color);
+  // Where that is too much, the pixels held for pictures that nothing but the assets holds any more make room, the
+  // oldest first: they are decoded when drawn, if ever.
+  if (heldAhead + bytes > MOST_HELD_AHEAD)
+    std::erase_if(heldAheadBy, [&](const WeakRef<Texture>& holder) {
+      Texture* texture = holder.get();
+      if (!texture || !texture->ahead_) return true;
+      if (heldAhead + bytes <= MOST_HELD_AHEAD || texture->isShared()) return false;
+      texture->letGoAhead();
+      return true;
+    });
   for (std::size_t held = heldAhead; held + bytes <= MOST_HELD_AHEAD;)
     if (heldAhead.compare_exchange_weak(held, held + bytes)) {
       ahead_ = std::make_shared<Ahead>();
       ahead_->file = file_;
       ahead_->bytes = bytes;
       aheadDecoder().add(ahead_);
+      // Those that hold nothing any more go now and then.
+      static std::size_t pruneAt = 64;
+      if (heldAheadBy.size() >= pruneAt) {
+        std::erase_if(heldAheadBy, [](const WeakRef<Texture>& holder) { return !holder || !holder->ahead_; });
+        pruneAt = std::max<std::size_t>(64, 2 * heldAheadBy.size());
+      }
+      heldAheadBy.emplace_back(this);
       return;
     }
+  if (!std::exchange(refusedAhead_, true)) refusedAhead.emplace_back(this);
+}
+
+void Texture::decodeRefusedAhead() {
+  std::erase_if(refusedAhead, [](const WeakRef<Texture>& refused) {
+    Texture* texture = refused.get();
+    if (!texture) return true;
+    // What nothing but the assets holds any more is decoded when it is drawn, if ever.
+    const bool shown = texture->isShared();
+    if (shown) texture->decodeAhead();
+    const bool done = !shown || texture->ahead_ || texture->pixelsKnown() || !texture->image_.pixels.empty();
+    if (done) texture->refusedAhead_ = false;
+    return done;
+  });
 }
 
 std::optional<Texture::Framed> Texture::framedAhead(bool& failed) {
@@ -174,6 +212,11 @@ std::optional<Texture::Framed> Texture::framedAhead(bool& failed) {
   if (!ahead) return std::nullopt;
   std::unique_lock lock(ahead->mutex);
   ahead->giveBackBytes();
+  if (!refusedAhead.empty()) {
+    lock.unlock();
+    decodeRefusedAhead();
+    lock.lock();
+  }
   // Not begun yet: it is decoded here at once rather than waited for.
   if (ahead->state == Ahead::State::Waiting) {
     ahead->state = Ahead::State::Dropped;
@@ -185,6 +228,18 @@ std::optional<Texture::Framed> Texture::framedAhead(bool& failed) {
 }
 
 std::optional<Image> Texture::decodedPixels() {
+  // Drawn small, from its own texture, a picture that may lie on a page keeps what was made ahead for the page, which
+  // takes it once the picture is drawn larger rather than decoding the file again then.
+  const bool mayLieOnPage = !page_ && !ownTexture_ && !isPage_ && size_.width <= Pages::LARGEST_PICTURE &&
+                            size_.height <= Pages::LARGEST_PICTURE;
+  if (ahead_ && mayLieOnPage) {
+    std::unique_lock lock(ahead_->mutex);
+    if (ahead_->state != Ahead::State::Waiting) {
+      ahead_->decoded.wait(lock, [this] { return ahead_->state == Ahead::State::Done; });
+      if (const std::optional<Framed>& framed = ahead_->framed)
+        return cut(framed->pixels, 1, 1, framed->pixels.width - 2, framed->pixels.height - 2);
+    }
+  }
   bool failed = false;
   if (std::optional<Framed> framed = framedAhead(failed))
     return cut(framed->pixels, 1, 1, framed->pixels.width - 2, framed->pixels.height - 2);

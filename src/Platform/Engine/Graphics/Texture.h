@@ -40,7 +40,8 @@ class Texture : public Object {
   /// The same, but the largest such box of `region` wherever it lies, as noted when its pixels were first at hand.
   std::optional<Rect> largestOpaqueWithin(Rect region) const;
   /// A picture from a file that will lie on a page has its pixels decoded on the side from now, so that its first
-  /// draw need not wait for them. Those pixels held ahead are bounded: past that, it is decoded when it is drawn.
+  /// draw need not wait for them. Those pixels held ahead are bounded: past that, it is decoded on the side once
+  /// those held before it are taken, or when it is drawn if that comes first.
   void decodeAhead();
 
   /// Of a picture in it that is large and mostly clear, the bands of its rows that may show, in this texture's pixels
@@ -124,12 +125,18 @@ class Texture : public Object {
   /// Its file's pixels, decoded on the side, while they are.
   struct Ahead;
   std::shared_ptr<Ahead> ahead_;
+  /// It was to be decoded ahead while too many pixels were held.
+  bool refusedAhead_ = false;
 
   /// Its file's pixels: those decoded ahead, waited for if they are being decoded, or else decoded now.
   std::optional<Image> decodedPixels();
   /// What was made of its file's pixels ahead, waited for if it is being made: nothing where it was not begun or not
   /// made ahead, and so is to be decoded now. `failed` tells that the file was decoded ahead but held no picture.
   std::optional<Framed> framedAhead(bool& failed);
+  /// Lets go of its pixels decoded ahead, or of their decoding.
+  void letGoAhead();
+  /// Those refused while too many pixels were held are decoded ahead, in the order asked, where there is room now.
+  static void decodeRefusedAhead();
   /// Where its pixels are known: on the graphics card, or on a page.
   bool pixelsKnown() const { return glName_ || page_; }
   /// Notes where the rows of `image`, its pixels, are opaque.

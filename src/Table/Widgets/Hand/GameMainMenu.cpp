@@ -7,6 +7,7 @@
 #include "Models/GameModel.h"
 #include "Models/Lookup.h"
 #include "Models/RemoteModel.h"
+#include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/TableWidgetEvents.h"
@@ -37,6 +38,10 @@ const char* statusPicture(MAIN_STATUS status, bool isOwnDeclaration) {
 GameMainMenu::GameMainMenu(const TableMode& mode, bool clickEnabled) : mode_(mode), clickEnabled_(clickEnabled) {
   add(sprite("game/bg_main.png"));
   status_ = place(sprite(statusPicture(MAIN_NONE, false))).at(-137, 45).in(this);
+  // The other words it may show are decoded ahead now, rather than in the step that first shows one.
+  for (const char* word : {"txt/txt_bottom_up_red.png", "txt/txt_save_main_mini.png", "txt/txt_anti_main_mini.png",
+                           "txt/txt_none_main_mini.png"})
+    shownLater_.push_back(assets().findPicture(word));
   addButtons();
   addCounts();
   setAvailabelSuits({});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Engine/Widgets/Menu.h"
@@ -45,4 +46,6 @@ class GameMainMenu : public engine::Node {
   engine::Sprite* status_ = nullptr;
   const TableMode mode_;
   bool clickEnabled_;
+  /// The words it shows later, held so that they are decoded ahead.
+  std::vector<engine::Picture> shownLater_;
 };

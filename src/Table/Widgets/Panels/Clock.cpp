@@ -2,6 +2,7 @@
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/WindowUtil.h"
+#include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/HandEvents.h"
 #include "UI/Numbers/Num.h"
@@ -18,6 +19,10 @@ Clock::Clock() {
   place(this).size(icon->size()).anchor(engine::Anchor::Center).cascading().hidden();
   icon_ = place(icon).cascading().centeredIn(this);
   numberHolder_ = place(engine::group()).cascading().centeredIn(icon_, {0, -1});
+  // What it shows from second to second is decoded ahead now, rather than in the step that first shows it.
+  for (char digit = '0'; digit <= '9'; ++digit)
+    shownLater_.push_back(engine::assets().findPicture(std::string("num/num_clock_") + digit + ".png"));
+  shownLater_.push_back(engine::assets().findPicture("txt/txt_play.png"));
 }
 
 void Clock::onEnter() { addEventListener(NTF_CLEAR_CLOCK, &Clock::clear); }

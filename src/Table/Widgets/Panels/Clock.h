@@ -1,7 +1,10 @@
 // The turn clock, which moves to the seat whose turn it is and counts its seconds down.
 #pragma once
 
+#include <vector>
+
 #include "Core/EventWrapper.h"
+#include "Platform/Engine/Graphics/Texture.h"
 #include "Platform/Engine/Scene/Node.h"
 
 /// Where the engine's namespace is in use, write `::Clock`.
@@ -36,4 +39,6 @@ class Clock : public engine::Node, public EventWrapper {
   int secondsLeft_ = 0;
   int tickSoundId_ = 0;
   bool clockVisible_ = true;
+  /// Its digits and its last word, held so that they are decoded ahead.
+  std::vector<engine::Picture> shownLater_;
 };
