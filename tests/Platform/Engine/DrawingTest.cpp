@@ -83,6 +83,13 @@ struct Drawing : support::ScreenTest {
   }
 };
 
+/// Of a frame of many glyphs, in processor time.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::chrono::seconds MOST_A_FRAME{8};
+#else
+constexpr std::chrono::seconds MOST_A_FRAME{2};
+#endif
+
 /// Before any window was opened.
 const bool RASTER_THREADS_SET = std::getenv("LP_NUM_THREADS") != nullptr;
 
@@ -202,8 +209,8 @@ TEST_F(Drawing, ATextOfManyDifferentCharactersTakesNoMoreThanTheGlyphsShareOfThe
       DrawList list;
       const std::chrono::nanoseconds began = processorTime();
       director().buildDrawList(list);
-      // Tens of milliseconds; drawn whole, such a text took seconds a frame.
-      EXPECT_LT(processorTime() - began, std::chrono::seconds(2)) << count << " at " << size << ", frame " << frame;
+      // Tens of milliseconds, and some seconds under the sanitizers; drawn whole, such a text took 35 s a frame.
+      EXPECT_LT(processorTime() - began, MOST_A_FRAME) << count << " at " << size << ", frame " << frame;
       // The glyphs kept from the frames before, and a frame's own share of new ones: three pages.
       EXPECT_LE(pages().heldPixels(), 3 * PAGE) << count << " at " << size << ", frame " << frame;
     }
