@@ -150,12 +150,13 @@ Texture::~Texture() {
 }
 
 void Texture::letGoAhead() {
-  if (!ahead_) return;
-  const std::lock_guard lock(ahead_->mutex);
-  if (ahead_->state == Ahead::State::Waiting) ahead_->state = Ahead::State::Dropped;
-  ahead_->framed.reset();
-  ahead_->giveBackBytes();
-  ahead_.reset();
+  // Held here until its mutex is let go, since the decoding thread may hold it no more.
+  const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
+  if (!ahead) return;
+  const std::lock_guard lock(ahead->mutex);
+  if (ahead->state == Ahead::State::Waiting) ahead->state = Ahead::State::Dropped;
+  ahead->framed.reset();
+  ahead->giveBackBytes();
 }
 
 void Texture::decodeAhead() {
