@@ -44,6 +44,25 @@ TEST_F(EventsAndTimers, DispatchNestsAndSeesOnlyListenersThatWereAndStillAreRegi
   EXPECT_EQ(order, "nested first late ");
 }
 
+TEST_F(EventsAndTimers, AnEventIsHeardWhileALiveListenerOrAnObserverWouldGetIt) {
+  EXPECT_FALSE(engine::events().heard(PING.name));
+  auto actor = create<Actor>();
+  actor->addEventListener(PING, &Actor::count);
+  EXPECT_TRUE(engine::events().heard(PING.name));
+  EXPECT_FALSE(engine::events().heard(NUMBER.name));
+  actor->removeEventListener(PING);
+  EXPECT_FALSE(engine::events().heard(PING.name));
+
+  actor->addEventListener(PING, &Actor::count);
+  actor = nullptr;
+  EXPECT_FALSE(engine::events().heard(PING.name)) << "its owner is no longer alive";
+
+  engine::events().setObserver([](std::string_view, const engine::Payload&) {});
+  EXPECT_TRUE(engine::events().heard(NUMBER.name));
+  engine::events().setObserver(nullptr);
+  EXPECT_FALSE(engine::events().heard(NUMBER.name));
+}
+
 TEST_F(EventsAndTimers, AListenerGetsOnlyItsOwnTypeAndCanTellAbsentData) {
   auto actor = create<Actor>();
   std::string heard;

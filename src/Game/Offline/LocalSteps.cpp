@@ -252,6 +252,8 @@ void LocalSteps::showAvailableSuits(int seat) {
 }
 
 void LocalSteps::showPower(int seat, const std::vector<int>& cards) {
+  // Worked out for every seat at each card dealt and played, and so only for someone who listens.
+  if (!engine::events().heard(NTF_DECK_POWER.name)) return;
   const CARD_SUIT suit = game_.getMainSuit() == SUIT_NONE ? SUIT_BIG_JOKER : game_.getMainSuit();
   const AIOpt::HandPower power = AIOpt::getHandcardPower(getCardIdsFromSeqs(cards), suit, game_.getMainFace());
   dispatchEvent(NTF_DECK_POWER, {localViewSeat(seat), power.main, power.secondary});

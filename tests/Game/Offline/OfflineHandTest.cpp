@@ -141,6 +141,17 @@ TEST_F(OfflineHandTest, DecliningDuringTheDealDealsTheRestAndEndsDeclaringOnce) 
   EXPECT_EQ(cardText(model().getMySeqs()), "S43 DT");
 }
 
+TEST_F(OfflineHandTest, EachSeatsPowerIsToldAtEachCardDealtAndOnceTheTrumpIsSetToWhoeverListens) {
+  EventWrapper ears;
+  std::map<ViewSeat, int> told;
+  ears.addEventListener(NTF_DECK_POWER, [&](const ZZDECKPOWER& power) { ++told[power.seatId]; });
+  deal(PLAYTYPE::Classic, 0, {"S345", "C345", "C678", "C9TJ"});
+  wait(0.3f);
+  dispatchEvent(EVT_NOT_GRAB_MAIN);
+  EXPECT_EQ(told, (std::map<ViewSeat, int>{
+                      {ViewSeat::Self, 4}, {ViewSeat::Right, 4}, {ViewSeat::Partner, 4}, {ViewSeat::Left, 4}}));
+}
+
 TEST_F(OfflineHandTest, ThePlayersCardsOnlyCountInThePlayersTurn) {
   dealAndBury(3, {"S3 C45", "S678", "S9TJ", "SAKQ"});
   events.watch(NTF_TOKEN, NTF_PATTERN_UNKNOWN, NTF_FOLLOW);

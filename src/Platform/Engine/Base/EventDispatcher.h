@@ -109,6 +109,8 @@ class EventDispatcher {
   void dispatchLoosely(std::string_view name, const Value& value) { dispatch(name, {&typeid(Value), &value, true}); }
 
   std::size_t listenerCount(std::string_view name) const;
+  /// Whether a dispatch of `name` now reaches anyone, a listener or the observer: what only that needs may be left out.
+  bool heard(std::string_view name) const { return observer_ || listenerCount(name) > 0; }
   /// Of every event.
   std::size_t listenerCount() const;
   /// Sees every event before its listeners do.
