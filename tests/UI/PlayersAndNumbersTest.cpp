@@ -163,6 +163,14 @@ TEST_F(Widgets, DigitsLineUpAndSurviveAMissingPicture) {
   EXPECT_EQ(number->size(), Size(42, 28));
   number->setString("1%");
   EXPECT_EQ(number->size(), Size(27, 28));
+  // The pictures it found, or opened ahead, are those of their own characters when the text changes.
+  number->openAhead("0123456789");
+  EXPECT_EQ(number->size(), Size(27, 28)) << "opening ahead shows nothing";
+  number->setString("019");
+  std::vector<std::string> shown;
+  for (const Node* digit : number->children()) shown.push_back(dynamic_cast<const Sprite&>(*digit).picture().name);
+  EXPECT_EQ(shown, (std::vector<std::string>{"num/num_face_white_0.png", "num/num_face_white_1.png",
+                                             "num/num_face_white_9.png"}));
   EXPECT_EQ(Num::getStringByFaceBig(FACE_Q), "Q");
   EXPECT_EQ(Num::getStringByFace(FACE_SMALL_JOKER), "-");
 

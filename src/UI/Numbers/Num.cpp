@@ -24,10 +24,23 @@ void Num::setString(std::string text) {
   setSize(text_.empty() ? 0 : x - spacing_, height);
 }
 
-RefPtr<Node> Num::characterNode(char character) const {
+void Num::openAhead(std::string_view characters) {
+  for (char character : characters) picture(character);
+}
+
+Picture Num::picture(char character) {
+  for (const auto& [known, picture] : pictures_)
+    if (known == character) return picture;
   std::string path = pattern_;
   if (const auto hole = path.find("%c"); hole != path.npos) path.replace(hole, 2, 1, character);
-  if (Picture picture = assets().findPicture(path)) return create<Sprite>(std::move(picture));
+  Picture found = assets().findPicture(path);
+  // One missing now may be there later, as a file that is being fetched.
+  if (found) pictures_.emplace_back(character, found);
+  return found;
+}
+
+RefPtr<Node> Num::characterNode(char character) {
+  if (Picture found = picture(character)) return create<Sprite>(std::move(found));
   auto unknown = group({5, 10});
   place(label("?", 10)).anchor(Anchor::BottomLeft).in(unknown);
   return unknown;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Platform/Engine/Graphics/Texture.h"
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/Cards.h"
 
@@ -14,6 +18,8 @@ class Num : public engine::Node {
   Num(CARD_FACE face, std::string pattern, int spacing = 0) : Num(getStringByFace(face), std::move(pattern), spacing) {}
 
   void setString(std::string text);
+  /// Opens the pictures of `characters` now, so that they are decoded ahead of the step that first shows one.
+  void openAhead(std::string_view characters);
   /// A card face, not a number.
   void setString(CARD_FACE face) { setString(getStringByFace(face)); }
   const std::string& getNumStr() const { return text_; }
@@ -25,9 +31,13 @@ class Num : public engine::Node {
   static std::string getStringByFaceBig(CARD_FACE face);
 
  private:
-  RefPtr<Node> characterNode(char character) const;
+  /// Empty where the character has no picture.
+  engine::Picture picture(char character);
+  RefPtr<Node> characterNode(char character);
 
   std::string text_;
   std::string pattern_;
   int spacing_;
+  /// The pictures of the characters shown or opened, by character: found once, not at every change of the text.
+  std::vector<std::pair<char, engine::Picture>> pictures_;
 };

@@ -73,7 +73,10 @@ void GameMainMenu::addButtons() {
 void GameMainMenu::addCounts() {
   for (CARD_SUIT suit = SUIT_DIAMOND; suit <= SUIT_SPADE; ++suit) {
     const auto addCount = [&](const char* digits) {
-      return place(create<Num>("0", digits)).anchor(Anchor::BottomRight).at(suitX(suit) + 38, -49).in(this);
+      Num* count = place(create<Num>("0", digits)).anchor(Anchor::BottomRight).at(suitX(suit) + 38, -49).in(this);
+      // The counts grow at each card dealt: their digits are decoded ahead now.
+      count->openAhead("0123456789");
+      return count;
     };
     counts_[suit] = {addCount("num/num_main_dark_%c.png"), addCount("num/num_main_light_%c.png")};
   }
