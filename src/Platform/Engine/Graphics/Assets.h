@@ -3,8 +3,9 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "Platform/Engine/Base/Value.h"
 #include "Platform/Engine/Graphics/Texture.h"
@@ -41,8 +42,13 @@ class Assets {
     std::string path;
     std::function<void(float)> done;
   };
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  /// Sprites are made by name many times a step, as cards are dealt and played: a name is hashed rather than
+  /// compared with many others.
   template <class T>
-  using ByName = std::map<std::string, T, std::less<>>;
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
   void loadNext();
 
