@@ -46,6 +46,23 @@ TEST_F(Scene, AButtonMayRemoveItsOwnDialogWhoseChildrenAreThenDeaf) {
   EXPECT_EQ(Object::liveCount(), objects);
 }
 
+TEST_F(Scene, ANodeLivesWhileHeldByAnythingButAParentThatIsNotAlive) {
+  RefPtr<Node> root = group();
+  Node* upper = place(group()).in(root);
+  Node* middle = place(group()).in(upper);
+  Node* leaf = place(group()).in(middle);
+  RefPtr<Node> heldMiddle = middle;
+  EXPECT_TRUE(leaf->isAlive());
+
+  root = nullptr;
+  EXPECT_FALSE(upper->isAlive()) << "its parent is gone";
+  EXPECT_TRUE(middle->isAlive()) << "it is held elsewhere";
+  EXPECT_TRUE(leaf->isAlive()) << "its parent is held elsewhere";
+  heldMiddle = nullptr;
+  EXPECT_FALSE(middle->isAlive());
+  EXPECT_FALSE(leaf->isAlive());
+}
+
 TEST_F(Scene, TimersAndActionsWaitForTheSceneRunWhileHiddenAndEndWithRemoval) {
   std::string log;
   auto probe = create<Probe>(log);

@@ -89,9 +89,11 @@ bool Scheduler::advance(float seconds) {
   const std::size_t count = timers_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Timer& timer = *timers_[i];
-    if (timer.object.expired()) timer.cancelled = true;
+    // Whether the object is alive is asked once: for a node that is a walk up the tree.
+    const Object* object = timer.object;
+    if (!object && timer.object.expired()) timer.cancelled = true;
     if (timer.cancelled) continue;
-    if (timer.object && !timer.object->timersRun()) continue;
+    if (object && !object->timersRun()) continue;
     timer.elapsed += seconds;
     if (timer.elapsed + TOLERANCE < timer.interval) continue;
     // The overshoot counts towards the next call, so that a one-second clock does not run slow.
@@ -114,7 +116,8 @@ bool Scheduler::advance(float seconds) {
 float Scheduler::secondsUntilDue(bool beyondAmbience) const {
   double soonest = INFINITY;
   for (const auto& timer : timers_) {
-    if (timer->cancelled || timer->object.expired() || (timer->object && !timer->object->timersRun())) continue;
+    const Object* object = timer->object;
+    if (timer->cancelled || (!object && timer->object.expired()) || (object && !object->timersRun())) continue;
     if (beyondAmbience && timer->ambient && !timer->quiet) continue;
     const double interval = timer->quiet ? std::max<double>(timer->interval, QUIET_INTERVAL) : timer->interval;
     soonest = std::min(soonest, std::max(0.0, interval - timer->elapsed - TOLERANCE));

@@ -28,7 +28,15 @@ Node::~Node() {
   for (Node* child : children_) child->parent_ = nullptr;
 }
 
-bool Node::isAlive() const { return referenceCount() > (parent_ && !parent_->isAlive() ? 1 : 0); }
+// Held by anything but its parent, or by a parent that is alive. Asked of every timer and action in each step: a
+// node held by its parent alone asks the parent, up the tree, without a call for each.
+bool Node::isAlive() const {
+  for (const Node* node = this;; node = node->parent_) {
+    const int held = node->referenceCount();
+    if (held == 0) return false;
+    if (held > 1 || !node->parent_) return true;
+  }
+}
 
 void Node::add(Node* child) {
   if (child) add(child, child->z_);
