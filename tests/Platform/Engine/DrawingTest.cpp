@@ -627,6 +627,31 @@ TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
             renderer().drawToImage(changed).pixels);
 }
 
+// Parts that overlap, drawn from a picture of the ground, show what the frame shows whole: what is translucent where
+// they overlap is drawn there once.
+TEST_F(Drawing, OverlappingPartsDrawnFromTheGroundShowWhatTheFrameShowsWhole) {
+  const Picture picture = gradient(), shade(Image(4, 4, Color(0, 0, 0, 100)));
+  const Color red(200, 0, 0, 128);
+  auto frame = [&](float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {10, 10, 50, 50}, {}, red, red);
+    list.addQuad({}, shade.texture.get(), {moved, 20, 30, 30}, shade.region);
+    list.gather();
+    return list;
+  };
+  renderer().drawToImage(frame(10));
+  const DrawList first = frame(10), next = frame(40);
+  ASSERT_EQ(first.batches().size(), 3u);
+  const std::vector<Rect> parts{{8, 18, 40, 35}, {30, 15, 45, 40}};
+  const Image whole = renderer().drawToImage(next);
+  engine::clock().advance(2);
+  for (int drawn = 0; drawn < 5; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 2).pixels, whole.pixels) << "frame " << drawn;
+  EXPECT_EQ(renderer().groundHolds(), 2u);
+}
+
 // Where an opaque picture drawn after the ground covers a part, the ground is left out under it; where the opaque
 // picture is itself in the ground, the ground is drawn there as anywhere, since nothing else would be.
 TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -49,6 +50,9 @@ bool chooseRasterThreads(Size screen) {
 }
 
 enum Attribute { POSITION, UV, COLOR };
+
+/// Of GL 3, and of a format that GL 2 may have, which its header does not name.
+constexpr GLenum READ_FRAMEBUFFER = 0x8CA8, DRAW_FRAMEBUFFER = 0x8CA9, BGRA = 0x80E1;
 
 constexpr char VERTEX_SHADER[] = R"(
   attribute vec2 position; attribute vec2 uv; attribute vec4 color;
@@ -232,6 +236,19 @@ std::optional<Pixels> overlap(const Pixels& a, const Pixels& b) {
   return Pixels{left, bottom, right - left, top - bottom};
 }
 
+/// Tells `add` the pieces of `piece` around `hole`, which lies within it: the bands below and above it, whole, and the
+/// pieces to its sides.
+template <class Add>
+void aroundHole(const Pixels& piece, const Pixels& hole, const Add& add) {
+  const auto [x, y, width, height] = piece;
+  const auto [holeX, holeY, holeWidth, holeHeight] = hole;
+  for (const Pixels& around :
+       {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
+        Pixels{x, holeY, holeX - x, holeHeight},
+        Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
+    if (around[2] > 0 && around[3] > 0) add(around);
+}
+
 Pixels united(const Pixels& a, const Pixels& b) {
   const int left = std::min(a[0], b[0]), bottom = std::min(a[1], b[1]);
   return {left, bottom, std::max(a[0] + a[2], b[0] + b[2]) - left, std::max(a[1] + a[3], b[1] + b[3]) - bottom};
@@ -377,11 +394,22 @@ std::optional<std::string> Renderer::start(const std::string& title, Size size, 
   if (!context_) return SDL_GetError();
 
   canMipmap_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+  findPixelCopying();
   white_ = create<Texture>(Image(1, 1, Color::White));
   for (GLuint attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   findPartShowing();
   return std::nullopt;
+}
+
+// A GL of version 3 copies pixels between targets. A software driver copies them as they lie, row by row, where both
+// hold the same kind of pixels and neither is flipped against the other: far less than drawing them.
+void Renderer::findPixelCopying() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return;
+  copyPixels_ = reinterpret_cast<CopyPixels>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+  groundFormat_ = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? BGRA : GL_RGBA;
 }
 
 // Where the GL of an X window can copy a part of the back buffer to the window, a frame can show just what changed
@@ -438,15 +466,58 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
-  // The list itself knows what its opaque pictures hide.
-  const std::vector<Rect> hidden = held ? list.hiddenAfter(held) : std::vector<Rect>();
+  // The list itself knows what its opaque pictures hide. A ground that is copied rather than drawn costs little
+  // more where it is hidden, and less in one piece.
+  const bool copies = held && ground_.frame;
+  const std::vector<Rect> hidden = held && !copies ? list.hiddenAfter(held) : std::vector<Rect>();
   boxTriangles(drawn, triangleBoxes_);
   // What the context was told in one part holds for the next.
   Switches switches;
   glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
              static_cast<int>(viewport.height));
-  for (const Pixels& pixels : parts)
-    submitPart(switches, drawn, list, viewport, planPart(drawn, viewport, pixels, held, hidden));
+  // Where the ground is copied, it is copied to all the parts before anything is drawn in them, since a copy into
+  // the target waits for what was drawn there so far: so parts that overlap are cut apart first, each drawing only
+  // where those before it do not.
+  apart_.clear();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::size_t from = apart_.size();
+    apart_.push_back(parts[index]);
+    for (std::size_t before = 0; copies && before < index; ++before) {
+      for (std::size_t at = from; at < apart_.size();) {
+        const std::optional<Pixels> hole = overlap(apart_[at], parts[before]);
+        if (!hole) {
+          ++at;
+          continue;
+        }
+        const Pixels piece = apart_[at];
+        apart_.erase(apart_.begin() + static_cast<std::ptrdiff_t>(at));
+        aroundHole(piece, *hole, [&](const Pixels& around) {
+          apart_.insert(apart_.begin() + static_cast<std::ptrdiff_t>(at), around);
+        });
+      }
+    }
+  }
+  planned_.clear();
+  for (const Pixels& pixels : apart_) planned_.push_back(planPart(drawn, viewport, pixels, held, hidden));
+  if (copies) {
+    for (PlannedPart& part : planned_) {
+      for (const Pixels& piece : part.ground) copyGround(switches, piece);
+      part.ground.clear();
+    }
+  }
+  for (const PlannedPart& part : planned_) submitPart(switches, drawn, list, viewport, part);
+}
+
+void Renderer::copyGround(Switches& switches, const Pixels& piece) {
+  GLint drawingInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+  glBindFramebuffer(READ_FRAMEBUFFER, ground_.frame);
+  // A copy within a scissor is drawn rather than copied.
+  switches.cut(std::nullopt);
+  const auto [x, y, width, height] = piece;
+  const int rows = static_cast<int>(ground_.target.height);
+  copyPixels_(x, rows - y, x + width, rows - y - height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(READ_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
@@ -488,12 +559,30 @@ std::size_t Renderer::groundBatches(const DrawList& list, Rect viewport, Size ta
 // The first batches are drawn whole, in their own pixels with nothing over them, and kept as a picture.
 void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches) {
   const int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
+  GLint drawingInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
   if (!ground_.picture || ground_.target != target) {
     const GLuint name = newTexture();
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
       glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    if (ground_.frame) glDeleteFramebuffers(1, &ground_.frame);
+    ground_.frame = 0;
+    if (copyPixels_) {
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(groundFormat_), width, height, 0, groundFormat_,
+                   GL_UNSIGNED_BYTE, nullptr);
+      glGenFramebuffers(1, &ground_.frame);
+      glBindFramebuffer(GL_FRAMEBUFFER, ground_.frame);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+      const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
+      if (!complete) {
+        glDeleteFramebuffers(1, &ground_.frame);
+        ground_.frame = 0;
+        copyPixels_ = nullptr;
+      }
+    }
     // What is drawn on is opaque, and a target without alpha can only be copied to a picture without it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    if (!ground_.frame) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     noteStored(name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color));
     ground_.picture = create<Texture>(Image(1, 1));
     ground_.picture->image_ = {};
@@ -502,8 +591,16 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
     ground_.picture->opaque_ = true;
   }
   submit(list, viewport, batches);
-  glBindTexture(GL_TEXTURE_2D, ground_.picture->glName_);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  if (ground_.frame) {
+    // Upside down: a window's rows lie from the top down, and so copy as they lie to a picture that holds them so.
+    glBindFramebuffer(DRAW_FRAMEBUFFER, ground_.frame);
+    glDisable(GL_SCISSOR_TEST);
+    copyPixels_(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
+  } else {
+    glBindTexture(GL_TEXTURE_2D, ground_.picture->glName_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  }
   ground_.viewport = viewport;
   ground_.target = target;
   ground_.batches.assign(list.batches().begin(), list.batches().begin() + static_cast<std::ptrdiff_t>(batches));
@@ -802,14 +899,7 @@ Renderer::PlannedPart Renderer::planPart(const DrawList& list, Rect viewport, co
         split.push_back(piece);
         continue;
       }
-      // Around the hole: the bands below and above it, whole, and the pieces to its sides.
-      const auto [x, y, width, height] = piece;
-      const auto [holeX, holeY, holeWidth, holeHeight] = *hole;
-      for (const Pixels& around :
-           {Pixels{x, y, width, holeY - y}, Pixels{x, holeY + holeHeight, width, y + height - holeY - holeHeight},
-            Pixels{x, holeY, holeX - x, holeHeight},
-            Pixels{holeX + holeWidth, holeY, x + width - holeX - holeWidth, holeHeight}})
-        if (around[2] > 0 && around[3] > 0) split.push_back(around);
+      aroundHole(piece, *hole, [&](const Pixels& around) { split.push_back(around); });
     }
     // Each piece is a draw of its own: past so many, the rest of the ground is drawn as it is.
     if (split.size() > MOST_GROUND_PIECES) break;

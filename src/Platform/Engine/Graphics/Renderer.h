@@ -79,6 +79,10 @@ class Renderer {
 
   /// Shows a part of the drawn window, from its bottom left in pixels.
   using ShowPart = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
+  /// Copies a box of pixels from the target read to the one drawn, both from the bottom left, flipped where a box's
+  /// corners are.
+  using CopyPixels = void (*)(int fromX0, int fromY0, int fromX1, int fromY1, int toX0, int toY0, int toX1, int toY1,
+                              unsigned buffers, unsigned filter);
   using Pixels = std::array<int, 4>;
   /// Of a list's vertices, the first and how many.
   using Run = std::pair<std::size_t, std::size_t>;
@@ -86,6 +90,7 @@ class Renderer {
   std::optional<std::string> start(const std::string& title, Size size, unsigned windowFlags);
   bool startHidden();
   void findPartShowing();
+  void findPixelCopying();
   /// What the first batches of a recent frame drew over the whole target, in its pixels, while they stay as they were.
   struct Ground {
     RefPtr<Texture> picture;
@@ -97,8 +102,11 @@ class Renderer {
     double madeAt = -1e9;
     /// How many grounds were made before this one, over the run.
     std::uint64_t made = 0;
-    /// It drawn over the surface.
+    /// It drawn over the surface, where it is drawn rather than copied.
     DrawList quad;
+    /// Where the graphics can copy between targets: the target that holds the picture, upside down, so that copying
+    /// it to the window and back moves the rows as they lie.
+    unsigned frame = 0;
   };
   /// A buffer on the graphics card, and the vertices it holds: where they were, how many, and for which drawing.
   struct VertexBuffer {
@@ -130,6 +138,8 @@ class Renderer {
   /// How many of the list's first batches the ground holds as they are: none when it does not hold.
   std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
   void makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
+  /// Copies the ground's pixels in `piece` to the bound target, where the graphics copy between targets.
+  void copyGround(Switches& switches, const Pixels& piece);
   /// Runs `draw` into a target of `size` pixels off screen, and reads it back.
   Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
   /// Draws the whole list, or only the batches before `upTo`.
@@ -174,6 +184,9 @@ class Renderer {
   bool videoStarted_ = false;
   bool canMipmap_ = false;
   ShowPart showPart_ = nullptr;
+  CopyPixels copyPixels_ = nullptr;
+  /// The ground's picture is of the same pixels as the window's, so that they copy as they lie.
+  unsigned groundFormat_ = 0;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
   std::array<Program, SHADER_COUNT> programs_{};
@@ -190,6 +203,9 @@ class Renderer {
   std::vector<Rect> triangleBoxes_;
   std::vector<Run> runs_;
   std::vector<Pixels> shownPixels_;
+  /// Of the frame drawn in parts, its parts cut apart where they overlap, and what each of those draws.
+  std::vector<Pixels> apart_;
+  std::vector<PlannedPart> planned_;
   bool leavesOutClear_ = true;
   /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
   std::vector<std::size_t> recentSteady_;
