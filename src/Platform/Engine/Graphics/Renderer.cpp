@@ -499,24 +499,23 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   }
   planned_.clear();
   for (const Pixels& pixels : apart_) planned_.push_back(planPart(drawn, viewport, pixels, held, hidden));
-  if (copies) {
-    for (PlannedPart& part : planned_) {
-      for (const Pixels& piece : part.ground) copyGround(switches, piece);
-      part.ground.clear();
-    }
-  }
+  if (copies) copyGround(switches);
   for (const PlannedPart& part : planned_) submitPart(switches, drawn, list, viewport, part);
 }
 
-void Renderer::copyGround(Switches& switches, const Pixels& piece) {
+void Renderer::copyGround(Switches& switches) {
   GLint drawingInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
   glBindFramebuffer(READ_FRAMEBUFFER, ground_.frame);
   // A copy within a scissor is drawn rather than copied.
   switches.cut(std::nullopt);
-  const auto [x, y, width, height] = piece;
   const int rows = static_cast<int>(ground_.target.height);
-  copyPixels_(x, rows - y, x + width, rows - y - height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (PlannedPart& part : planned_) {
+    for (const auto& [x, y, width, height] : part.ground)
+      copyPixels_(x, rows - y, x + width, rows - y - height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                  GL_NEAREST);
+    part.ground.clear();
+  }
   glBindFramebuffer(READ_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
 }
 

@@ -138,8 +138,9 @@ class Renderer {
   /// How many of the list's first batches the ground holds as they are: none when it does not hold.
   std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
   void makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
-  /// Copies the ground's pixels in `piece` to the bound target, where the graphics copy between targets.
-  void copyGround(Switches& switches, const Pixels& piece);
+  /// Copies the ground's pixels to the bound target where the planned parts draw it, rather than drawing it there,
+  /// where the graphics copy between targets.
+  void copyGround(Switches& switches);
   /// Runs `draw` into a target of `size` pixels off screen, and reads it back.
   Image drawOffScreen(Size size, const std::function<void(Rect viewport)>& draw);
   /// Draws the whole list, or only the batches before `upTo`.
