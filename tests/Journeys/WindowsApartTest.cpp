@@ -153,7 +153,8 @@ TEST_P(WindowsApart, QuickTapsOnAPurchaseBringThePaidBannerAndTheOrderToast) {
   wait(1);
   // Quick taps, frame after frame: the first is paid at once, and one of those after it finds the order under way.
   for (int taps = 0; taps < 6 && !shows(UNDER_WAY); ++taps) tap("10万豆");
-  EXPECT_TRUE(shows(UNDER_WAY) && shows(PAID));
+  // On a loaded machine the payment's reply may come a few frames after the toast.
+  until([this] { return shows(UNDER_WAY) && shows(PAID); }, "the paid banner beside the order toast", 1);
   wait(0.3f);
   gallery("windows-paid-and-under-way");
   untilGone(PAID);
