@@ -590,10 +590,19 @@ TEST_F(Drawing, WhatAPictureInAClipHidesEndsWithinTheClip) {
   EXPECT_EQ(draw().pixels, unhidden.pixels);
 }
 
+// Drawn in parts, with the picture of the first batches copied to the parts where the graphics can, or drawn there.
+struct DrawingInParts : Drawing, testing::WithParamInterface<bool> {
+  DrawingInParts() { renderer().copyGroundWherePossible(GetParam()); }
+  ~DrawingInParts() override { renderer().copyGroundWherePossible(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(TheGround, DrawingInParts, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Copied" : "Drawn"; });
+
 // A frame drawn in parts on the one before it shows just what it shows drawn whole: once the first batches have
 // stayed as they were for some frames, from a picture of what they drew, with the marks of a mask among them made
 // again; and once they change, without it.
-TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
+TEST_P(DrawingInParts, AFrameDrawnInPartsShowsWhatItShowsWhole) {
   const Picture picture = gradient();
   auto frame = [&](float moved, Color under) {
     DrawList list;
@@ -629,7 +638,7 @@ TEST_F(Drawing, AFrameDrawnInPartsShowsWhatItShowsWhole) {
 
 // Parts that overlap, drawn from a picture of the ground, show what the frame shows whole: what is translucent where
 // they overlap is drawn there once.
-TEST_F(Drawing, OverlappingPartsDrawnFromTheGroundShowWhatTheFrameShowsWhole) {
+TEST_P(DrawingInParts, OverlappingPartsDrawnFromTheGroundShowWhatTheFrameShowsWhole) {
   const Picture picture = gradient(), shade(Image(4, 4, Color(0, 0, 0, 100)));
   const Color red(200, 0, 0, 128);
   auto frame = [&](float moved) {
@@ -654,7 +663,7 @@ TEST_F(Drawing, OverlappingPartsDrawnFromTheGroundShowWhatTheFrameShowsWhole) {
 
 // Where an opaque picture drawn after the ground covers a part, the ground is left out under it; where the opaque
 // picture is itself in the ground, the ground is drawn there as anywhere, since nothing else would be.
-TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
+TEST_P(DrawingInParts, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
   const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128))), blue(Image(60, 60, Color(0, 60, 220)));
   const Color green(0, 150, 0, 150), shade(0, 0, 0, 100);
   auto opaque = [&](DrawList& list) {
@@ -692,7 +701,7 @@ TEST_F(Drawing, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {
 // A large picture whose opaque middle is broken, but which holds a large opaque box elsewhere, covers that box: the
 // ground is left out under it where it is drawn after the ground, and nothing that the ground draws after it reaches
 // into the box; where it is in the ground, the ground is drawn there as anywhere.
-TEST_F(Drawing, AFrameDrawnInPartsOverALargeOpaqueBoxShowsWhatItShowsWhole) {
+TEST_P(DrawingInParts, AFrameDrawnInPartsOverALargeOpaqueBoxShowsWhatItShowsWhole) {
   Image holed(140, 140, Color(0, 0, 0, 0));
   for (int y = 10; y < 130; ++y)
     for (int x = 10; x < 130; ++x) holed.at(x, y) = Color(0, 60 + x, 220, 255);
@@ -743,7 +752,7 @@ TEST_F(Drawing, AFrameDrawnInPartsOverALargeOpaqueBoxShowsWhatItShowsWhole) {
 // Where an opaque picture covers the whole of a part, what the window held there is drawn over and need not be
 // cleared first; where it leaves a strip of the part, or is translucent, the strip shows the clear ground, not what
 // the frame before drew there.
-TEST_F(Drawing, APartCoveredByAnOpaquePictureShowsWhatItShowsWhole) {
+TEST_P(DrawingInParts, APartCoveredByAnOpaquePictureShowsWhatItShowsWhole) {
   const Picture picture = gradient(), faint(Image(4, 4, Color(200, 200, 0, 100)));
   const Color green(0, 150, 0, 150);
   auto frame = [&](const Picture& under, Rect covered, float moved) {
@@ -836,7 +845,7 @@ TEST_F(Drawing, AListShowsWhatItShowsWithEveryVertexSentAnew) {
 // Masks within masks that move, drawn in two parts that overlap, where what is drawn in them reaches beyond their
 // shapes: a frame so drawn shows what it shows whole, though the masks are marked and the stencil cleared only where
 // what is drawn in them reaches within each part.
-TEST_F(Drawing, MasksInAFrameDrawnInPartsShowWhatTheyShowWhole) {
+TEST_P(DrawingInParts, MasksInAFrameDrawnInPartsShowWhatTheyShowWhole) {
   const Picture picture = gradient(), red(Image(4, 4, Color(200, 0, 0, 128)));
   const Color green(0, 150, 0, 150), blue(0, 0, 200, 200), shade(0, 0, 0, 100);
   auto frame = [&](float moved) {
@@ -1325,7 +1334,7 @@ TEST_F(Drawing, WhatWaitsForThePagesNeverExceedsAPage) {
 // A large picture that is mostly clear is drawn only in the bands of it that may show: every pixel comes out as it
 // does when the picture is drawn whole, at any size, turned or not, in a mask, a clip or a part, and beside the
 // other pictures of its batch.
-TEST_F(Drawing, AMostlyClearPictureShowsWhatItShowsDrawnWhole) {
+TEST_P(DrawingInParts, AMostlyClearPictureShowsWhatItShowsDrawnWhole) {
   // Clear but for a block, a stripe and a lone pixel in its corner, with soft edges and faint pixels.
   Image clear(160, 160, Color(0, 0, 0, 0));
   for (int y = 40; y < 80; ++y)

@@ -503,12 +503,19 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   for (const PlannedPart& part : planned_) submitPart(switches, drawn, list, viewport, part);
 }
 
+void Renderer::copyGroundWherePossible(bool on) {
+  copiesGround_ = on;
+  ground_.picture = nullptr;
+  ground_.batches.clear();
+}
+
 void Renderer::copyGround(Switches& switches) {
   GLint drawingInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
   glBindFramebuffer(READ_FRAMEBUFFER, ground_.frame);
-  // A copy within a scissor is drawn rather than copied.
+  // A copy within a scissor is drawn rather than copied, and it writes every channel whatever the driver.
   switches.cut(std::nullopt);
+  switches.mask({});
   const int rows = static_cast<int>(ground_.target.height);
   for (PlannedPart& part : planned_) {
     for (const auto& [x, y, width, height] : part.ground)
@@ -566,7 +573,7 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
       glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     if (ground_.frame) glDeleteFramebuffers(1, &ground_.frame);
     ground_.frame = 0;
-    if (copyPixels_) {
+    if (copyPixels_ && copiesGround_) {
       glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(groundFormat_), width, height, 0, groundFormat_,
                    GL_UNSIGNED_BYTE, nullptr);
       glGenFramebuffers(1, &ground_.frame);
@@ -594,6 +601,8 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
     // Upside down: a window's rows lie from the top down, and so copy as they lie to a picture that holds them so.
     glBindFramebuffer(DRAW_FRAMEBUFFER, ground_.frame);
     glDisable(GL_SCISSOR_TEST);
+    // The ground's last batch may have been a mask's marks; a copy writes every channel whatever the driver.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     copyPixels_(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
   } else {

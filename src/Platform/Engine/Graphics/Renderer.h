@@ -63,6 +63,9 @@ class Renderer {
   void leaveOutClear(bool on) { leavesOutClear_ = on; }
   /// How many of the first batches of a recent frame the picture that frames drawn in parts start from holds.
   std::size_t groundHolds() const { return ground_.batches.size(); }
+  /// Whether that picture is copied to the parts where the graphics copy between targets, as it is unless told
+  /// otherwise, or drawn there as on graphics that do not: to try both. The picture is made again.
+  void copyGroundWherePossible(bool on);
 
  private:
   enum Shader { PLAIN, COPY, GREY, MASK, SHADER_COUNT };
@@ -186,6 +189,7 @@ class Renderer {
   bool canMipmap_ = false;
   ShowPart showPart_ = nullptr;
   CopyPixels copyPixels_ = nullptr;
+  bool copiesGround_ = true;
   /// The ground's picture is of the same pixels as the window's, so that they copy as they lie.
   unsigned groundFormat_ = 0;
   void* display_ = nullptr;
