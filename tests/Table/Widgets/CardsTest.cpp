@@ -70,6 +70,58 @@ TEST_F(CardSetTest, ARowFilledAgainShowsAsTheSameRowFilledAtOnce) {
   EXPECT_EQ(cardOf("SA")->sizeType(), SIZETYPE::MiddleShrunk) << "a longer row is made of smaller cards";
 }
 
+// Another seat's hand, hidden, is filled at every card dealt and played: it makes its cards only when it is shown,
+// and then shows as a row filled while in sight, at the size that it had all along.
+TEST_F(CardSetTest, AHiddenRowLaidWhenShownShowsAsARowFilledInSight) {
+  auto frame = [] {
+    engine::DrawList list;
+    engine::director().buildDrawList(list);
+    return engine::renderer().drawToImage(list);
+  };
+  auto rowAt = [this](float y) {
+    CardSet* row = place(show<CardSet>(SIZETYPE::Middle)).at(60, y);
+    row->setLayout(CardSet::DIRECTION::Right, {650, 325}, 50, 12);
+    return row;
+  };
+  CardSet* seen = rowAt(120);
+  CardSet* hidden = rowAt(120);
+  hidden->setLaidWhenShown();
+  hidden->setVisible(false);
+  const std::vector<std::pair<Seqs, bool>> fillings = {
+      {cardSeqs("SAK D3"), true},
+      {cardSeqs("SAKQJT98765 DAKQJT98765 C3"), true},  // Two lines of smaller cards.
+      {cardSeqs("SAKQJT98765 DAKQJT98765 C3"), false},
+      {cardSeqs("H2 C45"), true},
+      {{}, true},
+  };
+  for (const auto& [seqs, shrink] : fillings) {
+    SCOPED_TRACE(support::cardText(seqs));
+    hidden->setVisible(false);
+    seen->setVisible(true);
+    seen->updateSeqs(seqs, shrink);
+    const std::size_t made = hidden->getCardSetContainer()->children().size();
+    hidden->updateSeqs(cardSeqs("D4"));
+    hidden->updateSeqs(seqs, shrink);
+    EXPECT_EQ(hidden->getCardSetContainer()->children().size(), made) << "no card is made while it is hidden";
+    EXPECT_EQ(hidden->size(), seen->size());
+    EXPECT_EQ(hidden->isSecondLineShort(), seen->isSecondLineShort());
+    frame();  // The pictures' transparency is known from here.
+    const engine::Image inSight = frame();
+    seen->setVisible(false);
+    hidden->setVisible(true);
+    ASSERT_EQ(hidden->getCards().size(), seqs.size());
+    EXPECT_TRUE(frame().pixels == inSight.pixels);
+  }
+  // Emptied while hidden, it shows nothing when shown.
+  hidden->updateSeqs(cardSeqs("SAK"));
+  hidden->setVisible(false);
+  hidden->updateSeqs(cardSeqs("SAKQ"));
+  hidden->clear();
+  hidden->setVisible(true);
+  EXPECT_TRUE(hidden->getCards().empty());
+  EXPECT_FALSE(shows("card_blank_1_0.png"));
+}
+
 // A faulty server may name cards that do not exist, jokers of a plain face among them: they show as blanks.
 TEST_F(CardSetTest, WhatIsNoCardShowsAsABlank) {
   for (SIZETYPE size : {SIZETYPE::Small, SIZETYPE::Middle}) {

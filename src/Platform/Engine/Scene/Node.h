@@ -123,7 +123,12 @@ class Node : public Object {
   bool isVisible() const { return visible_; }
   /// Visible, and so are all its ancestors.
   bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
-  void setVisible(bool visible) { changeTo(visible_, visible); }
+  void setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    changed();
+    if (visible) onShown();
+  }
   Color color() const { return color_.withAlpha(255); }
   /// Tints; the colour's alpha is ignored.
   void setColor(Color color) { changeTo(color_, color.withAlpha(color_.a)); }
@@ -186,6 +191,8 @@ class Node : public Object {
   /// Called on every detach from the scene, before the children's.
   virtual void onExit() {}
   virtual void onResize() {}
+  /// Called when it is made visible again. A node that leaves work nobody sees while it is hidden does it here.
+  virtual void onShown() {}
   /// Draws the node itself, in its own space.
   virtual void paint(DrawList&, const Pen&) {}
   /// Draws the node with its children; clipping nodes wrap it.

@@ -5,6 +5,7 @@
 #include "Core/EventWrapper.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/CueEvents.h"
@@ -45,6 +46,10 @@ const CardLayout& layoutOf(Card::SIZETYPE sizeType) {
   return LAYOUTS[static_cast<int>(sizeType)];
 }
 
+std::string blankOf(const CardLayout& layout, CARD_CONTAINER_TYPE containerType) {
+  return fmt::format("card_blank_{}_{}.png", layout.blankClass, containerType);
+}
+
 void addPart(Node* card, std::string_view frame, Spot spot) {
   if (spot.scale > 0) place(sprite(frame)).at(spot.at).scale(spot.scale).in(card);
 }
@@ -74,10 +79,15 @@ Card::Card(int seq, SIZETYPE sizeType, bool touchable, CARD_CONTAINER_TYPE conta
                    .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
 }
 
+engine::Size Card::sizeOf(SIZETYPE sizeType, CARD_CONTAINER_TYPE containerType) {
+  const CardLayout& layout = layoutOf(sizeType);
+  return engine::assets().picture(blankOf(layout, containerType)).size() * layout.blankScale;
+}
+
 void Card::initView(CARD_CONTAINER_TYPE containerType) {
   const CardLayout& layout = layoutOf(sizeType_);
   setCascades(true);
-  auto blank = sprite(fmt::format("card_blank_{}_{}.png", layout.blankClass, containerType));
+  auto blank = sprite(blankOf(layout, containerType));
   setSize(blank->size() * layout.blankScale);
   blank_ = place(blank).scale(layout.blankScale).centeredIn(this);
   if (!layout.isSmall()) {

@@ -14,6 +14,8 @@ class Card : public engine::Node {
   enum class SIZETYPE { Large = 0, Middle = 1, MiddleShrunk = 2, Small = 3, SmallShrunk = 4 };
 
   Card(int seq, SIZETYPE sizeType, bool touchable = false, CARD_CONTAINER_TYPE containerType = 0);
+  /// The size of every card of that size on that paper.
+  static engine::Size sizeOf(SIZETYPE sizeType, CARD_CONTAINER_TYPE containerType = 0);
 
   int getSeqId() const { return seq_; }
   SIZETYPE sizeType() const { return sizeType_; }

@@ -33,6 +33,7 @@ void CardSet::setLayout(DIRECTION direction, ZZCARDSETPARAM param, float rowStep
 }
 
 void CardSet::clear() {
+  pending_.reset();
   cards_.clear();
   secondLineShort_ = false;
   removeChildren();
@@ -40,9 +41,34 @@ void CardSet::clear() {
   container_->setCascadesColor(true);
 }
 
+SIZETYPE CardSet::sizeTypeFor(std::size_t count, bool shrink) const {
+  return initialSize_ == SIZETYPE::Middle && shrink && count > 10 ? SIZETYPE::MiddleShrunk : initialSize_;
+}
+
 void CardSet::updateSeqs(Seqs seqs, bool shrink, float yOffset) {
-  const SIZETYPE sizeType =
-      initialSize_ == SIZETYPE::Middle && shrink && seqs.size() > 10 ? SIZETYPE::MiddleShrunk : initialSize_;
+  if (!laidWhenShown_ || isVisible()) {
+    pending_.reset();
+    lay(std::move(seqs), shrink, yOffset);
+    return;
+  }
+  // Sized as laid, for whoever places the row, without making its cards.
+  sizeType_ = sizeTypeFor(seqs.size(), shrink);
+  yOffset_ = sizeType_ == SIZETYPE::Middle ? yOffset : 0;
+  const Lines lines = linesOf(std::ssize(seqs), Card::sizeOf(sizeType_, containerType_));
+  secondLineShort_ = lines.missing > 0;
+  setSize(lines.size);
+  pending_ = Filling{std::move(seqs), shrink, yOffset};
+}
+
+void CardSet::layPending() {
+  if (!pending_) return;
+  Filling filling = std::move(*pending_);
+  pending_.reset();
+  lay(std::move(filling.seqs), filling.shrink, filling.yOffset);
+}
+
+void CardSet::lay(Seqs seqs, bool shrink, float yOffset) {
+  const SIZETYPE sizeType = sizeTypeFor(seqs.size(), shrink);
   // A row filled again, as another seat's hand is at each deal, lays the cards that it holds as they were made anew
   // rather than making them again.
   std::multimap<int, RefPtr<Card>> made;
@@ -99,28 +125,37 @@ int CardSet::cardStep() const {
   return STEPS[static_cast<int>(sizeType_)];
 }
 
+CardSet::Lines CardSet::linesOf(int count, Size cardSize) const {
+  if (count == 0) return {};
+  const int step = cardStep();
+  const bool wraps = sizeType_ == SIZETYPE::MiddleShrunk && count * step + cardSize.width > maxWidth_;
+  const int half = (count + 1) / 2;
+  Lines lines;
+  lines.length = wraps ? std::clamp(cardsPerLine_, half, count) : count;
+  lines.two = lines.length < count;
+  lines.missing = lines.two ? 2 * lines.length - count : 0;
+  lines.size = {cardSize.width + (lines.length - 1) * step, cardSize.height + (lines.two ? rowStep_ : 0)};
+  return lines;
+}
+
 void CardSet::layOutCards() {
   const int count = std::ssize(cards_);
   const int step = cardStep();
-  const Size cardSize = cards_.front()->size();
-  const bool wraps = sizeType_ == SIZETYPE::MiddleShrunk && count * step + cardSize.width > maxWidth_;
-  const int half = (count + 1) / 2;
-  const int lineLength = wraps ? std::clamp(cardsPerLine_, half, count) : count;
-  const bool twoLines = lineLength < count;
-  const int missing = twoLines ? 2 * lineLength - count : 0;
-  const int indent = direction_ == DIRECTION::Right ? missing : 0;
+  const Lines lines = linesOf(count, cards_.front()->size());
+  const int indent = direction_ == DIRECTION::Right ? lines.missing : 0;
 
   for (int i = 0; i < count; ++i) {
-    if (i < lineLength)
-      cards_[i]->setPosition(i * step, (twoLines ? rowStep_ : 0) + yOffset_);
+    if (i < lines.length)
+      cards_[i]->setPosition(i * step, (lines.two ? rowStep_ : 0) + yOffset_);
     else
-      cards_[i]->setPosition((indent + i - lineLength) * step, yOffset_);
+      cards_[i]->setPosition((indent + i - lines.length) * step, yOffset_);
   }
-  secondLineShort_ = missing > 0;
-  setSize(cardSize.width + (lineLength - 1) * step, cardSize.height + (twoLines ? rowStep_ : 0));
+  secondLineShort_ = lines.missing > 0;
+  setSize(lines.size);
 }
 
 void CardSet::setBigger(bool bigger) {
+  layPending();
   bigMark_->remove();
   if (!bigger || cards_.empty()) return;
   place(bigMark_)
@@ -131,6 +166,7 @@ void CardSet::setBigger(bool bigger) {
 }
 
 void CardSet::showCardsNum() {
+  layPending();
   if (cards_.size() < 4) return;
   auto count = label(fmt::format("{}张", cards_.size()), 20);
   auto ground =
@@ -144,6 +180,7 @@ void CardSet::showCardsNum() {
 }
 
 void CardSet::setWidth(int width) {
+  layPending();
   if (initialSize_ != SIZETYPE::Small || cards_.empty()) return;
   const int count = std::ssize(cards_);
   const Card* first = cards_.front();

@@ -28,6 +28,9 @@ class CardSet : public engine::Node {
 
   /// With `shrink`, more than ten middle cards are drawn smaller, and in two lines if one is too wide.
   void updateSeqs(Seqs seqs, bool shrink = true, float yOffset = 0);
+  /// A row filled again and again while hidden (another seat's hand, at each card dealt and played) lays its cards
+  /// only when it is shown, or marked; meanwhile it has the size that it will have.
+  void setLaidWhenShown() { laidWhenShown_ = true; }
   void clear();
   /// Marks it as the best play of the trick so far.
   void setBigger(bool bigger);
@@ -36,6 +39,7 @@ class CardSet : public engine::Node {
   /// Spreads a row of small cards over `width`.
   void setWidth(int width);
 
+  /// Of a row laid when shown, the cards laid when it was last shown.
   const std::vector<RefPtr<Card>>& getCards() const { return cards_; }
   /// What holds the cards. It is replaced with them.
   engine::Node* getCardSetContainer() const { return container_; }
@@ -43,6 +47,25 @@ class CardSet : public engine::Node {
   bool isSecondLineShort() const { return secondLineShort_; }
 
  private:
+  struct Lines {
+    int length = 0;
+    bool two = false;
+    /// How many cards the second line lacks of the first.
+    int missing = 0;
+    engine::Size size;
+  };
+  struct Filling {
+    Seqs seqs;
+    bool shrink;
+    float yOffset;
+  };
+
+  void onShown() override { layPending(); }
+  void lay(Seqs seqs, bool shrink, float yOffset);
+  void layPending();
+  Card::SIZETYPE sizeTypeFor(std::size_t count, bool shrink) const;
+  /// How `count` cards of the row's size lie.
+  Lines linesOf(int count, engine::Size cardSize) const;
   void layOutCards();
   int cardStep() const;
 
@@ -61,4 +84,7 @@ class CardSet : public engine::Node {
   /// The paper of the cards last filled in, if any.
   std::optional<CARD_CONTAINER_TYPE> filledWith_;
   bool secondLineShort_ = false;
+  bool laidWhenShown_ = false;
+  /// What it was last filled with while hidden, not laid yet.
+  std::optional<Filling> pending_;
 };

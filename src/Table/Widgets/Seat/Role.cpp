@@ -141,6 +141,8 @@ void Role::addCardRows() {
   main_ = place(create<CardSet>(SmallShrunk)).in(this);
   deck_ = create<CardSet>(seat_ == ViewSeat::Self ? Middle : MiddleShrunk);
   deck_->setVisible(false);
+  // A replay marks the cards of the hands it shows, hidden or not.
+  if (!mode_.replay) deck_->setLaidWhenShown();
   if (mode_.replay || mode_.seating == Seating::Open) add(deck_);
   currPlayed_ = place(create<CardSet>(Middle)).in(this);
   lastPlayed_ = place(create<CardSet>(Middle)).in(this);
