@@ -191,7 +191,8 @@ class Node : public Object {
   /// Called on every detach from the scene, before the children's.
   virtual void onExit() {}
   virtual void onResize() {}
-  /// Called when it is made visible again. A node that leaves work nobody sees while it is hidden does it here.
+  /// Called when `setVisible(true)` turns its own flag on (not when a hidden ancestor is shown). A node that leaves
+  /// work nobody sees while it is hidden does it here.
   virtual void onShown() {}
   /// Draws the node itself, in its own space.
   virtual void paint(DrawList&, const Pen&) {}

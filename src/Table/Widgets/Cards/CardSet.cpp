@@ -69,8 +69,8 @@ void CardSet::layPending() {
 
 void CardSet::lay(Seqs seqs, bool shrink, float yOffset) {
   const SIZETYPE sizeType = sizeTypeFor(seqs.size(), shrink);
-  // A row filled again, as another seat's hand is at each deal, lays the cards that it holds as they were made anew
-  // rather than making them again.
+  // A row filled again, as another seat's hand on view is at each card dealt, lays the cards that it holds as they
+  // were made anew rather than making them again.
   std::multimap<int, RefPtr<Card>> made;
   if (filledWith_ == containerType_)
     for (const RefPtr<Card>& card : cards_)

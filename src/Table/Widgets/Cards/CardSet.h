@@ -39,7 +39,8 @@ class CardSet : public engine::Node {
   /// Spreads a row of small cards over `width`.
   void setWidth(int width);
 
-  /// Of a row laid when shown, the cards laid when it was last shown.
+  /// Of a row laid when shown, those last laid: while it is hidden they may be older than its last filling, until it
+  /// is shown or `setBigger`, `showCardsNum` or `setWidth` lays it.
   const std::vector<RefPtr<Card>>& getCards() const { return cards_; }
   /// What holds the cards. It is replaced with them.
   engine::Node* getCardSetContainer() const { return container_; }
