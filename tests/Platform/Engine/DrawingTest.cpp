@@ -593,7 +593,10 @@ TEST_F(Drawing, WhatAPictureInAClipHidesEndsWithinTheClip) {
 // Drawn in parts, with the picture of the first batches copied to the parts where the graphics can, or drawn there.
 struct DrawingInParts : Drawing, testing::WithParamInterface<bool> {
   DrawingInParts() { renderer().copyGroundWherePossible(GetParam()); }
-  ~DrawingInParts() override { renderer().copyGroundWherePossible(true); }
+  ~DrawingInParts() override {
+    renderer().copyGroundWherePossible(true);
+    renderer().limitTextureSide(std::nullopt);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(TheGround, DrawingInParts, testing::Values(true, false),
@@ -634,6 +637,42 @@ TEST_P(DrawingInParts, AFrameDrawnInPartsShowsWhatItShowsWhole) {
   const DrawList changed = frame(35, Color(0, 0, 200, 128));
   EXPECT_EQ(renderer().drawInPartsToImage(first, changed, {{{10, 10, 50, 50}}}, 0).pixels,
             renderer().drawToImage(changed).pixels);
+}
+
+// Graphics that hold no picture as large as the window draw its parts without a ground, and show what the frame
+// shows whole; where they take one again, the ground is made a while later. A picture drawn off the screen larger
+// than they take is none.
+TEST_P(DrawingInParts, GraphicsThatHoldNoPictureOfTheWindowsSizeDrawThePartsWithoutAGround) {
+  const Picture picture = gradient();
+  const Color red(200, 0, 0, 128), shade(0, 0, 0, 100);
+  auto frame = [&](float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {10, 10, 50, 50}, {}, red, red);
+    list.addQuad({}, nullptr, {moved, 30, 30, 10}, {}, shade, shade);
+    list.gather();
+    return list;
+  };
+  const DrawList first = frame(10), next = frame(35);
+  const std::vector<Rect> parts{{10, 30, 55, 10}};
+  renderer().drawToImage(first);
+  const Image whole = renderer().drawToImage(next);
+  renderer().limitTextureSide(64);
+  for (int drawn = 0; drawn < 6; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 2).pixels, whole.pixels) << "frame " << drawn;
+  EXPECT_EQ(renderer().groundHolds(), 0u);
+  DrawList wide;
+  wide.reset({static_cast<float>(renderer().largestTextureSide()) + 1, 1});
+  wide.addQuad({}, nullptr, {0, 0, 10, 1}, {}, red, red);
+  wide.gather();
+  EXPECT_TRUE(renderer().drawToImage(wide).pixels.empty());
+
+  renderer().limitTextureSide(std::nullopt);
+  engine::clock().advance(2);
+  for (int drawn = 0; drawn < 6; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 2).pixels, whole.pixels) << "frame " << drawn;
+  EXPECT_EQ(renderer().groundHolds(), 2u);
 }
 
 // Parts that overlap, drawn from a picture of the ground, show what the frame shows whole: what is translucent where

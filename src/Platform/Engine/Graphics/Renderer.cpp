@@ -118,6 +118,9 @@ constexpr double GROUND_PAID_WITHIN = 60;
 
 /// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
 constexpr std::size_t MOST_GROUND_PIECES = 16;
+/// The errors that the graphics hold from before a ground is made, cleared so that its own can be told: a driver
+/// keeps one of each kind at most.
+constexpr int MOST_ERRORS_TOLD = 8;
 
 /// A quad of a mostly clear picture is drawn only where the picture may show when it samples at least so many texels
 /// of it each way.
@@ -394,6 +397,7 @@ std::optional<std::string> Renderer::start(const std::string& title, Size size, 
   if (!context_) return SDL_GetError();
 
   canMipmap_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTextureSide_);
   findPixelCopying();
   white_ = create<Texture>(Image(1, 1, Color::White));
   for (GLuint attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
@@ -461,8 +465,7 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
   const std::size_t steady = std::ranges::min(recentSteady_);
   if (!held && recentSteady_.size() >= GROUND_WATCHED_AT_LEAST && steady >= SMALLEST_GROUND &&
       clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER && groundPays(list, viewport, parts, steady)) {
-    makeGround(list, viewport, target, steady);
-    held = steady;
+    if (makeGround(list, viewport, target, steady)) held = steady;
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
   const DrawList& drawn = sparse ? *sparse : list;
@@ -563,16 +566,29 @@ std::size_t Renderer::groundBatches(const DrawList& list, Rect viewport, Size ta
 }
 
 // The first batches are drawn whole, in their own pixels with nothing over them, and kept as a picture.
-void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches) {
+bool Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches) {
   const int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
   GLint drawingInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
   if (!ground_.picture || ground_.target != target) {
+    ground_.picture = nullptr;
+    ground_.batches.clear();
+    ground_.quad.reset(list.surface());
+    if (ground_.frame) glDeleteFramebuffers(1, &ground_.frame);
+    ground_.frame = 0;
+    // A window larger than the graphics' pictures can be, or a picture that their memory refuses, has no ground: its
+    // parts are drawn as they are without one, and it is tried again a while later.
+    auto refused = [this] {
+      ground_.madeAt = clock().steadySeconds();
+      return false;
+    };
+    if (std::max(width, height) > std::min(largestTextureSide_, sideLimit_.value_or(largestTextureSide_)))
+      return refused();
+    for (int earlier = 0; earlier < MOST_ERRORS_TOLD && glGetError() != GL_NO_ERROR; ++earlier) {
+    }
     const GLuint name = newTexture();
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
       glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    if (ground_.frame) glDeleteFramebuffers(1, &ground_.frame);
-    ground_.frame = 0;
     if (copyPixels_ && copiesGround_) {
       glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(groundFormat_), width, height, 0, groundFormat_,
                    GL_UNSIGNED_BYTE, nullptr);
@@ -589,6 +605,12 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
     }
     // What is drawn on is opaque, and a target without alpha can only be copied to a picture without it.
     if (!ground_.frame) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+      if (ground_.frame) glDeleteFramebuffers(1, &ground_.frame);
+      ground_.frame = 0;
+      glDeleteTextures(1, &name);
+      return refused();
+    }
     noteStored(name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color));
     ground_.picture = create<Texture>(Image(1, 1));
     ground_.picture->image_ = {};
@@ -625,6 +647,7 @@ void Renderer::makeGround(const DrawList& list, Rect viewport, Size target, std:
   ground_.quad.reset(list.surface());
   ground_.quad.addQuad({}, ground_.picture.get(), {{}, list.surface()},
                        {viewport.x, viewport.y + viewport.height, viewport.width, -viewport.height});
+  return true;
 }
 
 Image Renderer::drawToImage(const DrawList& list) {
@@ -670,10 +693,14 @@ Image Renderer::drawOffScreen(Size size, const std::function<void(Rect viewport)
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
-  glClearColor(0, 0, 0, 0);
-  ++drawing_;
-  draw({0, 0, static_cast<float>(width), static_cast<float>(height)});
-  Image image = readPixels(width, height);
+  // A target larger than the graphics take, or that their memory refuses, draws nothing to read.
+  Image image;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    glClearColor(0, 0, 0, 0);
+    ++drawing_;
+    draw({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    image = readPixels(width, height);
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &frame);

@@ -66,6 +66,11 @@ class Renderer {
   /// Whether that picture is copied to the parts where the graphics copy between targets, as it is unless told
   /// otherwise, or drawn there as on graphics that do not: to try both. The picture is made again.
   void copyGroundWherePossible(bool on);
+  /// Makes no picture of the window's size with a side longer than `side`, as graphics that take none larger would,
+  /// or longer than the driver allows when none: to try those.
+  void limitTextureSide(std::optional<int> side) { sideLimit_ = side; }
+  /// The longest side of a picture that the graphics hold, as their driver tells it.
+  int largestTextureSide() const { return largestTextureSide_; }
 
  private:
   enum Shader { PLAIN, COPY, GREY, MASK, SHADER_COUNT };
@@ -140,7 +145,8 @@ class Renderer {
   static bool groundPays(const DrawList& list, Rect viewport, std::span<const Pixels> parts, std::size_t batches);
   /// How many of the list's first batches the ground holds as they are: none when it does not hold.
   std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
-  void makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
+  /// Whether a ground of the list's first `batches` could be made: not where the graphics hold no picture so large.
+  bool makeGround(const DrawList& list, Rect viewport, Size target, std::size_t batches);
   /// Copies the ground's pixels to the bound target where the planned parts draw it, rather than drawing it there,
   /// where the graphics copy between targets.
   void copyGround(Switches& switches);
@@ -190,6 +196,9 @@ class Renderer {
   ShowPart showPart_ = nullptr;
   CopyPixels copyPixels_ = nullptr;
   bool copiesGround_ = true;
+  /// The longest side of a picture that the graphics hold, as their driver tells it.
+  int largestTextureSide_ = 0;
+  std::optional<int> sideLimit_;
   /// The ground's picture is of the same pixels as the window's, so that they copy as they lie.
   unsigned groundFormat_ = 0;
   void* display_ = nullptr;
