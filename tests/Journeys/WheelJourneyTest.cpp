@@ -19,7 +19,8 @@ TEST_F(WheelAtTheTable, AutoBetMinimisedAnnouncesEachPrizeUntilTheTicketsRunOutA
   support::EventLog announced;
   announced.watchData(NTF_HIDDEN_BET);
   BetModel* wheel = models().getBetModel();
-  // Two spins' worth of bean tickets.
+  // Two spins' worth of bean tickets, in the bag as the server keeps it and as the game knows it.
+  account.change([](support::Person& player) { player.hold(PropId::BeanTicket).num = 20; });
   models().getPropsModel()->increasePropNum(PropId::BeanTicket, 20);
 
   tap("button/btn_more_btn.png");

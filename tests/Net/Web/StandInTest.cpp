@@ -1,4 +1,6 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include <set>
+
 #include "Models/Config/PropTable.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -157,21 +159,52 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   EXPECT_EQ(call(&W::doShopbuyItem, "pm_nothing", 1).code, 1401);
   EXPECT_EQ(account.player().coins, 8'800);
 
+  // Each grade as many times as it has prizes, which it wins by turns: what a spin costs leaves the balance or the bag
+  // that it is drawn on, and what it wins arrives there.
   const BetConfigResult wheel = call(&W::doGetBetConfig);
-  for (const auto& [type, grade] : wheel.grades) {
-    SCOPED_TRACE(type);
-    const Person before = account.player();
-    const BetResult bet = call(&W::doGetBetBet, type, 2);
-    ASSERT_TRUE(bet.succeeded()) << bet.reason;
-    EXPECT_EQ(std::pair(bet.useid, bet.usenum), std::pair(grade.costid, grade.costnum * 2));
-    EXPECT_THAT(grade.awards, testing::Contains(bet.awards));
-    const ZZBETITEM& prize = wheel.items.at(bet.awards);
-    EXPECT_EQ(bet.getid, prize.id);
-    const std::int64_t spentBeans = grade.costid == PropId::Beans ? bet.usenum : 0;
-    const std::int64_t wonBeans = prize.id == PropId::Beans ? prize.num : 0;
-    EXPECT_EQ(account.player().beans, before.beans - spentBeans + wonBeans);
-  }
+  const auto held = [](const Person& player, int id) {
+    const auto prop = std::ranges::find(player.bag, id, &HeldProp::id);
+    return prop == player.bag.end() ? 0 : prop->num;
+  };
+  const auto balance = [&](const Person& player, int id) -> std::int64_t {
+    return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : held(player, id);
+  };
+  account.change([](Person& player) {
+    player.beans = 10'000'000;
+    player.hold(PropId::BeanTicket).num = 1'000;
+  });
+  std::set<std::pair<int, int>> won;
+  for (const auto& [type, grade] : wheel.grades)
+    for (std::size_t round = 0; round < grade.awards.size(); ++round) {
+      SCOPED_TRACE(testing::Message() << "grade " << type << ", spin " << round);
+      const Person before = account.player();
+      const BetResult bet = call(&W::doGetBetBet, type, 2);
+      ASSERT_TRUE(bet.succeeded()) << bet.reason;
+      EXPECT_EQ(std::pair(bet.useid, bet.usenum), std::pair(grade.costid, grade.costnum * 2));
+      EXPECT_THAT(grade.awards, testing::Contains(bet.awards));
+      const ZZBETITEM& prize = wheel.items.at(bet.awards);
+      EXPECT_EQ(bet.getid, prize.id);
+      won.emplace(type, bet.awards);
+      const std::int64_t spent = bet.usenum, gained = prize.num;
+      if (prize.id == grade.costid) {
+        EXPECT_EQ(balance(account.player(), prize.id), balance(before, prize.id) - spent + gained);
+      } else {
+        EXPECT_EQ(balance(account.player(), grade.costid), balance(before, grade.costid) - spent);
+        EXPECT_EQ(balance(account.player(), prize.id), balance(before, prize.id) + gained) << "prize " << prize.id;
+      }
+    }
+  std::size_t prizes = 0;
+  for (const auto& [type, grade] : wheel.grades) prizes += grade.awards.size();
+  EXPECT_EQ(won.size(), prizes);
+  account.change([](Person& player) { player.hold(PropId::BeanTicket).num = 0; });
+  EXPECT_EQ(call(&W::doGetBetBet, 4, 1).code, 1402) << "a grade paid in tickets that the bag lacks";
   EXPECT_EQ(call(&W::doGetBetBet, 9, 1).code, 1501);
+
+  // Goods bought with coupons go into the bag.
+  const int horns = held(account.player(), PropId::Horn), coupons = held(account.player(), PropId::ExchangeCoupon);
+  ASSERT_TRUE(call(&W::doExchangeTicketProp, "t_horn").succeeded());
+  EXPECT_EQ(held(account.player(), PropId::Horn), horns + 1);
+  EXPECT_EQ(held(account.player(), PropId::ExchangeCoupon), coupons - 2);
 
   const auto gifts = call(&W::doCheckExcusiveGift, std::vector{3, 5}).info;
   EXPECT_THAT(gifts,

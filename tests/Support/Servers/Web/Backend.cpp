@@ -533,10 +533,20 @@ void Backend::spinWheel(Work& work) {
   std::int64_t total = item["num"].asInt64();
   bool paid = false;
   account_.change([&](Person& player) {
+    // Beans and coins are the account's balances; what else a grade costs or wins is in the bag.
     std::int64_t* const spent = balanceOf(player, costId);
-    if (!(paid = !spent || *spent >= cost)) return;
-    if (spent) *spent -= cost;
-    if (std::int64_t* const won = balanceOf(player, prizeId)) total = *won += item["num"].asInt64();
+    const std::int64_t held = spent ? *spent : player.hold(costId).num;
+    if (!(paid = held >= cost)) return;
+    if (spent) {
+      *spent -= cost;
+    } else {
+      player.hold(costId).num -= static_cast<int>(cost);
+    }
+    if (std::int64_t* const won = balanceOf(player, prizeId)) {
+      total = *won += item["num"].asInt64();
+    } else {
+      stock(player, prizeId, item["num"].asInt());
+    }
   });
   if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
   work.variables.merge(

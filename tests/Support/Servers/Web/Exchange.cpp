@@ -107,7 +107,10 @@ void Backend::exchangeForFee(Work& work) {
 void Backend::exchangeForGoods(Work& work) {
   Value* goods = findGoods(ticketGoods(), work.call["goodsid"]);
   if (!goods || (*goods)["type"].asInt() != 2) return work.refuse(NO_SUCH_GOODS, "商品不存在");
-  sellForTickets(work, *goods, Credited);
+  // The goods that the coupons bought go into the bag.
+  const int prop = (*goods)["propid"].asInt();
+  if (sellForTickets(work, *goods, Credited) && prop != 0)
+    account_.change([&](Person& player) { stock(player, prop, 1); });
 }
 
 void Backend::buyWithBeans(Work& work) {
