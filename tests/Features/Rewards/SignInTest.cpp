@@ -113,6 +113,7 @@ TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
   tap(dialog()->actionButton());
   closeOverlay();
   EXPECT_EQ(account.player().beans, before + 1000);
+  EXPECT_EQ(beans(), before + 1000) << "the balance shown is the one paid";
 }
 
 TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {

@@ -817,8 +817,9 @@ void Backend::rewardTask(Work& work) {
 }
 
 /// Today is the day of the month of the shared record's date; the week began on its Monday.
-Value Backend::liveSignIn() const {
+Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
   ValueMap info = sharedReply("signinfo")["signinfo"].asMap();
+  if (paid) info["money"] = *paid;
   const std::vector<int> days = signedDays_.empty() ? std::vector<int>{3} : signedDays_;
   ValueList detail(days.begin(), days.end());
   info["signdetail_week"] = detail;
@@ -852,12 +853,13 @@ void Backend::signIn(Work& work) {
   if (signedDays_.empty()) signedDays_ = {3};
   if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
   signedDays_.push_back(today);
-  // A member gets the sign-in bonus of his level on top, as the dialog says.
+  // A member gets the sign-in bonus of his level on top, as the dialog says, and the record names all that was paid.
+  std::int64_t paid = 0;
   account_.change([&](Person& player) {
-    player.beans +=
-        info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+    paid = info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+    player.beans += paid;
   });
-  work.variables["$signinfo"] = liveSignIn();
+  work.variables["$signinfo"] = liveSignIn(paid);
 }
 
 /// Makes up the first day of the week that was missed, while re-signs are left.
