@@ -224,7 +224,7 @@ struct Signer {
 class SignInAtTheStandIn : public WebStandInTest, public testing::WithParamInterface<Signer> {};
 
 // The day's sign-in and the missed day made up: each record names the beans that the balance gained, which the
-// sign-in button offered.
+// sign-in button offered. The steps of the week that they reach pay what they name into the balance or the bag.
 TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   call(&W::doGuestLogin);
   account.change([](Person& player) { player.membership = GetParam().membership; });
@@ -240,6 +240,24 @@ TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   ASSERT_TRUE(madeUp.succeeded()) << madeUp.reason;
   EXPECT_EQ(account.player().beans, before.beans + madeUp.data.money);
   EXPECT_EQ(heldIn(account.player(), PropId::ResignCard), heldIn(before, PropId::ResignCard) - 1);
+
+  std::set<int> paid;
+  for (const ZZSIGNSTEPAWARDDATA& step : madeUp.data.stepsign_award) {
+    if (step.status != 1) continue;
+    SCOPED_TRACE(testing::Message() << "step " << step.step);
+    before = account.player();
+    const SignStepAwardResult award = call(&W::doSignStepAward, step.step);
+    ASSERT_TRUE(award.succeeded()) << award.reason;
+    ASSERT_EQ(award.awardlist.size(), step.prop.size());
+    for (std::size_t i = 0; i < step.prop.size(); ++i) {
+      const ZZPROPINFO& prop = step.prop[i];
+      EXPECT_EQ(std::pair(award.awardlist[i].id, award.awardlist[i].num), std::pair(prop.id, prop.num));
+      EXPECT_EQ(balanceOf(account.player(), prop.id), balanceOf(before, prop.id) + prop.num) << "prop " << prop.id;
+      paid.insert(prop.id);
+    }
+    EXPECT_EQ(call(&W::doSignStepAward, step.step).code, 1802) << "a step pays once";
+  }
+  EXPECT_EQ(paid, (std::set{PropId::Beans, PropId::Horn})) << "the beans of two days and the horn of three";
 }
 
 INSTANTIATE_TEST_SUITE_P(, SignInAtTheStandIn,

@@ -889,10 +889,14 @@ void Backend::claimSignStep(Work& work) {
   const Value step = findIn(week["signinfo"]["stepsign_award"], "step", needs);
   if (step["status"].asInt() != 1) return work.refuse(STEP_NOT_DUE, "还不能领取");
   stepsClaimed_.push_back(needs);
-  for (const Value& prop : step["prop"].asList()) {
-    if (prop["prop_id"].asInt() != PropId::Beans) continue;
-    account_.change([&](Person& player) { player.beans += prop["prop_num"].asInt64(); });
-  }
+  // The beans that a step names go to the balance, its other props into the bag.
+  account_.change([&](Person& player) {
+    for (const Value& prop : step["prop"].asList()) {
+      const int id = prop["prop_id"].asInt();
+      id == PropId::Beans ? void(player.beans += prop["prop_num"].asInt64())
+                          : void(stock(player, id, prop["prop_num"].asInt()));
+    }
+  });
   work.variables["$steps"] = liveSignIn()["signinfo"]["stepsign_award"];
   work.variables["$paid"] = step["prop"];
 }
