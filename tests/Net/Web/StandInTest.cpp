@@ -224,22 +224,30 @@ struct Signer {
 class SignInAtTheStandIn : public WebStandInTest, public testing::WithParamInterface<Signer> {};
 
 // The day's sign-in and the missed day made up: each record names the beans that the balance gained, which the
-// sign-in button offered. The steps of the week that they reach pay what they name into the balance or the bag.
+// sign-in button offered, and the days as they were signed. The steps of the week that they reach pay what they name
+// into the balance or the bag.
 TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   call(&W::doGuestLogin);
   account.change([](Person& player) { player.membership = GetParam().membership; });
   const ZZSIGNDATA week = call(&W::doGetSignInfo).data;
+  EXPECT_EQ(std::pair(week.runningdays, week.signdays_week), std::pair(0, 1)) << "Monday alone, and Tuesday missed";
   Person before = account.player();
   const SignResult signedIn = call(&W::doSign);
   ASSERT_TRUE(signedIn.succeeded()) << signedIn.reason;
   EXPECT_EQ(signedIn.data.money, week.money + GetParam().bonus) << "what the sign-in button offered";
   EXPECT_EQ(account.player().beans, before.beans + signedIn.data.money);
+  EXPECT_EQ(std::tuple(signedIn.data.runningdays, signedIn.data.signdays_week, signedIn.data.signdays),
+            std::tuple(1, 2, week.signdays + 1));
 
   before = account.player();
   const ResignResult madeUp = call(&W::doResign);
   ASSERT_TRUE(madeUp.succeeded()) << madeUp.reason;
   EXPECT_EQ(account.player().beans, before.beans + madeUp.data.money);
   EXPECT_EQ(heldIn(account.player(), PropId::ResignCard), heldIn(before, PropId::ResignCard) - 1);
+  EXPECT_EQ(std::tuple(madeUp.data.runningdays, madeUp.data.signdays_week, madeUp.data.signdays),
+            std::tuple(3, 3, week.signdays + 2));
+  EXPECT_EQ(std::tuple(madeUp.data.resigncard_used, madeUp.data.resigncard_day_used, madeUp.data.current_resign_max),
+            std::tuple(1, 1, week.current_resign_max - 1));
 
   std::set<int> paid;
   for (const ZZSIGNSTEPAWARDDATA& step : madeUp.data.stepsign_award) {

@@ -824,8 +824,17 @@ Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
   ValueList detail(days.begin(), days.end());
   info["signdetail_week"] = detail;
   info["signdays_week"] = static_cast<int>(days.size());
-  info["runningdays"] = static_cast<int>(days.size());
-  info["resigncard_used"] = resignsUsed_;
+  // The days before this week are the record's; this week's are those signed so far.
+  info["signdays"] = info["signdays"].asInt() - sharedReply("signinfo")["signinfo"]["signdays_week"].asInt() +
+                     static_cast<int>(days.size());
+  // The run ends today once it is signed, else yesterday.
+  const auto signedOn = [&](int day) { return std::ranges::find(days, day) != days.end(); };
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  int run = 0;
+  for (int day = signedOn(today) ? today : today - 1; signedOn(day); --day) ++run;
+  info["runningdays"] = run;
+  // The record's day never turns: every re-sign is today's.
+  info["resigncard_used"] = info["resigncard_day_used"] = resignsUsed_;
   info["current_resign_max"] = info["resigncard_week"].asInt() - resignsUsed_;
   ValueList steps;
   for (const Value& step : info["stepsign_award"].asList()) {
