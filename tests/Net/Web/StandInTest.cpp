@@ -214,6 +214,36 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
               ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
 }
 
+// Each card adds its months to the membership and the growth of their days, a month being 31 days of a month member's
+// growth and the year card 365 days of a year member's.
+TEST_F(WebStandInTest, EachMembershipCardAddsItsMonthsAndTheirGrowth) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.coins = 100'000; });
+  const ZZVIPCONFIGINFO config = call(&W::doGetVIPConfig).config;
+  const struct {
+    std::string product;
+    int growth;
+    ZZVIPINFO after;
+  } cards[] = {
+      {"pm_vip_mon", 31 * config.datepoint, {.viptype = 2, .vipendtime = "2024-07-03 12:00:00"}},
+      {"pm_vip_halfyear", 6 * 31 * config.datepoint, {.viptype = 2, .vipendtime = "2025-01-03 12:00:00"}},
+      {"pm_vip_year",
+       365 * config.yearpoint,
+       {.viptype = 1, .yearflag = 1, .vipendtime = "2026-01-03 12:00:00", .yearvipendtime = "2025-06-03 12:00:00"}},
+  };
+  for (const auto& card : cards) {
+    SCOPED_TRACE(card.product);
+    const int growth = account.player().membership.growth;
+    const ShopBuyItemResult bought = call(&W::doShopbuyItem, card.product, 1);
+    ASSERT_TRUE(bought.succeeded()) << bought.reason;
+    const ZZVIPINFO& now = bought.purchase.vipinfo;
+    EXPECT_EQ(now.vippoint, growth + card.growth);
+    EXPECT_EQ(account.player().membership.growth, now.vippoint);
+    EXPECT_EQ(std::tuple(now.viptype, now.yearflag, now.vipendtime, now.yearvipendtime),
+              std::tuple(card.after.viptype, card.after.yearflag, card.after.vipendtime, card.after.yearvipendtime));
+  }
+}
+
 /// Whose sign-in it is, and the bonus of his level on the day's beans.
 struct Signer {
   std::string who;

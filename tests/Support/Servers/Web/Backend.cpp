@@ -60,7 +60,7 @@ constexpr std::string_view PACKAGE_EXTENSION = ".dat";
 constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
 constexpr std::time_t FIRST_DAY = START_TIME + BEIJING;
 constexpr int DAYS_OF_TRIAL_WEEK = 7;
-constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
+constexpr int DAYS_OF_MONTH = 31, DAYS_OF_YEAR_CARD = 365;
 constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
 
 /// `months` after the date, or after today when it is no date or has passed.
@@ -571,7 +571,8 @@ void Backend::checkFirstCharge(Work& work) {
 
 // ---- The membership ----
 
-/// A month card adds a month to the membership and a year card a year, with the growth of their days.
+/// A month card adds a month to the membership, a half-year card six and a year card a year, with the growth of their
+/// days.
 void Backend::sellMembership(Work& work, int propId, int count) {
   const bool year = propId == PropId::YearVip;
   const Value& config = membershipConfig();
@@ -590,10 +591,10 @@ void Backend::sellMembership(Work& work, int propId, int count) {
     }
     Membership& membership = player.membership;
     const bool yearRuns = membership.type == 1;
-    membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
-                                       : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
-    membership.level = levelOf(membership.growth);
     const int months = year ? 12 : productId == "pm_vip_halfyear" ? 6 : 1;
+    membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
+                                       : months * DAYS_OF_MONTH * config["datepoint"].asInt());
+    membership.level = levelOf(membership.growth);
     membership.end = monthsAfter(membership.end, count * months, today());
     if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
