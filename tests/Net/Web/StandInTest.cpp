@@ -268,6 +268,7 @@ TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   EXPECT_EQ(account.player().beans, before.beans + signedIn.data.money);
   EXPECT_EQ(std::tuple(signedIn.data.runningdays, signedIn.data.signdays_week, signedIn.data.signdays),
             std::tuple(1, 2, week.signdays + 1));
+  EXPECT_EQ(call(&W::doGetSignInfo).data.money, week.tmoney) << "once today is signed, the next sign-in's";
 
   before = account.player();
   const ResignResult madeUp = call(&W::doResign);

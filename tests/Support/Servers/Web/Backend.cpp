@@ -855,7 +855,11 @@ bool Backend::signedToday() const {
   return std::ranges::find(info["signdetail_week"].asList(), Value(today)) != info["signdetail_week"].asList().end();
 }
 
-void Backend::describeSignIn(Work& work) { work.variables["$signinfo"] = liveSignIn(); }
+/// Once today is signed, the day's beans are those of the next sign-in, which the game shows as tomorrow's.
+void Backend::describeSignIn(Work& work) {
+  const Value week = liveSignIn();
+  work.variables["$signinfo"] = signedToday() ? liveSignIn(week["signinfo"]["tmoney"].asInt64()) : week;
+}
 
 void Backend::signIn(Work& work) {
   const Value info = liveSignIn()["signinfo"];
