@@ -11,6 +11,7 @@
 #include "Records/Events/PopUpEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
+#include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
@@ -78,7 +79,7 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_TRUE(shows("0张"));
 
   ASSERT_EQ(dialog()->steps().size(), 3u);
-  tap(dialog()->steps()[1]);  // five days are not reached: nothing is asked
+  tap(dialog()->steps()[2]);  // seven days are not reached: nothing is asked
   wait(0.5);
   EXPECT_TRUE(webServer.calls("/GetStepSignAward").empty());
   events.take();
@@ -89,6 +90,11 @@ TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsRe
   EXPECT_EQ(beans(), before + 2000);
   EXPECT_FALSE(static_cast<engine::MenuItem*>(dialog()->steps()[0])->isEnabled()) << "claimed";
   gallery("sign_in_step_claimed");
+  const int horns = props->getPropNum(PropId::Horn);
+  tap(dialog()->steps()[1]);  // three days: a horn
+  closeOverlay();
+  EXPECT_EQ(props->getPropNum(PropId::Horn), horns + 1) << "the bag as fetched again";
+  EXPECT_EQ(account.player().hold(PropId::Horn).num, horns + 1);
 
   back();
   wait(0.5);
@@ -113,6 +119,16 @@ TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
   tap(dialog()->actionButton());
   closeOverlay();
   EXPECT_EQ(account.player().beans, before + 1000);
+  EXPECT_EQ(beans(), before + 1000) << "the balance shown is the one paid";
+  EXPECT_TRUE(shows("连签1天，明日1100豆")) << "tomorrow's beans and the bonus";
+
+  // Opened again, the dialog tells the same of tomorrow.
+  tap("common/btn_blue_close.png");
+  wait(0.5);
+  tap("home/btn_sign.png");
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog again");
+  wait(0.5);
+  EXPECT_TRUE(shows("连签1天，明日1100豆"));
 }
 
 TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {

@@ -24,6 +24,16 @@ using W = WebManager;
 
 namespace {
 
+int heldIn(const Person& player, int id) {
+  const auto prop = std::ranges::find(player.bag, id, &HeldProp::id);
+  return prop == player.bag.end() ? 0 : prop->num;
+}
+
+/// Beans and coins are balances of the account; any other prop is counted in the bag.
+std::int64_t balanceOf(const Person& player, int id) {
+  return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : heldIn(player, id);
+}
+
 class WebStandInTest : public WebTest, public StandIns {
  protected:
   WebStandInTest() { turnTo(webServer.host()); }
@@ -162,13 +172,6 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   // Each grade as many times as it has prizes, which it wins by turns: what a spin costs leaves the balance or the bag
   // that it is drawn on, and what it wins arrives there.
   const BetConfigResult wheel = call(&W::doGetBetConfig);
-  const auto held = [](const Person& player, int id) {
-    const auto prop = std::ranges::find(player.bag, id, &HeldProp::id);
-    return prop == player.bag.end() ? 0 : prop->num;
-  };
-  const auto balance = [&](const Person& player, int id) -> std::int64_t {
-    return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : held(player, id);
-  };
   account.change([](Person& player) {
     player.beans = 10'000'000;
     player.hold(PropId::BeanTicket).num = 1'000;
@@ -187,10 +190,10 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
       won.emplace(type, bet.awards);
       const std::int64_t spent = bet.usenum, gained = prize.num;
       if (prize.id == grade.costid) {
-        EXPECT_EQ(balance(account.player(), prize.id), balance(before, prize.id) - spent + gained);
+        EXPECT_EQ(balanceOf(account.player(), prize.id), balanceOf(before, prize.id) - spent + gained);
       } else {
-        EXPECT_EQ(balance(account.player(), grade.costid), balance(before, grade.costid) - spent);
-        EXPECT_EQ(balance(account.player(), prize.id), balance(before, prize.id) + gained) << "prize " << prize.id;
+        EXPECT_EQ(balanceOf(account.player(), grade.costid), balanceOf(before, grade.costid) - spent);
+        EXPECT_EQ(balanceOf(account.player(), prize.id), balanceOf(before, prize.id) + gained) << "prize " << prize.id;
       }
     }
   std::size_t prizes = 0;
@@ -201,15 +204,105 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   EXPECT_EQ(call(&W::doGetBetBet, 9, 1).code, 1501);
 
   // Goods bought with coupons go into the bag.
-  const int horns = held(account.player(), PropId::Horn), coupons = held(account.player(), PropId::ExchangeCoupon);
+  const int horns = heldIn(account.player(), PropId::Horn), coupons = heldIn(account.player(), PropId::ExchangeCoupon);
   ASSERT_TRUE(call(&W::doExchangeTicketProp, "t_horn").succeeded());
-  EXPECT_EQ(held(account.player(), PropId::Horn), horns + 1);
-  EXPECT_EQ(held(account.player(), PropId::ExchangeCoupon), coupons - 2);
+  EXPECT_EQ(heldIn(account.player(), PropId::Horn), horns + 1);
+  EXPECT_EQ(heldIn(account.player(), PropId::ExchangeCoupon), coupons - 2);
 
   const auto gifts = call(&W::doCheckExcusiveGift, std::vector{3, 5}).info;
   EXPECT_THAT(gifts,
               ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
 }
+
+// Each card adds its months to the membership and the growth of their days, a month being 31 days of a month member's
+// growth and the year card 365 days of a year member's.
+TEST_F(WebStandInTest, EachMembershipCardAddsItsMonthsAndTheirGrowth) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.coins = 100'000; });
+  const ZZVIPCONFIGINFO config = call(&W::doGetVIPConfig).config;
+  const struct {
+    std::string product;
+    int growth;
+    ZZVIPINFO after;
+  } cards[] = {
+      {"pm_vip_mon", 31 * config.datepoint, {.viptype = 2, .vipendtime = "2024-07-03 12:00:00"}},
+      {"pm_vip_halfyear", 6 * 31 * config.datepoint, {.viptype = 2, .vipendtime = "2025-01-03 12:00:00"}},
+      {"pm_vip_year",
+       365 * config.yearpoint,
+       {.viptype = 1, .yearflag = 1, .vipendtime = "2026-01-03 12:00:00", .yearvipendtime = "2025-06-03 12:00:00"}},
+  };
+  for (const auto& card : cards) {
+    SCOPED_TRACE(card.product);
+    const int growth = account.player().membership.growth;
+    const ShopBuyItemResult bought = call(&W::doShopbuyItem, card.product, 1);
+    ASSERT_TRUE(bought.succeeded()) << bought.reason;
+    const ZZVIPINFO& now = bought.purchase.vipinfo;
+    EXPECT_EQ(now.vippoint, growth + card.growth);
+    EXPECT_EQ(account.player().membership.growth, now.vippoint);
+    EXPECT_EQ(std::tuple(now.viptype, now.yearflag, now.vipendtime, now.yearvipendtime),
+              std::tuple(card.after.viptype, card.after.yearflag, card.after.vipendtime, card.after.yearvipendtime));
+  }
+}
+
+/// Whose sign-in it is, and the bonus of his level on the day's beans.
+struct Signer {
+  std::string who;
+  Membership membership;
+  std::int64_t bonus;
+};
+
+class SignInAtTheStandIn : public WebStandInTest, public testing::WithParamInterface<Signer> {};
+
+// The day's sign-in and the missed day made up: each record names the beans that the balance gained, which the
+// sign-in button offered, and the days as they were signed. The steps of the week that they reach pay what they name
+// into the balance or the bag.
+TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.membership = GetParam().membership; });
+  const ZZSIGNDATA week = call(&W::doGetSignInfo).data;
+  EXPECT_EQ(std::pair(week.runningdays, week.signdays_week), std::pair(0, 1)) << "Monday alone, and Tuesday missed";
+  Person before = account.player();
+  const SignResult signedIn = call(&W::doSign);
+  ASSERT_TRUE(signedIn.succeeded()) << signedIn.reason;
+  EXPECT_EQ(signedIn.data.money, week.money + GetParam().bonus) << "what the sign-in button offered";
+  EXPECT_EQ(account.player().beans, before.beans + signedIn.data.money);
+  EXPECT_EQ(std::tuple(signedIn.data.runningdays, signedIn.data.signdays_week, signedIn.data.signdays),
+            std::tuple(1, 2, week.signdays + 1));
+  EXPECT_EQ(call(&W::doGetSignInfo).data.money, week.tmoney) << "once today is signed, the next sign-in's";
+
+  before = account.player();
+  const ResignResult madeUp = call(&W::doResign);
+  ASSERT_TRUE(madeUp.succeeded()) << madeUp.reason;
+  EXPECT_EQ(account.player().beans, before.beans + madeUp.data.money);
+  EXPECT_EQ(heldIn(account.player(), PropId::ResignCard), heldIn(before, PropId::ResignCard) - 1);
+  EXPECT_EQ(std::tuple(madeUp.data.runningdays, madeUp.data.signdays_week, madeUp.data.signdays),
+            std::tuple(3, 3, week.signdays + 2));
+  EXPECT_EQ(std::tuple(madeUp.data.resigncard_used, madeUp.data.resigncard_day_used, madeUp.data.current_resign_max),
+            std::tuple(1, 1, week.current_resign_max - 1));
+
+  std::set<int> paid;
+  for (const ZZSIGNSTEPAWARDDATA& step : madeUp.data.stepsign_award) {
+    if (step.status != 1) continue;
+    SCOPED_TRACE(testing::Message() << "step " << step.step);
+    before = account.player();
+    const SignStepAwardResult award = call(&W::doSignStepAward, step.step);
+    ASSERT_TRUE(award.succeeded()) << award.reason;
+    ASSERT_EQ(award.awardlist.size(), step.prop.size());
+    for (std::size_t i = 0; i < step.prop.size(); ++i) {
+      const ZZPROPINFO& prop = step.prop[i];
+      EXPECT_EQ(std::pair(award.awardlist[i].id, award.awardlist[i].num), std::pair(prop.id, prop.num));
+      EXPECT_EQ(balanceOf(account.player(), prop.id), balanceOf(before, prop.id) + prop.num) << "prop " << prop.id;
+      paid.insert(prop.id);
+    }
+    EXPECT_EQ(call(&W::doSignStepAward, step.step).code, 1802) << "a step pays once";
+  }
+  EXPECT_EQ(paid, (std::set{PropId::Beans, PropId::Horn})) << "the beans of two days and the horn of three";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignInAtTheStandIn,
+                         testing::Values(Signer{"NoMember", {}, 0}, Signer{"MonthMember", {.type = 2, .level = 1}, 500},
+                                         Signer{"YearMemberOfLevel2", {.type = 1, .level = 2, .yearFlag = 1}, 1000}),
+                         [](const auto& signer) { return signer.param.who; });
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);

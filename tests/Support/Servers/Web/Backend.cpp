@@ -60,7 +60,7 @@ constexpr std::string_view PACKAGE_EXTENSION = ".dat";
 constexpr std::time_t BEIJING = 8 * 3600, DAY = 24 * 3600;
 constexpr std::time_t FIRST_DAY = START_TIME + BEIJING;
 constexpr int DAYS_OF_TRIAL_WEEK = 7;
-constexpr int DAYS_OF_MONTH_CARD = 31, DAYS_OF_YEAR_CARD = 365;
+constexpr int DAYS_OF_MONTH = 31, DAYS_OF_YEAR_CARD = 365;
 constexpr char DATE_FORMAT[] = "%Y-%m-%d %H:%M:%S";
 
 /// `months` after the date, or after today when it is no date or has passed.
@@ -571,7 +571,8 @@ void Backend::checkFirstCharge(Work& work) {
 
 // ---- The membership ----
 
-/// A month card adds a month to the membership and a year card a year, with the growth of their days.
+/// A month card adds a month to the membership, a half-year card six and a year card a year, with the growth of their
+/// days.
 void Backend::sellMembership(Work& work, int propId, int count) {
   const bool year = propId == PropId::YearVip;
   const Value& config = membershipConfig();
@@ -590,10 +591,10 @@ void Backend::sellMembership(Work& work, int propId, int count) {
     }
     Membership& membership = player.membership;
     const bool yearRuns = membership.type == 1;
-    membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
-                                       : DAYS_OF_MONTH_CARD * config["datepoint"].asInt());
-    membership.level = levelOf(membership.growth);
     const int months = year ? 12 : productId == "pm_vip_halfyear" ? 6 : 1;
+    membership.growth += count * (year ? DAYS_OF_YEAR_CARD * config["yearpoint"].asInt()
+                                       : months * DAYS_OF_MONTH * config["datepoint"].asInt());
+    membership.level = levelOf(membership.growth);
     membership.end = monthsAfter(membership.end, count * months, today());
     if (year) membership.yearEnd = monthsAfter(membership.yearEnd, count * 12, today());
     membership.type = year || yearRuns ? 1 : 2;
@@ -817,14 +818,24 @@ void Backend::rewardTask(Work& work) {
 }
 
 /// Today is the day of the month of the shared record's date; the week began on its Monday.
-Value Backend::liveSignIn() const {
+Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
   ValueMap info = sharedReply("signinfo")["signinfo"].asMap();
+  if (paid) info["money"] = *paid;
   const std::vector<int> days = signedDays_.empty() ? std::vector<int>{3} : signedDays_;
   ValueList detail(days.begin(), days.end());
   info["signdetail_week"] = detail;
   info["signdays_week"] = static_cast<int>(days.size());
-  info["runningdays"] = static_cast<int>(days.size());
-  info["resigncard_used"] = resignsUsed_;
+  // The days before this week are the record's; this week's are those signed so far.
+  info["signdays"] = info["signdays"].asInt() - sharedReply("signinfo")["signinfo"]["signdays_week"].asInt() +
+                     static_cast<int>(days.size());
+  // The run ends today once it is signed, else yesterday.
+  const auto signedOn = [&](int day) { return std::ranges::find(days, day) != days.end(); };
+  const int today = std::stoi(info["date"].asString().substr(8, 2));
+  int run = 0;
+  for (int day = signedOn(today) ? today : today - 1; signedOn(day); --day) ++run;
+  info["runningdays"] = run;
+  // The record's day never turns: every re-sign is today's.
+  info["resigncard_used"] = info["resigncard_day_used"] = resignsUsed_;
   info["current_resign_max"] = info["resigncard_week"].asInt() - resignsUsed_;
   ValueList steps;
   for (const Value& step : info["stepsign_award"].asList()) {
@@ -844,7 +855,11 @@ bool Backend::signedToday() const {
   return std::ranges::find(info["signdetail_week"].asList(), Value(today)) != info["signdetail_week"].asList().end();
 }
 
-void Backend::describeSignIn(Work& work) { work.variables["$signinfo"] = liveSignIn(); }
+/// Once today is signed, the day's beans are those of the next sign-in, which the game shows as tomorrow's.
+void Backend::describeSignIn(Work& work) {
+  const Value week = liveSignIn();
+  work.variables["$signinfo"] = signedToday() ? liveSignIn(week["signinfo"]["tmoney"].asInt64()) : week;
+}
 
 void Backend::signIn(Work& work) {
   const Value info = liveSignIn()["signinfo"];
@@ -852,12 +867,13 @@ void Backend::signIn(Work& work) {
   if (signedDays_.empty()) signedDays_ = {3};
   if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
   signedDays_.push_back(today);
-  // A member gets the sign-in bonus of his level on top, as the dialog says.
+  // A member gets the sign-in bonus of his level on top, as the dialog says, and the record names all that was paid.
+  std::int64_t paid = 0;
   account_.change([&](Person& player) {
-    player.beans +=
-        info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+    paid = info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
+    player.beans += paid;
   });
-  work.variables["$signinfo"] = liveSignIn();
+  work.variables["$signinfo"] = liveSignIn(paid);
 }
 
 /// Makes up the first day of the week that was missed, while re-signs are left.
@@ -887,10 +903,14 @@ void Backend::claimSignStep(Work& work) {
   const Value step = findIn(week["signinfo"]["stepsign_award"], "step", needs);
   if (step["status"].asInt() != 1) return work.refuse(STEP_NOT_DUE, "还不能领取");
   stepsClaimed_.push_back(needs);
-  for (const Value& prop : step["prop"].asList()) {
-    if (prop["prop_id"].asInt() != PropId::Beans) continue;
-    account_.change([&](Person& player) { player.beans += prop["prop_num"].asInt64(); });
-  }
+  // The beans that a step names go to the balance, its other props into the bag.
+  account_.change([&](Person& player) {
+    for (const Value& prop : step["prop"].asList()) {
+      const int id = prop["prop_id"].asInt();
+      id == PropId::Beans ? void(player.beans += prop["prop_num"].asInt64())
+                          : void(stock(player, id, prop["prop_num"].asInt()));
+    }
+  });
   work.variables["$steps"] = liveSignIn()["signinfo"]["stepsign_award"];
   work.variables["$paid"] = step["prop"];
 }

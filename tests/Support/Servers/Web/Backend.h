@@ -128,8 +128,8 @@ class Backend {
   void signIn(Work& work);
   void resign(Work& work);
   void claimSignStep(Work& work);
-  /// The week as signed so far, in the shape of the replies' "signinfo".
-  engine::Value liveSignIn() const;
+  /// The week as signed so far, in the shape of the replies' "signinfo"; its day's beans are those given, if any.
+  engine::Value liveSignIn(std::optional<std::int64_t> paid = std::nullopt) const;
   /// Whether the day of the sign-in record is among the days signed, as the login reports it.
   bool signedToday() const;
   // The red-packet invitations: Invitations.cpp
