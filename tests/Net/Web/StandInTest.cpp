@@ -211,6 +211,33 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
               ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
 }
 
+TEST_F(WebStandInTest, TheRedPacketsOnOfferAreThoseThatTheListedFriendsEarnedAndPayOnce) {
+  call(&W::doGuestLogin);
+  const auto beans = [&] { return account.player().beans; };
+  // A red packet for each friend of the list who has played the games that it asks for, each paying what the
+  // free-beans centre promises for sharing the code.
+  const RecommendInfoResult invited = call(&W::doGetRecommendInfo);
+  const auto earned = std::ranges::count_if(
+      invited.invitelist, [](const RecommendList& friendOf) { return friendOf.games >= friendOf.totalgames; });
+  ASSERT_GT(earned, 0);
+  ASSERT_LT(earned, std::ssize(invited.invitelist)) << "a friend on the way";
+  EXPECT_EQ(invited.num, earned);
+  const std::vector<ZZGETMONETITENINFO> offers = call(&W::doGetFreeMoney).frees;
+  const auto sharing = std::ranges::find(offers, 1010, &ZZGETMONETITENINFO::id);
+  ASSERT_NE(sharing, offers.end());
+  const std::int64_t before = beans();
+  const RecommendGetRwardResult packets = call(&W::doGetRecommendReward);
+  ASSERT_TRUE(packets.succeeded()) << packets.reason;
+  EXPECT_EQ(packets.money, earned * sharing->money);
+  EXPECT_EQ(beans(), before + packets.money);
+  EXPECT_EQ(call(&W::doGetRecommendInfo).num, 0);
+  EXPECT_EQ(call(&W::doGetRecommendReward).code, 1901) << "collected";
+  EXPECT_EQ(beans(), before + packets.money);
+  const RecommendCumulateResult totals = call(&W::doGetRecommendShareInfo);
+  EXPECT_EQ(std::pair(totals.num, totals.rewardedmoney),
+            std::pair(static_cast<int>(invited.invitelist.size()), packets.money));
+}
+
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);
   int erasers = 0;
