@@ -238,6 +238,45 @@ TEST_F(WebStandInTest, TheRedPacketsOnOfferAreThoseThatTheListedFriendsEarnedAnd
             std::pair(static_cast<int>(invited.invitelist.size()), packets.money));
 }
 
+TEST_F(WebStandInTest, EachHandOfTheNoviceCourseAndItsChestPayWhatTheirRewardNamesOnce) {
+  call(&W::doGuestLogin);
+  const auto beans = [&] { return account.player().beans; };
+  // Each hand of the novice course pays the beans that its reward names, once and in turn, up to the course's end.
+  account.change([](Person& player) { player.noviceHands = 8; });
+  const auto paidIn = [](const GreenHandChestResult& reward) {
+    std::int64_t paid = 0;
+    for (const ZAWARDPROPINFO& item : reward.rewards)
+      if (item.id == PropId::Beans) paid += item.num;
+    return paid;
+  };
+  std::int64_t before = 0;
+  for (const int hand : {9, 10}) {
+    SCOPED_TRACE(testing::Message() << "hand " << hand);
+    before = beans();
+    const GreenHandChestResult reward = call(&W::doGetGreenHandPresent, GreenHandChestResult::Props, hand);
+    ASSERT_TRUE(reward.succeeded()) << reward.reason;
+    EXPECT_GT(paidIn(reward), 0);
+    EXPECT_EQ(beans(), before + paidIn(reward));
+    EXPECT_EQ(call(&W::doGetGreenHandConfig).config.games, hand);
+  }
+  before = beans();
+  for (const auto& [hand, why] : {std::pair(10, "paid already"), {12, "not played yet"}, {11, "past the course"}})
+    EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Props, hand).code, 0) << why;
+  EXPECT_NE(call(&W::doGetGreenHandPresent, 0, 11).code, 0) << "no such reward";
+  EXPECT_EQ(beans(), before);
+  EXPECT_FALSE(call(&W::doGetGreenHandConfig).config.has_rookie_room);
+
+  // The chest pays the prize that it shows, once; then it is no longer offered.
+  ASSERT_TRUE(call(&W::doGetGreenHandConfig).config.has_chest);
+  const GreenHandChestResult chest = call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 10);
+  ASSERT_TRUE(chest.succeeded()) << chest.reason;
+  ASSERT_EQ(chest.chest.propid, PropId::Beans);
+  EXPECT_EQ(beans(), before + chest.chest.propnum);
+  EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 10).code, 0);
+  EXPECT_EQ(beans(), before + chest.chest.propnum);
+  EXPECT_FALSE(call(&W::doGetGreenHandConfig).config.has_chest);
+}
+
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);
   int erasers = 0;

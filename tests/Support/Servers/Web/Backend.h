@@ -185,6 +185,7 @@ class Backend {
   int exchanges_ = 0;
   /// Seeds the deals of the novice course, one after another.
   int dealsMade_ = 0;
+  bool noviceChestTaken_ = false;
   /// The goods for tickets with their stock, and the player's records, newest first.
   engine::ValueList ticketGoods_;
   engine::ValueList records_;
