@@ -1,6 +1,9 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include <regex>
 #include <set>
 
+#include "Features/Rewards/Activities/ActivityWebView.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -275,6 +278,33 @@ TEST_F(WebStandInTest, EachHandOfTheNoviceCourseAndItsChestPayWhatTheirRewardNam
   EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 10).code, 0);
   EXPECT_EQ(beans(), before + chest.chest.propnum);
   EXPECT_FALSE(call(&W::doGetGreenHandConfig).config.has_chest);
+}
+
+TEST_F(WebStandInTest, TheActivitiesHaveTheirPicturesAndPagesServedAndThePagesLeadIntoTheGame) {
+  call(&W::doGuestLogin);
+  const auto fetch = [&](engine::HttpKind kind, const std::string& address) {
+    engine::HttpResponse fetched;
+    engine::http().send(kind, {address}, [&](const engine::HttpResponse& response) { fetched = response; });
+    finishTransfers();
+    return fetched;
+  };
+  const std::vector<ZZACTIVITYINFO> activities = call(&W::doGetActivityInfo).activityinfo;
+  ASSERT_THAT(activities, testing::Contains(testing::Field(&ZZACTIVITYINFO::contenttype, ACTIVITY_CONTENT::WebView)));
+  for (const ZZACTIVITYINFO& activity : activities) {
+    SCOPED_TRACE(activity.title);
+    EXPECT_TRUE(fetch(engine::HttpKind::Picture, activity.url).succeeded) << activity.url;
+    if (activity.contenttype != ACTIVITY_CONTENT::WebView) continue;
+    const engine::HttpResponse page = fetch(engine::HttpKind::Reply, activity.content);
+    ASSERT_TRUE(page.succeeded) << activity.content << " " << page.status;
+    EXPECT_THAT(page.body, testing::HasSubstr("<title>" + activity.title + "</title>"));
+    // What its buttons ask of the game through the script scheme is a jump that the game knows.
+    std::vector<int> jumps;
+    const std::regex button(R"re(href="(zemlo://[^"]*)")re");
+    for (std::sregex_iterator found(page.body.begin(), page.body.end(), button), end; found != end; ++found)
+      jumps.push_back(static_cast<int>(ActivityWebView::linkOf((*found)[1]).type));
+    EXPECT_THAT(jumps, testing::Not(IsEmpty()));
+    EXPECT_THAT(jumps, testing::Each(testing::Truly(&config::checkInnerType)));
+  }
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
