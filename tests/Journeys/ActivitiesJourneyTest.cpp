@@ -2,16 +2,20 @@
 // bar with its page, and the home's panel.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "Features/Rewards/Activities/ActivityLayer.h"
 #include "Features/Rewards/Activities/ActivityWebView.h"
 #include "Features/Rewards/Activities/HallActivityPanel.h"
 #include "Features/Rewards/Activities/UserComebackDialog.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
+#include "Features/Rewards/Tasks/TaskLayer.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Widgets/WebView.h"
 #include "Support/Servers/OnlineTest.h"
+#include "Support/Servers/Web/Replies.h"
 #include "UI/Buttons/LabelButton.h"
 
 namespace {
@@ -108,6 +112,27 @@ TEST_P(ActivitiesJourney, TheBarOpensTheCentreWhoseWebActivityShowsItsPageAndThe
   tap(panel->hostessArea());
   wait(1);
   gallery(shotName("home-bubble"));
+}
+
+TEST_P(ActivitiesJourney, TheStandInsActivityShowsItsPosterAndItsPageLeadsToTheTasks) {
+  launchLoggedIn({.size = GetParam()});
+  tapWhenThere("button/btn_activity.png");
+  until([this] { return top<ActivityLayer>() != nullptr; }, "the activity centre");
+  wait(2);
+  gallery(shotName("stand-in-centre"));
+  tap(top<ActivityLayer>()->pictureArea().center());
+  until([this] { return top<ActivityWebView>() && top<ActivityWebView>()->webView(); }, "the activity's page");
+  engine::WebView* view = top<ActivityWebView>()->webView();
+  EXPECT_EQ(view->url(), "http://" + webServer.host() + "/activity");
+  // The page's button, as a web view that draws it would open its address.
+  const std::string page = support::webPage("/activity").value_or("");
+  std::smatch button;
+  ASSERT_TRUE(std::regex_search(page, button, std::regex(R"re(href="(zemlo://[^"]*)")re"))) << page;
+  view->page().open(button[1]);
+  until([this] { return top<TaskLayer>() != nullptr; }, "the day's tasks");
+  EXPECT_FALSE(top<ActivityWebView>()) << "the page slid away";
+  wait(1);
+  gallery(shotName("stand-in-tasks"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ActivitiesJourney, testing::ValuesIn(support::SCREEN_SIZES),

@@ -86,10 +86,11 @@ TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   EXPECT_FLOAT_EQ(shown[1]->fill()->width(), RecommendListItem::FILL_WIDTH * 0.8f);
   EXPECT_TRUE(shows("5/5"));
 
-  tap("可领红包x2");
+  // One packet, of the friend who has played his five games, paying what the free-beans centre promises for sharing
+  // the code.
+  tap("可领红包x1");
   settle();
-  // Each packet pays what the free-beans centre promises for sharing the code.
-  EXPECT_EQ(beans(), before + 2 * 2000);
+  EXPECT_EQ(beans(), before + 2000);
   EXPECT_EQ(models().getRecommendModel()->getRedPackets(), 0);
   tap("确 定");  // the award
   wait(0.5);
@@ -101,7 +102,7 @@ TEST_F(Invitations, RedPacketsAreCollectedOnceAndThenTheButtonShowsTheTotals) {
   settle();
   gallery("invitations_totals");
   EXPECT_FALSE(top<RecommendLayer>()) << "the window closed";
-  EXPECT_TRUE(shows("4000"));
+  EXPECT_TRUE(shows("2000"));
   support::EventLog events;
   events.watchData(NTF_RECOMMEND_SHARE_DEAL);
   tap("分 享");

@@ -93,7 +93,7 @@ void forEveryOperation(Visit visit) {
   visit(&W::doNewUserGuideReward);
   visit(&W::doGetGreenHandConfig);
   visit(&W::doGetGreenHandGameInfo);
-  visit(&W::doGetGreenHandPresent);
+  visit(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 0);
   visit(&W::doGetPrivyConfig);
   visit(&W::doCreatePrivy);
   // The room just made.

@@ -1,6 +1,9 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include <regex>
 #include <set>
 
+#include "Features/Rewards/Activities/ActivityWebView.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -303,6 +306,99 @@ INSTANTIATE_TEST_SUITE_P(, SignInAtTheStandIn,
                          testing::Values(Signer{"NoMember", {}, 0}, Signer{"MonthMember", {.type = 2, .level = 1}, 500},
                                          Signer{"YearMemberOfLevel2", {.type = 1, .level = 2, .yearFlag = 1}, 1000}),
                          [](const auto& signer) { return signer.param.who; });
+
+TEST_F(WebStandInTest, TheRedPacketsOnOfferAreThoseThatTheListedFriendsEarnedAndPayOnce) {
+  call(&W::doGuestLogin);
+  const auto beans = [&] { return account.player().beans; };
+  // A red packet for each friend of the list who has played the games that it asks for, each paying what the
+  // free-beans centre promises for sharing the code.
+  const RecommendInfoResult invited = call(&W::doGetRecommendInfo);
+  const auto earned = std::ranges::count_if(
+      invited.invitelist, [](const RecommendList& friendOf) { return friendOf.games >= friendOf.totalgames; });
+  ASSERT_GT(earned, 0);
+  ASSERT_LT(earned, std::ssize(invited.invitelist)) << "a friend on the way";
+  EXPECT_EQ(invited.num, earned);
+  const std::vector<ZZGETMONETITENINFO> offers = call(&W::doGetFreeMoney).frees;
+  const auto sharing = std::ranges::find(offers, 1010, &ZZGETMONETITENINFO::id);
+  ASSERT_NE(sharing, offers.end());
+  const std::int64_t before = beans();
+  const RecommendGetRwardResult packets = call(&W::doGetRecommendReward);
+  ASSERT_TRUE(packets.succeeded()) << packets.reason;
+  EXPECT_EQ(packets.money, earned * sharing->money);
+  EXPECT_EQ(beans(), before + packets.money);
+  EXPECT_EQ(call(&W::doGetRecommendInfo).num, 0);
+  EXPECT_EQ(call(&W::doGetRecommendReward).code, 1901) << "collected";
+  EXPECT_EQ(beans(), before + packets.money);
+  const RecommendCumulateResult totals = call(&W::doGetRecommendShareInfo);
+  EXPECT_EQ(std::pair(totals.num, totals.rewardedmoney),
+            std::pair(static_cast<int>(invited.invitelist.size()), packets.money));
+}
+
+TEST_F(WebStandInTest, EachHandOfTheNoviceCourseAndItsChestPayWhatTheirRewardNamesOnce) {
+  call(&W::doGuestLogin);
+  const auto beans = [&] { return account.player().beans; };
+  // Each hand of the novice course pays the beans that its reward names, once and in turn, up to the course's end.
+  account.change([](Person& player) { player.noviceHands = 8; });
+  const auto paidIn = [](const GreenHandChestResult& reward) {
+    std::int64_t paid = 0;
+    for (const ZAWARDPROPINFO& item : reward.rewards)
+      if (item.id == PropId::Beans) paid += item.num;
+    return paid;
+  };
+  std::int64_t before = 0;
+  for (const int hand : {9, 10}) {
+    SCOPED_TRACE(testing::Message() << "hand " << hand);
+    before = beans();
+    const GreenHandChestResult reward = call(&W::doGetGreenHandPresent, GreenHandChestResult::Props, hand);
+    ASSERT_TRUE(reward.succeeded()) << reward.reason;
+    EXPECT_GT(paidIn(reward), 0);
+    EXPECT_EQ(beans(), before + paidIn(reward));
+    EXPECT_EQ(call(&W::doGetGreenHandConfig).config.games, hand);
+  }
+  before = beans();
+  for (const auto& [hand, why] : {std::pair(10, "paid already"), {12, "not played yet"}, {11, "past the course"}})
+    EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Props, hand).code, 0) << why;
+  EXPECT_NE(call(&W::doGetGreenHandPresent, 0, 11).code, 0) << "no such reward";
+  EXPECT_EQ(beans(), before);
+  EXPECT_FALSE(call(&W::doGetGreenHandConfig).config.has_rookie_room);
+
+  // The chest pays the prize that it shows, once; then it is no longer offered.
+  ASSERT_TRUE(call(&W::doGetGreenHandConfig).config.has_chest);
+  const GreenHandChestResult chest = call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 10);
+  ASSERT_TRUE(chest.succeeded()) << chest.reason;
+  ASSERT_EQ(chest.chest.propid, PropId::Beans);
+  EXPECT_EQ(beans(), before + chest.chest.propnum);
+  EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, 10).code, 0);
+  EXPECT_EQ(beans(), before + chest.chest.propnum);
+  EXPECT_FALSE(call(&W::doGetGreenHandConfig).config.has_chest);
+}
+
+TEST_F(WebStandInTest, TheActivitiesHaveTheirPicturesAndPagesServedAndThePagesLeadIntoTheGame) {
+  call(&W::doGuestLogin);
+  const auto fetch = [&](engine::HttpKind kind, const std::string& address) {
+    engine::HttpResponse fetched;
+    engine::http().send(kind, {address}, [&](const engine::HttpResponse& response) { fetched = response; });
+    finishTransfers();
+    return fetched;
+  };
+  const std::vector<ZZACTIVITYINFO> activities = call(&W::doGetActivityInfo).activityinfo;
+  ASSERT_THAT(activities, testing::Contains(testing::Field(&ZZACTIVITYINFO::contenttype, ACTIVITY_CONTENT::WebView)));
+  for (const ZZACTIVITYINFO& activity : activities) {
+    SCOPED_TRACE(activity.title);
+    EXPECT_TRUE(fetch(engine::HttpKind::Picture, activity.url).succeeded) << activity.url;
+    if (activity.contenttype != ACTIVITY_CONTENT::WebView) continue;
+    const engine::HttpResponse page = fetch(engine::HttpKind::Reply, activity.content);
+    ASSERT_TRUE(page.succeeded) << activity.content << " " << page.status;
+    EXPECT_THAT(page.body, testing::HasSubstr("<title>" + activity.title + "</title>"));
+    // What its buttons ask of the game through the script scheme is a jump that the game knows.
+    std::vector<int> jumps;
+    const std::regex button(R"re(href="(zemlo://[^"]*)")re");
+    for (std::sregex_iterator found(page.body.begin(), page.body.end(), button), end; found != end; ++found)
+      jumps.push_back(static_cast<int>(ActivityWebView::linkOf((*found)[1]).type));
+    EXPECT_THAT(jumps, testing::Not(IsEmpty()));
+    EXPECT_THAT(jumps, testing::Each(testing::Truly(&config::checkInnerType)));
+  }
+}
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);

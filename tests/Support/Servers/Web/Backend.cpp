@@ -235,6 +235,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/invite/status", &Backend::describeInviteStatus},
       {"/invite/info", &Backend::describeInvitations},
       {"/invite/reward", &Backend::payRedPackets},
+      {"/invite/shareinfo", &Backend::describeInviteTotals},
       {"/invite/verifycode", &Backend::checkInviteCode},
       {"/rewardpurchase/info", &Backend::describeOffers},
       {"/rewardpurchase/check", &Backend::checkOffer},

@@ -136,6 +136,7 @@ class Backend {
   void describeInviteStatus(Work& work);
   void describeInvitations(Work& work);
   void payRedPackets(Work& work);
+  void describeInviteTotals(Work& work);
   void checkInviteCode(Work& work);
   // The reward offers.
   void describeOffers(Work& work);
@@ -172,8 +173,9 @@ class Backend {
   Account& account_;
   engine::ValueMap constants_;
   int ordersTaken_ = 0;
-  /// The red packets that the invited friends have earned and the player has not collected yet.
-  int redPackets_ = 2;
+  /// Whether the red packets that the invited friends have earned are collected, and the beans they paid so far.
+  bool redPacketsPaid_ = false;
+  std::int64_t redPacketBeans_ = 0;
   /// 3 once the player has entered a friend's code.
   int inviteVerifyStatus_ = 0;
   int betsPlaced_ = 0;
@@ -183,6 +185,7 @@ class Backend {
   int exchanges_ = 0;
   /// Seeds the deals of the novice course, one after another.
   int dealsMade_ = 0;
+  bool noviceChestTaken_ = false;
   /// The goods for tickets with their stock, and the player's records, newest first.
   engine::ValueList ticketGoods_;
   engine::ValueList records_;

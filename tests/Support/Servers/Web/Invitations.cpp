@@ -1,5 +1,6 @@
-// The red-packet invitations: two friends entered the player's code and earned a red packet each, and the player
-// may enter the code of a player whom the stand-in knows, once.
+// The red-packet invitations: the friends who entered the player's code are those of the list, and each of them who
+// has played the games it asks for has earned a red packet; the player may enter the code of a player whom the
+// stand-in knows, once.
 #include <algorithm>
 
 #include "Support/Servers/People.h"
@@ -20,21 +21,40 @@ bool isKnownCode(std::uint64_t code) {
   return code == FAR_FRIEND || std::ranges::any_of(BOTS, [code](const Person& bot) { return bot.id == code; });
 }
 
+/// The friends of the list who have played as many games as the red packet asks for.
+int redPacketsEarned() {
+  int earned = 0;
+  for (const engine::Value& friendOf : webOperations().at("/invite/info")["reply"]["invitelist"].asList())
+    if (friendOf["games"].asInt() >= friendOf["totalgames"].asInt()) ++earned;
+  return earned;
+}
+
 }  // namespace
 
 void Backend::describeInviteStatus(Work& work) { work.variables["$invite_verify_status"] = inviteVerifyStatus_; }
 
-void Backend::describeInvitations(Work& work) { work.variables["$red_packets"] = redPackets_; }
+void Backend::describeInvitations(Work& work) {
+  work.variables["$red_packets"] = redPacketsPaid_ ? 0 : redPacketsEarned();
+}
 
 /// Each packet pays what the free-beans centre promises for sharing the code.
 void Backend::payRedPackets(Work& work) {
-  if (redPackets_ == 0) return work.refuse(NO_RED_PACKETS, "暂无可领取的红包");
+  const int packets = redPacketsPaid_ ? 0 : redPacketsEarned();
+  if (packets == 0) return work.refuse(NO_RED_PACKETS, "暂无可领取的红包");
   std::int64_t each = 0;
   for (const engine::Value& offer : webOperations().at("/freemoney/info")["offers"].asList())
     if (offer["id"].asInt() == SHARED_CODE) each = offer["money"].asInt64();
-  const std::int64_t beans = std::exchange(redPackets_, 0) * each;
+  const std::int64_t beans = packets * each;
+  redPacketsPaid_ = true;
+  redPacketBeans_ += beans;
   account_.change([beans](Person& player) { player.beans += beans; });
   work.variables["$red_packet_beans"] = beans;
+}
+
+void Backend::describeInviteTotals(Work& work) {
+  work.variables["$invited_friends"] =
+      static_cast<int>(webOperations().at("/invite/info")["reply"]["invitelist"].asList().size());
+  work.variables["$red_packet_beans"] = redPacketBeans_;
 }
 
 void Backend::checkInviteCode(Work& work) {

@@ -1,5 +1,5 @@
-// The novice course at the web stand-in: its progress follows the rewards of the hands played, and every deal is a
-// fresh shuffle of the decks that the asked play type uses.
+// The novice course at the web stand-in: its progress follows the rewards of the hands played, each hand of the
+// course and the chest paying once, and every deal is a fresh shuffle of the decks that the asked play type uses.
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleShuffle.h"
 #include "Support/Servers/Web/Backend.h"
@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr int ONE_DECK_PLAY_TYPE = 3;
-constexpr int HAND_PLAYED = 1;
+constexpr int HAND_PLAYED = 1, CHEST_PICKED = 2;
+constexpr int REWARD_NOT_DUE = 1921, REWARD_TAKEN = 1922;
 
 ValueList listOf(const CardIds& cards) { return {cards.begin(), cards.end()}; }
 
@@ -21,6 +22,7 @@ void Backend::describeCourse(Work& work) {
   const int played = std::min(account_.player().noviceHands, total);
   work.keys["games"] = played;
   work.keys["has_rookie_room"] = played < total;
+  work.keys["has_chest"] = !noviceChestTaken_;
 }
 
 void Backend::dealNoviceHand(Work& work) {
@@ -37,8 +39,19 @@ void Backend::dealNoviceHand(Work& work) {
   work.keys["cardinfo"] = hands;
 }
 
+/// What the reply names is paid for the next hand of the course and for the chest's pick, each once.
 void Backend::rewardNoviceHand(Work& work) {
-  if (Value(work.call["type"]).asInt() != HAND_PLAYED) return;
+  const int type = Value(work.call["type"]).asInt();
+  if (type == CHEST_PICKED) {
+    if (noviceChestTaken_) return work.refuse(REWARD_TAKEN, "宝箱已领取");
+    noviceChestTaken_ = true;
+    return;
+  }
+  if (type != HAND_PLAYED) return work.refuse(REWARD_NOT_DUE, "没有可领取的奖励");
+  const int total = webOperations().at("/rookie/room/cfg")["reply"]["total"].asInt();
+  const int played = account_.player().noviceHands, hand = Value(work.call["num"]).asInt();
+  if (hand <= played) return work.refuse(REWARD_TAKEN, "奖励已领取");
+  if (hand > played + 1 || played >= total) return work.refuse(REWARD_NOT_DUE, "没有可领取的奖励");
   account_.change([](Person& player) { ++player.noviceHands; });
 }
 

@@ -1,5 +1,7 @@
 #include "Support/Servers/Web/Replies.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "Platform/Engine/Base/Files.h"
@@ -54,6 +56,15 @@ Value fillInText(const std::string& text, const ValueMap& variables) {
 const ValueMap& webOperations() { return replyFiles().operations; }
 
 const Value& sharedReply(std::string_view name) { return replyFiles().shared[name]; }
+
+std::optional<std::string> webPage(std::string_view path) {
+  // A name of letters, digits and dashes only, so that no path leads out of the folder.
+  const std::string_view name = path.substr(std::min<std::size_t>(1, path.size()));
+  if (!path.starts_with('/') || name.empty() ||
+      !std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }))
+    return std::nullopt;
+  return readFile(sourceRoot() / "tests/Support/Servers/Web/Replies/pages" / (std::string(name) + ".html"));
+}
 
 const Value& roomWithId(int roomId) {
   static const Value none;

@@ -6,9 +6,12 @@
 // Other keys are data for the path's own step in Backend, such as the products that the shop sells outside its tabs.
 // In a reply, the text "$name" is a variable or a shared file, and "$name/rest" joins one to a path. "@name" is a
 // parameter of the request and "#name" the same as a number. The key "..." spreads an object into its parent.
+// The web pages that the server hosts are in pages/, one file a page: "/activity" is pages/activity.html.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "Platform/Engine/Base/Value.h"
 
@@ -18,6 +21,8 @@ namespace support {
 const engine::ValueMap& webOperations();
 /// A file of shared/, without its ending; nothing when there is none.
 const engine::Value& sharedReply(std::string_view name);
+/// The page served at a path of one step; nothing when there is none.
+std::optional<std::string> webPage(std::string_view path);
 /// A room of the room list; nothing when there is none.
 const engine::Value& roomWithId(int roomId);
 

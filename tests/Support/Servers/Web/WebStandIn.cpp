@@ -143,6 +143,9 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
     response.status = 500;
     return;
   }
+  // The pages that the game's web view opens.
+  if (request.method == "GET")
+    if (const auto page = webPage(call.path)) return response.set_content(*page, "text/html; charset=utf-8");
   try {
     sendReply(replyTo(call, request, response), fault, chanceOf(call.path, turn), response);
   } catch (const Complaint& complaint) {
