@@ -1,4 +1,5 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include <map>
 #include <set>
 
 #include "Models/Config/PropTable.h"
@@ -209,6 +210,28 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   const auto gifts = call(&W::doCheckExcusiveGift, std::vector{3, 5}).info;
   EXPECT_THAT(gifts,
               ElementsAre(testing::Field(&EXCUSIVEGIFTINFO::rewdid, 3), testing::Field(&EXCUSIVEGIFTINFO::rewdid, 5)));
+}
+
+TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
+  call(&W::doGuestLogin);
+  const TaskResult before = call(&W::doGetTaskList);
+  account.change([](Person& player) {
+    player.wins += 2;
+    player.losses += 3;
+    player.beansWon += 7'600;
+  });
+  const TaskResult after = call(&W::doGetTaskList);
+  // By kind: hands played, hands won, beans won, hands played towards the chest.
+  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}};
+  ASSERT_EQ(after.tasks.size(), before.tasks.size());
+  for (std::size_t i = 0; i < after.tasks.size(); ++i) {
+    const TaskList& task = after.tasks[i];
+    SCOPED_TRACE(task.title);
+    EXPECT_EQ(task.num - before.tasks[i].num, moved.at(task.type));
+  }
+  const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
+  EXPECT_GE(beans.num, beans.total);
+  EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

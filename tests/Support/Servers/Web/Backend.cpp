@@ -44,7 +44,7 @@ constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
 constexpr int COMEBACK_NOT_DUE = 1901;
 
 namespace Task {
-constexpr int PlayHands = 1, WinHands = 2, ChestHands = 4;
+constexpr int PlayHands = 1, WinHands = 2, WinBeans = 3, ChestHands = 4;
 }
 
 std::int64_t now() {
@@ -771,17 +771,22 @@ void Backend::takeAttachments(Work& work) {
   work.variables["$mail_attach"] = mail["attach"];
 }
 
-/// Hands played and won since the servers started count towards the tasks of those kinds.
+/// Hands played and won since the servers started, and the beans that hands have won, count towards the tasks of
+/// those kinds.
 Value Backend::liveTasks() {
   const Person now = account_.player();
   const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
+  const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
   const auto advance = [&](const Value& list) {
     ValueList tasks;
     for (const Value& task : list.asList()) {
       ValueMap live = task.asMap();
       const int type = task["type"].asInt();
-      const int more = type == Task::WinHands ? won : type == Task::PlayHands || type == Task::ChestHands ? played : 0;
-      live["num"] = task["num"].asInt() + more;
+      const std::int64_t more = type == Task::WinHands                                ? won
+                                : type == Task::PlayHands || type == Task::ChestHands ? played
+                                : type == Task::WinBeans                              ? beansWon
+                                                                                      : 0;
+      live["num"] = task["num"].asInt64() + more;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
     }
@@ -801,7 +806,7 @@ void Backend::rewardTask(Work& work) {
   const Value before = liveTasks();
   Value task = findIn(before["tasks"], "id", id);
   if (task.isNull()) task = findIn(before["viptasks"], "id", id);
-  if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt() < task["total"].asInt()) {
+  if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt64() < task["total"].asInt64()) {
     return work.refuse(TASK_NOT_DONE, "任务还没有完成");
   }
   tasksTaken_[id] = true;
