@@ -30,6 +30,14 @@ class WebStandInTest : public WebTest, public StandIns {
   WebStandInTest() { turnTo(webServer.host()); }
 
   std::string lastPath() const { return webServer.calls().back().path; }
+  static int held(const Person& player, int id) {
+    const auto prop = std::ranges::find(player.bag, id, &HeldProp::id);
+    return prop == player.bag.end() ? 0 : prop->num;
+  }
+  /// Beans and coins are the account's balances, the rest is in the bag.
+  static std::int64_t balance(const Person& player, int id) {
+    return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : held(player, id);
+  }
 
   long statusOf(engine::HttpMethod method, const std::string& target, const std::string& form = "") const {
     long status = 0;
@@ -163,13 +171,6 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
   // Each grade as many times as it has prizes, which it wins by turns: what a spin costs leaves the balance or the bag
   // that it is drawn on, and what it wins arrives there.
   const BetConfigResult wheel = call(&W::doGetBetConfig);
-  const auto held = [](const Person& player, int id) {
-    const auto prop = std::ranges::find(player.bag, id, &HeldProp::id);
-    return prop == player.bag.end() ? 0 : prop->num;
-  };
-  const auto balance = [&](const Person& player, int id) -> std::int64_t {
-    return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : held(player, id);
-  };
   account.change([](Person& player) {
     player.beans = 10'000'000;
     player.hold(PropId::BeanTicket).num = 1'000;
@@ -232,6 +233,49 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
   const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
   EXPECT_GE(beans.num, beans.total);
   EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
+}
+
+TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
+  call(&W::doGuestLogin);
+  // Every daily task at its target.
+  account.change([](Person& player) {
+    player.wins += 10;
+    player.beansWon += 10'000;
+  });
+  std::set<int> paid;
+  for (const TaskList& task : call(&W::doGetTaskList).tasks) {
+    SCOPED_TRACE(task.title);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
+    ASSERT_TRUE(claim.succeeded()) << claim.reason;
+    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
+    std::int64_t beans = 0;
+    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
+      const auto [id, num, rooms] = task.rewardlist[i];
+      paid.insert(id);
+      EXPECT_EQ(std::pair(claim.rewardlist[i].id, claim.rewardlist[i].num), std::pair(id, num));
+      if (id == PropId::GrowthPoints) {
+        EXPECT_EQ(account.player().membership.growth, before.membership.growth + num);
+      } else {
+        EXPECT_EQ(balance(account.player(), id), balance(before, id) + num) << "prop " << id;
+      }
+      if (id == PropId::Beans) beans += num;
+      EXPECT_THAT(claim.desc, testing::HasSubstr(std::to_string(num)));
+      if (id != PropId::Beans && id != PropId::GrowthPoints) {
+        EXPECT_THAT(claim.desc, testing::HasSubstr(config::getPropName(id)));
+      }
+    }
+    EXPECT_EQ(claim.money, beans);
+  }
+  EXPECT_THAT(paid, testing::IsSupersetOf({PropId::Beans, PropId::Horn, PropId::GrowthPoints, PropId::Chest}));
+
+  // The chest that a task paid leaves the bag when it is opened.
+  const std::int64_t beans = account.player().beans;
+  ASSERT_EQ(held(account.player(), PropId::Chest), 1);
+  const GetChestTaskAwardResult opened = call(&W::doGetChestAward, PropId::Chest);
+  ASSERT_TRUE(opened.succeeded()) << opened.reason;
+  EXPECT_EQ(held(account.player(), PropId::Chest), 0);
+  EXPECT_EQ(account.player().beans, beans + opened.award.propnum * opened.award.multiple);
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

@@ -242,6 +242,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/task/reward", &Backend::rewardTask},
       {"/chest/shop/buy", &Backend::sellChest},
       {"/open/multi/chest", &Backend::openChests},
+      {"/open/chest", &Backend::openTaskChest},
       {"/buy/other/chest", &Backend::sellOtherChests},
       {"/exchangecode/exchange", &Backend::redeemGiftCode},
       {"/get/active/info/v2", &Backend::describeActivities},
@@ -800,7 +801,9 @@ Value Backend::liveTasks() {
 
 void Backend::listTasks(Work& work) { work.variables["$tasks"] = liveTasks(); }
 
-/// A task at its target whose reward is still there pays the beans of its rewards, once.
+/// A task at its target whose reward is still there pays its rewards, once: beans to the purse, growth points to the
+/// membership, and props and chests into the bag. The reply names each, a timed prop with the time that the bag then
+/// holds of it.
 void Backend::rewardTask(Work& work) {
   const int id = numberIn(work.call, "id");
   const Value before = liveTasks();
@@ -812,13 +815,36 @@ void Backend::rewardTask(Work& work) {
   tasksTaken_[id] = true;
   std::int64_t beans = 0;
   ValueList rewards;
-  for (const Value& reward : task["rewardlist"].asList()) {
-    if (reward["propid"].asInt() == PropId::Beans) beans += reward["propnum"].asInt64();
-    rewards.push_back(ValueMap{{"id", reward["propid"]}, {"type", 1}, {"num", reward["propnum"]}});
-  }
-  account_.change([&](Person& player) { player.beans += beans; });
-  work.variables.merge(ValueMap{
-      {"$tasks", liveTasks()}, {"$money", beans}, {"$desc", fmt::format("获得{}豆", beans)}, {"$rewards", rewards}});
+  std::vector<std::string> named;
+  account_.change([&](Person& player) {
+    for (const Value& reward : task["rewardlist"].asList()) {
+      const int prop = reward["propid"].asInt();
+      const int num = reward["propnum"].asInt();
+      ValueMap paid{{"id", prop}, {"type", 1}, {"num", num}};
+      if (prop == PropId::Beans) {
+        beans += num;
+        player.beans += num;
+        named.push_back(fmt::format("{}豆", num));
+      } else if (prop == PropId::GrowthPoints) {
+        Membership& membership = player.membership;
+        membership.growth += num;
+        if (membership.level > 0) membership.level = levelOf(membership.growth);
+        named.push_back(fmt::format("{}成长值", num));
+      } else {
+        const int held = stock(player, prop, num);
+        if (isTimedProp(prop)) {
+          paid["type"] = 2;
+          paid["timeleft"] = held;
+        }
+        named.push_back(fmt::format("{}x{}", config::getPropName(prop), num));
+      }
+      rewards.push_back(paid);
+    }
+  });
+  work.variables.merge(ValueMap{{"$tasks", liveTasks()},
+                                {"$money", beans},
+                                {"$desc", fmt::format("获得{}", fmt::join(named, "、"))},
+                                {"$rewards", rewards}});
 }
 
 /// Today is the day of the month of the shared record's date; the week began on its Monday.

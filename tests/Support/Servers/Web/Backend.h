@@ -107,6 +107,7 @@ class Backend {
   // The chest shop and the gift codes: Chests.cpp
   void sellChest(Work& work);
   void openChests(Work& work);
+  void openTaskChest(Work& work);
   void sellOtherChests(Work& work);
   void redeemGiftCode(Work& work);
   // The private rooms: Privy.cpp

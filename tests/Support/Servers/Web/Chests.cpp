@@ -65,6 +65,15 @@ void Backend::openChests(Work& work) {
   work.variables["$awardinfo"] = opened;
 }
 
+/// A chest opened leaves the bag, where its task put it; one that the bag does not hold opens all the same.
+void Backend::openTaskChest(Work& work) {
+  const int chest = Value(work.call["chestid"]).asInt();
+  account_.change([&](Person& player) {
+    const auto held = std::ranges::find(player.bag, chest, &HeldProp::id);
+    if (held != player.bag.end() && held->num > 0) --held->num;
+  });
+}
+
 /// The three chests left by a task's chest, at the prices that its opening announced.
 void Backend::sellOtherChests(Work& work) {
   std::int64_t price = 0;
