@@ -278,6 +278,50 @@ TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   EXPECT_EQ(account.player().beans, beans + opened.award.propnum * opened.award.multiple);
 }
 
+TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) {
+    player.membership = {.type = 2, .level = 1};
+    player.wins += 10;
+    player.beansWon += 10'000;
+  });
+  const TaskResult lists = call(&W::doGetTaskList);
+  std::vector<std::pair<TaskList, int>> claims;
+  for (const TaskList& task : lists.tasks) claims.emplace_back(task, 2);
+  claims.emplace_back(*std::ranges::find(lists.viptasks, 1, &TaskList::type), 1);  // a member task pays as it says
+  for (const auto& [task, times] : claims) {
+    SCOPED_TRACE(task.title);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
+    ASSERT_TRUE(claim.succeeded()) << claim.reason;
+    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
+    std::int64_t beans = 0;
+    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
+      const auto [id, num, rooms] = task.rewardlist[i];
+      // A chest stays one: what it holds is doubled when it is opened.
+      const int paid = id == PropId::Chest ? num : num * times;
+      EXPECT_EQ(claim.rewardlist[i].num, paid) << "prop " << id;
+      if (id == PropId::GrowthPoints) {
+        EXPECT_EQ(account.player().membership.growth, before.membership.growth + paid);
+      } else {
+        EXPECT_EQ(balance(account.player(), id), balance(before, id) + paid) << "prop " << id;
+      }
+      if (id == PropId::Beans) beans += paid;
+    }
+    EXPECT_EQ(claim.money, beans);
+    if (beans > 0) {
+      EXPECT_THAT(claim.desc, testing::HasSubstr(fmt::format("{}豆", beans)));
+    }
+  }
+
+  const std::int64_t beans = account.player().beans;
+  const GetChestTaskAwardResult opened = call(&W::doGetChestAward, PropId::Chest);
+  ASSERT_TRUE(opened.succeeded()) << opened.reason;
+  EXPECT_EQ(opened.award.multiple, 2);
+  EXPECT_EQ(account.player().beans, beans + opened.award.propnum * 2);
+  EXPECT_EQ(held(account.player(), PropId::Chest), 0);
+}
+
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);
   int erasers = 0;

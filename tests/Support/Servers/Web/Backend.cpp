@@ -107,7 +107,7 @@ int levelOf(int growth) {
 
 /// What a privilege gives at the member's level; nothing without a membership.
 Value privilegeOf(const Membership& membership, int privilegeId) {
-  if (membership.type == 0 || membership.level < 1) return {};
+  if (!isValidMember(membership)) return {};
   const ValueList& levels = membershipConfig()["detail"].asList();
   const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
   for (const Value& privilege : level.asList())
@@ -162,6 +162,8 @@ const Value& listingOf(int roomId) {
 }
 
 }  // namespace
+
+bool isValidMember(const Membership& membership) { return membership.type != 0 && membership.level >= 1; }
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
   static const std::map<std::string, void (Backend::*)(Work&)> steps{
@@ -803,7 +805,7 @@ void Backend::listTasks(Work& work) { work.variables["$tasks"] = liveTasks(); }
 
 /// A task at its target whose reward is still there pays its rewards, once: beans to the purse, growth points to the
 /// membership, and props and chests into the bag. The reply names each, a timed prop with the time that the bag then
-/// holds of it.
+/// holds of it. A member's daily tasks pay twice over, but for a chest, which holds twice as much when he opens it.
 void Backend::rewardTask(Work& work) {
   const int id = numberIn(work.call, "id");
   const Value before = liveTasks();
@@ -816,10 +818,13 @@ void Backend::rewardTask(Work& work) {
   std::int64_t beans = 0;
   ValueList rewards;
   std::vector<std::string> named;
+  const bool daily = !findIn(before["tasks"], "id", id).isNull();
   account_.change([&](Person& player) {
+    const int times = daily && isValidMember(player.membership) ? 2 : 1;
     for (const Value& reward : task["rewardlist"].asList()) {
       const int prop = reward["propid"].asInt();
-      const int num = reward["propnum"].asInt();
+      const bool chest = prop == PropId::Chest || prop == PropId::VipChest;
+      const int num = reward["propnum"].asInt() * (chest ? 1 : times);
       ValueMap paid{{"id", prop}, {"type", 1}, {"num", num}};
       if (prop == PropId::Beans) {
         beans += num;
