@@ -222,13 +222,14 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
     player.beansWon += 7'600;
   });
   const TaskResult after = call(&W::doGetTaskList);
-  // By kind: hands played, hands won, beans won, hands played towards the chest.
-  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}};
-  ASSERT_EQ(after.tasks.size(), before.tasks.size());
-  for (std::size_t i = 0; i < after.tasks.size(); ++i) {
-    const TaskList& task = after.tasks[i];
-    SCOPED_TRACE(task.title);
-    EXPECT_EQ(task.num - before.tasks[i].num, moved.at(task.type));
+  // By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members' chest.
+  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}};
+  for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
+    ASSERT_EQ(now.size(), then.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      SCOPED_TRACE(now[i].title);
+      EXPECT_EQ(now[i].num - then[i].num, moved.at(now[i].type));
+    }
   }
   const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
   EXPECT_GE(beans.num, beans.total);

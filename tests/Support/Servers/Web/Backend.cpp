@@ -45,7 +45,9 @@ constexpr int COMEBACK_NOT_DUE = 1901;
 
 namespace Task {
 constexpr int PlayHands = 1, WinHands = 2, WinBeans = 3, ChestHands = 4;
-}
+/// The members' chest, for hands won.
+constexpr int MembersChestWins = 14;
+}  // namespace Task
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -785,10 +787,10 @@ Value Backend::liveTasks() {
     for (const Value& task : list.asList()) {
       ValueMap live = task.asMap();
       const int type = task["type"].asInt();
-      const std::int64_t more = type == Task::WinHands                                ? won
-                                : type == Task::PlayHands || type == Task::ChestHands ? played
-                                : type == Task::WinBeans                              ? beansWon
-                                                                                      : 0;
+      const std::int64_t more = type == Task::WinHands || type == Task::MembersChestWins ? won
+                                : type == Task::PlayHands || type == Task::ChestHands    ? played
+                                : type == Task::WinBeans                                 ? beansWon
+                                                                                         : 0;
       live["num"] = task["num"].asInt64() + more;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
