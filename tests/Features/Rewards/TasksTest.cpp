@@ -6,12 +6,14 @@
 #include "Features/Rewards/Tasks/TaskLayer.h"
 #include "Features/Rewards/Tasks/TaskOpenVipMediator.h"
 #include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/Rewards/TaskModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/SeatEvents.h"
+#include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
@@ -86,6 +88,30 @@ TEST_F(Tasks, AClaimFromTheHallPaysTheReplysBeansDropsTheRowAndClearsTheDot) {
   until("任务还没有完成");
   EXPECT_EQ(beans(), before + WON_THREE_BEANS);
   EXPECT_FALSE(waits());
+}
+
+// 日进斗金 pays beans, horns and growth points, twice over for a member: the banner names them all, and they arrive.
+TEST_F(Tasks, AMembersClaimPaysTwiceWhatTheRowNamesIntoThePurseTheBagAndTheMembership) {
+  account.change([](support::Person& player) {
+    player.membership = {.type = 2, .level = 1, .growth = 10, .end = "2024-07-03 12:00:00"};
+    player.beansWon += 7'600;  // 日进斗金 reaches 10000 of 10000
+  });
+  launchLoggedIn();
+  openFromHall();
+  ASSERT_TRUE(row("日进斗金"));
+  EXPECT_TRUE(shows("会员可双倍领取每日任务奖励！"));
+  const std::int64_t before = beans();
+  const int horns = models().getPropsModel()->getPropNum(PropId::Horn);
+  support::Person then = account.player();
+  tap(row("日进斗金")->button());
+  until("获得2000豆、喇叭x4、60成长值");
+  wait(0.6);
+  gallery("tasks_member_claim");
+  EXPECT_EQ(beans(), before + 2000);
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), horns + 4);
+  EXPECT_EQ(account.player().hold(PropId::Horn).num, then.hold(PropId::Horn).num + 4);
+  EXPECT_EQ(account.player().membership.growth, then.membership.growth + 60);
+  EXPECT_FALSE(row("日进斗金"));
 }
 
 TEST_F(Tasks, OnlyTheListAskedForToBeSeenOpensTheDialogAndAFailedOneEndsTheWish) {

@@ -322,6 +322,21 @@ TEST_F(GameStandInTest, WholeHandsOfEachVariantEndInAResult) {
   EXPECT_EQ(account.player().games(), PLAYER.games() + 3);
 }
 
+TEST_F(GameStandInTest, TheBeansThatHandsGainAreCountedForTheTasksAndTheirLossesAreNot) {
+  sitDown(CLASSIC);
+  std::int64_t gained = 0;
+  bool lost = false;
+  for (int hand = 0; hand < 20 && (gained == 0 || !lost); ++hand) {
+    play(1);
+    const ResultItem mine = last(MsgId::NTFResult).as<NTFResult>().result_list(server.options.playerSeat);
+    ASSERT_EQ(static_cast<std::uint64_t>(mine.user_id()), PLAYER.id);
+    gained += std::max<std::int64_t>(mine.money_play_chg(), 0);
+    lost = lost || mine.money_play_chg() < 0;
+  }
+  ASSERT_TRUE(gained > 0 && lost) << "no hand of each in twenty";
+  EXPECT_EQ(account.player().beansWon, gained);
+}
+
 TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {
   for (const int room : {CLASSIC, FRYING, ONE_DECK, RIVER}) {
     SCOPED_TRACE(room);

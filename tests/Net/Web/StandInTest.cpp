@@ -1,4 +1,5 @@
 // The real client against the stand-in web server, whose data was written apart from the client's readers.
+#include <map>
 #include <regex>
 #include <set>
 
@@ -398,6 +399,116 @@ TEST_F(WebStandInTest, TheActivitiesHaveTheirPicturesAndPagesServedAndThePagesLe
     EXPECT_THAT(jumps, testing::Not(IsEmpty()));
     EXPECT_THAT(jumps, testing::Each(testing::Truly(&config::checkInnerType)));
   }
+}
+
+TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
+  call(&W::doGuestLogin);
+  const TaskResult before = call(&W::doGetTaskList);
+  account.change([](Person& player) {
+    player.wins += 2;
+    player.losses += 3;
+    player.beansWon += 7'600;
+  });
+  const TaskResult after = call(&W::doGetTaskList);
+  // By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members' chest.
+  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}};
+  for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
+    ASSERT_EQ(now.size(), then.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      SCOPED_TRACE(now[i].title);
+      EXPECT_EQ(now[i].num - then[i].num, moved.at(now[i].type));
+    }
+  }
+  const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
+  EXPECT_GE(beans.num, beans.total);
+  EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
+}
+
+TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
+  call(&W::doGuestLogin);
+  // Every daily task at its target.
+  account.change([](Person& player) {
+    player.wins += 10;
+    player.beansWon += 10'000;
+  });
+  std::set<int> paid;
+  for (const TaskList& task : call(&W::doGetTaskList).tasks) {
+    SCOPED_TRACE(task.title);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
+    ASSERT_TRUE(claim.succeeded()) << claim.reason;
+    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
+    std::int64_t beans = 0;
+    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
+      const auto [id, num, rooms] = task.rewardlist[i];
+      paid.insert(id);
+      EXPECT_EQ(std::pair(claim.rewardlist[i].id, claim.rewardlist[i].num), std::pair(id, num));
+      if (id == PropId::GrowthPoints) {
+        EXPECT_EQ(account.player().membership.growth, before.membership.growth + num);
+      } else {
+        EXPECT_EQ(balanceOf(account.player(), id), balanceOf(before, id) + num) << "prop " << id;
+      }
+      if (id == PropId::Beans) beans += num;
+      EXPECT_THAT(claim.desc, testing::HasSubstr(std::to_string(num)));
+      if (id != PropId::Beans && id != PropId::GrowthPoints) {
+        EXPECT_THAT(claim.desc, testing::HasSubstr(config::getPropName(id)));
+      }
+    }
+    EXPECT_EQ(claim.money, beans);
+  }
+  EXPECT_THAT(paid, testing::IsSupersetOf({PropId::Beans, PropId::Horn, PropId::GrowthPoints, PropId::Chest}));
+
+  // The chest that a task paid leaves the bag when it is opened.
+  const std::int64_t beans = account.player().beans;
+  ASSERT_EQ(heldIn(account.player(), PropId::Chest), 1);
+  const GetChestTaskAwardResult opened = call(&W::doGetChestAward, PropId::Chest);
+  ASSERT_TRUE(opened.succeeded()) << opened.reason;
+  EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
+  EXPECT_EQ(account.player().beans, beans + opened.award.propnum * opened.award.multiple);
+}
+
+TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) {
+    player.membership = {.type = 2, .level = 1};
+    player.wins += 10;
+    player.beansWon += 10'000;
+  });
+  const TaskResult lists = call(&W::doGetTaskList);
+  std::vector<std::pair<TaskList, int>> claims;
+  for (const TaskList& task : lists.tasks) claims.emplace_back(task, 2);
+  claims.emplace_back(*std::ranges::find(lists.viptasks, 1, &TaskList::type), 1);  // a member task pays as it says
+  for (const auto& [task, times] : claims) {
+    SCOPED_TRACE(task.title);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
+    ASSERT_TRUE(claim.succeeded()) << claim.reason;
+    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
+    std::int64_t beans = 0;
+    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
+      const auto [id, num, rooms] = task.rewardlist[i];
+      // A chest stays one: what it holds is doubled when it is opened.
+      const int paid = id == PropId::Chest ? num : num * times;
+      EXPECT_EQ(claim.rewardlist[i].num, paid) << "prop " << id;
+      if (id == PropId::GrowthPoints) {
+        EXPECT_EQ(account.player().membership.growth, before.membership.growth + paid);
+      } else {
+        EXPECT_EQ(balanceOf(account.player(), id), balanceOf(before, id) + paid) << "prop " << id;
+      }
+      if (id == PropId::Beans) beans += paid;
+    }
+    EXPECT_EQ(claim.money, beans);
+    if (beans > 0) {
+      EXPECT_THAT(claim.desc, testing::HasSubstr(fmt::format("{}豆", beans)));
+    }
+  }
+
+  const std::int64_t beans = account.player().beans;
+  const GetChestTaskAwardResult opened = call(&W::doGetChestAward, PropId::Chest);
+  ASSERT_TRUE(opened.succeeded()) << opened.reason;
+  EXPECT_EQ(opened.award.multiple, 2);
+  EXPECT_EQ(account.player().beans, beans + opened.award.propnum * 2);
+  EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

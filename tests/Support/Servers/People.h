@@ -57,6 +57,8 @@ struct Person {
   int wins = 0;
   int losses = 0;
   int escapes = 0;
+  /// What the hands that gained beans have brought in, before the rooms' fees.
+  std::int64_t beansWon = 0;
   /// The picture that the player uploaded, which wins over the portrait once there is one.
   std::string avatarUrl;
   /// What the props thrown at the player have made of it.

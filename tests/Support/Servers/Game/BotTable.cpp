@@ -818,6 +818,7 @@ void BotTable::finishHand() {
       account_.change([&](Person& player) {
         player.beans += line.moneyPlayChange - fee;
         player.score += line.scoreChange;
+        player.beansWon += std::max<std::int64_t>(line.moneyPlayChange, 0);
         (won ? player.wins : player.losses) += 1;
       });
     } else {

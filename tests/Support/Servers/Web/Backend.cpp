@@ -44,8 +44,10 @@ constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
 constexpr int COMEBACK_NOT_DUE = 1901;
 
 namespace Task {
-constexpr int PlayHands = 1, WinHands = 2, ChestHands = 4;
-}
+constexpr int PlayHands = 1, WinHands = 2, WinBeans = 3, ChestHands = 4;
+/// The members' chest, for hands won.
+constexpr int MembersChestWins = 14;
+}  // namespace Task
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -107,7 +109,7 @@ int levelOf(int growth) {
 
 /// What a privilege gives at the member's level; nothing without a membership.
 Value privilegeOf(const Membership& membership, int privilegeId) {
-  if (membership.type == 0 || membership.level < 1) return {};
+  if (!isValidMember(membership)) return {};
   const ValueList& levels = membershipConfig()["detail"].asList();
   const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
   for (const Value& privilege : level.asList())
@@ -162,6 +164,8 @@ const Value& listingOf(int roomId) {
 }
 
 }  // namespace
+
+bool isValidMember(const Membership& membership) { return membership.type != 0 && membership.level >= 1; }
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
   static const std::map<std::string, void (Backend::*)(Work&)> steps{
@@ -243,6 +247,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/task/reward", &Backend::rewardTask},
       {"/chest/shop/buy", &Backend::sellChest},
       {"/open/multi/chest", &Backend::openChests},
+      {"/open/chest", &Backend::openTaskChest},
       {"/buy/other/chest", &Backend::sellOtherChests},
       {"/exchangecode/exchange", &Backend::redeemGiftCode},
       {"/get/active/info/v2", &Backend::describeActivities},
@@ -773,17 +778,22 @@ void Backend::takeAttachments(Work& work) {
   work.variables["$mail_attach"] = mail["attach"];
 }
 
-/// Hands played and won since the servers started count towards the tasks of those kinds.
+/// Hands played and won since the servers started, and the beans that hands have won, count towards the tasks of
+/// those kinds.
 Value Backend::liveTasks() {
   const Person now = account_.player();
   const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
+  const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
   const auto advance = [&](const Value& list) {
     ValueList tasks;
     for (const Value& task : list.asList()) {
       ValueMap live = task.asMap();
       const int type = task["type"].asInt();
-      const int more = type == Task::WinHands ? won : type == Task::PlayHands || type == Task::ChestHands ? played : 0;
-      live["num"] = task["num"].asInt() + more;
+      const std::int64_t more = type == Task::WinHands || type == Task::MembersChestWins ? won
+                                : type == Task::PlayHands || type == Task::ChestHands    ? played
+                                : type == Task::WinBeans                                 ? beansWon
+                                                                                         : 0;
+      live["num"] = task["num"].asInt64() + more;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
     }
@@ -797,25 +807,53 @@ Value Backend::liveTasks() {
 
 void Backend::listTasks(Work& work) { work.variables["$tasks"] = liveTasks(); }
 
-/// A task at its target whose reward is still there pays the beans of its rewards, once.
+/// A task at its target whose reward is still there pays its rewards, once: beans to the purse, growth points to the
+/// membership, and props and chests into the bag. The reply names each, a timed prop with the time that the bag then
+/// holds of it. A member's daily tasks pay twice over, but for a chest, which holds twice as much when he opens it.
 void Backend::rewardTask(Work& work) {
   const int id = numberIn(work.call, "id");
   const Value before = liveTasks();
   Value task = findIn(before["tasks"], "id", id);
   if (task.isNull()) task = findIn(before["viptasks"], "id", id);
-  if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt() < task["total"].asInt()) {
+  if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt64() < task["total"].asInt64()) {
     return work.refuse(TASK_NOT_DONE, "任务还没有完成");
   }
   tasksTaken_[id] = true;
   std::int64_t beans = 0;
   ValueList rewards;
-  for (const Value& reward : task["rewardlist"].asList()) {
-    if (reward["propid"].asInt() == PropId::Beans) beans += reward["propnum"].asInt64();
-    rewards.push_back(ValueMap{{"id", reward["propid"]}, {"type", 1}, {"num", reward["propnum"]}});
-  }
-  account_.change([&](Person& player) { player.beans += beans; });
-  work.variables.merge(ValueMap{
-      {"$tasks", liveTasks()}, {"$money", beans}, {"$desc", fmt::format("获得{}豆", beans)}, {"$rewards", rewards}});
+  std::vector<std::string> named;
+  const bool daily = !findIn(before["tasks"], "id", id).isNull();
+  account_.change([&](Person& player) {
+    const int times = daily && isValidMember(player.membership) ? 2 : 1;
+    for (const Value& reward : task["rewardlist"].asList()) {
+      const int prop = reward["propid"].asInt();
+      const bool chest = prop == PropId::Chest || prop == PropId::VipChest;
+      const int num = reward["propnum"].asInt() * (chest ? 1 : times);
+      ValueMap paid{{"id", prop}, {"type", 1}, {"num", num}};
+      if (prop == PropId::Beans) {
+        beans += num;
+        player.beans += num;
+        named.push_back(fmt::format("{}豆", num));
+      } else if (prop == PropId::GrowthPoints) {
+        Membership& membership = player.membership;
+        membership.growth += num;
+        if (membership.level > 0) membership.level = levelOf(membership.growth);
+        named.push_back(fmt::format("{}成长值", num));
+      } else {
+        const int held = stock(player, prop, num);
+        if (isTimedProp(prop)) {
+          paid["type"] = 2;
+          paid["timeleft"] = held;
+        }
+        named.push_back(fmt::format("{}x{}", config::getPropName(prop), num));
+      }
+      rewards.push_back(paid);
+    }
+  });
+  work.variables.merge(ValueMap{{"$tasks", liveTasks()},
+                                {"$money", beans},
+                                {"$desc", fmt::format("获得{}", fmt::join(named, "、"))},
+                                {"$rewards", rewards}});
 }
 
 /// Today is the day of the month of the shared record's date; the week began on its Monday.

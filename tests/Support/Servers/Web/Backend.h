@@ -12,6 +12,8 @@
 namespace support {
 
 bool isTimedProp(int id);
+/// A membership that has a level and has not lapsed.
+bool isValidMember(const Membership& membership);
 /// Puts units of a prop into the bag, two hours each of a timed one, and returns the number or the seconds held.
 int stock(Person& player, int propId, int units);
 
@@ -107,6 +109,7 @@ class Backend {
   // The chest shop and the gift codes: Chests.cpp
   void sellChest(Work& work);
   void openChests(Work& work);
+  void openTaskChest(Work& work);
   void sellOtherChests(Work& work);
   void redeemGiftCode(Work& work);
   // The private rooms: Privy.cpp

@@ -65,6 +65,22 @@ void Backend::openChests(Work& work) {
   work.variables["$awardinfo"] = opened;
 }
 
+/// A chest opened leaves the bag, where its task put it; one that the bag does not hold opens all the same. Its prize
+/// is the reply's, which the reply's credit pays, and a member's is twice that.
+void Backend::openTaskChest(Work& work) {
+  const int chest = Value(work.call["chestid"]).asInt();
+  bool member = false;
+  ValueMap award = webOperations().at(work.call.path)["reply"]["awardinfo"].asMap();
+  account_.change([&](Person& player) {
+    const auto held = std::ranges::find(player.bag, chest, &HeldProp::id);
+    if (held != player.bag.end() && held->num > 0) --held->num;
+    if ((member = isValidMember(player.membership))) pay(player, award["propid"].asInt(), award["propnum"].asInt());
+  });
+  if (!member) return;
+  award["multiple"] = 2;
+  work.keys["awardinfo"] = award;
+}
+
 /// The three chests left by a task's chest, at the prices that its opening announced.
 void Backend::sellOtherChests(Work& work) {
   std::int64_t price = 0;
