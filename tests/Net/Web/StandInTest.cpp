@@ -403,22 +403,38 @@ TEST_F(WebStandInTest, TheActivitiesHaveTheirPicturesAndPagesServedAndThePagesLe
 
 TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
   call(&W::doGuestLogin);
-  const TaskResult before = call(&W::doGetTaskList);
-  account.change([](Person& player) {
-    player.wins += 2;
-    player.losses += 3;
-    player.beansWon += 7'600;
-  });
-  const TaskResult after = call(&W::doGetTaskList);
-  // By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members' chest.
-  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}};
-  for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
-    ASSERT_EQ(now.size(), then.size());
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      SCOPED_TRACE(now[i].title);
-      EXPECT_EQ(now[i].num - then[i].num, moved.at(now[i].type));
+  // The chests' tasks count the hands of the rooms that their rewards name, and no others.
+  const std::vector<TaskList> daily = call(&W::doGetTaskList).tasks;
+  const std::vector<int> chestRooms = std::ranges::find(daily, 4, &TaskList::type)->rewardlist.at(0).roomlist;
+  ASSERT_THAT(chestRooms, testing::Contains(101));
+  ASSERT_THAT(chestRooms, testing::AllOf(testing::Not(testing::Contains(103)), testing::Not(testing::Contains(301))));
+  struct Hands {
+    int room, won, lost;
+    std::int64_t beansWon;
+    /// By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members'
+    /// chest.
+    std::map<int, int> moved;
+  };
+  for (const Hands& hands : {Hands{101, 2, 3, 7'600, {{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}}},
+                             Hands{103, 1, 1, 500, {{1, 2}, {2, 1}, {3, 500}, {4, 0}, {14, 0}}},
+                             Hands{301, 2, 0, 0, {{1, 2}, {2, 2}, {3, 0}, {4, 0}, {14, 0}}},
+                             Hands{202, 1, 0, 0, {{1, 1}, {2, 1}, {3, 0}, {4, 1}, {14, 1}}}}) {
+    SCOPED_TRACE(testing::Message() << "room " << hands.room);
+    const TaskResult before = call(&W::doGetTaskList);
+    account.change([&](Person& player) {
+      player.countHands(hands.room, hands.won, hands.lost);
+      player.beansWon += hands.beansWon;
+    });
+    const TaskResult after = call(&W::doGetTaskList);
+    for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
+      ASSERT_EQ(now.size(), then.size());
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(now[i].title);
+        EXPECT_EQ(now[i].num - then[i].num, hands.moved.at(now[i].type));
+      }
     }
   }
+  const TaskResult after = call(&W::doGetTaskList);
   const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
   EXPECT_GE(beans.num, beans.total);
   EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
@@ -426,9 +442,9 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
 
 TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   call(&W::doGuestLogin);
-  // Every daily task at its target.
+  // Every daily task at its target, the chest's in a room where it counts.
   account.change([](Person& player) {
-    player.wins += 10;
+    player.countHands(room::Classic, 10, 0);
     player.beansWon += 10'000;
   });
   std::set<int> paid;
@@ -471,7 +487,7 @@ TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
   call(&W::doGuestLogin);
   account.change([](Person& player) {
     player.membership = {.type = 2, .level = 1};
-    player.wins += 10;
+    player.countHands(room::Classic, 10, 0);
     player.beansWon += 10'000;
   });
   const TaskResult lists = call(&W::doGetTaskList);

@@ -779,20 +779,35 @@ void Backend::takeAttachments(Work& work) {
 }
 
 /// Hands played and won since the servers started, and the beans that hands have won, count towards the tasks of
-/// those kinds.
+/// those kinds; a chest's task counts only the hands of the rooms that its rewards name.
 Value Backend::liveTasks() {
   const Person now = account_.player();
   const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
   const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
+  const auto inRoomsOf = [&](const Value& task) {
+    std::set<int> rooms;
+    for (const Value& reward : task["rewardlist"].asList())
+      for (const Value& room : reward["roomlist"].asList()) rooms.insert(room.asInt());
+    RoomHands hands;
+    for (const int room : rooms) {
+      if (const auto tally = now.handsIn.find(room); tally != now.handsIn.end()) {
+        hands.played += tally->second.played;
+        hands.won += tally->second.won;
+      }
+    }
+    return hands;
+  };
   const auto advance = [&](const Value& list) {
     ValueList tasks;
     for (const Value& task : list.asList()) {
       ValueMap live = task.asMap();
       const int type = task["type"].asInt();
-      const std::int64_t more = type == Task::WinHands || type == Task::MembersChestWins ? won
-                                : type == Task::PlayHands || type == Task::ChestHands    ? played
-                                : type == Task::WinBeans                                 ? beansWon
-                                                                                         : 0;
+      const std::int64_t more = type == Task::WinHands           ? won
+                                : type == Task::PlayHands        ? played
+                                : type == Task::WinBeans         ? beansWon
+                                : type == Task::ChestHands       ? inRoomsOf(task).played
+                                : type == Task::MembersChestWins ? inRoomsOf(task).won
+                                                                 : 0;
       live["num"] = task["num"].asInt64() + more;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
