@@ -62,6 +62,7 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
     for (const int eraser : {PropId::ScoreEraser, PropId::EscapeEraser, PropId::RecordEraser})
       player.hold(eraser).num = 1;
     player.hold(PropId::Amulet).seconds = 600;
+    player.hold(PropId::Chest).num = 1;
     player.wins += 2;  // enough for a task's reward
     player.reliefsLeft = 1;
   });
@@ -481,6 +482,20 @@ TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   ASSERT_TRUE(opened.succeeded()) << opened.reason;
   EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
   EXPECT_EQ(account.player().beans, beans + opened.award.propnum * opened.award.multiple);
+
+  // Only a chest that the bag holds opens: what is refused says why, and pays nothing.
+  const Person after = account.player();
+  for (const auto& [id, why] : {std::pair(PropId::Chest, "opened already"),
+                                {PropId::VipChest, "none held"},
+                                {PropId::Horn, "held, but no chest"},
+                                {0, "no prop"}}) {
+    const GetChestTaskAwardResult refused = call(&W::doGetChestAward, id);
+    EXPECT_NE(refused.code, 0) << why;
+    EXPECT_THAT(refused.reason, testing::Not(IsEmpty())) << why;
+  }
+  EXPECT_EQ(account.player().beans, after.beans);
+  EXPECT_EQ(account.player().bag.size(), after.bag.size());
+  EXPECT_EQ(heldIn(account.player(), PropId::Horn), heldIn(after, PropId::Horn));
 }
 
 TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
