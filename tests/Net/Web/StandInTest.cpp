@@ -339,6 +339,14 @@ TEST_F(WebStandInTest, TheRedPacketsOnOfferAreThoseThatTheListedFriendsEarnedAnd
 TEST_F(WebStandInTest, EachHandOfTheNoviceCourseAndItsChestPayWhatTheirRewardNamesOnce) {
   call(&W::doGuestLogin);
   const auto beans = [&] { return account.player().beans; };
+  // The chest is not due before the hands at which it opens.
+  const int due = call(&W::doGetGreenHandConfig).config.game_for_chest;
+  ASSERT_GT(due, 0);
+  account.change([&](Person& player) { player.noviceHands = due - 1; });
+  const std::int64_t early = beans();
+  EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, due - 1).code, 0);
+  EXPECT_EQ(beans(), early);
+  EXPECT_TRUE(call(&W::doGetGreenHandConfig).config.has_chest);
   // Each hand of the novice course pays the beans that its reward names, once and in turn, up to the course's end.
   account.change([](Person& player) { player.noviceHands = 8; });
   const auto paidIn = [](const GreenHandChestResult& reward) {
