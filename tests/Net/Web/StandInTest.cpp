@@ -550,6 +550,41 @@ TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
   EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
 }
 
+TEST_F(WebStandInTest, MemberTasksPayOnlyMembersAndTheYearMembersTasksOnlyYearMembers) {
+  call(&W::doGuestLogin);
+  // Every member task at its target.
+  account.change([](Person& player) { player.countHands(room::Classic, 10, 0); });
+  const TaskResult lists = call(&W::doGetTaskList);
+  ASSERT_THAT(lists.yearviptasks, SizeIs(1));
+  const int forYear = lists.yearviptasks.front();
+  const int forMembers =
+      std::ranges::find_if(lists.viptasks, [&](const TaskList& task) { return task.id != forYear; })->id;
+  struct Claim {
+    const char* who;
+    Membership membership;
+    int task;
+    bool paid;
+  };
+  // In this order, as a claim paid is not paid again.
+  for (const auto& [who, membership, task, paid] :
+       {Claim{"no member", {}, forMembers, false},
+        {"no member", {}, forYear, false},
+        {"a lapsed member", {.type = 0, .level = 3}, forMembers, false},
+        {"a month member", {.type = 2, .level = 1}, forYear, false},
+        {"a month member", {.type = 2, .level = 1}, forMembers, true},
+        {"a year member", {.type = 1, .level = 1, .yearFlag = 1}, forYear, true}}) {
+    SCOPED_TRACE(testing::Message() << who << ", task " << task);
+    account.setMembership(membership);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task);
+    EXPECT_EQ(claim.succeeded(), paid) << claim.reason;
+    if (paid) continue;
+    EXPECT_THAT(claim.reason, testing::Not(IsEmpty()));
+    EXPECT_EQ(account.player().beans, before.beans);
+    EXPECT_EQ(heldIn(account.player(), PropId::VipChest), heldIn(before, PropId::VipChest));
+  }
+}
+
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   call(&W::doGuestLogin);
   int erasers = 0;
