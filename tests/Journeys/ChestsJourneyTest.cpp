@@ -20,7 +20,7 @@ constexpr char BADGE[] = "chest/icon_game_box.png";
 TEST_F(ChestsJourney, TheBadgeShowsTheGamesLeftThenOpensTheChestWhoseOthersAreBought) {
   // Nine of the chest's ten hands are played already.
   account.change([](support::Person& player) {
-    player.losses += 7;
+    player.countHands(support::room::Classic, 0, 7);
     player.coins = 5000;
   });
   sitDown(CLASSIC);

@@ -11,6 +11,7 @@
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/UserModel.h"
 #include "Support/EventLog.h"
+#include "Support/Servers/Web/Replies.h"
 #include "Table/Widgets/Seat/Role.h"
 #include "UI/Buttons/TintButton.h"
 
@@ -24,10 +25,10 @@ constexpr char PROMPT[] = "选择一个礼包抽取奖励";
 
 class NoviceChest : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
-  /// The player's first novice hand is the one that earns the chest.
+  /// The player's next novice hand is the one that earns the chest.
   void playTheChestsHand() {
-    account.change([](Person& player) { player.noviceHands = 0; });
-    webServer.amend("/rookie/room/cfg", engine::ValueMap{{"game_for_chest", 1}});
+    const int chestAfter = webOperations().at("/rookie/room/cfg")["reply"]["game_for_chest"].asInt();
+    account.change([&](Person& player) { player.noviceHands = chestAfter - 1; });
     launchLoggedIn({.size = GetParam()});
     tapWhenThere(QUICK_START);
     until(START);

@@ -19,6 +19,7 @@
 #include "Models/UserModel.h"
 #include "Support/CardNotation.h"
 #include "Support/Harness/Windows.h"
+#include "Support/Servers/Web/Replies.h"
 #include "UI/Buttons/TintButton.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -51,9 +52,10 @@ class WindowsApart : public OnlineJourney, public testing::WithParamInterface<en
     player.emplace(*this);
   }
 
-  /// A new player takes the quick start to the novice table, of the play type he played last, watched from the tap.
-  void enterTheNoviceTable(PLAYTYPE remembered = PLAYTYPE::Classic) {
-    account.change([](Person& person) { person.noviceHands = 0; });
+  /// A new player, or one who has played some of the course's hands, takes the quick start to the novice table, of the
+  /// play type he played last, watched from the tap.
+  void enterTheNoviceTable(PLAYTYPE remembered = PLAYTYPE::Classic, int handsPlayed = 0) {
+    account.change([=](Person& person) { person.noviceHands = handsPlayed; });
     launch();
     models().getLocalStorageModel()->setRecordPlayType(remembered);
     watch.scene("the novice table");
@@ -75,8 +77,8 @@ class WindowsApart : public OnlineJourney, public testing::WithParamInterface<en
 };
 
 TEST_P(WindowsApart, TheNoviceHandEndsWithItsChestAndThenItsResult) {
-  webServer.amend("/rookie/room/cfg", engine::ValueMap{{"game_for_chest", 1}});
-  enterTheNoviceTable();
+  // The hand that earns the chest.
+  enterTheNoviceTable(PLAYTYPE::Classic, webOperations().at("/rookie/room/cfg")["reply"]["game_for_chest"].asInt() - 1);
   startTheNoviceHand("the novice hand");
   until([] { return hand().getProcess() == PROCESS::Main; }, "the deal");
   player->playHand();

@@ -43,7 +43,11 @@ constexpr int CHEST_BEANS = 2000, OTHERS_PRICE = 300;
 class Chests : public support::OnlineTest {
  protected:
   void SetUp() override {
-    account.change([](support::Person& player) { player.coins = COINS; });
+    account.change([](support::Person& player) {
+      player.coins = COINS;
+      // One of each kind in the bag, to be opened there.
+      for (const int chest : {PropId::Chest, PropId::VipChest}) player.hold(chest).num = 1;
+    });
   }
   ChestLayer* scene() const { return top<ChestLayer>(); }
   ChestRecordLayer* records() const { return top<ChestRecordLayer>(); }

@@ -152,6 +152,30 @@ TEST_F(Tasks, AMemberRowWithoutMembershipAsksToBecomeAMember) {
   EXPECT_TRUE(webServer.calls("/task/reward").empty());
 }
 
+// The year members' chest is reached, and a month member may press its button: the server refuses and says why.
+TEST_F(Tasks, AMonthMembersClaimOfAYearMembersTaskShowsWhyItIsRefused) {
+  account.change([](support::Person& player) {
+    player.membership = {.type = 2, .level = 1, .growth = 10, .end = "2024-07-03 12:00:00"};
+    player.countHands(support::room::Classic, 7, 0);  // 会员宝箱 reaches 8 of 8
+  });
+  launchLoggedIn();
+  openFromHall();
+  tap("会员任务");
+  wait(0.5);
+  ASSERT_TRUE(row("会员宝箱"));
+  EXPECT_EQ(row("会员宝箱")->button()->getButtonLabel()->text(), "领 取");
+  const int chests = models().getPropsModel()->getPropNum(PropId::VipChest);
+  tap(row("会员宝箱")->button());
+  until("年会员专属任务，成为年会员即可领取");
+  gallery("tasks_year_task_refused");
+  EXPECT_EQ(webServer.calls("/task/reward").size(), 1);
+  EXPECT_TRUE(webServer.calls("/open/chest").empty());
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::VipChest), chests);
+  EXPECT_EQ(account.player().hold(PropId::VipChest).num, 0);
+  EXPECT_FALSE(waits());
+  EXPECT_TRUE(top<TaskLayer>()) << "the dialog stays";
+}
+
 TEST_F(Tasks, ARowsPlusButtonShowsItsOwnRewardsAndASecondPressHidesThem) {
   launchLoggedIn();
   openFromHall();

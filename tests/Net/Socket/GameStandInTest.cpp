@@ -320,6 +320,8 @@ TEST_F(GameStandInTest, WholeHandsOfEachVariantEndInAResult) {
   }
   EXPECT_THAT(server.fouls(), IsEmpty());
   EXPECT_EQ(account.player().games(), PLAYER.games() + 3);
+  // Each room keeps its own tally of the hands, for the chests whose tasks name it.
+  for (const int room : {CLASSIC, FRYING, ONE_DECK}) EXPECT_EQ(account.player().handsIn.at(room).played, 1) << room;
 }
 
 TEST_F(GameStandInTest, TheBeansThatHandsGainAreCountedForTheTasksAndTheirLossesAreNot) {
@@ -335,6 +337,10 @@ TEST_F(GameStandInTest, TheBeansThatHandsGainAreCountedForTheTasksAndTheirLosses
   }
   ASSERT_TRUE(gained > 0 && lost) << "no hand of each in twenty";
   EXPECT_EQ(account.player().beansWon, gained);
+  // The room's tally of the hands won is the record's.
+  const RoomHands classic = account.player().handsIn.at(CLASSIC);
+  EXPECT_EQ(classic.won, account.player().wins - PLAYER.wins);
+  EXPECT_EQ(classic.played, account.player().games() - PLAYER.games());
 }
 
 TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {

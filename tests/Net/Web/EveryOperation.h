@@ -3,6 +3,7 @@
 
 #include "Models/Config/ShopTables.h"
 #include "Net/Web/WebManager.h"
+#include "Records/PropIds.h"
 #include "Records/Web/Activities.h"
 #include "Records/Web/Chests.h"
 #include "Records/Web/Exchange.h"
@@ -136,8 +137,8 @@ void forEveryOperation(Visit visit) {
   visit(&W::doVipExpConfirmOptions, std::vector{1});
   visit(&W::doGetMyPrivilegesInfo);
   visit(&W::doGetTaskList);
-  visit(&W::GetTaskAward, 2);  // the task of three hands won
-  visit(&W::doGetChestAward);
+  visit(&W::GetTaskAward, 2);                 // the task of three hands won
+  visit(&W::doGetChestAward, PropId::Chest);  // one held in the bag
   visit(&W::doGetSignInfo);
   visit(&W::doSign);
   visit(&W::doResign);

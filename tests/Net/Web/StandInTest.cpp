@@ -62,6 +62,7 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
     for (const int eraser : {PropId::ScoreEraser, PropId::EscapeEraser, PropId::RecordEraser})
       player.hold(eraser).num = 1;
     player.hold(PropId::Amulet).seconds = 600;
+    player.hold(PropId::Chest).num = 1;
     player.wins += 2;  // enough for a task's reward
     player.reliefsLeft = 1;
   });
@@ -338,6 +339,14 @@ TEST_F(WebStandInTest, TheRedPacketsOnOfferAreThoseThatTheListedFriendsEarnedAnd
 TEST_F(WebStandInTest, EachHandOfTheNoviceCourseAndItsChestPayWhatTheirRewardNamesOnce) {
   call(&W::doGuestLogin);
   const auto beans = [&] { return account.player().beans; };
+  // The chest is not due before the hands at which it opens.
+  const int due = call(&W::doGetGreenHandConfig).config.game_for_chest;
+  ASSERT_GT(due, 0);
+  account.change([&](Person& player) { player.noviceHands = due - 1; });
+  const std::int64_t early = beans();
+  EXPECT_NE(call(&W::doGetGreenHandPresent, GreenHandChestResult::Chest, due - 1).code, 0);
+  EXPECT_EQ(beans(), early);
+  EXPECT_TRUE(call(&W::doGetGreenHandConfig).config.has_chest);
   // Each hand of the novice course pays the beans that its reward names, once and in turn, up to the course's end.
   account.change([](Person& player) { player.noviceHands = 8; });
   const auto paidIn = [](const GreenHandChestResult& reward) {
@@ -403,22 +412,38 @@ TEST_F(WebStandInTest, TheActivitiesHaveTheirPicturesAndPagesServedAndThePagesLe
 
 TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
   call(&W::doGuestLogin);
-  const TaskResult before = call(&W::doGetTaskList);
-  account.change([](Person& player) {
-    player.wins += 2;
-    player.losses += 3;
-    player.beansWon += 7'600;
-  });
-  const TaskResult after = call(&W::doGetTaskList);
-  // By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members' chest.
-  const std::map<int, int> moved{{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}};
-  for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
-    ASSERT_EQ(now.size(), then.size());
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      SCOPED_TRACE(now[i].title);
-      EXPECT_EQ(now[i].num - then[i].num, moved.at(now[i].type));
+  // The chests' tasks count the hands of the rooms that their rewards name, and no others.
+  const std::vector<TaskList> daily = call(&W::doGetTaskList).tasks;
+  const std::vector<int> chestRooms = std::ranges::find(daily, 4, &TaskList::type)->rewardlist.at(0).roomlist;
+  ASSERT_THAT(chestRooms, testing::Contains(101));
+  ASSERT_THAT(chestRooms, testing::AllOf(testing::Not(testing::Contains(103)), testing::Not(testing::Contains(301))));
+  struct Hands {
+    int room, won, lost;
+    std::int64_t beansWon;
+    /// By kind: hands played, hands won, beans won, hands played towards the chest, hands won towards the members'
+    /// chest.
+    std::map<int, int> moved;
+  };
+  for (const Hands& hands : {Hands{101, 2, 3, 7'600, {{1, 5}, {2, 2}, {3, 7'600}, {4, 5}, {14, 2}}},
+                             Hands{103, 1, 1, 500, {{1, 2}, {2, 1}, {3, 500}, {4, 0}, {14, 0}}},
+                             Hands{301, 2, 0, 0, {{1, 2}, {2, 2}, {3, 0}, {4, 0}, {14, 0}}},
+                             Hands{202, 1, 0, 0, {{1, 1}, {2, 1}, {3, 0}, {4, 1}, {14, 1}}}}) {
+    SCOPED_TRACE(testing::Message() << "room " << hands.room);
+    const TaskResult before = call(&W::doGetTaskList);
+    account.change([&](Person& player) {
+      player.countHands(hands.room, hands.won, hands.lost);
+      player.beansWon += hands.beansWon;
+    });
+    const TaskResult after = call(&W::doGetTaskList);
+    for (const auto& [now, then] : {std::pair(after.tasks, before.tasks), std::pair(after.viptasks, before.viptasks)}) {
+      ASSERT_EQ(now.size(), then.size());
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(now[i].title);
+        EXPECT_EQ(now[i].num - then[i].num, hands.moved.at(now[i].type));
+      }
     }
   }
+  const TaskResult after = call(&W::doGetTaskList);
   const TaskList& beans = *std::ranges::find(after.tasks, 3, &TaskList::type);
   EXPECT_GE(beans.num, beans.total);
   EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
@@ -426,9 +451,9 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
 
 TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   call(&W::doGuestLogin);
-  // Every daily task at its target.
+  // Every daily task at its target, the chest's in a room where it counts.
   account.change([](Person& player) {
-    player.wins += 10;
+    player.countHands(room::Classic, 10, 0);
     player.beansWon += 10'000;
   });
   std::set<int> paid;
@@ -465,13 +490,27 @@ TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   ASSERT_TRUE(opened.succeeded()) << opened.reason;
   EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
   EXPECT_EQ(account.player().beans, beans + opened.award.propnum * opened.award.multiple);
+
+  // Only a chest that the bag holds opens: what is refused says why, and pays nothing.
+  const Person after = account.player();
+  for (const auto& [id, why] : {std::pair(PropId::Chest, "opened already"),
+                                {PropId::VipChest, "none held"},
+                                {PropId::Horn, "held, but no chest"},
+                                {0, "no prop"}}) {
+    const GetChestTaskAwardResult refused = call(&W::doGetChestAward, id);
+    EXPECT_NE(refused.code, 0) << why;
+    EXPECT_THAT(refused.reason, testing::Not(IsEmpty())) << why;
+  }
+  EXPECT_EQ(account.player().beans, after.beans);
+  EXPECT_EQ(account.player().bag.size(), after.bag.size());
+  EXPECT_EQ(heldIn(account.player(), PropId::Horn), heldIn(after, PropId::Horn));
 }
 
 TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
   call(&W::doGuestLogin);
   account.change([](Person& player) {
     player.membership = {.type = 2, .level = 1};
-    player.wins += 10;
+    player.countHands(room::Classic, 10, 0);
     player.beansWon += 10'000;
   });
   const TaskResult lists = call(&W::doGetTaskList);
@@ -509,6 +548,41 @@ TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
   EXPECT_EQ(opened.award.multiple, 2);
   EXPECT_EQ(account.player().beans, beans + opened.award.propnum * 2);
   EXPECT_EQ(heldIn(account.player(), PropId::Chest), 0);
+}
+
+TEST_F(WebStandInTest, MemberTasksPayOnlyMembersAndTheYearMembersTasksOnlyYearMembers) {
+  call(&W::doGuestLogin);
+  // Every member task at its target.
+  account.change([](Person& player) { player.countHands(room::Classic, 10, 0); });
+  const TaskResult lists = call(&W::doGetTaskList);
+  ASSERT_THAT(lists.yearviptasks, SizeIs(1));
+  const int forYear = lists.yearviptasks.front();
+  const int forMembers =
+      std::ranges::find_if(lists.viptasks, [&](const TaskList& task) { return task.id != forYear; })->id;
+  struct Claim {
+    const char* who;
+    Membership membership;
+    int task;
+    bool paid;
+  };
+  // In this order, as a claim paid is not paid again.
+  for (const auto& [who, membership, task, paid] :
+       {Claim{"no member", {}, forMembers, false},
+        {"no member", {}, forYear, false},
+        {"a lapsed member", {.type = 0, .level = 3}, forMembers, false},
+        {"a month member", {.type = 2, .level = 1}, forYear, false},
+        {"a month member", {.type = 2, .level = 1}, forMembers, true},
+        {"a year member", {.type = 1, .level = 1, .yearFlag = 1}, forYear, true}}) {
+    SCOPED_TRACE(testing::Message() << who << ", task " << task);
+    account.setMembership(membership);
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task);
+    EXPECT_EQ(claim.succeeded(), paid) << claim.reason;
+    if (paid) continue;
+    EXPECT_THAT(claim.reason, testing::Not(IsEmpty()));
+    EXPECT_EQ(account.player().beans, before.beans);
+    EXPECT_EQ(heldIn(account.player(), PropId::VipChest), heldIn(before, PropId::VipChest));
+  }
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -35,6 +36,12 @@ struct Membership {
   bool bought = false;
 };
 
+/// The hands that the player has played in one room, and how many of them he won.
+struct RoomHands {
+  int played = 0;
+  int won = 0;
+};
+
 /// A match that the player played to its end.
 struct PlayedMatch {
   std::time_t endedAt = 0;
@@ -59,6 +66,8 @@ struct Person {
   int escapes = 0;
   /// What the hands that gained beans have brought in, before the rooms' fees.
   std::int64_t beansWon = 0;
+  /// The hands by the id of the room they were played in, which the chest tasks count in the rooms that they name.
+  std::map<int, RoomHands> handsIn;
   /// The picture that the player uploaded, which wins over the portrait once there is one.
   std::string avatarUrl;
   /// What the props thrown at the player have made of it.
@@ -90,6 +99,14 @@ struct Person {
   std::vector<PlayedMatch> matches;
 
   int games() const { return wins + losses + escapes; }
+  /// Hands played to their end in a room: they count in the record and in the room's tally.
+  void countHands(int roomId, int won, int lost) {
+    wins += won;
+    losses += lost;
+    RoomHands& room = handsIn[roomId];
+    room.played += won + lost;
+    room.won += won;
+  }
   /// Relief is offered to a player who is short of beans while some is left.
   bool reliefDue() const { return reliefsLeft > 0 && beans < RELIEF_BELOW; }
   /// The bag's entry of the prop, added empty when there is none.

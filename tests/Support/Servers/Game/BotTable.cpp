@@ -819,7 +819,7 @@ void BotTable::finishHand() {
         player.beans += line.moneyPlayChange - fee;
         player.score += line.scoreChange;
         player.beansWon += std::max<std::int64_t>(line.moneyPlayChange, 0);
-        (won ? player.wins : player.losses) += 1;
+        player.countHands(room_.roomId, won ? 1 : 0, won ? 0 : 1);
       });
     } else {
       botWinnings_[userAt(seat)] += line.moneyPlayChange - fee;

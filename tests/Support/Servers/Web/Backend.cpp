@@ -39,7 +39,9 @@ constexpr int RECHARGE_AWARD_TAKEN = 1;
 
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 constexpr int DAYS_A_PRIZE_WAITS = 7;
-constexpr int TASK_NOT_DONE = 1711;
+constexpr int TASK_NOT_DONE = 1711, TASK_FOR_MEMBERS = 1712, TASK_FOR_YEAR_MEMBERS = 1713;
+/// The membership's type of a year member.
+constexpr int YEAR_MEMBERSHIP = 1;
 constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
 constexpr int COMEBACK_NOT_DUE = 1901;
 
@@ -779,20 +781,35 @@ void Backend::takeAttachments(Work& work) {
 }
 
 /// Hands played and won since the servers started, and the beans that hands have won, count towards the tasks of
-/// those kinds.
+/// those kinds; a chest's task counts only the hands of the rooms that its rewards name.
 Value Backend::liveTasks() {
   const Person now = account_.player();
   const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
   const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
+  const auto inRoomsOf = [&](const Value& task) {
+    std::set<int> rooms;
+    for (const Value& reward : task["rewardlist"].asList())
+      for (const Value& room : reward["roomlist"].asList()) rooms.insert(room.asInt());
+    RoomHands hands;
+    for (const int room : rooms) {
+      if (const auto tally = now.handsIn.find(room); tally != now.handsIn.end()) {
+        hands.played += tally->second.played;
+        hands.won += tally->second.won;
+      }
+    }
+    return hands;
+  };
   const auto advance = [&](const Value& list) {
     ValueList tasks;
     for (const Value& task : list.asList()) {
       ValueMap live = task.asMap();
       const int type = task["type"].asInt();
-      const std::int64_t more = type == Task::WinHands || type == Task::MembersChestWins ? won
-                                : type == Task::PlayHands || type == Task::ChestHands    ? played
-                                : type == Task::WinBeans                                 ? beansWon
-                                                                                         : 0;
+      const std::int64_t more = type == Task::WinHands           ? won
+                                : type == Task::PlayHands        ? played
+                                : type == Task::WinBeans         ? beansWon
+                                : type == Task::ChestHands       ? inRoomsOf(task).played
+                                : type == Task::MembersChestWins ? inRoomsOf(task).won
+                                                                 : 0;
       live["num"] = task["num"].asInt64() + more;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
@@ -810,11 +827,19 @@ void Backend::listTasks(Work& work) { work.variables["$tasks"] = liveTasks(); }
 /// A task at its target whose reward is still there pays its rewards, once: beans to the purse, growth points to the
 /// membership, and props and chests into the bag. The reply names each, a timed prop with the time that the bag then
 /// holds of it. A member's daily tasks pay twice over, but for a chest, which holds twice as much when he opens it.
+/// The member tasks pay only a member, and those for year members only a year member.
 void Backend::rewardTask(Work& work) {
   const int id = numberIn(work.call, "id");
   const Value before = liveTasks();
   Value task = findIn(before["tasks"], "id", id);
-  if (task.isNull()) task = findIn(before["viptasks"], "id", id);
+  if (task.isNull() && !(task = findIn(before["viptasks"], "id", id)).isNull()) {
+    const Membership membership = account_.player().membership;
+    if (!isValidMember(membership)) return work.refuse(TASK_FOR_MEMBERS, "会员专属任务，开通会员即可领取");
+    const ValueList& forYear = before["yearviptasks"].asList();
+    if (std::ranges::find(forYear, Value(id)) != forYear.end() && membership.type != YEAR_MEMBERSHIP) {
+      return work.refuse(TASK_FOR_YEAR_MEMBERS, "年会员专属任务，成为年会员即可领取");
+    }
+  }
   if (task.isNull() || task["status"].asInt() != 0 || task["num"].asInt64() < task["total"].asInt64()) {
     return work.refuse(TASK_NOT_DONE, "任务还没有完成");
   }

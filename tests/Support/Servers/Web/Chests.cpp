@@ -8,7 +8,7 @@ namespace support {
 using namespace engine;
 namespace {
 
-constexpr int UNKNOWN_CHEST = 1901, UNKNOWN_CODE = 1911, CODE_USED = 1912, TOO_POOR = 1402;
+constexpr int UNKNOWN_CHEST = 1901, NO_CHEST_HELD = 1902, UNKNOWN_CODE = 1911, CODE_USED = 1912, TOO_POOR = 1402;
 
 /// Beans to the purse, the rest to the bag.
 void pay(Person& player, int propId, int num) {
@@ -65,17 +65,20 @@ void Backend::openChests(Work& work) {
   work.variables["$awardinfo"] = opened;
 }
 
-/// A chest opened leaves the bag, where its task put it; one that the bag does not hold opens all the same. Its prize
-/// is the reply's, which the reply's credit pays, and a member's is twice that.
+/// A chest of either kind that the bag holds, where its task put it, opens and leaves the bag. Its prize is the
+/// reply's, which the reply's credit pays, and a member's is twice that.
 void Backend::openTaskChest(Work& work) {
   const int chest = Value(work.call["chestid"]).asInt();
-  bool member = false;
+  if (chest != PropId::Chest && chest != PropId::VipChest) return work.refuse(UNKNOWN_CHEST, "宝箱不存在");
+  bool held = false, member = false;
   ValueMap award = webOperations().at(work.call.path)["reply"]["awardinfo"].asMap();
   account_.change([&](Person& player) {
-    const auto held = std::ranges::find(player.bag, chest, &HeldProp::id);
-    if (held != player.bag.end() && held->num > 0) --held->num;
+    const auto prop = std::ranges::find(player.bag, chest, &HeldProp::id);
+    if (!(held = prop != player.bag.end() && prop->num > 0)) return;
+    --prop->num;
     if ((member = isValidMember(player.membership))) pay(player, award["propid"].asInt(), award["propnum"].asInt());
   });
+  if (!held) return work.refuse(NO_CHEST_HELD, "您没有可以打开的宝箱");
   if (!member) return;
   award["multiple"] = 2;
   work.keys["awardinfo"] = award;

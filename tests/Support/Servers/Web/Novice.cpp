@@ -39,11 +39,14 @@ void Backend::dealNoviceHand(Work& work) {
   work.keys["cardinfo"] = hands;
 }
 
-/// What the reply names is paid for the next hand of the course and for the chest's pick, each once.
+/// What the reply names is paid for the next hand of the course and, once its hands are played, for the chest's pick,
+/// each once.
 void Backend::rewardNoviceHand(Work& work) {
   const int type = Value(work.call["type"]).asInt();
   if (type == CHEST_PICKED) {
     if (noviceChestTaken_) return work.refuse(REWARD_TAKEN, "宝箱已领取");
+    const int due = webOperations().at("/rookie/room/cfg")["reply"]["game_for_chest"].asInt();
+    if (account_.player().noviceHands < due) return work.refuse(REWARD_NOT_DUE, "宝箱还不能打开");
     noviceChestTaken_ = true;
     return;
   }
