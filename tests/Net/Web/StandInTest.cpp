@@ -449,6 +449,25 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
   EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
 }
 
+// An eraser clears the record that the profile shows, not the hands that the day's tasks have counted.
+TEST_F(WebStandInTest, ErasingTheRecordLeavesTheTasksWhereTheHandsTookThem) {
+  call(&W::doGuestLogin);
+  account.change([](Person& player) {
+    player.countHands(room::Classic, 2, 1);
+    ++player.escapes;
+    for (const int eraser : {PropId::EscapeEraser, PropId::RecordEraser}) player.hold(eraser).num = 1;
+  });
+  const TaskResult played = call(&W::doGetTaskList);
+  ASSERT_TRUE(call(&W::doEscapeClear).succeeded());
+  ASSERT_TRUE(call(&W::doRecordClear).succeeded());
+  ASSERT_EQ(account.player().games(), 0) << "the record is cleared";
+  const TaskResult erased = call(&W::doGetTaskList);
+  for (const auto& [now, then] : {std::pair(erased.tasks, played.tasks), std::pair(erased.viptasks, played.viptasks)}) {
+    ASSERT_EQ(now.size(), then.size());
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].num, then[i].num) << now[i].title;
+  }
+}
+
 TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   call(&W::doGuestLogin);
   // Every daily task at its target, the chest's in a room where it counts.

@@ -68,6 +68,8 @@ struct Person {
   std::int64_t beansWon = 0;
   /// The hands by the id of the room they were played in, which the chest tasks count in the rooms that they name.
   std::map<int, RoomHands> handsIn;
+  /// The hands that erasers took off the record, which the day's tasks still count.
+  RoomHands erased;
   /// The picture that the player uploaded, which wins over the portrait once there is one.
   std::string avatarUrl;
   /// What the props thrown at the player have made of it.

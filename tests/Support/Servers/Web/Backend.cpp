@@ -784,7 +784,9 @@ void Backend::takeAttachments(Work& work) {
 /// those kinds; a chest's task counts only the hands of the rooms that its rewards name.
 Value Backend::liveTasks() {
   const Person now = account_.player();
-  const int played = now.games() - PLAYER.games(), won = now.wins - PLAYER.wins;
+  // What an eraser takes off the record stays played for the day.
+  const int played = now.games() + now.erased.played - PLAYER.games() - PLAYER.erased.played,
+            won = now.wins + now.erased.won - PLAYER.wins - PLAYER.erased.won;
   const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
   const auto inRoomsOf = [&](const Value& task) {
     std::set<int> rooms;

@@ -1,4 +1,6 @@
 // The account's bag at the web stand-in: what it lists, and what the erasers and the pauses change in it.
+#include <utility>
+
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Replies.h"
@@ -50,9 +52,13 @@ void Backend::erase(Work& work) {
                                                            : player.games() < 1;
     if (pointless) return work.refuse(NOTHING_TO_ERASE, "没有可以清除的记录");
     --held.num;
-    if (eraser != PropId::ScoreEraser) player.escapes = 0;
+    if (eraser != PropId::ScoreEraser) player.erased.played += std::exchange(player.escapes, 0);
     if (eraser != PropId::EscapeEraser) player.score = 0;
-    if (eraser == PropId::RecordEraser) player.wins = player.losses = 0;
+    if (eraser == PropId::RecordEraser) {
+      player.erased.played += player.wins + player.losses;
+      player.erased.won += player.wins;
+      player.wins = player.losses = 0;
+    }
     for (const Value& grant : webOperations().at(path)["grants"].asList()) {
       player.hold(grant.asInt()).seconds += TIMED_PROP_SECONDS;
       granted.push_back({{"propid", grant}, {"num", 1}});
