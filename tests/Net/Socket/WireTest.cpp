@@ -7,6 +7,7 @@
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/MatchTableService.h"
 #include "Net/Socket/Services/OnlineGameService.h"
+#include "Net/Socket/Transport/GameSocketProxy.h"
 #include "Support/GameServerTest.h"
 
 namespace {
@@ -119,6 +120,26 @@ TEST_F(WireTest, AnOversizedFrameEndsTheConnectionAndANewOneWorks) {
   for (const char* length : {"f5ff0000", "ffffff7f", "f4ffffff", "ffffffff"}) {
     peer.send(hex("04000102") + hex(length) + hex("00000000") + refusedReady);
     expectReconnect();
+  }
+}
+
+// The game handles a message an engine frame. A server that sends far more than that, in many small frames or fewer
+// large ones, is cut off with what waits bounded, and the next connection works.
+TEST_F(WireTest, AServerThatSendsFasterThanTheGameHandlesIsCutOffAndANewConnectionWorks) {
+  const std::string marker = frame(0x040101ff), large = frame(0x040101ff, field(15, std::string(60'000, 'x')));
+  for (const std::string* one : {&marker, &large}) {
+    std::string flood;
+    while (flood.size() < 2 * GameSocketProxy::MOST_WAITING_BYTES &&
+           flood.size() / one->size() < 2 * GameSocketProxy::MOST_WAITING_MESSAGES)
+      flood += *one;
+    const int before = logged("OnNTFActivityInfo");
+    peer.send(flood);
+    expectReconnect();
+    // What waited when the server was cut off is handled, and what came after is not.
+    const auto handled = static_cast<std::size_t>(logged("OnNTFActivityInfo") - before);
+    EXPECT_GE(handled,
+              std::min(GameSocketProxy::MOST_WAITING_MESSAGES, GameSocketProxy::MOST_WAITING_BYTES / one->size()));
+    EXPECT_LT(handled, flood.size() / one->size());
   }
 }
 

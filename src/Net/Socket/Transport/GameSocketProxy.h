@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Core/CWorkQueue.h"
@@ -13,6 +14,9 @@
 /// The receive thread reads what is registered, so everything is registered before the first connection.
 class GameSocketProxy final : private NwGameSocket {
  public:
+  /// Of the frames received and not yet handled, at most so many, or so many bytes, before the server is cut off.
+  static constexpr std::size_t MOST_WAITING_MESSAGES = 1024, MOST_WAITING_BYTES = 4 << 20;
+
   ~GameSocketProxy() override { Close(); }
 
   void Connect(const std::string& host, std::uint16_t port);
@@ -48,7 +52,7 @@ class GameSocketProxy final : private NwGameSocket {
   using MsgCache = std::function<CWorkQueue::Call(std::string_view body)>;
 
   void OnConnected(bool ok) override;
-  void OnProcessMsg(const tagMSGHEADER& header, std::string_view body) override;
+  bool OnProcessMsg(const tagMSGHEADER& header, std::string_view body) override;
   void OnClose() override;
   void PushUnlessClosed(CWorkQueue::Call call);
 
@@ -58,6 +62,11 @@ class GameSocketProxy final : private NwGameSocket {
   std::function<void()> onClosed_;
   std::function<void(MsgId, bool)> onHeard_;
   RefPtr<CWorkQueue> workQueue_ = create<CWorkQueue>();
+  /// Of the frames that wait for the main thread, how many and their bytes; each waiting call holds its share.
+  struct Waiting {
+    std::atomic<std::size_t> messages = 0, bytes = 0;
+  };
+  std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
   std::atomic<std::uint32_t> lastSeqId_ = 0;
   /// Tells the reports of the present connection from those of earlier ones.
   unsigned connectionNumber_ = 0;

@@ -12,7 +12,7 @@ bool NwGameSocket::OnReceive(std::string& received) {
       return false;
     }
     if (rest.size() < tagMSGHEADER::SIZE + header.bodyLength) break;
-    OnProcessMsg(header, rest.substr(tagMSGHEADER::SIZE, header.bodyLength));
+    if (!OnProcessMsg(header, rest.substr(tagMSGHEADER::SIZE, header.bodyLength))) return false;
     rest.remove_prefix(tagMSGHEADER::SIZE + header.bodyLength);
   }
   received.erase(0, received.size() - rest.size());

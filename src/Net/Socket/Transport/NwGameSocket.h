@@ -6,8 +6,8 @@
 
 class NwGameSocket : public NwAsyncSocketX {
  protected:
-  /// Called on the receive thread, once a frame. The body is valid only during the call.
-  virtual void OnProcessMsg(const tagMSGHEADER& header, std::string_view body) = 0;
+  /// Called on the receive thread, once a frame. The body is valid only during the call. False ends the connection.
+  virtual bool OnProcessMsg(const tagMSGHEADER& header, std::string_view body) = 0;
 
  private:
   bool OnReceive(std::string& received) final;
