@@ -44,6 +44,33 @@ class WebStandInTest : public WebTest, public StandIns {
 
   std::string lastPath() const { return webServer.calls().back().path; }
 
+  /// Claims a task at its target: the reply names each of the row's rewards `times` over (a chest stays one, what it
+  /// holds is doubled when it is opened), and the purse, the bag and the membership gain what it names. Gives the
+  /// reply.
+  GetTaskAwardResult claimTask(const TaskList& task, int times = 1) {
+    const Person before = account.player();
+    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
+    EXPECT_TRUE(claim.succeeded()) << claim.reason;
+    if (claim.rewardlist.size() != task.rewardlist.size()) {
+      ADD_FAILURE() << "the reply names " << claim.rewardlist.size() << " rewards";
+      return claim;
+    }
+    std::int64_t beans = 0;
+    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
+      const auto [id, num, rooms] = task.rewardlist[i];
+      const int paid = id == PropId::Chest ? num : num * times;
+      EXPECT_EQ(std::pair(claim.rewardlist[i].id, claim.rewardlist[i].num), std::pair(id, paid));
+      if (id == PropId::GrowthPoints) {
+        EXPECT_EQ(account.player().membership.growth, before.membership.growth + paid);
+      } else {
+        EXPECT_EQ(balanceOf(account.player(), id), balanceOf(before, id) + paid) << "prop " << id;
+      }
+      if (id == PropId::Beans) beans += paid;
+    }
+    EXPECT_EQ(claim.money, beans);
+    return claim;
+  }
+
   long statusOf(engine::HttpMethod method, const std::string& target, const std::string& form = "") const {
     long status = 0;
     engine::http().send(engine::HttpKind::Reply, {webServer.host() + target, method, form},
@@ -478,27 +505,14 @@ TEST_F(WebStandInTest, WhatATaskPaysArrivesWhereItBelongsAndItsReplyNamesIt) {
   std::set<int> paid;
   for (const TaskList& task : call(&W::doGetTaskList).tasks) {
     SCOPED_TRACE(task.title);
-    const Person before = account.player();
-    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
-    ASSERT_TRUE(claim.succeeded()) << claim.reason;
-    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
-    std::int64_t beans = 0;
-    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
-      const auto [id, num, rooms] = task.rewardlist[i];
+    const GetTaskAwardResult claim = claimTask(task);
+    for (const auto& [id, num, rooms] : task.rewardlist) {
       paid.insert(id);
-      EXPECT_EQ(std::pair(claim.rewardlist[i].id, claim.rewardlist[i].num), std::pair(id, num));
-      if (id == PropId::GrowthPoints) {
-        EXPECT_EQ(account.player().membership.growth, before.membership.growth + num);
-      } else {
-        EXPECT_EQ(balanceOf(account.player(), id), balanceOf(before, id) + num) << "prop " << id;
-      }
-      if (id == PropId::Beans) beans += num;
       EXPECT_THAT(claim.desc, testing::HasSubstr(std::to_string(num)));
       if (id != PropId::Beans && id != PropId::GrowthPoints) {
         EXPECT_THAT(claim.desc, testing::HasSubstr(config::getPropName(id)));
       }
     }
-    EXPECT_EQ(claim.money, beans);
   }
   EXPECT_THAT(paid, testing::IsSupersetOf({PropId::Beans, PropId::Horn, PropId::GrowthPoints, PropId::Chest}));
 
@@ -538,26 +552,9 @@ TEST_F(WebStandInTest, AMembersDailyTasksPayTwiceOverAndHisChestHoldsTwice) {
   claims.emplace_back(*std::ranges::find(lists.viptasks, 1, &TaskList::type), 1);  // a member task pays as it says
   for (const auto& [task, times] : claims) {
     SCOPED_TRACE(task.title);
-    const Person before = account.player();
-    const GetTaskAwardResult claim = call(&W::GetTaskAward, task.id);
-    ASSERT_TRUE(claim.succeeded()) << claim.reason;
-    ASSERT_EQ(claim.rewardlist.size(), task.rewardlist.size());
-    std::int64_t beans = 0;
-    for (std::size_t i = 0; i < task.rewardlist.size(); ++i) {
-      const auto [id, num, rooms] = task.rewardlist[i];
-      // A chest stays one: what it holds is doubled when it is opened.
-      const int paid = id == PropId::Chest ? num : num * times;
-      EXPECT_EQ(claim.rewardlist[i].num, paid) << "prop " << id;
-      if (id == PropId::GrowthPoints) {
-        EXPECT_EQ(account.player().membership.growth, before.membership.growth + paid);
-      } else {
-        EXPECT_EQ(balanceOf(account.player(), id), balanceOf(before, id) + paid) << "prop " << id;
-      }
-      if (id == PropId::Beans) beans += paid;
-    }
-    EXPECT_EQ(claim.money, beans);
-    if (beans > 0) {
-      EXPECT_THAT(claim.desc, testing::HasSubstr(fmt::format("{}豆", beans)));
+    const GetTaskAwardResult claim = claimTask(task, times);
+    if (claim.money > 0) {
+      EXPECT_THAT(claim.desc, testing::HasSubstr(fmt::format("{}豆", claim.money)));
     }
   }
 
