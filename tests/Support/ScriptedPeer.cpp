@@ -70,6 +70,11 @@ bool ScriptedPeer::accept() {
 
 void ScriptedPeer::send(std::string_view bytes) { ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+std::size_t ScriptedPeer::offer(std::string_view bytes) {
+  const ssize_t sent = ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+}
+
 void ScriptedPeer::hangUp() {
   if (client_ >= 0) close(client_);
   client_ = -1;

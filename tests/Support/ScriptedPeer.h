@@ -28,6 +28,8 @@ class ScriptedPeer {
   /// Turns to a client that is waiting, if there is one.
   bool accept();
   void send(std::string_view bytes);
+  /// Sends what the connection takes now, without waiting, and tells how much that was.
+  std::size_t offer(std::string_view bytes);
   void hangUp();
 
   /// What the client has sent and `take` has not taken.

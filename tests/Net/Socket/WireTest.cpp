@@ -133,7 +133,13 @@ TEST_F(WireTest, AServerThatSendsFasterThanTheGameHandlesIsCutOffAndANewConnecti
            flood.size() / one->size() < 2 * GameSocketProxy::MOST_WAITING_MESSAGES)
       flood += *one;
     const int before = logged("OnNTFActivityInfo");
-    peer.send(flood);
+    // Offered as the connection takes it while the game handles nothing: once cut off, the game reads no more, and a
+    // send that waited for it would wait for good.
+    std::string_view rest = flood;
+    for (int i = 0; i < 20000 && !rest.empty() && !peer.clientHasClosed(); ++i) {
+      rest.remove_prefix(peer.offer(rest));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     expectReconnect();
     // What waited when the server was cut off is handled, and what came after is not.
     const auto handled = static_cast<std::size_t>(logged("OnNTFActivityInfo") - before);
