@@ -105,12 +105,19 @@ constexpr const char* SCENE_NAMES[] = {"start", "home", "room", "table", "attach
 constexpr const char* ROOM_NAMES[] = {"offline", "online", "private", "guide", "match", "attached", "beginners'"};
 constexpr const char* PLAY_NAMES[] = {"", "classic", "frying", "one deck"};
 
+/// The name at `index`, or the kind and its number where a server named one that the game does not know.
+template <std::size_t N>
+std::string nameIn(const char* const (&names)[N], int index, std::string_view kind) {
+  return index >= 0 && index < static_cast<int>(N) ? names[index] : fmt::format("{} {}", kind, index);
+}
+
 /// Of the table in sight, as "offline classic".
 std::string tableKind() {
   const ROOMTYPE room = models().getRoomType();
   const PLAYTYPE play =
       room == ROOMTYPE::Offline ? models().getOfflineModel()->getOfflinePlayType() : models().getPlayType();
-  return fmt::format("{} {}", ROOM_NAMES[static_cast<int>(room)], PLAY_NAMES[static_cast<int>(play)]);
+  return fmt::format("{} {}", nameIn(ROOM_NAMES, static_cast<int>(room), "room"),
+                     nameIn(PLAY_NAMES, static_cast<int>(play), "play"));
 }
 
 bool atHome() { return models().getSceneType() == SCENE_TYPE::Home; }
