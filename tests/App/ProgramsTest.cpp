@@ -102,6 +102,33 @@ TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) 
   EXPECT_EQ(outcome.status, 0);
 }
 
+// The software driver shows a part of a frame from a buffer of the window's size as it drew the frame: a window
+// resized meanwhile makes the display refuse to show that part, which must not end the game.
+TEST_F(Programs, TheGameOutlivesAWindowResizedOverAndOverWhileItShowsParts) {
+  engine::writeFile(home_.path() / "session", R"(
+    ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 1600x900 & game=$!
+    logged() { for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }
+    logged EVT_ENTER_HOME
+    window=$(xdotool search --pid $game)
+    RANDOM=1
+    for size in $(seq 200); do
+      kill -0 $game 2>/dev/null || break
+      xdotool windowsize $window $((300 + RANDOM % 1600)) $((200 + RANDOM % 900))
+      sleep 0.0$((RANDOM % 5))
+    done
+    kill -0 $game 2>/dev/null || { echo "ended"; exit 1; }
+    # Still drawn, and still listening: the horn bar of the home reports its tap.
+    xdotool windowsize --sync $window 1280 720
+    sleep 1
+    : >.local/share/pelmar/pelmar.log
+    xdotool mousemove --window $window 860 139 click 1
+    logged EVT_REPORT_ACTION
+    kill $game; wait $game)");
+  const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1920x1080x24' bash session");
+  EXPECT_EQ(outcome.output, "");
+  EXPECT_EQ(outcome.status, 0);
+}
+
 // A virtual machine cannot load a library that needs the sanitizers' run-time.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 

@@ -20,6 +20,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Pages.h"
+#include "Platform/Engine/Graphics/PartShowing.h"
 
 namespace engine {
 namespace {
@@ -433,6 +434,7 @@ void Renderer::findPartShowing() {
   showPart_ = reinterpret_cast<ShowPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   display_ = window.info.x11.display;
   drawable_ = window.info.x11.window;
+  if (showPart_) forgivePartsOutsideTheWindow(display_);
 }
 
 void Renderer::drawToWindow(const DrawList& list, Rect viewport) {
