@@ -7,7 +7,9 @@
 #include "Records/Web/Activities.h"
 #include "Records/Web/FreeMoney.h"
 #include "Records/Web/Gifts.h"
+#include "Records/Web/Invitations.h"
 #include "Records/Web/Login.h"
+#include "Records/Web/Membership.h"
 #include "Records/Web/Novice.h"
 #include "Records/Web/Payment.h"
 #include "Records/Web/Privy.h"
@@ -15,6 +17,8 @@
 #include "Records/Web/Replays.h"
 #include "Records/Web/Shop.h"
 #include "Records/Web/SideGames.h"
+#include "Records/Web/SignIn.h"
+#include "Records/Web/Tasks.h"
 #include "Records/Web/Tournaments.h"
 #include "Support/Servers/Web/Mutation.h"
 #include "Support/TableModes.h"
@@ -131,6 +135,27 @@ TEST_F(WebReadersTest, ARoomsBeanLimitsReadWhole) {
                           .configs.at(0)
                           .roominfo;
   EXPECT_EQ(std::pair(replay.money_min, replay.money_max), std::pair(LEAST, MOST));
+}
+
+// The beans that a reward brings are added to the purse as they are read, and a reward takes nothing away.
+TEST_F(WebReadersTest, TheBeansOfARewardAreNeverBelowNothing) {
+  const auto gifts = [&](std::string_view money) {
+    const std::string reply = fmt::format(R"({{"code":0,"money":{0},"signinfo":{{"money":{0},"tmoney":{0}}}}})", money);
+    const SignInfoResult signIn = read(&W::doSign, reply);
+    return std::vector<std::int64_t>{read(&W::doCommentApp, reply).money,
+                                     read(&W::doGetShareRewards, reply).money,
+                                     read(&W::doGetChargeRewards, reply).money,
+                                     read(&W::doGuestUpgrade, reply).money,
+                                     read(&W::doGetVIPAwardInfo, reply).money,
+                                     read(&W::doGetRecommendReward, reply).money,
+                                     read(&W::GetTaskAward, reply).money,
+                                     read(&W::doNewUserGuideReward, reply).money,
+                                     signIn.data.money,
+                                     signIn.data.tmoney};
+  };
+  EXPECT_THAT(gifts("500"), testing::Each(500));
+  EXPECT_THAT(gifts("-500"), testing::Each(0));
+  EXPECT_THAT(gifts("-9223372036854775808"), testing::Each(0));
 }
 
 TEST_F(WebReadersTest, NoviceDealAndRewards) {

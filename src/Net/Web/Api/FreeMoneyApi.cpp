@@ -40,20 +40,20 @@ struct GetMoneyCommand {
 
 struct CommentAppCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/comment", CodeOptional};
-  static void parseResult(JsonObject json, CommentAppResult& out) { out.money = json.amount("money"); }
+  static void parseResult(JsonObject json, CommentAppResult& out) { out.money = json.gift("money"); }
 };
 
 struct ShareRewardsCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/share", CodeOptional};
   static void parseResult(JsonObject json, ShareRewardsResult& out) {
-    out.money = json.amount("money");
+    out.money = json.gift("money");
     out.iscuttime = json.isTrue("iscuttime");
   }
 };
 
 struct ChargeRewardsCommand {
   static constexpr Endpoint endpoint{Post, "/freemoney/purchase", CodeOptional};
-  static void parseResult(JsonObject json, ChargeRewardsResult& out) { out.money = json.amount("money"); }
+  static void parseResult(JsonObject json, ChargeRewardsResult& out) { out.money = json.gift("money"); }
 };
 
 struct ChargeInfoCommand {

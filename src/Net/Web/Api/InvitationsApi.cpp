@@ -41,7 +41,7 @@ struct RecommendInfoCommand {
 
 struct RecommendGetRwardCommand {
   static constexpr Endpoint endpoint{Post, "/invite/reward", CodeOptional};
-  static void parseResult(JsonObject json, RecommendGetRwardResult& out) { out.money = json.bigAmount("money"); }
+  static void parseResult(JsonObject json, RecommendGetRwardResult& out) { out.money = json.holding("money"); }
 };
 
 struct RecommendCumulateCommand {

@@ -113,7 +113,7 @@ struct RegisterCommitCommand {
 
 struct GuestUpgradeCommand {
   static constexpr Endpoint endpoint{Post, "/guestupgrade", Confidential};
-  static void parseResult(JsonObject json, GuestUpgradeResult& out) { out.money = json.bigAmount("money"); }
+  static void parseResult(JsonObject json, GuestUpgradeResult& out) { out.money = json.holding("money"); }
 };
 
 struct GuestUpgradeVerifyCodeCommand {

@@ -92,7 +92,7 @@ struct VIPConfigCommand {
 
 struct VIPAwardCommand {
   static constexpr Endpoint endpoint{Post, "/vip/award", CodeOptional};
-  static void parseResult(JsonObject json, VIPAwardResult& out) { out.money = json.bigAmount("money"); }
+  static void parseResult(JsonObject json, VIPAwardResult& out) { out.money = json.holding("money"); }
 };
 
 struct VIPExperienceCommand {

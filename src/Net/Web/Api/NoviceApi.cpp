@@ -31,7 +31,7 @@ struct NewUserGuideConfigCommand {
 
 struct NewUserGuideRewardCommand {
   static constexpr Endpoint endpoint{Post, "/guide/getreward"};
-  static void parseResult(JsonObject json, NewUserGuideResult& out) { out.money = json.amount("money"); }
+  static void parseResult(JsonObject json, NewUserGuideResult& out) { out.money = json.gift("money"); }
 };
 
 struct GreenHandConfigCommand {

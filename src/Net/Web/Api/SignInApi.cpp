@@ -16,7 +16,7 @@ ZZSIGNSTEPAWARDDATA readStepAward(JsonObject json) {
 ZZSIGNDATA parseSignDataInfo(JsonObject reply) {
   const JsonObject json = reply["signinfo"];
   return {
-      .money = json.bigAmount("money"),
+      .money = static_cast<std::int64_t>(json.holding("money")),
       .runningdays = json.count("runningdays"),
       .tovipday = json.count("tovipday"),
       .date = json.text("date"),
@@ -24,7 +24,7 @@ ZZSIGNDATA parseSignDataInfo(JsonObject reply) {
       .current_resign_max = json.count("current_resign_max"),
       .resigncard_used = json.count("resigncard_used"),
       .resigncard_day_used = json.count("resigncard_day_used"),
-      .tmoney = json.amount("tmoney"),
+      .tmoney = json.gift("tmoney"),
       .signdays_week = json.count("signdays_week"),
       .signdays = json.count("signdays"),
       .signdetail_week = json["signdetail_week"].ints(),

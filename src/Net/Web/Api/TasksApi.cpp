@@ -84,7 +84,7 @@ struct TaskCommand {
 struct GetTaskAwardCommand {
   static constexpr Endpoint endpoint{Post, "/task/reward", CodeOptional};
   static void parseResult(JsonObject json, GetTaskAwardResult& out) {
-    out.money = json.amount("money");
+    out.money = json.gift("money");
     out.taskid = json.code("taskid");
     out.desc = json.text("desc");
     out.rewardlist = json["rewardlist"].list(readAwardedProp);

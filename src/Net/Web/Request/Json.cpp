@@ -54,6 +54,10 @@ int JsonObject::amount(Key key) const {
   return static_cast<int>(within(integerOf((*value_)[key]), -wire::MOST_AMOUNT, wire::MOST_AMOUNT, 0));
 }
 
+int JsonObject::gift(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), 0, wire::MOST_AMOUNT, 0));
+}
+
 std::int64_t JsonObject::bigAmount(Key key) const {
   return within(integerOf((*value_)[key]), -wire::MOST_BIG_AMOUNT, wire::MOST_BIG_AMOUNT, 0);
 }

@@ -46,6 +46,8 @@ class JsonObject {
   int count(Key key) const;
   /// Beans, coins, points or a price, or a change of them, within ±wire::MOST_AMOUNT.
   int amount(Key key) const;
+  /// Beans or points given as a reward, which no reward takes away: from 0 to wire::MOST_AMOUNT.
+  int gift(Key key) const;
   /// The beans that a room or a choice of one lets in, at least or at most (-1: no upper limit), which are only
   /// compared with a purse: as sent, within an int, as a room of the richest players may ask more than an amount.
   int beanLimit(Key key) const { return code(key); }
