@@ -55,13 +55,26 @@ std::int64_t unfitNumber(engine::Random& chance) {
   return EDGES[chance.next() % std::size(EDGES)];
 }
 
+/// Well-formed texts that are hard to lay out: many wide characters, marks stacked on one letter, lines and
+/// controls, and the characters that turn a line's direction.
+std::string awkwardText(engine::Random& chance) {
+  static const char* const PIECES[] = {"长",           "\xcc\x81",         "\n",           "\r\n", "\t", "\x7f",
+                                       "\xe2\x80\xae", "\xf0\x9f\x82\xa1", "\xef\xbf\xbf", " "};
+  const char* piece = PIECES[chance.next() % std::size(PIECES)];
+  std::string text = "a";
+  while (text.size() < static_cast<std::size_t>(LONG_TEXT)) text += piece;
+  return text;
+}
+
 std::string unfitText(engine::Random& chance) {
-  switch (chance.between(0, 2)) {
+  switch (chance.between(0, 3)) {
     case 0:
       return {};
     case 1:
       // Bytes that begin no character
       return std::string(chance.between(0, LONG_TEXT), static_cast<char>(0x80 | chance.between(0, 0x3f)));
+    case 2:
+      return awkwardText(chance);
     default:
       return "\xe4\xb8";  // the first two bytes of a character of three
   }

@@ -8,21 +8,33 @@ namespace support {
 using namespace engine;
 namespace {
 
-const std::string UNFIT[] = {"null",
-                             "true",
-                             R"("x")",
-                             "[]",
-                             "{}",
-                             R"([1,"x",null,[{}]])",
-                             "-1",
-                             "0.5",
-                             "-2147483649",
-                             "18446744073709551615",
-                             "-9223372036854775808",
-                             "99999999999999999999999",
-                             "1e308",
-                             "0.001e-2147483647",
-                             std::string(20'000, '[') + std::string(20'000, ']')};
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int time = 0; time < times; ++time) text += piece;
+  return text;
+}
+
+const std::string UNFIT[] = {
+    "null",
+    "true",
+    R"("x")",
+    "[]",
+    "{}",
+    R"([1,"x",null,[{}]])",
+    "-1",
+    "0.5",
+    "-2147483649",
+    "18446744073709551615",
+    "-9223372036854775808",
+    "99999999999999999999999",
+    "1e308",
+    "0.001e-2147483647",
+    std::string(20'000, '[') + std::string(20'000, ']'),
+    // Well-formed texts that are hard to lay out: marks stacked on one letter, lines, a line's direction turned
+    R"("a)" + repeated("\\u0301", 2'000) + '"',
+    '"' + repeated("\\n", 2'000) + '"',
+    '"' + repeated("\\u202e长\\t", 1'000) + '"',
+};
 
 std::string unfitOrMutated(const Value& value, Random& chance) {
   return chance.between(1, 6) == 1 ? UNFIT[chance.next() % std::size(UNFIT)] : mutated(value, chance);
