@@ -9,6 +9,7 @@
 #include "Records/Web/Gifts.h"
 #include "Records/Web/Invitations.h"
 #include "Records/Web/Login.h"
+#include "Records/Web/Mail.h"
 #include "Records/Web/Membership.h"
 #include "Records/Web/Novice.h"
 #include "Records/Web/Payment.h"
@@ -138,7 +139,7 @@ TEST_F(WebReadersTest, ARoomsBeanLimitsReadWhole) {
 }
 
 // The beans that a reward brings are added to the purse as they are read, and a reward takes nothing away.
-TEST_F(WebReadersTest, TheBeansOfARewardAreNeverBelowNothing) {
+TEST_F(WebReadersTest, WhatARewardGivesIsNeverBelowNothing) {
   const auto gifts = [&](std::string_view money) {
     const std::string reply = fmt::format(R"({{"code":0,"money":{0},"signinfo":{{"money":{0},"tmoney":{0}}}}})", money);
     const SignInfoResult signIn = read(&W::doSign, reply);
@@ -156,6 +157,17 @@ TEST_F(WebReadersTest, TheBeansOfARewardAreNeverBelowNothing) {
   EXPECT_THAT(gifts("500"), testing::Each(500));
   EXPECT_THAT(gifts("-500"), testing::Each(0));
   EXPECT_THAT(gifts("-9223372036854775808"), testing::Each(0));
+
+  // Nor do the props that a reward or a mail gives, or that the player holds, come to fewer than none.
+  const auto props = [&](std::string_view num) {
+    return std::vector<int>{
+        read(&W::doGetMailAttach, listed("attach", fmt::format(R"({{"propid":4,"num":{}}})", num))).attach.at(0).num,
+        read(&W::doSignStepAward, listed("awardlist", fmt::format(R"({{"prop_id":4,"prop_num":{}}})", num)))
+            .awardlist.at(0)
+            .num};
+  };
+  EXPECT_THAT(props("3"), testing::Each(3));
+  EXPECT_THAT(props("-3"), testing::Each(0));
 }
 
 TEST_F(WebReadersTest, NoviceDealAndRewards) {

@@ -9,18 +9,19 @@
 #include "Records/Web/Rooms.h"
 #include "Records/Web/Users.h"
 
-/// Props of which only the id and the count are sent. Every reply has its own keys for the two.
+/// Props of which only the id and the count are sent, held or given, so never fewer than none. Every reply has its own
+/// keys for the two.
 template <class Prop>
 std::vector<Prop> readCounts(JsonObject array, JsonObject::Key idKey, JsonObject::Key countKey) {
-  return array.list([&](JsonObject json) { return Prop{.id = json.code(idKey), .num = json.count(countKey)}; });
+  return array.list([&](JsonObject json) { return Prop{.id = json.code(idKey), .num = json.quantity(countKey)}; });
 }
 
-/// A prop or a ticket with its picture and texts.
+/// A prop or a ticket, held or given, with its picture and texts.
 template <class Prop>
 Prop readDescribedProp(JsonObject json, JsonObject::Key idKey = "id", JsonObject::Key timeKey = "timeleft") {
   return {
       .id = json.code(idKey),
-      .num = json.count("num"),
+      .num = json.quantity("num"),
       .type = json.code("type"),
       .timeleft = json.seconds(timeKey),
       .iconeurl = json.text("iconeurl"),

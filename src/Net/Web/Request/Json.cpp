@@ -50,6 +50,10 @@ int JsonObject::count(Key key) const {
   return static_cast<int>(within(integerOf((*value_)[key]), -wire::MOST_COUNT, wire::MOST_COUNT, 0));
 }
 
+int JsonObject::quantity(Key key) const {
+  return static_cast<int>(within(integerOf((*value_)[key]), 0, wire::MOST_COUNT, 0));
+}
+
 int JsonObject::amount(Key key) const {
   return static_cast<int>(within(integerOf((*value_)[key]), -wire::MOST_AMOUNT, wire::MOST_AMOUNT, 0));
 }

@@ -44,6 +44,8 @@ class JsonObject {
   std::uint64_t userId(Key key) const;
   /// A count of things, or a change of one, within ±wire::MOST_COUNT.
   int count(Key key) const;
+  /// A number of things held, or given as a reward, which cannot be below nothing: from 0 to wire::MOST_COUNT.
+  int quantity(Key key) const;
   /// Beans, coins, points or a price, or a change of them, within ±wire::MOST_AMOUNT.
   int amount(Key key) const;
   /// Beans or points given as a reward, which no reward takes away: from 0 to wire::MOST_AMOUNT.
