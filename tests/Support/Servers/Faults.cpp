@@ -11,7 +11,8 @@ const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse}, {
 const std::map<std::string, GameFault> GAME_FAULTS{{"refuse", GameFault::Refuse},
                                                    {"stall", GameFault::Stall},
                                                    {"garble", GameFault::Garble},
-                                                   {"mutate", GameFault::Mutate}};
+                                                   {"mutate", GameFault::Mutate},
+                                                   {"jumble", GameFault::Jumble}};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct FaultOptions {
 
   /// Whether the game server misleads the client, so that its refusals of the client's plays, and the files that the
   /// client then looks for in vain, are expected.
-  bool misleading() const { return game == "mutate"; }
+  bool misleading() const { return game == "mutate" || game == "jumble"; }
 };
 
 /// Adds --web-faults, --fault-percent and --game-fault.

@@ -302,7 +302,8 @@ void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
   const std::string body = garbled ? std::string(GARBLED_BODY)
                            : full  ? mutated(*full, faultPercent_, faultChance_)
                                    : message.SerializeAsString();
-  line_.send({id, body}, ++lastSeqId_);
+  ++lastSeqId_;
+  jumbled(fault_ == GameFault::Jumble, {id, body});
   if (connected) lastSentSeqId_ = lastSeqId_;
   // The end of a hand, from the count of the bottom to the result, is told again to a player who missed it.
   if (id == MsgId::NTFGameInit) missedEnding_.clear();
@@ -313,6 +314,20 @@ void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
     cutAfter_.reset();
     cut();
   }
+}
+
+/// Sends the frame as the last of the sequence; a jumbling server may lose it, send it twice, or hold it back until
+/// after the next.
+void GameStandIn::jumbled(bool jumbling, const Frame& frame) {
+  const auto held = std::exchange(heldBack_, std::nullopt);
+  const int whim = jumbling && faultChance_.between(1, 100) <= faultPercent_ ? faultChance_.between(1, 3) : 0;
+  if (whim == 3) {
+    heldBack_.emplace(frame, lastSeqId_);
+  } else if (whim != 1) {
+    line_.send(frame, lastSeqId_);
+    if (whim == 2) line_.send(frame, lastSeqId_);
+  }
+  if (held) line_.send(held->first, held->second);
 }
 
 void GameStandIn::broadcastHorn(const Person& bot, const std::string& text, int linkType, const std::string& link) {
@@ -484,6 +499,7 @@ void GameStandIn::cut() {
 
 void GameStandIn::misbehave(GameFault fault, int percent, std::uint64_t seed) {
   fault_ = fault;
+  heldBack_.reset();
   faultPercent_ = percent;
   faultChance_.seed(seed);
   if (fault == GameFault::Refuse) line_.hangUp();

@@ -29,6 +29,7 @@ enum class GameFault {
   Stall,   ///< hears nothing and says nothing, while the hand goes on
   Garble,  ///< every body that it sends is no valid message
   Mutate,  ///< some of the fields of what it sends hold unfit values
+  Jumble,  ///< some of what it sends is lost, sent twice, or held back until after the next message
 };
 
 class GameStandIn {
@@ -188,12 +189,15 @@ class GameStandIn {
   void leaveMatch();
   void tellMatchMoney(std::int64_t change);
   void tellMatchKick(std::uint64_t userId, int reason);
+  void jumbled(bool jumbling, const Frame& frame);
 
   Account& account_;
   Line line_;
   GameFault fault_ = GameFault::None;
   int faultPercent_ = 0;
   engine::Random faultChance_{0};
+  /// What a jumbling server holds back, with its sequence number, to send after the next message.
+  std::optional<std::pair<Frame, std::uint32_t>> heldBack_;
   bool loggedIn_ = false;
   int connection_ = 0;
   std::uint32_t lastSeqId_ = 0;
