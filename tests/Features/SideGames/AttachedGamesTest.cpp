@@ -137,7 +137,9 @@ TEST_F(AttachedGames, HostileIconsAndPackagesLeaveTheListAnsweringAndTheInstalle
   }
   events.watchData(NTF_DOWNLOAD_RESULT);
   download();
-  until("下载失败，请重新下载");
+  // The package of 60,000 entries is fetched and refused on threads of their own, in real time, however fast the
+  // frames go.
+  untilInRealTime([&] { return shows("下载失败，请重新下载"); }, "the refusal");
   EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})"));
   EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
   EXPECT_LT(std::distance(fs::recursive_directory_iterator(games()), fs::recursive_directory_iterator()), 10);
