@@ -158,13 +158,17 @@ TEST_F(WebReadersTest, WhatARewardGivesIsNeverBelowNothing) {
   EXPECT_THAT(gifts("-500"), testing::Each(0));
   EXPECT_THAT(gifts("-9223372036854775808"), testing::Each(0));
 
-  // Nor do the props that a reward or a mail gives, or that the player holds, come to fewer than none.
+  // Nor do the props that a reward, a chest, a code or a mail gives, or that the player holds, come to fewer than none.
   const auto props = [&](std::string_view num) {
     return std::vector<int>{
         read(&W::doGetMailAttach, listed("attach", fmt::format(R"({{"propid":4,"num":{}}})", num))).attach.at(0).num,
         read(&W::doSignStepAward, listed("awardlist", fmt::format(R"({{"prop_id":4,"prop_num":{}}})", num)))
             .awardlist.at(0)
-            .num};
+            .num,
+        read(&W::doGetChestAward, listed("awardcfg", fmt::format(R"({{"propid":4,"propnum":{}}})", num)))
+            .awardcfg.at(0)
+            .propnum,
+        read(&W::doGiftExchange, listed("info", fmt::format(R"({{"id":4,"num":{}}})", num))).info.at(0).num};
   };
   EXPECT_THAT(props("3"), testing::Each(3));
   EXPECT_THAT(props("-3"), testing::Each(0));

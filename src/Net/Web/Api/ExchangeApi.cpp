@@ -91,7 +91,7 @@ struct ExchangeMoneyPropCommand {
   static constexpr Endpoint endpoint{Post, "/money/exchange"};
   static void parseResult(JsonObject json, ExchangeMoneyPropResult& out) {
     out.propid = json.code("propid");
-    out.propnum = json.count("propnum");
+    out.propnum = json.quantity("propnum");
     out.money = json.bigAmount("money");
     out.order = readOrder(json);
     out.moneyexchangelist = json["moneyexchangelist"].list(readGoods);

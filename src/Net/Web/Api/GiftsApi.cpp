@@ -23,7 +23,7 @@ MEETINGGIFT readWelcomeGift(JsonObject json) {
 TASKREWARDLIST readComebackReward(JsonObject json) {
   return {
       .propid = json.code("propid"),
-      .propnum = json.count("propnum"),
+      .propnum = json.quantity("propnum"),
   };
 }
 
@@ -49,7 +49,7 @@ ZZUSERCOMEBACKITEM readComebackGroup(JsonObject json) {
 GIFTEXCHANGEREWARDINFO readCodeReward(JsonObject json) {
   return {
       .id = json.code("id"),
-      .num = json.count("num"),
+      .num = json.quantity("num"),
       .type = json.code("type"),
       .leftime = json.seconds("leftime"),
       .name = json.text("name"),

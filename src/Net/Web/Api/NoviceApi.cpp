@@ -14,7 +14,7 @@ PKROOM readNoviceRoom(JsonObject json) {
 ZAWARDPROPINFO readPresent(JsonObject json) {
   return {
       .id = json.code("propid"),
-      .num = json.count("propnum"),
+      .num = json.quantity("propnum"),
       .type = json.code("type"),
       .timeleft = json.seconds("timeleft"),
       .iconeurl = json.text("iconurl"),

@@ -3,7 +3,7 @@
 #include "Records/PropIds.h"
 
 CHESTREWARDINFO readChestReward(JsonObject json) {
-  return {.propid = json.code("propid"), .propnum = json.count("propnum"), .propname = json.text("propname")};
+  return {.propid = json.code("propid"), .propnum = json.quantity("propnum"), .propname = json.text("propname")};
 }
 
 CHESTREWARDINFO readTypedChestReward(JsonObject json) {

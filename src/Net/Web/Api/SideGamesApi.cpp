@@ -19,7 +19,7 @@ ZZBETITEM readWheelItem(JsonObject json) {
   return {
       .seq = json.code("seq"),
       .id = json.code("id"),
-      .num = json.count("num"),
+      .num = json.quantity("num"),
   };
 }
 
