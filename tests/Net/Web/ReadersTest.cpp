@@ -168,7 +168,8 @@ TEST_F(WebReadersTest, WhatARewardGivesIsNeverBelowNothing) {
         read(&W::doGetChestAward, listed("awardcfg", fmt::format(R"({{"propid":4,"propnum":{}}})", num)))
             .awardcfg.at(0)
             .propnum,
-        read(&W::doGiftExchange, listed("info", fmt::format(R"({{"id":4,"num":{}}})", num))).info.at(0).num};
+        read(&W::doGiftExchange, listed("info", fmt::format(R"({{"id":4,"num":{}}})", num))).info.at(0).num,
+        read(&W::doGetPropsInfo, listed("props", fmt::format(R"({{"id":4,"type":1,"num":{}}})", num))).props.at(0).num};
   };
   EXPECT_THAT(props("3"), testing::Each(3));
   EXPECT_THAT(props("-3"), testing::Each(0));

@@ -6,7 +6,7 @@ namespace {
 
 ZZPROPINFO readHeldProp(JsonObject json) {
   ZZPROPINFO prop{.id = json.code("id"), .type = json.code("type"), .frozen = json.isOne("status")};
-  if (prop.type == prop_kind::Counted) prop.num = json.count("num");
+  if (prop.type == prop_kind::Counted) prop.num = json.quantity("num");
   if (prop.type == prop_kind::Timed) prop.time = json.seconds("time");
   return prop;
 }

@@ -25,7 +25,7 @@ ZZSHOPITEMINFO readItem(JsonObject json) {
 
 ZZPROPINFO readBoughtProp(JsonObject json) {
   ZZPROPINFO prop{.id = json.code("propid"), .type = json.code("type")};
-  if (prop.type == prop_kind::Counted || prop.type == prop_kind::Timed) prop.num = json.count("propnum");
+  if (prop.type == prop_kind::Counted || prop.type == prop_kind::Timed) prop.num = json.quantity("propnum");
   if (prop.type == prop_kind::Timed) prop.time = json.seconds("timeleft");
   return prop;
 }
