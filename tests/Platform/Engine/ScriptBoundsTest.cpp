@@ -241,19 +241,21 @@ TEST_F(Bounds, NativeWorkIsStoppedOnTimeWhateverTheScriptCalls) {
 
 // What one call of the library does where the clock cannot cut into it is bounded where the call enters.
 TEST_F(Bounds, ALibraryCallThatTheClockCannotCutIsBoundedWhereItEnters) {
-  const char* cases[] = {
-      "os.date(string.rep('%c', 2^20))",
-      "os.date('!' .. string.rep('%c', 2^20), 0)",
-      "os.date(string.rep('x', 2^24))",
+  // Each format is made first, so that only the call is timed: making 16 MiB takes its own while under the sanitizers.
+  const std::pair<const char*, const char*> cases[] = {
+      {"format = string.rep('%c', 2^20)", "os.date(format)"},
+      {"format = '!' .. string.rep('%c', 2^20)", "os.date(format, 0)"},
+      {"format = string.rep('x', 2^24)", "os.date(format)"},
   };
   constexpr auto LIMIT = 200ms;
-  for (const char* chunk : cases) {
+  for (const auto& [making, chunk] : cases) {
     auto state = fresh({.call = LIMIT, .inWindow = 10s});
+    ASSERT_EQ(state->runText(making, "test"), 0) << making << ": " << lastError();
     const auto began = processorTime();
-    EXPECT_NE(state->runText(chunk, "test"), 0) << chunk;
-    EXPECT_LT(processorTime() - began, LIMIT / 4) << chunk;
-    EXPECT_THAT(lastError(), HasSubstr("format longer than")) << chunk;
-    EXPECT_EQ(state->stopped(), Stop::None) << chunk;
+    EXPECT_NE(state->runText(chunk, "test"), 0) << making;
+    EXPECT_LT(processorTime() - began, LIMIT / 4) << making;
+    EXPECT_THAT(lastError(), HasSubstr("format longer than")) << making;
+    EXPECT_EQ(state->stopped(), Stop::None) << making;
   }
   // A date as a game writes it.
   auto state = fresh();
