@@ -73,6 +73,26 @@ TEST_F(Widgets, AnEditBoxCountsCharactersAndReportsOnlyTyping) {
   EXPECT_TRUE(shows("●●●"));
 }
 
+// A paste can bring a whole file: a box takes what it has room for, and reads no more.
+TEST_F(Widgets, AnEditBoxTakesFromAHugePasteOnlyWhatItHasRoomFor) {
+  EditBox* box = place(create<EditBox>(Size(300, 50), nullptr)).at(200, 200).in(scene);
+  tap(box);
+  type("星");
+  box->insert(std::string(64 << 20, 'x'));
+  EXPECT_EQ(box->text(), "星" + std::string(999, 'x'));
+
+  box->setText("");
+  std::string stars;
+  for (int star = 0; star < 2'000; ++star) stars += "星";
+  box->insert(stars);
+  EXPECT_EQ(box->text(), stars.substr(0, 3'000)) << "whole characters";
+
+  box->setMaxLength(1'500);
+  box->setText("");
+  box->insert(stars);
+  EXPECT_EQ(box->text(), stars.substr(0, 4'500)) << "a box's own limit holds";
+}
+
 TEST_F(Widgets, AnAnimationCarriesANodeOnItsBoneAndAlwaysCompletes) {
   const std::string file = data.path() / "slide";
   writeFile(file, R"({"name":"slide","bones":[{"name":"hand","y":5}],"movements":[

@@ -12,6 +12,10 @@ namespace {
 constexpr float PADDING = 8;
 constexpr float CARET_WIDTH = 2;
 constexpr float BLINK_SECONDS = 0.5f;
+/// What a box without a length of its own holds at most: a paste can bring a whole file.
+constexpr int MOST_WITHOUT_LIMIT = 1'000;
+/// The most bytes of UTF-8 that a character takes.
+constexpr std::size_t CHARACTER_BYTES = 4;
 
 }  // namespace
 
@@ -107,10 +111,14 @@ void EditBox::onResize() {
 
 void EditBox::insert(std::string_view text) {
   const std::size_t before = characters_.size();
-  for (char32_t character : decodeUtf8(text)) {
+  const std::ptrdiff_t most = maxLength_ > 0 ? maxLength_ : MOST_WITHOUT_LIMIT;
+  // No more is read than the room left could take, cut where a character begins.
+  const std::ptrdiff_t room = std::max<std::ptrdiff_t>(0, most - std::ssize(characters_));
+  std::size_t end = std::min(text.size(), static_cast<std::size_t>(room) * CHARACTER_BYTES);
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  for (char32_t character : decodeUtf8(text.substr(0, end))) {
     bool allowed = numeric_ ? character >= '0' && character <= '9' : character >= ' ';
-    if (allowed && (maxLength_ <= 0 || std::ssize(characters_) < maxLength_))
-      characters_.insert(cursor_++, 1, character);
+    if (allowed && std::ssize(characters_) < most) characters_.insert(cursor_++, 1, character);
   }
   setComposition("");
   if (characters_.size() != before) changed();

@@ -22,7 +22,7 @@ class EditBox : public Node {
   void setFontSize(float size);
   void setTextColor(Color color);
   void setPlaceholder(std::string text, Color color = Color::Grey);
-  /// In characters; 0 is no limit.
+  /// In characters; 0 is the limit of every box, 1,000 characters, which typing and pasting keep to.
   int maxLength() const { return maxLength_; }
   void setMaxLength(int characters) { maxLength_ = characters; }
   void setMasked(bool masked);
