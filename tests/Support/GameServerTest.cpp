@@ -67,9 +67,9 @@ void GameServerTest::watch() {
   });
 }
 
-void GameServerTest::until(const std::function<bool()>& condition) {
+void GameServerTest::until(const std::function<bool()>& condition, std::chrono::seconds patience) {
   using namespace std::chrono;
-  const auto deadline = steady_clock::now() + 20s;
+  const auto deadline = steady_clock::now() + patience;
   while (!condition()) {
     if (steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
     engine::scheduler().step(0);

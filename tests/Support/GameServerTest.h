@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <mutex>
 
 #include "Core/App.h"
@@ -37,7 +38,7 @@ class GameServerTest : public support::RunTest {
   ~GameServerTest() override;
 
   /// Runs frames in which no game time passes. Fails the test after some seconds of real time.
-  void until(const std::function<bool()>& condition);
+  void until(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(20));
   void accept();
   /// The next whole frame from the client.
   std::string nextFrame();

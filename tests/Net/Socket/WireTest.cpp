@@ -140,12 +140,15 @@ TEST_F(WireTest, AServerThatSendsFasterThanTheGameHandlesIsCutOffAndANewConnecti
       rest.remove_prefix(peer.offer(rest));
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // What waited when the server was cut off is handled, one a frame, before the game hears of the cut: under the
+    // sanitizers on a busy machine that takes its while.
+    const std::size_t least =
+        std::min(GameSocketProxy::MOST_WAITING_MESSAGES, GameSocketProxy::MOST_WAITING_BYTES / one->size());
+    until([&] { return static_cast<std::size_t>(logged("OnNTFActivityInfo") - before) >= least; },
+          std::chrono::seconds(120));
     expectReconnect();
-    // What waited when the server was cut off is handled, and what came after is not.
-    const auto handled = static_cast<std::size_t>(logged("OnNTFActivityInfo") - before);
-    EXPECT_GE(handled,
-              std::min(GameSocketProxy::MOST_WAITING_MESSAGES, GameSocketProxy::MOST_WAITING_BYTES / one->size()));
-    EXPECT_LT(handled, flood.size() / one->size());
+    // What came after the cut is not handled.
+    EXPECT_LT(static_cast<std::size_t>(logged("OnNTFActivityInfo") - before), flood.size() / one->size());
   }
 }
 
