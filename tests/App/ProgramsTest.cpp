@@ -30,6 +30,27 @@ class Programs : public testing::Test {
     return {WEXITSTATUS(status), *engine::readFile(home_.path() / "output")};
   }
 
+  /// A session of the game in a window: it opens at `size` and reaches the home, `middle` runs (with $game and $window,
+  /// and `logged TEXT` waiting for a line of the log), then the picture grows with the window to 1280 x 720, where
+  /// the horn bar of the home reports its tap, and the game is ended.
+  static std::string windowSession(std::string_view size, std::string_view middle) {
+    return fmt::format(R"(
+    # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.
+    ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size {} & game=$!
+    logged() {{ for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }}
+    logged EVT_ENTER_HOME
+    window=$(xdotool search --pid $game)
+    {}
+    xdotool windowsize --sync $window 1280 720
+    xdotool getwindowgeometry $window | grep -o 1280x720
+    sleep 1
+    : >.local/share/pelmar/pelmar.log
+    xdotool mousemove --window $window 860 139 click 1
+    logged EVT_REPORT_ACTION
+    kill $game; wait $game)",
+                       size, middle);
+  }
+
   support::TempFolder home_;
 };
 
@@ -77,26 +98,14 @@ TEST_F(Programs, TheServersKeepToTheHangupsThatTheyWereToldToIgnore) {
 }
 
 TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) {
-  engine::writeFile(home_.path() / "session", R"(
-    # The desktop's own libraries (D-Bus, the GL driver) keep memory until the exit.
-    ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 960x540 & game=$!
-    logged() { for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }
-    logged EVT_ENTER_HOME
-    window=$(xdotool search --pid $game)
+  engine::writeFile(home_.path() / "session", windowSession("960x540", R"(
     xdotool getwindowname $window
     xdotool getwindowgeometry $window | grep -o 960x540
     # Esc is the Back key: the hall reports it and asks whether to leave; a second Esc says no.
     : >.local/share/pelmar/pelmar.log
     xdotool key --window $window Escape
     logged type=2213
-    xdotool key --window $window Escape
-    # The picture grows with the window, and the horn bar of the home scene reports its tap there.
-    xdotool windowsize --sync $window 1280 720
-    xdotool getwindowgeometry $window | grep -o 1280x720
-    : >.local/share/pelmar/pelmar.log
-    xdotool mousemove --window $window 860 139 click 1
-    logged EVT_REPORT_ACTION
-    kill $game; wait $game)");
+    xdotool key --window $window Escape)"));
   const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1280x720x24' bash session");
   EXPECT_EQ(outcome.output, "星柚升级\n960x540\n1280x720\n");
   EXPECT_EQ(outcome.status, 0);
@@ -105,27 +114,16 @@ TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) 
 // The software driver shows a part of a frame from a buffer of the window's size as it drew the frame: a window
 // resized meanwhile makes the display refuse to show that part, which must not end the game.
 TEST_F(Programs, TheGameOutlivesAWindowResizedOverAndOverWhileItShowsParts) {
-  engine::writeFile(home_.path() / "session", R"(
-    ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 $BUILD/bin/pelmar --size 1600x900 & game=$!
-    logged() { for try in $(seq 600); do grep -qs "$1" .local/share/pelmar/pelmar.log && return; sleep 0.1; done; echo "no $1"; }
-    logged EVT_ENTER_HOME
-    window=$(xdotool search --pid $game)
+  engine::writeFile(home_.path() / "session", windowSession("1600x900", R"(
     RANDOM=1
     for size in $(seq 200); do
       kill -0 $game 2>/dev/null || break
       xdotool windowsize $window $((300 + RANDOM % 1600)) $((200 + RANDOM % 900))
       sleep 0.0$((RANDOM % 5))
     done
-    kill -0 $game 2>/dev/null || { echo "ended"; exit 1; }
-    # Still drawn, and still listening: the horn bar of the home reports its tap.
-    xdotool windowsize --sync $window 1280 720
-    sleep 1
-    : >.local/share/pelmar/pelmar.log
-    xdotool mousemove --window $window 860 139 click 1
-    logged EVT_REPORT_ACTION
-    kill $game; wait $game)");
+    kill -0 $game 2>/dev/null || { echo "ended"; exit 1; })"));
   const Outcome outcome = run("LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1920x1080x24' bash session");
-  EXPECT_EQ(outcome.output, "");
+  EXPECT_EQ(outcome.output, "1280x720\n");
   EXPECT_EQ(outcome.status, 0);
 }
 
