@@ -261,7 +261,12 @@ int main(int argc, char** argv) {
   engine::logToTerminal(verbose);
   options.size = {size[0], size[1]};
   if (!options.dataFolder.empty()) {
-    std::filesystem::create_directories(options.dataFolder);
+    std::error_code failure;
+    std::filesystem::create_directories(options.dataFolder, failure);
+    if (failure) {
+      fmt::print(stderr, "drive: cannot make the data folder {}: {}\n", options.dataFolder.string(), failure.message());
+      return 1;
+    }
     options.dataFolder = std::filesystem::absolute(options.dataFolder);
   }
   options.prepare = [&] {
