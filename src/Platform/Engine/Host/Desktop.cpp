@@ -266,6 +266,9 @@ std::optional<std::string> runOnDesktop(Application& application, const WindowOp
   if (auto failure = lackOfDisplay()) return failure;
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
+  // The game takes nothing dropped on its window; ignored, the names of dropped files are not even copied.
+  for (const Uint32 dropped : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+    SDL_EventState(dropped, SDL_IGNORE);
   audio().useSoundDevice();
 
   SDL_DisplayMode screen;
