@@ -1,4 +1,5 @@
 // The attached script games by taps, from the home to the "找刺激" tab, against the stand-in servers.
+#include "Features/Rewards/Activities/HallActivityPanel.h"
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
@@ -110,6 +111,27 @@ TEST_F(AttachedGamesJourney, AScriptGameIsDownloadedPlayedAndLeftWithTheBalances
   EXPECT_TRUE(shows("找刺激"));
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, beans);
   EXPECT_TRUE(shows(fmt::format("{}", beans))) << "the hall shows the balance that the game won";
+}
+
+class AttachedGamesFromTheHome : public Journey<support::OnlineTest> {
+ protected:
+  AttachedGamesFromTheHome() { webServer.amend("/onlinevars/check", {{"data", SMALL_GAMES_ON}}); }
+};
+
+TEST_F(AttachedGamesFromTheHome, TheSharkBelowTheHostessOpensTheirTab) {
+  launchLoggedIn();
+  until(
+      [&] {
+        const auto* panel = top<HallActivityPanel>();
+        return panel && panel->pet()->tag() == HallActivityPanel::AttachedGames;
+      },
+      "the shark");
+  wait(1);
+  // Above the bottom bar, over whose free-beans button the picture hangs.
+  const engine::Rect shark = find("zcj_shayu")->box;
+  tap(engine::Point(shark.center().x, shark.y + shark.height * 0.75f));
+  until([&] { return !all<AttachedGameList>().empty(); }, "the list of attached games");
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room);
 }
 
 }  // namespace

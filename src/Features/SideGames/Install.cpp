@@ -32,8 +32,12 @@ void installGuessing(Registry& registry) {
                      CompanionPlace::atEveryTable([](const TableMode& mode) { return mode.guessing; }));
 }
 
+/// The home's pet below the hostess while the attached games are on: a tap opens their tab.
+constexpr int ATTACHED_GAMES_BUTTON = 32;
+
 void installAttached(Registry& registry) {
   registry.controller<AttachedGameController>();
+  registry.hallEntry({.button = ATTACHED_GAMES_BUTTON, .action = [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); }});
   // The list brings the mediator that shows its downloads; the page removes it with the list.
   registry.addOn(AttachedGameList::ADD_ON, [](const Value&) {
     const AttachedGameModel* games = models().getAttachedGameModel();
