@@ -206,6 +206,15 @@ TEST_P(BagScreens, AHelpBubbleLeavesTheTimeLeftInSight) {
   EXPECT_FALSE(find("bg/bg_prop_white_scale9.png")->box.intersects(left->box));
 }
 
+// On a screen taller than the bag's cards, they start below the tabs' top, not at the foot of the page.
+TEST_F(BagJourney, OnATallScreenTheFirstRowStandsAtTheTop) {
+  launchLoggedIn({.size = {720, 1280}});
+  openTheBag();
+  const auto tab = find("我的背包"), kick = find("踢人卡");
+  ASSERT_TRUE(tab && kick);
+  EXPECT_GT(kick->box.y, tab->box.y) << "the first row's names stand above the lowest tab";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BagScreens, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return sizeName(info.param); });
 

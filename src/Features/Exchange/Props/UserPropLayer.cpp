@@ -138,11 +138,13 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
   const Size card = cards.empty() ? Size{} : cards.front()->size();
   const int rows = static_cast<int>((cards.size() + COLUMNS - 1) / COLUMNS);
   const float height = TOP_MARGIN + rows * card.height + std::max(rows - 1, 0) * ROW_GAP + BOTTOM_MARGIN;
+  // Rows that do not fill the view start at its top.
+  const float top = std::max(height, scrollView_->height());
   const float left = VIEW_WIDTH / 2 - 2 * card.width - 1.5f * COLUMN_GAP;
   for (std::size_t position = 0; position < cards.size(); ++position) {
     const int column = static_cast<int>(position % COLUMNS), row = static_cast<int>(position / COLUMNS);
     const Point corner{left + (card.width + COLUMN_GAP) * column,
-                       std::floor(height - TOP_MARGIN - (card.height + ROW_GAP) * row)};
+                       std::floor(top - TOP_MARGIN - (card.height + ROW_GAP) * row)};
     Node* placed = place(cards[position]).anchor(Anchor::TopLeft).at(corner).in(menu);
     const int id = placed->tag();
     const bool paused = models().getPropsModel()->isPropForzen(id);
@@ -152,7 +154,7 @@ void UserPropLayer::onUpdateInfo(bool scrollToTop) {
           .in(menu);
     }
   }
-  scrollView_->setInnerSize({VIEW_WIDTH, std::max(height, scrollView_->height())});
+  scrollView_->setInnerSize({VIEW_WIDTH, top});
   scrollView_->setOffset(scrollToTop ? scrollView_->minOffset() : offset);
 }
 
