@@ -120,7 +120,7 @@ TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
   closeOverlay();
   EXPECT_EQ(account.player().beans, before + 1000);
   EXPECT_EQ(beans(), before + 1000) << "the balance shown is the one paid";
-  EXPECT_TRUE(shows("连签1天，明日1100豆")) << "tomorrow's beans and the bonus";
+  EXPECT_TRUE(shows("连签1天，明日1005豆")) << "tomorrow's beans and the bonus";
 
   // Opened again, the dialog tells the same of tomorrow.
   tap("common/btn_blue_close.png");
@@ -128,7 +128,7 @@ TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
   tap("home/btn_sign.png");
   until([this] { return dialog() != nullptr; }, "the sign-in dialog again");
   wait(0.5);
-  EXPECT_TRUE(shows("连签1天，明日1100豆"));
+  EXPECT_TRUE(shows("连签1天，明日1005豆"));
 }
 
 TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {

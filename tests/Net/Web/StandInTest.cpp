@@ -293,6 +293,7 @@ TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   account.change([](Person& player) { player.membership = GetParam().membership; });
   const ZZSIGNDATA week = call(&W::doGetSignInfo).data;
   EXPECT_EQ(std::pair(week.runningdays, week.signdays_week), std::pair(0, 1)) << "Monday alone, and Tuesday missed";
+  EXPECT_EQ(week.tmoney, week.money + 5) << "a run earns five beans more a day, as the dialog says before it starts";
   Person before = account.player();
   const SignResult signedIn = call(&W::doSign);
   ASSERT_TRUE(signedIn.succeeded()) << signedIn.reason;
