@@ -310,6 +310,7 @@ TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
   EXPECT_EQ(heldIn(account.player(), PropId::ResignCard), heldIn(before, PropId::ResignCard) - 1);
   EXPECT_EQ(std::tuple(madeUp.data.runningdays, madeUp.data.signdays_week, madeUp.data.signdays),
             std::tuple(3, 3, week.signdays + 2));
+  EXPECT_EQ(call(&W::doGetSignInfo).data.money, week.money + 3 * 5) << "the next sign-in continues a run of three";
   EXPECT_EQ(std::tuple(madeUp.data.resigncard_used, madeUp.data.resigncard_day_used, madeUp.data.current_resign_max),
             std::tuple(1, 1, week.current_resign_max - 1));
 

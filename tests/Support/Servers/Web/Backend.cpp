@@ -43,6 +43,7 @@ constexpr int TASK_NOT_DONE = 1711, TASK_FOR_MEMBERS = 1712, TASK_FOR_YEAR_MEMBE
 /// The membership's type of a year member.
 constexpr int YEAR_MEMBERSHIP = 1;
 constexpr int SIGNED_ALREADY = 1, NO_RESIGN = 1801, STEP_NOT_DUE = 1802;
+constexpr std::int64_t SIGN_IN_RUN_BONUS = 5;
 constexpr int COMEBACK_NOT_DUE = 1901;
 
 namespace Task {
@@ -886,7 +887,7 @@ void Backend::rewardTask(Work& work) {
 /// Today is the day of the month of the shared record's date; the week began on its Monday.
 Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
   ValueMap info = sharedReply("signinfo")["signinfo"].asMap();
-  if (paid) info["money"] = *paid;
+  const std::int64_t firstDay = info["money"].asInt64();
   const std::vector<int> days = signedDays_.empty() ? std::vector<int>{3} : signedDays_;
   ValueList detail(days.begin(), days.end());
   info["signdetail_week"] = detail;
@@ -900,6 +901,11 @@ Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
   int run = 0;
   for (int day = signedOn(today) ? today : today - 1; signedOn(day); --day) ++run;
   info["runningdays"] = run;
+  // Each day of a run pays five beans more than the one before, as the sign-in dialog says: today's sign-in
+  // continues the run up to yesterday, tomorrow's the run up to today.
+  const int before = signedOn(today) ? run - 1 : run;
+  info["money"] = paid ? *paid : firstDay + SIGN_IN_RUN_BONUS * before;
+  info["tmoney"] = firstDay + SIGN_IN_RUN_BONUS * (before + 1);
   // The record's day never turns: every re-sign is today's.
   info["resigncard_used"] = info["resigncard_day_used"] = resignsUsed_;
   info["current_resign_max"] = info["resigncard_week"].asInt() - resignsUsed_;
@@ -956,11 +962,12 @@ void Backend::resign(Work& work) {
   signedDays_.push_back(missed);
   std::ranges::sort(signedDays_);
   ++resignsUsed_;
+  const std::int64_t paid = info["money"].asInt64();
   account_.change([&](Person& player) {
-    player.beans += info["money"].asInt64();
+    player.beans += paid;
     --player.hold(PropId::ResignCard).num;
   });
-  work.variables["$signinfo"] = liveSignIn();
+  work.variables["$signinfo"] = liveSignIn(paid);
 }
 
 void Backend::claimSignStep(Work& work) {
