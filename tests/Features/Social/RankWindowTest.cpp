@@ -69,7 +69,7 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
     const char* shown;
   };
   // The wealth board leaves the player out; this month's recharge board has two rows.
-  const Tab tabs[] = {{"积分榜", "2", "我的积分：20000", "昨日积分+1200"},
+  const Tab tabs[] = {{"积分榜", "2", "我的积分：1260", "昨日积分+1200"},
                       {"财富榜", "1", "20000", "再有18万豆就进100名啦"},
                       {"充值榜", "6", "本月充值：20000", "领取上月奖励"}};
   for (const Tab& tab : tabs) {

@@ -6,6 +6,7 @@
 #include "Features/Rewards/Activities/ActivityWebView.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/Config/PropTable.h"
+#include "Models/Config/RankTables.h"
 #include "Models/Replay/GameVideoModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Web/EveryOperation.h"
@@ -601,6 +602,14 @@ TEST_F(WebStandInTest, MemberTasksPayOnlyMembersAndTheYearMembersTasksOnlyYearMe
     EXPECT_EQ(account.player().beans, before.beans);
     EXPECT_EQ(heldIn(account.player(), PropId::VipChest), heldIn(before, PropId::VipChest));
   }
+}
+
+// The player's own line of the score board names his score, as the user centre does, and that of the wealth
+// board his beans.
+TEST_F(WebStandInTest, TheOwnLineOfABoardNamesThePlayersOwnFigure) {
+  call(&W::doGuestLogin);
+  EXPECT_EQ(call(&W::doGetRankList, RankKind::Score).myinfo.score, account.player().score);
+  EXPECT_EQ(call(&W::doGetRankList, RankKind::Wealth).myinfo.score, account.player().beans);
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

@@ -1046,7 +1046,10 @@ void Backend::describeBoard(Work& work) {
   if (kind == work.call.parameters.end()) return;
   const Value& board = webOperations().at(work.call.path)["boards"][kind->second];
   if (!board.isMap()) return;
-  for (const auto& [key, value] : board.asMap()) work.keys[key] = fillIn(value, work.variables);
+  // They may name the player's figures, which the common reply is filled in with only after the steps.
+  ValueMap variables = work.variables;
+  variables.merge(variablesOf(account_.player()));
+  for (const auto& [key, value] : board.asMap()) work.keys[key] = fillIn(value, variables);
 }
 
 void Backend::awardRecharge(Work& work) {
