@@ -107,6 +107,8 @@ void UserModel::notifyInfoUpdate(UserId id) { dispatchEvent(NTF_INFO_UPDATE, id)
 void UserModel::updateGameInfo(const ZZGAMEINFO& info) {
   update(info.userid, [&](UserValueGroup& user) {
     const ZZGAMEINFO old = std::exchange(user.gameInfo, info);
+    // The figures of a hand or a seat say nothing of the days signed in a row, which the table's show tells.
+    user.gameInfo.signdays = old.signdays;
     user.gameInfo.prevScore = old.prevScore;
     user.gameInfo.prevMoney = old.prevMoney;
     user.gameInfo.prevCharm = old.prevCharm;

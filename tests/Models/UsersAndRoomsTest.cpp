@@ -107,6 +107,15 @@ TEST_F(UsersAndRooms, AProfileShowsRateAndDegreeAndChangesSurviveARefresh) {
   EXPECT_EQ(users().getMyGameInfo().money, 9);
 }
 
+// The table's show tells the days signed in a row; the figures of a seat or a hand that follow do not name them.
+TEST_F(UsersAndRooms, NewFiguresKeepTheDaysSignedInARow) {
+  users().addUser(7);
+  users().updateInfoSign(7, 3);
+  users().updateGameInfo({.userid = 7, .score = 60, .money = 9});
+  EXPECT_EQ(users().getGameInfo(7).signdays, 3);
+  EXPECT_EQ(users().getGameInfo(7).money, 9);
+}
+
 TEST_F(UsersAndRooms, GarbledNumbersHoldTheirChangesWithinRange) {
   constexpr auto LEAST = std::numeric_limits<std::int64_t>::min(), MOST = std::numeric_limits<std::int64_t>::max();
   users().setMyUserId(7);
