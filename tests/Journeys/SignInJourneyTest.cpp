@@ -42,4 +42,27 @@ TEST_F(SignInJourney, TheReSignTakesTheCardFromTheBagAndTheCountShowsIt) {
   gallery("sign_in_resigned");
 }
 
+// The run of days signed goes with the player to the table, where his card tells it.
+TEST_F(SignInJourney, ThePlayersCardAtTheTableCountsTheDaysSignedInARow) {
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  tapWhenThere("home/btn_sign.png");
+  until([this] { return dialog() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  tap("签到500豆");
+  takeAward();
+  tap("补 签");
+  takeAward();
+  EXPECT_TRUE(shows("连签3天，明日515豆"));
+  tap("common/btn_blue_close.png");
+  until([this] { return dialog() == nullptr; }, "the sign-in dialog gone");
+
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere(CLASSIC.level);
+  until("准 备");
+  wait(0.5);
+  tap(fmt::format("face/face{}.jpg", account.player().portrait));
+  until("连签3天");
+}
+
 }  // namespace

@@ -74,6 +74,8 @@ struct Person {
   std::string avatarUrl;
   /// What the props thrown at the player have made of it.
   int charm = 35;
+  /// The days signed in a row, as the last sign-in left them.
+  int signInRun = 0;
   /// When the nickname may change again, in seconds of the system clock.
   std::int64_t nickFreeAt = 0;
   /// The account name, and what is bound to the account.

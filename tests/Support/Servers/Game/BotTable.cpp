@@ -182,6 +182,7 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
         show.set_viplevel(person.membership.level);
         show.set_viptype(person.membership.type);
         show.set_yearflag(person.membership.yearFlag);
+        show.set_signdays(person.signInRun);
         addItem(event, type, person.id, show);
       } else if (type == TABLE_EVENT::GameInfoChange) {
         PelmarGameInfo figures;
@@ -202,6 +203,7 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
       show.set_viplevel(person.membership.level);
       show.set_viptype(person.membership.type);
       show.set_yearflag(person.membership.yearFlag);
+      show.set_signdays(person.signInRun);
       addItem(event, TABLE_EVENT::TableInfoShow, person.id, show);
     }
     TableInfoItem* place = table.add_info_list();
@@ -227,8 +229,8 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
 }
 
 void BotTable::describeTable() {
-  send_(MsgId::NTFTableEvent,
-        tableEvent({TABLE_EVENT::UserInfoChange, TABLE_EVENT::GameInfoChange, TABLE_EVENT::TableInfoChange}));
+  send_(MsgId::NTFTableEvent, tableEvent({TABLE_EVENT::UserInfoChange, TABLE_EVENT::TableInfoShow,
+                                          TABLE_EVENT::GameInfoChange, TABLE_EVENT::TableInfoChange}));
 }
 
 void BotTable::describeBoard() {

@@ -941,9 +941,11 @@ void Backend::signIn(Work& work) {
   signedDays_.push_back(today);
   // A member gets the sign-in bonus of his level on top, as the dialog says, and the record names all that was paid.
   std::int64_t paid = 0;
+  const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
   account_.change([&](Person& player) {
     paid = info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
     player.beans += paid;
+    player.signInRun = run;
   });
   work.variables["$signinfo"] = liveSignIn(paid);
 }
@@ -963,9 +965,11 @@ void Backend::resign(Work& work) {
   std::ranges::sort(signedDays_);
   ++resignsUsed_;
   const std::int64_t paid = info["money"].asInt64();
+  const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
   account_.change([&](Person& player) {
     player.beans += paid;
     --player.hold(PropId::ResignCard).num;
+    player.signInRun = run;
   });
   work.variables["$signinfo"] = liveSignIn(paid);
 }
