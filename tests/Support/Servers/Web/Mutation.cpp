@@ -80,7 +80,42 @@ Value swell(const Value& value, std::ptrdiff_t& budget) {
   return value;
 }
 
+/// More than a reply's lists are read to.
+constexpr std::size_t FLOOD = 100'000;
+/// What a flooded reply may take written out, below what a reply may hold once unpacked.
+constexpr std::ptrdiff_t FLOODING = 15 << 20;
+
+Value flood(const Value& value, std::ptrdiff_t& budget) {
+  if (value.isMap()) {
+    ValueMap members;
+    for (const auto& [key, member] : value.asMap()) members[key] = flood(member, budget);
+    return Value(std::move(members));
+  }
+  if (!value.isList()) return value;
+  const ValueList& original = value.asList();
+  const bool ofEntries = !original.empty() && (original[0].isMap() || original[0].isList());
+  ValueList elements;
+  for (const Value& element : original) elements.push_back(flood(element, budget));
+  if (!ofEntries) return Value(std::move(elements));
+  const auto cost = [](const ValueList& entries) {
+    std::ptrdiff_t total = 0;
+    for (const Value& entry : entries) total += static_cast<std::ptrdiff_t>(entry.toJson().size()) + 1;
+    return total;
+  };
+  const std::ptrdiff_t each = std::max<std::ptrdiff_t>(cost(elements) / std::ssize(elements), 1);
+  const std::size_t copies = std::min<std::size_t>(FLOOD, std::max<std::ptrdiff_t>(budget / each, 0));
+  elements.reserve(std::max(copies, elements.size()));
+  for (std::size_t at = elements.size(); at < copies; ++at) elements.push_back(elements[at % original.size()]);
+  budget -= each * static_cast<std::ptrdiff_t>(elements.size());
+  return Value(std::move(elements));
+}
+
 }  // namespace
+
+std::string flooded(const Value& reply) {
+  std::ptrdiff_t budget = FLOODING;
+  return flood(reply, budget).toJson();
+}
 
 std::string swollen(const Value& reply) {
   std::ptrdiff_t budget = SWELLING;

@@ -71,6 +71,8 @@ void sendReply(const std::string& body, WebFault fault, Random chance, httplib::
       return response.set_content(mutated(Value::parse(body).value_or(Value()), chance), JSON);
     case WebFault::Swell:
       return response.set_content(swollen(Value::parse(body).value_or(Value())), JSON);
+    case WebFault::Flood:
+      return response.set_content(flooded(Value::parse(body).value_or(Value())), JSON);
     default:
       return response.set_content(body, JSON);
   }

@@ -33,6 +33,7 @@ enum class WebFault {
   Mutate,  ///< valid JSON with unfit values in it
   Swell,   ///< valid JSON with every text very long and every list huge
   Bomb,    ///< a gzip body of zeros, 4 MB on the wire and 4 GB unpacked, its length unannounced
+  Flood,   ///< valid JSON with every list of entries holding tens of thousands of copies of them, texts as they were
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
