@@ -9,7 +9,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/Social/RankModel.h"
 #include "Platform/Engine/Scene/Sprite.h"
-#include "Platform/Engine/Widgets/ScrollView.h"
+#include "Platform/Engine/Widgets/TableView.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
@@ -96,7 +96,7 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
   EXPECT_NE(row(1)->head()->position(), row(0)->head()->position()) << "the second row's star frame moves its head";
   tap("上月排行");
   settle();
-  EXPECT_EQ(window->list()->content()->children().size(), 8u);
+  EXPECT_EQ(window->list()->innerSize().height, 8 * RankItem::SIZE.height) << "last month's board has eight rows";
   // Last month's board says so, in the player's own line and in every row.
   EXPECT_THAT(window->valueLabel()->text(), testing::StartsWith("上月充值："));
   int lastMonths = 0;
@@ -105,6 +105,22 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
     lastMonths += sight.name.starts_with("上月充值：");
   }
   EXPECT_GE(lastMonths, 2) << "the player's line and the rows in sight";
+}
+
+TEST_F(RankWindow, ABoardOfTwentyThousandRowsMakesOnlyTheRowsInSightAndReachesItsLast) {
+  constexpr int ROWS = 20'000;
+  engine::ValueList users;
+  for (int place = 1; place <= ROWS; ++place)
+    users.push_back(engine::ValueMap{{"rank", place}, {"nick", "甲"}, {"userid", 7'100'000 + place}, {"score", 5}});
+  webServer.amend("/rankinfo", {{"users", std::move(users)}});
+  RankLayer* window = open();
+  EXPECT_EQ(models().getRankModel()->getRankList().size(), static_cast<std::size_t>(ROWS));
+  EXPECT_LE(window->list()->content()->children().size(), 6u) << "rows out of sight are made as they come into it";
+  EXPECT_FALSE(shows("（7120000）"));
+  window->list()->jumpToBottom();
+  step();
+  EXPECT_TRUE(shows("（7120000）")) << "the last row";
+  EXPECT_LE(window->list()->content()->children().size(), 6u);
 }
 
 TEST_F(RankWindow, TheMonthButtonsAlternate) {

@@ -26,8 +26,13 @@ constexpr Point SCORE_AT{283, 35}, MONEY_AT{330, 35};
 
 }  // namespace
 
-RankItem::RankItem(const Node* viewport) {
-  itemBg_ = place(nineSlice("rank/rank_item_bg.png", ROW, {164, 53, 1, 1})).anchor(Anchor::Center).in(this);
+static_assert(RankItem::SIZE.width > ROW.width && RankItem::SIZE.height > ROW.height);
+
+RankItem::RankItem(const Node* viewport) : Node(SIZE) {
+  itemBg_ = place(nineSlice("rank/rank_item_bg.png", ROW, {164, 53, 1, 1}))
+                .anchor(Anchor::TopLeft)
+                .at(SIZE.width - ROW.width, SIZE.height)
+                .in(this);
   scoreLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(SCORE_AT).in(itemBg_);
   changeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(779, 66).in(itemBg_);
   placeChangeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(779, 35).in(itemBg_);

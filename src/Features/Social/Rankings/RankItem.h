@@ -18,6 +18,9 @@ class Head;
 
 class RankItem : public engine::Node, public EventWrapper {
  public:
+  /// Of a row in its list, with the gap below it and the margin on its left.
+  static constexpr engine::Size SIZE{1002, 107};
+
   /// Taps count only where `viewport`, the list that scrolls the row, shows it.
   explicit RankItem(const engine::Node* viewport);
 

@@ -26,7 +26,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Views.h"
-#include "Platform/Engine/Widgets/ScrollView.h"
+#include "Platform/Engine/Widgets/TableView.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/SeatEvents.h"
@@ -142,7 +142,12 @@ void RankLayer::initView() {
                       .at(838, middle);
   strip_->add(menu({chargeBtn_, lastAwardBtn_, lastMonthBtn_, thisMonthBtn_}));
 
-  list_ = place(create<ScrollView>(LIST)).at(10, 61).in(panel_);
+  // A board may be long: only the rows in sight are made, as they come into it.
+  TableSource rows{
+      .count = [this] { return static_cast<int>(rows_.size()); },
+      .cellSize = [](int) { return RankItem::SIZE; },
+      .cell = [this](int index, Node*) -> RefPtr<Node> { return RankItem::of(rows_[index], rowsKind_, list_); }};
+  list_ = place(create<TableView>(LIST, std::move(rows))).at(10, 61).in(panel_);
   list_->setBounces(false);
 
   Node* bar = place(nineSlice("rank/rank_scale9_bottom.png", BAR)).at(PANEL.width / 2, 27).in(panel_);
@@ -213,7 +218,7 @@ void RankLayer::hideStrip(bool buttons) {
 }
 
 void RankLayer::onReset(int tab) {
-  list_->content()->removeChildren();
+  clearRows();
   hideStrip(true);
   content_->removeChildren();
   showWaiting();
@@ -295,7 +300,7 @@ float RankLayer::after(const Node* before, float gap) { return before->box().rig
 
 void RankLayer::resetRank(int kind) {
   hideWaiting();
-  list_->content()->removeChildren();
+  clearRows();
   list_->setTouchEnabled(true);
   hideStrip(false);
   content_->removeChildren();
@@ -367,18 +372,15 @@ void RankLayer::resetRank(int kind) {
   fillRows(kind);
 }
 
+void RankLayer::clearRows() {
+  rows_.clear();
+  list_->reload();
+}
+
 void RankLayer::fillRows(int kind) {
-  const std::vector<RANKUSERINFO> rows = models().getRankModel()->getRankList();
-  const int n = static_cast<int>(rows.size());
-  Node* container = list_->content();
-  float h = 0, w = 0;
-  for (int i = 0; i < n; ++i) {
-    RefPtr<RankItem> item = RankItem::of(rows[i], kind, list_);
-    h = item->getItemBg()->height();
-    w = item->getItemBg()->width();
-    place(item).at(static_cast<int>(w / 2) + 5, (n - i) * (h + 1) - static_cast<int>(h / 2) - 1).in(container);
-  }
-  list_->setInnerSize({LIST.width, std::max(0.f, n * h + n - 1)});
+  rows_ = models().getRankModel()->getRankList();
+  rowsKind_ = kind;
+  list_->reload();
   // A short board stands at the top of the list, as the scroll view keeps it.
   list_->jumpToTop();
 }

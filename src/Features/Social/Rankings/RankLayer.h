@@ -3,13 +3,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "Core/EventWrapper.h"
 #include "Platform/Engine/Text/Label.h"
+#include "Records/Web/Rankings.h"
 #include "UI/Dialogs/ModalLayer.h"
 
 namespace engine {
-class ScrollView;
+class TableView;
 }  // namespace engine
 
 class LabelButton;
@@ -26,7 +28,7 @@ class RankLayer : public util::ModalLayer, public EventWrapper {
   /// Fills the window with the board of that kind, which has arrived in the rank model.
   void resetRank(int kind);
 
-  engine::ScrollView* list() const { return list_; }
+  engine::TableView* list() const { return list_; }
   engine::Node* content() const { return content_; }
   engine::Node* strip() const { return strip_; }
   engine::Label* tip() const { return tip_; }
@@ -57,6 +59,7 @@ class RankLayer : public util::ModalLayer, public EventWrapper {
   /// Where the buttons on the tip stand: the middle of the blanks after `head`.
   float gapCentre(std::string_view head, int blanks) const;
   static int blanksFor(const engine::Node* button, int fewest);
+  void clearRows();
   void fillRows(int kind);
   /// `x` of the label that follows `before`, `gap` after its right end.
   static float after(const engine::Node* before, float gap);
@@ -70,7 +73,10 @@ class RankLayer : public util::ModalLayer, public EventWrapper {
   engine::Node* frame_;
   engine::Node* panel_;
   engine::Node* strip_;
-  engine::ScrollView* list_;
+  engine::TableView* list_;
+  /// The board that the list shows, of this kind.
+  std::vector<RANKUSERINFO> rows_;
+  int rowsKind_ = 0;
   engine::Node* content_;
   TitleBtnsVerticalYellow* titleBtns_;
   engine::Label* tip_;
