@@ -1,7 +1,13 @@
 // Pictures from the web: sharing, limits, retries and the cache.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/ImageLoader.h"
 #include "Net/Web/WebTest.h"
+#include "Platform/Engine/Base/Scheduler.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
 
@@ -64,6 +70,24 @@ TEST_F(ImageLoaderTest, ViewsOfOnePictureShareItsTextureWhileItIsShown) {
   for (const auto& view : views) ASSERT_EQ(textureOf(view), textureOf(first));
   EXPECT_EQ(shownWidth(views.back()), 100);
   EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// A picture of the largest size that is read takes a good part of a second to decode, which is done as it arrives:
+// no step waits for it.
+TEST_F(ImageLoaderTest, ALargePictureIsDecodedAsItArrivesAndHoldsUpNoStep) {
+  server.answer({engine::Image(4096, 4096, engine::Color::White).toPng()});
+  const auto container = show(url);
+  std::chrono::duration<double, std::milli> longest{};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (engine::http().busy()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain";
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto begun = std::chrono::steady_clock::now();
+    engine::scheduler().step(0);
+    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - begun);
+  }
+  EXPECT_EQ(shownWidth(container), 4096);
+  EXPECT_LT(longest.count(), 100) << "a step took " << longest.count() << " ms";
 }
 
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {

@@ -1,6 +1,9 @@
 #include "Net/Web/Transfers/ImageLoader.h"
 
 #include <algorithm>
+#include <any>
+#include <memory>
+#include <optional>
 
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/CacheFile.h"
@@ -8,6 +11,8 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Assets.h"
+#include "Platform/Engine/Graphics/Image.h"
+#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
 
@@ -44,11 +49,29 @@ Picture readCached(const std::string& url) {
   return picture;
 }
 
+/// The pixels of a downloaded picture. They are decoded on the HTTP client's thread as the body arrives, not in a
+/// frame: a large picture takes a good part of a second to decode.
+using Decoded = std::shared_ptr<std::optional<engine::Image>>;
+
+std::any decodeOnArrival(std::string_view body) {
+  return Decoded(std::make_shared<std::optional<engine::Image>>(engine::Image::decode(body)));
+}
+
+engine::HttpRequest pictureRequest(const std::string& url, bool followRedirects = true) {
+  return {.url = url, .followRedirects = followRedirects, .digest = decodeOnArrival};
+}
+
+Picture decodedPicture(const engine::HttpResponse& response, const CacheFile& file) {
+  const auto* decoded = std::any_cast<Decoded>(&response.digested);
+  if (!decoded || !*decoded || !**decoded) return {};
+  return Picture(std::move(***decoded), file.path().string());
+}
+
 /// Empty unless the body is a picture and has been written. The log tells the address as `logged`.
 Picture keep(const std::string& url, const engine::HttpResponse& response, std::string_view logged) {
   logTransferEnd("ImageLoader::onLoadComplete", logged, response);
   const CacheFile file = cacheFileOf(url);
-  Picture picture = response.succeeded ? decode(response.body, file) : Picture();
+  Picture picture = response.succeeded ? decodedPicture(response, file) : Picture();
   if (!picture) return {};
   engine::log("ImageLoader::onLoadComplete >>> [file path={}]", file.path().string());
   return file.write(response.body) ? picture : Picture();
@@ -97,7 +120,7 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
   if (readCached(url)) return dispatchEventOnFinish(finishEvent.name);
   if (waiting) dispatchEvent(NTF_WAITING, true);
   engine::http().sendImmediate(
-      engine::HttpKind::Picture, {.url = url},
+      engine::HttpKind::Picture, pictureRequest(url),
       [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
         if (waiting) dispatchEvent(NTF_WAITING, false);
         if (keep(url, response, url)) dispatchEventOnFinish(name);
@@ -140,7 +163,7 @@ void ImageLoader::loadNext() {
   queue_.pop_front();
   const auto download = downloads_.find(url);
   const bool followRedirects = download == downloads_.end() || download->second.followRedirects;
-  engine::http().sendImmediate(engine::HttpKind::Picture, {.url = url, .followRedirects = followRedirects},
+  engine::http().sendImmediate(engine::HttpKind::Picture, pictureRequest(url, followRedirects),
                                [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
 }
 

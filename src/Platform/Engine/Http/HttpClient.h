@@ -1,6 +1,7 @@
 // The HTTP client: one ordered queue, and immediate transfers beside it.
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,9 @@ struct HttpRequest {
   std::string body;
   /// Off for an address that must be answered by its own host.
   bool followRedirects = true;
+  /// Where work on a body is too long for a frame, such as decoding a picture: it runs on the client's own thread,
+  /// on a body that came whole with success, and the handler finds what it made in `digested`.
+  std::function<std::any(std::string_view body)> digest;
 };
 
 struct HttpResponse {
@@ -65,6 +70,8 @@ struct HttpResponse {
   std::string error;
   /// The body grew past the bound of its kind.
   bool tooLarge = false;
+  /// What the request's digest made of the body; nothing without one, or where the transfer failed.
+  std::any digested;
 };
 
 struct HttpTimeouts {

@@ -83,6 +83,7 @@ class HttpWorker::Transfer {
     response_.succeeded =
         outcome == CURLE_OK && !response_.tooLarge && response_.status >= 200 && response_.status <= 299;
     if (!response_.tooLarge) response_.body = std::move(body_.bytes);
+    if (response_.succeeded && job_.request.digest) response_.digested = job_.request.digest(response_.body);
     if (response_.tooLarge) {
       response_.error = "the answer is larger than allowed";
     } else if (outcome != CURLE_OK) {
