@@ -27,4 +27,28 @@ TEST(Log, KeepsTheNewestLinesInTwoFilesOfBoundedSizeForItsOwnerOnly) {
   engine::logToFile("/nonexistent/game.log");
 }
 
+TEST(Log, ALineOfMegabytesKeepsItsBeginningAndLeavesTheLinesBeforeIt) {
+  support::TempFolder folder;
+  const fs::path path = folder.path() / "game.log";
+  ASSERT_TRUE(engine::logToFile(path));
+  engine::log("the line before");
+  // A reply of wide characters, so that the cut falls inside one of them.
+  std::string reply = "{\"nick\":\"" + std::string(1, 'a');
+  while (reply.size() < 8 * 1024 * 1024) reply += "星柚";
+  engine::log("Data={}", reply);
+
+  const std::string logged = *engine::readFile(path);
+  EXPECT_FALSE(fs::exists(path.string() + ".old")) << "the long line pushed the log over";
+  EXPECT_THAT(logged, testing::HasSubstr("the line before"));
+  EXPECT_THAT(logged, testing::HasSubstr("Data={\"nick\":\"a星柚"));
+  EXPECT_THAT(logged, testing::HasSubstr(" bytes more)"));
+  EXPECT_LT(logged.size(), 20'000u);
+  // Cut where a character begins: what is kept ends with a whole one.
+  const std::size_t cut = logged.find(" ... (");
+  ASSERT_NE(cut, std::string::npos);
+  EXPECT_THAT(logged.substr(cut - 3, 3), testing::AnyOf("星", "柚"));
+
+  engine::logToFile("/nonexistent/game.log");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -38,9 +39,22 @@ LogTargets& targets() {
   return *targets;
 }
 
+/// What a line keeps of a longer one, such as a reply of megabytes: the log's file turns over at its bound, and one
+/// such line would push out all that came before it.
+constexpr std::size_t MOST_LINE_BYTES = 16 * 1024;
+
+/// Cut where a character begins, and told.
+std::string shortened(std::string_view line) {
+  std::size_t kept = MOST_LINE_BYTES;
+  while (kept > 0 && (static_cast<unsigned char>(line[kept]) & 0xC0) == 0x80) --kept;
+  return fmt::format("{} ... ({} bytes more)", line.substr(0, kept), line.size() - kept);
+}
+
 }  // namespace
 
-void logLine(std::string_view line) {
+void logLine(std::string_view whole) {
+  const std::string cut = whole.size() > MOST_LINE_BYTES ? shortened(whole) : std::string();
+  const std::string_view line = cut.empty() ? whole : cut;
   LogTargets& to = targets();
   std::lock_guard guard(to.lock);
   if (to.file.is_open()) to.append(line);
