@@ -106,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeMarquee,
                          testing::Values(engine::Size{1280, 720}, engine::Size{1920, 1080}, engine::Size{2340, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+// A newcomer's hall is not silent: others blow horns of every kind now and then, which the home's bar runs one by one
+// and the horn window keeps, and whose senders' cards name them as the horns do.
+TEST_F(HornsJourney, TheHallsOthersFillTheHomesBarNowAndThen) {
+  welcomeNewcomer();
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  const auto onTheBar = [&](const std::string& words) {
+    const auto bar = find("home/bg_notice.png");
+    for (const support::Sight& sight : list())
+      if (sight.isText && sight.name.find(words) != std::string::npos && bar && sight.box.intersects(bar->box))
+        return true;
+    return false;
+  };
+  until([&] { return onTheBar(support::HALL[0].nick); }, "the first horn of the hall", 10);
+  gallery("home-hall-horn");
+  EXPECT_EQ(gameServer.hallHornsBlown(), 1);
+  until([&] { return gameServer.hallHornsBlown() == 3; }, "two more horns", 90);
+  until([&] { return onTheBar("每日签到"); }, "the system's notice", 10);
+  dispatchEvent(NTF_SHOW_NOTICE_DIALOG);
+  until([&] { return top<NoticeDialog>() != nullptr; }, "the horn window");
+  wait(0.5);
+  EXPECT_TRUE(shows("三缺一"));
+  EXPECT_TRUE(shows(support::HALL[1].nick));
+  gallery("horn-window-hall");
+}
+
 TEST_F(HornsJourney, AHornWithoutAnAnswerTimesOut) {
   launchLoggedIn();
   gameServer.silenceHorns();

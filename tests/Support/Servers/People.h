@@ -132,6 +132,18 @@ inline const std::array<Person, 3> BOTS{{
 /// Stands aside at a private table and looks on.
 inline const Person WATCHER{7'000'104, "看牌的阿秋", 1, 5, 12'300, 0, 540, 61, 58, 3};
 
+/// Others of the hall, as the rankings name them, who blow horns now and then; the first is a member.
+inline const std::array<Person, 4> HALL = [] {
+  std::array<Person, 4> hall{{
+      {7'000'105, "拖拉机手", 1, 7, 5'280'000, 0, 2'610, 230, 198, 4},
+      {7'000'106, "月下独酌", 0, 2, 4'150'000, 0, 1'980, 175, 160, 2},
+      {7'000'107, "常胜将军", 1, 9, 3'020'000, 0, 4'405, 388, 301, 0},
+      {7'000'108, "小橘子", 0, 4, 1'890'000, 0, 760, 80, 77, 1},
+  }};
+  hall[0].membership = {.type = 2, .level = 1};
+  return hall;
+}();
+
 /// The web server hands it out and the game server asks for it.
 inline constexpr char SESSION_KEY[] = "stand-in-session-key";
 

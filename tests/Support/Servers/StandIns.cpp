@@ -70,6 +70,7 @@ void StandIns::serve(float seconds) {
 
 void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
+  gameServer.hearTheHall();
   // The online variables "show_bet", "privy_game" and "show_small_game", each "1", and the help's questions
   // ("common_problem") as in the reply's file.
   webServer.amend(

@@ -87,6 +87,7 @@ void GameStandIn::advance(float seconds) {
   if (table_) table_->advance(seconds);
   advanceMatch(seconds);
   watcherChats(seconds);
+  blowHallHorns(seconds);
   const bool practiceOver = privyRoom_.isPractice() && privyHands_ >= privyRoom_.games;
   if (table_ && privyRoom_.number != 0 && practiceOver && !table_->isPlaying()) endPractice();
   line_.pump();
@@ -215,6 +216,7 @@ void GameStandIn::onLogin(const Frame& frame) {
   loggedIn_ =
       static_cast<std::uint64_t>(message.user_id()) == account_.player().id && message.session_key() == SESSION_KEY;
   answer(frame.id, loggedIn_ ? OK : REFUSED);
+  if (loggedIn_) startHallHorns();
 }
 
 void GameStandIn::onMatchTable(const Frame& frame) {

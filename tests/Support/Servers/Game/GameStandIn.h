@@ -85,6 +85,11 @@ class GameStandIn {
   /// A horn line that the bot blows, as every player in the hall hears it; with a link of that kind, such as 2 for an
   /// invitation to a match whose id is `link`.
   void broadcastHorn(const Person& bot, const std::string& text, int linkType = 0, const std::string& link = {});
+  /// While the player is logged in, others of the hall blow horns now and then, as in a busy hall: the first a few
+  /// seconds after the login, then one every 20 to 40 seconds, of the kinds that a hall hears in turn.
+  void hearTheHall() { hallHorns_ = true; }
+  /// The horns that the others of the hall have blown.
+  int hallHornsBlown() const { return hallHornsBlown_; }
   /// What the bot at the seat says: a phrase, an expression or, from 4001, a members' expression.
   void botChat(int seat, int messageId);
   /// The bot at the seat throws so many of a prop at the player in the other seat, super or not.
@@ -160,6 +165,9 @@ class GameStandIn {
   void endPractice();
   void watcherChats(float seconds);
   void onHorn(const Frame& frame);
+  /// The first horn of the hall comes soon after the first login.
+  void startHallHorns();
+  void blowHallHorns(float seconds);
   void onChat(const Frame& frame);
   void chatAs(const Person& speaker, int messageId, bool vip);
   void onUseProp(const Frame& frame);
@@ -222,6 +230,10 @@ class GameStandIn {
   std::map<MsgId, int> garbled_;
   std::map<MsgId, int> ignored_;
   int hornsUnanswered_ = 0;
+  bool hallHorns_ = false;
+  int hallHornsBlown_ = 0;
+  float toNextHallHorn_ = 0;
+  engine::Random hallChance_{1};
   /// Of the bots, once props have been thrown at them; the player's is the account's.
   std::map<std::uint64_t, int> charms_;
   TableLog log_;
