@@ -57,8 +57,8 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
   RankLayer* window = open();
   EXPECT_EQ(lastKind(), "6");
   EXPECT_THAT(log.take(), ElementsAre("EVT_REPORT_ACTION 2203", "EVT_REPORT_ACTION 1220", "EVT_REPORT_ACTION 1226"));
-  EXPECT_TRUE(shows("我的排名：356名"));
-  EXPECT_TRUE(shows("本月充值：20000"));
+  EXPECT_TRUE(shows("我的排名：未入榜"));
+  EXPECT_TRUE(shows("本月充值：0"));
   EXPECT_TRUE(window->lastMonthBtn()->isVisible());
   gallery("rankings-recharge");
 
@@ -71,7 +71,7 @@ TEST_F(RankWindow, OpensOnThisMonthsRechargeBoardAndEachTabFetchesItsOwn) {
   // The wealth board leaves the player out; this month's recharge board has two rows.
   const Tab tabs[] = {{"积分榜", "2", "我的积分：1260", "昨日积分+1200"},
                       {"财富榜", "1", "20000", "再有18万豆就进100名啦"},
-                      {"充值榜", "6", "本月充值：20000", "领取上月奖励"}};
+                      {"充值榜", "6", "本月充值：0", "领取上月奖励"}};
   for (const Tab& tab : tabs) {
     tap(tab.title);
     settle();

@@ -604,12 +604,33 @@ TEST_F(WebStandInTest, MemberTasksPayOnlyMembersAndTheYearMembersTasksOnlyYearMe
   }
 }
 
-// The player's own line of the score board names his score, as the user centre does, and that of the wealth
-// board his beans.
+// The player's own line of the score board names his score, as the user centre does, that of the wealth board his
+// beans, and that of this month's recharge board what he has paid this month: nothing at first, and then his place
+// among those who paid more. Last month's board has him at the place that its prize names.
 TEST_F(WebStandInTest, TheOwnLineOfABoardNamesThePlayersOwnFigure) {
   call(&W::doGuestLogin);
   EXPECT_EQ(call(&W::doGetRankList, RankKind::Score).myinfo.score, account.player().score);
   EXPECT_EQ(call(&W::doGetRankList, RankKind::Wealth).myinfo.score, account.player().beans);
+
+  const RankResult unpaid = call(&W::doGetRankList, RankKind::RechargeThisMonth);
+  EXPECT_EQ(unpaid.myinfo.score, 0);
+  EXPECT_EQ(unpaid.myinfo.rank, -1) << "not on the board";
+  call(&W::doKavrelGetOrder, "pelmarhd_dou5");
+  call(&W::doPurchaseDeliver);
+  const RankResult paid = call(&W::doGetRankList, RankKind::RechargeThisMonth);
+  EXPECT_EQ(paid.myinfo.score, 5);
+  ASSERT_EQ(paid.users.size(), unpaid.users.size() + 1);
+  EXPECT_EQ(paid.myinfo.rank, static_cast<int>(paid.users.size())) << "the others paid more";
+  EXPECT_EQ(paid.users.back().userid, PLAYER.id);
+  EXPECT_EQ(paid.users.back().rank, paid.myinfo.rank);
+  EXPECT_EQ(paid.users.back().score, 5);
+
+  const RankResult lastMonth = call(&W::doGetRankList, RankKind::RechargeLastMonth);
+  EXPECT_EQ(lastMonth.myinfo.rank, call(&W::doRechargeAwardConfig).lastmon_rank);
+  const RANKUSERINFO& own = lastMonth.users.at(static_cast<std::size_t>(lastMonth.myinfo.rank) - 1);
+  EXPECT_EQ(own.userid, PLAYER.id);
+  EXPECT_EQ(own.score, lastMonth.myinfo.score);
+  EXPECT_EQ(own.rank, lastMonth.myinfo.rank);
 }
 
 TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {

@@ -66,6 +66,8 @@ struct Person {
   int escapes = 0;
   /// What the hands that gained beans have brought in, before the rooms' fees.
   std::int64_t beansWon = 0;
+  /// What the shop's purchases delivered this month cost, in yuan: this month's recharge board ranks it.
+  std::int64_t recharged = 0;
   /// The hands by the id of the room they were played in, which the chest tasks count in the rooms that they name.
   std::map<int, RoomHands> handsIn;
   /// The hands that erasers took off the record, which the day's tasks still count.

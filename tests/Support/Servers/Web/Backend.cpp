@@ -36,6 +36,8 @@ constexpr int NOT_A_PICTURE = 1601;
 constexpr int UNKNOWN_MAIL = 1701, NOTHING_TO_TAKE = 1702;
 /// What a second claim of last month's recharge prize is answered.
 constexpr int RECHARGE_AWARD_TAKEN = 1;
+/// The rank type of this month's recharge board.
+constexpr char THIS_MONTHS_RECHARGE[] = "6";
 
 const Value& mailFile() { return webOperations().at("/mail/detail")["mails"]; }
 constexpr int DAYS_A_PRIZE_WAITS = 7;
@@ -131,6 +133,7 @@ ValueMap variablesOf(const Person& person) {
           {"$beans", person.beans},
           {"$coins", person.coins},
           {"$score", person.score},
+          {"$recharged", person.recharged},
           {"$games", person.games()},
           {"$wins", person.wins},
           {"$losses", person.losses},
@@ -453,6 +456,7 @@ void Backend::deliver(Work& work) {
       const std::int64_t percent = privilegeOf(player.membership, PrivilegeId::MoreBeansPerPurchase)["per"].asInt64();
       if (!coins) amount += item.amount * percent / 100;
       (coins ? player.coins : player.beans) += amount;
+      player.recharged += item.cost;
     });
     orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
     goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", amount}});
@@ -1055,6 +1059,33 @@ void Backend::describeBoard(Work& work) {
   ValueMap variables = work.variables;
   variables.merge(variablesOf(account_.player()));
   for (const auto& [key, value] : board.asMap()) work.keys[key] = fillIn(value, variables);
+  if (kind->second == THIS_MONTHS_RECHARGE) placeRecharges(work);
+}
+
+/// Once the player has paid for something this month, he takes his place on this month's board among those who paid
+/// more and those who paid less.
+void Backend::placeRecharges(Work& work) const {
+  const std::int64_t recharged = account_.player().recharged;
+  if (recharged <= 0) return;
+  ValueList rows = work.keys["users"].asList();
+  const auto below = std::ranges::find_if(rows, [&](const Value& row) { return row["score"].asInt64() < recharged; });
+  const int place = static_cast<int>(below - rows.begin()) + 1;
+  for (auto row = below; row != rows.end(); ++row) row->set("rank", (*row)["rank"].asInt() + 1);
+  const ValueMap own = variablesOf(account_.player());
+  rows.insert(below, ValueMap{{"rank", place},
+                              {"userid", own.at("$id")},
+                              {"nick", own.at("$nick")},
+                              {"face", own.at("$face")},
+                              {"avatar", own.at("$avatar")},
+                              {"avatarurl", own.at("$avatarurl")},
+                              {"score", recharged},
+                              {"scorech", 0},
+                              {"rankch", 0},
+                              {"frame", 0},
+                              {"vipinfo", own.at("$vipinfo")},
+                              {"exper", ValueList{}}});
+  work.keys["users"] = rows;
+  work.keys["rank"] = place;
 }
 
 void Backend::awardRecharge(Work& work) {

@@ -56,6 +56,7 @@ class Backend {
 
   void describeUsers(Work& work);
   void describeBoard(Work& work);
+  void placeRecharges(Work& work) const;
   void describeGifts(Work& work);
   void describeUser(Work& work);
   void changeProfile(Work& work);
