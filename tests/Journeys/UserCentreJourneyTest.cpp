@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "Core/View/WindowUtil.h"
 #include "Features/Account/UserCenter/UserCenterLayer.h"
 #include "Features/Account/UserCenter/UserInfoPage.h"
 #include "Journeys/OnlineJourney.h"
@@ -47,6 +48,11 @@ TEST_P(UserCentreJourney, EveryTabTheNicknameCardsTheAvatarDialogsAndBothWaysOut
                              "props/icon_prop_eraser_record_small.png"})
     EXPECT_TRUE(shows(eraser)) << eraser;
   tapAndLook("我的特权", "usercenter-membership");
+  // The page's ground reaches down to the body's bottom, 10 above the screen's, and the cards' grid lies on it.
+  const auto ground = find("usercenter/bg_user_info.png"), grid = find("usercenter/bg_vip_privilege.png");
+  ASSERT_TRUE(ground && grid);
+  EXPECT_NEAR(ground->box.y, 10 * fitScale(), 1);
+  EXPECT_GE(grid->box.y, ground->box.y);
   tapAndLook("我的战绩", "usercenter-records");
   EXPECT_TRUE(shows("14% (5胜/30负)"));
   tapAndLook("我的背包", "usercenter-bag");

@@ -50,8 +50,8 @@ UserCenterLayer::UserCenterLayer() : ModalLayer(Color::Clear) {
                    .scale(scale)
                    .at(left, device().height)
                    .in(this);
-  // The grounds reach down to the bottom of a screen taller than the design.
-  const float groundHeight = device().height / scale - 134;
+  // The grounds reach down to the body's bottom, 10 above the screen's, on a screen taller than the design too.
+  const float groundHeight = device().height / scale - 110;
   place(nineSlice("usercenter/bg_blue_gradual.png", {241, groundHeight})).anchor(Anchor::TopLeft).at(10, 620).in(body);
   place(nineSlice("usercenter/bg_user_info.png", {1025, groundHeight})).anchor(Anchor::TopLeft).at(252, 620).in(body);
   tabs_ =
