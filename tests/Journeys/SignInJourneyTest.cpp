@@ -11,6 +11,8 @@ namespace {
 
 class SignInJourney : public OnlineJourney {
  protected:
+  // A Wednesday: Monday signed, Tuesday missed.
+  SignInJourney() { daysLater(2); }
   SignLayer* dialog() const { return top<SignLayer>(); }
   void takeAward() {
     until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");

@@ -39,6 +39,7 @@ class SignIn : public support::OnlineTest {
 TEST_F(SignIn, SigningInPaysShowsTheOverlayThenAReSignUsesACardAndAStepPaysItsReward) {
   support::EventLog events;
   events.watchData(NTF_SHOW_PROP_SHOW_DIALOG, [](const PropOffer& offer) { return offer.propId; });
+  daysLater(2);  // a Wednesday: Monday signed, Tuesday missed
   launchLoggedIn();
   untilGone("凯岚账号登录成功！");
   tap("home/btn_sign.png");
@@ -132,6 +133,7 @@ TEST_F(SignIn, AMembersSignInPaysTheBonusThatItsButtonPromises) {
 }
 
 TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefusedAtHome) {
+  daysLater(2);  // a Wednesday, with Tuesday to make up
   launchLoggedIn();
   untilGone("凯岚账号登录成功！");
   dispatchEvent(EVT_GET_SIGNINFO);

@@ -18,6 +18,7 @@
 #include "Records/PropIds.h"
 #include "Records/Web/Replays.h"
 #include "Support/EventLog.h"
+#include "Support/RunTest.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -78,7 +79,7 @@ TEST_F(Membership, AMembershipBoughtIsWhatTheServerReportsAfterwards) {
   EXPECT_EQ(vip()->getMyVIPType(), VipType::Month);
   EXPECT_EQ(vip()->getMyVIPLevel(), 2);
   EXPECT_EQ(vip()->getMyVIPGrowingPoint(), 620);
-  EXPECT_EQ(vip()->getEndDate(), "2024-08-03 12:00:00");
+  EXPECT_THAT(vip()->getEndDate(), testing::StartsWith("2024-08-03 12:00:")) << "two months from the purchase";
 
   // The first purchase is over.
   dispatchEvent(EVT_GET_VIP_CONFIG);
@@ -182,12 +183,12 @@ TEST_F(Membership, ChosenPrivilegesAreTriedForTheDayAndSavedWithTheirEnd) {
   for (const auto& [name, id] : posted[0].parameters) ids.push_back(name + "=" + id);
   EXPECT_THAT(ids, ElementsAre("id=16", "id=11"));
 
-  // The saved account keeps when they end, so that the next start finds them valid.
+  // The saved account keeps when they end, at midnight, so that the next start finds them valid.
   const auto saved = storage->getAccountInfo(me).privileges;
   ASSERT_EQ(saved.size(), 2);
   for (const auto& privilege : saved) {
-    EXPECT_EQ(privilege.timeleft, HALF_A_DAY);
-    EXPECT_NEAR(privilege.deadlinetime, engine::clock().seconds() + HALF_A_DAY, 60);
+    EXPECT_NEAR(privilege.timeleft, HALF_A_DAY, 60);
+    EXPECT_NEAR(privilege.deadlinetime, support::START_TIME + HALF_A_DAY, 1);
   }
   EXPECT_FALSE(waits());
 }

@@ -82,6 +82,7 @@ class WebStandInTest : public WebTest, public StandIns {
 };
 
 TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
+  daysLater(2);  // a Wednesday, with a day of the week to make up
   account.change([](Person& player) {
     player.coins = 100'000;
     player.membership = {.type = 2, .level = 1};
@@ -286,10 +287,36 @@ struct Signer {
 
 class SignInAtTheStandIn : public WebStandInTest, public testing::WithParamInterface<Signer> {};
 
+// The sign-in's day is the game's, and it turns at midnight in Beijing: the next day's sign-in is open then, pays
+// what the record promised for it and carries the run on. Before the player's first, the record holds the days of
+// the week before yesterday.
+TEST_F(WebStandInTest, TheSignInsDayIsTheGamesAndTurnsAtMidnight) {
+  call(&W::doGuestLogin);
+  const ZZSIGNDATA monday = call(&W::doGetSignInfo).data;
+  EXPECT_EQ(monday.date, "2024-06-03 12:00:00") << "the game's first day";
+  EXPECT_THAT(monday.signdetail_week, IsEmpty()) << "nothing before a Monday";
+  const SignResult first = call(&W::doSign);
+  ASSERT_TRUE(first.succeeded()) << first.reason;
+  webServer.passTime(12 * 3600 - 1);
+  EXPECT_EQ(call(&W::doSign).code, 1) << "still Monday";
+  webServer.passTime(1);
+  const SignResult tuesday = call(&W::doSign);
+  ASSERT_TRUE(tuesday.succeeded()) << tuesday.reason;
+  EXPECT_EQ(tuesday.data.money, first.data.tmoney) << "tomorrow's beans, as promised";
+  EXPECT_EQ(tuesday.data.date, "2024-06-04 00:00:00");
+  EXPECT_EQ(std::pair(tuesday.data.runningdays, tuesday.data.signdays_week), std::pair(2, 2));
+
+  webServer.passTime(6 * 24 * 3600);
+  const ZZSIGNDATA nextMonday = call(&W::doGetSignInfo).data;
+  EXPECT_THAT(nextMonday.signdetail_week, IsEmpty()) << "a new week";
+  EXPECT_EQ(nextMonday.signdays, tuesday.data.signdays);
+}
+
 // The day's sign-in and the missed day made up: each record names the beans that the balance gained, which the
 // sign-in button offered, and the days as they were signed. The steps of the week that they reach pay what they name
 // into the balance or the bag.
 TEST_P(SignInAtTheStandIn, EachRecordNamesWhatWasPaid) {
+  daysLater(2);
   call(&W::doGuestLogin);
   account.change([](Person& player) { player.membership = GetParam().membership; });
   const ZZSIGNDATA week = call(&W::doGetSignInfo).data;

@@ -7,6 +7,7 @@
 
 #include "Core/App.h"
 #include "Net/Socket/ConnectProxy.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Paths.h"
@@ -66,6 +67,12 @@ void StandIns::serve(float seconds) {
       for (auto& [type, seconds] : player.offers) seconds = std::max(0, seconds - passed);
     });
   }
+}
+
+void StandIns::daysLater(int days) {
+  constexpr std::time_t DAY = 24 * 3600;
+  engine::clock().set(engine::clock().seconds() + days * DAY);
+  webServer.passTime(static_cast<double>(days * DAY));
 }
 
 void StandIns::welcomeNewcomer() {

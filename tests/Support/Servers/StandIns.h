@@ -31,6 +31,8 @@ struct StandIns {
 
   /// Lets the game server hear and answer, and its time pass.
   void serve(float seconds);
+  /// The player comes so many days later: the game's clock and the stand-ins' calendar move on together.
+  void daysLater(int days);
 
   Account account;
   GameStandIn gameServer;

@@ -642,9 +642,13 @@ void Backend::giveMembersAward(Work& work) {
   work.variables["$award"] = beans;
 }
 
-std::time_t Backend::today() const { return today_ != 0 ? today_ : FIRST_DAY; }
+std::time_t Backend::today() const {
+  return static_cast<std::time_t>(calendarStart_.value_or(FIRST_DAY) + secondsPassed_);
+}
 
-void Backend::useRealCalendar() { today_ = now() + BEIJING; }
+std::int64_t Backend::dayNumber() const { return today() / DAY; }
+
+void Backend::useRealCalendar() { calendarStart_ = static_cast<double>(now() + BEIJING) - secondsPassed_; }
 
 /// A week of membership from today, for one who is none; a member keeps what he has.
 void Backend::grantTrialWeek(Work& work) {
@@ -889,48 +893,67 @@ void Backend::rewardTask(Work& work) {
                                 {"$rewards", rewards}});
 }
 
-/// Today is the day of the month of the shared record's date; the week began on its Monday.
+namespace {
+
+/// Of a day's number: the number of the Monday of its week, and its day of the month.
+std::int64_t mondayOf(std::int64_t day) { return day - (day + 3) % 7; }
+int dayOfMonth(std::int64_t day) { return std::stoi(dateOf(day * DAY - BEIJING).substr(8, 2)); }
+
+}  // namespace
+
+/// Before the player signs anything, the server's record has the days of this week before yesterday signed, and
+/// yesterday missed.
+std::vector<std::int64_t> Backend::signedDays() const {
+  if (signedDays_) return *signedDays_;
+  std::vector<std::int64_t> days;
+  for (std::int64_t day = mondayOf(dayNumber()); day < dayNumber() - 1; ++day) days.push_back(day);
+  return days;
+}
+
+/// The record's day is the calendar's, and its week began on that day's Monday.
 Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
-  ValueMap info = sharedReply("signinfo")["signinfo"].asMap();
+  const Value& record = sharedReply("signinfo")["signinfo"];
+  ValueMap info = record.asMap();
   const std::int64_t firstDay = info["money"].asInt64();
-  const std::vector<int> days = signedDays_.empty() ? std::vector<int>{3} : signedDays_;
-  ValueList detail(days.begin(), days.end());
+  const std::int64_t today = dayNumber(), monday = mondayOf(today);
+  const std::vector<std::int64_t> days = signedDays();
+  const std::time_t now = this->today() - BEIJING;
+  const auto signedOn = [&](std::int64_t day) { return std::ranges::find(days, day) != days.end(); };
+  ValueList detail;
+  for (const std::int64_t day : days)
+    if (day >= monday && day <= today) detail.push_back(dayOfMonth(day));
+  info["date"] = dateOf(now);
+  info["time"] = static_cast<std::int64_t>(now);
   info["signdetail_week"] = detail;
-  info["signdays_week"] = static_cast<int>(days.size());
-  // The days before this week are the record's; this week's are those signed so far.
-  info["signdays"] = info["signdays"].asInt() - sharedReply("signinfo")["signinfo"]["signdays_week"].asInt() +
-                     static_cast<int>(days.size());
+  info["signdays_week"] = static_cast<int>(detail.size());
+  // The days before the record's week are the record's; since then, those signed.
+  info["signdays"] = record["signdays"].asInt() - record["signdays_week"].asInt() + static_cast<int>(days.size());
   // The run ends today once it is signed, else yesterday.
-  const auto signedOn = [&](int day) { return std::ranges::find(days, day) != days.end(); };
-  const int today = std::stoi(info["date"].asString().substr(8, 2));
   int run = 0;
-  for (int day = signedOn(today) ? today : today - 1; signedOn(day); --day) ++run;
+  for (std::int64_t day = signedOn(today) ? today : today - 1; signedOn(day); --day) ++run;
   info["runningdays"] = run;
   // Each day of a run pays five beans more than the one before, as the sign-in dialog says: today's sign-in
   // continues the run up to yesterday, tomorrow's the run up to today.
   const int before = signedOn(today) ? run - 1 : run;
   info["money"] = paid ? *paid : firstDay + SIGN_IN_RUN_BONUS * before;
   info["tmoney"] = firstDay + SIGN_IN_RUN_BONUS * (before + 1);
-  // The record's day never turns: every re-sign is today's.
-  info["resigncard_used"] = info["resigncard_day_used"] = resignsUsed_;
-  info["current_resign_max"] = info["resigncard_week"].asInt() - resignsUsed_;
+  const auto resigns = std::ranges::count_if(resignedOn_, [&](std::int64_t day) { return day >= monday; });
+  info["resigncard_used"] = static_cast<int>(resigns);
+  info["resigncard_day_used"] = static_cast<int>(std::ranges::count(resignedOn_, today));
+  info["current_resign_max"] = info["resigncard_week"].asInt() - static_cast<int>(resigns);
   ValueList steps;
   for (const Value& step : info["stepsign_award"].asList()) {
     ValueMap live = step.asMap();
     const int needs = step["step"].asInt();
-    const bool claimed = std::ranges::find(stepsClaimed_, needs) != stepsClaimed_.end();
-    live["status"] = claimed ? 2 : std::ssize(days) >= needs ? 1 : 0;
+    const bool claimed = std::ranges::find(stepsClaimed_, std::pair(monday, needs)) != stepsClaimed_.end();
+    live["status"] = claimed ? 2 : std::ssize(detail) >= needs ? 1 : 0;
     steps.push_back(live);
   }
   info["stepsign_award"] = steps;
   return ValueMap{{"signinfo", info}, {"signlimit", sharedReply("signinfo")["signlimit"]}};
 }
 
-bool Backend::signedToday() const {
-  const Value info = liveSignIn()["signinfo"];
-  const int today = std::stoi(info["date"].asString().substr(8, 2));
-  return std::ranges::find(info["signdetail_week"].asList(), Value(today)) != info["signdetail_week"].asList().end();
-}
+bool Backend::signedToday() const { return std::ranges::count(signedDays(), dayNumber()) > 0; }
 
 /// Once today is signed, the day's beans are those of the next sign-in, which the game shows as tomorrow's.
 void Backend::describeSignIn(Work& work) {
@@ -940,10 +963,9 @@ void Backend::describeSignIn(Work& work) {
 
 void Backend::signIn(Work& work) {
   const Value info = liveSignIn()["signinfo"];
-  const int today = std::stoi(info["date"].asString().substr(8, 2));
-  if (signedDays_.empty()) signedDays_ = {3};
-  if (std::ranges::find(signedDays_, today) != signedDays_.end()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
-  signedDays_.push_back(today);
+  if (signedToday()) return work.refuse(SIGNED_ALREADY, "今天已经签过了");
+  signedDays_ = signedDays();
+  signedDays_->push_back(dayNumber());
   // A member gets the sign-in bonus of his level on top, as the dialog says, and the record names all that was paid.
   std::int64_t paid = 0;
   const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
@@ -958,17 +980,16 @@ void Backend::signIn(Work& work) {
 /// Makes up the first day of the week that was missed, while re-signs are left.
 void Backend::resign(Work& work) {
   const Value info = liveSignIn()["signinfo"];
-  const int today = std::stoi(info["date"].asString().substr(8, 2));
-  if (signedDays_.empty()) signedDays_ = {3};
-  const int monday = 3;
-  int missed = 0;
-  for (int day = monday; day < today && !missed; ++day)
-    if (std::ranges::find(signedDays_, day) == signedDays_.end()) missed = day;
+  std::vector<std::int64_t> days = signedDays();
+  std::int64_t missed = 0;
+  for (std::int64_t day = mondayOf(dayNumber()); day < dayNumber() && !missed; ++day)
+    if (std::ranges::find(days, day) == days.end()) missed = day;
   if (!missed || info["current_resign_max"].asInt() <= 0) return work.refuse(NO_RESIGN, "没有可以补签的日子");
   if (account_.player().hold(PropId::ResignCard).num < 1) return work.refuse(NO_RESIGN, "补签卡不足");
-  signedDays_.push_back(missed);
-  std::ranges::sort(signedDays_);
-  ++resignsUsed_;
+  days.push_back(missed);
+  std::ranges::sort(days);
+  signedDays_ = days;
+  resignedOn_.push_back(dayNumber());
   const std::int64_t paid = info["money"].asInt64();
   const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
   account_.change([&](Person& player) {
@@ -984,7 +1005,7 @@ void Backend::claimSignStep(Work& work) {
   const Value week = liveSignIn();
   const Value step = findIn(week["signinfo"]["stepsign_award"], "step", needs);
   if (step["status"].asInt() != 1) return work.refuse(STEP_NOT_DUE, "还不能领取");
-  stepsClaimed_.push_back(needs);
+  stepsClaimed_.emplace_back(mondayOf(dayNumber()), needs);
   // The beans that a step names go to the balance, its other props into the bag.
   account_.change([&](Person& player) {
     for (const Value& prop : step["prop"].asList()) {

@@ -136,6 +136,8 @@ class Backend {
   engine::Value liveSignIn(std::optional<std::int64_t> paid = std::nullopt) const;
   /// Whether the day of the sign-in record is among the days signed, as the login reports it.
   bool signedToday() const;
+  /// The days signed, by their number.
+  std::vector<std::int64_t> signedDays() const;
   // The red-packet invitations: Invitations.cpp
   void describeInviteStatus(Work& work);
   void describeInvitations(Work& work);
@@ -206,19 +208,24 @@ class Backend {
   engine::Value prizeContact_;
   /// Of the members' day: the gift bag taken, and the privileges chosen to try.
   bool awardTaken_ = false;
-  /// The day of the membership's calendar, in Beijing; 0 for the game's first day.
-  std::time_t today_ = 0;
+  /// The stand-ins' one calendar, in seconds of Beijing: it starts on the game's first day, or on the real day, and
+  /// moves on as time passes, so that its days turn at midnight.
+  std::optional<double> calendarStart_;
   std::time_t today() const;
+  /// Days counted from 1970-01-01 in Beijing.
+  std::int64_t dayNumber() const;
   std::vector<int> trial_;
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
   bool rechargeAwarded_ = false;
   /// Tasks by id: whether their reward has been taken. Progress comes from the account's hands.
   std::map<int, bool> tasksTaken_;
-  /// The days of the month signed this week, the re-signs used and the steps claimed; empty until the first look.
-  std::vector<int> signedDays_;
-  int resignsUsed_ = 0;
-  std::vector<int> stepsClaimed_;
+  /// The days signed, by their number: none kept until the player signs or makes one up, while the record has the
+  /// days of the week before yesterday. The days on which a card made up a missed one; the steps claimed, by the
+  /// Monday of their week.
+  std::optional<std::vector<std::int64_t>> signedDays_;
+  std::vector<std::int64_t> resignedOn_;
+  std::vector<std::pair<std::int64_t, int>> stepsClaimed_;
   /// The prizes of the chest shop are drawn in turn; a code pays once.
   int chestsOpened_ = 0;
   std::set<std::string> codesUsed_;
