@@ -295,6 +295,7 @@ TEST_F(WebStandInTest, TheSignInsDayIsTheGamesAndTurnsAtMidnight) {
   const ZZSIGNDATA monday = call(&W::doGetSignInfo).data;
   EXPECT_EQ(monday.date, "2024-06-03 12:00:00") << "the game's first day";
   EXPECT_THAT(monday.signdetail_week, IsEmpty()) << "nothing before a Monday";
+  EXPECT_EQ(monday.tovipday, 2) << "the members' day is Wednesday";
   const SignResult first = call(&W::doSign);
   ASSERT_TRUE(first.succeeded()) << first.reason;
   webServer.passTime(12 * 3600 - 1);
@@ -305,8 +306,10 @@ TEST_F(WebStandInTest, TheSignInsDayIsTheGamesAndTurnsAtMidnight) {
   EXPECT_EQ(tuesday.data.money, first.data.tmoney) << "tomorrow's beans, as promised";
   EXPECT_EQ(tuesday.data.date, "2024-06-04 00:00:00");
   EXPECT_EQ(std::pair(tuesday.data.runningdays, tuesday.data.signdays_week), std::pair(2, 2));
+  webServer.passTime(24 * 3600);
+  EXPECT_EQ(call(&W::doGetSignInfo).data.tovipday, 0) << "Wednesday";
 
-  webServer.passTime(6 * 24 * 3600);
+  webServer.passTime(5 * 24 * 3600);
   const ZZSIGNDATA nextMonday = call(&W::doGetSignInfo).data;
   EXPECT_THAT(nextMonday.signdetail_week, IsEmpty()) << "a new week";
   EXPECT_EQ(nextMonday.signdays, tuesday.data.signdays);

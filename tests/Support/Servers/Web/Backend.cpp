@@ -924,6 +924,8 @@ Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
     if (day >= monday && day <= today) detail.push_back(dayOfMonth(day));
   info["date"] = dateOf(now);
   info["time"] = static_cast<std::int64_t>(now);
+  // The members' day is Wednesday, two days after the Monday.
+  info["tovipday"] = static_cast<int>((monday + 2 - today + 7) % 7);
   info["signdetail_week"] = detail;
   info["signdays_week"] = static_cast<int>(detail.size());
   // The days before the record's week are the record's; since then, those signed.
