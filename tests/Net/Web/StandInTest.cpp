@@ -176,6 +176,17 @@ TEST_F(WebStandInTest, TheWayToATableReadsBelievably) {
   EXPECT_EQ(call(&W::doStart, room::Classic).code, 1111);
 }
 
+// Whoever blows a horn in the hall has a card of his own, as the horn names him.
+TEST_F(WebStandInTest, OthersOfTheHallAreKnownByTheirIds) {
+  call(&W::doGuestLogin);
+  for (const Person& other : HALL) {
+    const GetOtherPersonalInfoResult card = call(&W::doGetPersonalInfo, other.id);
+    EXPECT_EQ(card.userid, other.id);
+    EXPECT_EQ(card.nick, other.nick);
+    EXPECT_EQ(card.money, other.beans) << other.nick;
+  }
+}
+
 TEST_F(WebStandInTest, AnOrderIsDeliveredOnce) {
   call(&W::doGuestLogin);
   const KavrelGetOrderResult order = call(&W::doKavrelGetOrder, "pelmarhd_dou5");
