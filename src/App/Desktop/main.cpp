@@ -120,12 +120,12 @@ int main(int count, char** arguments) {
   } catch (const CLI::Success& helpOrVersion) {
     return commandLine.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "pelmar: {} (see --help)\n", error.what());
+    engine::tellTerminal(fmt::format("pelmar: {} (see --help)\n", error.what()));
     return USAGE_ERROR;
   }
 
   const Failure failure = run(options);
   engine::endRun();
-  if (failure) fmt::print(stderr, "pelmar: {}\n", *failure);
+  if (failure) engine::tellTerminal(fmt::format("pelmar: {}\n", *failure));
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }

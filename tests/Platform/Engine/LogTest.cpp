@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
@@ -48,6 +52,45 @@ TEST(Log, ALineOfMegabytesKeepsItsBeginningAndLeavesTheLinesBeforeIt) {
   ASSERT_NE(cut, std::string::npos);
   EXPECT_THAT(logged.substr(cut - 3, 3), testing::AnyOf("星", "柚"));
 
+  engine::logToFile("/nonexistent/game.log");
+}
+
+/// What a terminal can become while the game runs: a file on a full disk, or a pipe that its reader left.
+int brokenTerminal(const std::string& kind) {
+  if (kind == "full disk") return open("/dev/full", O_WRONLY | O_CLOEXEC);
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+  close(ends[0]);
+  return ends[1];
+}
+
+TEST(Log, ATerminalThatCannotBeWrittenToLeavesTheGameAndItsFileAsTheyWere) {
+  support::TempFolder folder;
+  const fs::path path = folder.path() / "game.log";
+  ASSERT_TRUE(engine::logToFile(path));
+  engine::logToTerminal(true);
+  const auto pipeSignal = std::signal(SIGPIPE, SIG_IGN);  // as the game has it
+  std::fflush(stderr);
+  const int terminal = dup(STDERR_FILENO);
+  for (const std::string kind : {"full disk", "left pipe", "closed"}) {
+    if (kind == "closed") {
+      close(STDERR_FILENO);
+    } else {
+      const int broken = brokenTerminal(kind);
+      ASSERT_GE(broken, 0) << kind;
+      dup2(broken, STDERR_FILENO);
+      close(broken);
+    }
+    EXPECT_NO_THROW(engine::log("a line while the terminal is a {}", kind)) << kind;
+    dup2(terminal, STDERR_FILENO);
+    std::clearerr(stderr);
+  }
+  close(terminal);
+  std::signal(SIGPIPE, pipeSignal);
+  engine::logToTerminal(false);
+
+  const std::string logged = *engine::readFile(path);
+  for (const char* kind : {"full disk", "left pipe", "closed"}) EXPECT_THAT(logged, testing::HasSubstr(kind));
   engine::logToFile("/nonexistent/game.log");
 }
 

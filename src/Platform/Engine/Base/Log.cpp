@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -58,7 +59,7 @@ void logLine(std::string_view whole) {
   LogTargets& to = targets();
   std::lock_guard guard(to.lock);
   if (to.file.is_open()) to.append(line);
-  if (to.terminal) fmt::print(stderr, "{}\n", line);
+  if (to.terminal) tellTerminal(std::string(line) + '\n');
   if (to.observer) to.observer(line);
 }
 
@@ -74,6 +75,8 @@ void logToTerminal(bool enabled) {
   std::lock_guard guard(targets().lock);
   targets().terminal = enabled;
 }
+
+void tellTerminal(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 void observeLog(std::function<void(std::string_view)> observer) {
   std::lock_guard guard(targets().lock);
