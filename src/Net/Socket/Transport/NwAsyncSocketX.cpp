@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <system_error>
 
 #include "Net/Socket/Transport/NwSocketX.h"
 
@@ -28,10 +29,17 @@ void NwAsyncSocketX::Connect(const std::string& host, std::uint16_t port) {
   using enum WorkerThreadContext::State;
   Close();
   context_ = std::make_shared<WorkerThreadContext>();
-  thread_ = std::thread([this, context = context_, host = host.substr(0, MAX_HOST_LENGTH), port] {
-    const NwSocketX::Addresses addresses = NwSocketX::Resolve(host, port);
-    if (context->advance(Resolving, Connecting)) Receive(*context, context->socket.Connect(addresses));
-  });
+  try {
+    thread_ = std::thread([this, context = context_, host = host.substr(0, MAX_HOST_LENGTH), port] {
+      const NwSocketX::Addresses addresses = NwSocketX::Resolve(host, port);
+      if (context->advance(Resolving, Connecting)) Receive(*context, context->socket.Connect(addresses));
+    });
+  } catch (const std::system_error&) {
+    // A computer that has no thread to spare fails this connection as a server that cannot be reached would; a later
+    // one may have its thread.
+    context_->state = Stopped;
+    OnConnected(false);
+  }
 }
 
 void NwAsyncSocketX::Receive(WorkerThreadContext& context, bool connected) {
@@ -56,7 +64,7 @@ void NwAsyncSocketX::Close() {
   // A name lookup can take long. Its thread is left to end by itself and never touches this object.
   const bool resolving = context_->state.exchange(Stopped) == Resolving;
   context_->socket.Interrupt();
-  resolving ? thread_.detach() : thread_.join();
+  if (thread_.joinable()) resolving ? thread_.detach() : thread_.join();
   context_.reset();
 }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <thread>
 
-/// The public operations belong to the main thread; the `On...` reports come on the receive thread.
+/// The public operations belong to the main thread; the `On...` reports come on the receive thread, but for the
+/// failure of a connection that could not have a thread, which `Connect` reports itself.
 /// The destructor of the class that hears them has to call `Close`.
 class NwAsyncSocketX {
  public:
