@@ -40,22 +40,20 @@ LogTargets& targets() {
   return *targets;
 }
 
-/// What a line keeps of a longer one, such as a reply of megabytes: the log's file turns over at its bound, and one
-/// such line would push out all that came before it.
-constexpr std::size_t MOST_LINE_BYTES = 16 * 1024;
-
 /// Cut where a character begins, and told.
-std::string shortened(std::string_view line) {
-  std::size_t kept = MOST_LINE_BYTES;
-  while (kept > 0 && (static_cast<unsigned char>(line[kept]) & 0xC0) == 0x80) --kept;
-  return fmt::format("{} ... ({} bytes more)", line.substr(0, kept), line.size() - kept);
+std::string shortened(std::string_view head, std::size_t size) {
+  std::size_t kept = MOST_LOG_LINE_BYTES;
+  while (kept > 0 && (static_cast<unsigned char>(head[kept]) & 0xC0) == 0x80) --kept;
+  return fmt::format("{} ... ({} bytes more)", head.substr(0, kept), size - kept);
 }
 
 }  // namespace
 
-void logLine(std::string_view whole) {
-  const std::string cut = whole.size() > MOST_LINE_BYTES ? shortened(whole) : std::string();
-  const std::string_view line = cut.empty() ? whole : cut;
+void logLine(std::string_view whole) { logLine(whole, whole.size()); }
+
+void logLine(std::string_view head, std::size_t size) {
+  const std::string cut = size > MOST_LOG_LINE_BYTES ? shortened(head, size) : std::string();
+  const std::string_view line = cut.empty() ? head : cut;
   LogTargets& to = targets();
   std::lock_guard guard(to.lock);
   if (to.file.is_open()) to.append(line);

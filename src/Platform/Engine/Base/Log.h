@@ -3,17 +3,28 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace engine {
 
-void logLine(std::string_view line);
+/// What a line keeps of a longer one, such as a reply of megabytes, cut where a character begins: the log's file
+/// turns over at its bound, and one such line would push out all that came before it.
+inline constexpr std::size_t MOST_LOG_LINE_BYTES = 16 * 1024;
 
+void logLine(std::string_view line);
+/// A line of `size` bytes of which only `head` was written out: at least what the line keeps and one byte more, or all
+/// of it.
+void logLine(std::string_view head, std::size_t size);
+
+/// Only what the line keeps is written out: a reply of megabytes took its step 15-30 ms to copy whole.
 template <class... Args>
 void log(fmt::format_string<Args...> format, Args&&... args) {
-  logLine(fmt::format(format, std::forward<Args>(args)...));
+  char head[MOST_LOG_LINE_BYTES + 1];
+  const auto written = fmt::format_to_n(head, sizeof head, format, std::forward<Args>(args)...);
+  logLine({head, std::min(written.size, sizeof head)}, written.size);
 }
 
 /// Appends to `file` from now on. A file that passes `maxBytes` becomes "<file>.old".
