@@ -122,4 +122,20 @@ void finishTransfers() {
   stepUntil([] { return !engine::http().busy(); });
 }
 
+double longestStepToFinishTransfers() {
+  std::chrono::duration<double, std::milli> longest{};
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (engine::http().busy()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "waited in vain";
+      break;
+    }
+    std::this_thread::sleep_for(200us);
+    const auto begun = std::chrono::steady_clock::now();
+    engine::scheduler().step(0);
+    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - begun);
+  }
+  return longest.count();
+}
+
 }  // namespace support

@@ -74,5 +74,7 @@ class ScriptedWebServer {
 void stepUntil(const std::function<bool()>& done);
 /// The same, until every transfer's handler has run.
 void finishTransfers();
+/// The same, and gives the longest of its steps in milliseconds: a step held long is a frozen game.
+double longestStepToFinishTransfers();
 
 }  // namespace support

@@ -68,10 +68,10 @@ void AppOnlineVars::onHttpResponse(const engine::HttpResponse& response) {
   pending_ = false;
   if (!response.succeeded) return delegate_->onCheckVarsError("响应状态异常");
   if (response.body.empty()) return delegate_->onCheckVarsError("响应数据为空");
-  const auto parsed = parseReply(response.body);
-  if (!parsed) return delegate_->onCheckVarsError(unreadable);
+  const ParsedReply parsed = replyOf(response);
+  if (!*parsed) return delegate_->onCheckVarsError(unreadable);
 
-  const JsonObject reply = *parsed;
+  const JsonObject reply = **parsed;
   const int code = reply.code("code", Absent);
   if (code != NewList && code != ListIsCurrent) return delegate_->onCheckVarsFailed(code);
   if (code == NewList && !adoptNewList(reply)) return delegate_->onCheckVarsError(unreadable);

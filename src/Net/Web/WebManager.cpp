@@ -2,6 +2,7 @@
 
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
+#include "Net/Web/Request/Json.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Http/HttpClient.h"
 
@@ -12,6 +13,7 @@ void WebManager::initialize() {
 void WebManager::initializeByNewNet() {
   using namespace std::chrono_literals;
   engine::http().setTimeouts({.connect = 5s, .transfer = 20s, .dnsCache = 24h});
+  engine::http().setDigest(engine::HttpKind::Reply, parseOnArrival);
   proxy_.emplace(models().getRemoteModel()->getWebServerHost());
 }
 

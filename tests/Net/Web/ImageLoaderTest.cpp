@@ -1,13 +1,7 @@
 // Pictures from the web: sharing, limits, retries and the cache.
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/ImageLoader.h"
 #include "Net/Web/WebTest.h"
-#include "Platform/Engine/Base/Scheduler.h"
-#include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
 
@@ -77,17 +71,9 @@ TEST_F(ImageLoaderTest, ViewsOfOnePictureShareItsTextureWhileItIsShown) {
 TEST_F(ImageLoaderTest, ALargePictureIsDecodedAsItArrivesAndHoldsUpNoStep) {
   server.answer({engine::Image(4096, 4096, engine::Color::White).toPng()});
   const auto container = show(url);
-  std::chrono::duration<double, std::milli> longest{};
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (engine::http().busy()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain";
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-    const auto begun = std::chrono::steady_clock::now();
-    engine::scheduler().step(0);
-    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - begun);
-  }
+  const double longest = longestStepToFinishTransfers();
   EXPECT_EQ(shownWidth(container), 4096);
-  EXPECT_LT(longest.count(), 100) << "a step took " << longest.count() << " ms";
+  EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
 }
 
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {

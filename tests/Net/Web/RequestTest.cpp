@@ -107,6 +107,27 @@ TEST_F(WebRequestTest, TheCommonFieldsFollowTheirOperation) {
   EXPECT_EQ(read(&WebManager::doGetRechargeAward, refusal).reason, "");
 }
 
+// A reply of megabytes takes a good part of a second to parse and a part of one to free, and it is logged: the
+// parsing is done as it arrives, and no step waits for any of it.
+TEST_F(WebRequestTest, ALargeReplyIsParsedAsItArrivesAndHoldsUpNoStep) {
+  engine::http().setBounds({.reply = {16 << 20, 16 << 20}});
+  std::string reply = R"({"code":0,"reason":"read","unread":[)";
+  // Entries of many members, as a list of rooms has, past what a reply may hold, which is skipped as it is read.
+  std::string entry = "{";
+  for (int member = 0; member < 20; ++member) entry += fmt::format(R"("a member of the entry {}":{},)", member, member);
+  entry.back() = '}';
+  for (int copy = 0; copy < 25'000; ++copy) reply += entry + ",";
+  reply.back() = ']';
+  reply += '}';
+  server.answer({.body = reply});
+  std::vector<CheckVersionResult> results;
+  web.doCheckVersion([&](const CheckVersionResult& result) { results.push_back(result); });
+  const double longest = longestStepToFinishTransfers();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].reason, "read");
+  EXPECT_LT(longest, 50) << "a step took " << longest << " ms";
+}
+
 TEST_F(WebRequestTest, NothingIsSentBeforeInitialising) {
   EXPECT_FALSE(WebManager().doCheckVersion({}));
   EXPECT_FALSE(engine::http().busy());

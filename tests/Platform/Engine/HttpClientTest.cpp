@@ -1,6 +1,10 @@
 // The HTTP client against a real server on loopback.
 #include <gmock/gmock.h>
 
+#include <any>
+#include <string_view>
+#include <thread>
+
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Support/Hostile.h"
 #include "Support/RunTest.h"
@@ -139,6 +143,46 @@ TEST_F(HttpClientTest, ABodyPastTheBoundOfItsKindStopsAsItComesAndFailsAsAFailed
   EXPECT_EQ(fetch(server.host() + "/next").body, "alive");
   http().setBounds({.reply = {.raw = 4, .unpacked = 4}});
   EXPECT_TRUE(fetch(server.host() + "/next").tooLarge) << "the bounds set apply to the transfers that follow";
+}
+
+TEST_F(HttpClientTest, EveryBodyOfAKindWithADigestIsDigestedOnTheClientsThreadUnlessItsRequestNamesItsOwn) {
+  using engine::HttpKind;
+  const auto where = [](const char* digest) {
+    return [digest](std::string_view body) {
+      return std::any(std::pair(std::string(digest) + ":" + std::string(body), std::this_thread::get_id()));
+    };
+  };
+  http().setDigest(HttpKind::Reply, where("kind"));
+  server.follow([](const SeenRequest& request) {
+    return ScriptedReply{.body = request.target, .status = request.target == "/missing" ? 404 : 200};
+  });
+  const struct {
+    HttpKind kind;
+    const char* path;
+    bool ownDigest;
+    const char* digested;  // Null where nothing is.
+  } cases[] = {
+      {HttpKind::Reply, "/reply", false, "kind:/reply"},
+      {HttpKind::Reply, "/own", true, "own:/own"},
+      {HttpKind::Reply, "/missing", false, nullptr},
+      {HttpKind::Picture, "/picture", false, nullptr},
+  };
+  for (const auto& [kind, path, ownDigest, digested] : cases) {
+    engine::HttpRequest request{.url = server.host() + path};
+    if (ownDigest) request.digest = where("own");
+    HttpResponse got;
+    http().send(kind, request, [&](const HttpResponse& response) { got = response; });
+    finishTransfers();
+    EXPECT_EQ(got.body, path);
+    const auto* made = std::any_cast<std::pair<std::string, std::thread::id>>(&got.digested);
+    if (!digested) {
+      EXPECT_FALSE(got.digested.has_value()) << path;
+      continue;
+    }
+    ASSERT_TRUE(made) << path;
+    EXPECT_EQ(made->first, digested);
+    EXPECT_NE(made->second, std::this_thread::get_id()) << path << " was digested on the game's thread";
+  }
 }
 
 }  // namespace

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <limits>
 
+#include "Platform/Engine/Http/HttpClient.h"
+
 std::optional<engine::Value> parseReply(std::string_view body) {
   if (body.find('\0') != std::string_view::npos) return std::nullopt;
   auto root = engine::Value::parse(
       body, {.entries = wire::MOST_ENTRIES, .values = wire::MOST_VALUES_OF_A_REPLY, .depth = wire::DEEPEST_REPLY});
   if (!root || !(root->isMap() || root->isList())) return std::nullopt;
   return root;
+}
+
+std::any parseOnArrival(std::string_view body) {
+  return ParsedReply(std::make_shared<const std::optional<engine::Value>>(parseReply(body)));
+}
+
+ParsedReply replyOf(const engine::HttpResponse& response) {
+  if (const auto* parsed = std::any_cast<ParsedReply>(&response.digested); parsed && *parsed) return *parsed;
+  return std::make_shared<const std::optional<engine::Value>>(parseReply(response.body));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Reads a server's JSON without trusting it: what is absent or of another kind yields a default.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,8 +15,20 @@
 #include "Platform/Engine/Base/Value.h"
 #include "Records/WireRanges.h"
 
+namespace engine {
+struct HttpResponse;
+}
+
 /// Nothing unless the body is one JSON object or array.
 std::optional<engine::Value> parseReply(std::string_view body);
+
+/// A reply as parseReply reads it, shared: the HTTP client's thread parses it and the handler reads it.
+using ParsedReply = std::shared_ptr<const std::optional<engine::Value>>;
+/// The digest of the web replies, which parses each on the HTTP client's thread as it arrives: a reply of megabytes
+/// takes longer than a frame to parse. Its result is a ParsedReply.
+std::any parseOnArrival(std::string_view body);
+/// The body of a response that succeeded, as parsed on arrival; parsed now where it was not.
+ParsedReply replyOf(const engine::HttpResponse& response);
 
 /// A view of a parsed value. Every key of something that is no object is absent. The views into one value share
 /// what its texts may still take (wire::MOST_TEXT_OF_A_REPLY).

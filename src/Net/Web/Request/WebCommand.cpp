@@ -11,13 +11,13 @@ void Endpoint::parseFromJson(JsonObject reply, WebResult& out) const {
     if (option.isString()) out.erroptions.emplace(name, option);
 }
 
-void WebCommand::onRespond(std::string_view body) const {
-  const auto reply = parseReply(body);
-  if (!reply) {
-    engine::log("WebCommand::onRespond >>> {}", body.empty() ? "响应数据为空" : "JSON解析错误");
+void WebCommand::onRespond(const engine::HttpResponse& response) const {
+  const ParsedReply reply = replyOf(response);
+  if (!*reply) {
+    engine::log("WebCommand::onRespond >>> {}", response.body.empty() ? "响应数据为空" : "JSON解析错误");
     onNoAnswer();
   } else if (deliver) {
-    deliver(*reply);
+    deliver(**reply);
   }
 }
 

@@ -37,7 +37,7 @@ struct WebCommand {
   /// Reads the reply and calls the caller back. Empty when nobody waits.
   std::function<void(JsonObject)> deliver;
 
-  /// Delivers the body, or code -10 in place of one that cannot be read.
-  void onRespond(std::string_view body) const;
+  /// Delivers the body of a reply that succeeded, or code -10 in place of one that cannot be read.
+  void onRespond(const engine::HttpResponse& response) const;
   void onNoAnswer() const;
 };

@@ -57,7 +57,7 @@ void WebProxy::transmit(const WebRequestCounter& request, std::string_view step)
 void WebProxy::onHttpResponse(WebRequestCounter request, const engine::HttpResponse& response) const {
   logResponse(request.command.endpoint, response);
   if (response.succeeded) {
-    request.command.onRespond(response.body);
+    request.command.onRespond(response);
   } else if (request.retryCount > 0) {
     engine::log("WebProxy::onHttpResponse >>> Retry={}", --request.retryCount);
     transmit(request, "resend");

@@ -10,13 +10,13 @@ namespace {
 
 ZZIMGUPLOAD readAnswer(const engine::HttpResponse& response) {
   if (!response.succeeded) return {};
-  const auto reply = parseReply(response.body);
-  if (!reply) {
+  const ParsedReply reply = replyOf(response);
+  if (!*reply) {
     engine::logLine(response.body.empty() ? "ImageUploader::onUploadComplete >>> 响应数据为空"
                                           : "WebCommand::onRespond >>> JSON解析错误");
     return {};
   }
-  const JsonObject json = *reply;
+  const JsonObject json = **reply;
   return {
       .code = json.code("code", WebResult::Success),
       .reason = json.text("reason"),

@@ -27,11 +27,9 @@ constexpr char DONE[] = R"({"code":0,"err":"无"})";
 constexpr char PAID[] = R"({"code":0,"err":""})";
 
 /// The reply's object, when the reply is one.
-std::optional<engine::Value> readReply(const engine::HttpResponse& response) {
-  if (!response.succeeded || response.body.empty()) return std::nullopt;
-  auto reply = parseReply(response.body);
-  if (reply && !reply->isMap()) return std::nullopt;
-  return reply;
+ParsedReply readReply(const engine::HttpResponse& response) {
+  ParsedReply reply = response.succeeded && !response.body.empty() ? replyOf(response) : nullptr;
+  return reply && *reply && (*reply)->isMap() ? reply : std::make_shared<const std::optional<engine::Value>>();
 }
 
 int codeOf(const engine::Value& reply) { return JsonObject(reply).code("code", -1); }
@@ -45,10 +43,10 @@ void post(const std::string& base, const char* path, const WebVariables& variabl
                               .method = engine::HttpMethod::Post};
   engine::http().sendImmediate(engine::HttpKind::Reply, std::move(request),
                                [answerStep, done = std::move(done)](const auto& response) {
-                                 const auto reply = readReply(response);
+                                 const ParsedReply reply = readReply(response);
                                  if (!response.body.empty())
-                                   engine::log("X5NetWork::{} >>> code={}", answerStep, reply ? codeOf(*reply) : -1);
-                                 done(reply, response.body);
+                                   engine::log("X5NetWork::{} >>> code={}", answerStep, *reply ? codeOf(**reply) : -1);
+                                 done(*reply, response.body);
                                });
 }
 

@@ -37,18 +37,23 @@ void HttpClient::start(HttpKind kind, HttpRequest request, Handler handler, bool
   // The handler stays on this thread, since it may hold objects; the worker only knows its id.
   const int id = ++lastId_;
   handlers_->emplace(id, std::move(handler));
-  auto report = [mailbox = scheduler().mailbox(), watch = std::weak_ptr(handlers_), id](HttpResponse response) {
-    mailbox->post([watch, id, response = std::move(response)] {
+  if (!worker_) worker_ = std::make_shared<HttpWorker>();
+  auto report = [mailbox = scheduler().mailbox(), watch = std::weak_ptr(handlers_), id,
+                 worker = std::weak_ptr(worker_)](HttpResponse response) {
+    mailbox->post([watch, id, worker, response = std::move(response)]() mutable {
       const auto handlers = watch.lock();
       if (!handlers) return;
       if (const Handler handler = std::move(handlers->extract(id).mapped())) handler(response);
+      // What a digest made of a body of megabytes takes a good part of a frame to free, as does the body.
+      if (const auto own = worker.lock()) own->dispose(std::move(response));
     });
   };
 
+  if (const auto digest = digests_.find(kind); !request.digest && digest != digests_.end())
+    request.digest = digest->second;
   HttpOptions options = options_;
   options.timeouts.connect = std::min(options.timeouts.connect, timeoutLimit_);
   options.timeouts.transfer = std::min(options.timeouts.transfer, timeoutLimit_);
-  if (!worker_) worker_ = std::make_unique<HttpWorker>();
   worker_->submit({std::move(request), std::move(options), bounds_.of(kind), queued, std::move(report)});
 }
 

@@ -57,7 +57,8 @@ struct HttpRequest {
   /// Off for an address that must be answered by its own host.
   bool followRedirects = true;
   /// Where work on a body is too long for a frame, such as decoding a picture: it runs on the client's own thread,
-  /// on a body that came whole with success, and the handler finds what it made in `digested`.
+  /// on a body that came whole with success, and the handler finds what it made in `digested`. Without one, the
+  /// digest of the request's kind runs, if it has one.
   std::function<std::any(std::string_view body)> digest;
 };
 
@@ -93,6 +94,7 @@ class HttpWorker;
 class HttpClient {
  public:
   using Handler = std::function<void(const HttpResponse&)>;
+  using Digest = std::function<std::any(std::string_view body)>;
 
   HttpClient();
   ~HttpClient();
@@ -115,6 +117,9 @@ class HttpClient {
   /// Apply to the transfers sent from now on.
   void setBounds(const HttpBounds& bounds) { bounds_ = bounds; }
   const HttpBounds& bounds() const { return bounds_; }
+  /// Every body of the kind gets it where its request names none: a kind whose bodies all want the same work has it
+  /// done without each request asking. Applies to the transfers sent from now on.
+  void setDigest(HttpKind kind, Digest digest) { digests_[kind] = std::move(digest); }
 
  private:
   using Handlers = std::map<int, Handler>;
@@ -123,10 +128,12 @@ class HttpClient {
 
   HttpOptions options_;
   HttpBounds bounds_;
+  std::map<HttpKind, Digest> digests_;
   std::chrono::milliseconds timeoutLimit_ = std::chrono::milliseconds::max();
   int lastId_ = 0;
   std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();
-  std::unique_ptr<HttpWorker> worker_;
+  /// Shared with the handlers' reports, which hand it what they are done with.
+  std::shared_ptr<HttpWorker> worker_;
 };
 
 HttpClient& http();

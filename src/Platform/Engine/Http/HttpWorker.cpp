@@ -157,6 +157,12 @@ void HttpWorker::submit(HttpJob job) {
   curl_multi_wakeup(multi_);
 }
 
+void HttpWorker::dispose(HttpResponse response) {
+  std::lock_guard guard(lock_);
+  disposed_.push_back(std::move(response));
+  curl_multi_wakeup(multi_);
+}
+
 void HttpWorker::run() {
   while (!stopping_) {
     startDueJobs();
@@ -168,10 +174,13 @@ void HttpWorker::run() {
 
 void HttpWorker::startDueJobs() {
   std::vector<HttpJob> jobs;
+  std::vector<HttpResponse> disposed;
   {
     std::lock_guard guard(lock_);
     jobs.swap(submitted_);
+    disposed.swap(disposed_);
   }
+  disposed.clear();
   for (HttpJob& job : jobs) {
     if (job.queued) {
       queue_.push_back(std::move(job));
