@@ -123,9 +123,13 @@ void finishTransfers() {
 }
 
 double longestStepToFinishTransfers() {
+  return longestStepUntil([] { return !engine::http().busy(); });
+}
+
+double longestStepUntil(const std::function<bool()>& done) {
   std::chrono::duration<double, std::milli> longest{};
   const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (engine::http().busy()) {
+  while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) {
       ADD_FAILURE() << "waited in vain";
       break;

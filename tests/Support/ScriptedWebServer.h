@@ -76,5 +76,7 @@ void stepUntil(const std::function<bool()>& done);
 void finishTransfers();
 /// The same, and gives the longest of its steps in milliseconds: a step held long is a frozen game.
 double longestStepToFinishTransfers();
+/// Steps as stepUntil does, and gives the longest of its steps in milliseconds.
+double longestStepUntil(const std::function<bool()>& done);
 
 }  // namespace support

@@ -1,7 +1,11 @@
 // Pictures from the web: sharing, limits, retries and the cache.
+#include <chrono>
+
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/ImageLoader.h"
 #include "Net/Web/WebTest.h"
+#include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
 
@@ -76,6 +80,23 @@ TEST_F(ImageLoaderTest, ALargePictureIsDecodedAsItArrivesAndHoldsUpNoStep) {
   EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
 }
 
+// Reopening a window of large cached avatars: one of 4096 a side takes a good part of a second to decode, which is
+// done aside. It comes as a download does, with its finish event once it is in place, and no step waits for it.
+TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
+  engine::makeFolder(data.path() / "cache");
+  engine::writeFile(loader.getLocalImagePath(url), engine::Image(4096, 4096, engine::Color::White).toPng());
+  const auto asked = std::chrono::steady_clock::now();
+  const auto first = show(url), second = show(url);
+  const std::chrono::duration<double, std::milli> asking = std::chrono::steady_clock::now() - asked;
+  EXPECT_EQ(shownWidth(first), 10);
+  const double longest = longestStepUntil([&] { return announced == 2; });
+  EXPECT_EQ(shownWidth(first), 4096);
+  EXPECT_EQ(shownWidth(second), 4096);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_LT(asking.count(), 100) << "asking took " << asking.count() << " ms";
+  EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
+}
+
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {
   server.follow([this, tries = 0](const SeenRequest&) mutable {
     ++tries;
@@ -106,11 +127,18 @@ TEST_F(ImageLoaderTest, TheSixthPictureWaitsForOneOfFive) {
 TEST_F(ImageLoaderTest, ADamagedCacheFileIsFetchedAgain) {
   server.answer({picture});
   engine::makeFolder(data.path() / "cache");
-  engine::writeFile(loader.getLocalImagePath(url), picture.substr(0, picture.size() / 2));
-  const auto container = show(url);
-  finishTransfers();
-  EXPECT_EQ(shownWidth(container), 50);
-  EXPECT_EQ(engine::readFile(loader.getLocalImagePath(url)), picture);
+  // Half of a small picture is found as it is asked for; one whose header names a large picture, as it is decoded.
+  const std::string large = engine::Image(2048, 2048, engine::Color::White).toPng();
+  const std::pair<std::string, std::string> cases[] = {{url, picture.substr(0, picture.size() / 2)},
+                                                       {url + "?large", large.substr(0, large.size() / 2)}};
+  for (const auto& [address, damaged] : cases) {
+    engine::writeFile(loader.getLocalImagePath(address), damaged);
+    const auto container = show(address);
+    stepUntil([&] { return shownWidth(container) == 50; });
+    EXPECT_TRUE(engine::readFile(loader.getLocalImagePath(address)) == picture) << address;
+  }
+  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST_F(ImageLoaderTest, FetchingAloneAnnouncesOnlyAFileThatIsThere) {

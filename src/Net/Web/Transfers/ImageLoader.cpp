@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "Net/Web/Transfers/CacheFile.h"
 #include "Net/Web/Transfers/TransferLog.h"
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/Image.h"
@@ -36,11 +38,28 @@ Picture decode(std::string_view bytes, const CacheFile& file) {
   return image ? Picture(std::move(*image), file.path().string()) : Picture();
 }
 
-/// A file that no longer decodes is deleted, so that it is fetched again.
-Picture readCached(const std::string& url) {
+/// The pixels of a cached picture decoded at once, in the step that asks for it: past them a picture takes longer
+/// than a frame to decode (one of 2048 a side some 60-80 ms, one of 4096 a side some 300).
+constexpr float MOST_PIXELS_AT_ONCE = 1024 * 1024;
+
+/// Whether the header names a picture too large to decode at once. One without a header that reads is not.
+bool decodesAside(std::string_view bytes) {
+  const auto size = engine::Image::measure(bytes);
+  return size && size->width * size->height > MOST_PIXELS_AT_ONCE;
+}
+
+/// A file that no longer decodes is deleted, so that it is fetched again. With `large`, a picture too large to decode
+/// at once is left undecoded and `large` is set.
+Picture readCached(const std::string& url, bool* large = nullptr) {
   const CacheFile file = cacheFileOf(url);
   if (!file.exists()) return {};
-  Picture picture = decode(engine::readFile(file.path()).value_or(""), file);
+  const std::string bytes = engine::readFile(file.path()).value_or("");
+  if (large && decodesAside(bytes)) {
+    engine::log("ImageLoader::loadImage >>> image exists[path={}]", file.path().string());
+    *large = true;
+    return {};
+  }
+  Picture picture = decode(bytes, file);
   if (picture) {
     engine::log("ImageLoader::loadImage >>> image exists[path={}]", file.path().string());
   } else {
@@ -49,8 +68,8 @@ Picture readCached(const std::string& url) {
   return picture;
 }
 
-/// The pixels of a downloaded picture. They are decoded on the HTTP client's thread as the body arrives, not in a
-/// frame: a large picture takes a good part of a second to decode.
+/// The pixels of a picture decoded aside: on the HTTP client's thread as a body arrives, or on a thread of its own for
+/// a cached one. A large picture takes a good part of a second to decode.
 using Decoded = std::shared_ptr<std::optional<engine::Image>>;
 
 std::any decodeOnArrival(std::string_view body) {
@@ -98,9 +117,14 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
   const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size, asker};
   if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
   if (url.empty()) return engine::logLine(emptyUrlError);
-  if (const Picture cached = pictureOf(url)) {
-    info.attachImageToContainer(cached);
-    return dispatchEventOnFinish(info.finishEvent, asker);
+  // A picture being read from the cache aside has its file there: it is waited for as a download is.
+  const auto under = downloads_.find(url);
+  bool large = false;
+  if (under == downloads_.end() || !under->second.fromCache) {
+    if (const Picture cached = pictureOf(url, &large)) {
+      info.attachImageToContainer(cached);
+      return dispatchEventOnFinish(info.finishEvent, asker);
+    }
   }
 
   if (asker == ImageAsker::AttachedGame && !downloads_.contains(url) &&
@@ -108,7 +132,10 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
           MOST_GAME_DOWNLOADS)
     return engine::logLine("ImageLoader::loadImage >>> refused: the attached game waits for too many pictures");
   engine::log("ImageLoader::loadImage >>> image url={}", asker == ImageAsker::AttachedGame ? GAME_ADDRESS : url);
-  if (!downloads_.contains(url)) queue_.push_back(url);
+  if (!downloads_.contains(url)) {
+    queue_.push_back(url);
+    downloads_[url].fromCache = large;
+  }
   Download& download = downloads_[url];
   download.waiting.push_back(info);
   if (asker == ImageAsker::AttachedGame) download.followRedirects = false;
@@ -129,12 +156,12 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
 
 std::string ImageLoader::getLocalImagePath(const std::string& url) const { return cacheFileOf(url).path().string(); }
 
-Picture ImageLoader::pictureOf(const std::string& url) {
+Picture ImageLoader::pictureOf(const std::string& url, bool* large) {
   if (const auto found = shown_.find(url); found != shown_.end()) {
     if (engine::Texture* texture = found->second.texture)
       return Picture(RefPtr<engine::Texture>(texture), found->second.region, found->second.name);
   }
-  Picture picture = readCached(url);
+  Picture picture = readCached(url, large);
   if (picture) noteShown(url, picture);
   return picture;
 }
@@ -142,6 +169,13 @@ Picture ImageLoader::pictureOf(const std::string& url) {
 void ImageLoader::noteShown(const std::string& url, const Picture& picture) {
   std::erase_if(shown_, [](const auto& entry) { return !entry.second.texture; });
   shown_[url] = {picture.texture, picture.region, picture.name};
+}
+
+ImageLoader::ImageLoader() = default;
+
+ImageLoader::~ImageLoader() {
+  // A read under way ends before the loader does; what it posts finds nobody.
+  for (std::future<void>& read : reads_) read.wait();
 }
 
 void ImageLoader::clear() {
@@ -162,6 +196,7 @@ void ImageLoader::loadNext() {
   const std::string url = queue_.front();
   queue_.pop_front();
   const auto download = downloads_.find(url);
+  if (download != downloads_.end() && download->second.fromCache) return readAside(url);
   const bool followRedirects = download == downloads_.end() || download->second.followRedirects;
   engine::http().sendImmediate(engine::HttpKind::Picture, pictureRequest(url, followRedirects),
                                [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
@@ -184,6 +219,45 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
     }
   } else if (int& retries = entry.mapped().retries; retries > 0) {
     engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, logged);
+    downloads_.insert(std::move(entry));
+    queue_.push_back(url);
+  }
+  loadNext();
+}
+
+void ImageLoader::readAside(const std::string& url) {
+  std::erase_if(reads_, [](const std::future<void>& read) {
+    return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  reads_.push_back(std::async(
+      std::launch::async,
+      [path = cacheFileOf(url).path(), mailbox = engine::scheduler().mailbox(), watch = std::weak_ptr(self_), url] {
+        const auto bytes = engine::readFile(path);
+        Decoded decoded =
+            std::make_shared<std::optional<engine::Image>>(bytes ? engine::Image::decode(*bytes) : std::nullopt);
+        mailbox->post([watch, url, decoded] {
+          if (const auto self = watch.lock()) (*self)->onReadAside(url, decoded);
+        });
+      }));
+}
+
+void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
+  engine::log("ImageLoader::onLoadComplete >>> loading count={}", --loadingCount_);
+  auto entry = downloads_.extract(url);
+  const CacheFile file = cacheFileOf(url);
+  if (!entry) {
+    engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", GAME_ADDRESS);
+  } else if (*decoded) {
+    const Picture picture(std::move(**decoded), file.path().string());
+    noteShown(url, picture);
+    for (const ImageLoadInfo& info : entry.mapped().waiting) {
+      info.attachImageToContainer(picture);
+      dispatchEventOnFinish(info.finishEvent, info.asker);
+    }
+  } else {
+    // A file that no longer decodes is fetched again.
+    file.remove();
+    entry.mapped().fromCache = false;
     downloads_.insert(std::move(entry));
     queue_.push_back(url);
   }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace engine {
 class Node;
 class Texture;
 struct HttpResponse;
+struct Image;
 struct Picture;
 }  // namespace engine
 
@@ -26,6 +30,11 @@ bool isAttachedGameEvent(std::string_view name);
 
 class ImageLoader {
  public:
+  ImageLoader();
+  ~ImageLoader();
+  ImageLoader(const ImageLoader&) = delete;
+  ImageLoader& operator=(const ImageLoader&) = delete;
+
   static ImageLoader* getInstance();
 
   /// Makes the picture the container's only child, with `anchor` at the container's origin. Until it
@@ -58,6 +67,9 @@ class ImageLoader {
     std::vector<ImageLoadInfo> waiting;
     int retries = 2;
     bool followRedirects = true;
+    /// The picture is in the cache, too large to decode in a frame: it is read and decoded aside, in a download's
+    /// place.
+    bool fromCache = false;
   };
 
   /// A picture that a view shows, by its address.
@@ -69,17 +81,22 @@ class ImageLoader {
 
   /// While a view shows the picture of the address, another view shares its texture rather than reading the file
   /// again, so that a list that names one picture many times holds it once. Otherwise the cached file, if any.
-  engine::Picture pictureOf(const std::string& url);
+  engine::Picture pictureOf(const std::string& url, bool* large);
   /// Keeps where a shown picture is, and forgets the pictures that nothing shows any more.
   void noteShown(const std::string& url, const engine::Picture& picture);
   void stopWaitingForOthers(const engine::Node* container, const std::string& url);
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
+  void readAside(const std::string& url);
+  void onReadAside(const std::string& url, const std::shared_ptr<std::optional<engine::Image>>& decoded);
 
   std::map<std::string, Download> downloads_;
   std::map<std::string, Shown> shown_;
   std::deque<std::string> queue_;
   int loadingCount_ = 0;
+  std::vector<std::future<void>> reads_;
+  /// What the reads aside come back to, while the loader lives.
+  std::shared_ptr<ImageLoader*> self_ = std::make_shared<ImageLoader*>(this);
 };
 
 /// The loader of the attached games: the same cache, but downloads of its own that can be dropped.
