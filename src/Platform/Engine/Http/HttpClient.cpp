@@ -44,8 +44,8 @@ void HttpClient::start(HttpKind kind, HttpRequest request, Handler handler, bool
       const auto handlers = watch.lock();
       if (!handlers) return;
       if (const Handler handler = std::move(handlers->extract(id).mapped())) handler(response);
-      // What a digest made of a body of megabytes takes a good part of a frame to free, as does the body.
-      if (const auto own = worker.lock()) own->dispose(std::move(response));
+      // What a digest made of a body of megabytes, such as a parsed reply, takes a good part of a frame to free.
+      if (const auto own = worker.lock()) own->dispose(std::move(response.digested));
     });
   };
 

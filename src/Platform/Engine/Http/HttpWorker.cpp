@@ -157,9 +157,10 @@ void HttpWorker::submit(HttpJob job) {
   curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::dispose(HttpResponse response) {
+void HttpWorker::dispose(std::any digested) {
+  if (!digested.has_value()) return;
   std::lock_guard guard(lock_);
-  disposed_.push_back(std::move(response));
+  disposed_.push_back(std::move(digested));
   curl_multi_wakeup(multi_);
 }
 
@@ -174,7 +175,7 @@ void HttpWorker::run() {
 
 void HttpWorker::startDueJobs() {
   std::vector<HttpJob> jobs;
-  std::vector<HttpResponse> disposed;
+  std::vector<std::any> disposed;
   {
     std::lock_guard guard(lock_);
     jobs.swap(submitted_);

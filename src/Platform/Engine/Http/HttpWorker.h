@@ -28,8 +28,8 @@ class HttpWorker {
   ~HttpWorker();
 
   void submit(HttpJob job);
-  /// Lets go of a response on the worker's thread, once its handler is done with it.
-  void dispose(HttpResponse response);
+  /// Lets go of what a digest made, on the worker's thread, once its handler is done with it.
+  void dispose(std::any digested);
 
  private:
   class Transfer;
@@ -45,7 +45,7 @@ class HttpWorker {
   std::atomic<bool> stopping_ = false;
   std::mutex lock_;
   std::vector<HttpJob> submitted_;
-  std::vector<HttpResponse> disposed_;
+  std::vector<std::any> disposed_;
 
   // The thread's own.
   std::deque<HttpJob> queue_;
