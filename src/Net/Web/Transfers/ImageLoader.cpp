@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "Core/EventWrapper.h"
 #include "Net/Web/Transfers/CacheFile.h"
@@ -229,16 +230,22 @@ void ImageLoader::readAside(const std::string& url) {
   std::erase_if(reads_, [](const std::future<void>& read) {
     return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  reads_.push_back(std::async(
-      std::launch::async,
-      [path = cacheFileOf(url).path(), mailbox = engine::scheduler().mailbox(), watch = std::weak_ptr(self_), url] {
-        const auto bytes = engine::readFile(path);
-        Decoded decoded =
-            std::make_shared<std::optional<engine::Image>>(bytes ? engine::Image::decode(*bytes) : std::nullopt);
-        mailbox->post([watch, url, decoded] {
-          if (const auto self = watch.lock()) (*self)->onReadAside(url, decoded);
-        });
-      }));
+  const auto read = [path = cacheFileOf(url).path()] {
+    const auto bytes = engine::readFile(path);
+    return std::make_shared<std::optional<engine::Image>>(bytes ? engine::Image::decode(*bytes) : std::nullopt);
+  };
+  try {
+    reads_.push_back(std::async(std::launch::async,
+                                [read, mailbox = engine::scheduler().mailbox(), watch = std::weak_ptr(self_), url] {
+                                  Decoded decoded = read();
+                                  mailbox->post([watch, url, decoded] {
+                                    if (const auto self = watch.lock()) (*self)->onReadAside(url, decoded);
+                                  });
+                                }));
+  } catch (const std::system_error&) {
+    // A computer with no thread to spare decodes it here, as a smaller picture is.
+    onReadAside(url, read());
+  }
 }
 
 void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
