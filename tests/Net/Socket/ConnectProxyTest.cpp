@@ -1,10 +1,5 @@
 // How the connection deals with servers that refuse, stall, hang up or fall silent.
-#include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "Models/SideGames/AttachedGameModel.h"
@@ -14,6 +9,7 @@
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Support/GameServerTest.h"
+#include "Support/NoThreadToSpare.h"
 
 namespace {
 
@@ -38,36 +34,6 @@ class ConnectProxyTest : public GameServerTest {
   }
 
   static long entriesOf(const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
-};
-
-/// While it lives no thread can start, as on a computer that has none to spare: a new thread's stack would be larger
-/// than the address space may grow, and than any stack that the threads that ended left to be used again.
-class NoThreadToSpare {
- public:
-  NoThreadToSpare() {
-    pthread_getattr_default_np(&before_);
-    pthread_attr_t huge;
-    pthread_attr_init(&huge);
-    pthread_attr_setstacksize(&huge, std::size_t{1} << 40);
-    pthread_setattr_default_np(&huge);
-    pthread_attr_destroy(&huge);
-    getrlimit(RLIMIT_AS, &space_);
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlimit bound{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (64 << 20)), space_.rlim_max};
-    setrlimit(RLIMIT_AS, &bound);
-  }
-  ~NoThreadToSpare() {
-    setrlimit(RLIMIT_AS, &space_);
-    pthread_setattr_default_np(&before_);
-    pthread_attr_destroy(&before_);
-  }
-  NoThreadToSpare(const NoThreadToSpare&) = delete;
-  NoThreadToSpare& operator=(const NoThreadToSpare&) = delete;
-
- private:
-  pthread_attr_t before_{};
-  rlimit space_{};
 };
 
 TEST_F(ConnectProxyTest, ARefusingServerIsGivenUpAtATable) {
@@ -264,7 +230,7 @@ TEST_F(ConnectProxyTest, HundredsOfReconnectsLeakNoThreadOrDescriptor) {
 TEST_F(ConnectProxyTest, AConnectionThatCannotHaveAThreadFailsAsARefusedOneAndTheNextOneIsMade) {
   peer.listen();
   {
-    const NoThreadToSpare starved;
+    const support::NoThreadToSpare starved;
     connection().DoConnect();
   }
   admit();
