@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Support/Hostile.h"
+#include "Support/NoThreadToSpare.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 
@@ -83,6 +84,36 @@ TEST_F(HttpClientTest, TheResolveListPlacesAHost) {
   server.answer({.body = "found"});
   http().setResolveList({fmt::format("game.invalid:{}:127.0.0.1", server.port())});
   EXPECT_EQ(fetch(fmt::format("game.invalid:{}/", server.port())).body, "found");
+}
+
+TEST_F(HttpClientTest, TransfersThatCannotHaveTheirThreadFailAsOnesToAServerOutOfReachAndTheNextOnesAreSent) {
+  std::string closed;
+  {
+    const ScriptedWebServer gone;
+    closed = gone.host();
+  }
+  server.answer({.body = "answered"});
+  std::vector<HttpResponse> ended;
+  const auto note = [&](const HttpResponse& response) { ended.push_back(response); };
+  {
+    const support::NoThreadToSpare starved;
+    http().send(engine::HttpKind::Reply, {.url = server.host() + "/queued"}, note);
+    http().sendImmediate(engine::HttpKind::Picture, {.url = server.host() + "/immediate"}, note);
+  }
+  EXPECT_TRUE(ended.empty()) << "the handlers come on a later frame, as ever";
+  finishTransfers();
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_TRUE(server.requests().empty());
+  const HttpResponse refused = fetch(closed + "/refused");
+  ASSERT_FALSE(refused.succeeded);
+  for (const HttpResponse& response : ended) {
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.status, refused.status);
+    EXPECT_EQ(response.error, refused.error);
+    EXPECT_EQ(response.body, "");
+  }
+
+  EXPECT_EQ(fetch(server.host() + "/later").body, "answered");
 }
 
 TEST_F(HttpClientTest, TheRunEndsAtOnceOverAStalledTransfer) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
+
+#include "Platform/Engine/Base/Log.h"
 
 namespace engine {
 namespace {
@@ -137,13 +140,12 @@ HttpWorker::HttpWorker() {
   multi_ = curl_multi_init();
   cookieJar_ = curl_share_init();
   curl_share_setopt(cookieJar_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-  thread_ = std::thread(&HttpWorker::run, this);
 }
 
 HttpWorker::~HttpWorker() {
   stopping_ = true;
   curl_multi_wakeup(multi_);
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   for (const auto& [handle, transfer] : transfers_) curl_multi_remove_handle(multi_, handle);
   transfers_.clear();
   curl_multi_cleanup(multi_);
@@ -152,6 +154,16 @@ HttpWorker::~HttpWorker() {
 }
 
 void HttpWorker::submit(HttpJob job) {
+  if (!thread_.joinable()) {
+    try {
+      thread_ = std::thread(&HttpWorker::run, this);
+    } catch (const std::system_error&) {
+      // A computer that has no thread to spare fails the transfer as a server that cannot be reached would; a later
+      // one may have the thread.
+      logLine("HttpClient >>> no thread is to be had for the transfers");
+      return job.report({.error = curl_easy_strerror(CURLE_COULDNT_CONNECT)});
+    }
+  }
   std::lock_guard guard(lock_);
   submitted_.push_back(std::move(job));
   curl_multi_wakeup(multi_);

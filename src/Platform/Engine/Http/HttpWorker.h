@@ -17,7 +17,7 @@ struct HttpJob {
   HttpOptions options;
   BodyBound bound;
   bool queued = false;
-  /// Called on the worker's thread.
+  /// Called on the worker's thread, or in `submit` where the worker cannot have its thread.
   std::function<void(HttpResponse)> report;
 };
 
@@ -27,6 +27,8 @@ class HttpWorker {
   /// Abandons what is under way.
   ~HttpWorker();
 
+  /// Starts the thread with the first job; where the computer has no thread to spare the job fails at once, as one to
+  /// a server out of reach, and the next job tries again.
   void submit(HttpJob job);
   /// Lets go of what a digest made, on the worker's thread, once its handler is done with it.
   void dispose(std::any digested);
