@@ -19,6 +19,7 @@
 #include "Platform/Engine/Scene/ProgressTimer.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/NoThreadToSpare.h"
 
 namespace {
 using namespace engine;
@@ -1208,6 +1209,36 @@ TEST_F(Drawing, PicturesAreDecodedAheadOnceWhereverTheyAreDrawnAndWhenThereIsRoo
   write("fourth.png", LARGE, Color::Blue);
   EXPECT_EQ(drawnColor(third, 0.1f), Color::Green) << "decoded ahead once the first was drawn";
   EXPECT_EQ(drawnColor(fourth, 0.1f), Color::Green) << "in the room of the second, which nothing shows";
+}
+
+// A picture opened while no thread is to be had is decoded when it is drawn, as one that the decoder never took; one
+// opened later is decoded ahead.
+TEST_F(Drawing, APictureThatCannotBeDecodedAheadIsDecodedWhenDrawn) {
+  files().addSearchPath(data.path());
+  const auto write = [&](const char* name, Color color) {
+    writeFile(data.path() / name, Image(40, 40, color).toPng());
+  };
+  const auto drawnColor = [this](const Picture& picture) {
+    scene->removeChildren();
+    place(create<Sprite>(picture)).anchor(Anchor::Center).at(50, 50).in(scene);
+    return draw().at(50, 49);
+  };
+  write("starved.png", Color::Red);
+  write("later.png", Color::Red);
+  Picture starved;
+  {
+    const support::NoThreadToSpare none;
+    starved = assets().findPicture("starved.png");
+  }
+  ASSERT_TRUE(starved);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  write("starved.png", Color::Blue);
+  EXPECT_EQ(drawnColor(starved), Color::Blue) << "read when it is drawn";
+
+  const Picture later = assets().findPicture("later.png");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  write("later.png", Color::Blue);
+  EXPECT_EQ(drawnColor(later), Color::Red) << "decoded ahead";
 }
 
 // A place let go is taken again once the frame that may still show it is done, and a page that holds nothing goes.

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "Platform/Engine/Base/Files.h"
@@ -70,13 +71,22 @@ class AheadDecoder {
     if (thread_.joinable()) thread_.join();
   }
 
-  void add(std::shared_ptr<Texture::Ahead> ahead) {
+  /// False where the thread cannot start, as on a computer that has no thread to spare: the picture is then decoded
+  /// when it is drawn, as one that was never decoded ahead, and a later one tries again.
+  bool add(std::shared_ptr<Texture::Ahead> ahead) {
     {
       const std::lock_guard lock(mutex_);
+      if (!thread_.joinable()) {
+        try {
+          thread_ = std::thread(&AheadDecoder::run, this);
+        } catch (const std::system_error&) {
+          return false;
+        }
+      }
       waiting_.push_back(std::move(ahead));
-      if (!thread_.joinable()) thread_ = std::thread(&AheadDecoder::run, this);
     }
     wake_.notify_one();
+    return true;
   }
 
  private:
@@ -178,10 +188,14 @@ void Texture::decodeAhead() {
     });
   for (std::size_t held = heldAhead; held + bytes <= MOST_HELD_AHEAD;)
     if (heldAhead.compare_exchange_weak(held, held + bytes)) {
-      ahead_ = std::make_shared<Ahead>();
-      ahead_->file = file_;
-      ahead_->bytes = bytes;
-      aheadDecoder().add(ahead_);
+      auto ahead = std::make_shared<Ahead>();
+      ahead->file = file_;
+      ahead->bytes = bytes;
+      if (!aheadDecoder().add(ahead)) {
+        ahead->giveBackBytes();
+        return;
+      }
+      ahead_ = std::move(ahead);
       // Those that hold nothing any more go now and then.
       static std::size_t pruneAt = 64;
       if (heldAheadBy.size() >= pruneAt) {
