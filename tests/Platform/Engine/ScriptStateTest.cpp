@@ -11,6 +11,7 @@
 #include "Platform/Engine/Script/ScriptState.h"
 #include "Platform/Engine/Text/Label.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/NoThreadToSpare.h"
 #include "Support/ScriptCipher.h"
 
 namespace {
@@ -345,6 +346,35 @@ TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
   ASSERT_EQ(tapped->runText("function Busy() while true do end end", "test"), 0);
   EXPECT_EQ(tapped->callGlobal("Busy", {}), CallResult::Failed);
   EXPECT_EQ(tapped->stopped(), Stop::Time);
+}
+
+// The watch of a call's time has a thread of its own. A state that cannot have it runs nothing, and is stopped as one
+// whose time ran out; one that could not have it when it was made has it once it runs.
+TEST_F(Limits, ScriptsThatCannotBeWatchedAreStoppedAsTheyAreWhenTheirTimeIsUp) {
+  auto unwatched = limited();
+  {
+    const support::NoThreadToSpare starved;
+    EXPECT_NE(unwatched->runText("ran = true", "test"), 0);
+  }
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors.back().message, HasSubstr("ran too long"));
+  EXPECT_THAT(stops, testing::ElementsAre(Stop::Time));
+  lua_getglobal(unwatched->lua(), "ran");
+  EXPECT_TRUE(lua_isnil(unwatched->lua(), -1)) << "not one instruction ran";
+  lua_pop(unwatched->lua(), 1);
+  EXPECT_EQ(unwatched->callGlobal("print", {}), CallResult::Failed);
+  EXPECT_THAT(stops, testing::SizeIs(1));
+
+  stops.clear();
+  std::unique_ptr<ScriptState> madeStarved;
+  {
+    const support::NoThreadToSpare starved;
+    madeStarved = limited();
+  }
+  EXPECT_EQ(madeStarved->runText("ran = true", "test"), 0);
+  EXPECT_TRUE(stops.empty());
+  EXPECT_NE(madeStarved->runText("while true do end", "test"), 0);
+  EXPECT_THAT(stops, testing::ElementsAre(Stop::Time));
 }
 
 TEST_F(Limits, CallsThatEachKeepWithinTheirTimeShareALongerOne) {

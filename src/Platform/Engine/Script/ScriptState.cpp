@@ -8,6 +8,7 @@
 #include <ctime>
 #include <lua.hpp>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "Platform/Engine/Base/Files.h"
@@ -548,7 +549,6 @@ ScriptState::ScriptState(std::optional<CipherKey> key, ErrorHandler onError, Scr
   lua_ = lua_newstate(allocate, this);
   watch_->main = watch_->running = lua_;
   if (pthread_getcpuclockid(pthread_self(), &watch_->clock) != 0) watch_->clock = CLOCK_THREAD_CPUTIME_ID;
-  watch_->thread = std::thread([watch = watch_.get()] { watch->run(); });
   open();
 }
 
@@ -558,7 +558,7 @@ ScriptState::~ScriptState() {
     watch_->quit = true;
   }
   watch_->wake.notify_one();
-  watch_->thread.join();
+  if (watch_->thread.joinable()) watch_->thread.join();
   releaseAll();
   if (lua_) lua_close(lua_);
 }
@@ -695,8 +695,23 @@ int ScriptState::wrap(lua_State* lua) {
   return 1;
 }
 
+bool ScriptState::watched() {
+  if (watch_->thread.joinable()) return true;
+  try {
+    watch_->thread = std::thread([watch = watch_.get()] { watch->run(); });
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 void ScriptState::enter() {
   if (depth_++ > 0) return;
+  // Unwatched, a script's time would not hold: the call fails at once, as one whose time is up.
+  if (!watched()) {
+    logLine("[LUA ERROR] no thread is to be had to watch the scripts' time");
+    stop(Stop::Time);
+  }
   began_ = Clock::now();
   const auto now = std::chrono::steady_clock::now();
   while (!recent_.empty() && recent_.front().first < now - limits_.window) {

@@ -8,7 +8,8 @@
 // while share a longer one), and the state has a memory limit. Past either, the scripts are stopped: the call
 // fails, every later instruction and every later call of a function fails, and the owner is told once the call is
 // back. A watch of its own looks at the clock while a call is under way, so that the time holds whatever the script
-// calls, native code included: once it is up, the next instruction or call of a function fails.
+// calls, native code included: once it is up, the next instruction or call of a function fails. Where the watch
+// cannot have its thread, the scripts are stopped at the call as if its time were up.
 #pragma once
 
 #include <chrono>
@@ -148,7 +149,10 @@ class ScriptState {
   CallResult call(Call& call);
   int run(RunFrame& frame);
   void open();
-  /// Around every call from the program: the time it may take, and what it took.
+  /// Whether the watch has its thread, which it is given at the first call that can have one.
+  bool watched();
+  /// Around every call from the program: the time it may take, and what it took. A call that cannot be watched is
+  /// stopped as one whose time is up.
   void enter();
   void leave();
   void stop(Stop why);
