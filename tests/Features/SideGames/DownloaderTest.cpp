@@ -8,6 +8,7 @@
 #include "Features/SideGames/Attached/AssetsDownloader.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Manifests.h"
+#include "Support/NoThreadToSpare.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
@@ -138,6 +139,26 @@ TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
     EXPECT_FALSE(fs::exists(games()) && !fs::is_empty(games())) << what;
     settings().attachedGameHosts = "http://" + server.host();
   }
+}
+
+TEST_F(Downloads, ADownloadThatCannotHaveAThreadFailsAsATransferAndTheNextOneIsMade) {
+  server.answer({.body = support::packageOf("game", {.files = {{"main.lua", "print(1)"}}})});
+  RefPtr<AssetsDownloader> starved;
+  {
+    const support::NoThreadToSpare none;
+    starved = start(address("/smallgame/game/game-1.zip"));
+  }
+  EXPECT_TRUE(calls.empty()) << "the callback comes on a later frame, as ever";
+  finish();
+  EXPECT_THAT(calls, testing::ElementsAre("error 0 7"));
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_FALSE(fs::exists(games()) && !fs::is_empty(games()));
+
+  calls.clear();
+  auto again = start(address("/smallgame/game/game-1.zip"));
+  finish();
+  EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
+  EXPECT_EQ(engine::readFile(games() / "game/main.lua"), "print(1)");
 }
 
 TEST_F(Downloads, ReleasedMidTransferItCallsNothingMore) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <system_error>
+
 #include "Core/Util/MD5.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
@@ -125,7 +127,13 @@ void AssetsDownloader::downloadAsync(const std::string& url) {
     });
     return !job->gone();
   };
-  thread_ = std::thread(download, std::move(job));
+  try {
+    thread_ = std::thread(download, std::move(job));
+  } catch (const std::system_error&) {
+    // A computer that has no thread to spare fails the download as a server that cannot be reached would.
+    engine::logLine("AssetsDownloader::downloadAsync >>> error: no thread is to be had for the download");
+    reportError(ErrorCode::NETWORK);
+  }
 }
 
 void AssetsDownloader::download(std::shared_ptr<Job> job) {

@@ -36,7 +36,7 @@ class AssetsDownloader : public engine::Object {
   const ErrorCallback& getErrorCallback() const { return errorCallback_; }
 
   /// Returns at once; one download a downloader. A package larger than the settings' limits, fetched or unpacked,
-  /// fails as a transfer and leaves nothing on disk.
+  /// fails as a transfer and leaves nothing on disk; so does a download that cannot have its thread.
   void downloadAsync(const std::string& url);
 
   /// What the settings allow an attached game to fetch and unpack.
