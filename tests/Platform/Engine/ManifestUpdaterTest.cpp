@@ -6,6 +6,7 @@
 #include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/ManifestUpdater.h"
 #include "Support/Manifests.h"
+#include "Support/NoThreadToSpare.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
@@ -250,6 +251,30 @@ TEST_F(Updates, AFileThatFailsLeavesTheCopyAsItWasUntilItIsFetchedAgain) {
   EXPECT_EQ(files.at("src/new.lua"), "new");
   EXPECT_FALSE(files.contains("project.manifest.temp"));
   EXPECT_FALSE(fs::exists(updates / ".staging"));
+}
+
+// A pass that cannot have its thread fails as one whose server could not be reached: a whole update as one whose
+// manifest could not be had, a pass over the failed files as one in which none could be, which the next pass fetches.
+TEST_F(Updates, APassThatCannotHaveAThreadFailsAsOneThatCouldNotReachItsServer) {
+  web.publish(v2);
+  web.set("/files/src/new.lua", {.body = "tampered"});
+  auto updater = makeUpdater();
+  {
+    const support::NoThreadToSpare starved;
+    EXPECT_THAT(run(*updater), ElementsAre("1"));
+  }
+  EXPECT_THAT(web.asked(), testing::IsEmpty());
+  EXPECT_THAT(run(*updater), ElementsAre("3", "6 src/main.lua", "5 src/main.lua", "7 src/new.lua", "9"));
+  web.asked();
+  {
+    const support::NoThreadToSpare starved;
+    EXPECT_THAT(run(*updater, true), ElementsAre("9"));
+  }
+  EXPECT_THAT(web.asked(), testing::IsEmpty());
+  web.publish(v2);
+  EXPECT_THAT(run(*updater, true), ElementsAre("6 src/new.lua", "5 src/new.lua", "8"));
+  EXPECT_THAT(web.asked(), ElementsAre("/files/src/new.lua"));
+  EXPECT_EQ(updated().at("src/new.lua"), "new");
 }
 
 TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {

@@ -80,10 +80,23 @@ void ManifestUpdater::start(bool onlyFailed) {
     job_->failed.clear();
   }
   busy_ = std::make_shared<std::atomic<bool>>(true);
-  thread_ = std::thread([this, job = job_, busy = busy_] {
-    run(job);
-    *busy = false;
-  });
+  try {
+    thread_ = std::thread([this, job = job_, busy = busy_] {
+      run(job);
+      *busy = false;
+    });
+  } catch (const std::system_error&) {
+    // A computer that has no thread to spare fails the pass as one whose server cannot be reached: the update as one
+    // whose manifest cannot be had, a pass over the failed files as one in which none could be, and they stay to be
+    // fetched by the next.
+    log("ManifestUpdater >>> no thread is to be had for the update");
+    if (!onlyFailed)
+      return post({.code = UpdateEvent::ERROR_DOWNLOAD_MANIFEST, .assetId = MANIFEST_ID, .message = "no thread"});
+    job_->failed.insert(job_->pending.begin(), job_->pending.end());
+    job_->pending.clear();
+    post({.code = UpdateEvent::UPDATE_FAILED,
+          .message = fmt::format("{} of {} files failed", job_->failed.size(), job_->total)});
+  }
 }
 
 void ManifestUpdater::post(UpdateEvent event) {

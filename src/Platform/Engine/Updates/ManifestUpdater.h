@@ -67,6 +67,8 @@ class ManifestUpdater : public Object {
   /// How large the files and archives of an update may be.
   void setLimits(const Limits& limits) { limits_ = limits; }
 
+  /// Each pass runs on a thread of its own. One that cannot have it fails at once as one whose server cannot be
+  /// reached, and the next pass tries again.
   void update();
   /// After a failed update: fetches only the files that failed, then installs as `update()` does.
   void downloadFailedAssets();
