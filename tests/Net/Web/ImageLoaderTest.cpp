@@ -8,6 +8,7 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
+#include "Support/NoThreadToSpare.h"
 
 using namespace support;
 using engine::Node;
@@ -95,6 +96,20 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
   EXPECT_TRUE(server.requests().empty());
   EXPECT_LT(asking.count(), 100) << "asking took " << asking.count() << " ms";
   EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
+}
+
+// Where no thread is to be had to decode it aside, a large cached picture is decoded at once, as a smaller one is.
+TEST_F(ImageLoaderTest, ALargeCachedPictureWithoutAThreadToSpareComesAtOnce) {
+  engine::makeFolder(data.path() / "cache");
+  engine::writeFile(loader.getLocalImagePath(url), engine::Image(2048, 2048, engine::Color::White).toPng());
+  RefPtr<Node> shown;
+  {
+    const support::NoThreadToSpare starved;
+    shown = show(url);
+  }
+  EXPECT_EQ(shownWidth(shown), 2048);
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {
