@@ -96,6 +96,13 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
   EXPECT_TRUE(server.requests().empty());
   EXPECT_LT(asking.count(), 100) << "asking took " << asking.count() << " ms";
   EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
+  // Fetched alone, as the share's picture is at the login, it is there by its header, and is not decoded.
+  const auto fetched = std::chrono::steady_clock::now();
+  loader.loadImage(url, false, shown);
+  const std::chrono::duration<double, std::milli> fetching = std::chrono::steady_clock::now() - fetched;
+  EXPECT_EQ(announced, 3);
+  EXPECT_LT(fetching.count(), 100) << "fetching took " << fetching.count() << " ms";
+  EXPECT_TRUE(server.requests().empty());
 }
 
 // Where no thread is to be had to decode it aside, a large cached picture is decoded at once, as a smaller one is.

@@ -145,7 +145,9 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
 
 void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finishEvent) {
   if (url.empty()) return engine::logLine(emptyUrlError);
-  if (readCached(url)) return dispatchEventOnFinish(finishEvent.name);
+  // A picture too large to decode at once is there by its header: it is decoded aside when it is shown.
+  bool large = false;
+  if (readCached(url, &large) || large) return dispatchEventOnFinish(finishEvent.name);
   if (waiting) dispatchEvent(NTF_WAITING, true);
   engine::http().sendImmediate(
       engine::HttpKind::Picture, pictureRequest(url),
