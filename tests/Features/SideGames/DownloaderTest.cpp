@@ -142,6 +142,7 @@ TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {
 }
 
 TEST_F(Downloads, ADownloadThatCannotHaveAThreadFailsAsATransferAndTheNextOneIsMade) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   server.answer({.body = support::packageOf("game", {.files = {{"main.lua", "print(1)"}}})});
   RefPtr<AssetsDownloader> starved;
   {

@@ -228,6 +228,7 @@ TEST_F(ConnectProxyTest, HundredsOfReconnectsLeakNoThreadOrDescriptor) {
 }
 
 TEST_F(ConnectProxyTest, AConnectionThatCannotHaveAThreadFailsAsARefusedOneAndTheNextOneIsMade) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   peer.listen();
   {
     const support::NoThreadToSpare starved;

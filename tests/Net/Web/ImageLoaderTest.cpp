@@ -107,6 +107,7 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
 
 // Where no thread is to be had to decode it aside, a large cached picture is decoded at once, as a smaller one is.
 TEST_F(ImageLoaderTest, ALargeCachedPictureWithoutAThreadToSpareComesAtOnce) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   engine::makeFolder(data.path() / "cache");
   engine::writeFile(loader.getLocalImagePath(url), engine::Image(2048, 2048, engine::Color::White).toPng());
   RefPtr<Node> shown;

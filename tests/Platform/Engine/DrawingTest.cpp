@@ -1214,6 +1214,7 @@ TEST_F(Drawing, PicturesAreDecodedAheadOnceWhereverTheyAreDrawnAndWhenThereIsRoo
 // A picture opened while no thread is to be had is decoded when it is drawn, as one that the decoder never took; one
 // opened later is decoded ahead.
 TEST_F(Drawing, APictureThatCannotBeDecodedAheadIsDecodedWhenDrawn) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   files().addSearchPath(data.path());
   const auto write = [&](const char* name, Color color) {
     writeFile(data.path() / name, Image(40, 40, color).toPng());

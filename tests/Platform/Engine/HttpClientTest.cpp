@@ -87,6 +87,7 @@ TEST_F(HttpClientTest, TheResolveListPlacesAHost) {
 }
 
 TEST_F(HttpClientTest, TransfersThatCannotHaveTheirThreadFailAsOnesToAServerOutOfReachAndTheNextOnesAreSent) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   std::string closed;
   {
     const ScriptedWebServer gone;

@@ -256,6 +256,7 @@ TEST_F(Updates, AFileThatFailsLeavesTheCopyAsItWasUntilItIsFetchedAgain) {
 // A pass that cannot have its thread fails as one whose server could not be reached: a whole update as one whose
 // manifest could not be had, a pass over the failed files as one in which none could be, which the next pass fetches.
 TEST_F(Updates, APassThatCannotHaveAThreadFailsAsOneThatCouldNotReachItsServer) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   web.publish(v2);
   web.set("/files/src/new.lua", {.body = "tampered"});
   auto updater = makeUpdater();

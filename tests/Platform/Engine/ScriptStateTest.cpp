@@ -351,6 +351,7 @@ TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
 // The watch of a call's time has a thread of its own. A state that cannot have it runs nothing, and is stopped as one
 // whose time ran out; one that could not have it when it was made has it once it runs.
 TEST_F(Limits, ScriptsThatCannotBeWatchedAreStoppedAsTheyAreWhenTheirTimeIsUp) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
   auto unwatched = limited();
   {
     const support::NoThreadToSpare starved;
