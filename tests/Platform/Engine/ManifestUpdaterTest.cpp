@@ -60,10 +60,11 @@ struct GameServer {
     return paths;
   }
 
-  support::ScriptedWebServer server;
   std::mutex lock;
   std::map<std::string, support::ScriptedReply> files;
   std::size_t seen = 0;
+  /// Last, so that it is stopped first: its threads read the files until then.
+  support::ScriptedWebServer server;
 };
 
 struct Updates : support::RunTest {
