@@ -394,6 +394,30 @@ TEST_F(AttachedUpdates, BadAnswersToastAndFreeTheOverlay) {
   EXPECT_EQ(webServer.calls("/smallgame/accesstoken").size(), accesses);
 }
 
+// An answer as large as one may unpack to takes some tens of milliseconds to read, and over a hundred in some shapes:
+// it is read as it arrives, and no step waits for it.
+TEST_F(AttachedUpdates, ALargeAnswerIsReadAsItArrivesAndHoldsUpNoStep) {
+  openList();
+  install(FLIPCARD);
+  const std::size_t largest = engine::http().bounds().updateAnswer.unpacked;
+  // Sent plain, as a packed one would unpack.
+  engine::http().setBounds({.updateAnswer = {largest, largest}});
+  std::string answer = R"({"code":7,"unread":[)";
+  std::string entry = "{";
+  for (int member = 0; member < 2000; ++member) entry += fmt::format(R"("{}":0,)", member);
+  entry.back() = '}';
+  while (answer.size() + entry.size() + 2 < largest) answer += entry + ",";
+  answer.back() = ']';
+  answer += '}';
+  webServer.answer("/smallgame/flipcard/update", answer);
+  press(FLIPCARD);
+  const double longest = support::longestStepUntil([&] { return shows("获取游戏配置失败, 错误 id =7"); });
+  EXPECT_LT(longest, 50) << "a step took " << longest << " ms";
+  wait(3.5);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  webServer.behave();
+}
+
 TEST_F(AttachedUpdates, AnAnswerThatUnpacksToGigabytesFailsAsAFailedRequestDoes) {
   openList();
   install(FLIPCARD);

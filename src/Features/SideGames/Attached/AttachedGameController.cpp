@@ -215,7 +215,9 @@ void AttachedGameController::getUpdateManifest(int id) {
     return toast("获取游戏配置失败, 请求失败！");
   }
   showWaiting();
-  engine::http().sendImmediate(engine::HttpKind::UpdateAnswer, {.url = url, .followRedirects = false},
+  // An answer as large as its bound allows takes longer than a frame to read: it is read as it arrives.
+  engine::http().sendImmediate(engine::HttpKind::UpdateAnswer,
+                               {.url = url, .followRedirects = false, .digest = parseOnArrival},
                                [this, id](const engine::HttpResponse& response) {
                                  hideWaiting();
                                  onUpdateManifestResponse(id, response);
@@ -226,20 +228,21 @@ void AttachedGameController::onUpdateManifestResponse(int id, const engine::Http
   if (!response.succeeded) return toast("获取游戏配置失败, 请求失败！");
   if (response.body.empty()) return toast("获取游戏配置失败, 响应数据为空！");
   // Read as every web reply is, within the bounds of one.
-  const auto answer = parseReply(response.body);
-  if (!answer || !answer->isMap()) return toast("获取游戏配置失败, 数据解析错误！");
-  const engine::Value& code = (*answer)["code"];
+  const ParsedReply parsed = replyOf(response);
+  if (!*parsed || !(*parsed)->isMap()) return toast("获取游戏配置失败, 数据解析错误！");
+  const engine::Value& answer = **parsed;
+  const engine::Value& code = answer["code"];
   const int result = code.isInteger() ? code.asInt() : -1;
   if (result == 2) return toast("您的游戏版本太低，请去应用商店重新下载游戏");
   if (result != 0) return toast(fmt::format("获取游戏配置失败, 错误 id ={}", result));
   if (!games()->isValidGameId(id)) return toast("获取游戏配置失败, 无效的请求");
-  const engine::Value& info = (*answer)["update_info"];
+  const engine::Value& info = answer["update_info"];
   if (!info.isMap()) return toast("获取更新配置失败！");
   const auto folders = foldersOf(games()->getAttachedGameInfo(id));
   if (!folders) return toast("无效的游戏id");
 
-  const std::string packUrl = (*answer)["pack_url"].isString() ? (*answer)["pack_url"].asString() : "";
-  const bool updateEnabled = (*answer)["update_enable"].isBool() && (*answer)["update_enable"].asBool();
+  const std::string packUrl = answer["pack_url"].isString() ? answer["pack_url"].asString() : "";
+  const bool updateEnabled = answer["update_enable"].isBool() && answer["update_enable"].asBool();
   auto text = [&](const char* key) { return info[key].isString() ? info[key].asString() : std::string(); };
   const std::string remoteVersion = text("version"), remoteMinimum = text("minUpdateVersion");
   const auto download = [&] { dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, {.gameId = id, .url = packUrl}); };
