@@ -9,6 +9,7 @@
 #include "Core/Bridge/SysUtil.h"
 #include "Core/EventWrapper.h"
 #include "Platform/Settings/Settings.h"
+#include "Support/NoThreadToSpare.h"
 
 namespace {
 
@@ -73,3 +74,12 @@ extern "C" void Java_Probe_useBridge(JNIEnv*, jclass) {
 }
 
 extern "C" void Java_com_v9v9_sdk_umeng_UmengSdkUtil_crash(JNIEnv*, jclass) { std::abort(); }
+
+extern "C" void Java_Unrelayed_crashWithoutThreadToSpare(JNIEnv*, jclass) {
+  {
+    const support::NoThreadToSpare starved;
+    CSysUtil::CrashHandlerSetup();
+  }
+  heard("handler set up");
+  std::abort();
+}

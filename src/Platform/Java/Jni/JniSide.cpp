@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -172,15 +173,23 @@ Side::SignalSafeCall JniSide::prepareForSignalHandler(const Method& method) {
   int ends[2];
   if (!id || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
   const auto javaClass = static_cast<jclass>(attach(vm_)->NewGlobalRef(lookup.javaClass()));
+  try {
+    std::thread([vm = vm_, javaClass, id, watcherEnd = ends[1]] {
+      char wake;
+      if (read(watcherEnd, &wake, 1) == 1) {
+        attach(vm)->CallStaticVoidMethod(javaClass, id);
+        vm->DetachCurrentThread();
+      }
+      shutdown(watcherEnd, SHUT_WR);
+    }).detach();
+  } catch (const std::system_error&) {
+    // A computer that has no thread to spare has no one to tell Java of a crash, as where the method is missing.
+    attach(vm_)->DeleteGlobalRef(javaClass);
+    close(ends[0]);
+    close(ends[1]);
+    return nullptr;
+  }
   handlerEnd = ends[0];
-  std::thread([vm = vm_, javaClass, id, watcherEnd = ends[1]] {
-    char wake;
-    if (read(watcherEnd, &wake, 1) == 1) {
-      attach(vm)->CallStaticVoidMethod(javaClass, id);
-      vm->DetachCurrentThread();
-    }
-    shutdown(watcherEnd, SHUT_WR);
-  }).detach();
   return wakeWatcherAndWait;
 }
 
