@@ -1014,8 +1014,15 @@ void BotTable::request(const Frame& frame) {
   const int me = options_.playerSeat;
   const bool myTurn = hand_.turnSeat == me;
   auto cardsOf = [&](const auto& message) { return CardIds(message.card_id().begin(), message.card_id().end()); };
+  // A refused choice names what the player held and what lay on the table, so that a run that met it can be read.
   auto judge = [&](bool accepted, std::string_view what, const CardIds& cards) {
-    if (!accepted) foul(fmt::format("{} refused: {}", what, fmt::join(cards, " ")));
+    if (accepted) return;
+    std::vector<std::string> trick;
+    for (int seat = hand_.leader, plays = 0; seat >= 0 && plays < card::kSeats && !hand_.trick[seat].empty();
+         seat = nextSeat(seat), ++plays)
+      trick.push_back(fmt::format("{}", fmt::join(hand_.trick[seat], " ")));
+    foul(fmt::format("{} refused: {} (held {}; trick {}; trump suit {})", what, fmt::join(cards, " "),
+                     fmt::join(hand_.cards[me], " "), fmt::join(trick, " / "), static_cast<int>(hand_.main.suit)));
   };
   const bool declaring = stage_ == Stage::Dealing || stage_ == Stage::Declaring;
   switch (frame.id) {
