@@ -198,6 +198,18 @@ TEST_F(Lists, HornsPassInOrderAndOneWithoutTextHoldsNothingUp) {
   EXPECT_FALSE(bar->isVisible());
 }
 
+// A hall that blows horns faster than they pass: the bar keeps the latest ones waiting, not every one it heard.
+TEST_F(Lists, HornsThatComeFasterThanTheyPassWaitOnlyTheLatest) {
+  place(create<ScrollNotice>(SCROLLNOTICEPOSITION::Home)).in(scene);
+  for (int number = 1; number <= 1000; ++number) dispatchEvent(NTF_NEW_HORN, notice(fmt::format("喇叭{}号", number)));
+  wait(2);
+  EXPECT_TRUE(shows("喇叭1号"));
+  wait(4);
+  EXPECT_TRUE(shows("喇叭971号") && !shows("喇叭2号"));
+  wait(4.0 * 29);
+  EXPECT_TRUE(shows("喇叭1000号"));
+}
+
 TEST_F(Lists, ANewPlayerSeesNoHornAtTheTableAndATapOfflineAsksForALogin) {
   ZZNEWUSERINFO newcomers;
   newcomers.close_horn = 5;

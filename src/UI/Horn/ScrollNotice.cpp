@@ -83,6 +83,12 @@ void HornMarquee::onEnter() {
   });
 }
 
+void HornMarquee::enqueue(const ZZHORNINFO& horn) {
+  queue_.push_back(horn);
+  if (queue_.size() > MOST_WAITING) queue_.pop_front();
+  showNext();
+}
+
 void HornMarquee::showNext() {
   if (busy_) return;
   if (queue_.empty()) return onQueueEmpty();
@@ -127,8 +133,7 @@ void ScrollNotice::onEnter() {
   addEventListener(NTF_NEW_HORN, [this](const ZZHORNINFO& horn) {
     if (isHeldBack()) return;
     if (position_ == SCROLLNOTICEPOSITION::Table) setVisible(true);
-    queue_.push_back(horn);
-    showNext();
+    enqueue(horn);
   });
 }
 

@@ -1,6 +1,7 @@
 // The one-line marquees that show horns.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "Core/EventWrapper.h"
@@ -27,6 +28,12 @@ class HornMarquee : public engine::Node, public EventWrapper {
  protected:
   void onEnter() override;
   void onExit() override { removeAllEventListeners(); }
+  /// The horns that wait beyond this many are let go, the oldest first: a hall that blows them faster than they pass
+  /// would otherwise hold every one of them for as long as the scene lasts.
+  static constexpr std::size_t MOST_WAITING = 30;
+
+  /// Queues the horn, and shows it once those before it have passed.
+  void enqueue(const ZZHORNINFO& horn);
   /// Does nothing while a horn is being shown.
   void showNext();
   virtual bool isHeldBack() const { return false; }

@@ -121,8 +121,7 @@ class BetTicker : public HornMarquee {
     HornMarquee::onEnter();
     addEventListener(NTF_NEW_HORN, [this](const ZZHORNINFO& horn) {
       if (horn.type != ENUM_HORN_TYPE::BetWin) return;
-      queue_.push_back(horn);
-      showNext();
+      enqueue(horn);
     });
   }
 };
