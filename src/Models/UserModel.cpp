@@ -1,6 +1,7 @@
 #include "Models/UserModel.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "Core/Util/TimeUtil.h"
 #include "Models/AppModel.h"
@@ -85,6 +86,11 @@ void UserModel::removeUser(UserId id) {
 
 void UserModel::clearUsers() {
   std::erase_if(users_, [this](const auto& entry) { return entry.first != myUserId_; });
+}
+
+void UserModel::keepOnly(const std::vector<UserId>& kept) {
+  const std::unordered_set<UserId> keep(kept.begin(), kept.end());
+  std::erase_if(users_, [&](const auto& entry) { return entry.first != myUserId_ && !keep.contains(entry.first); });
 }
 
 ZZUSERINFO UserModel::getUserInfo(UserId id) const {

@@ -1,8 +1,10 @@
 // Every user whom the client has met, and a few facts about the local player only.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <unordered_map>
+#include <vector>
 
 #include "Core/Model.h"
 #include "Records/Profiles.h"
@@ -29,6 +31,9 @@ class UserModel : public Model {
   /// Neither drops the local player.
   void removeUser(UserId id);
   void clearUsers();
+  /// Forgets everybody but the local player and these.
+  void keepOnly(const std::vector<UserId>& kept);
+  std::size_t knownUsers() const { return users_.size(); }
 
   ZZUSERINFO getUserInfo(UserId id) const;
   ZZGAMEINFO getGameInfo(UserId id) const;

@@ -1,5 +1,7 @@
 #include "Models/UserShowInfoModel.h"
 
+#include <unordered_set>
+
 #include "Models/AppModel.h"
 #include "Models/Config/Decorations.h"
 #include "Models/Lookup.h"
@@ -11,6 +13,12 @@
 void UserShowInfoModel::addUserShowInfo(std::uint64_t userId, const ZZUSERSHOWINFO& info) {
   showInfos_[userId] = info;
   dispatchEvent(NTF_SEAT_CHANGE);
+}
+
+void UserShowInfoModel::keepOnly(const std::vector<std::uint64_t>& kept) {
+  std::unordered_set<std::uint64_t> keep(kept.begin(), kept.end());
+  keep.insert(models().getUserModel()->getMyUserId());
+  std::erase_if(showInfos_, [&](const auto& entry) { return !keep.contains(entry.first); });
 }
 
 ZZUSERSHOWINFO UserShowInfoModel::findUserShowInfo(std::uint64_t userId) const {

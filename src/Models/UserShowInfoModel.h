@@ -1,7 +1,9 @@
 // The decorations of the users met at a table or in a replay.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include "Core/Model.h"
 #include "Platform/Engine/Base/Geometry.h"
@@ -15,6 +17,9 @@ class UserShowInfoModel : public Model {
   /// Has the seats redrawn.
   void addUserShowInfo(std::uint64_t userId, const ZZUSERSHOWINFO& info);
   void deleteUserShowInfo(std::uint64_t userId) { showInfos_.erase(userId); }
+  /// Forgets the decorations of everybody but the local player and these.
+  void keepOnly(const std::vector<std::uint64_t>& kept);
+  std::size_t knownUsers() const { return showInfos_.size(); }
   /// Takes the local player's membership from the membership model.
   void updateMyUserShowInfo();
 

@@ -8,6 +8,11 @@
 #include <random>
 
 #include "Journeys/OnlineJourney.h"
+#include "Models/AppModel.h"
+#include "Models/TableModel.h"
+#include "Models/UserModel.h"
+#include "Models/UserShowInfoModel.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/MessageIds.h"
 
 namespace {
@@ -249,5 +254,48 @@ TEST_P(HostileServer, ATableThatHearsNonsenseDoesNotFall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServer, testing::Range<std::uint64_t>(1, 9));
+
+using Strangers = OnlineJourney;
+
+// Each message names thousands of users who are nobody the table has seen: they join, describe themselves and get
+// ready. The models hold the table's own, and the hand is played with its seats as they were.
+TEST_F(Strangers, ATableThatIsToldOfThousandsOfStrangersKeepsItsOwn) {
+  constexpr int MESSAGES = 10, NAMED = 2'500;
+  sitDown(CLASSIC);
+  std::uint64_t stranger = 1ULL << 50;
+  for (int message = 0; message < MESSAGES; ++message) {
+    NTFTableEvent event;
+    for (int item = 0; item < NAMED; ++item) {
+      const TABLE_EVENT kinds[] = {TABLE_EVENT::JoinTable, TABLE_EVENT::UserInfoChange, TABLE_EVENT::TableInfoShow,
+                                   TABLE_EVENT::Ready};
+      const TABLE_EVENT kind = kinds[item % std::size(kinds)];
+      TableEventItem* named = event.add_event_list();
+      named->set_event_type(static_cast<int>(kind));
+      named->set_user_id(static_cast<std::int64_t>(stranger++));
+      if (kind == TABLE_EVENT::UserInfoChange) {
+        UserInfo profile;
+        profile.set_nick("陌生人");
+        named->set_pb_buffer(profile.SerializeAsString());
+      } else if (kind == TABLE_EVENT::TableInfoShow) {
+        UserShow show;
+        show.set_viplevel(3);
+        named->set_pb_buffer(show.SerializeAsString());
+      }
+    }
+    gameServer.send(MsgId::NTFTableEvent, event);
+    wait(0.1f);
+  }
+  constexpr std::size_t FEW = 300;
+  EXPECT_LT(models().getTableModel()->getUsers().size(), FEW);
+  EXPECT_LT(models().getUserModel()->knownUsers(), FEW);
+  EXPECT_LT(models().getUserShowInfoModel()->knownUsers(), FEW);
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::uint64_t seated = gameServer.seatedAt(seat);
+    EXPECT_EQ(models().getTableModel()->getUserInRealSeat(seat), seated);
+    EXPECT_FALSE(models().getUserModel()->getUserInfo(seated).nick.empty()) << "seat " << seat;
+  }
+  tap("准 备");
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+}
 
 }  // namespace

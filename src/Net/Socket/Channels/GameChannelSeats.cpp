@@ -15,6 +15,29 @@ namespace {
 
 using Switch = ZZMENUSTATE::Switch;
 
+/// Four sit at a table and a few more may wait there without a seat. A server that names far more users than that
+/// would have the models hold every one of them for as long as the table lasts.
+constexpr std::size_t MOST_AT_TABLE = 256;
+
+/// Past the bound, those at the table without a seat are let go, and then what is known of everybody who is neither
+/// at the table nor the player.
+void forgetStrangers() {
+  TableModel* table = models().getTableModel();
+  UserModel* users = models().getUserModel();
+  UserShowInfoModel* decorations = models().getUserShowInfoModel();
+  std::vector<std::uint64_t> present = table->getUsers();
+  const auto past = [](std::size_t known) { return known > MOST_AT_TABLE; };
+  if (!past(present.size()) && !past(users->knownUsers()) && !past(decorations->knownUsers())) return;
+  if (past(present.size())) {
+    engine::log("OnlineGameChannel::forgetStrangers >>> {} users at the table", present.size());
+    for (const std::uint64_t userId : present)
+      if (!isMe(userId) && !isSeat(table->getUserRealSeat(userId))) table->deleteUser(userId);
+    present = table->getUsers();
+  }
+  users->keepOnly(present);
+  decorations->keepOnly(present);
+}
+
 /// The row of the table's room type, or null.
 const RoomRow* room() { return registry().room(models().getRoomType()); }
 
@@ -148,6 +171,7 @@ void OnlineGameChannel::OnNTFTableEvent(const NTFTableEvent& message) {
                 event.user_id());
     OnEvent(event);
   }
+  forgetStrangers();
 }
 
 void OnlineGameChannel::OnEvent(const TableEventItem& event) {
