@@ -65,6 +65,28 @@ TEST_F(NamePlates, ANameIsCutOnlyWhereItDoesNotFitAndThenJustPastItsWidth) {
   EXPECT_EQ(util::fitName("玩家21391242", 76, 19), "玩家2139..");
 }
 
+// A letter under hundreds of marks, or hundreds of emoji joined into one: each is cut to its place all the same.
+TEST_F(NamePlates, ANameOfEndlesslyStackedOrJoinedCharactersIsCutToItsPlace) {
+  constexpr const char* LONGEST_JOINED = "👨🏻‍👩🏻‍👧🏻‍👦🏻";
+  EXPECT_EQ(util::fitName(std::string(LONGEST_JOINED) + "一家人们都在这里", 10, 19),
+            std::string(LONGEST_JOINED) + util::CUT_MARK);
+  const auto repeated = [](std::string_view start, std::string_view piece) {
+    std::string name(start);
+    for (int time = 0; time < 800; ++time) name += piece;
+    return name;
+  };
+  for (const std::string& name : {repeated("老", "\u0301"), repeated("👨", "\u200D👨"), repeated("e", "\uFE0F")}) {
+    for (const auto& [where, size, width] : PLACES) {
+      const std::string shown = util::fitName(name, width, size);
+      const std::string context = fmt::format("{} bytes in {}: {} bytes", name.size(), where, shown.size());
+      ASSERT_TRUE(shown.ends_with(util::CUT_MARK)) << context;
+      EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - std::string_view(util::CUT_MARK).size()))) << context;
+      // No wider than its place and one of the longest sequences that emoji join, which is kept whole.
+      EXPECT_LE(Label::measure(shown, size), width + Label::measure(LONGEST_JOINED, size)) << context;
+    }
+  }
+}
+
 TEST_F(NamePlates, TheNameNodesShortenByTheRuleAndTheNameplateAlwaysMarksItsCut) {
   for (const std::string name : NAMES) {
     auto* nick = place(create<Nickname>(name, Nickname::Type::White, 24)).in(scene);

@@ -40,16 +40,25 @@ bool leansBack(char32_t point) {
          || (point >= 0xE0020 && point <= 0xE007F);  // the tags of a flag
 }
 
+/// What leans on one character, at most: the longest emoji sequences, a family with its skin tones, join ten to the
+/// first, and no language stacks as many marks on a letter. What leans on past this is cut as characters of its own,
+/// or a letter under thousands of marks would be one character as wide as the thousands are drawn, which no cut could
+/// shorten.
+constexpr int MOST_LEANING = 12;
+
 /// The text in the characters that a cut keeps whole.
 std::vector<std::string> wholeCharacters(std::string_view text) {
   std::vector<std::string> characters;
   bool joined = false;
+  int leaning = 0;
   for (std::string& piece : CharsetUtil::getUTF8CharVector(text)) {
     const char32_t point = codePoint(piece);
-    if (!characters.empty() && (joined || leansBack(point))) {
+    if (!characters.empty() && (joined || leansBack(point)) && leaning < MOST_LEANING) {
       characters.back() += piece;
+      ++leaning;
     } else {
       characters.push_back(std::move(piece));
+      leaning = 0;
     }
     joined = point == 0x200D;
   }
