@@ -61,6 +61,28 @@ TEST_F(Rankings, TheTalentsAreLearntAsUsers) {
   EXPECT_EQ(models().getUserModel()->getDisplayedInfo(first.userid).name, "江南烟雨");
 }
 
+// Each board of talents names thousands of others: those of the board before are let go, as the board is, and the
+// known users do not add up board after board.
+TEST_F(Rankings, TheTalentsOfAnEarlierBoardAreForgotten) {
+  constexpr int TALENTS = 2'000;
+  const auto board = [](std::uint64_t firstId) {
+    engine::ValueList talents;
+    for (int place = 0; place < TALENTS; ++place)
+      talents.push_back(
+          engine::Value{{"type", 1}, {"userid", static_cast<std::int64_t>(firstId) + place}, {"nick", "达人"}});
+    return engine::Value{{"achievementlist", std::move(talents)}};
+  };
+  const std::size_t before = models().getUserModel()->knownUsers();
+  for (int time = 0; time < 3; ++time) {
+    webServer.amend("/achivement/list", board((std::uint64_t{1} << 40) + static_cast<std::uint64_t>(time) * TALENTS));
+    ask(EVT_GET_RANK_TARENTO);
+    ASSERT_EQ(ranks().getTarentoList().size(), static_cast<std::size_t>(TALENTS));
+    EXPECT_LE(models().getUserModel()->knownUsers(), before + TALENTS) << "board " << time;
+  }
+  const std::uint64_t last = ranks().getTarentoList().back().userid;
+  EXPECT_EQ(models().getUserModel()->getDisplayedInfo(last).name, "达人");
+}
+
 TEST_F(Rankings, LastMonthsPrizeIsClaimedOnceAndTheSecondClaimIsRefusedWithItsCode) {
   ask(EVT_RANK_RECHARGE_AWARD_CONFIG);
   EXPECT_THAT(log.take(), ElementsAre("SHOW_RANK_RECHARGE_AWARD_DIALOG"));

@@ -3,6 +3,7 @@
 #include "Core/ScreenRequests.h"
 #include "Models/AppModel.h"
 #include "Models/Social/RankModel.h"
+#include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
@@ -48,8 +49,11 @@ void RankController::doGetRankList(int kind) {
 void RankController::doGetTarentoRank() {
   webManager().doGetTarentoRank(request(answered("获取达人排行信息失败"), [](const TarentoRankResult& result) {
     engine::log("RankController >>> 获取达人排行信息[code={}]", result.code);
-    models().getRankModel()->setTarentoList(result.achievements);
     UserModel* users = models().getUserModel();
+    // The talents of the board before go with it, but for those at the player's table: a board names thousands.
+    for (const RANKTARENTOINFO& earlier : models().getRankModel()->getTarentoList())
+      if (!models().getTableModel()->inTable(earlier.userid)) users->removeUser(earlier.userid);
+    models().getRankModel()->setTarentoList(result.achievements);
     for (const RANKTARENTOINFO& talent : result.achievements) {
       users->addUser(talent.userid);
       users->updateInfoSign(talent.userid, talent.runningdays);
