@@ -315,16 +315,22 @@ TEST_P(MatchJourney, LeavingInTheWaitingDialogFreesEverythingAndASecondSignUpHas
   gameServer.matchPlan.signUps = 2;
   signUp();
   until("已报名");
+  EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000) << "the fee taken";
   wait(5.5f);  // the dialog lets the player leave after five seconds
   tapWhenThere("退 赛");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the tournament rooms");
   expectMatchFreed();
   EXPECT_FALSE(gameServer.isInMatch());
+  // Leaving before the start gives the fee back, and the rooms' bar shows it.
+  EXPECT_EQ(account.player().beans, support::PLAYER.beans);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, support::PLAYER.beans);
+  until(std::to_string(support::PLAYER.beans));
 
   tapWhenThere("万豆争夺赛");
   tapWhenThere("报    名");
   until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
   until("已报名");
+  EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000) << "the fee taken again";
   EXPECT_EQ(all<MatchGameLayer>().size(), 1u);
   EXPECT_EQ(all<EscapeMatchDialog>().size(), 1u);
   EXPECT_NE(models().getOnlineModel()->getMatchChannel(), nullptr);

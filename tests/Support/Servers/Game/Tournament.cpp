@@ -121,7 +121,7 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   // Signing up again for the match that the player is in finds it as it stands.
   const bool fresh = match_.roomId != room;
   if (fresh) {
-    match_ = {.roomId = room, .signedUp = 1};
+    match_ = {.roomId = room, .signedUp = 1, .fee = feeBeans()};
     later_.clear();
     // The web server's login tells a player who comes back that he is in the match.
     account_.change([&](Person& player) {
@@ -138,7 +138,7 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   joined.set_match_token(tokenOf(match_.stage));
   send(MsgId::ACKJoinMatch, joined);
   // The web server took the fee as the player signed up.
-  if (fresh) tellMatchMoney(-feeBeans());
+  if (fresh) tellMatchMoney(-match_.fee);
   syncMatch(WAITING);
   if (!match_.started()) tellSignUps();
 }
@@ -158,6 +158,11 @@ void GameStandIn::onRejoinMatch(const Frame& frame) {
 void GameStandIn::onQuitMatch(const Frame& frame) {
   if (refused(frame.id)) return;
   if (match_.started()) return answer(frame.id, QUIT_DURING_MATCH);
+  // Leaving before the start costs nothing: the fee comes back while the match still hears the player.
+  if (const std::int64_t fee = match_.fee) {
+    account_.change([&](Person& player) { player.beans += fee; });
+    tellMatchMoney(fee);
+  }
   answer(frame.id, OK);
   leaveMatch();
 }
