@@ -101,10 +101,11 @@ TEST_F(AttachedGamesJourney, AScriptGameIsDownloadedPlayedAndLeftWithTheBalances
   EXPECT_THAT(webServer.calls("/smallgame/flipcard/update"), testing::SizeIs(2)) << "checked before each press";
   EXPECT_THAT(webServer.calls("/smallgame/accesstoken"), testing::SizeIs(1));
 
-  // The reply's mark of zero bytes arrives whole.
+  // The reply's mark of zero bytes arrives whole, and the balances are named as the hall names them.
   tap("翻一张");
-  until("赢得 1000 豆（标记完整）");
+  until("赢得 1000 豆");
   const std::int64_t beans = account.player().beans;
+  EXPECT_TRUE(shows(fmt::format("游戏豆 {}  星柚币 {}", beans, account.player().coins)));
   tap("离开");
   until([&] { return !all<AttachedGameList>().empty(); }, "the list again");
   wait(1);

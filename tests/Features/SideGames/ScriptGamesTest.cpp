@@ -116,7 +116,7 @@ TEST_F(ScriptGames, TheGameDrawsTalksToItsServerAndLeavesWithTheNewBalances) {
   EXPECT_THAT(scriptErrors, testing::IsEmpty());
 
   tap("翻一张");
-  until("赢得 1000 豆（标记完整）");
+  until("赢得 1000 豆");  // an answer cut short names no prize
   const auto sent = gameServer.requests(MsgId::AttachedMsg);
   ASSERT_EQ(sent.size(), 1u);
   AttachedMsg turn;
@@ -126,7 +126,7 @@ TEST_F(ScriptGames, TheGameDrawsTalksToItsServerAndLeavesWithTheNewBalances) {
   EXPECT_EQ(turn.msg(), std::string("\x08\x01", 2));
   const std::int64_t beans = beansBefore + support::GameStandIn::ATTACHED_PRIZE;
   EXPECT_EQ(account.player().beans, beans);
-  EXPECT_TRUE(shows(fmt::format("游戏豆 {}  金币 {}", beans, account.player().coins)));
+  EXPECT_TRUE(shows(fmt::format("游戏豆 {}  星柚币 {}", beans, account.player().coins)));
 
   tap("离开");
   expectBackOnTheList();
@@ -617,7 +617,7 @@ struct ScriptGameGallery : ScriptGames, testing::WithParamInterface<engine::Size
 TEST_P(ScriptGameGallery, TheTestGamesScene) {
   play();
   tap("翻一张");
-  until("赢得 1000 豆（标记完整）");
+  until("赢得 1000 豆");  // an answer cut short names no prize
   gallery("attached-script-game");
   // The background covers the screen, so its edges are cut; nothing else may be.
   std::vector<std::string> faults = layoutFaults(engine::director().scene());

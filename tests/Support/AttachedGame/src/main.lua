@@ -22,7 +22,7 @@ local view = board.build(getAttachedGameContainer(), {
 function ReceiveTcpMsg(id, bytes)
   if id ~= wire.PRIZE then return end
   local prize = wire.prize(bytes)
-  balances = prize
+  if prize.whole then balances = prize end
   view.showPrize(prize)
 end
 

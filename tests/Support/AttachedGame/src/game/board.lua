@@ -37,13 +37,17 @@ function board.build(container, actions)
   root:add(leave)
 
   local view = {}
+  -- An answer cut short names no prize: its figures cannot be trusted.
   function view.showPrize(prize)
-    local mark = prize.whole and "完整" or "残缺"
-    result:setText(string.format("赢得 %d 豆（标记%s）", prize.won, mark))
+    if not prize.whole then
+      result:setText("没有收到完整的结果，请再翻一张")
+      return
+    end
+    result:setText(string.format("赢得 %d 豆", prize.won))
     view.showBalances(prize.beans, prize.coins)
   end
   function view.showBalances(beans, coins)
-    balances:setText(string.format("游戏豆 %d  金币 %d", beans, coins))
+    balances:setText(string.format("游戏豆 %d  星柚币 %d", beans, coins))
   end
   return view
 end
