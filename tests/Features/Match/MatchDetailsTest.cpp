@@ -75,7 +75,7 @@ TEST_P(MatchDetails, TheThreeViewsTheConditionsAndTheSignUp) {
   EXPECT_EQ(details()->view(), MatchDetailInfo::View::Main);
   EXPECT_TRUE(shows("不满足报名条件")) << "2000 beans are asked";
   EXPECT_TRUE(shows("冠军奖励") && shows("X10000") && shows("X20"));
-  EXPECT_TRUE(shows("满12人开赛") && shows("20:00"));
+  EXPECT_TRUE(shows("满12人开赛") && shows("全天开放"));
   expectTidy("main");
 
   tap("奖励方案>>");
