@@ -5,6 +5,7 @@
 #include "Features/Rewards/WelcomeGift/MeetingGiftLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Rewards/MeetingGiftModel.h"
+#include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Java/JavaSide.h"
@@ -16,6 +17,7 @@
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Events/WidgetEvents.h"
+#include "Records/PropIds.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Buttons/LabelButton.h"
@@ -91,6 +93,38 @@ TEST_P(WelcomeGift, TheDueGiftOpensByItselfAndTakingItPaysAndPlansTheNextGiftsRe
   gallery("welcome_gift_taken");
   tap(window()->closeButton());
   until([this] { return window() == nullptr; }, "the window to close");
+}
+
+// What the gift names is what it pays: its day of member expressions among the player's privileges, and the next
+// gift on the next day.
+TEST_P(WelcomeGift, TheGiftsPrivilegeIsHeldForItsDayAndTheNextGiftIsDueTheDayAfter) {
+  webServer.offerWelcomeGifts();
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return window() != nullptr; }, "the welcome gift");
+  const auto expressions = [] {
+    for (const ZAWARDPROPINFO& privilege : models().getVIPModel()->getMyPrivilegesInfo())
+      if (privilege.id == PrivilegeId::Expressions) return privilege.timeleft;
+    return 0;
+  };
+  ASSERT_EQ(expressions(), 0);
+  tap(window()->mainButton());
+  until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
+  until([&] { return expressions() > 0; }, "the member expressions among the privileges");
+  EXPECT_GT(expressions(), 86400 - 60) << "for a day";
+  EXPECT_LE(expressions(), 86400);
+  tap(top<GetAwardAnimateLayer>()->okButton());
+
+  daysLater(1);
+  dispatchEvent(EVT_GET_MEETINTGIFT_CFG, 2);
+  until([this] { return window() != nullptr; }, "the second gift, due by itself");
+  EXPECT_EQ(models().getMeetingGiftModel()->getEnableGift(), 2);
+  const std::int64_t before = beans();
+  tap(window()->mainButton());
+  until([&] { return beans() == before + 4000; }, "the second gift's beans");
+  until([&] { return expressions() > 86400 - 60; }, "the second gift's day of member expressions");
+  daysLater(1);
+  dispatchEvent(EVT_GET_MY_PRIVILEGES_INFO);
+  until([&] { return expressions() == 0; }, "the day to run out");
 }
 
 TEST_P(WelcomeGift, WhenTheServerSaysSoTakingTheGiftLeadsStraightIntoAGame) {

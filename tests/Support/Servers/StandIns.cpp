@@ -78,6 +78,7 @@ void StandIns::daysLater(int days) {
 void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
   gameServer.hearTheHall();
+  webServer.offerWelcomeGifts();
   // The online variables "show_bet", "privy_game" and "show_small_game", each "1", and the help's questions
   // ("common_problem") as in the reply's file.
   webServer.amend(

@@ -683,10 +683,16 @@ void Backend::grantTrial(Work& work) {
   work.variables["$priv_2"] = trial_.size() < 2 ? 0 : trial_[1];
 }
 
+/// The trial's privileges for the rest of the day, and those that gifts granted while they run.
 void Backend::describeTrialPrivileges(Work& work) {
+  std::map<int, std::time_t> left;
+  for (const int id : trial_) left[id] = DAY - today() % DAY;
+  for (const auto& [id, until] : giftedPrivileges_)
+    if (until > today()) left[id] = std::max(left[id], until - today());
   ValueList privileges;
-  for (const int id : trial_)
-    privileges.push_back({{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", DAY - today() % DAY}});
+  for (const auto& [id, seconds] : left)
+    privileges.push_back(
+        {{"id", id}, {"type", prop_kind::Privilege}, {"timeleft", static_cast<std::int64_t>(seconds)}});
   work.variables["$trial_privileges"] = privileges;
 }
 

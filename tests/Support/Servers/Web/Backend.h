@@ -231,11 +231,13 @@ class Backend {
   std::set<std::string> codesUsed_;
   /// The returning player's gifts taken, by group and task.
   std::set<std::pair<int, int>> comebackTaken_;
-  /// The free-beans items paid today, and the welcome gifts taken so far, the last of them today.
+  /// The free-beans items paid today, and the welcome gifts taken so far, one a day: the day of the last.
   std::set<int> freeBeansTaken_;
   int welcomeGiftsTaken_ = 0;
-  bool welcomeGiftTakenToday_ = false;
+  std::optional<std::int64_t> welcomeGiftDay_;
   bool welcomeGiftsOffered_ = false;
+  /// The privileges that gifts have granted, by id, with the moment when each runs out.
+  std::map<int, std::time_t> giftedPrivileges_;
   /// The game's seconds since the server started, and when it first gave out the entry that is still uploading.
   double secondsPassed_ = 0;
   std::optional<double> uploadSeen_;

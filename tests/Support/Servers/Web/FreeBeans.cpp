@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Records/PropIds.h"
+#include "Records/Web/Props.h"
 #include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Replies.h"
 
@@ -52,7 +53,7 @@ Value Backend::liveWelcomeGifts() const {
     ValueMap live = fillIn(gift, constants_).asMap();
     const int id = gift["giftid"].asInt();
     live["bfinish"] = id <= welcomeGiftsTaken_;
-    live["benable"] = id == welcomeGiftsTaken_ + 1 && !welcomeGiftTakenToday_;
+    live["benable"] = id == welcomeGiftsTaken_ + 1 && welcomeGiftDay_ != dayNumber();
     gifts.push_back(live);
   }
   return gifts;
@@ -67,14 +68,18 @@ void Backend::giveWelcomeGift(Work& work) {
   const int asked = Value(work.call["giftid"]).asInt();
   const ValueList& series = operationAt("/get/welcome/gift/cfg")["gifts"].asList();
   const auto due = std::ranges::find_if(series, [asked](const Value& gift) { return gift["giftid"].asInt() == asked; });
-  if (!welcomeGiftsOffered_ || welcomeGiftTakenToday_ || asked != welcomeGiftsTaken_ + 1 || due == series.end())
+  if (!welcomeGiftsOffered_ || welcomeGiftDay_ == dayNumber() || asked != welcomeGiftsTaken_ + 1 || due == series.end())
     return work.refuse(NO_GIFT_DUE, "礼包还不能领取");
   const Value& gift = *due;
   ++welcomeGiftsTaken_;
-  welcomeGiftTakenToday_ = true;
+  welcomeGiftDay_ = dayNumber();
   for (const Value& prop : gift["prop"].asList()) {
     if (prop["id"].asInt() == PropId::Beans) {
       account_.change([&](Person& player) { player.beans += prop["num"].asInt64(); });
+    } else if (prop["type"].asInt() == prop_kind::Privilege) {
+      // A privilege of the gift runs for its own time from now, or on from a running one.
+      const std::time_t from = std::max(today(), giftedPrivileges_[prop["id"].asInt()]);
+      giftedPrivileges_[prop["id"].asInt()] = from + static_cast<std::time_t>(prop["timeleft"].asInt64());
     }
   }
   work.variables["$paid"] = gift["prop"];
