@@ -520,6 +520,34 @@ TEST_F(WebStandInTest, TasksAdvanceByWhatTheHandsHaveDone) {
   EXPECT_TRUE(call(&W::GetTaskAward, beans.id).succeeded()) << "the beans won reach the target";
 }
 
+// The task list says that progress starts again at midnight: the next day counts only its own hands, and a task
+// taken yesterday pays again once it is done again, and once only.
+TEST_F(WebStandInTest, AtMidnightTheTasksStartAgain) {
+  call(&W::doGuestLogin);
+  const auto handsTask = [](const TaskResult& list) { return *std::ranges::find(list.tasks, 1, &TaskList::type); };
+  const TaskList first = handsTask(call(&W::doGetTaskList));
+  account.change([&](Person& player) { player.countHands(room::Classic, first.total, 0); });
+  claimTask(handsTask(call(&W::doGetTaskList)));
+  EXPECT_FALSE(call(&W::GetTaskAward, first.id).succeeded()) << "taken already today";
+
+  daysLater(1);
+  const TaskResult tomorrow = call(&W::doGetTaskList);
+  for (const std::vector<TaskList>& tasks : {tomorrow.tasks, tomorrow.viptasks}) {
+    for (const TaskList& task : tasks) {
+      EXPECT_EQ(task.num, 0) << task.title;
+      EXPECT_EQ(task.status, TaskList::RewardNotTaken) << task.title;
+    }
+  }
+  EXPECT_FALSE(call(&W::GetTaskAward, first.id).succeeded()) << "not done again yet";
+  account.change([&](Person& player) { player.countHands(room::Classic, first.total - 1, 0); });
+  EXPECT_EQ(handsTask(call(&W::doGetTaskList)).num, first.total - 1);
+  account.change([&](Person& player) { player.countHands(room::Classic, 0, 1); });
+  const TaskList done = handsTask(call(&W::doGetTaskList));
+  EXPECT_EQ(done.num, first.total);
+  claimTask(done);
+  EXPECT_FALSE(call(&W::GetTaskAward, first.id).succeeded()) << "taken already on the second day";
+}
+
 // An eraser clears the record that the profile shows, not the hands that the day's tasks have counted.
 TEST_F(WebStandInTest, ErasingTheRecordLeavesTheTasksWhereTheHandsTookThem) {
   call(&W::doGuestLogin);

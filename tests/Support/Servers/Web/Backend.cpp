@@ -796,14 +796,21 @@ void Backend::takeAttachments(Work& work) {
   work.variables["$mail_attach"] = mail["attach"];
 }
 
-/// Hands played and won since the servers started, and the beans that hands have won, count towards the tasks of
-/// those kinds; a chest's task counts only the hands of the rooms that its rewards name.
+/// Hands played and won today, and the beans that hands have won, count towards the tasks of those kinds; a chest's
+/// task counts only the hands of the rooms that its rewards name. At midnight every task starts again.
 Value Backend::liveTasks() {
   const Person now = account_.player();
+  if (!tasksDay_) tasksDay_ = dayNumber();
+  if (*tasksDay_ != dayNumber()) {
+    tasksDay_ = dayNumber();
+    tasksFrom_ = now;
+    tasksTaken_.clear();
+  }
+  const Person& from = tasksFrom_ ? *tasksFrom_ : PLAYER;
   // What an eraser takes off the record stays played for the day.
-  const int played = now.games() + now.erased.played - PLAYER.games() - PLAYER.erased.played,
-            won = now.wins + now.erased.won - PLAYER.wins - PLAYER.erased.won;
-  const std::int64_t beansWon = now.beansWon - PLAYER.beansWon;
+  const int played = now.games() + now.erased.played - from.games() - from.erased.played,
+            won = now.wins + now.erased.won - from.wins - from.erased.won;
+  const std::int64_t beansWon = now.beansWon - from.beansWon;
   const auto inRoomsOf = [&](const Value& task) {
     std::set<int> rooms;
     for (const Value& reward : task["rewardlist"].asList())
@@ -813,6 +820,10 @@ Value Backend::liveTasks() {
       if (const auto tally = now.handsIn.find(room); tally != now.handsIn.end()) {
         hands.played += tally->second.played;
         hands.won += tally->second.won;
+      }
+      if (const auto tally = from.handsIn.find(room); tally != from.handsIn.end()) {
+        hands.played -= tally->second.played;
+        hands.won -= tally->second.won;
       }
     }
     return hands;
@@ -828,7 +839,8 @@ Value Backend::liveTasks() {
                                 : type == Task::ChestHands       ? inRoomsOf(task).played
                                 : type == Task::MembersChestWins ? inRoomsOf(task).won
                                                                  : 0;
-      live["num"] = task["num"].asInt64() + more;
+      live["num"] = (tasksFrom_ ? 0 : task["num"].asInt64()) + more;
+      if (tasksFrom_) live["status"] = 0;
       if (tasksTaken_[task["id"].asInt()]) live["status"] = 1;
       tasks.push_back(live);
     }

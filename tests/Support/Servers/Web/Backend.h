@@ -218,8 +218,12 @@ class Backend {
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
   bool rechargeAwarded_ = false;
-  /// Tasks by id: whether their reward has been taken. Progress comes from the account's hands.
+  /// Tasks by id: whether their reward has been taken today. Progress comes from the account's hands: on the day
+  /// that the servers started from the replies' figures and the hands played since, on a later day from the hands
+  /// played since its midnight, when the account stood as `tasksFrom_`.
   std::map<int, bool> tasksTaken_;
+  std::optional<std::int64_t> tasksDay_;
+  std::optional<Person> tasksFrom_;
   /// The days signed, by their number: none kept until the player signs or makes one up, while the record has the
   /// days of the week before yesterday. The days on which a card made up a missed one; the steps claimed, by the
   /// Monday of their week.
