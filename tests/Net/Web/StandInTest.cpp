@@ -548,6 +548,25 @@ TEST_F(WebStandInTest, AtMidnightTheTasksStartAgain) {
   EXPECT_FALSE(call(&W::GetTaskAward, first.id).succeeded()) << "taken already on the second day";
 }
 
+// What pays once a day pays again the next: the share's free beans, and the reliefs that the newcomer has each day.
+TEST_F(WebStandInTest, TheFreeBeansAndTheReliefsOfADayComeAgainTheNextDay) {
+  webServer.offerDailyReliefs(3);
+  call(&W::doGuestLogin);
+  account.setBeans(0);
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(testing::Message() << "day " << day + 1);
+    const std::int64_t before = account.player().beans;
+    EXPECT_TRUE(call(&W::doGetShareRewards, 1).succeeded());
+    EXPECT_FALSE(call(&W::doGetShareRewards, 1).succeeded()) << "once a day";
+    EXPECT_EQ(call(&W::doGetFreeChargeInfo).info.times, 3);
+    for (int relief = 0; relief < 3; ++relief) EXPECT_TRUE(call(&W::doGetFreeCharge).succeeded()) << relief;
+    EXPECT_FALSE(call(&W::doGetFreeCharge).succeeded()) << "three a day";
+    EXPECT_EQ(account.player().beans, before + 2000 + 3 * 2000);
+    account.setBeans(0);
+    daysLater(1);
+  }
+}
+
 // An eraser clears the record that the profile shows, not the hands that the day's tasks have counted.
 TEST_F(WebStandInTest, ErasingTheRecordLeavesTheTasksWhereTheHandsTookThem) {
   call(&W::doGuestLogin);

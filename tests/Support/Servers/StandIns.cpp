@@ -12,6 +12,7 @@
 #include "Platform/Settings/Settings.h"
 #include "Support/Paths.h"
 #include "Support/ScriptCipher.h"
+#include "Support/Servers/Web/Replies.h"
 
 namespace support {
 namespace {
@@ -79,6 +80,8 @@ void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
   gameServer.hearTheHall();
   webServer.offerWelcomeGifts();
+  // The relief that the hall's notice promises, as often a day as its reply counts.
+  webServer.offerDailyReliefs(webOperations().at("/free/charge/info")["reply"]["maxtime"].asInt());
   // The online variables "show_bet", "privy_game" and "show_small_game", each "1", and the help's questions
   // ("common_problem") as in the reply's file.
   webServer.amend(

@@ -1211,6 +1211,7 @@ void Backend::passTime(double seconds) {
   // As long as a server takes to gather a hand's recording from its tables.
   constexpr double UPLOAD_SECONDS = 20;
   secondsPassed_ += seconds;
+  refillReliefs();
   if (!uploadSeen_ || uploadEnded_ || secondsPassed_ - *uploadSeen_ < UPLOAD_SECONDS) return;
   uploadEnded_ = true;
   const Value& entry = sharedReply("replay");

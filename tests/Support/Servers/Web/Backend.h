@@ -34,6 +34,8 @@ class Backend {
   /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
+  /// So many reliefs from now on, and again each midnight.
+  void offerDailyReliefs(int count);
   /// Dates of the membership count from the real today rather than from the game's first day.
   void useRealCalendar();
   /// Of the game's time, on the thread that runs the game server: the entry that is still uploading is done a
@@ -235,8 +237,13 @@ class Backend {
   std::set<std::string> codesUsed_;
   /// The returning player's gifts taken, by group and task.
   std::set<std::pair<int, int>> comebackTaken_;
-  /// The free-beans items paid today, and the welcome gifts taken so far, one a day: the day of the last.
-  std::set<int> freeBeansTaken_;
+  /// The free-beans items paid, each with the day it was paid on; the reliefs of a day and the day they were last
+  /// counted out for; the welcome gifts taken so far, one a day: the day of the last.
+  std::map<int, std::int64_t> freeBeansTaken_;
+  int dailyReliefs_ = 0;
+  std::int64_t reliefsDay_ = 0;
+  /// The day's reliefs are counted out anew once the calendar has turned.
+  void refillReliefs();
   int welcomeGiftsTaken_ = 0;
   std::optional<std::int64_t> welcomeGiftDay_;
   bool welcomeGiftsOffered_ = false;

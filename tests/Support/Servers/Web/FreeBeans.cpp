@@ -21,7 +21,8 @@ void Backend::describeFreeBeans(Work& work) {
   ValueList items;
   for (const Value& offer : operationAt("/freemoney/info")["offers"].asList()) {
     ValueMap item = offer.asMap();
-    item["status"] = freeBeansTaken_.contains(offer["id"].asInt()) ? 1 : 0;
+    const auto taken = freeBeansTaken_.find(offer["id"].asInt());
+    item["status"] = taken != freeBeansTaken_.end() && taken->second == dayNumber() ? 1 : 0;
     items.push_back(item);
   }
   work.variables["$frees"] = items;
@@ -32,16 +33,32 @@ void Backend::takeFreeBeans(Work& work) {
   const int item = work.call.path == "/freemoney/share"     ? SHARE
                    : work.call.path == "/freemoney/comment" ? REVIEW
                                                             : FIRST_CHARGE;
-  if (!freeBeansTaken_.emplace(item).second) work.refuse(TAKEN_TODAY, "今天已经领过了");
+  const auto taken = freeBeansTaken_.find(item);
+  if (taken != freeBeansTaken_.end() && taken->second == dayNumber()) return work.refuse(TAKEN_TODAY, "今天已经领过了");
+  freeBeansTaken_[item] = dayNumber();
+}
+
+void Backend::offerDailyReliefs(int count) {
+  dailyReliefs_ = count;
+  reliefsDay_ = dayNumber();
+  account_.setReliefsLeft(count);
+}
+
+void Backend::refillReliefs() {
+  if (dailyReliefs_ <= 0 || reliefsDay_ == dayNumber()) return;
+  reliefsDay_ = dayNumber();
+  account_.setReliefsLeft(dailyReliefs_);
 }
 
 void Backend::describeRelief(Work& work) {
+  refillReliefs();
   const Person player = account_.player();
   work.variables["$times"] = player.reliefsLeft;
   work.variables["$haschance"] = player.reliefDue() ? 1 : 0;
 }
 
 void Backend::giveRelief(Work& work) {
+  refillReliefs();
   if (account_.player().reliefsLeft <= 0) return work.refuse(NO_RELIEF_LEFT, "今天的救济金已经领完了");
   account_.change([](Person& player) { --player.reliefsLeft; });
 }

@@ -216,6 +216,11 @@ void WebStandIn::offerWelcomeGifts() {
   backend_->offerWelcomeGifts();
 }
 
+void WebStandIn::offerDailyReliefs(int count) {
+  std::lock_guard guard(lock_);
+  backend_->offerDailyReliefs(count);
+}
+
 void WebStandIn::setSmallGameVersion(int version) {
   std::lock_guard guard(lock_);
   smallGames_->setVersion(version);

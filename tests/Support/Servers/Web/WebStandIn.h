@@ -87,6 +87,8 @@ class WebStandIn {
   void offerFirstCharge();
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
+  /// The account has so many reliefs each day; without this it has those that the account is given.
+  void offerDailyReliefs(int count);
   /// For a game on the real clock: the membership's dates count from today.
   void useRealCalendar();
   /// The game's time passes: what takes the server a while, such as a recording's upload, follows it.
