@@ -11,6 +11,7 @@
 #include "Models/UserModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/PopUpEvents.h"
+#include "Records/PropIds.h"
 #include "Support/Servers/OnlineTest.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -192,11 +193,14 @@ TEST_P(ShopJourney, TheFirstChargeOfferIsBoughtOnceAndItsRewardCredited) {
   wait(1);
   gallery("first_charge_journey");
   const std::int64_t before = beans();
+  const auto horns = [this] { return account.player().hold(PropId::Horn).num; };
+  const int hornsBefore = horns();
   tap("common/btn_soon_getaward.png");
   settle(5);
   EXPECT_FALSE(top<ConfirmPurchaseDialog>());
   EXPECT_THAT(productsOrdered(), ElementsAre("pelmarhd_dou5"));
   EXPECT_EQ(beans(), before + 50'000 + 70'000) << "the package and the reward's beans";
+  EXPECT_EQ(horns(), hornsBefore + 2) << "and the reward's horns, in the bag";
   dispatchEvent(EVT_AUTO_START_VIEWS);
   wait(2);
   EXPECT_FALSE(top<ConfirmPurchaseDialog>()) << "the offer does not come back";

@@ -442,11 +442,19 @@ void Backend::deliver(Work& work) {
   ValueList orders, goods;
   const Value& firstCharge = webOperations().at("/firstcharge/check")["reply"]["fcCfg"];
   for (const Order& order : std::exchange(undelivered_, {})) {
-    // The first-charge package brings its reward's beans too.
+    // The first-charge package brings its reward too: beans and coins to the purse, props into the bag.
     if (order.productId == firstCharge["productid"].asString() && firstChargeStatus_ == FIRST_CHARGE_OPEN) {
       firstChargeStatus_ = FIRST_CHARGE_REWARD;
-      const Value& beans = findIn(firstCharge["reward"], "propid", PropId::Beans);
-      account_.change([&](Person& player) { player.beans += beans["num"].asInt64(); });
+      account_.change([&](Person& player) {
+        for (const Value& reward : firstCharge["reward"].asList()) {
+          const int id = reward["propid"].asInt();
+          if (std::int64_t* const balance = balanceOf(player, id)) {
+            *balance += reward["num"].asInt64();
+          } else {
+            stock(player, id, reward["num"].asInt());
+          }
+        }
+      });
     }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
