@@ -206,6 +206,17 @@ TEST_P(ShopJourney, TheFirstChargeOfferIsBoughtOnceAndItsRewardCredited) {
   EXPECT_FALSE(top<ConfirmPurchaseDialog>()) << "the offer does not come back";
 }
 
+TEST_P(ShopJourney, TheHomesFirstPurchaseButtonOpensTheOffer) {
+  logIn([this] { webServer.offerFirstCharge(); });
+  until("home/btn_first_purchase.png");
+  // The hall's pop-ups may have offered it already: once closed, the button brings it back.
+  wait(1);
+  if (top<ConfirmPurchaseDialog>()) back();
+  until([this] { return top<ConfirmPurchaseDialog>() == nullptr; }, "the offer closed");
+  tap("home/btn_first_purchase.png");
+  until([this] { return top<ConfirmPurchaseDialog>() != nullptr; }, "the first-charge offer");
+}
+
 TEST_P(ShopJourney, APurchaseDialogThatASceneChangeSweptAwayOpensAgain) {
   logIn();
   openShop();

@@ -38,8 +38,11 @@
 namespace {
 
 constexpr int SHOP_BUTTON = 24, SHOP_REPORT = 2200;
+/// The first-purchase button of the home's activity panel.
+constexpr int FIRST_PURCHASE_BUTTON = 45, FIRST_PURCHASE_REPORT = 2214;
 
 void openBeans() { openShop(SHOP_TYPE::Beans); }
+void openFirstPurchase() { dispatchEvent(NTF_SHOW_CONFIRM_PURCHASE, std::string(ConfirmPurchaseMediator::NAME)); }
 
 /// The level that the members' package is told when the player is no member.
 constexpr int NO_MEMBERSHIP = -65535;
@@ -148,6 +151,10 @@ void installStore(Registry& registry) {
   registry.controller<ShopController>();
   registry.hallEntry({.button = SHOP_BUTTON, .report = SHOP_REPORT, .analytics = "hall_shop", .action = &openBeans});
   registry.hallEntry({.cell = NavigateCellType::Shop, .report = SHOP_REPORT, .action = &openBeans});
+  registry.hallEntry({.button = FIRST_PURCHASE_BUTTON,
+                      .report = FIRST_PURCHASE_REPORT,
+                      .analytics = "hall_first_charge",
+                      .action = &openFirstPurchase});
   installLinks(registry);
   installPopUpSteps(registry);
 
