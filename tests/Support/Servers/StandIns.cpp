@@ -80,6 +80,7 @@ void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
   gameServer.hearTheHall();
   webServer.offerWelcomeGifts();
+  webServer.offerFirstCharge();
   // The relief that the hall's notice promises, as often a day as its reply counts.
   webServer.offerDailyReliefs(webOperations().at("/free/charge/info")["reply"]["maxtime"].asInt());
   // The online variables "show_bet", "privy_game" and "show_small_game", each "1", and the help's questions
