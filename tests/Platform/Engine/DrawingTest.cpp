@@ -17,6 +17,7 @@
 #include "Platform/Engine/Scene/Capture.h"
 #include "Platform/Engine/Scene/Clipping.h"
 #include "Platform/Engine/Scene/ProgressTimer.h"
+#include "Platform/Engine/Text/Fonts.h"
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/ScreenTest.h"
 #include "Support/NoThreadToSpare.h"
@@ -185,6 +186,58 @@ TEST_F(Drawing, ChineseTextIsDrawnWithItsOwnStrokes) {
     for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
     EXPECT_EQ(crossed, strokes) << character;
   }
+}
+
+// A text whose glyphs were drawn ahead, on their own thread, shows the pixels that it shows with them drawn when it is
+// first shown, and its glyphs lie where they would on the pages: every vertex of the frame is the same.
+TEST_F(Drawing, TextsDrawnAheadShowWhatTheyShowDrawnWhenFirstShown) {
+  const auto show = [this](bool ahead) {
+    scene->removeChildren();
+    const RefPtr<Label> plain = label("永1", 30), outlined = label("牌+", 24);
+    outlined->setBold(true);
+    outlined->setOutline(Color::Red, 2);
+    if (ahead) {
+      plain->drawAhead(plain->text(), 1.5f);
+      outlined->drawAhead(outlined->text());
+      for (int waited = 0; fonts().drawingAhead() && waited < 1000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    place(plain).scale(1.5f).at(50, 70).in(scene);
+    place(outlined).at(50, 25).in(scene);
+    DrawList list;
+    director().buildDrawList(list);
+    return std::pair(list.vertices(), draw());
+  };
+  const auto [ownVertices, own] = show(false);
+  EXPECT_EQ(fonts().takenAhead(), 0u);
+  director().shutDown();
+  endRun();
+  support::beginRun(data.path());
+  director().runScene(create<ColorLayer>(Color::Black));
+  scene = director().scene();
+
+  const auto [aheadVertices, ahead] = show(true);
+  EXPECT_EQ(fonts().takenAhead(), 6u) << "the letters of both, and the outline's";
+  EXPECT_TRUE(aheadVertices == ownVertices);
+  ASSERT_EQ(ahead.pixels.size(), own.pixels.size());
+  EXPECT_TRUE(ahead.pixels == own.pixels);
+}
+
+// Where no thread can start, the glyphs are drawn when they are first shown.
+TEST_F(Drawing, TextsThatCannotBeDrawnAheadAreDrawnWhenShown) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
+  Label* text = place(label("", 80)).at(50, 50).in(scene);
+  {
+    const support::NoThreadToSpare none;
+    text->drawAhead("三");
+  }
+  EXPECT_FALSE(fonts().drawingAhead());
+  text->setText("三");
+  const Image image = draw();
+  int crossed = 0;
+  for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
+  EXPECT_EQ(crossed, 3);
+  EXPECT_EQ(fonts().takenAhead(), 0u);
 }
 
 // A text of thousands of different characters, large or small, as a hostile package's script may show, costs a frame

@@ -79,6 +79,7 @@ void Director::buildDrawList(DrawList& list, float pixelsPerUnit, bool whole) {
   fonts().trim();
   pages().trim();
   list.reset(surfaceSize_, pixelsPerUnit, whole);
+  pixelsPerUnit_ = pixelsPerUnit;
   if (scene_) scene_->draw(list, {});
   list.gather();
 }

@@ -40,6 +40,8 @@ class Director {
   /// Draws anew only the nodes that changed since they were last drawn, unless `whole`, which draws all anew and
   /// keeps nothing of it: the same list either way.
   void buildDrawList(DrawList& list, float pixelsPerUnit = 1, bool whole = false);
+  /// How much the last list was enlarged in the window, which texts are made as sharp as.
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   /// Stops timers and actions, but not drawing or input.
   void pause() { paused_ = true; }
@@ -64,6 +66,7 @@ class Director {
   Application* application_ = nullptr;
   bool onlyAmbience_ = false;
   Size surfaceSize_{1280, 720};
+  float pixelsPerUnit_ = 1;
   RefPtr<Node> scene_;
   /// Plain pointers would dangle, and references would keep removed nodes alive.
   std::vector<WeakRef<Node>> animated_;

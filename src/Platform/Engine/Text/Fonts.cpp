@@ -6,6 +6,13 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
+
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
 
@@ -71,15 +78,144 @@ void grow(FT_Library library, FT_Glyph& shape, float pixels) {
   FT_Stroker_Done(stroker);
 }
 
+/// The glyphs of `glyph`, and of the thread that draws ahead, by their character and the sizes they are drawn at.
+std::uint64_t keyOf(Typeface typeface, char32_t character, float pixels, float outline) {
+  const std::uint64_t sizeSteps = std::lround(pixels * STEPS_PER_PIXEL),
+                      outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
+  return outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface);
+}
+
+/// What FreeType draws at: glyphs of the same key drawn at other sizes than these are not the same pixels.
+std::pair<long, long> freeTypeSizes(float pixels, float outline) {
+  return {std::lround(pixels * FREETYPE_UNITS_PER_PIXEL),
+          std::lround(outline * STEPS_PER_PIXEL) > 0 ? std::lround(outline * FREETYPE_UNITS_PER_PIXEL) : 0};
+}
+
 }  // namespace
+
+/// Draws the glyphs asked for ahead one after the other, with a drawer of its own, on a thread of its own that the
+/// first starts. They wait here, framed for the pages, until `glyph` takes them.
+class Fonts::Ahead {
+ public:
+  struct Wanted {
+    Typeface typeface;
+    char32_t character;
+    float pixels, outline;
+  };
+  struct Ready {
+    std::pair<long, long> sizes;
+    /// Nothing for a character without a picture.
+    std::optional<Drawn> framed;
+    std::size_t counted = 0;
+  };
+
+  ~Ahead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  /// False where the thread cannot start, as on a computer that has no thread to spare, or it holds so many.
+  bool ask(std::uint64_t key, const Wanted& wanted) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (asked_.contains(key)) return true;
+      if (asked_.size() >= MOST_GLYPHS_AHEAD || readyPixels_ >= MOST_PIXELS_AHEAD) return false;
+      if (!thread_.joinable()) {
+        try {
+          thread_ = std::thread(&Ahead::run, this);
+        } catch (const std::system_error&) {
+          return false;
+        }
+      }
+      asked_.insert(key);
+      waiting_.push_back({key, wanted});
+    }
+    wake_.notify_one();
+    return true;
+  }
+
+  bool drawing() const {
+    const std::lock_guard lock(mutex_);
+    return asked_.size() > ready_.size();
+  }
+
+  /// What was drawn ahead for `key` at exactly these sizes. Either way it is no longer drawn ahead: one that is being
+  /// drawn is let go once done.
+  std::optional<Ready> take(std::uint64_t key, std::pair<long, long> sizes) {
+    const std::lock_guard lock(mutex_);
+    if (!asked_.erase(key)) return std::nullopt;
+    const auto found = ready_.find(key);
+    if (found == ready_.end()) return std::nullopt;
+    Ready ready = std::move(found->second);
+    ready_.erase(found);
+    readyPixels_ -= pixelsOf(ready);
+    if (ready.sizes != sizes) return std::nullopt;
+    return ready;
+  }
+
+ private:
+  /// What they may hold that nothing has asked for yet: some hundreds of glyphs of a text's size.
+  static constexpr std::size_t MOST_GLYPHS_AHEAD = 2048;
+  static constexpr std::size_t MOST_PIXELS_AHEAD = MOST_STORED / 4;
+
+  static std::size_t pixelsOf(const Ready& ready) {
+    return ready.framed ? static_cast<std::size_t>(ready.framed->image.width) *
+                              static_cast<std::size_t>(ready.framed->image.height)
+                        : 0;
+  }
+
+  void run() {
+    Drawer drawer;
+    for (;;) {
+      std::pair<std::uint64_t, Wanted> next;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        next = waiting_.front();
+        waiting_.pop_front();
+        if (!asked_.contains(next.first)) continue;
+      }
+      const auto& [key, wanted] = next;
+      Ready ready{freeTypeSizes(wanted.pixels, wanted.outline), std::nullopt, LEAST_GLYPH};
+      if (std::optional<Drawn> drawn = drawer.draw(wanted.typeface, wanted.character, wanted.pixels, wanted.outline)) {
+        ready.counted = std::max(
+            LEAST_GLYPH, static_cast<std::size_t>(drawn->image.width) * static_cast<std::size_t>(drawn->image.height));
+        ready.framed = Drawn{Pages::bordered(drawn->image), drawn->offset};
+      }
+      const std::lock_guard lock(mutex_);
+      if (!asked_.contains(key)) continue;
+      readyPixels_ += pixelsOf(ready);
+      ready_.insert_or_assign(key, std::move(ready));
+    }
+  }
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::pair<std::uint64_t, Wanted>> waiting_;
+  /// Those waiting, being drawn, or ready.
+  std::unordered_set<std::uint64_t> asked_;
+  std::unordered_map<std::uint64_t, Ready> ready_;
+  std::size_t readyPixels_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 Fonts& fonts() { return shared<Fonts>(); }
 
-Fonts::Fonts() { FT_Init_FreeType(&library_); }
+Fonts::Fonts() = default;
 
-Fonts::~Fonts() { FT_Done_FreeType(library_); }
+Fonts::~Fonts() = default;
 
-FT_Face Fonts::face(Typeface typeface) {
+Fonts::Drawer::Drawer() { FT_Init_FreeType(&library_); }
+
+Fonts::Drawer::~Drawer() { FT_Done_FreeType(library_); }
+
+FT_Face Fonts::Drawer::face(Typeface typeface) {
   static const auto FILES = findFontFiles();
   auto& opened = faces_[static_cast<int>(typeface)];
   if (!opened) {
@@ -91,7 +227,7 @@ FT_Face Fonts::face(Typeface typeface) {
   return *opened;
 }
 
-const Fonts::Source& Fonts::source(Typeface typeface, char32_t character) {
+const Fonts::Drawer::Source& Fonts::Drawer::source(Typeface typeface, char32_t character) {
   const std::uint32_t key = character << 2 | static_cast<unsigned>(typeface);
   if (auto known = sources_.find(key); known != sources_.end()) return known->second;
 
@@ -106,32 +242,48 @@ const Fonts::Source& Fonts::source(Typeface typeface, char32_t character) {
   return sources_[key] = found;
 }
 
-float Fonts::advance(Typeface typeface, char32_t character) { return source(typeface, character).advance; }
+float Fonts::advance(Typeface typeface, char32_t character) { return drawer_.advance(typeface, character); }
 
 const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pixels, float outline) {
   static const Glyph LATER{.later = true};
-  const std::uint64_t sizeSteps = std::lround(pixels * STEPS_PER_PIXEL),
-                      outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
-  const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | character << 2 | static_cast<unsigned>(typeface);
+  const std::uint64_t key = keyOf(typeface, character, pixels, outline);
   if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
   if (drawnInFrame_ >= MOST_DRAWN_A_FRAME) return LATER;
+  std::optional<Ahead::Ready> ready = ahead_ ? ahead_->take(key, freeTypeSizes(pixels, outline)) : std::nullopt;
+  if (ready) ++takenAhead_;
+  if (!ready) {
+    ready = Ahead::Ready{freeTypeSizes(pixels, outline), std::nullopt, LEAST_GLYPH};
+    if (std::optional<Drawn> drawn = drawer_.draw(typeface, character, pixels, outline)) {
+      ready->counted = std::max(
+          LEAST_GLYPH, static_cast<std::size_t>(drawn->image.width) * static_cast<std::size_t>(drawn->image.height));
+      ready->framed = Drawn{Pages::bordered(drawn->image), drawn->offset};
+    }
+  }
   Glyph& entry = glyphs_[key];
-  std::size_t counted = 0;
-  if (std::optional<Drawn> drawn = draw(typeface, character, pixels, outline)) {
-    counted = static_cast<std::size_t>(drawn->image.width) * static_cast<std::size_t>(drawn->image.height);
+  if (ready->framed) {
     // Its pixels are drawn again if they wait past a frame.
-    entry = store(drawn->image, drawn->offset, [typeface, character, pixels, outline] {
+    entry = store(std::move(ready->framed->image), ready->framed->offset, [typeface, character, pixels, outline] {
       Fonts* fonts = sharedIfAny<Fonts>();
-      std::optional<Drawn> again = fonts ? fonts->draw(typeface, character, pixels, outline) : std::nullopt;
+      std::optional<Drawn> again = fonts ? fonts->drawer_.draw(typeface, character, pixels, outline) : std::nullopt;
       return again ? Pages::bordered(again->image) : Image();
     });
   }
-  stored_ += std::max(counted, LEAST_GLYPH);
-  drawnInFrame_ += std::max(counted, LEAST_GLYPH);
+  stored_ += ready->counted;
+  drawnInFrame_ += ready->counted;
   return entry;
 }
 
-std::optional<Fonts::Drawn> Fonts::draw(Typeface typeface, char32_t character, float pixels, float outline) {
+bool Fonts::drawingAhead() const { return ahead_ && ahead_->drawing(); }
+
+void Fonts::drawAhead(Typeface typeface, std::u32string_view characters, float pixels, float outline) {
+  if (!ahead_) ahead_ = std::make_unique<Ahead>();
+  for (char32_t character : characters)
+    if (!glyphs_.contains(keyOf(typeface, character, pixels, outline)) &&
+        !ahead_->ask(keyOf(typeface, character, pixels, outline), {typeface, character, pixels, outline}))
+      return;
+}
+
+std::optional<Fonts::Drawn> Fonts::Drawer::draw(Typeface typeface, char32_t character, float pixels, float outline) {
   const Source& from = source(typeface, character);
   FT_Glyph shape = nullptr;
   if (!from.face ||
@@ -151,9 +303,9 @@ std::optional<Fonts::Drawn> Fonts::draw(Typeface typeface, char32_t character, f
   return drawn;
 }
 
-Fonts::Glyph Fonts::store(const Image& image, Point offset, std::function<Image()> again) {
+Fonts::Glyph Fonts::store(Image framed, Point offset, std::function<Image()> again) {
   // Glyphs share the pages of small pictures, and so their batches.
-  Pages::Spot spot = pages().store(image, std::move(again));
+  Pages::Spot spot = pages().storeFramed(std::move(framed), std::move(again));
   if (!spot.page) return {};
   const Glyph stored{spot.page.get(), spot.region, offset};
   spots_.push_back(std::move(spot));

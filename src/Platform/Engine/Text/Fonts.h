@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,29 +41,55 @@ class Fonts {
   const Glyph& glyph(Typeface typeface, char32_t character, float pixels, float outline);
   /// Forgets all glyphs when they have filled their share of the pages. Only between frames.
   void trim();
+  /// Draws the pictures of these characters, as `glyph` asks for them, on a thread of its own, so that a text shown
+  /// later costs its frame no drawing. They take their place on the pages only when `glyph` first asks for them, so
+  /// that the pages are as they would be without. Where that thread cannot start, or it holds many that nothing has
+  /// asked for yet, it does nothing.
+  void drawAhead(Typeface typeface, std::u32string_view characters, float pixels, float outline);
+  /// Whether some of those asked for ahead are still to be drawn.
+  bool drawingAhead() const;
+  /// How many glyphs `glyph` found drawn ahead.
+  std::size_t takenAhead() const { return takenAhead_; }
 
  private:
-  struct Source {
-    FT_FaceRec_* face;
-    unsigned index;
-    float advance;
-  };
-
   /// A glyph's picture, and its offset as `Glyph` has it.
   struct Drawn {
     Image image;
     Point offset;
   };
 
-  FT_FaceRec_* face(Typeface typeface);
-  const Source& source(Typeface typeface, char32_t character);
-  /// Nothing for a character without a picture, as a space.
-  std::optional<Drawn> draw(Typeface typeface, char32_t character, float pixels, float outline);
-  Glyph store(const Image& image, Point offset, std::function<Image()> again);
+  /// What draws glyphs. A face of FreeType's is for one thread at a time: each thread that draws has its own.
+  class Drawer {
+   public:
+    Drawer();
+    ~Drawer();
+    Drawer(const Drawer&) = delete;
+    Drawer& operator=(const Drawer&) = delete;
 
-  FT_LibraryRec_* library_ = nullptr;
-  std::array<std::optional<FT_FaceRec_*>, 3> faces_;
-  std::unordered_map<std::uint32_t, Source> sources_;
+    float advance(Typeface typeface, char32_t character) { return source(typeface, character).advance; }
+    /// Nothing for a character without a picture, as a space.
+    std::optional<Drawn> draw(Typeface typeface, char32_t character, float pixels, float outline);
+
+   private:
+    struct Source {
+      FT_FaceRec_* face;
+      unsigned index;
+      float advance;
+    };
+
+    FT_FaceRec_* face(Typeface typeface);
+    const Source& source(Typeface typeface, char32_t character);
+
+    FT_LibraryRec_* library_ = nullptr;
+    std::array<std::optional<FT_FaceRec_*>, 3> faces_;
+    std::unordered_map<std::uint32_t, Source> sources_;
+  };
+  class Ahead;
+
+  Glyph store(Image framed, Point offset, std::function<Image()> again);
+
+  Drawer drawer_;
+  std::unique_ptr<Ahead> ahead_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   /// Where the glyphs' pictures lie on the pages, and how many pixels they take. In small blocks, as the parts that
   /// wait for a page.
@@ -71,6 +98,7 @@ class Fonts {
   std::size_t stored_ = 0;
   /// The same, of the glyphs drawn in this frame: since the last trim.
   std::size_t drawnInFrame_ = 0;
+  std::size_t takenAhead_ = 0;
 };
 
 Fonts& fonts();

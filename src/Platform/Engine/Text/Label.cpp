@@ -4,6 +4,7 @@
 #include "Platform/Engine/Graphics/Assets.h"
 #include "Platform/Engine/Graphics/Description.h"
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Text/Fonts.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ constexpr float LINE_HEIGHT_IN_EMS = 1.2f;
 /// How far the baseline lies below the middle of a Chinese character.
 constexpr float BASELINE_DROP_IN_EMS = 0.38f;
 constexpr float LARGEST_GLYPH = 256;
+/// Below it, a label that first shows is taken to grow, and its glyphs are made at its own size until it holds still.
+constexpr float SMALLEST_STEADY_SCALE = 0.3f;
 
 bool isWordCharacter(char32_t character) { return character > ' ' && character < 0x7F; }
 
@@ -144,11 +147,29 @@ void Label::layOut() {
   }
 }
 
+void Label::drawAhead(std::string_view characters, std::optional<float> scale) const {
+  if (!(fontSize_ > 0)) return;
+  const float shown = scale.value_or(worldTransform().largestScale()) * director().pixelsPerUnit();
+  // So small, it is on its way to another size, which its glyphs are made at.
+  if (shown < SMALLEST_STEADY_SCALE) return;
+  // As `rasterScale` has it once the size holds still.
+  const float raster = std::clamp(std::round(fontSize_ * shown * 4) / 4, 4.f, LARGEST_GLYPH) / fontSize_;
+  const std::u32string decoded = decodeUtf8(characters);
+  if (outlineWidth_ > 0) fonts().drawAhead(typeface_, decoded, fontSize_ * raster, outlineWidth_ * raster);
+  fonts().drawAhead(typeface_, decoded, fontSize_ * raster, 0);
+}
+
+void Label::drawAheadWithin(const Node& root, std::optional<Transform> placed) {
+  const Transform map = placed.value_or(root.worldTransform());
+  if (const auto* label = dynamic_cast<const Label*>(&root)) label->drawAhead(label->text(), map.largestScale());
+  for (const RefPtr<Node>& child : root.children()) drawAheadWithin(*child, map * child->toParent());
+}
+
 // Glyphs are made for the size that they have on screen, but not anew in each frame of a zoom.
 float Label::rasterScale(float shownScale, bool keeps) {
   const bool steady = lastShownScale_ == shownScale;
   float raster = rasterScale_;
-  if (steady || raster == 0) raster = !steady && shownScale < 0.3f ? 1 : shownScale;
+  if (steady || raster == 0) raster = !steady && shownScale < SMALLEST_STEADY_SCALE ? 1 : shownScale;
   if (keeps && steady) raster = rasterScale_;
   if (!keeps) {
     lastShownScale_ = shownScale;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "Platform/Engine/Scene/Node.h"
@@ -40,6 +41,13 @@ class Label : public Node {
   void setDimensions(float width, float height = 0);
   void setAlignment(Align align, VerticalAlign verticalAlign = VerticalAlign::Top);
   int lineCount() const { return lineCount_; }
+  /// Has the glyphs of these characters drawn ahead, on a thread, as this label draws them once it is shown at
+  /// `scale` of the surface's units, or at the scale it has now: a text that it or a label of its style shows later
+  /// costs that frame no drawing.
+  void drawAhead(std::string_view characters, std::optional<float> scale = std::nullopt) const;
+  /// The same for the text of each label in `root`, shown or hidden, at the scale it has now, or that it has once
+  /// `root` is placed by `placed` on the surface: a node that is made again each time it is shown is made ahead once.
+  static void drawAheadWithin(const Node& root, std::optional<Transform> placed = std::nullopt);
 
   std::string shownText() const override { return text_; }
 
