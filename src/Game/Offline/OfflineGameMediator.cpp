@@ -138,6 +138,7 @@ void OfflineGameMediator::showViewCards() { models().getRemoteModel()->setInView
 
 void OfflineGameMediator::onIsViewCardGuidShow() {
   guideDue_ = models().getLocalStorageModel()->getViewCardGuidNum() < 1;
+  if (guideDue_) ViewCardGuideLayer::drawTextAhead();
 }
 
 /// The guide waits until the trump is called: over the deal it would hide the hand and take the tap that declares.

@@ -5,6 +5,7 @@
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
+#include "Platform/Engine/Text/Label.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Table/Layers/Widgets.h"
 #include "Table/Widgets/PlayerCard/UserInfoLayer.h"
@@ -96,6 +97,11 @@ void GameCommonLayer::onEnter() {
   });
   addEventListener(NTF_UPDATE_TOP_BAR, [this](bool visible) { topBar_->setVisible(visible); });
   addEventListener(NTF_OPTION_BUTTON_VISBLE, &GameCommonLayer::showScoreScroller);
+  // The texts that the table shows later, as its buttons' and its numbers', cost their frames no drawing.
+  Label::drawAheadWithin(*this);
+  facePanel_->drawScoresAhead();
+  for (Role* role : roles_)
+    if (role && role->getCurrPlayed()) role->getCurrPlayed()->drawCountAhead();
 }
 
 void GameCommonLayer::onExit() { removeAllEventListeners(); }

@@ -10,7 +10,11 @@ using namespace engine;
 
 namespace {
 constexpr float STANDS_SECONDS = 5;
+constexpr char TEXT[] = "在当前牌局内，点击消耗一次【看牌】后，可以查看其他玩家手牌30秒";
+constexpr float TEXT_SIZE = 25;
 }  // namespace
+
+void ViewCardGuideLayer::drawTextAhead() { label("", TEXT_SIZE)->drawAhead(TEXT, fitScale()); }
 
 ViewCardGuideLayer::ViewCardGuideLayer(std::function<bool()> busy) : busy_(std::move(busy)), readLeft_(STANDS_SECONDS) {
   addShade();
@@ -50,7 +54,5 @@ void ViewCardGuideLayer::addBubble() {
                      .at(device().deviceWAdp - 490 * fitScale(), 176 * fitScale())
                      .scale(fitScale())
                      .in(this);
-  place(label("在当前牌局内，点击消耗一次【看牌】后，可以查看其他玩家手牌30秒", 25, {129, 78, 57}))
-      .wrapped(310)
-      .centeredIn(bubble, {0, 20});
+  place(label(TEXT, TEXT_SIZE, {129, 78, 57})).wrapped(310).centeredIn(bubble, {0, 20});
 }

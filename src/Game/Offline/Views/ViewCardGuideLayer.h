@@ -9,6 +9,8 @@ class ViewCardGuideLayer : public engine::Layer {
  public:
   /// While `busy` holds, the table wants the player's hand or panels: the guide steps aside and waits.
   explicit ViewCardGuideLayer(std::function<bool()> busy = {});
+  /// The glyphs of its text are drawn ahead: it comes up in the middle of a hand.
+  static void drawTextAhead();
 
  private:
   void addShade();

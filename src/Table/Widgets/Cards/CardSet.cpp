@@ -10,6 +10,13 @@
 using namespace engine;
 using SIZETYPE = Card::SIZETYPE;
 
+namespace {
+
+/// Of the count of cards that a set shows.
+constexpr float COUNT_SIZE = 20;
+
+}  // namespace
+
 bool game::suitCompareDESC(int lhs, int rhs) {
   auto rank = [](int seq) {
     if (card::isTrump(seq)) return std::tuple(true, card::order(seq), card::suit(seq), card::face(seq));
@@ -165,10 +172,14 @@ void CardSet::setBigger(bool bigger) {
       .in(this);
 }
 
+void CardSet::drawCountAhead() const {
+  label("", COUNT_SIZE)->drawAhead("0123456789张", container_->worldTransform().largestScale());
+}
+
 void CardSet::showCardsNum() {
   layPending();
   if (cards_.size() < 4) return;
-  auto count = label(fmt::format("{}张", cards_.size()), 20);
+  auto count = label(fmt::format("{}张", cards_.size()), COUNT_SIZE);
   auto ground =
       nineSlice("bg/bg_cardnum_des.png", {count->width() + 24, std::max(count->height() + 4, 30.f)}, {24, 10, 1, 1});
   const bool endsEarly = direction_ == DIRECTION::Left && secondLineShort_;

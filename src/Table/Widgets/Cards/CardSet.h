@@ -36,6 +36,8 @@ class CardSet : public engine::Node {
   void setBigger(bool bigger);
   /// Labels a row of four cards or more with their number.
   void showCardsNum();
+  /// The glyphs of the count that `showCardsNum` shows are drawn ahead: it comes up in the middle of a hand.
+  void drawCountAhead() const;
   /// Spreads a row of small cards over `width`.
   void setWidth(int width);
 

@@ -41,6 +41,9 @@ Action gatherTo(int index, Point pile) { return act::after(0.1, act::moveTo(inde
 
 Action lift(float scale) { return act::moveBy(0.1, {0, 15 * scale}); }
 
+/// Of the bottom's points, and of those shown as it is turned up.
+constexpr float POINTS_SIZE = 26, SHOWN_POINTS_SIZE = 28;
+
 /// Adds a band with the bottom's points over the foot of a row, and returns the text.
 Label* addPoints(Node* parent, Size row, int score, float fontSize, Color color) {
   auto band = create<NineSlice>("common/bg_gradient_black.png");
@@ -75,6 +78,9 @@ void EightBottomCards::onEnter() {
   addEventListener(NTF_SHOW_BOTTOM_CARD_STRAIGHT, &EightBottomCards::showEightBackCenterStraight);
   addEventListener(NTF_HIDE_BOTTOM_CARD, &EightBottomCards::hideEightBack);
   addEventListener(NTF_HIDE_SIX_BOTTOM_CARD, &EightBottomCards::hideSixBottomCard);
+  // The bottom's points come up in the middle of a hand: their glyphs are drawn ahead.
+  for (float size : {POINTS_SIZE, SHOWN_POINTS_SIZE})
+    label("", size)->drawAhead("底牌 0123456789 分", centre_->worldTransform().largestScale());
 }
 
 void EightBottomCards::onExit() { removeAllEventListeners(); }
@@ -259,7 +265,7 @@ void EightBottomCards::updateView(const CardIds& ids, int score) {
   if (ids.empty()) return;
   CardSet* row = place(create<CardSet>(Card::SIZETYPE::Middle)).anchor(Anchor::Center).in(centre_);
   row->updateSeqs(ids);
-  addPoints(centre_, row->size(), score, 26, {255, 228, 0});
+  addPoints(centre_, row->size(), score, POINTS_SIZE, {255, 228, 0});
 }
 
 void EightBottomCards::showEightWithAnimation(const CardIds& ids, int score, int multiple) {
@@ -273,7 +279,7 @@ void EightBottomCards::showEightWithAnimation(const CardIds& ids, int score, int
     if (card::points(ids[i]) > 0) card->run(act::after(fanSeconds(count), lift(1)));
     row = {card->width() + SPACING * (count - 1), card->height()};
   }
-  place(addPoints(centre_, row, score, 28, {255, 210, 0})).opacity(0).run(act::fadeIn(0.5));
+  place(addPoints(centre_, row, score, SHOWN_POINTS_SIZE, {255, 210, 0})).opacity(0).run(act::fadeIn(0.5));
   addOutcome(row, multiple);
 }
 

@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t RIVER_CARDS = 5;
 /// While the hand is longer, which it is only with the bottom in it, tractors are not marked.
 constexpr std::size_t FULL_HAND = 25;
+constexpr float MAIN_COUNT_SIZE = 32;
+constexpr char MESSAGE_STYLE[] = "txt/fnt_yellow_12.fnt";
 
 GameModel& hand() { return *models().getGameModel(); }
 
@@ -50,6 +52,17 @@ void DeckLayer::onEnter() {
     scheduleOnce("hideMustFollow", 1, [] { dispatchEvent(NTF_CHANGE_TIP, {TIP_MUST_FOLLOW, false}); });
   });
   addEventListener(NTF_CLEAR_TIP_MUST_FOLLOW, [this] { discard(mustFollowMessage_); });
+  drawTextsAhead();
+}
+
+// What it tells comes up in the middle of a hand, each text in a frame of its own: their glyphs are drawn ahead.
+void DeckLayer::drawTextsAhead() const {
+  const float scale = worldTransform().largestScale() * fitScale();
+  label("", MAIN_COUNT_SIZE)->drawAhead("主牌有 0123456789 张", scale);
+  styledLabel("", MESSAGE_STYLE)->drawAhead("您选择的牌大过其他玩家不是拖拉机!本轮必出，不可放下", scale);
+  const CardSelectTip::Options tip;
+  label("", tip.textSize)->drawAhead("请选 0123456789 张牌，已选 张底牌扣下(最多 分)", scale);
+  label("", tip.numberSize)->drawAhead("0123456789", scale);
 }
 
 void DeckLayer::onExit() {
@@ -235,7 +248,7 @@ void DeckLayer::setBlack(bool black) {
 
 void DeckLayer::showMainNum(int count, Point position, Point anchor) {
   clearMainNum();
-  auto text = label(fmt::format("主牌有 {} 张", count), 32, {255, 240, 0});
+  auto text = label(fmt::format("主牌有 {} 张", count), MAIN_COUNT_SIZE, {255, 240, 0});
   mainNum_ = place(text).scale(fitScale()).anchor(anchor).at(position).in(this);
 }
 
@@ -262,6 +275,6 @@ void DeckLayer::moveSelectTip(Point position) {
 
 void DeckLayer::showMessage(RefPtr<Node>& slot, const char* text) {
   discard(slot);
-  auto message = styledLabel(text, "txt/fnt_yellow_12.fnt");
+  auto message = styledLabel(text, MESSAGE_STYLE);
   slot = place(message).scale(fitScale()).at(device().center.x, device().height * 0.52f).in(this);
 }

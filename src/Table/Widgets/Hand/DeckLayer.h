@@ -66,6 +66,8 @@ class DeckLayer : public engine::Layer, public EventWrapper {
  private:
   using Cards = std::vector<Card*>;
 
+  void drawTextsAhead() const;
+
   // DeckLayer.cpp
   /// `reusing` lays the cards that are there as they were made anew where they are in `ordered` too.
   void createCardsHands(const Seqs& ordered, bool touchable, bool reusing = false);

@@ -190,6 +190,7 @@ void OptionLayer::onEnter() {
   addEventListener(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, &OptionLayer::updateAttachedStatus);
   addEventListener(NTF_VIEW_CARDS_COUNT_DOWN, &OptionLayer::pulseDealAgain);
   addEventListener(NTF_UPDATE_BOTTOM_BTN, &OptionLayer::updateBottom);
+  drawTurnsAhead();
 }
 
 void OptionLayer::onExit() { removeAllEventListeners(); }

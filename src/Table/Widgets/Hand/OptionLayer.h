@@ -74,10 +74,11 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
- private:
+ public:
   /// The place of a button in a turn: leading and following share theirs, as do the hints.
   enum class TurnButton { Play, Hint, Cover, River, RiverConfirm, Other };
 
+ private:
   void addLookButtons();
   void addStartButtons();
   void addDealAgainButton();
@@ -91,6 +92,7 @@ class OptionLayer : public engine::Layer, public EventWrapper {
 
   void clearRow();
   RefPtr<engine::MenuItem> makeTurnButton(OPTION_TYPE option);
+  void drawTurnsAhead() const;
   engine::MenuItem* turnButton(TurnButton which) const;
   void enableOn(Event<bool> event, TurnButton which);
   void setPlayButtonsVisible(bool visible);

@@ -51,35 +51,40 @@ void updatePositions(const std::vector<RefPtr<Node>>& buttons) {
   for (Node* button : buttons) button->setPosition(std::exchange(x, x + PITCH), inRow(0, -5).y);
 }
 
+constexpr auto YELLOW = LabelButtonStyle::YellowMNew, GREEN = LabelButtonStyle::GreenMNew;
+using TurnButton = OptionLayer::TurnButton;
+
+/// The buttons of a turn.
+struct TurnKind {
+  OPTION_TYPE option;
+  TurnButton role;
+  const char* text;
+  LabelButtonStyle style;
+  /// The others wait until the selection is one that they can take.
+  bool startsEnabled = true;
+  float width = 176;
+};
+constexpr TurnKind TURN_KINDS[] = {
+    {OPTION_TYPE::Cover, TurnButton::Cover, "扣 底", YELLOW, false},
+    {OPTION_TYPE::Lead, TurnButton::Play, "出 牌", YELLOW, false},
+    {OPTION_TYPE::Follow, TurnButton::Play, "出 牌", YELLOW, false},
+    {OPTION_TYPE::LeadHint, TurnButton::Hint, "提 示", GREEN},
+    {OPTION_TYPE::FollowHint, TurnButton::Hint, "提 示", GREEN},
+    {OPTION_TYPE::RiverHint, TurnButton::Hint, "提 示", GREEN},
+    {OPTION_TYPE::Start, TurnButton::Other, "开始游戏", YELLOW, true, 212},
+    {OPTION_TYPE::Ready, TurnButton::Other, "准 备", YELLOW},
+    {OPTION_TYPE::ChangeTable, TurnButton::Other, "换 桌", GREEN},
+    {OPTION_TYPE::River, TurnButton::River, "过 河", YELLOW},
+    {OPTION_TYPE::NoRiver, TurnButton::Other, "不过河", GREEN},
+    {OPTION_TYPE::RiverConfirm, TurnButton::RiverConfirm, "确 定", YELLOW, false},
+};
+
 }  // namespace
 
 RefPtr<MenuItem> OptionLayer::makeTurnButton(OPTION_TYPE option) {
   using enum OPTION_TYPE;
-  constexpr auto YELLOW = LabelButtonStyle::YellowMNew, GREEN = LabelButtonStyle::GreenMNew;
-  static constexpr struct Kind {
-    OPTION_TYPE option;
-    TurnButton role;
-    const char* text;
-    LabelButtonStyle style;
-    /// The others wait until the selection is one that they can take.
-    bool startsEnabled = true;
-    float width = 176;
-  } KINDS[] = {
-      {Cover, TurnButton::Cover, "扣 底", YELLOW, false},
-      {Lead, TurnButton::Play, "出 牌", YELLOW, false},
-      {Follow, TurnButton::Play, "出 牌", YELLOW, false},
-      {LeadHint, TurnButton::Hint, "提 示", GREEN},
-      {FollowHint, TurnButton::Hint, "提 示", GREEN},
-      {RiverHint, TurnButton::Hint, "提 示", GREEN},
-      {Start, TurnButton::Other, "开始游戏", YELLOW, true, 212},
-      {Ready, TurnButton::Other, "准 备", YELLOW},
-      {ChangeTable, TurnButton::Other, "换 桌", GREEN},
-      {River, TurnButton::River, "过 河", YELLOW},
-      {NoRiver, TurnButton::Other, "不过河", GREEN},
-      {RiverConfirm, TurnButton::RiverConfirm, "确 定", YELLOW, false},
-  };
-  const Kind* kind = std::ranges::find(KINDS, option, &Kind::option);
-  if (kind == std::end(KINDS)) return nullptr;
+  const TurnKind* kind = std::ranges::find(TURN_KINDS, option, &TurnKind::option);
+  if (kind == std::end(TURN_KINDS)) return nullptr;
 
   RefPtr<LabelButton> button;
   if (option == ChangeTable)
@@ -94,6 +99,19 @@ RefPtr<MenuItem> OptionLayer::makeTurnButton(OPTION_TYPE option) {
   if (option == Ready && models().getRemoteModel()->getReadyMenuNewUserGuide()) addReadyGuide(button);
   turnButtons_[kind->role] = button;
   return button;
+}
+
+// A hand's turns come up in the middle of it, each in a frame of its own: the glyphs of their buttons are drawn ahead.
+void OptionLayer::drawTurnsAhead() const {
+  for (const TurnKind& kind : TURN_KINDS) {
+    if (std::ranges::find_if(TURN_KINDS, [&](const TurnKind& other) {
+          return other.text == std::string_view(kind.text) && other.style == kind.style;
+        }) != &kind)
+      continue;
+    const RefPtr<LabelButton> button =
+        LabelButton::createDisabledButton(kind.style, kind.text, kind.width, TapHandler());
+    Label::drawAheadWithin(*button, row_->worldTransform() * button->toParent());
+  }
 }
 
 void OptionLayer::updateOptions(const std::vector<OPTION_TYPE>& options) {

@@ -37,6 +37,8 @@ GameFace::GameFace(CAMP camp)
       face_(place(styledLabel("-", PLAIN_FONT)).at(78, 0).in(this)),
       suitHolder_(place(group()).at(113, 0).scale(0.65).in(this)) {}
 
+void GameFacePanel::drawScoresAhead() const { score_->drawAhead("0123456789"); }
+
 void GameFace::setFace(CARD_FACE face) { face_->setText(faceName(face)); }
 
 void GameFace::setMainSuit(CARD_SUIT suit) {

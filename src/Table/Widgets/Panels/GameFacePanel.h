@@ -26,6 +26,8 @@ class GameFace : public engine::Node {
 /// Team 0 is the own side.
 class GameFacePanel : public engine::Node {
  public:
+  /// The glyphs of the numbers that the faces and the score come to are drawn ahead: they change in a hand.
+  void drawScoresAhead() const;
   explicit GameFacePanel(const TableMode& mode);
 
   void setFaces(const ZZFACES& faces);

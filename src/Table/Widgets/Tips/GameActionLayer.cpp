@@ -11,6 +11,7 @@
 #include "Models/Privy/PrivyModel.h"
 #include "Models/RoomModel.h"
 #include "Net/Socket/OnlineModel.h"
+#include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/Animation.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -32,6 +33,9 @@ Point seatPlace(ViewSeat viewSeat) { return game::GameConfig::get().posRoleGames
 /// The bust's word stands between the partner's cards and the own, small enough for the room between them, so that
 /// both rows stay in sight.
 constexpr float BROKEN_SCALE = 0.6f;
+/// The points won grow to so much of their size, in so many seconds, before they fly to the score.
+constexpr float POINTS_GROWTH = 1.5f, POINTS_GROWING = 0.2f;
+constexpr char POINTS_STYLE[] = "txt/fnt_yellow_13.fnt";
 Point betweenPartnerAndOwnCards() {
   // The lower edge of the partner's cards and the upper edge of the own, from their seats.
   const float partnerCards = seatPlace(ViewSeat::Partner).y - 172 * fitScale();
@@ -110,6 +114,13 @@ GameActionLayer::GameActionLayer(const TableMode& mode) : mode_(mode) {
 }
 
 void GameActionLayer::onEnter() {
+  // The points won come up in the middle of a hand: their glyphs are drawn ahead, at their own size, at the size
+  // they first have in their growth, which they keep until it holds still, and at the size they hold at.
+  const float scale = scoreNode_->worldTransform().largestScale() * fitScale();
+  const RefPtr<Label> points = styledLabel("", POINTS_STYLE);
+  points->drawAhead("+0123456789分", scale);
+  points->drawAhead("+0123456789分", scale * (1 + (POINTS_GROWTH - 1) * Director::FRAME_SECONDS / POINTS_GROWING));
+  points->drawAhead("+0123456789分", scale * POINTS_GROWTH);
   addEventListener(NTF_SCORE_BREAK, &GameActionLayer::showBroken);
   addEventListener(NTF_THROWFAIL_MONEY, &GameActionLayer::showBeanChangeAnimation);
   addEventListener(NTF_SHOW_CARD_TO_BOTTOM, &GameActionLayer::showCardsToBottom);
@@ -123,17 +134,16 @@ void GameActionLayer::onExit() {
 
 void GameActionLayer::onScoreAction(int points) {
   scoreNode_->removeChildren();
-  const RefPtr<Node> text = points > 0
-                                ? RefPtr<Node>(styledLabel(fmt::format("+{}分", points), "txt/fnt_yellow_13.fnt"))
-                                : inRow({create<Num>(std::to_string(points), "num/num_action_score_blue_%c.png"),
-                                         sprite("txt/txt_blue_single_score.png")},
-                                        2);
+  const RefPtr<Node> text = points > 0 ? RefPtr<Node>(styledLabel(fmt::format("+{}分", points), POINTS_STYLE))
+                                       : inRow({create<Num>(std::to_string(points), "num/num_action_score_blue_%c.png"),
+                                                sprite("txt/txt_blue_single_score.png")},
+                                               2);
   place(text)
       .anchor(Anchor::Center)
       .at(pointsSpot())
       .scale(fitScale())
-      .run(act::sequence(act::scaleTo(0.2, fitScale() * 1.5f), act::delay(0.3), flyTo(0.4, onTable(251, 661), 0.8),
-                         act::removeSelf()))
+      .run(act::sequence(act::scaleTo(POINTS_GROWING, fitScale() * POINTS_GROWTH), act::delay(0.3),
+                         flyTo(0.4, onTable(251, 661), 0.8), act::removeSelf()))
       .in(scoreNode_);
 }
 

@@ -164,6 +164,13 @@ void GameTipLayer::onEnter() {
   addEventListener(NTF_MAIN_END, &GameTipLayer::onMainEnd);
   addEventListener(NTF_VIEW_CARDS_COUNT_DOWN, &GameTipLayer::dimClockFor);
   addEventListener(NTF_OPTION_BUTTON_VISBLE, [this](bool) { onViewLastRound(); });
+  // The tips come up in the middle of a hand, each in a frame of its own: their glyphs are drawn ahead.
+  const float scale = worldTransform().largestScale() * fitScale();
+  const RefPtr<Label> tip = tipText("");
+  tip->drawAhead("正在等待庄家扣底正在等待玩家扣底正在确认主牌花色等待其他玩家叫主出牌不符合规则下家对家上家炒底",
+                 scale);
+  tip->drawAhead("等待确认主牌花色本局打抢主坐庄", scale * DEAL_TIP_SCALE);
+  styledLabel("", "txt/fnt_yellow_12.fnt")->drawAhead("甩牌失败，强制出小", scale);
 }
 
 void GameTipLayer::onExit() {
