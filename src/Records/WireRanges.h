@@ -61,8 +61,8 @@ inline std::int64_t beansTimes(std::int64_t beans, std::int64_t times) {
 }
 /// A player's points, the ranking kind that hands win and lose, or a change of them, in 64 bits.
 inline std::int64_t bigAmountOf(std::int64_t amount) { return std::clamp(amount, -MOST_BIG_AMOUNT, MOST_BIG_AMOUNT); }
-/// A count of games, wins, streaks or players, or a change of one, from the game server; also a count after a change
-/// is added, worked out in 64 bits.
+/// A count of games, wins, streaks, players or props, or a change of one, from the game server; also a count after a
+/// change is added, worked out in 64 bits.
 inline int countOf(std::int64_t count) {
   return static_cast<int>(std::clamp<std::int64_t>(count, -MOST_COUNT, MOST_COUNT));
 }

@@ -141,6 +141,13 @@ TEST_F(Throws, ARoseRaisesBothSidesAndAnUnknownPropOnlyTheThrower) {
   EXPECT_TRUE(shows("+1"));
 }
 
+TEST_F(Throws, TheCharmOfAnyCountIsWrittenExactly) {
+  throwAt(PARTNER, ME, BRICK, INT32_MIN);
+  wait(4.1f);
+  EXPECT_TRUE(findWhole("2147483648")) << "the brick's target, minus times the count";
+  EXPECT_TRUE(findWhole("+-2147483648")) << "the thrower, who gains the count";
+}
+
 TEST_F(Throws, ASuperThrowPlaysOncePerPriceAndWithoutAPriceOnce) {
   const struct { int price, count, plays; } cases[] = {{5, 5, 1}, {5, 15, 3}, {0, 10, 1}, {-1, 3, 1}};
   for (const auto& row : cases) {

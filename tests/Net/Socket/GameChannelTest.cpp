@@ -364,6 +364,15 @@ TEST_F(GameChannelTest, SeriesChatPropsAndKicksAreAnnounced) {
   tell(0x04010132, field(1, 10) + field(2, 12) + field(3, 1002) + field(5, 7) + field(6, 1));
   EXPECT_EQ(std::tuple(thrown.fromUserId, thrown.toUserId, thrown.propId, thrown.propNum, thrown.superProp),
             std::tuple(10u, 12u, 1002, 1, 1));
+  // A count of props is read into the range of counts, so that the charm that it multiplies cannot overflow.
+  const struct {
+    std::int64_t sent;
+    int read;
+  } counts[] = {{10, 10}, {INT32_MAX, wire::MOST_COUNT}, {INT32_MIN, -wire::MOST_COUNT}};
+  for (const auto& count : counts) {
+    tell(0x04010132, field(1, 10) + field(2, 12) + field(3, 1016) + field(4, count.sent));
+    EXPECT_EQ(thrown.propNum, count.read) << count.sent;
+  }
 }
 
 TEST_F(GameChannelTest, AGuessIsOfferedAndJudged) {

@@ -447,8 +447,9 @@ void GameVideoLogic::chat(std::int64_t userId, int phrase) {
 }
 
 void GameVideoLogic::OnNTFUseProp(const NTFUseProp& message) {
-  dispatchEvent(NTF_VIDEO_EXEC_EXPRESSION, {userOrNobody(message.send_user_id()), userOrNobody(message.to_user_id()),
-                                            message.prop_id(), message.prop_num(), message.super_prop()});
+  dispatchEvent(NTF_VIDEO_EXEC_EXPRESSION,
+                {userOrNobody(message.send_user_id()), userOrNobody(message.to_user_id()), message.prop_id(),
+                 wire::countOf(message.prop_num()), message.super_prop()});
 }
 
 void GameVideoLogic::OnOneByOneSchedule(const NTFOneByOneSchedule& message) {

@@ -1,5 +1,6 @@
 #include "Features/Social/Expressions/ExpressionAnimation.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "Core/View/WindowUtil.h"
@@ -30,9 +31,10 @@ constexpr int COCK = 1005, BRICK = 1016;
 /// Where the players choose their seats, the own seat waits by the empty table until the hand starts.
 bool startsInGame() { return models().getTableMode().seating != Seating::Chosen; }
 
-/// What the target's charm changes by, signed, and an empty text for a prop that changes none.
+/// What the target's charm changes by, signed, and an empty text for a prop that changes none. The product is taken in
+/// 64 bits, so that no count can overflow it.
 std::string targetCharm(int propId, int count) {
-  const int change = config::getCharmConfigByPropId(propId) * count;
+  const std::int64_t change = std::int64_t{config::getCharmConfigByPropId(propId)} * count;
   switch (propId) {
     case 1004:
     case 1015:
@@ -142,7 +144,8 @@ void ExpressionAnimation::throwBetween(int fromSeat, int toSeat, int mySeat, int
 
 void ExpressionAnimation::showCharm(const EXPRESSION& expression) {
   const float fit = fitScale();
-  const std::string gained = "+" + std::to_string(std::abs(config::getCharmConfigByPropId(BRICK)) * expression.count);
+  const std::string gained =
+      "+" + std::to_string(std::abs(std::int64_t{config::getCharmConfigByPropId(BRICK)}) * expression.count);
   const auto rise = [this, fit](const std::string& text, Point at) {
     const Action floatUp =
         act::sequence(act::eased(ease::in(5), act::moveBy(0.5f, {0, 25})), act::delay(1), act::removeSelf());

@@ -44,7 +44,7 @@ void OnlineGameChannel::OnNTFVIPChat(const NTFVipChat& message) {
 
 void OnlineGameChannel::OnNTFUseProp(const NTFUseProp& message) {
   dispatchEvent(NTF_EXEC_EXPRESSION, {userOrNobody(message.send_user_id()), userOrNobody(message.to_user_id()),
-                                      message.prop_id(), message.prop_num(), message.super_propv2()});
+                                      message.prop_id(), wire::countOf(message.prop_num()), message.super_propv2()});
 }
 
 void OnlineGameChannel::OnACKUseProp(const ACKUseProp& message) {
