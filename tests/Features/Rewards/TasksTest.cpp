@@ -234,4 +234,18 @@ TEST_F(Banners, NoticesFollowOneAnotherAndAWideOneWidensTheBox) {
   EXPECT_EQ(mediator->waiting(), 0u);
 }
 
+TEST_F(Banners, AFloodOfNoticesKeepsTheShownOneAndTheLatestWaiting) {
+  launchLoggedIn();
+  untilGone("凯岚账号登录成功！");
+  auto* mediator = dynamic_cast<TaskCompleteMediator*>(AppView::getInstance()->getMediator("TaskCompleteMediator"));
+  ASSERT_TRUE(mediator);
+  constexpr int FLOOD = 20'000;
+  for (int i = 0; i < FLOOD; ++i) dispatchEvent(NTF_TASK_FINISH, {fmt::format("任务{}", i), 2, ""});
+  EXPECT_EQ(mediator->waiting(), TaskCompleteMediator::MOST_WAITING + 1);
+  wait(0.7);
+  EXPECT_TRUE(shows("任务0"));
+  wait(3.5);
+  EXPECT_TRUE(shows(fmt::format("任务{}", FLOOD - TaskCompleteMediator::MOST_WAITING)));
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 void TaskCompleteMediator::addObserver() {
   addEventListener(NTF_TASK_FINISH, [this](const TableNotice& notice) {
     queue_.push_back(notice);
-    if (queue_.size() == 1) showMessage();
+    if (queue_.size() == 1) return showMessage();
+    if (queue_.size() > MOST_WAITING + 1) queue_.erase(queue_.begin() + 1);
   });
   addEventListener(NTF_CHANGE_SCENE, [this] { layer_.close(); });
 }
