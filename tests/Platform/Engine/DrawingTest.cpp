@@ -240,6 +240,25 @@ TEST_F(Drawing, TextsThatCannotBeDrawnAheadAreDrawnWhenShown) {
   EXPECT_EQ(fonts().takenAhead(), 0u);
 }
 
+// Zero-width spaces and joiners, direction overrides and the like, which the font has no picture of, take no room and
+// show nothing, where they were drawn as boxes.
+TEST_F(Drawing, CharactersThatOnlySteerTheTextShowNothing) {
+  Label* text = place(label("AB", 40)).at(50, 50).in(scene);
+  text->setKerning(2);
+  const Image plain = draw();
+  const float width = text->width();
+  text->setText("A\u200B\u200C\u200D\u200E\u202E\u2066\uFEFF\U000E0041B\u2069");
+  EXPECT_EQ(text->width(), width);
+  EXPECT_TRUE(draw().pixels == plain.pixels);
+
+  text->remove();
+  const Size screen = director().surfaceSize();
+  place(label("星柚\u200B玩家\u200D\u202E小\u2066明\u200F01\uFEFF", 48))
+      .at(screen.width / 2, screen.height / 2)
+      .in(scene);
+  gallery("text/steering_characters");
+}
+
 // A text of thousands of different characters, large or small, as a hostile package's script may show, costs a frame
 // no more than the glyphs' share of the pages, and no more than some thousands of glyphs drawn: the rest of it waits
 // for later frames. Once it is gone the next text is drawn whole at once.

@@ -14,7 +14,8 @@ using Widgets = support::ScreenTest;
 TEST_F(Widgets, TextHasItsSizeAtOnceAndWrapsBetweenWordsAndCharacters) {
   EXPECT_EQ(label("升级", 30)->size(), Size(60, 36));
   EXPECT_GT(label("\xFF", 30)->width(), 0);
-  EXPECT_GT(label("\u200B", 30)->width(), 0);
+  // A character that the font lacks is drawn as a box, but for one that only steers the text, which takes no room.
+  EXPECT_EQ(label("\u200B", 30)->width(), label("", 30)->width());
 
   const std::pair<const char*, int> cases[] = {{"一二三", 1}, {"一二三四", 2},     {"一\n\n二", 3},
                                                {"一二ab", 2}, {"一二三。四五", 3}, {"", 0}};

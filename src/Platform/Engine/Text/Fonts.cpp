@@ -6,12 +6,14 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -34,6 +36,18 @@ constexpr float STEPS_PER_PIXEL = 4;
 /// FreeType measures in 64ths of a pixel, and pixels are points at 72 dots an inch.
 constexpr float FREETYPE_UNITS_PER_PIXEL = 64;
 constexpr unsigned DOTS_PER_INCH = 72;
+/// The characters that only steer the text about them and have no width of their own: the soft hyphen, zero-width
+/// spaces and joiners, the marks, embeddings, overrides and isolates of direction, fillers, variation selectors and
+/// tags. Where a font has no picture of one it is drawn as nothing, not as the box of a missing character.
+bool steersOnly(char32_t c) {
+  constexpr std::pair<char32_t, char32_t> RANGES[] = {
+      {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+      {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+      {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+  };
+  return std::ranges::any_of(RANGES, [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
 constexpr const char* PATTERNS[] = {"Noto Sans CJK SC:lang=zh-cn", "Noto Sans CJK SC:bold:lang=zh-cn", "Smiley Sans"};
 
 struct FontFile {
@@ -236,6 +250,8 @@ const Fonts::Drawer::Source& Fonts::Drawer::source(Typeface typeface, char32_t c
   FT_Fixed units = 0;
   if (found.index == 0 && typeface == Typeface::Title) {
     found = source(Typeface::SansBold, character);
+  } else if (found.index == 0 && steersOnly(character)) {
+    found = {nullptr, 0, 0};
   } else if (found.face && !FT_Get_Advance(found.face, found.index, FT_LOAD_NO_SCALE, &units)) {
     found.advance = std::max(0.1f, static_cast<float>(units) / found.face->units_per_EM);
   }

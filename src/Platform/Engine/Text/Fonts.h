@@ -34,7 +34,8 @@ class Fonts {
   Fonts();
   ~Fonts();
 
-  /// In ems; never 0.
+  /// In ems; never 0 but for a character that only steers the text about it and that the font has no picture of,
+  /// which is drawn as nothing.
   float advance(Typeface typeface, char32_t character);
   /// The character at `pixels` an em, grown all round by `outline` pixels; one that is `later` when a text of many
   /// characters, or of large ones, has drawn its share of the pages in this frame.

@@ -97,7 +97,11 @@ void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
   layOut();
 }
 
-float Label::advance(char32_t character) const { return fonts().advance(typeface_, character) * fontSize_ + kerning_; }
+float Label::advance(char32_t character) const {
+  // What has no width takes no spacing either.
+  const float ems = fonts().advance(typeface_, character);
+  return ems > 0 ? ems * fontSize_ + kerning_ : 0;
+}
 
 Label::Line Label::takeLine(std::u32string_view& rest) const {
   const float limit = dimensions_.width > 0 ? dimensions_.width - 2 * outlineWidth_ + 0.01f : INFINITY;
