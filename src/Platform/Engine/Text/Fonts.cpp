@@ -1,7 +1,11 @@
 #include "Platform/Engine/Text/Fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
@@ -9,7 +13,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -54,6 +60,26 @@ struct FontFile {
   std::string path;
   int index = 0;
 };
+
+/// The bytes of a font file, mapped once for every thread that draws: FreeType would map the file again for each, and
+/// the pages that they all read would count once for each. Nothing for a file that cannot be mapped.
+std::span<const unsigned char> mappedFile(const std::string& path) {
+  static std::mutex lock;
+  static std::map<std::string, std::span<const unsigned char>> mapped;
+  const std::lock_guard guard(lock);
+  if (const auto found = mapped.find(path); found != mapped.end()) return found->second;
+  std::span<const unsigned char> bytes;
+  if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+    struct stat status {};
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+      const std::size_t size = static_cast<std::size_t>(status.st_size);
+      if (void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); at != MAP_FAILED)
+        bytes = {static_cast<const unsigned char*>(at), size};
+    }
+    close(file);
+  }
+  return mapped[path] = bytes;
+}
 
 std::array<FontFile, 3> findFontFiles() {
   std::array<FontFile, 3> found;
@@ -235,7 +261,10 @@ FT_Face Fonts::Drawer::face(Typeface typeface) {
   if (!opened) {
     const FontFile& file = FILES[static_cast<int>(typeface)];
     opened = nullptr;
-    if (FT_New_Face(library_, file.path.c_str(), file.index, &*opened))
+    const std::span<const unsigned char> bytes = mappedFile(file.path);
+    if (bytes.empty()
+            ? FT_New_Face(library_, file.path.c_str(), file.index, &*opened)
+            : FT_New_Memory_Face(library_, bytes.data(), static_cast<FT_Long>(bytes.size()), file.index, &*opened))
       log("Fonts::face >>> no font for {}", PATTERNS[static_cast<int>(typeface)]);
   }
   return *opened;
