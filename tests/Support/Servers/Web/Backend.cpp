@@ -163,6 +163,16 @@ std::int64_t* balanceOf(Person& player, int propId) {
   return nullptr;
 }
 
+/// Puts a prize of the web API, a prop id and a number, where it goes: a currency on its balance, a prop in the bag.
+void give(Person& player, const Value& prize) {
+  const int id = prize["propid"].asInt();
+  if (std::int64_t* const balance = balanceOf(player, id)) {
+    *balance += prize["num"].asInt64();
+  } else {
+    stock(player, id, prize["num"].asInt());
+  }
+}
+
 /// A room of the list, or the tournament's own.
 const Value& listingOf(int roomId) {
   const Value& tournamentRoom = sharedReply("tournament")["roominfo"];
@@ -446,14 +456,7 @@ void Backend::deliver(Work& work) {
     if (order.productId == firstCharge["productid"].asString() && firstChargeStatus_ == FIRST_CHARGE_OPEN) {
       firstChargeStatus_ = FIRST_CHARGE_REWARD;
       account_.change([&](Person& player) {
-        for (const Value& reward : firstCharge["reward"].asList()) {
-          const int id = reward["propid"].asInt();
-          if (std::int64_t* const balance = balanceOf(player, id)) {
-            *balance += reward["num"].asInt64();
-          } else {
-            stock(player, id, reward["num"].asInt());
-          }
-        }
+        for (const Value& reward : firstCharge["reward"].asList()) give(player, reward);
       });
     }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
@@ -792,14 +795,7 @@ void Backend::takeAttachments(Work& work) {
   }
   attachmentsTaken_.insert(id);
   account_.change([&](Person& player) {
-    for (const Value& prize : mail["attach"].asList()) {
-      const int id = prize["propid"].asInt();
-      if (std::int64_t* const balance = balanceOf(player, id)) {
-        *balance += prize["num"].asInt64();
-      } else {
-        stock(player, id, prize["num"].asInt());
-      }
-    }
+    for (const Value& prize : mail["attach"].asList()) give(player, prize);
   });
   work.variables["$mail_attach"] = mail["attach"];
 }
