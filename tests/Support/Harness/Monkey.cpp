@@ -52,6 +52,13 @@ bool isCovered(const Screen& screen, const Sight& sight) {
   return false;
 }
 
+/// Whether the sight lies in a dialog that takes every touch.
+bool inDialog(const Sight& sight) {
+  for (const Node* node = sight.node; node; node = node->parent())
+    if (dynamic_cast<const util::ModalLayer*>(node)) return true;
+  return false;
+}
+
 /// Of game time, how long Back may take to show where it leads.
 constexpr float BACK_PATIENCE = 5;
 
@@ -351,8 +358,9 @@ void Monkey::goHome() {
 
 void Monkey::playHandOut() {
   for (int turn = 0; turn < LONGEST_HAND_TURNS && atTable() && !game_.findWhole("继 续"); ++turn) {
-    if (const auto warned = game_.findWhole("确 定"); warned && game_.shows(PLAY_ON_WARNING))
-      game_.tap(warned->box.center());
+    // The warning, or a dialog over the hand (a request that failed, say), is answered as a player would.
+    if (const auto confirm = game_.findWhole("确 定"); confirm && (game_.shows(PLAY_ON_WARNING) || inDialog(*confirm)))
+      game_.tap(confirm->box.center());
     if (const auto chest = game_.find(CLOSED_CHEST)) {
       game_.tap(chest->box.center());
       game_.wait(1);
