@@ -58,6 +58,11 @@ ScriptedPeer::~ScriptedPeer() {
 
 void ScriptedPeer::listen(int backlog) { ::listen(listener_, backlog); }
 
+void ScriptedPeer::narrowWindow() {
+  const int size = 4096;
+  setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+}
+
 bool ScriptedPeer::accept() {
   const int client = ::accept(listener_, nullptr, nullptr);
   if (client < 0) return false;

@@ -25,6 +25,8 @@ class ScriptedPeer {
   std::uint16_t port() const { return port_; }
   /// Until then, every connection is refused.
   void listen(int backlog = 16);
+  /// Before `listen`: the connections that it accepts then hold only a few kilobytes that it has not read.
+  void narrowWindow();
   /// Turns to a client that is waiting, if there is one.
   bool accept();
   void send(std::string_view bytes);

@@ -18,6 +18,8 @@ class NwAsyncSocketX {
   void Connect(const std::string& host, std::uint16_t port);
   /// Does not wait for the network. Nothing is reported once it has returned.
   void Close();
+  /// Never waits for the network: the receive thread writes what the connection does not take at once. False when the
+  /// connection is not up, or when it ends here because it failed or has too much unread.
   bool Send(std::string_view bytes);
 
  protected:

@@ -12,18 +12,32 @@
 
 namespace {
 
-/// Requests are written on the main thread, which a peer that reads nothing must not hold for good.
-constexpr int SEND_PATIENCE_MILLISECONDS = 1000;
-
 bool worthAnotherTry() { return errno == EAGAIN || errno == EINTR; }
+
+/// What the connection took of the bytes, without waiting: 0 when it took none now, -1 when it failed.
+ssize_t sendSome(int handle, std::string_view bytes) {
+  std::size_t taken = 0;
+  while (taken < bytes.size()) {
+    const ssize_t sent = send(handle, bytes.data() + taken, bytes.size() - taken, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      taken += sent;
+    } else if (sent < 0 && errno == EAGAIN) {
+      break;
+    } else if (sent == 0 || errno != EINTR) {
+      return -1;
+    }
+  }
+  return static_cast<ssize_t>(taken);
+}
 
 }  // namespace
 
-NwSocketX::NwSocketX() : interruption_(eventfd(0, EFD_CLOEXEC)) {}
+NwSocketX::NwSocketX() : interruption_(eventfd(0, EFD_CLOEXEC)), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 NwSocketX::~NwSocketX() {
   Close();
   if (interruption_ >= 0) close(interruption_);
+  if (wakeUp_ >= 0) close(wakeUp_);
 }
 
 NwSocketX::Addresses NwSocketX::Resolve(const std::string& host, std::uint16_t port) {
@@ -34,7 +48,7 @@ NwSocketX::Addresses NwSocketX::Resolve(const std::string& host, std::uint16_t p
 }
 
 bool NwSocketX::Connect(const Addresses& addresses) {
-  if (interruption_ < 0) return false;
+  if (interruption_ < 0 || wakeUp_ < 0) return false;
   for (const addrinfo* address = addresses.get(); address; address = address->ai_next) {
     if (ConnectTo(*address)) return true;
     Close();
@@ -55,33 +69,77 @@ bool NwSocketX::ConnectTo(const addrinfo& address) {
   return getsockopt(handle_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
+// A game's step does not wait for the network: a server that reads nothing is found out by the keep-alive, and
+// meanwhile what it has not read is kept up to a bound.
 bool NwSocketX::Send(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = send(handle_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent > 0) {
-      bytes.remove_prefix(sent);
-    } else if (!worthAnotherTry() || !WaitFor(POLLOUT, SEND_PATIENCE_MILLISECONDS)) {
-      Shutdown();  // Whatever followed half a frame would be misread.
-      return false;
-    }
+  std::lock_guard guard(sending_);
+  if (unsent_.empty()) {
+    const ssize_t sent = sendSome(handle_, bytes);
+    if (sent < 0) return Fail();
+    bytes.remove_prefix(sent);
+    if (bytes.empty()) return true;
   }
+  if (unsentBytes_ + bytes.size() > MOST_UNSENT_BYTES) return Fail();
+  if (unsent_.empty()) eventfd_write(wakeUp_, 1);
+  unsent_.emplace_back(bytes);
+  unsentBytes_ += bytes.size();
   return true;
 }
 
-std::string_view NwSocketX::Recv(std::span<char> buffer) {
-  while (WaitFor(POLLIN)) {
-    const ssize_t received = recv(handle_, buffer.data(), buffer.size(), 0);
-    if (received >= 0) return {buffer.data(), static_cast<std::size_t>(received)};
-    if (!worthAnotherTry()) break;
+void NwSocketX::WriteUnsent() {
+  while (!unsent_.empty()) {
+    const std::string_view rest = std::string_view(unsent_.front()).substr(written_);
+    const ssize_t sent = sendSome(handle_, rest);
+    if (sent < 0) return void(Fail());
+    unsentBytes_ -= sent;
+    if (static_cast<std::size_t>(sent) < rest.size()) return void(written_ += sent);
+    unsent_.pop_front();
+    written_ = 0;
   }
-  return {};
 }
 
-bool NwSocketX::WaitFor(short events, int milliseconds) const {
+bool NwSocketX::Fail() {
+  Shutdown();  // Whatever followed half a frame would be misread.
+  unsent_.clear();
+  unsentBytes_ = written_ = 0;
+  return false;
+}
+
+std::string_view NwSocketX::Recv(std::span<char> buffer) {
+  for (;;) {
+    bool writing;
+    {
+      std::lock_guard guard(sending_);
+      writing = !unsent_.empty();
+    }
+    pollfd watched[] = {
+        {handle_, static_cast<short>(POLLIN | (writing ? POLLOUT : 0))}, {interruption_, POLLIN}, {wakeUp_, POLLIN}};
+    if (poll(watched, std::size(watched), -1) < 0) {
+      if (errno == EINTR) continue;
+      return {};
+    }
+    if (watched[1].revents != 0) return {};
+    if (watched[2].revents != 0) {
+      eventfd_t ignored;
+      eventfd_read(wakeUp_, &ignored);
+    }
+    if (watched[0].revents & POLLOUT) {
+      std::lock_guard guard(sending_);
+      WriteUnsent();
+    }
+    if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      const ssize_t received = recv(handle_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+      if (received >= 0) return {buffer.data(), static_cast<std::size_t>(received)};
+      if (!worthAnotherTry()) return {};
+    }
+  }
+}
+
+bool NwSocketX::WaitFor(short events) const {
   pollfd watched[] = {{handle_, events}, {interruption_, POLLIN}};
   int ready;
   do {
-    ready = poll(watched, std::size(watched), milliseconds);
+    ready = poll(watched, std::size(watched), -1);
   } while (ready < 0 && errno == EINTR);
   return ready > 0 && watched[1].revents == 0;
 }

@@ -1,0 +1,93 @@
+// The link under a server that stops reading what the game sends.
+#include <chrono>
+
+#include "Net/Socket/Services/AttachedService.h"
+#include "Net/Socket/Services/OnlineGameService.h"
+#include "Net/Socket/Transport/NwSocketX.h"
+#include "Support/GameServerTest.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Far below the second that a send used to wait for a full connection, and above a busy machine's hiccups.
+constexpr auto LONGEST_SEND = std::chrono::milliseconds(100);
+
+class StrainedLinkTest : public GameServerTest {
+ protected:
+  /// Sends as a side game and a hand do, and gives what the server should read of it.
+  std::string sendOne(int index) {
+    switch (index % 3) {
+      case 0: {
+        const std::string bytes(32'000, static_cast<char>('a' + index % 26));
+        app->attachedService->sendAttachedMsg(7, bytes, 3);
+        return frame(0x00020000, field(1, 7) + field(2, bytes) + field(3, 3));
+      }
+      case 1:
+        app->gameService->SendChatMsg(index % 100);
+        return frame(0x00010112, field(1, index % 100));
+      default:
+        app->gameService->SendPlayCards({index % 100});
+        return frame(0x00010107, field(1, index % 100));
+    }
+  }
+
+  /// Sends while `more` allows it, told what went out so far; fails the test if any send held the game up.
+  std::string sendWhile(const std::function<bool(std::size_t)>& more) {
+    std::string sent;
+    Clock::duration longest{};
+    for (int index = 0; more(sent.size()); ++index) {
+      const auto before = Clock::now();
+      sent += sendOne(index);
+      longest = std::max(longest, Clock::now() - before);
+    }
+    EXPECT_LT(longest, LONGEST_SEND);
+    return sent;
+  }
+};
+
+// The connection of this machine holds some megabytes by itself; the rest waits in the game for the server, which
+// gets it all in order once it reads.
+TEST_F(StrainedLinkTest, NoSendWaitsForAServerThatDoesNotReadAndItGetsAllInOrderOnceItReads) {
+  peer.narrowWindow();
+  logIn();
+  const std::string sent = sendWhile([](std::size_t bytes) { return bytes + 32'100 <= NwSocketX::MOST_UNSENT_BYTES; });
+  until([&] { return peer.received().size() >= sent.size(); });
+  EXPECT_TRUE(peer.take(sent.size()) == sent) << "what the server read is not what was sent";
+  EXPECT_EQ(logged("Send Failed"), 0);
+  EXPECT_EQ(attempts(), 1);
+  EXPECT_TRUE(connection().isLogin());
+}
+
+// A server that reads nothing answers no keep-alive either: the game warns and reconnects when it would have for a
+// server fallen silent, and its sends meanwhile wait for nothing.
+TEST_F(StrainedLinkTest, AServerThatDoesNotReadIsGivenUpByTheKeepAlive) {
+  peer.narrowWindow();
+  logIn();
+  sendWhile([](std::size_t bytes) { return bytes + 32'100 <= NwSocketX::MOST_UNSENT_BYTES; });
+  wait(19.9);
+  EXPECT_THAT(happened(), IsEmpty());
+  EXPECT_EQ(attempts(), 1);
+  wait(10);
+  EXPECT_THAT(happened(), ElementsAre("NTF_CONNECT_BAD"));
+  wait(0.2);
+  admit();
+  EXPECT_EQ(attempts(), 2);
+}
+
+// Past what may wait, the link ends as a broken one does, and the game makes another at once, which works.
+TEST_F(StrainedLinkTest, PastWhatMayWaitTheLinkIsCutAndANewOneWorks) {
+  peer.narrowWindow();
+  logIn();
+  sendWhile([&](std::size_t bytes) {
+    EXPECT_LT(bytes, 64u << 20) << "the sends were never refused";
+    return logged("Send Failed") == 0 && bytes < 64u << 20;
+  });
+  until([&] { return logged("ConnectProxy::OnServiceClosed") == 1; });
+  admit();
+  EXPECT_THAT(happened(), ElementsAre("EVT_CHECK_SCHEMES"));
+  EXPECT_EQ(attempts(), 2);
+  EXPECT_EQ(nextFrame(), sendOne(1));
+}
+
+}  // namespace
