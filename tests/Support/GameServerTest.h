@@ -45,6 +45,8 @@ class GameServerTest : public support::RunTest {
   /// Accepts the client's next connection and answers its login.
   void admit(int result = 0);
   void logIn();
+  /// Lets the link live long enough that, should it drop, the next one is made at once.
+  static void letTheLinkHold() { wait(10.1f); }
 
   /// What happened since the last call: events with their plain data, toasts, and calls on the hand flow.
   Trace happened() { return std::exchange(trace_, {}); }

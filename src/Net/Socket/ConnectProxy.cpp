@@ -1,6 +1,7 @@
 #include "Net/Socket/ConnectProxy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Core/EventWrapper.h"
@@ -36,6 +37,11 @@ constexpr float KEEP_ALIVE_INTERVAL = 10;
 constexpr float SILENCE_UNTIL_WARNING = 10;
 constexpr float SILENCE_UNTIL_RECONNECT = 20;
 constexpr float ANSWER_WAIT = 15;  // from a request to its answer, while the waiting overlay is up
+// A server that lets the login in and hangs up would be called again at once, up to twenty times a second: after the
+// first such drop the next attempt waits, twice as long each time up to the longest pause, until a link holds.
+constexpr float LINK_HOLDS_AFTER = 10;  // from the login
+constexpr float FIRST_PAUSE_AFTER_DROP = 1;
+constexpr float LONGEST_PAUSE_AFTER_DROP = 30;
 
 /// The requests whose answers are awaited behind the waiting overlay, each with its answer. The login has a wait of
 /// its own, the keep-alive its watchdog, and joining and quitting a tournament the waits of its channel.
@@ -135,8 +141,20 @@ void ConnectProxy::ProbeLogin() {
 
 void ConnectProxy::OnServiceClosed() {
   engine::log("ConnectProxy::OnServiceClosed");
+  const bool afterLogin = loggedIn_;
   MsgService::OnServiceClosed();
+  if (afterLogin && ++dropsSinceHeld_ > 1) return PauseBeforeReconnect();
   CheckConnect();
+}
+
+void ConnectProxy::PauseBeforeReconnect() {
+  const float pause =
+      std::min(FIRST_PAUSE_AFTER_DROP * std::exp2(static_cast<float>(dropsSinceHeld_ - 2)), LONGEST_PAUSE_AFTER_DROP);
+  engine::log("ConnectProxy::PauseBeforeReconnect >>> drop {} since a link held: the next attempt in {} s",
+              dropsSinceHeld_, pause);
+  CloseConnect();
+  if (!awaited_.empty()) AwaitAnswers();
+  tickOnce(&ConnectProxy::CheckConnect, this, pause);
 }
 
 void ConnectProxy::CheckConnect() {
@@ -194,6 +212,7 @@ void ConnectProxy::OnACKUserLogin(const ACKUserLogin& message) {
   attempts_ = 0;
   models().getHornModel()->updateBroadable(true);
   tick(&ConnectProxy::DoSendIdle, this, KEEP_ALIVE_INTERVAL);
+  tickOnce(&ConnectProxy::OnLinkHeld, this, LINK_HOLDS_AFTER);
 
   reconnecting_ ? rejoin() : dispatchEvent(EVT_LOGIN_FINISH);
   if (!models().getOnlineModel()->getGameConnected() && models().getRoomModel()->getMatchTableResponding())

@@ -33,6 +33,9 @@ class ConnectProxy : public MsgService, public TimeTick {
   void ProbeLogin();
   void OnServiceConnected(bool ok) override;
   void OnServiceClosed() override;
+  /// Instead of the immediate attempt after a drop, when links keep dropping soon after their login.
+  void PauseBeforeReconnect();
+  void OnLinkHeld() { dropsSinceHeld_ = 0; }
   void CheckConnect();
   void ConnectFail();
   void CircleConnect() { DoConnect(); }
@@ -67,6 +70,8 @@ class ConnectProxy : public MsgService, public TimeTick {
   bool hasLoggedIn_ = false;
   /// Since the last successful login.
   int attempts_ = 0;
+  /// Links that dropped after their login, since one held for a while.
+  int dropsSinceHeld_ = 0;
   /// Each answer awaited, with the seconds left until it counts as lost.
   std::map<MsgId, float> awaited_;
   /// The answers that the wait gave up on, on this connection; one that comes yet withdraws the message of it.

@@ -214,7 +214,12 @@ TEST_F(ConnectProxyTest, HundredsOfReconnectsLeakNoThreadOrDescriptor) {
   logIn();
   const long threads = entriesOf("/proc/self/task"), descriptors = entriesOf("/proc/self/fd");
   for (int i = 0; i < 300; ++i) {
-    i % 2 ? peer.hangUp() : connection().Reconnect();
+    if (i % 2) {
+      letTheLinkHold();
+      peer.hangUp();
+    } else {
+      connection().Reconnect();
+    }
     admit();
   }
   until([&] { return entriesOf("/proc/self/task") <= threads; });

@@ -1,4 +1,4 @@
-// The link under a server that stops reading what the game sends.
+// The link under a server that stops reading what the game sends, or that lets the login in and hangs up.
 #include <chrono>
 
 #include "Net/Socket/Services/AttachedService.h"
@@ -44,6 +44,16 @@ class StrainedLinkTest : public GameServerTest {
     EXPECT_LT(longest, LONGEST_SEND);
     return sent;
   }
+
+  /// Hangs up, and gives the seconds of game time from when the game heard of it to its next attempt, in tenths.
+  float hangUpAndTimeTheNextAttempt() {
+    const int closes = logged("ConnectProxy::OnServiceClosed"), before = attempts();
+    peer.hangUp();
+    until([&] { return logged("ConnectProxy::OnServiceClosed") > closes; });
+    int frames = 0;
+    for (; attempts() == before && frames < 60 * 60; ++frames) wait(support::FRAME);
+    return std::round(frames * support::FRAME * 10) / 10;
+  }
 };
 
 // The connection of this machine holds some megabytes by itself; the rest waits in the game for the server, which
@@ -88,6 +98,36 @@ TEST_F(StrainedLinkTest, PastWhatMayWaitTheLinkIsCutAndANewOneWorks) {
   EXPECT_THAT(happened(), ElementsAre("EVT_CHECK_SCHEMES"));
   EXPECT_EQ(attempts(), 2);
   EXPECT_EQ(nextFrame(), sendOne(1));
+}
+
+// The first reconnection after a drop is made at once; after that, a server that keeps hanging up once the login is
+// in waits longer and longer, up to half a minute, and the player is not told that the connection is lost.
+TEST_F(StrainedLinkTest, ALinkThatDropsRightAfterEveryLoginIsMadeAgainLessAndLessOften) {
+  peer.listen();
+  remote().setConnectPattern(CONNECT_PATTERN::Table);
+  connection().DoConnect();
+  admit();
+  std::vector<float> pauses;
+  for (int drop = 1; drop <= 8; ++drop) {
+    pauses.push_back(hangUpAndTimeTheNextAttempt());
+    admit();
+  }
+  EXPECT_THAT(pauses, ElementsAre(0, 1, 2, 4, 8, 16, 30, 30));
+  EXPECT_EQ(attempts(), 9);
+  EXPECT_EQ(logged("ConnectFail"), 0);
+  for (const std::string& event : happened()) EXPECT_NE(event, "NTF_CONNECT_TIMEOUT");
+}
+
+TEST_F(StrainedLinkTest, ALinkThatHeldIsMadeAgainAtOnceAndThePausesStartAfresh) {
+  logIn();
+  for (const float pause : {0, 1, 2}) {
+    EXPECT_EQ(hangUpAndTimeTheNextAttempt(), pause);
+    admit();
+  }
+  wait(10.1);
+  EXPECT_EQ(hangUpAndTimeTheNextAttempt(), 0) << "after a link that held";
+  admit();
+  EXPECT_EQ(hangUpAndTimeTheNextAttempt(), 1);
 }
 
 }  // namespace

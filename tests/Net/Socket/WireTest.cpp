@@ -118,6 +118,7 @@ TEST_F(WireTest, TheLargestFrameIsRead) {
 
 TEST_F(WireTest, AnOversizedFrameEndsTheConnectionAndANewOneWorks) {
   for (const char* length : {"f5ff0000", "ffffff7f", "f4ffffff", "ffffffff"}) {
+    letTheLinkHold();
     peer.send(hex("04000102") + hex(length) + hex("00000000") + refusedReady);
     expectReconnect();
   }
@@ -132,6 +133,7 @@ TEST_F(WireTest, AServerThatSendsFasterThanTheGameHandlesIsCutOffAndANewConnecti
     while (flood.size() < 2 * GameSocketProxy::MOST_WAITING_BYTES &&
            flood.size() / one->size() < 2 * GameSocketProxy::MOST_WAITING_MESSAGES)
       flood += *one;
+    letTheLinkHold();
     const int before = logged("OnNTFActivityInfo");
     // Offered as the connection takes it while the game handles nothing: once cut off, the game reads no more, and a
     // send that waited for it would wait for good.
