@@ -240,6 +240,29 @@ TEST_F(Drawing, TextsThatCannotBeDrawnAheadAreDrawnWhenShown) {
   EXPECT_EQ(fonts().takenAhead(), 0u);
 }
 
+// A glyph shown before the thread came to it, and asked for again once the pages let it go, waits twice for the thread:
+// it is drawn once, and what waits drawn counts it once against what may wait.
+TEST_F(Drawing, AGlyphAskedAheadAgainBeforeTheThreadCameToItIsDrawnOnce) {
+  Fonts& glyphs = fonts();
+  // So large that the pages hold their share, and the next trim forgets every glyph.
+  for (char32_t filled : std::u32string_view(U"国圆图固团回")) glyphs.glyph(Typeface::Sans, filled, 1000, 0);
+  // The thread draws this one for some milliseconds while the rest is asked for.
+  glyphs.drawAhead(Typeface::Sans, U"国", 1500, 0);
+  glyphs.drawAhead(Typeface::Sans, U"a", 20, 0);
+  glyphs.glyph(Typeface::Sans, U'a', 20, 0);
+  ASSERT_EQ(glyphs.takenAhead(), 0u) << "shown before the thread came to it";
+  glyphs.trim();
+  glyphs.drawAhead(Typeface::Sans, U"a", 20, 0);
+  // Behind both asks for the letter: once it is drawn, both have been met.
+  glyphs.drawAhead(Typeface::Sans, U"b", 20, 0);
+  for (int waited = 0; glyphs.drawingAhead() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(glyphs.drawingAhead());
+  EXPECT_EQ(glyphs.drawnAhead(), 3u) << "the busy one, the letter and the last";
+  glyphs.glyph(Typeface::Sans, U'a', 20, 0);
+  EXPECT_EQ(glyphs.takenAhead(), 1u);
+}
+
 // Zero-width spaces and joiners, direction overrides and the like, which the font has no picture of, take no room and
 // show nothing, where they were drawn as boxes.
 TEST_F(Drawing, CharactersThatOnlySteerTheTextShowNothing) {

@@ -183,6 +183,11 @@ class Fonts::Ahead {
     return asked_.size() > ready_.size();
   }
 
+  std::size_t drawn() const {
+    const std::lock_guard lock(mutex_);
+    return drawn_;
+  }
+
   /// What was drawn ahead for `key` at exactly these sizes. Either way it is no longer drawn ahead: one that is being
   /// drawn is let go once done.
   std::optional<Ready> take(std::uint64_t key, std::pair<long, long> sizes) {
@@ -218,7 +223,8 @@ class Fonts::Ahead {
         if (stopping_) return;
         next = waiting_.front();
         waiting_.pop_front();
-        if (!asked_.contains(next.first)) continue;
+        // One taken before it was drawn and asked for again waits twice: the second finds it drawn.
+        if (!asked_.contains(next.first) || ready_.contains(next.first)) continue;
       }
       const auto& [key, wanted] = next;
       Ready ready{freeTypeSizes(wanted.pixels, wanted.outline), std::nullopt, LEAST_GLYPH};
@@ -228,9 +234,9 @@ class Fonts::Ahead {
         ready.framed = Drawn{Pages::bordered(drawn->image), drawn->offset};
       }
       const std::lock_guard lock(mutex_);
-      if (!asked_.contains(key)) continue;
-      readyPixels_ += pixelsOf(ready);
-      ready_.insert_or_assign(key, std::move(ready));
+      ++drawn_;
+      if (!asked_.contains(key) || !ready_.emplace(key, std::move(ready)).second) continue;
+      readyPixels_ += pixelsOf(ready_.at(key));
     }
   }
 
@@ -241,6 +247,7 @@ class Fonts::Ahead {
   std::unordered_set<std::uint64_t> asked_;
   std::unordered_map<std::uint64_t, Ready> ready_;
   std::size_t readyPixels_ = 0;
+  std::size_t drawn_ = 0;
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -319,6 +326,8 @@ const Fonts::Glyph& Fonts::glyph(Typeface typeface, char32_t character, float pi
 }
 
 bool Fonts::drawingAhead() const { return ahead_ && ahead_->drawing(); }
+
+std::size_t Fonts::drawnAhead() const { return ahead_ ? ahead_->drawn() : 0; }
 
 void Fonts::drawAhead(Typeface typeface, std::u32string_view characters, float pixels, float outline) {
   if (!ahead_) ahead_ = std::make_unique<Ahead>();

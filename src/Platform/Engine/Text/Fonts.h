@@ -51,6 +51,8 @@ class Fonts {
   bool drawingAhead() const;
   /// How many glyphs `glyph` found drawn ahead.
   std::size_t takenAhead() const { return takenAhead_; }
+  /// How many glyphs the thread that draws ahead has drawn.
+  std::size_t drawnAhead() const;
 
  private:
   /// A glyph's picture, and its offset as `Glyph` has it.
