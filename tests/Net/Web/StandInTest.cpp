@@ -92,7 +92,7 @@ TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
       player.hold(eraser).num = 1;
     player.hold(PropId::Amulet).seconds = 600;
     player.hold(PropId::Chest).num = 1;
-    player.wins += 2;  // enough for a task's reward
+    player.wins += 3;  // enough for a task's reward on this day, which counts from its midnight
     player.reliefsLeft = 1;
   });
   webServer.offerWelcomeGifts();
@@ -565,6 +565,20 @@ TEST_F(WebStandInTest, TheFreeBeansAndTheReliefsOfADayComeAgainTheNextDay) {
     account.setBeans(0);
     daysLater(1);
   }
+}
+
+// The next day's hands count from its midnight, though its list is asked for only after them, and though the list was
+// never asked for the day before.
+TEST_F(WebStandInTest, TheNextDaysHandsCountFromItsMidnight) {
+  call(&W::doGuestLogin);
+  const auto handsTask = [](const TaskResult& list) { return *std::ranges::find(list.tasks, 1, &TaskList::type); };
+  account.change([&](Person& player) { player.countHands(room::Classic, 2, 0); });
+  daysLater(1);
+  account.change([&](Person& player) { player.countHands(room::Classic, 1, 0); });
+  EXPECT_EQ(handsTask(call(&W::doGetTaskList)).num, 1);
+  daysLater(1);
+  account.change([&](Person& player) { player.countHands(room::Classic, 3, 0); });
+  EXPECT_EQ(handsTask(call(&W::doGetTaskList)).num, 3);
 }
 
 // An eraser clears the record that the profile shows, not the hands that the day's tasks have counted.

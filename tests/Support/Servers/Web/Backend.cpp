@@ -659,7 +659,11 @@ std::time_t Backend::today() const {
 
 std::int64_t Backend::dayNumber() const { return today() / DAY; }
 
-void Backend::useRealCalendar() { calendarStart_ = static_cast<double>(now() + BEIJING) - secondsPassed_; }
+void Backend::useRealCalendar() {
+  calendarStart_ = static_cast<double>(now() + BEIJING) - secondsPassed_;
+  // The calendar is set, not turned: the tasks go on from the replies' figures.
+  tasksDay_ = dayNumber();
+}
 
 /// A week of membership from today, for one who is none; a member keeps what he has.
 void Backend::grantTrialWeek(Work& work) {
@@ -800,16 +804,18 @@ void Backend::takeAttachments(Work& work) {
   work.variables["$mail_attach"] = mail["attach"];
 }
 
+void Backend::turnTasksDay() {
+  if (tasksDay_ == dayNumber()) return;
+  tasksDay_ = dayNumber();
+  tasksFrom_ = account_.player();
+  tasksTaken_.clear();
+}
+
 /// Hands played and won today, and the beans that hands have won, count towards the tasks of those kinds; a chest's
 /// task counts only the hands of the rooms that its rewards name. At midnight every task starts again.
 Value Backend::liveTasks() {
+  turnTasksDay();
   const Person now = account_.player();
-  if (!tasksDay_) tasksDay_ = dayNumber();
-  if (*tasksDay_ != dayNumber()) {
-    tasksDay_ = dayNumber();
-    tasksFrom_ = now;
-    tasksTaken_.clear();
-  }
   const Person& from = tasksFrom_ ? *tasksFrom_ : PLAYER;
   // What an eraser takes off the record stays played for the day.
   const int played = now.games() + now.erased.played - from.games() - from.erased.played,
@@ -1216,6 +1222,7 @@ void Backend::passTime(double seconds) {
   constexpr double UPLOAD_SECONDS = 20;
   secondsPassed_ += seconds;
   refillReliefs();
+  turnTasksDay();
   if (!uploadSeen_ || uploadEnded_ || secondsPassed_ - *uploadSeen_ < UPLOAD_SECONDS) return;
   uploadEnded_ = true;
   const Value& entry = sharedReply("replay");

@@ -23,7 +23,9 @@ class Backend {
   static constexpr std::string_view REPLAYS = "/replays/";
 
   /// `variables` are those that never change.
-  Backend(Account& account, engine::ValueMap variables) : account_(account), constants_(std::move(variables)) {}
+  Backend(Account& account, engine::ValueMap variables) : account_(account), constants_(std::move(variables)) {
+    tasksDay_ = dayNumber();
+  }
 
   engine::Value perform(const engine::Value& operation, const WebCall& call);
   /// The bytes of a picture that was uploaded to that path.
@@ -153,6 +155,9 @@ class Backend {
   void rewardTask(Work& work);
   /// The day's tasks as the hands that the player has played since the start have moved them on.
   engine::Value liveTasks();
+  /// Once the calendar has turned, every task starts again from the account as it stands: the day's hands count from
+  /// its midnight, not from when the list is next asked for.
+  void turnTasksDay();
   void describeActivities(Work& work);
   void describeComeback(Work& work);
   void rewardComeback(Work& work);
@@ -224,7 +229,7 @@ class Backend {
   /// that the servers started from the replies' figures and the hands played since, on a later day from the hands
   /// played since its midnight, when the account stood as `tasksFrom_`.
   std::map<int, bool> tasksTaken_;
-  std::optional<std::int64_t> tasksDay_;
+  std::int64_t tasksDay_ = 0;
   std::optional<Person> tasksFrom_;
   /// The days signed, by their number: none kept until the player signs or makes one up, while the record has the
   /// days of the week before yesterday. The days on which a card made up a missed one; the steps claimed, by the
