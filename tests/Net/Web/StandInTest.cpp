@@ -567,6 +567,24 @@ TEST_F(WebStandInTest, TheFreeBeansAndTheReliefsOfADayComeAgainTheNextDay) {
   }
 }
 
+// A member's relief brings the more beans that his level's privilege promises, and its information names them.
+TEST_F(WebStandInTest, AMembersReliefBringsHisLevelsMoreBeans) {
+  webServer.offerDailyReliefs(3);
+  call(&W::doGuestLogin);
+  for (const auto& [level, more] : {std::pair{0, 0}, {1, 2000}, {3, 3000}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    account.change([level](Person& player) {
+      player.membership = {.type = level > 0 ? 2 : 0, .level = level};
+      player.beans = 0;
+    });
+    EXPECT_EQ(call(&W::doGetFreeChargeInfo).info.vipprsent, static_cast<std::uint64_t>(more));
+    const GetFreeChargeResult relief = call(&W::doGetFreeCharge);
+    ASSERT_TRUE(relief.succeeded());
+    EXPECT_EQ(relief.freemoney, static_cast<std::uint64_t>(2000 + more));
+    EXPECT_EQ(account.player().beans, 2000 + more);
+  }
+}
+
 // The next day's hands count from its midnight, though its list is asked for only after them, and though the list was
 // never asked for the day before.
 TEST_F(WebStandInTest, TheNextDaysHandsCountFromItsMidnight) {

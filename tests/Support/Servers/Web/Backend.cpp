@@ -112,16 +112,6 @@ int levelOf(int growth) {
   return std::max(1, level);
 }
 
-/// What a privilege gives at the member's level; nothing without a membership.
-Value privilegeOf(const Membership& membership, int privilegeId) {
-  if (!isValidMember(membership)) return {};
-  const ValueList& levels = membershipConfig()["detail"].asList();
-  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
-  for (const Value& privilege : level.asList())
-    if (privilege["privilegeid"].asInt() == privilegeId) return privilege;
-  return {};
-}
-
 ValueMap variablesOf(const Person& person) {
   return {{"$id", person.id},
           {"$avatarurl", person.avatarUrl},
@@ -182,6 +172,15 @@ const Value& listingOf(int roomId) {
 }  // namespace
 
 bool isValidMember(const Membership& membership) { return membership.type != 0 && membership.level >= 1; }
+
+Value privilegeOf(const Membership& membership, int privilegeId) {
+  if (!isValidMember(membership)) return {};
+  const ValueList& levels = membershipConfig()["detail"].asList();
+  const Value& level = levels.at(std::min<std::size_t>(membership.level, levels.size()) - 1);
+  for (const Value& privilege : level.asList())
+    if (privilege["privilegeid"].asInt() == privilegeId) return privilege;
+  return {};
+}
 
 Value Backend::perform(const Value& operation, const WebCall& call) {
   static const std::map<std::string, void (Backend::*)(Work&)> steps{

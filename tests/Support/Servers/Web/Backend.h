@@ -14,6 +14,8 @@ namespace support {
 bool isTimedProp(int id);
 /// A membership that has a level and has not lapsed.
 bool isValidMember(const Membership& membership);
+/// What a privilege gives at the member's level; nothing without a membership.
+engine::Value privilegeOf(const Membership& membership, int privilegeId);
 /// Puts units of a prop into the bag, two hours each of a timed one, and returns the number or the seconds held.
 int stock(Person& player, int propId, int units);
 

@@ -50,17 +50,25 @@ void Backend::refillReliefs() {
   account_.setReliefsLeft(dailyReliefs_);
 }
 
+/// A member's relief brings the more beans that his level's privilege names.
 void Backend::describeRelief(Work& work) {
   refillReliefs();
   const Person player = account_.player();
   work.variables["$times"] = player.reliefsLeft;
   work.variables["$haschance"] = player.reliefDue() ? 1 : 0;
+  work.variables["$vipprsent"] = privilegeOf(player.membership, PrivilegeId::MoreRelief)["money"].asInt64();
 }
 
 void Backend::giveRelief(Work& work) {
   refillReliefs();
   if (account_.player().reliefsLeft <= 0) return work.refuse(NO_RELIEF_LEFT, "今天的救济金已经领完了");
-  account_.change([](Person& player) { --player.reliefsLeft; });
+  std::int64_t more = 0;
+  account_.change([&](Person& player) {
+    --player.reliefsLeft;
+    more = privilegeOf(player.membership, PrivilegeId::MoreRelief)["money"].asInt64();
+    player.beans += more;
+  });
+  work.variables["$freemoney"] = operationAt("/get/free/charge")["credit"]["beans"].asInt64() + more;
 }
 
 /// The series with the gifts taken so far, the next one due.
