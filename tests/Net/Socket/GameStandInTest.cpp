@@ -832,9 +832,11 @@ TEST_F(TournamentStandInTest, QuitsRefusalsKicksAndRejoins) {
   ASSERT_TRUE(server.isInMatch());
   pump(10);
   EXPECT_EQ(server.match().signedUp, 4) << "only the planned sign up, and the match never starts";
+  const std::int64_t beans = account.player().beans;
   deliver(MsgId::REQQuitMatch, REQQuitMatch());
   EXPECT_EQ(last(MsgId::ACKQuitMatch).as<ACKQuitMatch>().result_id(), 0);
   EXPECT_FALSE(server.isInMatch());
+  EXPECT_EQ(account.player().beans, beans) << "no fee was taken here, and none comes back";
 
   server.matchPlan = {};
   signUp();

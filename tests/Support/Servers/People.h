@@ -101,6 +101,8 @@ struct Person {
   int matchRoom = 0;
   bool atMatchTable = false;
   int matchTable = 0;
+  /// The beans that the web server took for signing up to that match: what leaving it before its start gives back.
+  std::int64_t matchFee = 0;
   /// The matches played to their end, newest first.
   std::vector<PlayedMatch> matches;
 

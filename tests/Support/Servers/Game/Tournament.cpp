@@ -64,13 +64,6 @@ std::int64_t prizeBeans(int rank) {
   return beans;
 }
 
-std::int64_t feeBeans() {
-  std::int64_t beans = 0;
-  for (const engine::Value& item : tournament()["cost"].asList())
-    if (item["id"].asInt() == PropId::Beans) beans += item["num"].asInt64();
-  return beans;
-}
-
 }  // namespace
 
 int GameStandIn::matchHands(int stage) const {
@@ -121,7 +114,7 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   // Signing up again for the match that the player is in finds it as it stands.
   const bool fresh = match_.roomId != room;
   if (fresh) {
-    match_ = {.roomId = room, .signedUp = 1, .fee = feeBeans()};
+    match_ = {.roomId = room, .signedUp = 1};
     later_.clear();
     // The web server's login tells a player who comes back that he is in the match.
     account_.change([&](Person& player) {
@@ -138,7 +131,7 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   joined.set_match_token(tokenOf(match_.stage));
   send(MsgId::ACKJoinMatch, joined);
   // The web server took the fee as the player signed up.
-  if (fresh) tellMatchMoney(-match_.fee);
+  if (fresh) tellMatchMoney(-account_.player().matchFee);
   syncMatch(WAITING);
   if (!match_.started()) tellSignUps();
 }
@@ -158,8 +151,8 @@ void GameStandIn::onRejoinMatch(const Frame& frame) {
 void GameStandIn::onQuitMatch(const Frame& frame) {
   if (refused(frame.id)) return;
   if (match_.started()) return answer(frame.id, QUIT_DURING_MATCH);
-  // Leaving before the start costs nothing: the fee comes back while the match still hears the player.
-  if (const std::int64_t fee = match_.fee) {
+  // Leaving before the start costs nothing: what the sign-up took comes back while the match still hears the player.
+  if (const std::int64_t fee = account_.player().matchFee) {
     account_.change([&](Person& player) { player.beans += fee; });
     tellMatchMoney(fee);
   }
@@ -175,6 +168,7 @@ void GameStandIn::leaveMatch() {
     player.matchRoom = 0;
     player.atMatchTable = false;
     player.matchTable = 0;
+    player.matchFee = 0;
   });
 }
 

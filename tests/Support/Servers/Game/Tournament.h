@@ -38,8 +38,6 @@ struct MatchRun {
   /// Who has signed up, the player included.
   int signedUp = 0;
   float sinceSignUp = 0;
-  /// The beans that the sign-up cost, given back when the player leaves before the start.
-  std::int64_t fee = 0;
   /// -1 while the match fills up.
   int stage = -1;
   /// The player has joined the table since the start named it, and may start a hand there.

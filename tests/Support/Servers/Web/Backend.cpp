@@ -519,7 +519,9 @@ void Backend::signUpForMatch(Work& work) {
   }
   bool paid = false;
   account_.change([&](Person& player) {
-    if ((paid = player.beans >= fee)) player.beans -= fee;
+    if (!(paid = player.beans >= fee)) return;
+    player.beans -= fee;
+    player.matchFee += fee;
   });
   if (!paid) work.refuse(TOO_POOR_FOR_MATCH, "游戏豆不足，无法报名");
 }
