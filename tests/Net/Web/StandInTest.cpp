@@ -567,6 +567,22 @@ TEST_F(WebStandInTest, TheFreeBeansAndTheReliefsOfADayComeAgainTheNextDay) {
   }
 }
 
+// The day's first top-up pays its free beans once a top-up has been delivered that day, and once only.
+TEST_F(WebStandInTest, TheFirstTopUpOfTheDayPaysOnceATopUpIsDelivered) {
+  call(&W::doGuestLogin);
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(testing::Message() << "day " << day + 1);
+    EXPECT_FALSE(call(&W::doGetChargeRewards).succeeded()) << "no top-up yet today";
+    call(&W::doKavrelGetOrder, "pelmarhd_dou5");
+    ASSERT_THAT(call(&W::doPurchaseDeliver).orders, SizeIs(1));
+    const std::int64_t before = account.player().beans;
+    EXPECT_TRUE(call(&W::doGetChargeRewards).succeeded());
+    EXPECT_EQ(account.player().beans, before + 3000);
+    EXPECT_FALSE(call(&W::doGetChargeRewards).succeeded()) << "once a day";
+    daysLater(1);
+  }
+}
+
 // A member's relief brings the more beans that his level's privilege promises, and its information names them.
 TEST_F(WebStandInTest, AMembersReliefBringsHisLevelsMoreBeans) {
   webServer.offerDailyReliefs(3);

@@ -468,6 +468,7 @@ void Backend::deliver(Work& work) {
       (coins ? player.coins : player.beans) += amount;
       player.recharged += item.cost;
     });
+    toppedUpDay_ = dayNumber();
     orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", coins ? 1 : 0}});
     goods.push_back({{"prop_id", coins ? PropId::Coins : PropId::Beans}, {"prop_num", amount}});
   }

@@ -247,6 +247,8 @@ class Backend {
   /// The free-beans items paid, each with the day it was paid on; the reliefs of a day and the day they were last
   /// counted out for; the welcome gifts taken so far, one a day: the day of the last.
   std::map<int, std::int64_t> freeBeansTaken_;
+  /// The day of the last top-up delivered, which the day's first top-up bonus asks for.
+  std::optional<std::int64_t> toppedUpDay_;
   int dailyReliefs_ = 0;
   std::int64_t reliefsDay_ = 0;
   /// The day's reliefs are counted out anew once the calendar has turned.

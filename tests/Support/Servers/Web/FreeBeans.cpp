@@ -10,7 +10,7 @@ namespace support {
 using namespace engine;
 namespace {
 
-constexpr int TAKEN_TODAY = 1901, NO_RELIEF_LEFT = 1902, NO_GIFT_DUE = 1903;
+constexpr int TAKEN_TODAY = 1901, NO_RELIEF_LEFT = 1902, NO_GIFT_DUE = 1903, NOT_TOPPED_UP = 1904;
 constexpr int SHARE = 1005, FIRST_CHARGE = 1006, REVIEW = 1011;
 
 const Value& operationAt(const char* path) { return webOperations().at(path); }
@@ -28,11 +28,13 @@ void Backend::describeFreeBeans(Work& work) {
   work.variables["$frees"] = items;
 }
 
-/// The share, the review and the day's first top-up each pay once a day.
+/// The share, the review and the day's first top-up each pay once a day, the last once a top-up has been delivered
+/// that day.
 void Backend::takeFreeBeans(Work& work) {
   const int item = work.call.path == "/freemoney/share"     ? SHARE
                    : work.call.path == "/freemoney/comment" ? REVIEW
                                                             : FIRST_CHARGE;
+  if (item == FIRST_CHARGE && toppedUpDay_ != dayNumber()) return work.refuse(NOT_TOPPED_UP, "今天还没有充值");
   const auto taken = freeBeansTaken_.find(item);
   if (taken != freeBeansTaken_.end() && taken->second == dayNumber()) return work.refuse(TAKEN_TODAY, "今天已经领过了");
   freeBeansTaken_[item] = dayNumber();
