@@ -583,6 +583,26 @@ TEST_F(WebStandInTest, TheFirstTopUpOfTheDayPaysOnceATopUpIsDelivered) {
   }
 }
 
+// The welcome gifts come one a day, each once; once the last is taken, none is offered any more.
+TEST_F(WebStandInTest, TheWelcomeGiftsComeOneADayAndEndWithTheLast) {
+  webServer.offerWelcomeGifts();
+  call(&W::doGuestLogin);
+  for (int gift = 1; gift <= 3; ++gift) {
+    SCOPED_TRACE(testing::Message() << "gift " << gift);
+    const MeetingGiftCfgResult offered = call(&W::doGetMeetingGiftCfg);
+    EXPECT_TRUE(offered.hasgift);
+    ASSERT_THAT(offered.cfg, SizeIs(3));
+    EXPECT_FALSE(call(&W::doGetMeetingGiftAward, gift + 1).succeeded()) << "not before its day";
+    EXPECT_TRUE(call(&W::doGetMeetingGiftAward, gift).succeeded());
+    EXPECT_FALSE(call(&W::doGetMeetingGiftAward, gift).succeeded()) << "once";
+    daysLater(1);
+  }
+  const MeetingGiftCfgResult after = call(&W::doGetMeetingGiftCfg);
+  EXPECT_FALSE(after.hasgift);
+  EXPECT_THAT(after.cfg, IsEmpty());
+  EXPECT_FALSE(call(&W::doGetMeetingGiftAward, 4).succeeded());
+}
+
 // A member's relief brings the more beans that his level's privilege promises, and its information names them.
 TEST_F(WebStandInTest, AMembersReliefBringsHisLevelsMoreBeans) {
   webServer.offerDailyReliefs(3);

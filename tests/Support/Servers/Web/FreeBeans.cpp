@@ -87,8 +87,12 @@ Value Backend::liveWelcomeGifts() const {
 }
 
 void Backend::describeWelcomeGifts(Work& work) {
-  work.variables["$hasgift"] = welcomeGiftsOffered_;
-  work.variables["$gifts"] = welcomeGiftsOffered_ ? liveWelcomeGifts() : ValueList{};
+  // Once the whole series is taken the account has no gift left, and the hall no longer offers it.
+  const bool left =
+      welcomeGiftsOffered_ &&
+      welcomeGiftsTaken_ < static_cast<int>(operationAt("/get/welcome/gift/cfg")["gifts"].asList().size());
+  work.variables["$hasgift"] = left;
+  work.variables["$gifts"] = left ? liveWelcomeGifts() : ValueList{};
 }
 
 void Backend::giveWelcomeGift(Work& work) {
