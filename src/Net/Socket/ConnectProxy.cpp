@@ -153,6 +153,8 @@ void ConnectProxy::PauseBeforeReconnect() {
   engine::log("ConnectProxy::PauseBeforeReconnect >>> drop {} since a link held: the next attempt in {} s",
               dropsSinceHeld_, pause);
   CloseConnect();
+  // The pause is part of the reconnection: what is asked for meanwhile goes out with the next link.
+  HoldRequests();
   if (!awaited_.empty()) AwaitAnswers();
   tickOnce(&ConnectProxy::CheckConnect, this, pause);
 }

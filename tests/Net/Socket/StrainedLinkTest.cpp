@@ -54,6 +54,18 @@ class StrainedLinkTest : public GameServerTest {
     for (; attempts() == before && frames < 60 * 60; ++frames) wait(support::FRAME);
     return std::round(frames * support::FRAME * 10) / 10;
   }
+
+  /// Logs in, and lets the link drop right after its login until the next attempt waits 2 s, which has just begun.
+  void dropIntoAPause() {
+    logIn();
+    for (const float pause : {0, 1}) {
+      EXPECT_EQ(hangUpAndTimeTheNextAttempt(), pause);
+      admit();
+    }
+    const int closes = logged("ConnectProxy::OnServiceClosed");
+    peer.hangUp();
+    until([&] { return logged("ConnectProxy::OnServiceClosed") > closes; });
+  }
 };
 
 // The connection of this machine holds some megabytes by itself; the rest waits in the game for the server, which
@@ -128,6 +140,29 @@ TEST_F(StrainedLinkTest, ALinkThatHeldIsMadeAgainAtOnceAndThePausesStartAfresh) 
   EXPECT_EQ(hangUpAndTimeTheNextAttempt(), 0) << "after a link that held";
   admit();
   EXPECT_EQ(hangUpAndTimeTheNextAttempt(), 1);
+}
+
+// The pause belongs to the reconnection: what the player asks for meanwhile waits for it, as it would for a
+// reconnection made at once, and goes out ahead of the login.
+TEST_F(StrainedLinkTest, ARequestMadeInThePauseWaitsForTheNextLink) {
+  dropIntoAPause();
+  app->gameService->SendReady();
+  wait(2.1);
+  accept();
+  EXPECT_EQ(nextFrame(), frame(0x00010004));
+  EXPECT_EQ(nextFrame().substr(0, 4), hex("01000100"));
+  EXPECT_EQ(logged("No Connection"), 0);
+}
+
+TEST_F(StrainedLinkTest, AConnectionMadeInThePauseIsTheOnlyOne) {
+  dropIntoAPause();
+  const int before = attempts();
+  wait(0.5);
+  connection().ConnectIfLoggedOut();
+  admit();
+  wait(5);
+  EXPECT_EQ(attempts(), before + 1);
+  EXPECT_TRUE(connection().isLogin());
 }
 
 }  // namespace

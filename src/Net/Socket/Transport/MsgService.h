@@ -26,6 +26,8 @@ class MsgService : public engine::Object {
   virtual void OnSending(MsgId) {}
 
   GameSocketProxy& proxy() { return proxy_; }
+  /// Until the next `Connect` or `Close`, requests wait as they do while a connection is being made.
+  void HoldRequests() { state_ = State::Connecting; }
   bool isConnected() const { return state_ == State::Connected; }
 
  private:
