@@ -1307,10 +1307,9 @@ TEST_F(Drawing, PicturesAreDecodedAheadOnceWhereverTheyAreDrawnAndWhenThereIsRoo
 }
 
 // A picture opened while no thread is to be had is decoded when it is drawn, as one that the decoder never took; one
-// opened later is decoded ahead.
+// opened later is decoded ahead. What an earlier run decoded ahead leaves no thread to this one.
 TEST_F(Drawing, APictureThatCannotBeDecodedAheadIsDecodedWhenDrawn) {
   if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
-  files().addSearchPath(data.path());
   const auto write = [&](const char* name, Color color) {
     writeFile(data.path() / name, Image(40, 40, color).toPng());
   };
@@ -1319,6 +1318,20 @@ TEST_F(Drawing, APictureThatCannotBeDecodedAheadIsDecodedWhenDrawn) {
     place(create<Sprite>(picture)).anchor(Anchor::Center).at(50, 50).in(scene);
     return draw().at(50, 49);
   };
+  write("earlier.png", Color::Red);
+  files().addSearchPath(data.path());
+  {
+    const Picture earlier = assets().findPicture("earlier.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(drawnColor(earlier), Color::Red);
+  }
+  director().shutDown();
+  endRun();
+  support::beginRun(data.path());
+  director().runScene(create<ColorLayer>(Color::Black));
+  scene = director().scene();
+  files().addSearchPath(data.path());
+
   write("starved.png", Color::Red);
   write("later.png", Color::Red);
   Picture starved;

@@ -141,10 +141,8 @@ class AheadDecoder {
 
 namespace {
 
-AheadDecoder& aheadDecoder() {
-  static AheadDecoder decoder;
-  return decoder;
-}
+/// The run's: its thread ends with the run, so that a run begun later starts its own where it can.
+AheadDecoder& aheadDecoder() { return shared<AheadDecoder>(); }
 
 }  // namespace
 
