@@ -32,7 +32,7 @@ std::optional<std::string> installationKey() {
   if (key && key->size() == crypto_secretbox_KEYBYTES) return key;
 
   key = randomBytes(crypto_secretbox_KEYBYTES);
-  if (engine::makeFolder(folder) && engine::writeFile(file, *key)) return key;
+  if (engine::makeFolder(folder) && engine::writeFileDurably(file, *key)) return key;
   engine::log("secrets::installationKey >>> cannot write {}", file.string());
   return std::nullopt;
 }

@@ -1,7 +1,13 @@
+#include <dlfcn.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
@@ -11,6 +17,48 @@ namespace {
 
 using engine::KeyValueFile;
 namespace fs = std::filesystem;
+
+/// What reached the disk and what was renamed, in order, while it is watched: the file or folder flushed, or the
+/// names of a rename.
+struct DiskWatch {
+  struct Step {
+    std::string flushed, from, to;
+    bool operator==(const Step&) const = default;
+  };
+  std::atomic<bool> watching = false;
+  std::mutex mutex;
+  std::vector<Step> steps;
+
+  void note(Step step) {
+    if (!watching) return;
+    const std::lock_guard lock(mutex);
+    steps.push_back(std::move(step));
+  }
+};
+DiskWatch diskWatch;
+
+template <class Function>
+Function* next(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The game's own calls of these come here first.
+extern "C" int fsync(int descriptor) {
+  std::error_code ignored;
+  diskWatch.note({.flushed = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), ignored).string()});
+  static auto* const real = next<int(int)>("fsync");
+  return real(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  diskWatch.note({.from = fs::absolute(from).string(), .to = fs::absolute(to).string()});
+  static auto* const real = next<int(const char*, const char*)>("rename");
+  return real(from, to);
+}
+
+namespace {
 
 struct KeyValueFileTest : testing::Test {
   support::TempFolder folder;
@@ -82,6 +130,32 @@ TEST_F(KeyValueFileTest, SurvivesAKillInTheMiddleOfASave) {
     ASSERT_EQ(file.get("first").value_or("").size(), 100'000u);
     ASSERT_TRUE(file.get("first") == file.get("second"));
   }
+}
+
+// A save is on the disk when it returns: the new file is flushed before it takes the old one's name, and the folder
+// after, so that a power cut leaves the old file or the new one, and never an empty one.
+TEST_F(KeyValueFileTest, ASaveIsOnTheDiskWhenItReturns) {
+  const fs::path store = fs::canonical(folder.path()) / "store.txt";
+  KeyValueFile file(store);
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save == 0 ? "the first save" : "one over the old file");
+    file.set("key", std::to_string(save));
+    diskWatch.steps.clear();
+    diskWatch.watching = true;
+    ASSERT_TRUE(file.flush());
+    diskWatch.watching = false;
+    ASSERT_EQ(diskWatch.steps.size(), 3u);
+    const std::string written = diskWatch.steps[0].flushed;
+    EXPECT_TRUE(written.starts_with(store.string() + ".")) << written;
+    EXPECT_EQ(diskWatch.steps[1], DiskWatch::Step({.from = written, .to = store.string()}));
+    EXPECT_EQ(diskWatch.steps[2], DiskWatch::Step({.flushed = store.parent_path().string()}));
+    EXPECT_EQ(KeyValueFile(store).get("key"), std::to_string(save));
+  }
+  diskWatch.steps.clear();
+  diskWatch.watching = true;
+  EXPECT_TRUE(file.flush());
+  diskWatch.watching = false;
+  EXPECT_TRUE(diskWatch.steps.empty()) << "nothing changed, nothing written";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Base/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,30 @@ bool writeAll(int descriptor, std::string_view content) {
     if (written > 0) content.remove_prefix(written);
   }
   return true;
+}
+
+/// The folder's entries on the disk, as a rename left them.
+bool flushFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool flushed = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return flushed;
+}
+
+bool replaceFile(const fs::path& path, std::string_view content, bool durably) {
+  std::string temporary = path.string() + ".XXXXXX";
+  int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  bool written = writeAll(descriptor, content);
+  // Flushed before it takes the old one's name: otherwise a power cut soon after may leave the name to an empty file.
+  if (durably) written = written && ::fsync(descriptor) == 0;
+  written = ::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  // Until the folder reaches the disk the rename may not have: the old file would come back.
+  if (written && durably && !flushFolder(path.parent_path()))
+    log("writeFileDurably >>> {} is written, but its folder was not flushed", path.string());
+  return written;
 }
 
 }  // namespace
@@ -61,15 +86,9 @@ std::optional<std::string> readFile(const fs::path& path) {
   return std::move(content).str();
 }
 
-bool writeFile(const fs::path& path, std::string_view content) {
-  std::string temporary = path.string() + ".XXXXXX";
-  int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  bool written = writeAll(descriptor, content);
-  written = ::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
-}
+bool writeFile(const fs::path& path, std::string_view content) { return replaceFile(path, content, false); }
+
+bool writeFileDurably(const fs::path& path, std::string_view content) { return replaceFile(path, content, true); }
 
 bool makeFolder(const fs::path& folder) {
   fs::path made;

@@ -40,6 +40,9 @@ Files& files();
 std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file in one step, so that it is never seen half written. For its owner only.
 bool writeFile(const std::filesystem::path& path, std::string_view content);
+/// As `writeFile`, and on the disk when it returns, so that a power cut leaves the old file or the new one whole: for
+/// what is saved. It waits for the disk twice, for the file and for its folder.
+bool writeFileDurably(const std::filesystem::path& path, std::string_view content);
 /// Makes the folder and its parents, for their owner only; true when it exists afterwards.
 bool makeFolder(const std::filesystem::path& folder);
 

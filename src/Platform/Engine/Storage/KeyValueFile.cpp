@@ -122,7 +122,7 @@ bool KeyValueFile::flush() {
   for (const auto& [key, value] : entries_) text += escape(key) + '=' + escape(value) + '\n';
   text += lastLine;
 
-  changed_ = !(makeFolder(path_.parent_path()) && writeFile(path_, text));
+  changed_ = !(makeFolder(path_.parent_path()) && writeFileDurably(path_, text));
   if (changed_) log("KeyValueFile::flush >>> cannot write {}", path_.string());
   return !changed_;
 }

@@ -22,7 +22,7 @@ std::string deviceId() {
   if (auto kept = engine::readFile(file); kept && !kept->empty()) return *kept;
   // The id is a guest's only credential, so it never comes from the seeded generator.
   const std::string id = fmt::format("{:016x}{:016x}", engine::Random().next(), engine::Random().next());
-  engine::writeFile(file, id);
+  engine::writeFileDurably(file, id);
   return id;
 }
 
