@@ -15,6 +15,7 @@ constexpr char EFFECT_KEY[] = "kEffectKey";
 constexpr char SHAKE_KEY[] = "kShakeKey";
 constexpr char MUSIC_VOLUME_KEY[] = "kMusicVolumeKey";
 constexpr char EFFECT_VOLUME_KEY[] = "kEffectVolumeKey";
+constexpr char CLICK[] = "music/sfx_click.mp3";
 
 struct State {
   bool musicOn = true;
@@ -34,6 +35,8 @@ void initialize() {
   state().shakeOn = ReaderWriter::LoadBooleanFromXML(SHAKE_KEY, true);
   SetMusicVolume(ReaderWriter::LoadFloatFromXML(MUSIC_VOLUME_KEY, 1));
   SetEffectVolume(ReaderWriter::LoadFloatFromXML(EFFECT_VOLUME_KEY, 1));
+  constexpr std::string_view click[] = {CLICK};
+  LoadEffectsAhead(click);
 }
 
 void SaveSettings() {
@@ -61,6 +64,10 @@ void ResumeBackgroundMusic() {
 }
 
 int PlayEffectMusic(std::string_view file) { return state().effectsOn && !file.empty() ? audio().playEffect(file) : 0; }
+
+void LoadEffectsAhead(std::span<const std::string_view> files) {
+  if (state().effectsOn) audio().loadEffectsAhead(files);
+}
 
 void StopEffect(int id) { audio().stopEffect(id); }
 
@@ -111,5 +118,5 @@ void playClick() {
   constexpr double WITHIN_A_FRAME = 0.015;
   const double now = engine::clock().steadySeconds();
   if (now - std::exchange(engine::shared<LastClick>().at, now) > WITHIN_A_FRAME)
-    util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
+    util::MusicUtil::PlayEffectMusic(util::MusicUtil::CLICK);
 }

@@ -1,11 +1,12 @@
 // The one way to play music and effects, with the player's sound switches.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace util::MusicUtil {
 
-/// Loads the switches and volumes.
+/// Loads the switches and volumes, and the sound of the buttons ahead.
 void initialize();
 /// Changes last beyond the run only once this is called.
 void SaveSettings();
@@ -18,6 +19,8 @@ void ResumeBackgroundMusic();
 
 /// Returns the sound's id, or 0 while effects are off.
 int PlayEffectMusic(std::string_view file);
+/// Decodes effects soon played aside, so that their first plays are heard at once; not while effects are off.
+void LoadEffectsAhead(std::span<const std::string_view> files);
 void StopEffect(int id);
 void StopAllEffect();
 void ResumeEffect();

@@ -11,6 +11,18 @@
 
 TableLayer::TableLayer(const TableMode& mode) : GameCommonLayer(mode), game_(*models().getGameModel()) {}
 
+void TableLayer::onEnter() {
+  GameCommonLayer::onEnter();
+  // What every hand sounds, from the table's greeting and the deal to its result, is decoded before it is first heard.
+  constexpr std::string_view everyHand[] = {
+      "music/sfx_enter_table.mp3", "music/sfx_dispatch.mp3",   "music/sfx_gain_level_card.wav",
+      "music/sfx_select_card.mp3", "music/sfx_game_click.mp3", "music/sfx_grab.wav",
+      "music/sfx_thow_fail.mp3",   "music/sfx_clock.mp3",      "music/sfx_win.mp3",
+      "music/sfx_lose.mp3",
+  };
+  util::MusicUtil::LoadEffectsAhead(everyHand);
+}
+
 void TableLayer::onExit() {
   unTickAll();
   unscheduleAll();

@@ -27,6 +27,7 @@ class TableLayer : public GameCommonLayer, public TimeTick {
  protected:
   explicit TableLayer(const TableMode& mode);
 
+  void onEnter() override;
   void onExit() override;
 
   /// What every table hears, from the start of a hand to its result.

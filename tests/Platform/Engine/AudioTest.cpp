@@ -1,15 +1,22 @@
 // Sound files of a package, heard through a device: an effect is decoded whole, so one that would take far more memory
-// than some seconds of sound, as a few kilobytes of sound at a low rate or of silence do, is refused.
+// than some seconds of sound, as a few kilobytes of sound at a low rate or of silence do, is refused. It is decoded
+// aside, so that its first play holds no step.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Support/NoThreadToSpare.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -55,8 +62,24 @@ struct Sounds : support::RunTest {
     });
     engine::audio().useSoundDevice();
     engine::audio().playEffect("music/sfx_click.mp3");
+    decoded();
   }
   ~Sounds() override { engine::observeLog(nullptr); }
+
+  /// Steps the game until every effect asked for is decoded, and says how long that took.
+  static std::chrono::duration<double, std::milli> decoded() {
+    const auto start = std::chrono::steady_clock::now();
+    while (engine::audio().loadingEffects() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      engine::scheduler().step(support::FRAME);
+    }
+    EXPECT_FALSE(engine::audio().loadingEffects());
+    return std::chrono::steady_clock::now() - start;
+  }
+  /// Half a minute of one channel at a low rate, which takes some milliseconds to decode to the device's form.
+  void writeLongEffect(const char* name) {
+    ASSERT_TRUE(engine::writeFile(data.path() / name, slowWave(11025, 11025 * 30)));
+  }
 
   std::vector<std::string> refused, unheard;
 };
@@ -71,6 +94,8 @@ TEST_F(Sounds, AnEffectThatWouldTakeTooMuchMemoryIsRefused) {
     ASSERT_TRUE(engine::writeFile(data.path() / name, bytes));
     const std::size_t before = residentBytes();
     engine::audio().playEffect(name);
+    engine::audio().playEffect(name);
+    decoded();
     engine::audio().playEffect(name);
     EXPECT_LT(residentBytes(), before + (std::size_t{64} << 20)) << name;
   }
@@ -88,8 +113,9 @@ TEST_F(Sounds, TheEffectsThatArePlayingNoMoreHoldNoMoreThanSomeOfThem) {
   const std::size_t before = residentBytes();
   for (int at = 0; at < 24; ++at) {
     const std::string name = "effect" + std::to_string(at) + ".wav";
-    ASSERT_TRUE(engine::writeFile(data.path() / name, slowWave(11025, 11025 * 30)));
+    writeLongEffect(name.c_str());
     engine::audio().playEffect(name);
+    decoded();
     engine::audio().stopEffects();
   }
   EXPECT_TRUE(refused.empty());
@@ -103,6 +129,7 @@ TEST_F(Sounds, EffectsThatKeepPlayingHoldNoMoreThanTheEffectsShare) {
     const std::string name = "loop" + std::to_string(at) + ".wav";
     ASSERT_TRUE(engine::writeFile(data.path() / name, slowWave(11025, 11025 * 40)));
     engine::audio().playEffect(name, true);
+    decoded();
   }
   // The effects' share, and what the sanitizers keep of the buffers that loading let go; they held 270 MB more before.
   EXPECT_LT(residentBytes(), before + (std::size_t{128} << 20));
@@ -111,8 +138,102 @@ TEST_F(Sounds, EffectsThatKeepPlayingHoldNoMoreThanTheEffectsShare) {
   engine::audio().stopEffects();
   unheard.clear();
   engine::audio().playEffect("loop23.wav");
+  decoded();
+  EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_TRUE(unheard.empty());
   EXPECT_TRUE(refused.empty());
+}
+
+// A first play returns before its effect is decoded, and it is heard once it is: no step waits for a decoder. A play
+// stopped before that is never heard, and one decoded ahead is heard at once.
+TEST_F(Sounds, AFirstPlayHoldsNoStep) {
+  for (const char* name : {"first.wav", "stopped.wav", "allStopped.wav", "ahead.wav"}) writeLongEffect(name);
+  engine::audio().stopEffects();
+  const auto start = std::chrono::steady_clock::now();
+  engine::audio().playEffect("first.wav");
+  const std::chrono::duration<double, std::milli> played = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(Mix_Playing(-1), 0) << "not decoded yet";
+  const auto decoding = decoded();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "heard once decoded";
+  EXPECT_LT(played, decoding / 4);
+  engine::audio().stopEffects();
+
+  engine::audio().stopEffect(engine::audio().playEffect("stopped.wav"));
+  engine::audio().playEffect("allStopped.wav");
+  engine::audio().stopEffects();
+  decoded();
+  EXPECT_EQ(Mix_Playing(-1), 0) << "stopped before it was heard";
+
+  constexpr std::string_view ahead[] = {"ahead.wav"};
+  engine::audio().loadEffectsAhead(ahead);
+  decoded();
+  engine::audio().playEffect("ahead.wav");
+  EXPECT_EQ(Mix_Playing(-1), 1) << "heard in the step that plays it";
+  EXPECT_TRUE(refused.empty());
+  EXPECT_TRUE(unheard.empty());
+}
+
+// Where no thread is to be had, an effect is decoded where it is played, and heard at once.
+TEST_F(Sounds, AnEffectThatCannotBeDecodedAsideIsDecodedWhenPlayed) {
+  if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;
+  writeLongEffect("starved.wav");
+  // A new run's device, opened for music, whose effects have no thread yet.
+  restart();
+  engine::files().addSearchPath(data.path());
+  engine::audio().useSoundDevice();
+  engine::audio().playMusic("music/bgm_game.mp3");
+  {
+    const support::NoThreadToSpare none;
+    engine::audio().playEffect("starved.wav");
+  }
+  EXPECT_FALSE(engine::audio().loadingEffects());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// While effects are decoded aside, a play of one decoded before waits for nothing: the MP3s of the package are decoded
+// without the device's lock, which the mixer would hold while it decodes one.
+TEST_F(Sounds, APlayWaitsForNoEffectDecodedAside) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(support::buildRoot() / "package" / "music"))
+    if (entry.path().extension() == ".mp3" && entry.path().filename().string().starts_with("sfx_"))
+      names.push_back("music/" + entry.path().filename().string());
+  ASSERT_GT(names.size(), 20u);
+  const std::vector<std::string_view> ahead(names.begin(), names.end());
+  engine::audio().loadEffectsAhead(ahead);
+  // Plays now and then, as a hand's.
+  std::vector<double> plays;
+  const auto start = std::chrono::steady_clock::now();
+  while (engine::audio().loadingEffects() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto before = std::chrono::steady_clock::now();
+    engine::audio().playEffect("music/sfx_click.mp3");
+    plays.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    engine::audio().stopEffects();
+    engine::scheduler().step(support::FRAME);
+  }
+  ASSERT_GT(plays.size(), 10u);
+  std::ranges::sort(plays);
+  EXPECT_LT(plays[plays.size() * 9 / 10], 0.2) << "milliseconds that nine plays in ten took at most";
+  EXPECT_TRUE(refused.empty());
+}
+
+// An MP3 decoded aside sounds as the mixer's own decoding makes it: the same samples, at the device's rate.
+TEST_F(Sounds, AnEffectDecodedAsideSoundsAsTheMixerDecodesIt) {
+  for (const char* name : {"music/sfx_win.mp3", "music/sfx_grab.wav"}) {
+    SCOPED_TRACE(name);
+    engine::audio().stopEffects();
+    engine::audio().playEffect(name);
+    decoded();
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    const Mix_Chunk* heard = nullptr;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1) && !heard; ++channel)
+      if (Mix_Playing(channel)) heard = Mix_GetChunk(channel);
+    Mix_Chunk* own = Mix_LoadWAV((support::buildRoot() / "package" / name).c_str());
+    ASSERT_TRUE(heard && own);
+    EXPECT_GT(own->alen, 0u);
+    EXPECT_TRUE(std::equal(heard->abuf, heard->abuf + heard->alen, own->abuf, own->abuf + own->alen));
+    Mix_FreeChunk(own);
+  }
 }
 
 }  // namespace

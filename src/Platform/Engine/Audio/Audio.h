@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,14 @@ class Audio {
   float musicVolume() const { return musicVolume_; }
   void setMusicVolume(float volume);
 
-  /// Decoded whole once: a file that would take more memory than some seconds of sound is never heard.
+  /// Decoded whole once: a file that would take more memory than some seconds of sound is never heard. It is decoded
+  /// aside, so that no step waits for that: an effect's first play is heard once it is decoded, a moment later, unless
+  /// it was stopped meanwhile.
   EffectId playEffect(std::string_view path, bool loop = false);
+  /// Decodes aside what is soon played, so that even its first play is heard at once. Played, they are decoded first.
+  void loadEffectsAhead(std::span<const std::string_view> paths);
+  /// Whether effects asked for wait to be decoded.
+  bool loadingEffects() const;
   void stopEffect(EffectId id);
   void stopEffects();
   void pauseEffects();
@@ -48,6 +55,8 @@ class Audio {
  private:
   struct Device;
   Device* openedDevice();
+  /// On the game's thread: hands it the effects decoded aside, and starts the plays that waited for them.
+  void takeLoadedEffects();
   /// Where an effect's file lies, looked at on the disk once for the folders searched.
   std::optional<std::filesystem::path> effectFile(std::string_view path);
 
