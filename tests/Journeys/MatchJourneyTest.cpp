@@ -277,7 +277,7 @@ TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
 }
 
 TEST_P(MatchJourney, ARestartInAHandComesBackToTheTableThroughTheLoginAndPlaysOn) {
-  gameServer.matchPlan = {.hands = {1, 1}};
+  gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
   signUp();
   untilDealt();
   EXPECT_EQ(account.player().matchRoom, 401);

@@ -792,7 +792,7 @@ TEST_F(TournamentStandInTest, AMatchFillsThenPlaysItsStagesToTheFinalRankAndItsP
 }
 
 TEST_F(TournamentStandInTest, BetweenHandsTheOtherTablesFinishOneByOneAndAPassedStagePromotes) {
-  server.matchPlan = {.hands = {1, 1}};
+  server.matchPlan = {.hands = {1, 1}, .rank = 1};
   signUp();
   playMatchHand();
   seen.clear();
@@ -804,6 +804,67 @@ TEST_F(TournamentStandInTest, BetweenHandsTheOtherTablesFinishOneByOneAndAPassed
   }
   EXPECT_THAT(tables, testing::ElementsAre(2, 1, 0));
   EXPECT_EQ(count(MsgId::NTFPromotion), 1);
+}
+
+// Each stage has one hand, and the others of the match sit at tables that the player never sees: they stand at 0.
+TEST_F(TournamentStandInTest, WithoutAPlannedRankThePlayerStandsWhereHisPointsPutHimAndIsPaidForThatPlace) {
+  const std::map<int, std::int64_t> prizes{{1, 10000}, {2, 5000}, {3, 3000}};
+  // The standings agree with the place.
+  const auto expectStandings = [&](int players, int rank) {
+    const NTFSyncMatch standings = syncs().back();
+    ASSERT_EQ(standings.play_info_size(), players);
+    EXPECT_EQ(standings.play_info(rank - 1).user_id(), static_cast<std::int64_t>(PLAYER.id));
+    for (int place = 1; place < players; ++place)
+      EXPECT_GE(standings.play_info(place - 1).score(), standings.play_info(place).score());
+  };
+  bool lostAndOut = false, wonAndPromoted = false;
+  for (std::uint64_t seed = 1; seed <= 12 && !(lostAndOut && wonAndPromoted); ++seed) {
+    SCOPED_TRACE(seed);
+    server.options.seed = seed;
+    seen.clear();
+    signUp();
+    const std::int64_t beans = account.player().beans;
+    int rank = 0;
+    for (int stage = 0; stage < 2; ++stage) {
+      SCOPED_TRACE(stage);
+      playMatchHand();
+      const auto result = last(MsgId::NTFMatchGameResult).as<NTFMatchGameResult>();
+      const std::int64_t mine = result.score();
+      std::map<std::uint64_t, std::int64_t> met;
+      for (const auto& frame : seen) {
+        if (frame.id != MsgId::NTFMatchGameResult) continue;
+        const auto earlier = frame.as<NTFMatchGameResult>();
+        for (const ResultItem& item : earlier.result_list())
+          if (static_cast<std::uint64_t>(item.user_id()) != PLAYER.id)
+            met[static_cast<std::uint64_t>(item.user_id())] += item.score_chg();
+      }
+      const int players = stage == 0 ? MATCH_PLAYERS : 6;
+      int above = mine < 0 ? players - 1 - static_cast<int>(met.size()) : 0;
+      for (const auto& [id, points] : met) above += points > mine;
+      rank = above + 1;
+      EXPECT_EQ(result.rank(), rank) << "points " << mine;
+      const ResultItem& own = result.result_list(server.options.playerSeat);
+      ASSERT_EQ(static_cast<std::uint64_t>(own.user_id()), PLAYER.id);
+      if (stage == 0 && rank > 6) {
+        EXPECT_LT(mine, 0);
+        EXPECT_EQ(own.is_out(), 0) << "a place past the final's six is knocked out";
+        runUntil([&] { return !server.isInMatch(); });
+        expectStandings(players, rank);
+        lostAndOut = true;
+        break;
+      }
+      EXPECT_EQ(own.is_out(), 1);
+      if (stage == 1) break;
+      runUntil([&] { return count(MsgId::NTFPromotion) > 0; });
+      wonAndPromoted = true;
+      expectStandings(players, rank);
+    }
+    runUntil([&] { return !server.isInMatch(); });
+    EXPECT_EQ(last(MsgId::NTFMatchOut).as<NTFMatchOut>().rank(), rank);
+    EXPECT_EQ(account.player().beans, beans + (prizes.contains(rank) ? prizes.at(rank) : 0));
+  }
+  EXPECT_TRUE(lostAndOut);
+  EXPECT_TRUE(wonAndPromoted);
 }
 
 TEST_F(TournamentStandInTest, AKnockedOutPlayerIsToldHisRankAndWinsNothingPastThePrizes) {

@@ -192,6 +192,8 @@ class GameStandIn {
   Entrant entrantAt(int index) const;
   /// The standings of a stage of so many players, from the top.
   std::vector<std::pair<Entrant, std::int64_t>> standings(int players) const;
+  /// The player's place in the standings of the stage, counted from 1.
+  int matchRank() const;
   void onMatchHandEnd(const NTFResult& result);
   void endMatch();
   void leaveMatch();

@@ -236,12 +236,14 @@ void GameStandIn::syncMatch(int userState) {
   send(MsgId::NTFSyncMatch, sync);
 }
 
-/// The player stands at the planned rank. Those who have sat at his table have the points of the hands they played,
-/// above him when they have more, as far as there is room; the others fill the places round them.
+/// Those who have sat at the player's table have the points of the hands they played. Without a planned rank the
+/// others stand at 0 and the player where his points put him, above those who have as many. At a planned rank those
+/// who have met him stand above him when they have more, as far as there is room, and the others fill the places
+/// round them.
 std::vector<std::pair<Entrant, std::int64_t>> GameStandIn::standings(int players) const {
   using Standing = std::pair<Entrant, std::int64_t>;
   const std::int64_t mine = match_.score;
-  const int place = std::clamp(matchPlan.rank, 1, players) - 1;
+  const Entrant me{account_.player().id, account_.player().nick};
   std::vector<Standing> met, others;
   for (int index = 0; index < players - 1; ++index) {
     const Entrant entrant = entrantAt(index);
@@ -255,6 +257,14 @@ std::vector<std::pair<Entrant, std::int64_t>> GameStandIn::standings(int players
       others.emplace_back(entrant, 0);
   }
   std::ranges::stable_sort(met, std::greater{}, &Standing::second);
+  if (matchPlan.rank <= 0) {
+    std::vector<Standing> list = met;
+    list.insert(list.end(), others.begin(), others.end());
+    std::ranges::stable_sort(list, std::greater{}, &Standing::second);
+    list.insert(std::ranges::find_if(list, [mine](const Standing& s) { return s.second <= mine; }), {me, mine});
+    return list;
+  }
+  const int place = std::clamp(matchPlan.rank, 1, players) - 1;
   const auto firstBelow = std::ranges::find_if(met, [mine](const Standing& s) { return s.second <= mine; });
   const int metAbove = std::min<int>(static_cast<int>(firstBelow - met.begin()), place);
   const int othersAbove = std::min<int>(place - metAbove, static_cast<int>(others.size()));
@@ -265,11 +275,19 @@ std::vector<std::pair<Entrant, std::int64_t>> GameStandIn::standings(int players
   for (int index = 0; index < othersAbove; ++index)
     list.emplace_back(others[index].first, top + 10 * (othersAbove - index));
   list.insert(list.end(), met.begin(), met.begin() + metAbove);
-  list.emplace_back(Entrant{account_.player().id, account_.player().nick}, mine);
+  list.emplace_back(me, mine);
   list.insert(list.end(), met.begin() + metAbove, met.end());
   for (int index = othersAbove; index < static_cast<int>(others.size()); ++index)
     list.emplace_back(others[index].first, bottom - 10 * (index - othersAbove + 1));
   return list;
+}
+
+int GameStandIn::matchRank() const {
+  if (matchPlan.rank > 0) return matchPlan.rank;
+  const auto list = standings(playersOf(std::max(match_.stage, 0)));
+  const auto mine =
+      std::ranges::find(list, account_.player().id, [](const auto& standing) { return standing.first.id; });
+  return static_cast<int>(mine - list.begin()) + 1;
 }
 
 Entrant GameStandIn::entrantAt(int index) const {
@@ -281,9 +299,18 @@ Entrant GameStandIn::entrantAt(int index) const {
 /// The hand's result carries the match points; then the player waits for the other tables, or leaves the match.
 void GameStandIn::onMatchHandEnd(const NTFResult& result) {
   ++match_.handsInStage;
+  for (const ResultItem& line : result.result_list()) {
+    if (static_cast<std::uint64_t>(line.user_id()) == account_.player().id)
+      match_.score += line.money_play_chg();
+    else
+      match_.points[static_cast<std::uint64_t>(line.user_id())] += line.money_play_chg();
+  }
   const bool stageOver = match_.handsInStage >= matchHands(match_.stage);
-  const bool out = stageOver && matchPlan.outAfterStage == match_.stage;
   const bool finalHand = stageOver && match_.stage == stageCount() - 1;
+  const int rank = matchRank();
+  const bool planned = matchPlan.rank > 0 || matchPlan.outAfterStage >= 0;
+  const bool out = stageOver && (planned ? matchPlan.outAfterStage == match_.stage
+                                         : !finalHand && rank > playersOf(match_.stage + 1));
 
   NTFMatchGameResult notice;
   for (const ResultItem& line : result.result_list()) {
@@ -292,8 +319,6 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
     item->set_score_chg(line.money_play_chg());
     const bool player = static_cast<std::uint64_t>(line.user_id()) == account_.player().id;
     item->set_is_out(player && out ? OUT : GOES_ON);
-    if (player) match_.score += line.money_play_chg();
-    if (!player) match_.points[static_cast<std::uint64_t>(line.user_id())] += line.money_play_chg();
   }
   notice.set_win_team(result.win_team());
   notice.set_upgrade_team_a(result.upgrade_team_a());
@@ -302,12 +327,17 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
   notice.set_face_team_b(result.face_team_b());
   notice.set_banker_seat_id(result.banker_seat_id());
   notice.set_countdown(result.countdown());
-  notice.set_rank(matchPlan.rank);
+  notice.set_rank(rank);
   notice.set_total(playersOf(match_.stage));
   notice.set_score(static_cast<int>(match_.score));
   send(MsgId::NTFMatchGameResult, notice);
 
-  if (out) return later(OUT_SECONDS, [this] { endMatch(); });
+  if (out) {
+    // The standings that put him out come first.
+    match_.tablesLeft = 0;
+    later(AFTER_RESULT_SECONDS, [this] { syncMatch(WAITING); });
+    return later(std::max(OUT_SECONDS, AFTER_RESULT_SECONDS), [this] { endMatch(); });
+  }
   const float resultSeconds = static_cast<float>(tournamentRules().resultTime) + AFTER_RESULT_SECONDS;
   const float waiting = resultSeconds + BANNER_SECONDS;
   if (finalHand) return later(waiting, [this] { endMatch(); });
@@ -335,13 +365,14 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
 
 /// The player's final rank, with its prize, ends the match.
 void GameStandIn::endMatch() {
+  const int rank = matchRank();
   NTFMatchOut out;
-  out.set_rank(matchPlan.rank);
+  out.set_rank(rank);
   send(MsgId::NTFMatchOut, out);
-  const std::int64_t prize = prizeBeans(matchPlan.rank);
+  const std::int64_t prize = prizeBeans(rank);
   account_.change([&](Person& player) {
     player.beans += prize;
-    const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = matchPlan.rank, .prizeBeans = prize};
+    const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = rank, .prizeBeans = prize};
     player.matches.insert(player.matches.begin(), played);
   });
   if (prize) tellMatchMoney(prize);

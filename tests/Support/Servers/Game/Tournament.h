@@ -18,8 +18,10 @@ struct MatchPlan {
   std::vector<int> hands;
   /// The stage after whose last hand the player is knocked out; -1 plays to the end.
   int outAfterStage = -1;
-  /// Where the player stands, in every hand's standings and at the end.
-  int rank = 1;
+  /// Where the player stands, in every hand's standings and at the end; 0 puts him where his points do, among those
+  /// he has played with and the others at none of his tables, who stand at 0. Then a passed stage promotes him only
+  /// when his place is within the next stage's players, and knocks him out otherwise.
+  int rank = 0;
   /// Game seconds that each of the other tables takes to finish between hands; there are as many as the players
   /// fill beyond the player's own.
   float tableSeconds = 1;
