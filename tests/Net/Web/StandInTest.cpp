@@ -920,7 +920,8 @@ TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
   const std::int64_t beans = account.player().beans;
   const std::string id = sharedReply("replay")["playbackid"].asString();
   const std::string url = fmt::format("http://{}/replays/{}.dat", webServer.host(), id);
-  EXPECT_EQ(call(&W::doGetGameVideoList).configs.back().status, ZZPLAYBACKCONFIG::Uploading);
+  const ZZPLAYBACKCONFIG uploading = call(&W::doGetGameVideoList).configs.back();
+  EXPECT_EQ(uploading.status, ZZPLAYBACKCONFIG::Uploading);
   EXPECT_EQ(statusOf(engine::HttpMethod::Get, fmt::format("/replays/{}.dat", id)), 404) << "nothing to fetch yet";
   webServer.passTime(10);
   EXPECT_EQ(call(&W::doGetGameVideo, id).config.status, ZZPLAYBACKCONFIG::Uploading) << "still on its way";
@@ -930,6 +931,14 @@ TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
   ASSERT_THAT(list.configs, SizeIs(1));
   const ZZPLAYBACKCONFIG& entry = list.configs.front();
   EXPECT_EQ(std::tuple(entry.playbackid, entry.status, entry.url), std::tuple(id, 0, url));
+  // The row that was uploading showed the hand that is watched: its time, outcome, seats and changes.
+  const auto described = [](const ZZPLAYBACKCONFIG& shown) {
+    std::vector<std::tuple<std::uint64_t, std::string, int, int, int>> users;
+    for (const auto& [userId, user] : shown.users)
+      users.emplace_back(userId, user.nick, user.seatid, user.moneychg, user.scorechg);
+    return std::tuple(shown.playtime, shown.bankerGrade, shown.bankerface, shown.freeface, shown.bankerseat, users);
+  };
+  EXPECT_EQ(described(uploading), described(entry));
   EXPECT_EQ(call(&W::doGetGameVideo, id).config.status, 0);
   // A whole hand of the player at that table, from the deal to the result.
   FileLoader loader;

@@ -1205,18 +1205,33 @@ void Backend::listReplays(Work& work) {
     if (std::ssize(entries) >= most) break;
     entries.push_back(replayEntry(recording));
   }
-  const Recording* uploaded = finishedUpload();
   const Value fixedEntries = fillIn(reply["playinfolist"], work.variables);
-  for (const Value& fixed : fixedEntries.asList()) {
-    const bool done = uploaded && fixed["playbackid"].asString() == uploaded->playbackid;
-    entries.push_back(done ? replayEntry(*uploaded) : fixed);
-  }
+  const std::string uploading = sharedReply("replay")["playbackid"].asString();
+  for (const Value& fixed : fixedEntries.asList())
+    entries.push_back(fixed["playbackid"].asString() == uploading ? uploadingEntry(fixed) : fixed);
   work.keys["playinfolist"] = entries;
 }
 
-const Recording* Backend::finishedUpload() {
-  if (!uploadSeen_) uploadSeen_ = secondsPassed_;
+// Its players, their changes and its time are those of the hand that it will be watched as.
+const Recording* Backend::uploadingHand() {
+  if (!uploadSeen_) {
+    uploadSeen_ = secondsPassed_;
+    const Value& entry = sharedReply("replay");
+    const Value& room = roomWithId(entry["roominfo"]["roomid"].asInt());
+    if (!room.isNull())
+      uploaded_ = playRecordedHand(RoomRules::read(room), entry["gameinfo"]["tableid"].asInt(), account_.player(),
+                                   entry["playbackid"].asString());
+  }
   return uploaded_ ? &*uploaded_ : nullptr;
+}
+
+Value Backend::uploadingEntry(const Value& fixed) {
+  const Recording* hand = uploadingHand();
+  if (!hand) return fixed;
+  if (uploadEnded_) return replayEntry(*hand);
+  ValueMap entry = replayEntry(*hand).asMap();
+  entry["status"] = fixed["status"];
+  return entry;
 }
 
 void Backend::passTime(double seconds) {
@@ -1227,11 +1242,6 @@ void Backend::passTime(double seconds) {
   turnTasksDay();
   if (!uploadSeen_ || uploadEnded_ || secondsPassed_ - *uploadSeen_ < UPLOAD_SECONDS) return;
   uploadEnded_ = true;
-  const Value& entry = sharedReply("replay");
-  const Value& room = roomWithId(entry["roominfo"]["roomid"].asInt());
-  if (room.isNull()) return;
-  uploaded_ = playRecordedHand(RoomRules::read(room), entry["gameinfo"]["tableid"].asInt(), account_.player(),
-                               entry["playbackid"].asString());
 }
 
 /// Oldest first, as the server lists them: the rows of the file, then the matches that the player has played to
@@ -1257,8 +1267,8 @@ void Backend::describeReplay(Work& work) {
     work.keys["playinfo"] = replayEntry(*recording);
   } else if (id != sharedReply("replay")["playbackid"].asString()) {
     work.refuse(UNKNOWN_REPLAY, "该录像不存在或已过期");
-  } else if (const Recording* uploaded = finishedUpload()) {
-    work.keys["playinfo"] = replayEntry(*uploaded);
+  } else if (uploadingHand()) {
+    work.keys["playinfo"] = uploadingEntry(sharedReply("replay"));
   }
 }
 
@@ -1294,7 +1304,7 @@ std::optional<std::string> Backend::replayPackage(const std::string& path) const
   if (!path.starts_with(REPLAYS) || !path.ends_with(PACKAGE_EXTENSION)) return std::nullopt;
   const std::string_view id =
       std::string_view(path).substr(REPLAYS.size(), path.size() - REPLAYS.size() - PACKAGE_EXTENSION.size());
-  if (uploaded_ && id == uploaded_->playbackid) return uploaded_->package;
+  if (uploadEnded_ && uploaded_ && id == uploaded_->playbackid) return uploaded_->package;
   const auto recording = account_.recordings.find(std::string(id));
   if (!recording) return std::nullopt;
   return recording->package;

@@ -178,8 +178,10 @@ class Backend {
   void listPlayedMatches(Work& work);
   void describeReplay(Work& work);
   engine::Value replayEntry(const Recording& recording) const;
-  /// The hand of the entry that the list offers as still uploading, once the upload has ended.
-  const Recording* finishedUpload();
+  /// The hand of the entry that the list offers as still uploading, played as the entry is first asked for.
+  const Recording* uploadingHand();
+  /// That entry as the list and the abstract give it: the hand that it holds, still uploading until it has ended.
+  engine::Value uploadingEntry(const engine::Value& fixed);
   Person personWithId(const std::string& id) const;
   engine::Value mailNow(const engine::Value& mail) const;
   /// The prizes of the matches that the purse does not take at once, a mail a match, then the mails of the file.
