@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/ChatCatalogue.h"
@@ -44,6 +45,10 @@ constexpr float TAIL_FROM_ORIGIN = 10, TAIL_TIP = 32;
 constexpr float TIP_INTO_BUTTON = 4, NAME_FOOT = 10, NAME_GAP = 6;
 /// The speaker's name, cut short beyond it, keeps clear of the seat at the top of the table.
 constexpr float SPEAKER_WIDTH = 150, SPEAKER_SIZE = 28;
+/// A name wider than this is cut where it passes the width less its mark, so that with the mark it keeps within
+/// its column of 142.
+constexpr float NAME_WIDTH = 120;
+constexpr int NAME_SIZE = 25;
 
 }  // namespace
 
@@ -86,10 +91,11 @@ void FriendPanel::updataFriendInfo(const std::vector<FriendInfo>& friends) {
         .at(at)
         .in(heads);
     auto* name =
-        place(create<Nickname>(player.name, Nickname::Type::Colored, 25, shows->getUserNickColor(player.userId)))
+        place(create<Nickname>(player.name, Nickname::Type::Colored, NAME_SIZE, shows->getUserNickColor(player.userId)))
             .at(at.x, at.y - 72)
             .in(background);
-    name->setNameLength(120);
+    if (Label::measure(name->text(), NAME_SIZE) > NAME_WIDTH)
+      name->setText(util::fitName(name->text(), NAME_WIDTH - Label::measure(util::CUT_MARK, NAME_SIZE), NAME_SIZE));
   }
 }
 
