@@ -39,6 +39,13 @@ std::int64_t balanceOf(const Person& player, int id) {
   return id == PropId::Beans ? player.beans : id == PropId::Coins ? player.coins : heldIn(player, id);
 }
 
+/// How a spin's record names an amount of it.
+std::string unitOf(int id) {
+  if (id == PropId::Beans) return "豆";
+  if (id == PropId::Coins) return "币";
+  return id == PropId::BeanTicket ? "豆票" : "";
+}
+
 class WebStandInTest : public WebTest, public StandIns {
  protected:
   WebStandInTest() { turnTo(webServer.host()); }
@@ -233,13 +240,20 @@ TEST_F(WebStandInTest, WhatIsBoughtOrWonIsWhatWasPaidFor) {
       const ZZBETITEM& prize = wheel.items.at(bet.awards);
       EXPECT_EQ(bet.getid, prize.id);
       won.emplace(type, bet.awards);
-      const std::int64_t spent = bet.usenum, gained = prize.num;
+      const std::int64_t spent = bet.usenum, gained = prize.num * 2;
       if (prize.id == grade.costid) {
         EXPECT_EQ(balanceOf(account.player(), prize.id), balanceOf(before, prize.id) - spent + gained);
       } else {
         EXPECT_EQ(balanceOf(account.player(), grade.costid), balanceOf(before, grade.costid) - spent);
         EXPECT_EQ(balanceOf(account.player(), prize.id), balanceOf(before, prize.id) + gained) << "prize " << prize.id;
       }
+      EXPECT_EQ(bet.getvalue, balanceOf(account.player(), prize.id)) << "the new balance or count";
+      // The spin heads the records, with what it cost and won.
+      const std::vector<ZZBETRECORD> records = call(&W::doGetBetRecord).record;
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records.front().cost,
+                grade.costnum > 0 ? fmt::format("{}{}", grade.costnum * 2, unitOf(grade.costid)) : std::string("免费"));
+      EXPECT_THAT(records.front().awards, testing::EndsWith(std::to_string(gained) + unitOf(prize.id)));
     }
   std::size_t prizes = 0;
   for (const auto& [type, grade] : wheel.grades) prizes += grade.awards.size();

@@ -207,6 +207,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
       {"/purchase/deliver", &Backend::deliver},
       {"/shop/buy", &Backend::sellItem},
       {"/bet/bet", &Backend::spinWheel},
+      {"/bet/record", &Backend::listSpins},
       {"/shop/willbuy/setprop", &Backend::rememberProp},
       {"/shop/willbuy/getprop", &Backend::handBackProp},
       {"/firstcharge/check", &Backend::checkFirstCharge},
@@ -555,9 +556,12 @@ void Backend::spinWheel(Work& work) {
   const Value& seq = seqs[betsPlaced_++ % seqs.size()];
   const Value& item = findIn(wheel["awards"], "seq", seq);
   const int costId = grade["cost"]["id"].asInt();
-  const std::int64_t cost = grade["cost"]["num"].asInt64() * std::max(1, numberIn(work.call, "multiple"));
+  // The multiple stakes so many times the grade's cost, and wins so many times the prize that the wheel shows.
+  const int multiple = std::max(1, numberIn(work.call, "multiple"));
+  const std::int64_t cost = grade["cost"]["num"].asInt64() * multiple;
   const int prizeId = item["id"].asInt();
-  std::int64_t total = item["num"].asInt64();
+  const std::int64_t prize = item["num"].asInt64() * multiple;
+  std::int64_t total = 0;
   bool paid = false;
   account_.change([&](Person& player) {
     // Beans and coins are the account's balances; what else a grade costs or wins is in the bag.
@@ -569,15 +573,36 @@ void Backend::spinWheel(Work& work) {
     } else {
       player.hold(costId).num -= static_cast<int>(cost);
     }
+    // The new balance, or the bag's new count of the prop (its seconds, for a timed one).
     if (std::int64_t* const won = balanceOf(player, prizeId)) {
-      total = *won += item["num"].asInt64();
+      total = *won += prize;
     } else {
-      stock(player, prizeId, item["num"].asInt());
+      total = stock(player, prizeId, static_cast<int>(prize));
     }
   });
   if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
-  work.variables.merge(
-      ValueMap{{"$seq", seq}, {"$use_id", costId}, {"$use_num", cost}, {"$get_id", prizeId}, {"$get_value", total}});
+  work.variables.merge(ValueMap{{"$seq", seq},
+                                {"$use_id", costId},
+                                {"$use_num", cost},
+                                {"$get_id", prizeId},
+                                {"$get_type", isTimedProp(prizeId) ? 2 : 1},
+                                {"$get_value", total}});
+  const auto amount = [](int id, std::int64_t num) {
+    if (id == PropId::Beans) return fmt::format("{}豆", num);
+    if (id == PropId::Coins) return fmt::format("{}币", num);
+    if (id == PropId::BeanTicket) return fmt::format("{}豆票", num);
+    return fmt::format("{}×{}", config::getPropName(id), num);
+  };
+  spins_.insert(spins_.begin(), ValueMap{{"time", static_cast<std::int64_t>(today() - BEIJING)},
+                                         {"cost", cost > 0 ? amount(costId, cost) : "免费"},
+                                         {"awards", amount(prizeId, prize)}});
+}
+
+/// The player's spins, newest first, then the records of the file.
+void Backend::listSpins(Work& work) {
+  ValueList records = spins_;
+  for (const Value& record : webOperations().at(work.call.path)["reply"]["record"].asList()) records.push_back(record);
+  work.keys["record"] = records;
 }
 
 void Backend::rememberProp(Work& work) {

@@ -77,6 +77,7 @@ class Backend {
   void deliver(Work& work);
   void sellItem(Work& work);
   void spinWheel(Work& work);
+  void listSpins(Work& work);
   void rememberProp(Work& work);
   void handBackProp(Work& work);
   void checkFirstCharge(Work& work);
@@ -196,6 +197,8 @@ class Backend {
   /// 3 once the player has entered a friend's code.
   int inviteVerifyStatus_ = 0;
   int betsPlaced_ = 0;
+  /// The records of the spins, newest first.
+  engine::ValueList spins_;
   /// By the path at which they are served: the latest few of those uploaded.
   std::map<std::string, std::string> pictures_;
   int picturesTaken_ = 0;
