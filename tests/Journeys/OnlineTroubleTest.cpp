@@ -11,6 +11,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/MessageIds.h"
+#include "Support/Servers/Web/Replies.h"
 #include "Table/Layers/GameCommonLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 #include "UI/Messages/WaitingLayer.h"
@@ -254,9 +255,12 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   gallery("online-escape");
   tap("逃 跑");
   until("确认逃跑");
+  const std::int64_t beans = account.player().beans;
   tap("确认逃跑");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
   EXPECT_FALSE(gameServer.isSeated());
+  // The warning's thirty times the base is what it costs.
+  EXPECT_EQ(account.player().beans, beans - 30 * support::roomWithId(CLASSIC.id)["base_point"].asInt64());
 }
 
 TEST_F(TroubleTest, ATableLeftInMidHandIsFreedWithItsCompanionsAndTheRoomsHearAsBefore) {

@@ -24,6 +24,8 @@ constexpr int TOO_FEW_PROPS = 1;
 constexpr int FEWEST_GAMES_FOR_HORN = 10;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
+/// An escape from a hand costs so many times the table's base.
+constexpr std::int64_t ESCAPE_FINE_TIMES = 30;
 
 /// Its kind byte says answer; service and code are the request's.
 MsgId answerTo(MsgId request) {
@@ -156,7 +158,14 @@ void GameStandIn::dispatch(const Frame& frame) {
     case MsgId::REQEscape:
       if (refused(frame.id)) return;
       answer(frame.id, OK);
-      if (table_ && table_->isPlaying()) account_.change([](Person& player) { ++player.escapes; });
+      if (table_ && table_->isPlaying()) {
+        // Leaving a hand under way costs thirty times the table's base in beans, as the client warns.
+        const std::int64_t fine = ESCAPE_FINE_TIMES * table_->room().basePoint;
+        account_.change([fine](Person& player) {
+          ++player.escapes;
+          player.beans -= std::min(player.beans, fine);
+        });
+      }
       return leaveTable();
     case MsgId::REQJoinMatch:
       return onJoinMatch(frame);
