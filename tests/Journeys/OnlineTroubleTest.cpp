@@ -259,8 +259,10 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   tap("确认逃跑");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
   EXPECT_FALSE(gameServer.isSeated());
-  // The warning's thirty times the base is what it costs.
+  // The warning's thirty times the base is what it costs, and the rooms show what is left.
   EXPECT_EQ(account.player().beans, beans - 30 * support::roomWithId(CLASSIC.id)["base_point"].asInt64());
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, account.player().beans);
+  until(std::to_string(account.player().beans));
 }
 
 TEST_F(TroubleTest, ATableLeftInMidHandIsFreedWithItsCompanionsAndTheRoomsHearAsBefore) {

@@ -26,6 +26,7 @@ constexpr int FEWEST_GAMES_FOR_HORN = 10;
 constexpr int FIRST_TABLE = 101;
 /// An escape from a hand costs so many times the table's base.
 constexpr std::int64_t ESCAPE_FINE_TIMES = 30;
+constexpr int MONEY_OF_AN_ESCAPE = 2;
 
 /// Its kind byte says answer; service and code are the request's.
 MsgId answerTo(MsgId request) {
@@ -157,15 +158,22 @@ void GameStandIn::dispatch(const Frame& frame) {
       return leaveTable();
     case MsgId::REQEscape:
       if (refused(frame.id)) return;
-      answer(frame.id, OK);
       if (table_ && table_->isPlaying()) {
-        // Leaving a hand under way costs thirty times the table's base in beans, as the client warns.
-        const std::int64_t fine = ESCAPE_FINE_TIMES * table_->room().basePoint;
+        // Leaving a hand under way costs thirty times the table's base in beans, as the client warns, and the
+        // client hears of its beans before the answer.
+        const std::int64_t fine = std::min(account_.player().beans, ESCAPE_FINE_TIMES * table_->room().basePoint);
         account_.change([fine](Person& player) {
           ++player.escapes;
-          player.beans -= std::min(player.beans, fine);
+          player.beans -= fine;
         });
+        NTFMoneyChange money;
+        money.set_user_id(static_cast<std::int64_t>(account_.player().id));
+        money.set_money_chg(static_cast<int>(-fine));
+        money.set_chg_reason(MONEY_OF_AN_ESCAPE);
+        money.set_curr_money(account_.player().beans);
+        send(MsgId::NTFMoneyChange, money);
       }
+      answer(frame.id, OK);
       return leaveTable();
     case MsgId::REQJoinMatch:
       return onJoinMatch(frame);
