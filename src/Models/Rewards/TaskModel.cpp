@@ -1,5 +1,7 @@
 #include "Models/Rewards/TaskModel.h"
 
+#include <set>
+
 #include "Models/Lookup.h"
 
 namespace {
@@ -14,6 +16,24 @@ std::vector<TaskList> reachedFirst(std::vector<TaskList> tasks) {
 void TaskModel::clear() {
   taskList_.clear();
   taskStatusList_.clear();
+}
+
+void TaskModel::setTaskList(std::vector<TaskList> value) {
+  taskList_ = std::move(value);
+  forgetStatusesOfGoneTasks();
+}
+
+void TaskModel::setVIPTaskList(std::vector<TaskList> value) {
+  vipTaskList_ = std::move(value);
+  forgetStatusesOfGoneTasks();
+}
+
+void TaskModel::forgetStatusesOfGoneTasks() {
+  if (taskStatusList_.size() <= MOST_TIP_STATUSES) return;
+  std::set<int> listed;
+  for (const std::vector<TaskList>* list : {&taskList_, &vipTaskList_})
+    for (const TaskList& task : *list) listed.insert(task.id);
+  std::erase_if(taskStatusList_, [&](const auto& entry) { return !listed.contains(entry.first); });
 }
 
 bool TaskModel::isYearVIPTask(int id) const { return contains(yearVIPTaskList_, id); }

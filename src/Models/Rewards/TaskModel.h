@@ -1,6 +1,7 @@
 // The daily tasks and the members' tasks, and the chest last opened through one of them.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,10 +36,15 @@ class TaskModel : public Model {
   /// Forgets the daily tasks and which tips were shown. The members' tasks stay.
   void clear();
 
+  /// Past so many tip statuses, those of the tasks that neither list holds any longer are forgotten as a list comes:
+  /// a hall hands out some tens of tasks a day, and one that made up fresh ids at every refresh would grow them for
+  /// ever.
+  static constexpr std::size_t MOST_TIP_STATUSES = 500;
+
   std::vector<TaskList> getTaskList() const { return taskList_; }
-  void setTaskList(std::vector<TaskList> value) { taskList_ = std::move(value); }
+  void setTaskList(std::vector<TaskList> value);
   std::vector<TaskList> getVIPTaskList() const { return vipTaskList_; }
-  void setVIPTaskList(std::vector<TaskList> value) { vipTaskList_ = std::move(value); }
+  void setVIPTaskList(std::vector<TaskList> value);
   /// The ids of the tasks for year members only.
   std::vector<int> getYearVIPTaskList() const { return yearVIPTaskList_; }
   void setYearVIPTaskList(std::vector<int> value) { yearVIPTaskList_ = std::move(value); }
@@ -93,6 +99,8 @@ class TaskModel : public Model {
   void setFirstTaskMoney(int value) { firstTaskMoney_ = value; }
 
  private:
+  void forgetStatusesOfGoneTasks();
+
   std::vector<TaskList> taskList_;
   std::vector<TaskList> vipTaskList_;
   std::vector<int> yearVIPTaskList_;

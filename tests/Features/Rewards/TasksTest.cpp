@@ -134,6 +134,32 @@ TEST_F(Tasks, OnlyTheListAskedForToBeSeenOpensTheDialogAndAFailedOneEndsTheWish)
   EXPECT_FALSE(waits());
 }
 
+// A hostile hall makes up its tasks anew at every refresh: the tip statuses stay bounded, and the task that every list
+// holds is tipped once.
+TEST_F(Tasks, AHallOfFreshTaskIdsAtEveryRefreshKeepsTheTipsOfTheListedOnes) {
+  launchLoggedIn();
+  support::EventLog tips;
+  tips.watchData(NTF_TASK_FINISH, [](const TableNotice& notice) { return notice.message; });
+  const auto task = [](int id, const char* title) {
+    return engine::Value{{"id", id},    {"type", 9},  {"title", title}, {"desc", ""},
+                         {"status", 0}, {"total", 1}, {"num", 1},       {"rewardlist", engine::ValueList{}}};
+  };
+  constexpr int FRESH = 150, REFRESHES = 8;
+  for (int refresh = 0; refresh < REFRESHES; ++refresh) {
+    engine::ValueList tasks{task(99, "常驻任务")};
+    for (int i = 0; i < FRESH; ++i) tasks.push_back(task(1'000 + refresh * FRESH + i, "新任务"));
+    webServer.amend("/task/info", engine::Value{{"tasks", tasks}, {"viptasks", engine::ValueList{}}});
+    const std::size_t asked = webServer.calls("/task/info").size();
+    dispatchEvent(EVT_GET_TASK_LIST, false);
+    until([&] { return webServer.calls("/task/info").size() > asked; }, "the next list");
+    wait(0.5);
+    ASSERT_EQ(models().getTaskModel()->getTaskInfoById(1'000 + refresh * FRESH).id, 1'000 + refresh * FRESH);
+    EXPECT_LE(models().getTaskModel()->getTaskStatusList().size(), TaskModel::MOST_TIP_STATUSES + FRESH + 1);
+  }
+  EXPECT_EQ(models().getTaskModel()->getTaskStatus(99), TASKTIPSTATUS::Shown);
+  EXPECT_EQ(std::ranges::count(tips.take(), "NTF_TASK_FINISH 恭喜您！完成常驻任务任务，快去任务中心领取奖励吧！"), 1);
+}
+
 TEST_F(Tasks, AMemberRowWithoutMembershipAsksToBecomeAMember) {
   launchLoggedIn();
   openFromHall();
