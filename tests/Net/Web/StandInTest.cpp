@@ -1007,4 +1007,14 @@ TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
   EXPECT_GT(unfitCodes, 0);
 }
 
+// Numbers at the ends of their kind, dates past the year 9999 and addresses that lead nowhere: each is read.
+TEST_F(WebStandInTest, EveryReaderSurvivesItsReplyAtTheExtremes) {
+  call(&W::doGuestLogin);
+  webServer.misbehave({.faults = {WebFault::Extreme}, .percent = 100, .seed = 3});
+  forEveryOperation([&](auto operation, auto... arguments) {
+    for (int round = 0; round < 4; ++round)
+      EXPECT_NE(call(operation, arguments...).code, WebResult::NoAnswer) << lastPath();
+  });
+}
+
 }  // namespace

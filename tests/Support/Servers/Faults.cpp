@@ -3,10 +3,11 @@
 namespace support {
 namespace {
 
-const std::map<std::string, WebFault> WEB_FAULTS{
-    {"refuse", WebFault::Refuse}, {"stall", WebFault::Stall}, {"cut", WebFault::Cut},
-    {"garble", WebFault::Garble}, {"empty", WebFault::Empty}, {"mutate", WebFault::Mutate},
-    {"swell", WebFault::Swell},   {"bomb", WebFault::Bomb},   {"flood", WebFault::Flood}};
+const std::map<std::string, WebFault> WEB_FAULTS{{"refuse", WebFault::Refuse}, {"stall", WebFault::Stall},
+                                                 {"cut", WebFault::Cut},       {"garble", WebFault::Garble},
+                                                 {"empty", WebFault::Empty},   {"mutate", WebFault::Mutate},
+                                                 {"swell", WebFault::Swell},   {"bomb", WebFault::Bomb},
+                                                 {"flood", WebFault::Flood},   {"extreme", WebFault::Extreme}};
 
 const std::map<std::string, GameFault> GAME_FAULTS{{"refuse", GameFault::Refuse},
                                                    {"stall", GameFault::Stall},

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
 
 namespace support {
 using namespace engine;
@@ -110,7 +113,68 @@ Value flood(const Value& value, std::ptrdiff_t& budget) {
   return Value(std::move(elements));
 }
 
+const std::int64_t EXTREME_NUMBERS[] = {0,
+                                        -1,
+                                        std::numeric_limits<std::int32_t>::max(),
+                                        std::numeric_limits<std::int32_t>::min(),
+                                        std::int64_t{1} << 53,
+                                        std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min()};
+const char* const EXTREME_DATES[] = {"9999-12-31 23:59:59", "10000-01-01 00:00:00", "292277026596-12-04 15:30:07",
+                                     "1970-01-01 00:00:00", "1969-12-31 23:59:59",  "0000-00-00 00:00:00",
+                                     "-0001-13-32 25:61:61"};
+const char* const EXTREME_COUNTS[] = {
+    "0", "-1", "2147483647", "-2147483648", "9007199254740993", "9223372036854775807", "99999999999999999999"};
+
+bool looksLikeADate(const std::string& text) {
+  return text.size() >= 8 && std::isdigit(static_cast<unsigned char>(text[0])) && text.find('-') == 4;
+}
+
+bool looksLikeACount(const std::string& text) {
+  return !text.empty() && text.size() < 20 &&
+         std::ranges::all_of(text, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+}
+
+std::string extremeAddress(const std::string& address, Random& chance) {
+  switch (chance.between(1, 6)) {
+    case 1:
+      return address + (address.find('?') == address.npos ? "?" : "&") + "long=" + std::string(100'000, 'x');
+    case 2:
+      return "file:///etc/passwd";
+    case 3:
+      return "http://127.0.0.1:1/picture.png";
+    case 4:
+      return "javascript:alert(1)";
+    case 5:
+      return "ftp://" + address.substr(address.find("//") + 2);
+    default:
+      return "http://";
+  }
+}
+
 }  // namespace
+
+Value extreme(const Value& reply, Random& chance) {
+  if (reply.isList()) {
+    ValueList elements;
+    for (const Value& element : reply.asList()) elements.push_back(extreme(element, chance));
+    return Value(std::move(elements));
+  }
+  if (reply.isMap()) {
+    ValueMap members;
+    // The code says whether the reply holds anything at all: it stays, so that what follows it is read.
+    for (const auto& [key, member] : reply.asMap()) members[key] = key == "code" ? member : extreme(member, chance);
+    return Value(std::move(members));
+  }
+  if (chance.between(1, 3) != 1) return reply;
+  if (reply.isNumber()) return Value(EXTREME_NUMBERS[chance.next() % std::size(EXTREME_NUMBERS)]);
+  if (!reply.isString()) return reply;
+  const std::string& text = reply.asString();
+  if (text.starts_with("http://") || text.starts_with("https://")) return Value(extremeAddress(text, chance));
+  if (looksLikeADate(text)) return Value(EXTREME_DATES[chance.next() % std::size(EXTREME_DATES)]);
+  if (looksLikeACount(text)) return Value(EXTREME_COUNTS[chance.next() % std::size(EXTREME_COUNTS)]);
+  return reply;
+}
 
 std::string flooded(const Value& reply) {
   std::ptrdiff_t budget = FLOODING;

@@ -17,4 +17,9 @@ std::string swollen(const engine::Value& reply);
 /// its own entries, within what a reply may hold once unpacked; texts and numbers stay as they were.
 std::string flooded(const engine::Value& reply);
 
+/// The reply with about one value in three put at an extreme of its own kind: a number at 0, -1, the ends of 32 bits,
+/// 2^53 or the ends of 64 bits; a date far back or past the year 9999; a count written as a text at its ends; an
+/// address very long, of another scheme, or to a closed port of this machine. The keys and the rest stay.
+engine::Value extreme(const engine::Value& reply, engine::Random& chance);
+
 }  // namespace support

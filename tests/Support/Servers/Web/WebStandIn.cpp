@@ -73,6 +73,8 @@ void sendReply(const std::string& body, WebFault fault, Random chance, httplib::
       return response.set_content(swollen(Value::parse(body).value_or(Value())), JSON);
     case WebFault::Flood:
       return response.set_content(flooded(Value::parse(body).value_or(Value())), JSON);
+    case WebFault::Extreme:
+      return response.set_content(extreme(Value::parse(body).value_or(Value()), chance).toJson(), JSON);
     default:
       return response.set_content(body, JSON);
   }

@@ -25,15 +25,17 @@ namespace support {
 /// Unless it refuses or stalls, the server does what was asked and only its reply comes to harm.
 enum class WebFault {
   None,
-  Refuse,  ///< status 500
-  Stall,   ///< no answer until the fault is lifted or the client has given up
-  Cut,     ///< the connection ends in the middle of the body
-  Garble,  ///< a page that is no JSON
-  Empty,   ///< status 200 and no body
-  Mutate,  ///< valid JSON with unfit values in it
-  Swell,   ///< valid JSON with every text very long and every list huge
-  Bomb,    ///< a gzip body of zeros, 4 MB on the wire and 4 GB unpacked, its length unannounced
-  Flood,   ///< valid JSON with every list of entries holding tens of thousands of copies of them, texts as they were
+  Refuse,   ///< status 500
+  Stall,    ///< no answer until the fault is lifted or the client has given up
+  Cut,      ///< the connection ends in the middle of the body
+  Garble,   ///< a page that is no JSON
+  Empty,    ///< status 200 and no body
+  Mutate,   ///< valid JSON with unfit values in it
+  Swell,    ///< valid JSON with every text very long and every list huge
+  Bomb,     ///< a gzip body of zeros, 4 MB on the wire and 4 GB unpacked, its length unannounced
+  Flood,    ///< valid JSON with every list of entries holding tens of thousands of copies of them, texts as they were
+  Extreme,  ///< valid JSON with values of their own kind at their extremes: numbers, dates, addresses and counts in
+            ///< texts
 };
 
 /// Faults that strike by chance. Which call of a path is struck, and how, depends on the seed alone.
