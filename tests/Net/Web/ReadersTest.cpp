@@ -96,6 +96,15 @@ TEST_F(WebReadersTest, PlayerCounts) {
                            .players;
   EXPECT_THAT(players.at(0).rooms, ElementsAre(FieldsAre(0, 120)));
   EXPECT_THAT(players.at(1).rooms, ElementsAre(FieldsAre(101, 4)));
+
+  // Nobody is fewer than no one, in a room, among the private rooms, or in the list of the rooms.
+  const auto fewer = read(&W::doGetRoomPlayerNum, listed("listonline", R"({"type":3,"online_count":-999999999},
+      {"type":1,"numbers":[{"roomid":101,"num":-2147483648},{"roomid":102,"num":5}]})"))
+                         .players;
+  EXPECT_THAT(fewer.at(0).rooms, ElementsAre(FieldsAre(0, 0)));
+  EXPECT_THAT(fewer.at(1).rooms, ElementsAre(FieldsAre(101, 0), FieldsAre(102, 5)));
+  EXPECT_EQ(
+      read(&W::doGetRoomListInfo, listed("roominfo", R"({"roomid":1,"online_count":-5})")).rooms.at(0).online_count, 0);
 }
 
 TEST_F(WebReadersTest, TournamentRooms) {

@@ -111,7 +111,7 @@ PKROOM readRoom(JsonObject json) {
   PKROOM room = readRoomBasics(json);
   room.roomid = json.code("roomid");
   room.main_type = json.code("main_type");
-  room.online_count = json.count("online_count");
+  room.online_count = json.quantity("online_count");
   room.double_type = json.nonZero("double_type");
   room.main5_river = json.nonZero("main5_river");
   room.washcard = json.nonZero("washcard");

@@ -17,10 +17,10 @@ void parseEnterRoomResult(JsonObject json, EnterRoomResult& out) {
 PKROOMPLAYER readPlayerCounts(JsonObject json) {
   PKROOMPLAYER entry{.type = json.code("type"), .desc = json.text("desc")};
   if (entry.type == PKROOMPLAYER::PrivateRooms) {
-    entry.rooms.push_back({.num = json.count("online_count")});
+    entry.rooms.push_back({.num = json.quantity("online_count")});
   } else {
     entry.rooms = json["numbers"].list([](JsonObject room) {
-      return PKONEROOMINFO{room.code("roomid"), room.count("num")};
+      return PKONEROOMINFO{room.code("roomid"), room.quantity("num")};
     });
   }
   return entry;
