@@ -267,6 +267,15 @@ TEST_F(WebReadersTest, Membership) {
   EXPECT_THAT(config.detail, ElementsAre(Pair(1, ElementsAre(FieldsAre(9, 0, 0, 0, 0, 80, 0, 0))), Pair(3, IsEmpty())));
   EXPECT_THAT(config.giftbags, ElementsAre(Pair(1, FieldsAre(100, SizeIs(1)))));
   EXPECT_THAT(config.firstbuyreward, ElementsAre(Pair("pm_vip_mon", ElementsAre(FieldsAre(1012, 3, 0, 0, false)))));
+  // A privilege's beans come on top of what is given: never fewer.
+  const auto bonus = [&](std::string_view money) {
+    return read(&W::doGetVIPConfig, under("detail", fmt::format(R"([[{{"privilegeid":2,"money":{}}}]])", money)))
+        .config.detail.at(1)
+        .at(0)
+        .money;
+  };
+  EXPECT_EQ(bonus("-1000000000"), 0);
+  EXPECT_EQ(bonus("500"), 500);
 
   const auto trial = [&](std::string_view vipinfo) {
     return read(&W::doGetVIPExperience,

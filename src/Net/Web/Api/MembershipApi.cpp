@@ -9,7 +9,7 @@ ZZPRIVILEGEINFO readPrivilege(JsonObject json) {
   const int id = json.code("privilegeid");
   return {
       .privilegeid = id,
-      .money = json.amount("money"),
+      .money = json.gift("money"),
       .times = json.count("times"),
       .per = json.count("per"),
       .pausetime = json.seconds("pausetime"),
