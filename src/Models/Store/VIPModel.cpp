@@ -123,11 +123,11 @@ int VIPModel::getMonthToYear() const {
   return std::max(1, divideRoundingUp(missingDays, DAYS_PER_MONTH_CARD));
 }
 
-int VIPModel::getWeekExtraMoney() const {
+std::int64_t VIPModel::getWeekExtraMoney() const {
   int level = getMyVIPValid() ? info_.viplevel : 1;
   std::int64_t daily = getPrivilegeInfo(level, PrivilegeId::MoreBeansPerSignIn).money +
                        RELIEFS_PER_DAY * getPrivilegeInfo(level, PrivilegeId::MoreRelief).money;
-  return static_cast<int>(DAYS_PER_WEEK * daily + getVIPGiftBagInfo(level).money);
+  return DAYS_PER_WEEK * daily + getVIPGiftBagInfo(level).money;
 }
 
 engine::Color VIPModel::getVIPNickColor() const {

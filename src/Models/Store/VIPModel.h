@@ -79,7 +79,7 @@ class VIPModel : public Model {
   /// Months to buy for the membership to last a year from today; at least one.
   int getMonthToYear() const;
   /// The beans that the membership adds in a week; for others, what the first level would.
-  int getWeekExtraMoney() const;
+  std::int64_t getWeekExtraMoney() const;
   engine::Color getVIPNickColor() const;
 
   // Privileges held for a while, with or without a membership.

@@ -9,6 +9,7 @@
 #include "Models/Store/ShopModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/PropEvents.h"
+#include "Records/WireRanges.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST_F(Membership, OffersTheMonthsMissingToAYearAndAtLeastOne) {
     vip.setVIPInfo({.vipendtime = end});
     EXPECT_EQ(vip.getMonthToYear(), months) << end;
   }
+}
+
+// A week of a member's extra beans: the sign-ins, two reliefs a day and the gift bag, however large each is.
+TEST_F(Membership, AWeeksExtraBeansAddUpWhole) {
+  const auto week = [&](int signIn, int relief, std::int64_t bag) {
+    ZZVIPCONFIGINFO extras;
+    extras.detail[1] = {{.privilegeid = PrivilegeId::MoreBeansPerSignIn, .money = signIn},
+                        {.privilegeid = PrivilegeId::MoreRelief, .money = relief}};
+    extras.giftbags[1] = {.money = bag};
+    vip.setVIPConfigInfo(extras);
+    return vip.getWeekExtraMoney();
+  };
+  EXPECT_EQ(week(100, 500, 2'000), 7 * 100 + 7 * 2 * 500 + 2'000);
+  constexpr int MOST = wire::MOST_AMOUNT;
+  EXPECT_EQ(week(MOST, MOST, wire::MOST_BIG_AMOUNT), 7 * 3 * std::int64_t{MOST} + wire::MOST_BIG_AMOUNT);
 }
 
 TEST_F(Membership, TrialPrivilegesRunOut) {

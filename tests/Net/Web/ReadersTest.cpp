@@ -276,6 +276,13 @@ TEST_F(WebReadersTest, Membership) {
   };
   EXPECT_EQ(bonus("-1000000000"), 0);
   EXPECT_EQ(bonus("500"), 500);
+  const auto bag = [&](std::string_view money) {
+    return read(&W::doGetVIPConfig, under("detail", fmt::format(R"([[{{"privilegeid":4,"money":{}}}]])", money)))
+        .config.giftbags.at(1)
+        .money;
+  };
+  EXPECT_EQ(bag("-9223372036854775808"), 0);
+  EXPECT_EQ(bag("3000000000"), 3'000'000'000);
 
   const auto trial = [&](std::string_view vipinfo) {
     return read(&W::doGetVIPExperience,

@@ -23,8 +23,8 @@ void readLevel(JsonObject privileges, int level, ZZVIPCONFIGINFO& out) {
   auto& listed = out.detail[level];
   for (const JsonObject& json : privileges.elements()) {
     if (json.code("privilegeid") == PrivilegeId::GiftBag) {
-      out.giftbags.emplace(level,
-                           ZZVIPGIFTBAG{json.bigAmount("money"), readCounts<ZZPROPINFO>(json["props"], "id", "num")});
+      out.giftbags.emplace(level, ZZVIPGIFTBAG{static_cast<std::int64_t>(json.holding("money")),
+                                               readCounts<ZZPROPINFO>(json["props"], "id", "num")});
     } else {
       listed.push_back(readPrivilege(json));
     }
