@@ -178,7 +178,15 @@ TEST_F(WebReadersTest, WhatARewardGivesIsNeverBelowNothing) {
             .awardcfg.at(0)
             .propnum,
         read(&W::doGiftExchange, listed("info", fmt::format(R"({{"id":4,"num":{}}})", num))).info.at(0).num,
-        read(&W::doGetPropsInfo, listed("props", fmt::format(R"({{"id":4,"type":1,"num":{}}})", num))).props.at(0).num};
+        read(&W::doGetPropsInfo, listed("props", fmt::format(R"({{"id":4,"type":1,"num":{}}})", num))).props.at(0).num,
+        read(&W::doGetTaskList,
+             listed("tasks", fmt::format(R"({{"id":4,"rewardlist":[{{"propid":4,"propnum":{}}}]}})", num)))
+            .tasks.at(0)
+            .rewardlist.at(0)
+            .propnum,
+        read(&W::GetTaskAward, listed("rewardlist", fmt::format(R"({{"id":4,"type":1,"num":{}}})", num)))
+            .rewardlist.at(0)
+            .num};
   };
   EXPECT_THAT(props("3"), testing::Each(3));
   EXPECT_THAT(props("-3"), testing::Each(0));

@@ -10,7 +10,7 @@ namespace {
 TASKREWARDLIST readTaskReward(JsonObject json) {
   return {
       .propid = json.code("propid"),
-      .propnum = json.count("propnum"),
+      .propnum = json.quantity("propnum"),
       .roomlist = json["roomlist"].ints(),
   };
 }
@@ -52,7 +52,7 @@ ZZPROPINFO readAwardedProp(JsonObject json) {
   if (prop.type == prop_kind::Timed) {
     prop.time = json.seconds("timeleft");
   } else {
-    prop.num = json.count("num");
+    prop.num = json.quantity("num");
   }
   return prop;
 }
