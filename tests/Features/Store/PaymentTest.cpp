@@ -31,6 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// An award as its window would list it: the beans, then each prop as id x number.
@@ -278,6 +279,20 @@ TEST_F(Purchase, APropTooDearIsBoughtOnceItsCoinsHaveArrived) {
   EXPECT_THAT(kitCalls, ElementsAre("com/v9v9/sdk/kv/KvSdkUtil"));
   EXPECT_EQ(models().getShopModel()->getChargeCoinInfo().goods, GoodsName::None);
   until("购买成功喇叭x3 剩余1500星柚币");
+}
+
+// A remembered prop of no count, or of fewer than none, is not bought: the top-up is thanked for.
+TEST_F(Purchase, ARememberedPropOfNoCountIsNotBought) {
+  logIn();
+  account.change([](support::Person& player) { player.coins = 5000; });
+  for (const int count : {0, -3}) {
+    SCOPED_TRACE(count);
+    webServer.amend("/shop/willbuy/getprop", {{"productid", "pm_horn"}, {"productnum", count}});
+    dispatchEvent(EVT_GET_AUTOBUY_PROP_INFO);
+    until("您的充值已经到账，感谢购买。");
+    untilGone("您的充值已经到账，感谢购买。");
+    EXPECT_THAT(webServer.calls("/shop/buy"), IsEmpty());
+  }
 }
 
 struct ShopOperation {

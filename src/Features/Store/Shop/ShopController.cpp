@@ -184,7 +184,8 @@ void ShopController::doGetAutoBuyPropInfo() {
   engine::log("ShopController::doGetAutoBuyPropInfo 购买星柚币成功后，获取要购买的道具的信息 >>>");
   webManager().doGetAutoBuyPropInfo(request({}, [](const GetAutoBuyPropInfoResult& result) {
     const ZZSHOPITEMINFO& wanted = result.item;
-    if (wanted.id.empty() && wanted.amount == 0) {
+    // A count of none buys nothing, whichever prop was remembered.
+    if (wanted.amount == 0) {
       return thankForTopUp();
     }
     const ZZSHOPITEMINFO item = models().getShopModel()->getShopPropsBySID(wanted.id);

@@ -72,7 +72,7 @@ struct GetAutoBuyPropInfoCommand {
   static constexpr Endpoint endpoint{Get, "/shop/willbuy/getprop"};
   static void parseResult(JsonObject json, GetAutoBuyPropInfoResult& out) {
     out.item.id = json.text("productid");
-    out.item.amount = json.count("productnum");
+    out.item.amount = json.quantity("productnum");
   }
 };
 
