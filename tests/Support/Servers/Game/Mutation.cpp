@@ -15,7 +15,8 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
-/// The edges of the numbers' kinds, and numbers just past what a count, a seat, a card or a face may be.
+/// The edges of the numbers' kinds, of 32 and 64 bits, and numbers just past what a count, a seat, a card or a face may
+/// be.
 constexpr std::int64_t EDGES[] = {-1,
                                   0,
                                   1,
@@ -36,7 +37,10 @@ constexpr std::int64_t EDGES[] = {-1,
                                   std::numeric_limits<std::int32_t>::min(),
                                   std::numeric_limits<std::uint32_t>::max(),
                                   std::int64_t{1} << 40,
-                                  -(std::int64_t{1} << 40)};
+                                  -(std::int64_t{1} << 40),
+                                  std::int64_t{1} << 53,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
 
 /// Nested messages deeper than this are left as they are.
 constexpr int DEEPEST = 6;
