@@ -28,12 +28,14 @@ function board.build(container, actions)
   balances:setPosition(width / 2, height * 0.48)
   root:add(balances)
 
+  -- On a narrow screen the buttons come closer, so that leaving stays within reach.
+  local apart = math.min(160, width / 4)
   local turn = engine.Button("button/btn_green_deep.png", "翻一张", actions.turn)
-  turn:setPosition(width / 2 - 160, height * 0.28)
+  turn:setPosition(width / 2 - apart, height * 0.28)
   root:add(turn)
 
   local leave = engine.Button("button/btn_yellow_deep.png", "离开", actions.leave)
-  leave:setPosition(width / 2 + 160, height * 0.28)
+  leave:setPosition(width / 2 + apart, height * 0.28)
   root:add(leave)
 
   local view = {}
