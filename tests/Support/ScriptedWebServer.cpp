@@ -4,6 +4,9 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Http/HttpClient.h"
 
@@ -33,6 +36,12 @@ std::unique_ptr<httplib::Server> makeSecureServer(const std::filesystem::path& c
 void write(const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (reply.trickles) {
+    return response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      return sink.write("x", 1);
+    });
+  }
   if (reply.chunked) {
     return response.set_chunked_content_provider(
         "application/octet-stream", [body = reply.body](std::size_t at, httplib::DataSink& sink) {

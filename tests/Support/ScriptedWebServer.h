@@ -34,6 +34,8 @@ struct ScriptedReply {
   bool cut = false;
   /// The body comes in chunks of 64 KiB, its length never announced.
   bool chunked = false;
+  /// The body comes a byte every tenth of a second, and never ends, until the client gives up.
+  bool trickles = false;
 };
 
 class ScriptedWebServer {

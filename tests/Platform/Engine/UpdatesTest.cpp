@@ -5,9 +5,11 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Updates/Manifest.h"
 #include "Platform/Engine/Updates/Origin.h"
+#include "Platform/Engine/Updates/Transfer.h"
 #include "Platform/Engine/Updates/Zip.h"
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
 
 namespace {
@@ -40,6 +42,21 @@ TEST(OriginRule, OnlyNamedHostsAndPlainHttpOnlyWhereMarked) {
   };
   for (const auto& [url, allowed] : cases) EXPECT_EQ(rule.allows(url), allowed) << url;
   EXPECT_FALSE(OriginRule("").allows("https://games.example.com/a.zip")) << "no host named, none reached";
+}
+
+// A package that comes at a few bytes a second would take years: the download gives up on it as on a silent one.
+TEST(Fetching, AReplyThatTricklesIsGivenUpOnWithinSeconds) {
+  support::ScriptedWebServer server;
+  server.answer({.trickles = true});
+  constexpr double PATIENCE = 20;
+  const auto started = std::chrono::steady_clock::now();
+  const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  engine::updates::TransferOptions options{.origins = OriginRule("http://" + server.host())};
+  options.progress = [&](double, double) { return waited() < PATIENCE; };
+  const engine::updates::TransferResult result = engine::updates::fetch("http://" + server.host() + "/a.zip", options);
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_GT(result.size, 0u) << "the bytes came, slowly";
+  EXPECT_LT(waited(), PATIENCE / 2);
 }
 
 TEST(PathRules, PlainNamesAndSafeRelativePaths) {

@@ -15,7 +15,9 @@ namespace engine::updates {
 namespace {
 
 constexpr long CONNECT_SECONDS = 5;
-constexpr long SLOWEST_BYTES = 1;
+/// Below this for SLOW_SECONDS, a transfer is given up: a server that sends a byte a second would hold a package of
+/// megabytes for weeks, while the slowest mobile networks carry some kilobytes a second.
+constexpr long SLOWEST_BYTES = 256;
 constexpr long SLOW_SECONDS = 5;
 
 struct FileCloser {

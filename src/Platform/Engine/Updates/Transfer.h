@@ -38,7 +38,7 @@ struct TransferOptions {
 };
 
 /// Fails, without a connection, for an address that `origins` refuses. Follows no redirect, and gives up
-/// after 5 s without a connection or 5 s below 1 byte a second.
+/// after 5 s without a connection or 5 s below 256 bytes a second.
 TransferResult fetch(const std::string& url, const TransferOptions& options = {});
 
 }  // namespace engine::updates
