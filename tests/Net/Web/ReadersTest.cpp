@@ -192,6 +192,13 @@ TEST_F(WebReadersTest, WhatARewardGivesIsNeverBelowNothing) {
   EXPECT_THAT(props("-3"), testing::Each(0));
 }
 
+// The coins that a chest's purchase leaves, and the chests it opens, are never fewer than none.
+TEST_F(WebReadersTest, AChestsPurchaseLeavesNoFewerThanNone) {
+  const auto bought = read(&W::doBuyChest, R"({"code":0,"totalcoin":-40,"num":-3,"chestid":1101})");
+  EXPECT_EQ(std::pair(bought.totalcoin, bought.num), std::pair(std::int64_t{0}, 0));
+  EXPECT_EQ(read(&W::doBuyChest, R"({"code":0,"totalcoin":40,"num":3})").totalcoin, 40);
+}
+
 TEST_F(WebReadersTest, NoviceDealAndRewards) {
   const auto deal = read(&W::doGetGreenHandGameInfo, under("cardinfo", "[[1,2],[3],5]")).info;
   EXPECT_THAT(deal.cardinfo, ElementsAre(ElementsAre(1, 2), ElementsAre(3), IsEmpty()));

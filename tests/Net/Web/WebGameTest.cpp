@@ -128,6 +128,11 @@ TEST_F(WebGame, PayingWithCoins) {
               ElementsAre(R"(callJs(coinNumChange,{"newCoin":0}))", R"(callVantoComplete({"code":0,"err":""},9))"));
   EXPECT_THAT(sdk.requests().back().target, HasSubstr("/sdk/v1/coin/pay?clientId=CLIENT-SECRET&prepayId=P1"));
   EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, 0);
+  // Nor does a balance below nothing turn round into billions.
+  sdk.answer({.body = R"({"code":0,"newCoin":-40})"});
+  EXPECT_THAT(page("confirmBuy", "", "9"),
+              ElementsAre(R"(callJs(coinNumChange,{"newCoin":0}))", R"(callVantoComplete({"code":0,"err":""},9))"));
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, 0);
 
   // A refusal is passed to the page as the server wrote it.
   const std::string refusal = R"({"msg":"余额不足", "code":12})";

@@ -41,8 +41,8 @@ struct ChestRecordCommand {
 struct BuyChestCommand {
   static constexpr Endpoint endpoint{Post, "/chest/shop/buy"};
   static void parseResult(JsonObject json, BuyChestResult& out) {
-    out.totalcoin = json.bigAmount("totalcoin");
-    out.num = json.count("num");
+    out.totalcoin = static_cast<std::int64_t>(json.holding("totalcoin"));
+    out.num = json.quantity("num");
     out.chestid = json.code("chestid");
   }
 };

@@ -197,9 +197,9 @@ void X5NetWork::coinPay(X5Command* command) {
        [command](const auto& reply, const std::string& body) {
          if (!reply) return;
          if (codeOf(*reply) != 0) return command->echoX5(body);
-         const int newCoin = JsonObject(*reply).amount("newCoin");
+         const std::uint64_t newCoin = JsonObject(*reply).holding("newCoin");
          X5WebViewUtil::getInstance()->callJs("coinNumChange", fmt::format(R"({{"newCoin":{}}})", newCoin));
-         models().getUserModel()->updateMyCoin(static_cast<std::uint64_t>(static_cast<std::int64_t>(newCoin)));
+         models().getUserModel()->updateMyCoin(newCoin);
          command->echoX5(PAID);
        });
 }
