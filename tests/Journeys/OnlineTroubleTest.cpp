@@ -6,6 +6,7 @@
 #include "Journeys/OnlineJourney.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
+#include "Models/RoomModel.h"
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Records/Events/ConnectionEvents.h"
@@ -217,6 +218,24 @@ TEST_F(TroubleTest, AJoinAtThePrivateHallThatTheGameServerCannotTakeEndsItsWait)
   until([] { return WaitingLayer::sharedInstance()->isShowing(); }, "the wait for the table");
   until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the end of the wait", 20);
   until("哎呀，网络实在太差啦，多试几次吧！");
+}
+
+// A table found in a room that no hand flow serves, as a damaged record of the game server may name, says so and
+// lets the player go, rather than leaving him at a table where nothing ever happens.
+TEST_F(TroubleTest, ATableOfARoomThatNoHandFlowServesSaysSoAndLetsThePlayerGo) {
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  until(CLASSIC.level);
+  models().getRoomModel()->setCurrentRoomId(0);
+  dispatchEvent(EVT_ENTER_GAME_ONLINE);
+  until("告吧。[加入游戏:499]");
+  EXPECT_NE(models().getSceneType(), SCENE_TYPE::Game);
+  EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
+  EXPECT_EQ(models().getOnlineModel()->getOnlineGame(), nullptr);
+  tap("确 定");
+  wait(1);
+  EXPECT_NE(models().getSceneType(), SCENE_TYPE::Game);
+  EXPECT_TRUE(gameServer.requests(MsgId::REQJoinGame).empty());
 }
 
 TEST_F(TroubleTest, ARefusedJoinHasItsDialog) {

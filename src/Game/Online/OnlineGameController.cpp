@@ -125,6 +125,7 @@ void OnlineGameController::checkRestart() {
 void OnlineGameController::onEnterGameOnline() {
   engine::log("OnlineGameController::onEnterGameOnline");
   onCreateGameChannel();
+  if (!online().getOnlineGame()) return tellOfNoHandFlow();
   showCurrentTable();
   engine::log("OnlineGameController::onEnterGameOnline 切换到游戏场景");
   models().getGameModel()->setLeaveTable(false);
@@ -140,15 +141,18 @@ void OnlineGameController::onEnterMatchGame() {
   models().getGameModel()->setLeaveTable(false);
   onCreateGameChannel();
   OnlineGameChannel* channel = online().getOnlineGame();
-  // A room whose play type no hand flow knows, as a damaged record may name, has no table to join: the player hears
-  // of the fault and leaves, rather than waiting under the overlay for a table that cannot come.
-  if (!channel) {
-    hideWaiting();
-    return dispatchEvent(NTF_GAME_BUG, {"加入游戏", static_cast<std::uint32_t>(MsgId::REQJoinGame), -1});
-  }
+  if (!channel) return tellOfNoHandFlow();
   channel->DoJoinGame();
   dispatchEvent(NTF_GAME_JOIN_BEGIN);
   showWaiting();
+}
+
+// A room whose play type no hand flow knows, as a damaged record may name, has no table to join: the player hears of
+// the fault and leaves, rather than waiting under the overlay, or at a table where nothing happens, for a hand that
+// cannot come. A table that the game server found is not even shown.
+void OnlineGameController::tellOfNoHandFlow() {
+  hideWaiting();
+  dispatchEvent(NTF_GAME_BUG, {"加入游戏", static_cast<std::uint32_t>(MsgId::REQJoinGame), -1});
 }
 
 void OnlineGameController::onMatchTableEnd() {

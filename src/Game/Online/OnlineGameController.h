@@ -20,6 +20,7 @@ class OnlineGameController : public Controller {
   void checkRestart();
   void onEnterGameOnline();
   void onEnterMatchGame();
+  void tellOfNoHandFlow();
   void onMatchTableEnd();
   void onChangeTable();
   void onLeaveGame();
