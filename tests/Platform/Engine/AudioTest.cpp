@@ -173,6 +173,24 @@ TEST_F(Sounds, AFirstPlayHoldsNoStep) {
   EXPECT_TRUE(unheard.empty());
 }
 
+// A script may play one effect a million times before it is decoded: no more of those plays wait than could ever be
+// heard at once, so that the step that hands the effect over starts a few channels, not a million plays.
+TEST_F(Sounds, PlaysThatWaitForAnEffectAreBounded) {
+  writeLongEffect("many.wav");
+  engine::audio().stopEffects();
+  for (int at = 0; at < 1'000'000; ++at) engine::audio().playEffect("many.wav");
+  std::chrono::duration<double, std::milli> longest{};
+  const auto start = std::chrono::steady_clock::now();
+  while (engine::audio().loadingEffects() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto before = std::chrono::steady_clock::now();
+    engine::scheduler().step(support::FRAME);
+    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - before);
+  }
+  EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1)) << "the first plays are heard";
+  EXPECT_LT(longest.count(), 20) << "milliseconds of the longest step";
+}
+
 // Where no thread is to be had, an effect is decoded where it is played, and heard at once.
 TEST_F(Sounds, AnEffectThatCannotBeDecodedAsideIsDecodedWhenPlayed) {
   if (!support::CAN_REFUSE_THREADS) GTEST_SKIP() << support::WHY_THREADS_ARE_NOT_REFUSED;

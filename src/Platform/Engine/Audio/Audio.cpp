@@ -458,8 +458,10 @@ Audio::EffectId Audio::playEffect(std::string_view path, bool loop) {
   if (const auto known = device_->effects.find(*file); known != device_->effects.end()) {
     device_->start(known->second.chunk, {id, loop});
   } else {
-    // Heard once it is decoded, a moment later: a step never waits for it.
-    device_->waitingPlays[*file].push_back({id, loop});
+    // Heard once it is decoded, a moment later: a step never waits for it. No more wait than the channels could ever
+    // play at once, as a script that plays one effect in a loop would have: the later ones would find none free.
+    std::vector<Device::Play>& waiting = device_->waitingPlays[*file];
+    if (waiting.size() < CHANNELS) waiting.push_back({id, loop});
     device_->load(*file, true);
   }
   return id;
