@@ -89,13 +89,16 @@ TEST_F(Programs, TheServersLeadAProgramToThemAndEndWithIt) {
 // Started to outlive the terminal, the servers stay when it hangs up, and stop on a hangup otherwise.
 TEST_F(Programs, TheServersKeepToTheHangupsThatTheyWereToldToIgnore) {
   const auto hangUp = [this](std::string_view start) {
-    return run(fmt::format("{} $BUILD/bin/servers --web-port 0 >servers.log 2>&1 & sleep 1; kill -HUP $!; sleep 2; "
-                           "kill -0 $! 2>/dev/null && echo up; kill $! 2>/dev/null; wait $!",
+    // The hangup comes once they serve, and they are given a few seconds to stop, however slow the machine.
+    return run(fmt::format("{} $BUILD/bin/servers --web-port 0 >servers.log 2>&1 & "
+                           "for i in $(seq 300); do grep -qs 'web server is at' servers.log && break; sleep 0.1; done; "
+                           "kill -HUP $!; for i in $(seq 50); do kill -0 $! 2>/dev/null || break; sleep 0.1; done; "
+                           "kill -0 $! 2>/dev/null && echo still serving; kill $! 2>/dev/null; wait $!",
                            start))
         .output;
   };
-  EXPECT_THAT(hangUp("nohup"), HasSubstr("up"));
-  EXPECT_THAT(hangUp(""), testing::Not(HasSubstr("up")));
+  EXPECT_THAT(hangUp("nohup"), HasSubstr("still serving"));
+  EXPECT_THAT(hangUp(""), testing::Not(HasSubstr("still serving")));
 }
 
 TEST_F(Programs, TheGameRunsInAResizableWindowHearsAClickAndBackAndEndsCleanly) {

@@ -27,6 +27,13 @@ inline constexpr std::uint64_t SANITIZED_MEMORY = 4;
 inline constexpr std::uint64_t SANITIZED_MEMORY = 1;
 #endif
 
+/// How much longer a bound on a step's time may be under the sanitizers, whose every access and allocation costs.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr double SANITIZED_TIME = 4;
+#else
+inline constexpr double SANITIZED_TIME = 1;
+#endif
+
 /// The peak of the memory that the process holds, from the moment of its making.
 class MemoryPeak {
  public:

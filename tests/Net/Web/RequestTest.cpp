@@ -8,6 +8,7 @@
 #include "Records/Web/Mail.h"
 #include "Records/Web/Privy.h"
 #include "Records/Web/Security.h"
+#include "Support/Hostile.h"
 
 using namespace support;
 using testing::HasSubstr;
@@ -125,7 +126,7 @@ TEST_F(WebRequestTest, ALargeReplyIsParsedAsItArrivesAndHoldsUpNoStep) {
   const double longest = longestStepToFinishTransfers();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].reason, "read");
-  EXPECT_LT(longest, 50) << "a step took " << longest << " ms";
+  EXPECT_LT(longest, 50 * support::SANITIZED_TIME) << "a step took " << longest << " ms";
 }
 
 TEST_F(WebRequestTest, NothingIsSentBeforeInitialising) {
