@@ -274,12 +274,13 @@ TEST_F(TroubleTest, LeavingInMidHandIsAnEscapeThatLeadsBackToTheRooms) {
   gallery("online-escape");
   tap("逃 跑");
   until("确认逃跑");
-  const std::int64_t beans = account.player().beans;
+  const std::int64_t beans = account.player().beans, score = account.player().score;
   tap("确认逃跑");
   until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the rooms");
   EXPECT_FALSE(gameServer.isSeated());
-  // The warning's thirty times the base is what it costs, and the rooms show what is left.
+  // The warning's thirty times the base is what it costs, in beans and in points, and the rooms show what is left.
   EXPECT_EQ(account.player().beans, beans - 30 * support::roomWithId(CLASSIC.id)["base_point"].asInt64());
+  EXPECT_EQ(account.player().score, score - 30);
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, account.player().beans);
   until(std::to_string(account.player().beans));
 }

@@ -24,7 +24,8 @@ constexpr int TOO_FEW_PROPS = 1;
 constexpr int FEWEST_GAMES_FOR_HORN = 10;
 /// Table numbers start here, so that a table id is never taken for a seat or a result.
 constexpr int FIRST_TABLE = 101;
-/// An escape from a hand costs so many times the table's base.
+/// An escape from a hand costs so many times the table's base, in beans and in points. A hand's points are its beans
+/// before the base, so that the points that an escape costs are the same number of times one.
 constexpr std::int64_t ESCAPE_FINE_TIMES = 30;
 constexpr int MONEY_OF_AN_ESCAPE = 2;
 
@@ -159,12 +160,15 @@ void GameStandIn::dispatch(const Frame& frame) {
     case MsgId::REQEscape:
       if (refused(frame.id)) return;
       if (table_ && table_->isPlaying()) {
-        // Leaving a hand under way costs thirty times the table's base in beans, as the client warns, and the
-        // client hears of its beans before the answer.
-        const std::int64_t fine = std::min(account_.player().beans, ESCAPE_FINE_TIMES * table_->room().basePoint);
-        account_.change([fine](Person& player) {
+        // Leaving a hand under way costs thirty times the table's base in beans and in points, as the client warns,
+        // and the client hears of its beans before the answer.
+        // A practice table has no base, and its escape costs neither.
+        const std::int64_t base = table_->room().basePoint;
+        const std::int64_t fine = std::min(account_.player().beans, ESCAPE_FINE_TIMES * base);
+        account_.change([fine, base](Person& player) {
           ++player.escapes;
           player.beans -= fine;
+          if (base > 0) player.score -= ESCAPE_FINE_TIMES;
         });
         NTFMoneyChange money;
         money.set_user_id(static_cast<std::int64_t>(account_.player().id));
