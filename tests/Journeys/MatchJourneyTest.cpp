@@ -123,7 +123,7 @@ TEST_P(MatchJourney, KnockedOutWithFivePrizesTheCertificate) {
     prizes.push_back(engine::ValueList{engine::ValueMap{{"type", 1}, {"id", 800}, {"num", 1000}}});
   tournament["reward"] = prizes;
   webServer.amend("/join/match", engine::ValueMap{{"matchinfo", tournament}});
-  gameServer.matchPlan = {.outAfterStage = 0, .rank = 4};
+  gameServer.matchPlan = {.hands = {1}, .outAfterStage = 0, .rank = 4};
   signUp();
   playMatchHand();
   until([this] { return top<MatchNewRewardLayer>() != nullptr; }, "the certificate");
@@ -133,7 +133,7 @@ TEST_P(MatchJourney, KnockedOutWithFivePrizesTheCertificate) {
 }
 
 TEST_P(MatchJourney, KnockedOutPastThePrizesTheFarewellLeavesTheTable) {
-  gameServer.matchPlan = {.outAfterStage = 0, .rank = 4};
+  gameServer.matchPlan = {.hands = {1}, .outAfterStage = 0, .rank = 4};
   signUp();
   playMatchHand();
   until([this] { return top<MatchNewRewardLayer>() != nullptr; }, "the farewell");

@@ -688,6 +688,8 @@ TEST_F(GameStandInTest, AWrongSessionKeyIsRefused) {
 // ---- The tournament ----
 
 constexpr int MATCH_ROOM = 401, MATCH_PLAYERS = 12;
+/// The first stage's points put eight into the final, as its line says.
+constexpr int FINAL_PLAYERS = 8;
 
 class TournamentStandInTest : public GameStandInTest {
  protected:
@@ -742,8 +744,9 @@ class TournamentStandInTest : public GameStandInTest {
   }
 };
 
+// The hands of the stages and the players of the final are those that the tournament's lines tell the player.
 TEST_F(TournamentStandInTest, AMatchFillsThenPlaysItsStagesToTheFinalRankAndItsPrize) {
-  server.matchPlan = {.hands = {2, 1}, .rank = 2};
+  server.matchPlan = {.rank = 2};
   signUp();
   EXPECT_EQ(last(MsgId::ACKJoinMatch).as<ACKJoinMatch>().result_id(), 0);
   EXPECT_EQ(syncs().back().match_token(), 0) << "signing up";
@@ -767,7 +770,8 @@ TEST_F(TournamentStandInTest, AMatchFillsThenPlaysItsStagesToTheFinalRankAndItsP
     EXPECT_EQ(before.back().user_state(), 2) << "a sync before the hand";
     EXPECT_EQ(before.back().match_token(), hand < 2 ? 1 : 4);
     EXPECT_EQ(before.back().match_process(), hand < 2 ? 0 : 1);
-    EXPECT_EQ(before.back().play_info_size(), hand < 2 ? MATCH_PLAYERS : 6);
+    EXPECT_EQ(before.back().play_info_size(), hand < 2 ? MATCH_PLAYERS : FINAL_PLAYERS);
+    EXPECT_EQ(before.back().table_num(), (hand < 2 ? MATCH_PLAYERS : FINAL_PLAYERS) / SEAT_COUNT);
     EXPECT_EQ(before.back().play_info(1).user_id(), static_cast<std::int64_t>(PLAYER.id)) << "second";
     const auto result = last(MsgId::NTFMatchGameResult).as<NTFMatchGameResult>();
     ASSERT_EQ(result.result_list_size(), SEAT_COUNT);
@@ -821,6 +825,7 @@ TEST_F(TournamentStandInTest, WithoutAPlannedRankThePlayerStandsWhereHisPointsPu
   for (std::uint64_t seed = 1; seed <= 12 && !(lostAndOut && wonAndPromoted); ++seed) {
     SCOPED_TRACE(seed);
     server.options.seed = seed;
+    server.matchPlan.hands = {1, 1};
     seen.clear();
     signUp();
     const std::int64_t beans = account.player().beans;
@@ -838,16 +843,16 @@ TEST_F(TournamentStandInTest, WithoutAPlannedRankThePlayerStandsWhereHisPointsPu
           if (static_cast<std::uint64_t>(item.user_id()) != PLAYER.id)
             met[static_cast<std::uint64_t>(item.user_id())] += item.score_chg();
       }
-      const int players = stage == 0 ? MATCH_PLAYERS : 6;
+      const int players = stage == 0 ? MATCH_PLAYERS : FINAL_PLAYERS;
       int above = mine < 0 ? players - 1 - static_cast<int>(met.size()) : 0;
       for (const auto& [id, points] : met) above += points > mine;
       rank = above + 1;
       EXPECT_EQ(result.rank(), rank) << "points " << mine;
       const ResultItem& own = result.result_list(server.options.playerSeat);
       ASSERT_EQ(static_cast<std::uint64_t>(own.user_id()), PLAYER.id);
-      if (stage == 0 && rank > 6) {
+      if (stage == 0 && rank > FINAL_PLAYERS) {
         EXPECT_LT(mine, 0);
-        EXPECT_EQ(own.is_out(), 0) << "a place past the final's six is knocked out";
+        EXPECT_EQ(own.is_out(), 0) << "a place past the final's eight is knocked out";
         runUntil([&] { return !server.isInMatch(); });
         expectStandings(players, rank);
         lostAndOut = true;
@@ -868,7 +873,7 @@ TEST_F(TournamentStandInTest, WithoutAPlannedRankThePlayerStandsWhereHisPointsPu
 }
 
 TEST_F(TournamentStandInTest, AKnockedOutPlayerIsToldHisRankAndWinsNothingPastThePrizes) {
-  server.matchPlan = {.outAfterStage = 0, .rank = 9};
+  server.matchPlan = {.hands = {1}, .outAfterStage = 0, .rank = 9};
   signUp();
   const std::int64_t beans = account.player().beans;
   playMatchHand();

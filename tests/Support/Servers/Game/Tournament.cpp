@@ -41,8 +41,13 @@ Message parsed(const Frame& frame) {
 
 RoomRules tournamentRules() { return RoomRules::read(tournament()["roominfo"]); }
 
+/// The stage's players, as its line of the tournament names them; without a number, half as many as before.
 int playersOf(int stage) {
   const int everybody = tournament()["num"].asInt();
+  const auto listed = static_cast<std::size_t>(std::max(stage, 0));
+  const engine::ValueList& stages = tournament()["processcfg"].asList();
+  if (listed < stages.size() && stages[listed]["players"].asInt() >= SEAT_COUNT)
+    return std::min(everybody, stages[listed]["players"].asInt());
   return std::max(SEAT_COUNT, everybody >> std::max(stage, 0));
 }
 
@@ -66,9 +71,13 @@ std::int64_t prizeBeans(int rank) {
 
 }  // namespace
 
+/// The plan's hands of the stage, or else those that the tournament's line of the stage names.
 int GameStandIn::matchHands(int stage) const {
+  if (stage < 0) return 1;
   const auto listed = static_cast<std::size_t>(stage);
-  return stage >= 0 && listed < matchPlan.hands.size() ? std::max(1, matchPlan.hands[listed]) : 1;
+  if (listed < matchPlan.hands.size()) return std::max(1, matchPlan.hands[listed]);
+  const engine::ValueList& stages = tournament()["processcfg"].asList();
+  return listed < stages.size() ? std::max(1, stages[listed]["hands"].asInt()) : 1;
 }
 
 void GameStandIn::later(float seconds, std::function<void()> deed) {

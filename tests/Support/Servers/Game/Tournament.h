@@ -14,7 +14,7 @@ struct MatchPlan {
   int signUps = -1;
   /// Game seconds between two of them signing up.
   float signUpSeconds = 1;
-  /// The hands of each stage, by stage; a stage not listed has one.
+  /// The hands of each stage, by stage; a stage not listed has those of the tournament's line of it.
   std::vector<int> hands;
   /// The stage after whose last hand the player is knocked out; -1 plays to the end.
   int outAfterStage = -1;
