@@ -872,6 +872,40 @@ TEST_F(TournamentStandInTest, WithoutAPlannedRankThePlayerStandsWhereHisPointsPu
   EXPECT_TRUE(wonAndPromoted);
 }
 
+// The first stage's notice bar names its knock-out points: falling below them ends the match at once, and the stage's
+// second hand comes only to those above them.
+TEST_F(TournamentStandInTest, BelowTheKnockOutPointsTheFirstStageEndsAtOnce) {
+  bool outAtOnce = false, playsOn = false;
+  for (std::uint64_t seed = 1; seed <= 16 && !(outAtOnce && playsOn); ++seed) {
+    SCOPED_TRACE(seed);
+    server.options.seed = seed;
+    seen.clear();
+    signUp();
+    playMatchHand();
+    const int outScore = syncs().back().out_score();
+    EXPECT_EQ(outScore, -200) << "twice the base, lost";
+    const auto result = last(MsgId::NTFMatchGameResult).as<NTFMatchGameResult>();
+    const bool below = result.score() < outScore;
+    EXPECT_EQ(result.result_list(server.options.playerSeat).is_out(), below ? 0 : 1) << "points " << result.score();
+    if (below) {
+      runUntil([&] { return !server.isInMatch(); });
+      EXPECT_EQ(count(MsgId::NTFMatchStart), 1) << "no second hand";
+      EXPECT_EQ(last(MsgId::NTFMatchOut).as<NTFMatchOut>().rank(), result.rank());
+      outAtOnce = true;
+    } else {
+      playMatchHand();
+      EXPECT_EQ(count(MsgId::NTFMatchGameResult), 2);
+      playsOn = true;
+      // To the match's end, through the final when the stage promotes.
+      runUntil([&] { return !server.isInMatch() || count(MsgId::NTFPromotion) > 0; });
+      if (server.isInMatch()) playMatchHand();
+      runUntil([&] { return !server.isInMatch(); });
+    }
+  }
+  EXPECT_TRUE(outAtOnce);
+  EXPECT_TRUE(playsOn);
+}
+
 TEST_F(TournamentStandInTest, AKnockedOutPlayerIsToldHisRankAndWinsNothingPastThePrizes) {
   server.matchPlan = {.hands = {1}, .outAfterStage = 0, .rank = 9};
   signUp();

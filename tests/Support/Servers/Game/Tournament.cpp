@@ -70,6 +70,9 @@ std::int64_t prizeBeans(int rank) {
   return beans;
 }
 
+/// Points below this knock a player out of the first stage: twice the base, lost.
+std::int64_t outScore() { return -2 * tournament()["roominfo"]["base_point"].asInt64(); }
+
 /// The props of the prize for the rank, beside its beans, go into the bag.
 void stockPrizeProps(Person& player, int rank) {
   const engine::ValueList& prizes = tournament()["reward"].asList();
@@ -236,7 +239,7 @@ void GameStandIn::syncMatch(int userState) {
   NTFSyncMatch sync;
   sync.set_match_token(tokenOf(match_.stage));
   sync.set_user_state(userState);
-  sync.set_out_score(-2 * base);
+  sync.set_out_score(static_cast<int>(outScore()));
   sync.set_cur_games(match_.handsInStage + (userState == PLAYING ? 1 : 0));
   sync.set_cur_round(match_.handsInStage + (userState == PLAYING ? 1 : 0));
   sync.set_match_progress(static_cast<std::size_t>(stage) < stages.size() ? stages[stage]["processname"].asString()
@@ -328,8 +331,10 @@ void GameStandIn::onMatchHandEnd(const NTFResult& result) {
   const bool finalHand = stageOver && match_.stage == stageCount() - 1;
   const int rank = matchRank();
   const bool planned = matchPlan.rank > 0 || matchPlan.outAfterStage >= 0;
-  const bool out = stageOver && (planned ? matchPlan.outAfterStage == match_.stage
-                                         : !finalHand && rank > playersOf(match_.stage + 1));
+  // The first stage knocks out at once whoever falls below its knock-out points, as its notice bar tells.
+  const bool below = match_.stage == 0 && !finalHand && match_.score < outScore();
+  const bool out = planned ? stageOver && matchPlan.outAfterStage == match_.stage
+                           : below || (stageOver && !finalHand && rank > playersOf(match_.stage + 1));
 
   NTFMatchGameResult notice;
   for (const ResultItem& line : result.result_list()) {
