@@ -216,8 +216,10 @@ class TournamentEndFigures : public OnlineJourney, public testing::WithParamInte
 };
 
 TEST_P(TournamentEndFigures, TheMailReminderShowsOnlyForAPrizeThatTheMailBringsAndTheMailComes) {
+  const int before = account.player().hold(PropId::ExchangeCoupon).num;
   playTheMatch(1);  // 10,000 beans and 20 coupons
   gallery("figures_tournament_first");
+  EXPECT_EQ(account.player().hold(PropId::ExchangeCoupon).num, before) << "the coupons come by the mail alone";
   const auto reminder = find("提醒：请您在邮件中领取奖励");
   ASSERT_TRUE(reminder) << "the coupons wait in the mail";
   for (const support::Sight& sight : list()) {

@@ -16,7 +16,6 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
-#include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace {
@@ -75,7 +74,6 @@ class MatchJourney : public OnlineJourney, public testing::WithParamInterface<en
 
 TEST_P(MatchJourney, AMatchWon) {
   gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
-  const int coupons = account.player().hold(PropId::ExchangeCoupon).num;
   signUp();
   until([] { return match().getCurrTotalPlayers() >= 3; }, "others signing up");
   EXPECT_TRUE(shows(fmt::format("{}/{}", match().getCurrRank(), match().getCurrTotalPlayers())))
@@ -104,7 +102,6 @@ TEST_P(MatchJourney, AMatchWon) {
   wait(1);
   gallery("match_journey_top_three");
   EXPECT_EQ(account.player().beans, support::PLAYER.beans - 2000 + 10000) << "the fee paid and the prize won";
-  EXPECT_EQ(account.player().hold(PropId::ExchangeCoupon).num, coupons + 20) << "and the prize's coupons";
   // The prize comes after the final rank has ended the match, and still reaches the player's bar.
   EXPECT_EQ(models().getUserModel()->getMyGameInfo().money, account.player().beans);
   EXPECT_TRUE(shows("28000"));

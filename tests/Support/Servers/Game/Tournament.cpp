@@ -7,7 +7,6 @@
 #include "Records/PropIds.h"
 #include "Support/Servers/Game/BotTable.h"
 #include "Support/Servers/Game/GameStandIn.h"
-#include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace support {
@@ -72,15 +71,6 @@ std::int64_t prizeBeans(int rank) {
 
 /// Points below this knock a player out of the first stage: twice the base, lost.
 std::int64_t outScore() { return -2 * tournament()["roominfo"]["base_point"].asInt64(); }
-
-/// The props of the prize for the rank, beside its beans, go into the bag.
-void stockPrizeProps(Person& player, int rank) {
-  const engine::ValueList& prizes = tournament()["reward"].asList();
-  if (rank < 1 || rank > static_cast<int>(prizes.size())) return;
-  for (const engine::Value& item : prizes[rank - 1].asList())
-    if (item["type"].asInt() == 1 && item["id"].asInt() != PropId::Beans && item["num"].asInt() > 0)
-      stock(player, item["id"].asInt(), item["num"].asInt());
-}
 
 }  // namespace
 
@@ -396,7 +386,6 @@ void GameStandIn::endMatch() {
   const std::int64_t prize = prizeBeans(rank);
   account_.change([&](Person& player) {
     player.beans += prize;
-    stockPrizeProps(player, rank);
     const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = rank, .prizeBeans = prize};
     player.matches.insert(player.matches.begin(), played);
   });
