@@ -26,7 +26,7 @@ class ShopModel : public Model {
   ShopModel() : Model("ShopModel") {}
   void reset() override;
 
-  ZZSHOPCONFIG getShopInfo() const { return shopInfo_; }
+  const ZZSHOPCONFIG& getShopInfo() const { return shopInfo_; }
   void setShopInfo(ZZSHOPCONFIG value) { shopInfo_ = std::move(value); }
   std::vector<ZZSHOPITEMINFO> getShopInfo(SHOP_TYPE type) const;
   ZZSHOPITEMINFO getShopPropsBySID(const std::string& id) const;

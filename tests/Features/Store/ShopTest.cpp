@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include "Core/AppView.h"
 #include "Core/CommonWindowMediator.h"
@@ -133,6 +136,24 @@ TEST_F(Shop, APropIsBoughtAtOnceConfirmedFirstOrSentToItsDialogByTheCoinsHeld) {
     wait(0.5);
   }
   EXPECT_TRUE(shows("很抱歉您不是会员无法购买，开通会员享受踢人特权。"));
+}
+
+// A hall may send as many goods as a list of its reply holds: the page is built in a time that grows with them, not
+// with their square, so that the game does not stand still for minutes while it opens.
+TEST_F(Shop, AShopOfAsManyPropsAsAListHoldsOpensInSeconds) {
+  constexpr int PROPS = 20000;
+  std::vector<ZZSHOPITEMINFO> items;
+  for (int index = 0; index < PROPS; ++index)
+    items.push_back(prop(fmt::format("pm_{}", index), fmt::format("货{}", index), index + 1));
+  sell(std::move(items));
+  const auto start = std::chrono::steady_clock::now();
+  open(SHOP_TYPE::Props);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(shop());
+  EXPECT_EQ(std::ssize(all<ShopItem>()), PROPS);
+  // Built whole, at a few seconds even on a busy machine or under the sanitizers; the page that copied the hall's whole
+  // shop for each of its cells took minutes.
+  EXPECT_LT(seconds, 20);
 }
 
 TEST_F(Shop, BackLeadsHomeOrBackToTheUserCentreAndTheBarsBackButtonKeepsItsWay) {

@@ -109,7 +109,7 @@ void ShopItem::addBadges() {
   if (item_.buypropid == PropId::KickCard) {
     place(sprite("vip/icon_vip_has.png")).at(width() - 48, ICON_Y + 6).in(this);
   }
-  const std::vector<GoodsName> doubled = models().getShopModel()->getShopInfo().double_reward;
+  const std::vector<GoodsName>& doubled = models().getShopModel()->getShopInfo().double_reward;
   const bool firstDoubled = tab_ == SHOP_TYPE::Beans && std::ranges::find(doubled, item_.goods) != doubled.end() &&
                             item_.goods != GoodsName::None;
   const char* badge = firstDoubled ? "shop/shop_first_double.png" : styleBadge(item_.style);
