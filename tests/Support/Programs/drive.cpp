@@ -11,6 +11,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "Platform/Engine/Audio/Audio.h"
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Http/HttpClient.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv) {
   std::vector<int> size{1280, 720};
   std::string settingsFile;
   bool verbose = false;
+  bool sound = false;
   StandInOptions standIns;
   std::string failureShot;
   CLI::App arguments("Drives the game without a window.");
@@ -253,6 +255,7 @@ int main(int argc, char** argv) {
   arguments.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(100, 4096));
   arguments.add_option("--settings", settingsFile, "A settings file")->check(CLI::ExistingFile);
   arguments.add_flag("--verbose", verbose, "Print the game's log");
+  arguments.add_flag("--sound", sound, "Open the sound device, as the game does (SDL_AUDIODRIVER picks it)");
   arguments.add_option("--failure-shot", failureShot, "A picture file for the screen on which a command failed");
   arguments.add_flag("--stand-ins", standIns.wanted, "Play against stand-in servers that keep the game's time");
   describeFaults(arguments, standIns.faults);
@@ -270,6 +273,7 @@ int main(int argc, char** argv) {
     options.dataFolder = std::filesystem::absolute(options.dataFolder);
   }
   options.prepare = [&] {
+    if (sound) engine::audio().useSoundDevice();
     if (auto fault = settingsFile.empty() ? std::nullopt : settings().load(settingsFile)) throw Failure(*fault);
   };
   return drive(std::move(options), standIns, failureShot);
