@@ -167,6 +167,9 @@ TEST_F(ConnectProxyTest, ARequestThatCannotBeWrittenIsNeitherSentNorKeptAndSaysS
   const REQJoinGame incomplete;  // without its user, session key and table
   connection().DoConnect();
   connection().SendMsg(&incomplete, MsgId::REQJoinGame);
+  // The attempts that nothing listens to end first: one still under way when the server starts to listen could be the
+  // connection it accepts, which the client has already left.
+  untilFailures(1);
   logIn();
   connection().SendMsg(&incomplete, MsgId::REQJoinGame);
   EXPECT_EQ(logged("Serialize Failed[ID=0x00010120]"), 2);
