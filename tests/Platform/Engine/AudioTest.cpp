@@ -21,6 +21,15 @@
 
 namespace {
 
+#ifdef __SANITIZE_THREAD__
+/// Under the thread sanitizer the process holds far more than its blocks, the sanitizer's shadow of the memory written
+/// and what its allocator keeps of those freed: what the effects hold cannot be told from what the process holds.
+constexpr bool RESIDENT_BYTES_TELL = false;
+#else
+constexpr bool RESIDENT_BYTES_TELL = true;
+#endif
+constexpr char WHY_RESIDENT_BYTES_DO_NOT_TELL[] = "the thread sanitizer holds more than the blocks it hands out";
+
 /// What the process holds in memory now, in bytes.
 std::size_t residentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -109,6 +118,7 @@ TEST_F(Sounds, TheEffectsThatArePlayingNoMoreHoldNoMoreThanSomeOfThem) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "what is freed stays with the address sanitizer for a while";
 #endif
+  if (!RESIDENT_BYTES_TELL) GTEST_SKIP() << WHY_RESIDENT_BYTES_DO_NOT_TELL;
   // Each half a minute, 5 MB at the device's rate: more than the effects may hold together.
   const std::size_t before = residentBytes();
   for (int at = 0; at < 24; ++at) {
@@ -132,7 +142,9 @@ TEST_F(Sounds, EffectsThatKeepPlayingHoldNoMoreThanTheEffectsShare) {
     decoded();
   }
   // The effects' share, and what the sanitizers keep of the buffers that loading let go; they held 270 MB more before.
-  EXPECT_LT(residentBytes(), before + (std::size_t{128} << 20));
+  if (RESIDENT_BYTES_TELL) {
+    EXPECT_LT(residentBytes(), before + (std::size_t{128} << 20));
+  }
   EXPECT_FALSE(unheard.empty());
   // Once they stop, another is heard.
   engine::audio().stopEffects();

@@ -85,8 +85,10 @@ struct Drawing : support::ScreenTest {
   }
 };
 
-/// Of a frame of many glyphs, in processor time.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// Of a frame of many glyphs, in processor time. The thread sanitizer makes the frame some ten times slower.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::chrono::seconds MOST_A_FRAME{20};
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr std::chrono::seconds MOST_A_FRAME{8};
 #else
 constexpr std::chrono::seconds MOST_A_FRAME{2};
