@@ -182,7 +182,7 @@ TEST(JsonReaders, AReplySwollenToItsBoundIsReadInLittleTimeAndMemory) {
     ASSERT_TRUE(read) << what;
     EXPECT_LE(memory.grownBytes(), (96u << 20) * support::SANITIZED_MEMORY) << what;
     // A few hundred milliseconds on a quiet machine; the bound leaves room for a busy one.
-    EXPECT_LT(took, std::chrono::milliseconds(2000) * support::SANITIZED_MEMORY) << what;
+    EXPECT_LT(took, std::chrono::milliseconds(2000) * support::SANITIZED_TIME) << what;
     const JsonObject json(*read);
     EXPECT_LE(json.elements().size(), wire::MOST_ENTRIES) << what;
     EXPECT_LE(read->asMap().size(), wire::MOST_ENTRIES) << what;

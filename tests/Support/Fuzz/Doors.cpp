@@ -749,7 +749,7 @@ Outcome tryInput(Door& door, const std::string& input) {
   outcome.took = std::chrono::steady_clock::now() - before;
   outcome.memory = memory.grownBytes();
   // The sanitizers slow a reader as much as they swell it.
-  if (outcome.fault.empty() && outcome.took > door.patience * SANITIZED_MEMORY)
+  if (outcome.fault.empty() && outcome.took > door.patience * SANITIZED_TIME)
     outcome.fault =
         fmt::format("it took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(outcome.took).count());
   if (outcome.fault.empty() && outcome.memory > door.mostMemory * SANITIZED_MEMORY)
