@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Features/Social/Rankings/RankItem.h"
 #include "Features/Social/Rankings/RankLayer.h"
 #include "Features/Social/Rankings/RankTarentoNode.h"
 #include "Features/Social/Rankings/RechargeAwardDialog.h"
 #include "Features/Social/Rankings/StarFrameDialog.h"
 #include "Models/AppModel.h"
+#include "Models/Config/RankTables.h"
 #include "Models/RemoteModel.h"
 #include "Models/Social/RankModel.h"
 #include "Platform/Engine/Scene/Sprite.h"
@@ -242,6 +245,24 @@ TEST_F(RankWindow, TalentCardsKeepTheirSlotsShowOnlyTheThreeStarsAndATapNamesThe
   wait(0.5);
   EXPECT_THAT(log.take(), ElementsAre("EVT_GET_PERSONAL_INFO 7000201"));
   EXPECT_EQ(models().getRemoteModel()->getStarType(), 1);
+}
+
+// The board's changes of place are the server's numbers: the farthest fall is told as a fall, not as a rise below zero.
+TEST_F(RankWindow, ARowTellsEveryChangeOfPlaceAsItsServerGaveIt) {
+  const struct {
+    int change;
+    const char* shown;
+  } cases[] = {{3, "上升3名"},
+               {0, "排名无变化"},
+               {-1, "下降1名"},
+               {std::numeric_limits<int>::max(), "上升2147483647名"},
+               {std::numeric_limits<int>::min(), "下降2147483648名"}};
+  for (const auto& [change, shown] : cases) {
+    RANKUSERINFO entry;
+    entry.rankch = change;
+    const RefPtr<RankItem> item = RankItem::of(entry, RankKind::Score, nullptr);
+    EXPECT_EQ(item->placeChangeLabel()->text(), shown) << change;
+  }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void RankItem::setRankChange(int change) {
     placeChangeLabel_->setText(fmt::format("上升{}名", change));
     icon = "rank/rank_up.png";
   } else if (change < 0) {
-    placeChangeLabel_->setText(fmt::format("下降{}名", std::abs(change)));
+    placeChangeLabel_->setText(fmt::format("下降{}名", -static_cast<std::int64_t>(change)));
     icon = "rank/rank_down.png";
   } else {
     placeChangeLabel_->setText("排名无变化");
