@@ -26,18 +26,11 @@ inline constexpr std::uint64_t SANITIZED_MEMORY = 4;
 #else
 inline constexpr std::uint64_t SANITIZED_MEMORY = 1;
 #endif
-/// How much longer a reader may take under them: the thread sanitizer slows it some ten times, the address one less.
+/// How much longer a reader, or a step, may take under them: the thread sanitizer slows it some ten times, the address one less.
 #if defined(__SANITIZE_THREAD__)
 inline constexpr std::uint64_t SANITIZED_TIME = 10;
 #else
 inline constexpr std::uint64_t SANITIZED_TIME = SANITIZED_MEMORY;
-#endif
-
-/// How much longer a bound on a step's time may be under the sanitizers, whose every access and allocation costs.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr double SANITIZED_TIME = 4;
-#else
-inline constexpr double SANITIZED_TIME = 1;
 #endif
 
 /// The peak of the memory that the process holds, from the moment of its making.
