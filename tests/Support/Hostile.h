@@ -26,7 +26,8 @@ inline constexpr std::uint64_t SANITIZED_MEMORY = 4;
 #else
 inline constexpr std::uint64_t SANITIZED_MEMORY = 1;
 #endif
-/// How much longer a reader, or a step, may take under them: the thread sanitizer slows it some ten times, the address one less.
+/// How much longer a reader, or a step, may take under them: the thread sanitizer slows it some ten times, the address
+/// one less.
 #if defined(__SANITIZE_THREAD__)
 inline constexpr std::uint64_t SANITIZED_TIME = 10;
 #else
