@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Base/Threads.h"
 
 namespace engine {
 namespace {
@@ -226,13 +226,7 @@ class EffectLoader {
   bool load(std::filesystem::path file) {
     {
       const std::lock_guard lock(mutex_);
-      if (!thread_.joinable()) {
-        try {
-          thread_ = std::thread(&EffectLoader::run, this);
-        } catch (const std::system_error&) {
-          return false;
-        }
-      }
+      if (!startUnlessRunning(thread_, [this] { run(); })) return false;
       waiting_.push_back(std::move(file));
     }
     wake_.notify_one();

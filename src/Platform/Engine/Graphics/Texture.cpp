@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Base/Threads.h"
 #include "Platform/Engine/Graphics/Pages.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 
@@ -76,13 +76,7 @@ class AheadDecoder {
   bool add(std::shared_ptr<Texture::Ahead> ahead) {
     {
       const std::lock_guard lock(mutex_);
-      if (!thread_.joinable()) {
-        try {
-          thread_ = std::thread(&AheadDecoder::run, this);
-        } catch (const std::system_error&) {
-          return false;
-        }
-      }
+      if (!startUnlessRunning(thread_, [this] { run(); })) return false;
       waiting_.push_back(std::move(ahead));
     }
     wake_.notify_one();

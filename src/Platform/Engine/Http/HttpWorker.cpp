@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
 
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Threads.h"
 
 namespace engine {
 namespace {
@@ -154,15 +154,11 @@ HttpWorker::~HttpWorker() {
 }
 
 void HttpWorker::submit(HttpJob job) {
-  if (!thread_.joinable()) {
-    try {
-      thread_ = std::thread(&HttpWorker::run, this);
-    } catch (const std::system_error&) {
-      // A computer that has no thread to spare fails the transfer as a server that cannot be reached would; a later
-      // one may have the thread.
-      logLine("HttpClient >>> no thread is to be had for the transfers");
-      return job.report({.error = curl_easy_strerror(CURLE_COULDNT_CONNECT)});
-    }
+  if (!startUnlessRunning(thread_, [this] { run(); })) {
+    // A computer that has no thread to spare fails the transfer as a server that cannot be reached would; a later one
+    // may have the thread.
+    logLine("HttpClient >>> no thread is to be had for the transfers");
+    return job.report({.error = curl_easy_strerror(CURLE_COULDNT_CONNECT)});
   }
   std::lock_guard guard(lock_);
   submitted_.push_back(std::move(job));

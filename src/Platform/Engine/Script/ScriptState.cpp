@@ -8,11 +8,11 @@
 #include <ctime>
 #include <lua.hpp>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
+#include "Platform/Engine/Base/Threads.h"
 #include "Platform/Engine/Script/Patterns.h"
 #include "Platform/Engine/Updates/Zip.h"
 
@@ -696,13 +696,7 @@ int ScriptState::wrap(lua_State* lua) {
 }
 
 bool ScriptState::watched() {
-  if (watch_->thread.joinable()) return true;
-  try {
-    watch_->thread = std::thread([watch = watch_.get()] { watch->run(); });
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
+  return startUnlessRunning(watch_->thread, [watch = watch_.get()] { watch->run(); });
 }
 
 void ScriptState::enter() {

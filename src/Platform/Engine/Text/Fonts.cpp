@@ -16,13 +16,13 @@
 #include <map>
 #include <mutex>
 #include <span>
-#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <utility>
 
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
+#include "Platform/Engine/Base/Threads.h"
 
 namespace engine {
 namespace {
@@ -164,13 +164,7 @@ class Fonts::Ahead {
       const std::lock_guard lock(mutex_);
       if (asked_.contains(key)) return true;
       if (asked_.size() >= MOST_GLYPHS_AHEAD || readyPixels_ >= MOST_PIXELS_AHEAD) return false;
-      if (!thread_.joinable()) {
-        try {
-          thread_ = std::thread(&Ahead::run, this);
-        } catch (const std::system_error&) {
-          return false;
-        }
-      }
+      if (!startUnlessRunning(thread_, [this] { run(); })) return false;
       asked_.insert(key);
       waiting_.push_back({key, wanted});
     }
