@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Support/Serving.h"
 
 using namespace std::chrono_literals;
 
@@ -83,9 +84,7 @@ void ScriptedWebServer::listen(std::unique_ptr<httplib::Server> server) {
   server_->set_keep_alive_max_count(1);  // An idle connection would hold up stopping.
   server_->set_tcp_nodelay(true);
   port_ = server_->bind_to_any_port(loopback);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // Stopping a server that does not run yet has no effect.
-  for (int tries = 0; tries < 20'000 && !server_->is_running(); ++tries) std::this_thread::sleep_for(1ms);
+  serveOn(*server_, thread_);
 }
 
 ScriptedReply ScriptedWebServer::replyTo(const SeenRequest& request) {

@@ -9,6 +9,7 @@
 #include "Support/Servers/Web/Backend.h"
 #include "Support/Servers/Web/Mutation.h"
 #include "Support/Servers/Web/Replies.h"
+#include "Support/Serving.h"
 
 namespace support {
 using namespace engine;
@@ -118,9 +119,7 @@ WebStandIn::WebStandIn(Account& account, int gamePort, int port) : server_(std::
                                                          {"$game_port", gamePort},
                                                          {"$session_key", SESSION_KEY}});
   smallGames_ = std::make_unique<SmallGames>("http://" + host());
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // Stopping a server that does not run yet has no effect.
-  for (int tries = 0; tries < 200'000 && !server_->is_running(); ++tries) std::this_thread::sleep_for(100us);
+  serveOn(*server_, thread_);
 }
 
 WebStandIn::~WebStandIn() {
