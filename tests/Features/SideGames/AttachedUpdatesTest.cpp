@@ -412,7 +412,7 @@ TEST_F(AttachedUpdates, ALargeAnswerIsReadAsItArrivesAndHoldsUpNoStep) {
   webServer.answer("/smallgame/flipcard/update", answer);
   press(FLIPCARD);
   const double longest = support::longestStepUntil([&] { return shows("获取游戏配置失败, 错误 id =7"); });
-  EXPECT_LT(longest, 50) << "a step took " << longest << " ms";
+  EXPECT_LT(longest, 50 * support::SANITIZED_TIME) << "a step took " << longest << " ms";
   wait(3.5);
   EXPECT_FALSE(WaitingLayer::sharedInstance()->isShowing());
   webServer.behave();

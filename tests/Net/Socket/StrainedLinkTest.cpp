@@ -5,6 +5,7 @@
 #include "Net/Socket/Services/OnlineGameService.h"
 #include "Net/Socket/Transport/NwSocketX.h"
 #include "Support/GameServerTest.h"
+#include "Support/Hostile.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class StrainedLinkTest : public GameServerTest {
       sent += sendOne(index);
       longest = std::max(longest, Clock::now() - before);
     }
-    EXPECT_LT(longest, LONGEST_SEND);
+    EXPECT_LT(longest, LONGEST_SEND * support::SANITIZED_TIME);
     return sent;
   }
 

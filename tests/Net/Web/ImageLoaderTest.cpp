@@ -8,6 +8,7 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/CoreEvents.h"
+#include "Support/Hostile.h"
 #include "Support/NoThreadToSpare.h"
 
 using namespace support;
@@ -78,7 +79,7 @@ TEST_F(ImageLoaderTest, ALargePictureIsDecodedAsItArrivesAndHoldsUpNoStep) {
   const auto container = show(url);
   const double longest = longestStepToFinishTransfers();
   EXPECT_EQ(shownWidth(container), 4096);
-  EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
+  EXPECT_LT(longest, 100 * support::SANITIZED_TIME) << "a step took " << longest << " ms";
 }
 
 // Reopening a window of large cached avatars: one of 4096 a side takes a good part of a second to decode, which is
@@ -94,14 +95,14 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
   EXPECT_EQ(shownWidth(first), 4096);
   EXPECT_EQ(shownWidth(second), 4096);
   EXPECT_TRUE(server.requests().empty());
-  EXPECT_LT(asking.count(), 100) << "asking took " << asking.count() << " ms";
-  EXPECT_LT(longest, 100) << "a step took " << longest << " ms";
+  EXPECT_LT(asking.count(), 100 * support::SANITIZED_TIME) << "asking took " << asking.count() << " ms";
+  EXPECT_LT(longest, 100 * support::SANITIZED_TIME) << "a step took " << longest << " ms";
   // Fetched alone, as the share's picture is at the login, it is there by its header, and is not decoded.
   const auto fetched = std::chrono::steady_clock::now();
   loader.loadImage(url, false, shown);
   const std::chrono::duration<double, std::milli> fetching = std::chrono::steady_clock::now() - fetched;
   EXPECT_EQ(announced, 3);
-  EXPECT_LT(fetching.count(), 100) << "fetching took " << fetching.count() << " ms";
+  EXPECT_LT(fetching.count(), 100 * support::SANITIZED_TIME) << "fetching took " << fetching.count() << " ms";
   EXPECT_TRUE(server.requests().empty());
 }
 
