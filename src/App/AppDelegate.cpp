@@ -58,6 +58,8 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::onLaunch() {
+  // What the models and the device's id set as they start reaches the disk in one write.
+  const util::ReaderWriter::Together oneWrite;
   if (!java::side()) useDesktopJavaSide();
   CrashReport::initCrashReport(settings().buglyAppId, CLIENT_VERSION, CHANNEL_TYPE);
   initialize();

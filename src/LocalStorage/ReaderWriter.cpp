@@ -5,12 +5,20 @@
 #include <charconv>
 
 #include "LocalStorage/Base64.h"
+#include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
 
 namespace util {
 namespace {
 
 std::string oneDecimal(float value) { return fmt::format("{:.1f}", value); }
+
+/// How many groups of saves are open; their saves wait for the outermost to end.
+struct OpenGroups {
+  int count = 0;
+};
+
+int& openGroups() { return engine::shared<OpenGroups>().count; }
 
 template <class Number>
 Number leadingNumber(std::string_view text) {
@@ -20,6 +28,12 @@ Number leadingNumber(std::string_view text) {
 }
 
 }  // namespace
+
+ReaderWriter::Together::Together() { ++openGroups(); }
+
+ReaderWriter::Together::~Together() {
+  if (--openGroups() == 0) Flush();
+}
 
 void ReaderWriter::SaveStringToXML(std::string_view key, std::string_view value) {
   SaveStringForKey(Encode(key), Encode(value));
@@ -57,7 +71,7 @@ bool ReaderWriter::IsBase64Char(char character) { return base64::inAlphabet(char
 
 void ReaderWriter::SaveStringForKey(std::string encodedKey, std::string encodedValue) {
   engine::keyValueFile().set(std::move(encodedKey), std::move(encodedValue));
-  Flush();
+  if (openGroups() == 0) Flush();
 }
 
 std::string ReaderWriter::GetStringForKey(std::string_view encodedKey, std::string encodedFallback) {

@@ -6,9 +6,20 @@
 
 namespace util {
 
-/// Every save reaches the disk before it returns. An absent key reads as the default given.
+/// Every save reaches the disk before it returns, or with the others of its group (`Together`). An absent key reads
+/// as the default given.
 class ReaderWriter {
  public:
+  /// Saves made while one lives are read back at once, as any save is, and reach the disk together, in one write of
+  /// the file, before the outermost one ends: for the values that one step sets. Groups may nest.
+  class Together {
+   public:
+    Together();
+    ~Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+  };
+
   static void SaveStringToXML(std::string_view key, std::string_view value);
   static void SaveIntegerToXML(std::string_view key, int value);
   static void SaveBooleanToXML(std::string_view key, bool value);

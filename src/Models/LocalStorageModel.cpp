@@ -113,6 +113,7 @@ bool LocalStorageModel::isGuestEnabled() const {
 
 void LocalStorageModel::setRecordLogin(const std::string& name, const std::string& password) {
   if (name.empty() || password.empty()) return;
+  const Store::Together oneWrite;
   Store::SaveBooleanToXML(keyGuestEnabled, false);
   Store::SaveStringToXML(keyUserName, name);
   saveSecret(keyPassword, password);
@@ -121,6 +122,7 @@ void LocalStorageModel::setRecordLogin(const std::string& name, const std::strin
 }
 
 void LocalStorageModel::clearRecordLogin() {
+  const Store::Together oneWrite;
   Store::SaveStringToXML(keyUserName, "");
   saveSecret(keyPassword, "");
 }
@@ -166,6 +168,7 @@ void LocalStorageModel::saveRecordAccountInfo(ZZACCOUNTINFO account) {
 }
 
 void LocalStorageModel::removeRecordAccountInfo(std::uint64_t userId) {
+  const Store::Together oneWrite;
   if (hasAccountInfo(userId) && getAccountInfo(userId).accountName == getRecordUserName()) clearRecordLogin();
   std::erase_if(accounts_, [&](const auto& saved) { return saved.userId == userId; });
   saveAccounts();
@@ -191,6 +194,7 @@ PLAYTYPE LocalStorageModel::getRecordPlayType() const { return PLAYTYPE(Store::L
 void LocalStorageModel::setRecordPlayType(PLAYTYPE type) { saveIfPositive(keyPlayType, static_cast<int>(type)); }
 
 void LocalStorageModel::setRecordRoom(const PKROOM& room) {
+  const Store::Together oneWrite;
   setRecordRoomId(room.roomid);
   setRecordRoomType(ROOMTYPE(room.roomtype));
   setRecordPlayType(PLAYTYPE(room.playtype));

@@ -220,6 +220,8 @@ void OfflineModel::recordBankCount() {
 void OfflineModel::updateResult(const ZZGAMERESULT& result, bool& roundDone, ZZROUNDRECORD& roundRecord,
                                 const std::vector<int>& digOutCards, const std::vector<int>& bottomCards, bool dugOut,
                                 int decks) {
+  // The next hand's match and the statistics that count this one are written together.
+  const util::ReaderWriter::Together oneWrite;
   const bool asBanker = teamOf(result.bankerSeat) != TEAM_B;
   roundDone = asBanker && !result.bankerLost && data_.faces.faceTeamA == FACE_A && result.bankerFace == FACE_2;
 

@@ -4,11 +4,14 @@
 #include "Core/Preferences/TablePreferences.h"
 #include "Features/Hall/Settings/SettingLayer.h"
 #include "Journeys/OfflineJourney.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Storage/KeyValueFile.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/TableMenu.h"
+#include "Support/FileReplacements.h"
 
 namespace {
 
@@ -67,6 +70,27 @@ TEST_F(Settings, MusicOffAndAnotherClothHoldAfterARestart) {
   openSettings();
   EXPECT_EQ(settings()->toggle(SWITCH::Music)->index(), 1) << "shown off";
   EXPECT_EQ(settings()->toggle(SWITCH::Effects)->index(), 0);
+}
+
+// What the start sets goes to the disk in one write, and so do the switches when the settings close.
+TEST_F(Settings, TheStartAndTheClosingOfTheSettingsEachWriteTheStoreOnce) {
+  std::optional<support::FileReplacements> writes;
+  launch({.prepare = [&] { writes.emplace(engine::keyValueFile().path()); }});
+  EXPECT_EQ(writes->take(), 1);
+  EXPECT_FALSE(util::ReaderWriter::LoadStringFromXML("DeviceID").empty());
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home scene");
+  wait(2);
+
+  openSettings();
+  for (SWITCH each : {SWITCH::Vibration, SWITCH::Music, SWITCH::Effects}) tap(settings()->toggle(each));
+  writes->take();
+  back();
+  untilGone("游戏音乐");
+  EXPECT_EQ(writes->take(), 1);
+  restart();
+  EXPECT_FALSE(util::MusicUtil::is_effect_shake_on());
+  EXPECT_FALSE(util::MusicUtil::is_bg_music_on());
+  EXPECT_FALSE(util::MusicUtil::is_effect_music_on());
 }
 
 TEST_F(Settings, TheHallFormOpensTheHelpAndTheQuestions) {

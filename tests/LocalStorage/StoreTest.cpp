@@ -4,6 +4,7 @@
 #include "LocalStorage/ReaderWriter.h"
 #include "LocalStorage/Secrets.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
+#include "Support/FileReplacements.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -53,6 +54,42 @@ TEST_F(SettingsStore, KeepsTypedValuesAsEncodedTextOverARestart) {
   EXPECT_TRUE(Store::LoadBooleanFromXML("on"));
   EXPECT_FALSE(Store::LoadBooleanFromXML("two", true));
   EXPECT_FLOAT_EQ(Store::LoadFloatFromXML("volume"), 0.8f);
+}
+
+// Values set together are read back at once and reach the disk in one write, when the outermost group ends; a save
+// of its own is on the disk when it returns.
+TEST_F(SettingsStore, ValuesSetTogetherAreReadAtOnceAndWrittenInOneGo) {
+  const fs::path file = engine::keyValueFile().path();
+  const auto onTheDisk = [&](std::string_view key) {
+    return Store::Decode(engine::KeyValueFile(file).get(Store::Encode(key)).value_or(""));
+  };
+  support::FileReplacements writes(file);
+  {
+    const Store::Together step;
+    Store::SaveIntegerToXML("first", 1);
+    {
+      const Store::Together inner;
+      Store::SaveBooleanToXML("second", true);
+    }
+    Store::SaveStringToXML("third", "3");
+    EXPECT_EQ(Store::LoadIntegerFromXML("first"), 1);
+    EXPECT_TRUE(Store::LoadBooleanFromXML("second"));
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(onTheDisk("first"), "");
+  }
+  EXPECT_EQ(writes.take(), 1);
+  EXPECT_EQ(onTheDisk("first"), "1");
+  EXPECT_EQ(onTheDisk("second"), "1");
+  EXPECT_EQ(onTheDisk("third"), "3");
+
+  Store::SaveIntegerToXML("alone", 4);
+  EXPECT_EQ(writes.take(), 1);
+  EXPECT_EQ(onTheDisk("alone"), "4");
+  {
+    const Store::Together unchanged;
+    Store::SaveIntegerToXML("alone", 4);
+  }
+  EXPECT_EQ(writes.take(), 0) << "nothing changed, nothing written";
 }
 
 using Secrets = support::RunTest;

@@ -40,6 +40,7 @@ void initialize() {
 }
 
 void SaveSettings() {
+  const ReaderWriter::Together oneWrite;
   ReaderWriter::SaveBooleanToXML(MUSIC_KEY, state().musicOn);
   ReaderWriter::SaveBooleanToXML(EFFECT_KEY, state().effectsOn);
   ReaderWriter::SaveBooleanToXML(SHAKE_KEY, state().shakeOn);

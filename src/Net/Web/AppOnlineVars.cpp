@@ -65,6 +65,8 @@ void AppOnlineVars::doSendCheckRequest() {
 }
 
 void AppOnlineVars::onHttpResponse(const engine::HttpResponse& response) {
+  // The list, its version and what the parameters make of them are written together.
+  const ReaderWriter::Together oneWrite;
   pending_ = false;
   if (!response.succeeded) return delegate_->onCheckVarsError("响应状态异常");
   if (response.body.empty()) return delegate_->onCheckVarsError("响应数据为空");

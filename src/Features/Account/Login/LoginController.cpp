@@ -7,6 +7,7 @@
 #include "Core/Registry.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Account/Login/Session.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/Match/MatchModel.h"
@@ -124,6 +125,7 @@ WebCallback<LoginResult> LoginController::completion(LOGIN_TYPE type) {
 }
 
 void LoginController::onLoginComplete(const LoginResult& result, LOGIN_TYPE type) {
+  const util::ReaderWriter::Together oneWrite;
   underWay_ = false;
   const auto announceFailure = [type](const WebResult& refusal) {
     dispatchEvent(type == LOGIN_TYPE::WeChat ? NTF_WECHAT_LOGIN_FAILED : NTF_LOGIN_FAILED,

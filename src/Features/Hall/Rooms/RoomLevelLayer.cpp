@@ -7,6 +7,7 @@
 #include "Features/Hall/Entry/PlayEntries.h"
 #include "Features/Hall/Rooms/MorePlaysCard.h"
 #include "Features/Hall/Rooms/RoomLevelItem.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/LocalStorageModel.h"
@@ -30,6 +31,8 @@ constexpr float STRIP_MARGIN = 8.5;
 void removeAttachedMediator() { AppView::getInstance()->removeMediator("AttachedMediator"); }
 
 void onRoomCellButtonClick(PLAYERTYPE entry) {
+  // The entry chosen and the count of its taps are written together.
+  const util::ReaderWriter::Together oneWrite;
   models().getLocalStorageModel()->setMoreSelectPlayType(entry);
   reportEntryTap(RoomLevelLayer::NAME, entry);
 }

@@ -4,6 +4,7 @@
 #include "Core/Bridge/Analytics.h"
 #include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Models/AppModel.h"
 #include "Models/AppProtection.h"
 #include "Models/GameModel.h"
@@ -215,11 +216,13 @@ void OptionLayer::noteOption(OPTION_TYPE option) {
       models().getOfflineModel()->checkIsRefreshCard();
       attachedGame_->setVisible(false);
       break;
-    case OPTION_TYPE::Ready:
+    case OPTION_TYPE::Ready: {
+      const util::ReaderWriter::Together oneWrite;
       models().getRemoteModel()->setHallQuickEnterNewUserGuide(false);
       models().getRemoteModel()->setReadyMenuNewUserGuide(false);
       attachedGame_->setVisible(false);
       break;
+    }
     case OPTION_TYPE::ChangeTable:
       attachedGame_->setVisible(offersAttachedGame(mode_) && !isMatchedByServer(mode_));
       break;
