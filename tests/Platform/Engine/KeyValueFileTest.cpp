@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "Platform/Engine/Base/Files.h"
@@ -36,6 +38,8 @@ struct DiskWatch {
   }
 };
 DiskWatch diskWatch;
+/// While set, a file cannot be given a second name, as on a file system without them.
+std::atomic<bool> refuseLinks = false;
 
 template <class Function>
 Function* next(const char* name) {
@@ -58,7 +62,34 @@ extern "C" int rename(const char* from, const char* to) {
   return real(from, to);
 }
 
+extern "C" int link(const char* from, const char* to) {
+  if (refuseLinks) {
+    errno = EPERM;
+    return -1;
+  }
+  static auto* const real = next<int(const char*, const char*)>("link");
+  return real(from, to);
+}
+
 namespace {
+
+/// While it lives no file of this process grows past the given size, as if the disk had no more room.
+class RoomOnTheDisk {
+ public:
+  explicit RoomOnTheDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &room);
+  }
+  ~RoomOnTheDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit before_{};
+};
 
 struct KeyValueFileTest : testing::Test {
   support::TempFolder folder;
@@ -105,6 +136,44 @@ TEST_F(KeyValueFileTest, ADamagedLineCostsThatLineAndTheFileIsKeptAside) {
     const KeyValueFile again(path);
     EXPECT_EQ(again.entries(), file.entries());
     EXPECT_FALSE(fs::exists(path.string() + ".damaged" + std::to_string(number + 1)));
+  }
+}
+
+// A disk too full to copy the damaged file turns no saving off: the file is kept aside by a second name, or once more
+// before a save replaces it, and where it cannot be kept at all the saves still go on.
+TEST_F(KeyValueFileTest, ADamagedFileOnAFullDiskStillLetsTheSavesThrough) {
+  const std::string damaged = "[values]\na=1\n" + std::string(64 * 1024, '#') + "\n";
+  const std::string aside = path.string() + ".damaged1";
+  const struct {
+    const char* disk;
+    bool links;
+    rlim_t firstRoom;
+    bool firstSaveWritten, keptAside;
+  } cases[] = {
+      {"no room for a copy", true, 16 * 1024, true, true},
+      {"no room for a copy nor a second name", false, 16 * 1024, true, false},
+      {"no room at first even for the save, then room again", false, 1, false, true},
+  };
+  for (const auto& [disk, links, firstRoom, firstSaveWritten, keptAside] : cases) {
+    SCOPED_TRACE(disk);
+    fs::remove(aside);
+    engine::writeFile(path, damaged);
+    refuseLinks = !links;
+    std::optional<RoomOnTheDisk> room(std::in_place, firstRoom);
+    KeyValueFile file(path);
+    EXPECT_EQ(file.get("a"), "1");
+    file.set("new", "1");
+    EXPECT_EQ(file.flush(), firstSaveWritten);
+    if (!firstSaveWritten) {
+      EXPECT_TRUE(engine::readFile(path) == damaged) << "a save that failed leaves the file as it was";
+      room.reset();
+      EXPECT_TRUE(file.flush());
+    }
+    room.reset();
+    refuseLinks = false;
+    EXPECT_EQ(KeyValueFile(path).entries(), file.entries());
+    EXPECT_TRUE(engine::readFile(aside) == (keptAside ? std::optional(damaged) : std::nullopt));
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged2"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Storage/KeyValueFile.h"
 
 #include <charconv>
+#include <utility>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
@@ -85,10 +86,10 @@ KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) 
   if (!std::filesystem::exists(path_, error)) return;
   Parsed parsed = parse(readFile(path_).value_or(""));
   entries_ = std::move(parsed.entries);
-  if (parsed.damaged) setAside();
+  damagedInPlace_ = parsed.damaged && !setAside();
 }
 
-void KeyValueFile::setAside() {
+bool KeyValueFile::setAside() {
   std::error_code error;
   std::filesystem::path aside;
   int number = 0;
@@ -96,11 +97,16 @@ void KeyValueFile::setAside() {
     aside = fmt::format("{}.damaged{}", path_.string(), ++number);
   } while (std::filesystem::exists(aside, error));
 
-  // The file stays where it is, for what could be read of it; the next save writes it whole again.
+  // The file stays where it is, for what could be read of it; the next save writes it whole again. A save never
+  // writes into the file but replaces it, so a second name keeps it as well as a copy, and needs no room.
   std::filesystem::copy_file(path_, aside, error);
+  if (error) {
+    std::filesystem::remove(aside, error);
+    std::filesystem::create_hard_link(path_, aside, error);
+  }
   log("KeyValueFile::setAside >>> {} is damaged: {} entries read, {}", path_.string(), entries_.size(),
-      error ? "nothing will be saved" : "the whole file kept as " + aside.string());
-  if (error) path_.clear();
+      error ? "it cannot be kept aside: " + error.message() : "the whole file kept as " + aside.string());
+  return !error;
 }
 
 std::optional<std::string> KeyValueFile::get(std::string_view key) const {
@@ -122,9 +128,15 @@ bool KeyValueFile::flush() {
   for (const auto& [key, value] : entries_) text += escape(key) + '=' + escape(value) + '\n';
   text += lastLine;
 
+  // The damaged file is tried once more before it is replaced; the saves matter more than it.
+  if (damagedInPlace_ && setAside()) damagedInPlace_ = false;
   changed_ = !(makeFolder(path_.parent_path()) && writeFileDurably(path_, text));
-  if (changed_) log("KeyValueFile::flush >>> cannot write {}", path_.string());
-  return !changed_;
+  if (changed_) {
+    log("KeyValueFile::flush >>> cannot write {}", path_.string());
+    return false;
+  }
+  if (std::exchange(damagedInPlace_, false)) log("KeyValueFile::flush >>> {} replaced, damaged", path_.string());
+  return true;
 }
 
 KeyValueFile& keyValueFile() { return shared<KeyValueFile>(); }

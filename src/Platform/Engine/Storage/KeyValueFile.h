@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Keys and values may hold any bytes. Of a damaged file every whole line is read, and the file is first copied
-/// aside as it was ("store.txt.damaged1"), never lost.
+/// Keys and values may hold any bytes. Of a damaged file every whole line is read, and the file is kept aside as it
+/// was ("store.txt.damaged1"): copied, or on a disk too full for a copy given that second name. Where neither can be
+/// made, it stays in its place, read as it was, until a save replaces it; the saves go on.
 class KeyValueFile {
  public:
   /// The game's own file, in the data folder. Without a data folder nothing outlives the run.
@@ -27,11 +28,13 @@ class KeyValueFile {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  void setAside();
+  bool setAside();
 
   std::filesystem::path path_;
   Entries entries_;
   bool changed_ = false;
+  /// The file in its place is damaged, and no copy of it has been kept.
+  bool damagedInPlace_ = false;
 };
 
 KeyValueFile& keyValueFile();
