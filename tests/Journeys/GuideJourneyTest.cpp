@@ -16,6 +16,7 @@
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Records/Events/PopUpEvents.h"
 #include "Records/Events/SceneEvents.h"
 #include "Records/Events/TableEvents.h"
 #include "Support/EventLog.h"
@@ -193,14 +194,16 @@ TEST_P(GuideJourney, GoingHomeByAnotherRoadEndsTheGuidesHandToo) {
 TEST_P(GuideJourney, TheInvitationStartsTheGuideOnceOrGoesAway) {
   logIn();
   support::EventLog events;
-  events.watch(EVT_CREARE_NEWUSERGUIDEGAME);
+  events.watch(EVT_CREARE_NEWUSERGUIDEGAME, EVT_AUTO_START_VIEWS);
   dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
   until("立即开始");
   wait(0.5);
   gallery("guide_invitation");
+  EXPECT_THAT(events.take(), ElementsAre()) << "the hall's other windows wait for the invitation";
   tap("我是高手，不用了");
   untilGone("立即开始");
   EXPECT_FALSE(top<NewUserStartDialog>());
+  EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_START_VIEWS")) << "declined, the hall's other windows go on";
 
   dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
   until("立即开始");
@@ -230,13 +233,18 @@ TEST_F(GuideOffer, TypeOneStartsTheGuideAtOnceAndADoneGuideOpensNothing) {
     bool invites, starts;
   };
   const Case cases[] = {{0, 1, false, false}, {1, 1, false, false}, {2, 0, false, false}, {1, 0, false, true}};
+  support::EventLog events;
+  events.watch(EVT_AUTO_START_VIEWS);
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("type {}, status {}", test.type, test.status));
     webServer.amend("/guide/getinfo", {{"guide_type", test.type}, {"guide_status", test.status}});
+    events.take();
     dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
     wait(2);
     EXPECT_EQ(shows("立即开始"), test.invites);
     EXPECT_EQ(top<NewUserGuideDialog>() != nullptr, test.starts);
+    // Where the welcome gift leads to no guide, the hall's other windows of the entry go on.
+    EXPECT_EQ(events.take().size(), test.invites || test.starts ? 0u : 1u);
   }
 }
 
@@ -262,10 +270,13 @@ TEST_F(GuideOffer, AFailedOrEmptyAwardIsSilentAndChangesNoBeans) {
   }
   webServer.behave();
   webServer.misbehave(support::WebFault::Garble, "/guide/getinfo");
+  support::EventLog events;
+  events.watch(EVT_AUTO_START_VIEWS);
   dispatchEvent(EVT_GET_NEWUSER_GUIDE_CONFIG);
   wait(3);
   EXPECT_FALSE(shows("立即开始"));
   EXPECT_FALSE(shows("确 定")) << "no error dialog";
+  EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_START_VIEWS")) << "nor a hall whose windows stop";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
+#include "Records/Events/PopUpEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/StoreEvents.h"
 #include "Records/Events/TableWidgetEvents.h"
@@ -46,17 +47,25 @@ NewUserGuideController::NewUserGuideController() : Controller("NewUserGuideContr
   route(EVT_DESTROY_NEWUSER_GUIDE_GAME, &NewUserGuideController::dropGame);
 }
 
+/// The welcome gift asks for the guide once it is taken: where no invitation and no guide follow, the hall's other
+/// windows of the entry go on.
 void NewUserGuideController::doGetNewUserGuideConfig() {
-  webManager().doGetNewUserGuideConfig(request({.silent = true}, [](const NewUserGuideConfigResult& result) {
-    engine::log("NewUserGuideController::onGetNewUserGuideConfigComplete 获取新手引导配置信息 >>> code={}",
-                result.code);
-    RemoteModel* remote = models().getRemoteModel();
-    remote->setNewUserGuideType(result.guide_type);
-    remote->setNewUserGuideStatus(result.guide_status);
-    if (result.guide_status != GUIDE_NOT_DONE) return;
-    if (result.guide_type == INVITE) openWindow(NewUserStartDialog::MEDIATOR);
-    if (result.guide_type == START_AT_ONCE) dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
-  }));
+  const auto goOn = [](const WebResult&) { dispatchEvent(EVT_AUTO_START_VIEWS); };
+  webManager().doGetNewUserGuideConfig(
+      request({.silent = true, .onFailure = goOn}, [](const NewUserGuideConfigResult& result) {
+        engine::log("NewUserGuideController::onGetNewUserGuideConfigComplete 获取新手引导配置信息 >>> code={}",
+                    result.code);
+        RemoteModel* remote = models().getRemoteModel();
+        remote->setNewUserGuideType(result.guide_type);
+        remote->setNewUserGuideStatus(result.guide_status);
+        if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == INVITE) {
+          openWindow(NewUserStartDialog::MEDIATOR);
+        } else if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == START_AT_ONCE) {
+          dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
+        } else {
+          dispatchEvent(EVT_AUTO_START_VIEWS);
+        }
+      }));
 }
 
 void NewUserGuideController::onEnterNewUserGuideGame() {

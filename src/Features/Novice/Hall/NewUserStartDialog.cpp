@@ -8,6 +8,7 @@
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/HallEvents.h"
+#include "Records/Events/PopUpEvents.h"
 #include "UI/Buttons/LabelButton.h"
 
 using namespace engine;
@@ -41,7 +42,11 @@ NewUserStartDialog::NewUserStartDialog() {
             "我是高手，不用了",
             [this] {
               playClick();
-              run(after(SKIP_SECONDS, call([] { closeWindow(MEDIATOR); })));
+              // Declined, the course leaves the hall's other windows of the entry to go on.
+              run(after(SKIP_SECONDS, call([] {
+                          dispatchEvent(EVT_AUTO_START_VIEWS);
+                          closeWindow(MEDIATOR);
+                        })));
             },
             TEXT, 28))
       .at(297, 57)
