@@ -8,6 +8,7 @@
 #include "Features/Store/Shop/ShopLayer.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
+#include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/PopUpEvents.h"
@@ -204,6 +205,27 @@ TEST_P(ShopJourney, TheFirstChargeOfferIsBoughtOnceAndItsRewardCredited) {
   dispatchEvent(EVT_AUTO_START_VIEWS);
   wait(2);
   EXPECT_FALSE(top<ConfirmPurchaseDialog>()) << "the offer does not come back";
+}
+
+// The offer is for a player who has never paid: bought anything else first, it is gone from the home and the queue.
+TEST_P(ShopJourney, AnotherPurchaseFirstEndsTheFirstChargeOffer) {
+  logIn([this] { webServer.offerFirstCharge(); });
+  if (top<ConfirmPurchaseDialog>()) back();
+  until([this] { return top<ConfirmPurchaseDialog>() == nullptr; }, "the offer closed");
+  until("home/btn_first_purchase.png");
+  openShop();
+  tap("10万豆");
+  settle();
+  EXPECT_THAT(productsOrdered(), ElementsAre("pelmarhd_dou10"));
+  EXPECT_EQ(beans(), 120'000) << "the beans bought, and no reward of the offer";
+  EXPECT_FALSE(models().getRemoteModel()->hasFirstChargeChance());
+  back();
+  until([this] { return top<ShopLayer>() == nullptr; }, "the home");
+  wait(1);
+  EXPECT_FALSE(shows("home/btn_first_purchase.png"));
+  dispatchEvent(EVT_AUTO_START_VIEWS);
+  wait(2);
+  EXPECT_FALSE(top<ConfirmPurchaseDialog>());
 }
 
 TEST_P(ShopJourney, TheHomesFirstPurchaseButtonOpensTheOffer) {

@@ -452,8 +452,11 @@ void Backend::deliver(Work& work) {
   ValueList orders, goods;
   const Value& firstCharge = webOperations().at("/firstcharge/check")["reply"]["fcCfg"];
   for (const Order& order : std::exchange(undelivered_, {})) {
-    // The first-charge package brings its reward too: beans and coins to the purse, props into the bag.
-    if (order.productId == firstCharge["productid"].asString() && firstChargeStatus_ == FIRST_CHARGE_OPEN) {
+    // The first-charge package brings its reward too: beans and coins to the purse, props into the bag. It is
+    // offered only to a player who has never paid: whatever else he buys first ends the offer.
+    if (firstChargeStatus_ == FIRST_CHARGE_OPEN && order.productId != firstCharge["productid"].asString()) {
+      firstChargeStatus_ = FIRST_CHARGE_TAKEN;
+    } else if (firstChargeStatus_ == FIRST_CHARGE_OPEN) {
       firstChargeStatus_ = FIRST_CHARGE_REWARD;
       account_.change([&](Person& player) {
         for (const Value& reward : firstCharge["reward"].asList()) give(player, reward);

@@ -35,7 +35,7 @@ class Backend {
   /// The package file of a recorded hand, at the address that its entry gives.
   std::optional<std::string> replayPackage(const std::string& path) const;
 
-  /// What "/firstcharge/check" answers until the first-charge package is delivered; 0 offers nothing.
+  /// What "/firstcharge/check" answers until a first purchase is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
   /// So many reliefs from now on, and again each midnight.

@@ -85,7 +85,7 @@ class WebStandIn {
   void expireLogin();
 
   // The store's state.
-  /// The first-charge offer stands until its package is delivered; without this the player has none.
+  /// The first-charge offer stands until the first purchase is delivered; without this the player has none.
   void offerFirstCharge();
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
