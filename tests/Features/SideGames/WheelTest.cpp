@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Features/Hall/Home/UserInfoPanel.h"
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetHistoryLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
@@ -16,6 +17,7 @@
 #include "Support/EventLog.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Servers/OnlineTest.h"
+#include "UI/Numbers/MoneyCom.h"
 
 namespace {
 
@@ -38,6 +40,15 @@ class Wheel : public support::OnlineTest {
     return top<BetLayer>();
   }
   std::vector<support::WebCall> spins() const { return webServer.calls("/bet/bet"); }
+  /// What the home's own panel behind the wheel shows of the beans.
+  std::string homesBeans() const {
+    const UserInfoPanel* panel = top<UserInfoPanel>();
+    for (MoneyCom* amount : all<MoneyCom>()) {
+      for (const engine::Node* node = amount; node; node = node->parent())
+        if (node == panel) return amount->text();
+    }
+    return "none";
+  }
   static BetModel* wheel() { return models().getBetModel(); }
 
   support::EventLog events;
@@ -53,6 +64,7 @@ TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheB
 
   tap("5");
   wait(1);
+  const std::string homeBefore = homesBeans();
   tap(START);
   until([&] { return !spins().empty(); }, "the spin");
   EXPECT_EQ(spins()[0]["type"], "3");
@@ -68,10 +80,13 @@ TEST_F(Wheel, CoinsTimesFiveSpinTheLightToTheServersPrizeAndTheWinAgreesWithTheB
   EXPECT_EQ(layer->cells()[layer->targetIndex()], 5) << "the stand-in's first prize of the coins";
   EXPECT_TRUE(shows("游戏豆×25000"));
   EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coins - 500);
+  const std::string homeAtTheWin = homesBeans();
+  EXPECT_NE(homeAtTheWin, homeBefore) << "the home behind the win shows the beans won, as the wheel's strip does";
   gallery("wheel_win");
 
   untilGone("恭喜你", 6);
   EXPECT_FALSE(wheel()->isBetting());
+  EXPECT_EQ(homesBeans(), homeAtTheWin);
   tap("获奖记录");
   until("奖品说明");
   EXPECT_TRUE(top<BetHistoryLayer>());

@@ -748,7 +748,9 @@ void BetLayer::onGridUpdate(float position) {
 }
 
 void BetLayer::onGridTimerEnd() {
+  // The prize is in the balances now: the strips show it, and so does what stands dimmed behind the wheel.
   updateStrips();
+  dispatchEvent(NTF_MY_INFO_UPDATE);
   onGridUpdate(spinEnd_);
   for (Node* trail : trail_) trail->setVisible(false);
   for (Node* item : items_->children()) {
