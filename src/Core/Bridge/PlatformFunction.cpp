@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/EventWrapper.h"
+#include "Core/ScreenRequests.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Java/JavaSide.h"
 
@@ -52,7 +53,10 @@ void openAppInAppMarket(const std::string& package, const std::string& market) {
 
 void onShowComment(const std::string& market) { JAVA.call("onShowComment", "(Ljava/lang/String;)V", market); }
 
-void showFeedback() { FEEDBACK_KIT.call("showFeedback", "()V"); }
+void showFeedback() {
+  // Without the customer-service kit, as on a desktop, the player is told rather than left with a dead button.
+  if (!java::callStatic({FEEDBACK_KIT.path, "showFeedback", "()V"})) showToast(NO_FEEDBACK);
+}
 
 float getBatteryLevel() { return JAVA.call("getBatteryLevel", "()F").asFloat(); }
 

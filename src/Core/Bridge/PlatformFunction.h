@@ -17,7 +17,9 @@ bool canOpenApplication(const std::string& package);
 bool canOpenAppMarket(const std::string& market);
 void openAppInAppMarket(const std::string& package, const std::string& market);
 void onShowComment(const std::string& market);
+/// The customer-service kit's feedback; where the device has no such kit, a toast says so.
 void showFeedback();
+inline constexpr char NO_FEEDBACK[] = "本机暂不支持在线客服";
 
 /// From 0 to 1.
 float getBatteryLevel();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/Bridge/AppUpdate.h"
+#include "Core/Bridge/PlatformFunction.h"
 #include "Core/ScreenRequests.h"
 #include "Features/Hall/Navigate/HallButtons.h"
 #include "Features/Hall/Navigate/HomeMoreFunctionPanel.h"
@@ -107,6 +108,7 @@ TEST_F(Navigate, OfflineOnlyTheOpenButtonsActAndBackAsksBeforeQuitting) {
 
   tap("button/btn_people_serve.png");
   EXPECT_EQ(feedbackKit, 1);
+  until(PlatformFunction::NO_FEEDBACK, 1);  // this machine has no such kit, and says so
   tap("button/btn_clickMe.png");
   EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_LOGIN"));
   // The kit of this machine stays silent, as a kit does of a login that fails.

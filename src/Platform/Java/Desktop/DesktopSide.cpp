@@ -48,7 +48,13 @@ void copyText(const std::string& text) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_SetClipboardText(text.c_str()) != 0) ownClipboard() = text;
 }
 
+std::optional<std::string>& browsedLast() {
+  static std::optional<std::string> address;
+  return address;
+}
+
 void openInBrowser(const std::string& address) {
+  browsedLast() = address;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool hasDesktop = driver && std::string_view(driver) != "offscreen";
   const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
@@ -84,7 +90,10 @@ std::string newestInGallery() {
 
 const std::optional<Shared>& lastShared() { return sharedLast(); }
 
+const std::optional<std::string>& lastBrowsed() { return browsedLast(); }
+
 DesktopSide::DesktopSide(const Natives& natives) : natives_(natives) {
+  browsedLast().reset();
   addDeviceServices();
   addPictureServices();
   addWebView();
@@ -119,6 +128,9 @@ void DesktopSide::addDeviceServices() {
     return Value();
   });
   provideLater("PlatformFunction.openURL", [](Arguments address) { openInBrowser(address.at(0).asString()); });
+  // No application of a phone is installed here, so one is fetched: the browser goes to its download address.
+  provideLater("PlatformFunction.openApplication",
+               [](Arguments arguments) { openInBrowser(arguments.at(1).asString()); });
   provideLater("AppUpdateUtil.doCheckUpdate", [this](Arguments) { natives_.onCheckUpdateResultWithoutUpdate(); });
 }
 

@@ -25,6 +25,8 @@ struct Shared {
 
 /// The last share of this run that reached the desktop's kit, answering or not; empty before the first.
 const std::optional<Shared>& lastShared();
+/// The last address of this run handed to the desktop's browser, opened or not; empty before the first.
+const std::optional<std::string>& lastBrowsed();
 
 /// The game's functions through which results come back: those that it exports to Java.
 struct Natives {
