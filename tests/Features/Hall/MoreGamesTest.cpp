@@ -8,14 +8,17 @@
 #include "Features/Hall/Navigate/NavigateMediator.h"
 #include "Models/AppModel.h"
 #include "Models/Hall/MoreGameModel.h"
+#include "Platform/Java/Desktop/DesktopSide.h"
 #include "Platform/Java/JavaSide.h"
 #include "Records/Events/HallEvents.h"
 #include "Support/Servers/OnlineTest.h"
+#include "Support/Servers/Web/Replies.h"
 #include "UI/Buttons/LabelButton.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using MoreGames = support::OnlineTest;
 
@@ -40,6 +43,10 @@ TEST_F(MoreGames, TheHiddenWindowOpensOnItsEventAndItsButtonsStartOrFetch) {
   EXPECT_FALSE(buttons[1]->isEnabled()) << "the placeholder fetches nothing";
   tap(buttons[0]);
   EXPECT_THAT(opened, ElementsAre("org.example.chess"));
+  // No phone's game is installed here: its download address opens, a page that the stand-in serves.
+  until([] { return java::lastBrowsed().has_value(); }, "the browser");
+  EXPECT_EQ(*java::lastBrowsed(), "http://" + webServer.host() + "/chess");
+  EXPECT_THAT(support::webPage("/chess").value_or(""), HasSubstr("星柚象棋"));
 
   webServer.amend("/more/gameinfo", engine::Value{{"code", 3}});
   back();
@@ -58,6 +65,9 @@ TEST_F(MoreGames, TwoTapsOnTheGroupSendOneRequest) {
   dispatchEvent(EVT_JOIN_QQGROUP);
   wait(1);
   EXPECT_EQ(webServer.calls("/one/bond/join/group").size(), 2) << "the answer allows the next";
+  // The group's address opens in the browser, and the stand-in serves its page.
+  EXPECT_EQ(java::lastBrowsed().value_or(""), "http://" + webServer.host() + "/group");
+  EXPECT_THAT(support::webPage("/group").value_or(""), HasSubstr("玩家群"));
 }
 
 TEST_F(MoreGames, AHomeLeftWithARequestInFlightIsFreedWithItsCompanionsAndTheLateAnswerOpensNothing) {

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 #include "Features/Hall/Home/UserInfoPanel.h"
 #include "Features/SideGames/Wheel/BetController.h"
 #include "Features/SideGames/Wheel/BetHistoryLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Models/AppModel.h"
+#include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
 #include "Models/SideGames/BetModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Java/Desktop/DesktopSide.h"
 #include "Records/Events/CoreEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
@@ -17,6 +22,7 @@
 #include "Support/EventLog.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Servers/OnlineTest.h"
+#include "Support/Servers/Web/Replies.h"
 #include "UI/Numbers/MoneyCom.h"
 
 namespace {
@@ -201,6 +207,81 @@ TEST_F(Wheel, APrizeWonWithTheWindowGoneIsAnnouncedOnceByTheFallback) {
   EXPECT_THAT(events.take(), ElementsAre("NTF_HIDDEN_BET 游戏豆×5000"));
   EXPECT_FALSE(wheel()->isBetting());
   EXPECT_EQ(wheel()->getBetedItemSeq(), BetModel::NONE);
+}
+
+/// The rows of a page's tables, as "cell|cell|cell".
+std::set<std::string> tableRows(const std::string& page) {
+  std::set<std::string> rows;
+  const std::regex row(R"(<tr><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td></tr>)");
+  for (auto found = std::sregex_iterator(page.begin(), page.end(), row); found != std::sregex_iterator(); ++found)
+    rows.insert(fmt::format("{}|{}|{}", (*found)[1].str(), (*found)[2].str(), (*found)[3].str()));
+  return rows;
+}
+
+std::string prizeText(int id, std::int64_t num) {
+  if (id == PropId::Beans) return fmt::format("{}豆", num);
+  if (id == PropId::Coins) return fmt::format("{}星柚币", num);
+  return fmt::format("{}×{}", config::getPropName(id), num);
+}
+
+/// What the stand-in pays, row by row as its odds' page should publish it: each grade of the wheel and each kind of
+/// chest gives every prize of its list in turn, so each as often as the others.
+std::set<std::string> oddsPaid() {
+  std::set<std::string> rows;
+  const engine::Value& wheel = support::webOperations().at("/bet/cfg")["reply"];
+  const std::map<int, std::string> grades{{1, "免费啪"}, {2, "豆子啪"}, {3, "星柚币啪"}, {4, "豆票啪"}};
+  for (const engine::Value& grade : wheel["grades"].asList()) {
+    const engine::ValueList& seqs = grade["awards"].asList();
+    for (const engine::Value& seq : seqs) {
+      for (const engine::Value& award : wheel["awards"].asList()) {
+        if (award["seq"] != seq) continue;
+        rows.insert(fmt::format("{}|{}|{}%", grades.at(grade["type"].asInt()),
+                                prizeText(award["id"].asInt(), award["num"].asInt64()), 100 / seqs.size()));
+      }
+    }
+  }
+  const engine::ValueList& prizes = support::webOperations().at("/get/chest/awardlist")["reply"]["awardlist"].asList();
+  for (const engine::Value& offer : support::webOperations().at("/chest/config")["reply"]["content"].asList()) {
+    if (offer["num"].asInt() != 1) continue;
+    const int multiple = offer["chestid"].asInt() == PropId::VipChest ? 2 : 1;
+    for (const engine::Value& prize : prizes) {
+      rows.insert(fmt::format("{}|{}|{}%", offer["name"].asString(),
+                              prizeText(prize["propid"].asInt(), prize["propnum"].asInt64() * multiple),
+                              100 / prizes.size()));
+    }
+  }
+  return rows;
+}
+
+TEST_F(Wheel, TheOddsLinkOpensTheStandInsPageWhichPublishesWhatTheWheelPays) {
+  open();
+  tap("获奖记录");
+  until("概率公示");
+  wait(0.5);
+  tap("概率公示");
+  until([] { return java::lastBrowsed().has_value(); }, "the browser");
+  const std::string odds = "http://" + webServer.host() + "/odds";
+  EXPECT_EQ(*java::lastBrowsed(), odds);
+  const std::optional<std::string> page = support::webPage("/odds");
+  ASSERT_TRUE(page) << "the stand-in serves the page that it names";
+  EXPECT_EQ(tableRows(*page), oddsPaid());
+
+  // Each grade gives its prizes in turn, however the player goes from one grade to another.
+  account.change([](support::Person& player) { player.coins = 10'000; });
+  std::vector<int> won;
+  events.watchData(NTF_BET_BET, [&](const BetOutcome& outcome) {
+    won.push_back(outcome.seq);
+    return "";
+  });
+  for (int type : {BetType::Coins, BetType::Coins, BetType::Free, BetType::Coins, BetType::Coins, BetType::Coins}) {
+    const std::size_t before = won.size();
+    dispatchEvent(EVT_BET_BET, {type, 1});
+    until([&] { return won.size() > before; }, "the spin's answer");
+  }
+  std::vector<int> coins;
+  for (std::size_t k : {0u, 1u, 3u, 4u, 5u}) coins.push_back(won.at(k));
+  std::ranges::sort(coins);
+  EXPECT_THAT(coins, ElementsAre(5, 7, 9, 11, 12)) << "each prize of the coins' grade once in five of its spins";
 }
 
 /// How opaque a node is drawn, with what its parents hand down.

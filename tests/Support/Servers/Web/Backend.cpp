@@ -556,7 +556,7 @@ void Backend::spinWheel(Work& work) {
   const Value& grade = findIn(wheel["grades"], "type", numberIn(work.call, "type"));
   const ValueList& seqs = grade["awards"].asList();
   if (grade.isNull() || seqs.empty()) return work.refuse(UNKNOWN_GRADE, "没有这种啪法");
-  const Value& seq = seqs[betsPlaced_++ % seqs.size()];
+  const Value& seq = seqs[betsPlaced_[grade["type"].asInt()]++ % seqs.size()];
   const Value& item = findIn(wheel["awards"], "seq", seq);
   const int costId = grade["cost"]["id"].asInt();
   // The multiple stakes so many times the grade's cost, and wins so many times the prize that the wheel shows.

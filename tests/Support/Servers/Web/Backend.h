@@ -196,7 +196,8 @@ class Backend {
   std::int64_t redPacketBeans_ = 0;
   /// 3 once the player has entered a friend's code.
   int inviteVerifyStatus_ = 0;
-  int betsPlaced_ = 0;
+  /// The spins of each grade, which gives its prizes in turn, as often each as the odds' page says.
+  std::map<int, std::size_t> betsPlaced_;
   /// The records of the spins, newest first.
   engine::ValueList spins_;
   /// By the path at which they are served: the latest few of those uploaded.
@@ -244,8 +245,8 @@ class Backend {
   std::optional<std::vector<std::int64_t>> signedDays_;
   std::vector<std::int64_t> resignedOn_;
   std::vector<std::pair<std::int64_t, int>> stepsClaimed_;
-  /// The prizes of the chest shop are drawn in turn; a code pays once.
-  int chestsOpened_ = 0;
+  /// The prizes of the chest shop are drawn in turn for each kind of chest; a code pays once.
+  std::map<int, std::size_t> chestsOpened_;
   std::set<std::string> codesUsed_;
   /// The returning player's gifts taken, by group and task.
   std::set<std::pair<int, int>> comebackTaken_;

@@ -46,7 +46,7 @@ void Backend::sellChest(Work& work) {
   work.variables.merge(ValueMap{{"$num", offer["num"]}, {"$chestid", offer["chestid"]}});
 }
 
-/// Each chest gives the next prize of its kind's list, the member's chest doubled.
+/// Each chest gives the next prize of the list for its kind, the member's chest doubled.
 void Backend::openChests(Work& work) {
   const int chest = Value(work.call["chestid"]).asInt();
   const int count = std::max(0, Value(work.call["num"]).asInt());
@@ -54,7 +54,7 @@ void Backend::openChests(Work& work) {
   ValueList opened;
   account_.change([&](Person& player) {
     for (int i = 0; i < count && !prizes.empty(); ++i) {
-      const Value& prize = prizes[static_cast<std::size_t>(chestsOpened_++) % prizes.size()];
+      const Value& prize = prizes[chestsOpened_[chest]++ % prizes.size()];
       const int multiple = chest == PropId::VipChest ? 2 : 1;
       pay(player, prize["propid"].asInt(), prize["propnum"].asInt() * multiple);
       ValueMap line = prize.asMap();
