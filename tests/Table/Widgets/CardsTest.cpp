@@ -117,6 +117,7 @@ TEST_F(CardSetTest, AHiddenRowLaidWhenShownShowsAsARowFilledInSight) {
   hidden->setVisible(false);
   hidden->updateSeqs(cardSeqs("SAKQ"));
   hidden->clear();
+  EXPECT_EQ(hidden->size(), engine::Size{}) << "and takes no room, as a row filled with no cards";
   hidden->setVisible(true);
   EXPECT_TRUE(hidden->getCards().empty());
   EXPECT_FALSE(shows("card_blank_1_0.png"));

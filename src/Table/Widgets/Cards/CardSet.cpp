@@ -43,6 +43,8 @@ void CardSet::clear() {
   pending_.reset();
   cards_.clear();
   secondLineShort_ = false;
+  // An empty row takes no room, as one filled with no cards: whoever places it goes by its size.
+  setSize({});
   removeChildren();
   container_ = place(group()).in(this);
   container_->setCascadesColor(true);
