@@ -19,7 +19,7 @@ namespace {
 using MonkeyRun = support::GameTest;
 
 TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
-  constexpr std::uint64_t SEED = 3;
+  constexpr std::uint64_t SEED = 4;
   launch({.seed = SEED});
   support::Monkey monkey(*this, SEED);
   // Logged out, each tap on 点我登录 holds the player behind the waiting overlay for the twelve seconds that the
