@@ -1,6 +1,7 @@
 #include "Models/OfflineModel.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "Core/Bridge/Analytics.h"
@@ -283,15 +284,16 @@ ZZROUNDRECORD OfflineModel::roundComplete() {
 
 ZZOFFLINEPROP OfflineModel::getProp(int propId) const { return firstOrEmpty(props_, propId, &ZZOFFLINEPROP::propId); }
 
-void OfflineModel::addProp(int propId, int count) {
+void OfflineModel::addProp(int propId, std::int64_t count) {
   ZZOFFLINEPROP* prop = findFirst(props_, propId, &ZZOFFLINEPROP::propId);
   if (!prop) return;
-  prop->count = std::max(0, prop->count + count);
+  // A shop's reply may count in billions: the stock holds what an int can, never less than none.
+  prop->count = static_cast<int>(std::clamp<std::int64_t>(prop->count + count, 0, std::numeric_limits<int>::max()));
   saveProp();
 }
 
 void OfflineModel::delProp(int propId, int count) {
-  if (count > 0) addProp(propId, -count);
+  if (count > 0) addProp(propId, -std::int64_t{count});
 }
 
 ZZOFFLINEBUY OfflineModel::getBuy(const std::string& productId) const {
@@ -301,7 +303,7 @@ ZZOFFLINEBUY OfflineModel::getBuy(const std::string& productId) const {
 void OfflineModel::buySuccess(bool ok, int multiplier) {
   const ZZOFFLINEBUY buy = getBuy(std::exchange(currentBuyProductId_, ""));
   if (!ok) return;
-  for (const auto& [id, count] : buy.props) addProp(id, count * multiplier);
+  for (const auto& [id, count] : buy.props) addProp(id, std::int64_t{count} * multiplier);
 }
 
 void OfflineModel::checkIsRefreshCard() {

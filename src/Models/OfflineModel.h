@@ -38,7 +38,7 @@ class OfflineModel : public Model {
 
   // Props
   ZZOFFLINEPROP getProp(int propId) const;
-  void addProp(int propId, int count);
+  void addProp(int propId, std::int64_t count);
   void delProp(int propId, int count);
   ZZOFFLINEBUY getBuy(const std::string& productId) const;
   void setCurrentBuyProductId(std::string productId) { currentBuyProductId_ = std::move(productId); }

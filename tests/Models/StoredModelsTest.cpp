@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/OfflineModel.h"
@@ -126,6 +128,16 @@ TEST_F(StoredModels, OfflinePropsAreToppedUpOnceADay) {
   }
   reopen(2);
   EXPECT_EQ(viewCards(), 22);
+
+  // A shop's reply of a billion packs, or of more cards than an int holds, fills the stock and no further.
+  offline().setCurrentBuyProductId("pm_kanpai");
+  offline().buySuccess(true, 1'000'000'000);
+  EXPECT_EQ(viewCards(), std::numeric_limits<int>::max());
+  offline().addProp(ZZOFFLINEPROP::ViewCards, 1);
+  EXPECT_EQ(viewCards(), std::numeric_limits<int>::max());
+  offline().setCurrentBuyProductId("pm_kanpai");
+  offline().buySuccess(true, std::numeric_limits<int>::min());
+  EXPECT_EQ(viewCards(), 0);
 }
 
 TEST_F(StoredModels, ADamagedRecordReadsAsItsDefaultAndCostsNoOtherKey) {

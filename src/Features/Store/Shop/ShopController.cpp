@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Core/ScreenRequests.h"
 #include "Features/Store/Payment/Delivered.h"
 #include "Features/Store/Payment/Payment.h"
@@ -61,11 +65,14 @@ std::string applyProp(const ZZPROPINFO& prop) {
   return said;
 }
 
-int viewsBought(int count) {
+/// How many views `count` of the offline view cards' goods give: both as a server sent them, so the product is taken
+/// in 64 bits.
+std::int64_t viewsBought(std::int64_t count) {
   const OfflineModel* offline = models().getOfflineModel();
   const ZZOFFLINEBUY buy = offline->getBuy(offline->getProp(ZZOFFLINEPROP::ViewCards).productId);
   const auto views = buy.props.find(ZZOFFLINEPROP::ViewCards);
-  return (views == buy.props.end() ? 0 : views->second) * count;
+  const std::int64_t each = views == buy.props.end() ? 0 : views->second;
+  return each * std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -115,7 +122,7 @@ void ShopController::onBuyProp(const ZZBUYRESULT& purchase) {
     dispatchEvent(EVT_UPDATE_VIDEO_ABSTRACT);
   }
   if (!purchase.props.empty()) message += "购买成功";
-  int viewCardsBought = 0;
+  std::int64_t viewCardsBought = 0;
   if (!withMembership) {
     for (const ZZPROPINFO& prop : purchase.props) {
       message += applyProp(prop);
