@@ -1,7 +1,12 @@
 #include "Models/Privy/PrivyModel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "Models/Lookup.h"
 #include "Models/SeatedRows.h"
+#include "Records/WireRanges.h"
 
 namespace {
 
@@ -18,22 +23,31 @@ struct Side {
 
 Side sideOf(const ZZPRIVYHISTORY& hand, bool bankers) {
   Side side{.won = bankers == (hand.bankerGrade > 0), .faceBefore = bankers ? hand.bankerface : hand.freeface};
-  side.faceAfter = std::min(side.faceBefore + (side.won ? std::abs(hand.bankerGrade) : 0), ACE);
+  // Faces and grades come as the server sent them: what they make is reckoned in 64 bits, and a hand climbs no more
+  // than from the two to the ace.
+  const std::int64_t before = side.faceBefore;
+  const std::int64_t after =
+      std::min<std::int64_t>(before + (side.won ? std::abs(std::int64_t{hand.bankerGrade}) : 0), ACE);
+  side.faceAfter = static_cast<int>(after);
   // The two must be played as bankers, so defenders who stand on it are not credited with a climb.
   bool held = !bankers && side.faceBefore == TWO;
-  if (side.won && !held) side.levels = side.faceAfter - side.faceBefore;
+  if (side.won && !held) side.levels = static_cast<int>(std::clamp<std::int64_t>(after - before, 0, ACE - TWO));
   return side;
 }
 
 PrivyPlayers playersWithSums(const std::vector<ZZPRIVYHISTORY>& hands) {
   PrivyPlayers players = hands.front().users;
   for (auto& [userId, sum] : players) {
-    sum.money_chg = sum.score_chg = sum.prop_id = 0;
+    std::int64_t money = 0, score = 0;
     for (const ZZPRIVYHISTORY& hand : hands) {
       ZZPRIVYHISTORYUSER row = valueOrEmpty(hand.users, userId);
-      sum.money_chg += row.money_chg;
-      sum.score_chg += row.score_chg;
+      money += row.money_chg;
+      score += row.score_chg;
     }
+    // A room's sums are amounts as each hand's are.
+    sum.money_chg = static_cast<int>(std::clamp<std::int64_t>(money, -wire::MOST_AMOUNT, wire::MOST_AMOUNT));
+    sum.score_chg = static_cast<int>(std::clamp<std::int64_t>(score, -wire::MOST_AMOUNT, wire::MOST_AMOUNT));
+    sum.prop_id = 0;
   }
   return players;
 }

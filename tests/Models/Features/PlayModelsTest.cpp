@@ -81,6 +81,17 @@ TEST(PrivySummary, SkipsTheHandsThatAPlayerMissed) {
   EXPECT_EQ(room.userinfo.at(5).money_chg, 5);
 }
 
+TEST(PrivySummary, FacesGradesAndBeansAtTheEndsOfAnIntMakeNoClimbBeyondTheAceAndSumsOfAnAmount) {
+  constexpr int MOST = std::numeric_limits<int>::max(), LEAST = std::numeric_limits<int>::min();
+  std::vector<ZZPRIVYHISTORY> hands{hand(MOST, LEAST, 3, {1, 2, 3, 4}), hand(0, MOST, LEAST, {1, 2, 3, 4}),
+                                    hand(LEAST, 0, MOST, {1, 2, 3, 4})};
+  for (ZZPRIVYHISTORY& each : hands) each.users[3].money_chg = wire::MOST_AMOUNT;
+  auto room = PrivyModel::getPrivyRoomInfo(hands, 3);
+  EXPECT_EQ(std::tuple(room.ownWins, room.ownEndFace, room.ownLevels), std::tuple(2, 12, 12));
+  EXPECT_EQ(std::tuple(room.oppWins, room.oppEndFace, room.oppLevels), std::tuple(1, LEAST, 0));
+  EXPECT_EQ(room.userinfo.at(3).money_chg, wire::MOST_AMOUNT);
+}
+
 class Replay : public FeatureModelTest {
  protected:
   Replay() {
