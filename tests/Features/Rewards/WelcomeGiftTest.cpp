@@ -3,6 +3,7 @@
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/WelcomeGift/LocalNotification.h"
 #include "Features/Rewards/WelcomeGift/MeetingGiftLayer.h"
+#include "Features/Store/Purchase/ConfirmPurchase.h"
 #include "Models/AppModel.h"
 #include "Models/Rewards/MeetingGiftModel.h"
 #include "Models/Store/VIPModel.h"
@@ -130,6 +131,9 @@ TEST_P(WelcomeGift, TheGiftsPrivilegeIsHeldForItsDayAndTheNextGiftIsDueTheDayAft
 TEST_P(WelcomeGift, WhenTheServerSaysSoTakingTheGiftLeadsStraightIntoAGame) {
   webServer.offerWelcomeGifts();
   webServer.amend("/get/welcome/gift/cfg", {{"auto_in", true}});
+  // With the guide done, nothing of the hall waits for the gift; an offer of the hall's queue could come next.
+  webServer.amend("/guide/getinfo", {{"guide_type", 0}, {"guide_status", 1}});
+  webServer.offerFirstCharge();
   launchLoggedIn({.size = GetParam()});
   until([this] { return window() != nullptr; }, "the welcome gift");
   support::EventLog events;
@@ -140,6 +144,8 @@ TEST_P(WelcomeGift, WhenTheServerSaysSoTakingTheGiftLeadsStraightIntoAGame) {
   EXPECT_THAT(events.take(),
               ElementsAre("NTF_OPEN_CONGRADULATE_AWARD", "EVT_QUICK_ENTER", "VIEW_CLICK_BUTTON MeetingGiftLayer"));
   EXPECT_FALSE(window());
+  wait(3);
+  EXPECT_FALSE(top<ConfirmPurchaseDialog>()) << "the hall's windows of the entry stay in the hall, not over the game";
 }
 
 TEST_P(WelcomeGift, WithoutAGiftDueTheQueueGoesOnAndAFailedLoadStopsIt) {

@@ -13,6 +13,7 @@
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Award.h"
+#include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/NoviceEvents.h"
@@ -45,27 +46,33 @@ NewUserGuideController::NewUserGuideController() : Controller("NewUserGuideContr
   route(EVT_GET_NEWUSER_GUIDE_AWARD, &NewUserGuideController::doGetNewUserGuideAward);
   route(EVT_EXIT_NEWUSER_GAME, &NewUserGuideController::onExitNewUserGuideGame);
   route(EVT_DESTROY_NEWUSER_GUIDE_GAME, &NewUserGuideController::dropGame);
+  addEventListener(EVT_QUICK_ENTER, [this](const int*) { gameAsked_ = true; });
 }
 
 /// The welcome gift asks for the guide once it is taken: where no invitation and no guide follow, the hall's other
-/// windows of the entry go on.
+/// windows of the entry go on, unless the player is on his way to a game meanwhile, as a gift may send him: they
+/// would open over the table.
 void NewUserGuideController::doGetNewUserGuideConfig() {
-  const auto goOn = [](const WebResult&) { dispatchEvent(EVT_AUTO_START_VIEWS); };
+  gameAsked_ = false;
+  const auto goOn = [this] {
+    if (!gameAsked_) dispatchEvent(EVT_AUTO_START_VIEWS);
+  };
   webManager().doGetNewUserGuideConfig(
-      request({.silent = true, .onFailure = goOn}, [](const NewUserGuideConfigResult& result) {
-        engine::log("NewUserGuideController::onGetNewUserGuideConfigComplete 获取新手引导配置信息 >>> code={}",
-                    result.code);
-        RemoteModel* remote = models().getRemoteModel();
-        remote->setNewUserGuideType(result.guide_type);
-        remote->setNewUserGuideStatus(result.guide_status);
-        if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == INVITE) {
-          openWindow(NewUserStartDialog::MEDIATOR);
-        } else if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == START_AT_ONCE) {
-          dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
-        } else {
-          dispatchEvent(EVT_AUTO_START_VIEWS);
-        }
-      }));
+      request({.silent = true, .onFailure = [goOn](const WebResult&) { goOn(); }},
+              [goOn](const NewUserGuideConfigResult& result) {
+                engine::log("NewUserGuideController::onGetNewUserGuideConfigComplete 获取新手引导配置信息 >>> code={}",
+                            result.code);
+                RemoteModel* remote = models().getRemoteModel();
+                remote->setNewUserGuideType(result.guide_type);
+                remote->setNewUserGuideStatus(result.guide_status);
+                if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == INVITE) {
+                  openWindow(NewUserStartDialog::MEDIATOR);
+                } else if (result.guide_status == GUIDE_NOT_DONE && result.guide_type == START_AT_ONCE) {
+                  dispatchEvent(EVT_CREARE_NEWUSERGUIDEGAME);
+                } else {
+                  goOn();
+                }
+              }));
 }
 
 void NewUserGuideController::onEnterNewUserGuideGame() {

@@ -25,5 +25,7 @@ class NewUserGuideController : public Controller {
   int raises_ = 0;
   /// Counts the entries, so that a hand asked for before the guide was left is never made.
   int runs_ = 0;
+  /// A game asked for while the guide's answer was awaited.
+  bool gameAsked_ = false;
   RefPtr<NewUserGuideGame> game_;
 };
