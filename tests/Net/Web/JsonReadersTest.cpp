@@ -80,6 +80,7 @@ TEST(JsonReaders, EveryNumberIsReadWithinTheRangeOfWhatItMeans) {
   const auto list = parseReply(fmt::format("[{},{},5]", LEAST, MOST));
   EXPECT_EQ(JsonObject(*list).ints(),
             (std::vector<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5}));
+  EXPECT_EQ(JsonObject(*list).amounts(), (std::vector<int>{-wire::MOST_AMOUNT, wire::MOST_AMOUNT, 5}));
 }
 
 TEST(JsonReaders, ListsAreReadToTheirMostEntriesAndTextsCutAtAWholeCharacterWithinWhatTheReplyMayTake) {

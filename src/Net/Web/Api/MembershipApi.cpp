@@ -49,7 +49,7 @@ ZZVIPCONFIGINFO readConfig(JsonObject json) {
       .isfirstbuy = json.isTrue("isfirstbuy"),
       .isweekexper = json.isTrue("isweekexper"),
       .firstbuyreward = readPropsByProduct(json["firstbuyreward"]),
-      .vippoint = json["vippoint"].ints(),
+      .vippoint = json["vippoint"].amounts(),
       .renewalfee = readPropsByProduct(json["renewalfee"]),
   };
   int level = 0;

@@ -120,6 +120,12 @@ std::vector<int> JsonObject::ints() const {
       [](JsonObject element) { return static_cast<int>(within(integerOf(element.value()), INT_LEAST, INT_MOST, 0)); });
 }
 
+std::vector<int> JsonObject::amounts() const {
+  return list([](JsonObject element) {
+    return static_cast<int>(within(integerOf(element.value()), -wire::MOST_AMOUNT, wire::MOST_AMOUNT, 0));
+  });
+}
+
 std::vector<std::string> JsonObject::texts() const {
   return list([](JsonObject element) { return element.textOf(element.value()); });
 }

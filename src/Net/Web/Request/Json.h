@@ -91,6 +91,8 @@ class JsonObject {
   std::vector<JsonObject> elements() const;
   /// Each as `code` reads it.
   std::vector<int> ints() const;
+  /// Each as `amount` reads it.
+  std::vector<int> amounts() const;
   /// Each as `text` reads it.
   std::vector<std::string> texts() const;
 
