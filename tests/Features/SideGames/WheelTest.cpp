@@ -158,6 +158,15 @@ TEST_F(Wheel, AStartRightAfterAChangeOfStakesSpins) {
   EXPECT_EQ(spins()[0]["type"], "2");
 }
 
+TEST_F(Wheel, AStakeAsDearAsACountHoldsTimesTheLargestMultipleIsPricedWhole) {
+  webServer.answer("/bet/cfg", R"({"code":0,"grades":[{"type":3,"cost":{"id":900,"num":1000000000},"interval":0,
+    "lefttime":0,"awards":[1]}],"awards":[{"seq":1,"id":800,"num":200}]})");
+  open();
+  tap("10");
+  wait(0.5);
+  EXPECT_TRUE(shows("10000000000币/啪"));
+}
+
 TEST_F(Wheel, TooFewCoinsOfferTheTopUpAndSendNothing) {
   events.watchData(NTF_GAME_MONEY_NOT_ENOUGH);
   open();

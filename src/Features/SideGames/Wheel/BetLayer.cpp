@@ -78,7 +78,7 @@ constexpr int COUNTDOWN_ORDER[] = {BetType::Free, BetType::Beans, BetType::BeanT
 
 std::string priceText(const ZZBETTYPEINFO& stake, int mult, bool slashWide) {
   const char* slash = slashWide ? "／" : "/";
-  const int price = stake.costnum * mult;
+  const std::int64_t price = static_cast<std::int64_t>(stake.costnum) * mult;
   switch (stake.costid) {
     case BEANS:
       return fmt::format("{}豆{}啪", price, slash);
