@@ -1,4 +1,5 @@
 // Choosing a room: the room-level page's tabs, and entries that the web server answers with a room we do not know.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Core/ScreenRequests.h"
@@ -11,8 +12,10 @@
 #include "Models/RoomModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/Events/RoomEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Support/EventLog.h"
 #include "Support/ScriptedWebServer.h"
@@ -45,6 +48,40 @@ TEST_F(RoomLevels, ATabWithoutRoomsShowsAnEmptyPage) {
   tap("经典玩法");
   wait(0.5);
   EXPECT_THAT(all<RoomLevelItem>(), SizeIs(2));
+}
+
+// A server may list thousands of rooms: the strip makes only the cards in sight, each with lights and animations that
+// step in every frame, and makes the others as they come into it.
+TEST_F(RoomLevels, ALongListMakesOnlyTheCardsInSight) {
+  launchToHome();
+  std::vector<PKROOM> list;
+  for (int i = 0; i < 2000; ++i)
+    list.push_back({.roomid = 1000 + i, .roomtype = 1, .playtype = 1, .roomname = fmt::format("场{}", i)});
+  models().getRoomModel()->setListRoomInfo(list);
+  models().getRoomModel()->setCurSelectType(ROME_SELECT_TYPE::Classic);
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Online);
+  until("炒底玩法");
+  wait(1);
+  auto names = [this] {
+    std::vector<std::string> shown;
+    for (int i : {0, 1, 1998, 1999})
+      if (findWhole(fmt::format("场{}", i))) shown.push_back(fmt::format("场{}", i));
+    return shown;
+  };
+  ASSERT_THAT(all<RoomLevelItem>(), SizeIs(5));
+  EXPECT_THAT(names(), testing::ElementsAre("场0", "场1"));
+
+  auto* strip = dynamic_cast<engine::ScrollView*>(all<RoomLevelItem>().front()->parent()->parent()->parent());
+  ASSERT_NE(strip, nullptr);
+  strip->jumpToPercent(100);
+  wait(0.5);
+  EXPECT_THAT(all<RoomLevelItem>(), SizeIs(5));
+  EXPECT_THAT(names(), testing::ElementsAre("场1998", "场1999"));
+
+  support::EventLog events;
+  events.watchData(VIEW_ROOM_LEVEL);
+  tap("场1999");
+  EXPECT_THAT(events.take(), testing::ElementsAre("VIEW_ROOM_LEVEL 2999")) << "a card made late chooses its room";
 }
 
 using HomeRooms = support::GameTest;

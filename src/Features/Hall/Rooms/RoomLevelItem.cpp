@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Core/Bridge/Analytics.h"
 #include "Core/EventWrapper.h"
 #include "Core/Registry.h"
@@ -39,12 +41,16 @@ constexpr ZZROOMSELECTRES STYLES[] = {
      Color(255, 228, 201), "action/pm_heitao_up.plist"},
 };
 
-/// The light passes over the cards one after another, a second apart.
-void addSweep(EntryFace* face, int position, int count) {
+/// The light passes over the cards one after another, a second apart, counted from when the page opened: a card
+/// made later, as it comes into sight, waits for its own turn.
+void addSweep(EntryFace* face, int position, int count, double openedAgo) {
   Animation* light = place(create<Animation>("Ani_pm_si_saoguang")).at(-210.5, -100).in(face->inside());
   const Action pass = act::sequence([light] { light->play("Animation5"); }, act::delay(2), [light] { light->stop(); },
                                     act::delay(count - 1));
-  face->run(act::after(position, [face, pass] { face->run(act::forever(pass)); }));
+  const double round = count + 1.0;
+  double wait = position - openedAgo;
+  if (wait < 0) wait = std::fmod(wait, round) + round;
+  face->run(act::after(static_cast<float>(wait), [face, pass] { face->run(act::forever(pass)); }));
 }
 
 std::string beanRange(const PKROOM& room) {
@@ -94,10 +100,10 @@ void addRuleTags(Node* face, const PKROOM& room, const ZZROOMSELECTRES& style) {
   if (room.score_multiple > 1) place(sprite("icon/icon_score.png")).at(165, 340).in(face);
 }
 
-RefPtr<Node> cardFace(const PKROOM& room, int position, int count) {
+RefPtr<Node> cardFace(const PKROOM& room, int position, int count, double openedAgo) {
   const ZZROOMSELECTRES& style = STYLES[std::min<std::size_t>(position, std::size(STYLES) - 1)];
   auto face = create<EntryFace>(style.background, style.particles);
-  addSweep(face, position, count);
+  addSweep(face, position, count, openedAgo);
   place(playing(style.animation)).anchor(Anchor::Bottom).at(face->width() / 2, 208).in(face);
   addFigures(face, room, style);
   addRuleTags(face, room, style);
@@ -112,6 +118,6 @@ void choose(int roomId, int playType) {
 
 }  // namespace
 
-RoomLevelItem::RoomLevelItem(const PKROOM& room, int position, int count)
-    : TintButton(cardFace(room, position, count),
+RoomLevelItem::RoomLevelItem(const PKROOM& room, int position, int count, double openedAgo)
+    : TintButton(cardFace(room, position, count, openedAgo),
                  [id = room.roomid, playType = room.playtype] { choose(id, playType); }) {}

@@ -7,6 +7,7 @@ struct PKROOM;
 
 class RoomLevelItem : public TintButton {
  public:
-  /// Its `position` among `count` cards decides its colours and when the light passes over it.
-  RoomLevelItem(const PKROOM& room, int position, int count);
+  /// Its `position` among `count` cards decides its colours and when the light passes over it, counted from the
+  /// opening of its page `openedAgo` seconds ago.
+  RoomLevelItem(const PKROOM& room, int position, int count, double openedAgo = 0);
 };

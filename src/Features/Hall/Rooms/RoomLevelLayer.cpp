@@ -1,5 +1,9 @@
 #include "Features/Hall/Rooms/RoomLevelLayer.h"
 
+#include <cmath>
+#include <map>
+#include <memory>
+
 #include "Core/Bridge/Analytics.h"
 #include "Core/Registry.h"
 #include "Core/View/WindowUtil.h"
@@ -12,6 +16,7 @@
 #include "Models/AppProtection.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/RoomModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "UI/Bars/RoomTopMenu.h"
@@ -87,14 +92,13 @@ void RoomLevelLayer::onShowMenu(ROME_SELECT_TYPE tab) {
 }
 
 void RoomLevelLayer::updateRooms(PLAYTYPE playType) {
-  const auto rooms = models().getRoomModel()->getListRoomInfo(playType, ROOMTYPE::Online);
+  auto rooms = models().getRoomModel()->getListRoomInfo(playType, ROOMTYPE::Online);
   if (rooms.empty()) return;
   const int count = static_cast<int>(rooms.size());
-  std::vector<RefPtr<Node>> cards;
-  for (int position = 0; position < count; ++position) {
-    cards.push_back(create<RoomLevelItem>(rooms[position], position, count));
-  }
-  addStrip({-407, -231.5}, 1041, cards);
+  addStrip({-407, -231.5}, 1041, count,
+           [rooms = std::move(rooms), count, opened = engine::clock().steadySeconds()](int position) -> RefPtr<Node> {
+             return create<RoomLevelItem>(rooms[position], position, count, engine::clock().steadySeconds() - opened);
+           });
   addQuickEnter();
 }
 
@@ -103,24 +107,39 @@ void RoomLevelLayer::updateAttached() {
 }
 
 void RoomLevelLayer::updateMoreGame() {
-  std::vector<RefPtr<Node>> cards;
-  for (const auto& info : models().getRoomModel()->getMoreRoomList()) {
-    cards.push_back(create<MorePlaysCard>(info, [entry = info.playerType] { onRoomCellButtonClick(entry); }));
-  }
-  addStrip({-419, -195.5}, 1021, cards);
+  auto plays = models().getRoomModel()->getMoreRoomList();
+  const int count = static_cast<int>(plays.size());
+  addStrip({-419, -195.5}, 1021, count, [plays = std::move(plays)](int index) -> RefPtr<Node> {
+    return create<MorePlaysCard>(plays[index], [entry = plays[index].playerType] { onRoomCellButtonClick(entry); });
+  });
 }
 
-void RoomLevelLayer::addStrip(Point corner, float width, const std::vector<RefPtr<Node>>& cards) {
+void RoomLevelLayer::addStrip(Point corner, float width, int count, std::function<RefPtr<Node>(int index)> card) {
   ScrollView* strip = place(create<ScrollView>(Size(width, CARD.height), Direction::Horizontal)).at(corner).in(root_);
   Menu* items = place(create<ScrollViewMenu>(strip)).in(strip->content());
-  const float cardsWidth = cards.empty() ? 0 : CARD_PITCH * (std::ssize(cards) - 1) + CARD.width;
+  const float cardsWidth = count == 0 ? 0 : CARD_PITCH * (count - 1) + CARD.width;
   // A few cards that leave the strip half empty stand in its middle.
-  float x = std::max(STRIP_MARGIN, (width - cardsWidth) / 2);
-  for (Node* card : cards) {
-    place(card).anchor(Anchor::BottomLeft).at(x, 0).in(items);
-    x += CARD_PITCH;
-  }
+  const float first = std::max(STRIP_MARGIN, (width - cardsWidth) / 2);
   strip->setInnerSize({std::max(width, cardsWidth + 2 * STRIP_MARGIN), CARD.height});
+  auto shown = std::make_shared<std::map<int, Node*>>();
+  auto fill = [strip, items, width, count, first, card = std::move(card), shown] {
+    const float left = -strip->offset().x - first;
+    const int from = std::max(0, static_cast<int>(std::floor((left - CARD.width) / CARD_PITCH)) + 1);
+    const int to = std::min(count - 1, static_cast<int>(std::floor((left + width) / CARD_PITCH)));
+    std::erase_if(*shown, [&](const auto& entry) {
+      if (entry.first >= from && entry.first <= to) return false;
+      entry.second->remove();
+      return true;
+    });
+    for (int index = from; index <= to; ++index) {
+      if (shown->contains(index)) continue;
+      RefPtr<Node> made = card(index);
+      place(made).anchor(Anchor::BottomLeft).at(first + CARD_PITCH * index, 0).in(items);
+      (*shown)[index] = made.get();
+    }
+  };
+  fill();
+  strip->setOnScroll(std::move(fill));
 }
 
 void RoomLevelLayer::addQuickEnter() {

@@ -1,6 +1,8 @@
 // The page of the online rooms and the further ways to play: tabs at the left, and a strip of cards.
 #pragma once
 
+#include <functional>
+
 #include "Platform/Engine/Scene/Node.h"
 #include "Records/Places.h"
 
@@ -22,7 +24,9 @@ class RoomLevelLayer : public engine::Layer {
   void updateRooms(PLAYTYPE playType);
   void updateAttached();
   void updateMoreGame();
-  void addStrip(engine::Point corner, float width, const std::vector<RefPtr<Node>>& cards);
+  /// A strip of `count` cards, of which only those in sight are made (by `card`, from their index), as they come into
+  /// it: a list may be long, and each card runs lights and animations of its own.
+  void addStrip(engine::Point corner, float width, int count, std::function<RefPtr<Node>(int index)> card);
   void addQuickEnter();
 
   Node* root_;
