@@ -102,6 +102,13 @@ int VIPModel::getSuperFaceConsume() const {
   return getPrivilegeInfo(std::max(info_.viplevel, 1), PrivilegeId::SuperExpression).rate;
 }
 
+int VIPModel::getDearestSuperFaceConsume() const {
+  int dearest = 1;
+  for (const auto& [level, privileges] : config_.detail)
+    dearest = std::max(dearest, findPrivilegeInfo(privileges, PrivilegeId::SuperExpression).rate);
+  return dearest;
+}
+
 std::string VIPModel::getUpgradeOfDays() const {
   int growth = getMyDayGrowingPoint();
   if (info_.viplevel >= getVIPBestLevel() || growth <= 0) return "";

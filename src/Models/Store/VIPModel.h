@@ -71,6 +71,8 @@ class VIPModel : public Model {
   int getNextLevelGrowing() const;
   int getMyDayGrowingPoint() const;
   int getSuperFaceConsume() const;
+  /// The dearest price of a super throw at any level, at least 1: what one prop thrown as super can cost its thrower.
+  int getDearestSuperFaceConsume() const;
   /// Days until the level rises, and until it drops; empty when it will not.
   std::string getUpgradeOfDays() const;
   std::string getDegradeOfDays() const;

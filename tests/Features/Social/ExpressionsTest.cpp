@@ -160,6 +160,29 @@ TEST_F(Throws, ASuperThrowPlaysOncePerPriceAndWithoutAPriceOnce) {
   }
 }
 
+// No player throws more than ten props at once, each at a super throw's dearest price: a hostile server's count
+// plays that often and no more, and the charm still tells the whole count.
+TEST_F(Throws, ACountBeyondAnyThrowPlaysAsOftenAsTheLargestThrow) {
+  const struct {
+    int price, count, super, plays;
+  } cases[] = {{0, INT32_MAX, 0, 10}, {5, INT32_MAX, 0, 50}, {5, INT32_MAX, 1, 50}, {5, 50, 1, 10}, {5, 10, 0, 10}};
+  for (const auto& row : cases) {
+    priceSuperThrows(row.price);
+    throwAt(PARTNER, ME, BRICK, row.count, row.super);
+    int plays = 0;
+    until(
+        [&] {
+          if (bundle()) plays = bundle()->plays();
+          return !bundle();
+        },
+        "the throw's end", 30);
+    EXPECT_EQ(plays, row.plays) << row.price << " " << row.count;
+    wait(0.1f);
+    EXPECT_TRUE(findWhole(std::to_string(-std::int64_t{row.count}))) << row.count;
+    wait(3);
+  }
+}
+
 TEST_F(Throws, OnlyASuperThrowShakesTheScreenAndVibratesWhenVibrationIsOn) {
   AppView::getInstance()->initialize(scene);
   Node* screen = AppView::getInstance()->getLayerContainer();

@@ -27,6 +27,8 @@ namespace {
 constexpr int REPEAT_TAG = 1;
 constexpr float REPEAT_SECONDS = 0.2f, CHARM_AFTER = 4;
 constexpr int COCK = 1005, BRICK = 1016;
+/// The most props a player throws at once: ten, each at a super throw's price.
+constexpr std::int64_t MOST_AT_ONCE = 10;
 
 /// Where the players choose their seats, the own seat waits by the empty table until the hand starts.
 bool startsInGame() { return models().getTableMode().seating != Seating::Chosen; }
@@ -82,9 +84,12 @@ void AnimExpNode::playOnce() {
                  })));
 }
 
-/// A super throw plays once per its price in props; where the player's level has no price, it plays once.
+/// A super throw plays once per its price in props; where the player's level has no price, it plays once. No throw that
+/// a player can send plays more often than ten super throws at the dearest price: a count beyond that (a hostile
+/// server's) plays as often as that, and its charm is still told whole.
 bool AnimExpNode::isDone() const {
   if (plays_ >= expression_.count) return true;
+  if (plays_ >= MOST_AT_ONCE * models().getVIPModel()->getDearestSuperFaceConsume()) return true;
   if (expression_.superProp != 1) return false;
   const int price = models().getVIPModel()->getSuperFaceConsume();
   return price < 1 || plays_ >= expression_.count / price;
