@@ -87,6 +87,10 @@ std::string fitWidth(const std::string& text, float width, float fontSize) {
   return Label::measure(text, fontSize) <= width ? text : endWithCutMark(text, width, fontSize);
 }
 
+void squeezeInto(engine::Node* node, float width) {
+  node->setScaleX(node->width() > width && width > 0 ? width / node->width() : 1);
+}
+
 std::string endWithCutMark(const std::string& text, float width, float fontSize) {
   const std::vector<std::string> characters = CharsetUtil::getUTF8CharVector(text);
   std::string cut = text;

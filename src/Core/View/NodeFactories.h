@@ -26,6 +26,9 @@ inline constexpr char CUT_MARK[] = "..";
 std::string fitWidth(const std::string& text, float width, float fontSize);
 /// As much of the text as fits `width` together with the mark, and the mark: for a text that goes on elsewhere.
 std::string endWithCutMark(const std::string& text, float width, float fontSize);
+/// Squeezes a node across so that it is at most `width` wide, keeping its height: for a figure that must be told whole
+/// in a place of its own. One that fits is drawn as it is.
+void squeezeInto(engine::Node* node, float width);
 /// Closing punctuation never starts a line: it stays at the end of the line before, a little past the width.
 void keepClosingMarksBehind(std::vector<std::string>& lines);
 /// A last line of one or two characters takes more with it: the text from a pause in the second half of the line

@@ -164,6 +164,21 @@ TEST_F(SignIn, ASecondSignInTheSameDayIsToldAndAReSignWithoutMissedDaysIsRefused
   EXPECT_EQ(webServer.calls("/retroactive/v1").size(), resigns);
 }
 
+// A step's days keep to its tab whatever the server counts: an ordinary count is drawn as it is, a long one is
+// squeezed across, still whole.
+TEST_F(SignIn, AStepsDaysKeepToItsTab) {
+  launchLoggedIn();
+  for (const auto& [days, squeezed] : {std::pair{7, false}, {2'147'483'647, true}}) {
+    const RefPtr<SignStepReward> step = create<SignStepReward>(ZZSIGNSTEPAWARDDATA{.step = days});
+    const engine::Label* shown = step->dayLabel();
+    EXPECT_EQ(shown->text(), fmt::format("连续{}天", days));
+    EXPECT_EQ(shown->scaleX() < 1, squeezed) << days;
+    const engine::Rect box = shown->box();
+    EXPECT_GE(box.x, 10) << days;
+    EXPECT_LE(box.right(), step->width() - 10) << days;
+  }
+}
+
 TEST_F(SignIn, ALoginNotSignedTodayMeetsTheDialogInThePopUpQueue) {
   signInMetBefore = false;  // the stand-in's login says that today is not signed, as its sign-in record does
   launchLoggedIn();

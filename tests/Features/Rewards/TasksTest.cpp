@@ -274,4 +274,22 @@ TEST_F(Banners, AFloodOfNoticesKeepsTheShownOneAndTheLatestWaiting) {
   EXPECT_TRUE(shows(fmt::format("任务{}", FLOOD - TaskCompleteMediator::MOST_WAITING)));
 }
 
+// A reward's count keeps clear of the row's button whatever the server counts: an ordinary one is drawn as it is, a
+// long one is squeezed across, still whole.
+TEST_F(Tasks, ARewardsCountKeepsClearOfTheButton) {
+  launchLoggedIn();
+  for (const auto& [count, squeezed] : {std::pair{800, false}, {2'147'483'647, true}}) {
+    TaskList task{.total = 3, .title = "赢三局", .rewardlist = {{.propid = PropId::Beans, .propnum = count}}};
+    const RefPtr<TaskItem> row = create<TaskItem>(
+        task, false, nullptr, [](const TaskPress&) {}, [](TaskItem*) {});
+    engine::Label* shown = nullptr;
+    for (engine::Node* child : row->children())
+      if (auto* label = dynamic_cast<engine::Label*>(child); label && label->text() == fmt::format("x{}", count))
+        shown = label;
+    ASSERT_TRUE(shown) << count;
+    EXPECT_EQ(shown->scaleX() < 1, squeezed) << count;
+    EXPECT_LE(shown->box().right(), row->button()->box().x - 5) << count;
+  }
+}
+
 }  // namespace

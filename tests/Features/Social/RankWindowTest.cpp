@@ -265,4 +265,26 @@ TEST_F(RankWindow, ARowTellsEveryChangeOfPlaceAsItsServerGaveIt) {
   }
 }
 
+// A row's figures keep to their columns whatever the server counts: an ordinary figure is drawn as it is, a long one
+// is squeezed across, still whole.
+TEST_F(RankWindow, ARowsFiguresKeepToTheirColumns) {
+  const struct {
+    std::int64_t score, change;
+    bool squeezed;
+  } cases[] = {
+      {12345, -20, false}, {-1'000'000'000'000'000, -1'000'000'000'000'000, true}, {INT64_MAX, INT64_MAX, true}};
+  for (const auto& [score, change, squeezed] : cases) {
+    RANKUSERINFO entry;
+    entry.score = score;
+    entry.scorech = change;
+    entry.rankch = INT32_MIN;
+    const RefPtr<RankItem> item = RankItem::of(entry, RankKind::Score, nullptr);
+    EXPECT_EQ(item->scoreLabel()->scaleX() < 1, squeezed) << score;
+    EXPECT_THAT(item->scoreLabel()->text(), testing::HasSubstr(std::to_string(score)));
+    EXPECT_LE(item->scoreLabel()->box().right(), item->levelLabel()->box().x - 10) << score;
+    EXPECT_LE(item->changeLabel()->box().right(), item->getItemBg()->width() - 10) << change;
+    EXPECT_LE(item->placeChangeLabel()->box().right(), item->getItemBg()->width() - 10);
+  }
+}
+
 }  // namespace

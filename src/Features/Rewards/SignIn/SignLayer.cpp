@@ -5,6 +5,7 @@
 #include "Core/CommonWindowMediator.h"
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/EffectUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
@@ -31,6 +32,8 @@ constexpr int RESIGN_CARD = 1006, BONUS_PRIVILEGE = 3;
 /// The day numbers that the package draws.
 constexpr int LAST_DAY_PICTURE = 31;
 constexpr Color INFO_INK{126, 66, 30}, GREY{166, 166, 166};
+/// How far a step's day keeps from the edges of its tab.
+constexpr float DAY_MARGIN = 14;
 
 namespace Report {
 constexpr int Shown = 1060, Closed = 1061, Sign = 1062, Resign = 1063, ResignWithoutCard = 1065;
@@ -55,6 +58,8 @@ SignStepReward::SignStepReward(const ZZSIGNSTEPAWARDDATA& data) {
   background_ = picture;
   content_ = place(group(size())).in(this);
   dayLabel_ = place(label(fmt::format("连续{}天", data.step), 24)).at(106, 198).in(content_);
+  // Centred at 106, it keeps as far from the tab's right edge.
+  util::squeezeInto(dayLabel_, 2 * std::min(106.f, size().width - 106 - DAY_MARGIN));
   iconHolder_ = place(group()).at(97, 135).in(content_);
   statusLabel_ = place(label("", 26)).at(88, 34).in(content_);
   setCascades(true);

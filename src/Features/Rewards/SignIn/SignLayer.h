@@ -19,6 +19,7 @@ class SignStepReward : public engine::Node {
  public:
   explicit SignStepReward(const ZZSIGNSTEPAWARDDATA& data);
   void updateView(const ZZSIGNSTEPAWARDDATA& data);
+  engine::Label* dayLabel() const { return dayLabel_; }
 
  private:
   engine::Node* content_;

@@ -4,6 +4,7 @@
 
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/View/EffectUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Models/AppModel.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Rewards/TaskModel.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr Color INK{144, 83, 18};
 constexpr float BAR_WIDTH = 200, BAR_HEIGHT = 21, LEAST_FILL = 41;
+/// How far the reward's count keeps from the row's button.
+constexpr float GAP = 8;
 constexpr char NO_ICON[] = "props/icon_prop_unkown.png";  // not in the package
 
 namespace Kind {
@@ -83,12 +86,14 @@ TaskItem::TaskItem(const TaskList& task, bool member, Node* window, Handler onPr
     EffectUtil::doShakeAnimation(icon, true);
   }
   const int amount = task.rewardlist.empty() ? 0 : task.rewardlist.front().propnum;
-  place(label(fmt::format("x{}", amount), 24, INK)).anchor(Anchor::Left).at(370, SIZE.height / 2).in(this);
+  auto* count =
+      place(label(fmt::format("x{}", amount), 24, INK)).anchor(Anchor::Left).at(370, SIZE.height / 2).in(this);
   if (models().getTaskModel()->isYearVIPTask(task.id))
     place(sprite("task/icon_year_vip_task.png")).at(16, SIZE.height - 12).in(this);
   if (task.type == TaskType::Chest) place(sprite("task/icon_vip_double.png")).at(20, SIZE.height - 10).in(this);
   addProgress();
   addButton(std::move(onPress));
+  util::squeezeInto(count, button_->box().x - GAP - count->position().x);
 }
 
 void TaskItem::addProgress() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Core/Preferences/MusicUtil.h"
+#include "Core/View/NodeFactories.h"
 #include "Features/Social/Rankings/RankTouch.h"
 #include "Models/Config/Degrees.h"
 #include "Models/Config/Money.h"
@@ -23,6 +24,8 @@ constexpr Size ROW{997, 106};
 constexpr Color INK{171, 79, 11};
 constexpr float FONT = 22, PLACE_FONT = 34;
 constexpr Point SCORE_AT{283, 35}, MONEY_AT{330, 35};
+/// Where the level's column starts, and the change's; a figure keeps this far from the next column or the row's end.
+constexpr float LEVEL_X = 542, CHANGE_X = 779, GAP = 12;
 
 }  // namespace
 
@@ -34,10 +37,10 @@ RankItem::RankItem(const Node* viewport) : Node(SIZE) {
                 .at(SIZE.width - ROW.width, SIZE.height)
                 .in(this);
   scoreLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(SCORE_AT).in(itemBg_);
-  changeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(779, 66).in(itemBg_);
-  placeChangeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(779, 35).in(itemBg_);
+  changeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(CHANGE_X, 66).in(itemBg_);
+  placeChangeLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(CHANGE_X, 35).in(itemBg_);
   placeLabel_ = place(label("", PLACE_FONT, INK)).outline(INK, 1).at(78, 56).in(itemBg_);
-  levelLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(542, 35).in(itemBg_);
+  levelLabel_ = place(label("", FONT, INK)).anchor(Anchor::Left).at(LEVEL_X, 35).in(itemBg_);
   listenToTaps(this, itemBg_,
                {.begins = [viewport](Point world) { return viewport->worldBox().contains(world); },
                 .tapped =
@@ -83,10 +86,12 @@ void RankItem::setScore(std::int64_t value, int kind) {
     default:
       break;
   }
+  util::squeezeInto(scoreLabel_, LEVEL_X - GAP - scoreLabel_->position().x);
 }
 
 void RankItem::setScoreCh(std::int64_t change) {
   changeLabel_->setText(change >= 0 ? fmt::format("昨日积分+{}", change) : fmt::format("昨日积分{}", change));
+  util::squeezeInto(changeLabel_, ROW.width - GAP - CHANGE_X);
 }
 
 void RankItem::setRankChange(int change) {
@@ -100,6 +105,7 @@ void RankItem::setRankChange(int change) {
   } else {
     placeChangeLabel_->setText("排名无变化");
   }
+  util::squeezeInto(placeChangeLabel_, ROW.width - GAP - CHANGE_X);
   place(sprite(icon)).anchor(Anchor::Left).at(747, 34).in(itemBg_);
 }
 
