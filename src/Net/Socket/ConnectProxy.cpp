@@ -124,9 +124,15 @@ void ConnectProxy::OnConnectTimeout() { OnServiceConnected(false); }
 
 void ConnectProxy::OnServiceConnected(bool ok) {
   engine::log("ConnectProxy::OnServiceConnected = {}", ok);
+  // Late answers of the connection before are not to be had; but a request that waited for this connection, as one
+  // made in the pause before it, goes out on it, and its answer may still come after the wait gave up on it.
+  std::set<MsgId> stillToCome;
+  for (const MsgId request : standbyIds()) {
+    if (const std::optional<MsgId> answer = answerTo(request); answer && givenUp_.contains(*answer))
+      stillToCome.insert(*answer);
+  }
+  givenUp_ = std::move(stillToCome);
   MsgService::OnServiceConnected(ok);
-  // Late answers of the connection before are not to be had.
-  givenUp_.clear();
   if (!ok) return CheckConnect();
   DoUserLogin();
   tickOnce(&ConnectProxy::ProbeLogin, this, LOGIN_PROBE_AFTER);

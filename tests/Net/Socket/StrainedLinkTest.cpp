@@ -166,4 +166,29 @@ TEST_F(StrainedLinkTest, AConnectionMadeInThePauseIsTheOnlyOne) {
   EXPECT_TRUE(connection().isLogin());
 }
 
+// A pause of 16 s outlasts the wait for an answer: the player is told that none came, and when it comes on the next
+// link, to which the request was held, that message goes.
+TEST_F(StrainedLinkTest, AnAnswerOnTheNextLinkAfterALongPauseWithdrawsTheMessageThatItHadNotCome) {
+  logIn();
+  for (const float pause : {0, 1, 2, 4, 8}) {
+    EXPECT_EQ(hangUpAndTimeTheNextAttempt(), pause);
+    admit();
+  }
+  const int closes = logged("ConnectProxy::OnServiceClosed");
+  peer.hangUp();
+  until([&] { return logged("ConnectProxy::OnServiceClosed") > closes; });
+  happened();
+  app->gameService->SendReady();
+  wait(15.1);
+  EXPECT_THAT(happened(), ElementsAre("EVT_COMMON_ERROR_CODE -10"));
+  wait(1);
+  accept();
+  EXPECT_EQ(nextFrame(), frame(0x00010004)) << "the request held for this link, ahead of the login";
+  EXPECT_EQ(nextFrame().substr(0, 4), hex("01000100"));
+  peer.send(frame(0x02010001, field(1, 0)));
+  until([&] { return connection().isLogin(); });
+  happened();
+  EXPECT_THAT(tell(0x02010004), testing::Contains("EVT_COMMON_ERROR_WITHDRAWN -10"));
+}
+
 }  // namespace

@@ -49,6 +49,12 @@ void MsgService::OnServiceConnected(bool ok) {
   }
 }
 
+std::vector<MsgId> MsgService::standbyIds() const {
+  std::vector<MsgId> ids;
+  for (const StandbyMsg& waiting : standby_) ids.push_back(static_cast<MsgId>(waiting.id));
+  return ids;
+}
+
 void MsgService::OnServiceClosed() {
   engine::log("MsgService::OnServiceClosed");
   Close();

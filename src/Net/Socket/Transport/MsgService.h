@@ -1,6 +1,8 @@
 // The one door to the socket: a request goes out at once, waits for the connection, or is dropped.
 #pragma once
 
+#include <vector>
+
 #include "Net/Socket/Transport/GameSocketProxy.h"
 
 /// Main thread only.
@@ -29,6 +31,8 @@ class MsgService : public engine::Object {
   /// Until the next `Connect` or `Close`, requests wait as they do while a connection is being made.
   void HoldRequests() { state_ = State::Connecting; }
   bool isConnected() const { return state_ == State::Connected; }
+  /// The requests waiting for the connection, in order.
+  std::vector<MsgId> standbyIds() const;
 
  private:
   /// It follows what the main thread has heard, not what the receive thread knows already: a request
