@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "Models/AppModel.h"
 #include "Models/Lookup.h"
@@ -16,6 +17,10 @@ void PropsModel::reset() {
 }
 
 void PropsModel::setPropInfos(std::vector<ZZPROPINFO> props) {
+  // A prop is read by its first entry: a bag that repeats entries, as a reply of tens of thousands of copies, keeps
+  // only those, so that every look into it, as the bag's page makes one for each card, stays as short as the bag.
+  std::unordered_set<int> held;
+  std::erase_if(props, [&held](const ZZPROPINFO& prop) { return !held.insert(prop.id).second; });
   props_ = std::move(props);
   syncTime_ = engine::clock().seconds();
   dispatchEvent(UPDATE_PROPS_DATA);

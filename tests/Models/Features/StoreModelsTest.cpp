@@ -154,6 +154,17 @@ TEST_F(Props, ACountStopsAtTheLargestNumber) {
   EXPECT_EQ(props.getPropNum(PropId::Horn), std::numeric_limits<int>::max());
 }
 
+// A bag is read by each prop's first entry: one that repeats them, as a flooded reply does, keeps only those.
+TEST_F(Props, ABagKeepsTheFirstEntryOfEachProp) {
+  std::vector<ZZPROPINFO> bag(20'000, {.id = PropId::Horn, .num = 9, .type = prop_kind::Counted});
+  bag.front().num = 4;
+  bag.push_back({.id = PropId::Rose, .num = 2, .type = prop_kind::Counted});
+  props.setPropInfos(bag);
+  EXPECT_EQ(props.getPropInfos().size(), 2u);
+  EXPECT_EQ(props.getPropNum(PropId::Horn), 4);
+  EXPECT_EQ(props.getPropNum(PropId::Rose), 2);
+}
+
 TEST_F(Props, TheTableTakesTheFirstRowAndHasAFallback) {
   EXPECT_EQ(config::getPropName(PropId::MonthVip), "月会员");
   EXPECT_EQ(config::getPropName(PropId::Coins), "星柚币");
