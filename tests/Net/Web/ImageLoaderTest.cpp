@@ -211,4 +211,26 @@ TEST_F(ImageLoaderTest, ClearedDownloadsReachNobody) {
   EXPECT_EQ(announced, 0);
 }
 
+// A list of thousands of rows, each asking for two pictures (as a flooded list of games does with their icons), asks
+// in about the time of its rows, some 25 microseconds a picture, most of them for the cache: a view that asks for a
+// picture no longer waits for one that it asked for before, and finding that out looks at that view's own wait, not
+// at every view that waits.
+TEST_F(ImageLoaderTest, ThousandsOfViewsAskInTheTimeOfTheirRows) {
+  server.follow([&](const SeenRequest&) { return ScriptedReply{.body = picture, .held = true}; });
+  std::vector<RefPtr<Node>> views;
+  const auto start = std::chrono::steady_clock::now();
+  for (int row = 0; row < 20'000; ++row) {
+    views.push_back(show(url));
+    views.push_back(show(server.host() + "/other.png"));
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(3) * SANITIZED_TIME)
+      << "it took eight seconds when each wish looked at every wait";
+  // A view that asks for another picture gets only that one.
+  loader.loadImage(views.front(), server.host() + "/other.png", {}, placeholder, shown);
+  server.release();
+  finishTransfers();
+  EXPECT_EQ(announced, 40'000);
+}
+
 }  // namespace

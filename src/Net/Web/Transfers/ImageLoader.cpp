@@ -139,6 +139,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
   }
   Download& download = downloads_[url];
   download.waiting.push_back(info);
+  waitsFor_[container] = url;
   if (asker == ImageAsker::AttachedGame) download.followRedirects = false;
   loadNext();
 }
@@ -183,14 +184,28 @@ ImageLoader::~ImageLoader() {
 
 void ImageLoader::clear() {
   downloads_.clear();
+  waitsFor_.clear();
   queue_.clear();
 }
 
 // Otherwise a slow download would replace the picture that the container was given after it.
 void ImageLoader::stopWaitingForOthers(const engine::Node* container, const std::string& url) {
-  const auto isItsWait = [container](const ImageLoadInfo& info) { return info.container.get() == container; };
-  for (auto& [other, download] : downloads_)
-    if (other != url) std::erase_if(download.waiting, isItsWait);
+  const auto wait = waitsFor_.find(container);
+  if (wait == waitsFor_.end() || wait->second == url) return;
+  if (const auto other = downloads_.find(wait->second); other != downloads_.end())
+    std::erase_if(other->second.waiting,
+                  [container](const ImageLoadInfo& info) { return info.container.get() == container; });
+  waitsFor_.erase(wait);
+}
+
+void ImageLoader::forgetWaits(const std::string& url, const Download& download) {
+  for (const ImageLoadInfo& info : download.waiting)
+    if (const auto wait = waitsFor_.find(info.container.get()); wait != waitsFor_.end() && wait->second == url)
+      waitsFor_.erase(wait);
+}
+
+void ImageLoader::noteWaits(const std::string& url, const Download& download) {
+  for (const ImageLoadInfo& info : download.waiting) waitsFor_[info.container.get()] = url;
 }
 
 void ImageLoader::loadNext() {
@@ -209,6 +224,7 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
   engine::log("ImageLoader::onLoadComplete >>> loading count={}", --loadingCount_);
   // It is taken out first, since the listeners of a finish event may ask for more pictures.
   auto entry = downloads_.extract(url);
+  if (entry) forgetWaits(url, entry.mapped());
   // A picture that an attached game asked for is not followed elsewhere.
   const std::string_view logged =
       !entry || !entry.mapped().followRedirects ? std::string_view(GAME_ADDRESS) : std::string_view(url);
@@ -222,6 +238,7 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
     }
   } else if (int& retries = entry.mapped().retries; retries > 0) {
     engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, logged);
+    noteWaits(url, entry.mapped());
     downloads_.insert(std::move(entry));
     queue_.push_back(url);
   }
@@ -253,6 +270,7 @@ void ImageLoader::readAside(const std::string& url) {
 void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
   engine::log("ImageLoader::onLoadComplete >>> loading count={}", --loadingCount_);
   auto entry = downloads_.extract(url);
+  if (entry) forgetWaits(url, entry.mapped());
   const CacheFile file = cacheFileOf(url);
   if (!entry) {
     engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", GAME_ADDRESS);
@@ -267,6 +285,7 @@ void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
     // A file that no longer decodes is fetched again.
     file.remove();
     entry.mapped().fromCache = false;
+    noteWaits(url, entry.mapped());
     downloads_.insert(std::move(entry));
     queue_.push_back(url);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/Base/Geometry.h"
@@ -85,12 +86,17 @@ class ImageLoader {
   /// Keeps where a shown picture is, and forgets the pictures that nothing shows any more.
   void noteShown(const std::string& url, const engine::Picture& picture);
   void stopWaitingForOthers(const engine::Node* container, const std::string& url);
+  /// The containers of a download that has been taken out wait no more.
+  void forgetWaits(const std::string& url, const Download& download);
+  /// What each waiting container waits for, so that a new wish finds its old one at once.
+  void noteWaits(const std::string& url, const Download& download);
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
   void readAside(const std::string& url);
   void onReadAside(const std::string& url, const std::shared_ptr<std::optional<engine::Image>>& decoded);
 
   std::map<std::string, Download> downloads_;
+  std::unordered_map<const engine::Node*, std::string> waitsFor_;
   std::map<std::string, Shown> shown_;
   std::deque<std::string> queue_;
   int loadingCount_ = 0;
