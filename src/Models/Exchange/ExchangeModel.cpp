@@ -1,10 +1,28 @@
 #include "Models/Exchange/ExchangeModel.h"
 
+#include <unordered_set>
+
 #include "Platform/Engine/Base/Clock.h"
 
+namespace {
+
+/// Goods are found by their id, the first of it: a catalogue that repeats goods, as a reply of tens of thousands of
+/// copies, keeps only those, so that its page makes a cell, and a countdown, for each of them once.
+std::vector<EXCHANGEINFOCONFIG> firstOfEach(std::vector<EXCHANGEINFOCONFIG> goods) {
+  std::unordered_set<std::string> listed;
+  std::erase_if(goods, [&listed](const EXCHANGEINFOCONFIG& one) { return !listed.insert(one.goodsid).second; });
+  return goods;
+}
+
+}  // namespace
+
 void ExchangeModel::setExchangeFeeInfo(std::vector<EXCHANGEINFOCONFIG> goods) {
-  exchangeFeeInfo_ = std::move(goods);
+  exchangeFeeInfo_ = firstOfEach(std::move(goods));
   setFeeNextRefreshTime();
+}
+
+void ExchangeModel::setExchangeMoneyInfo(std::vector<EXCHANGEINFOCONFIG> goods) {
+  exchangeMoneyInfo_ = firstOfEach(std::move(goods));
 }
 
 void ExchangeModel::setFeeNextRefreshTime() {

@@ -29,7 +29,7 @@ class ExchangeModel : public Model {
   std::string getMoneySId() const;
   /// The goods for beans.
   std::vector<EXCHANGEINFOCONFIG> getExchangeMoneyInfo() const { return exchangeMoneyInfo_; }
-  void setExchangeMoneyInfo(std::vector<EXCHANGEINFOCONFIG> value) { exchangeMoneyInfo_ = std::move(value); }
+  void setExchangeMoneyInfo(std::vector<EXCHANGEINFOCONFIG> goods);
   std::vector<EXCHANGEFEEPLAYERRESULT> getObtainFeePlayerInfo() const { return obtainFeePlayerInfo_; }
   void setObtainFeePlayerInfo(std::vector<EXCHANGEFEEPLAYERRESULT> value) { obtainFeePlayerInfo_ = std::move(value); }
 

@@ -210,4 +210,19 @@ TEST_F(Shop, TheExchangeAnswersBeforeAnyCatalogueAndCountsDownAfter) {
   EXPECT_EQ(exchange.getLeftTime("unknown"), 0);
 }
 
+// Goods are found by their id: a catalogue that repeats them, as a flooded reply does, keeps the first of each, whose
+// countdown is the one that counts.
+TEST_F(Shop, AnExchangeCatalogueKeepsTheFirstOfEachGoods) {
+  ExchangeModel& exchange = *models().getExchangeModel();
+  std::vector<EXCHANGEINFOCONFIG> fee(20'000, {.goodsid = "fee", .lefttime = 900});
+  fee.front().lefttime = 100;
+  fee.push_back({.goodsid = "card", .lefttime = 50});
+  exchange.setExchangeFeeInfo(fee);
+  exchange.setExchangeMoneyInfo(fee);
+  EXPECT_EQ(exchange.getExchangeFeeInfo().size(), 2u);
+  EXPECT_EQ(exchange.getExchangeMoneyInfo().size(), 2u);
+  EXPECT_EQ(exchange.getLeftTime("fee"), 100);
+  EXPECT_EQ(exchange.getLeftTime("card"), 50);
+}
+
 }  // namespace
