@@ -104,8 +104,10 @@ int VIPModel::getSuperFaceConsume() const {
 
 int VIPModel::getDearestSuperFaceConsume() const {
   int dearest = 1;
+  // Every price a level lists counts, not only the one this client reads: a thrower may read another.
   for (const auto& [level, privileges] : config_.detail)
-    dearest = std::max(dearest, findPrivilegeInfo(privileges, PrivilegeId::SuperExpression).rate);
+    for (const ZZPRIVILEGEINFO& privilege : privileges)
+      if (privilege.privilegeid == PrivilegeId::SuperExpression) dearest = std::max(dearest, privilege.rate);
   return dearest;
 }
 

@@ -84,6 +84,17 @@ TEST_F(Membership, AWeeksExtraBeansAddUpWhole) {
   EXPECT_EQ(week(MOST, MOST, wire::MOST_BIG_AMOUNT), 7 * 3 * std::int64_t{MOST} + wire::MOST_BIG_AMOUNT);
 }
 
+// The dearest super throw is the largest price any level lists, whichever of a level's prices a thrower reads.
+TEST_F(Membership, TheDearestSuperThrowIsTheLargestPriceListed) {
+  constexpr int SUPER = PrivilegeId::SuperExpression;
+  EXPECT_EQ(vip.getDearestSuperFaceConsume(), 1) << "no prices at all";
+  config.detail[1] = {
+      {.privilegeid = SUPER, .rate = 2}, {.privilegeid = 7, .rate = 40}, {.privilegeid = SUPER, .rate = 9}};
+  config.detail[3] = {{.privilegeid = SUPER, .rate = 5}};
+  vip.setVIPConfigInfo(config);
+  EXPECT_EQ(vip.getDearestSuperFaceConsume(), 9);
+}
+
 TEST_F(Membership, TrialPrivilegesRunOut) {
   vip.setMyPrivilegesInfo({{.id = PrivilegeId::ColouredNick, .timeleft = 60}, {.id = PrivilegeId::Kick}});
   EXPECT_FALSE(vip.isPrivilegeIdValid(PrivilegeId::Kick));
