@@ -1,16 +1,28 @@
 #include "Models/Exchange/ExchangeModel.h"
 
-#include <unordered_set>
+#include <bit>
+#include <cstdint>
+#include <set>
+#include <tuple>
 
 #include "Platform/Engine/Base/Clock.h"
 
 namespace {
 
-/// Goods are found by their id, the first of it: a catalogue that repeats goods, as a reply of tens of thousands of
-/// copies, keeps only those, so that its page makes a cell, and a countdown, for each of them once.
+/// A catalogue keeps each goods as often as it differs: two goods of one id (a dearer and a cheaper offer, or two
+/// countdowns) are both offered, while copies of one goods, as a reply of tens of thousands of them, are kept once, so
+/// that its page makes a cell, and a countdown, for each of them once.
 std::vector<EXCHANGEINFOCONFIG> firstOfEach(std::vector<EXCHANGEINFOCONFIG> goods) {
-  std::unordered_set<std::string> listed;
-  std::erase_if(goods, [&listed](const EXCHANGEINFOCONFIG& one) { return !listed.insert(one.goodsid).second; });
+  using Key = std::tuple<int, int, int, std::uint32_t, int, int, int, std::string, std::string, std::string,
+                         std::string, int, int>;
+  std::set<Key> listed;
+  std::erase_if(goods, [&listed](const EXCHANGEINFOCONFIG& one) {
+    return !listed
+                .emplace(one.counttotal, one.countleft, one.pricetype, std::bit_cast<std::uint32_t>(one.extra),
+                         one.pricevalue, one.iconid, one.icontype, one.iconurl, one.goodsid, one.goodsdesc,
+                         one.goodsname1, one.type, one.lefttime)
+                .second;
+  });
   return goods;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <unordered_set>
+#include <set>
+#include <tuple>
 
 #include "Models/AppModel.h"
 #include "Models/Lookup.h"
@@ -17,10 +18,13 @@ void PropsModel::reset() {
 }
 
 void PropsModel::setPropInfos(std::vector<ZZPROPINFO> props) {
-  // A prop is read by its first entry: a bag that repeats entries, as a reply of tens of thousands of copies, keeps
-  // only those, so that every look into it, as the bag's page makes one for each card, stays as short as the bag.
-  std::unordered_set<int> held;
-  std::erase_if(props, [&held](const ZZPROPINFO& prop) { return !held.insert(prop.id).second; });
+  // A prop is read by its first entry, and a match's sign-up by any entry that holds enough: entries of one prop that
+  // differ are all kept, while copies of one entry, as a reply of tens of thousands of them, are kept once, so that
+  // every look into the bag, as the bag's page makes one for each card, stays as short as the bag.
+  std::set<std::tuple<int, int, int, int, bool>> held;
+  std::erase_if(props, [&held](const ZZPROPINFO& prop) {
+    return !held.emplace(prop.id, prop.num, prop.type, prop.time, prop.frozen).second;
+  });
   props_ = std::move(props);
   syncTime_ = engine::clock().seconds();
   dispatchEvent(UPDATE_PROPS_DATA);

@@ -6,6 +6,7 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/Features/FeatureFixture.h"
 #include "Models/LocalStorageModel.h"
+#include "Models/Match/MatchModel.h"
 #include "Models/Store/ShopModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Records/Events/PropEvents.h"
@@ -165,15 +166,20 @@ TEST_F(Props, ACountStopsAtTheLargestNumber) {
   EXPECT_EQ(props.getPropNum(PropId::Horn), std::numeric_limits<int>::max());
 }
 
-// A bag is read by each prop's first entry: one that repeats them, as a flooded reply does, keeps only those.
-TEST_F(Props, ABagKeepsTheFirstEntryOfEachProp) {
+// A bag is read by each prop's first entry, and a match's sign-up by any entry that holds enough: entries of a prop
+// that differ all stay, while the copies of a flooded reply are kept once.
+TEST_F(Props, ABagKeepsEachDifferentEntryOfAPropOnce) {
   std::vector<ZZPROPINFO> bag(20'000, {.id = PropId::Horn, .num = 9, .type = prop_kind::Counted});
   bag.front().num = 4;
   bag.push_back({.id = PropId::Rose, .num = 2, .type = prop_kind::Counted});
+  bag.push_back({.id = PropId::Horn, .type = prop_kind::Timed, .time = 60});
   props.setPropInfos(bag);
-  EXPECT_EQ(props.getPropInfos().size(), 2u);
+  const std::vector<ZZPROPINFO> kept = props.getPropInfos();
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_EQ(std::tuple(kept[1].num, kept[3].type, kept[3].time), std::tuple(9, prop_kind::Timed, 60));
   EXPECT_EQ(props.getPropNum(PropId::Horn), 4);
   EXPECT_EQ(props.getPropNum(PropId::Rose), 2);
+  EXPECT_TRUE(MatchModel::judgeSignPropSatisfy(kept, {{.id = PropId::Horn, .num = 9}}));
 }
 
 TEST_F(Props, TheTableTakesTheFirstRowAndHasAFallback) {
@@ -221,18 +227,20 @@ TEST_F(Shop, TheExchangeAnswersBeforeAnyCatalogueAndCountsDownAfter) {
   EXPECT_EQ(exchange.getLeftTime("unknown"), 0);
 }
 
-// Goods are found by their id: a catalogue that repeats them, as a flooded reply does, keeps the first of each, whose
-// countdown is the one that counts.
-TEST_F(Shop, AnExchangeCatalogueKeepsTheFirstOfEachGoods) {
+// A catalogue offers each goods as the server lists it, two of one id among them, whose later countdown is the one
+// that counts; the copies of a flooded reply are kept once.
+TEST_F(Shop, AnExchangeCatalogueKeepsEachDifferentGoodsOnce) {
   ExchangeModel& exchange = *models().getExchangeModel();
   std::vector<EXCHANGEINFOCONFIG> fee(20'000, {.goodsid = "fee", .lefttime = 900});
   fee.front().lefttime = 100;
   fee.push_back({.goodsid = "card", .lefttime = 50});
   exchange.setExchangeFeeInfo(fee);
   exchange.setExchangeMoneyInfo(fee);
-  EXPECT_EQ(exchange.getExchangeFeeInfo().size(), 2u);
-  EXPECT_EQ(exchange.getExchangeMoneyInfo().size(), 2u);
-  EXPECT_EQ(exchange.getLeftTime("fee"), 100);
+  for (const auto& kept : {exchange.getExchangeFeeInfo(), exchange.getExchangeMoneyInfo()}) {
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(std::tuple(kept[0].lefttime, kept[1].lefttime, kept[2].goodsid), std::tuple(100, 900, "card"));
+  }
+  EXPECT_EQ(exchange.getLeftTime("fee"), 900);
   EXPECT_EQ(exchange.getLeftTime("card"), 50);
 }
 
