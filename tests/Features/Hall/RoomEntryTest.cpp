@@ -12,6 +12,8 @@
 #include "Models/RoomModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Clock.h"
+#include "Platform/Engine/Scene/Animation.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -48,6 +50,52 @@ TEST_F(RoomLevels, ATabWithoutRoomsShowsAnEmptyPage) {
   tap("经典玩法");
   wait(0.5);
   EXPECT_THAT(all<RoomLevelItem>(), SizeIs(2));
+}
+
+// The light passes over the cards one after another, a second apart, and again once all have had it; on the real
+// clock too, whose time moves between the page's opening and the making of its first card.
+TEST_F(RoomLevels, TheLightPassesOverTheCardsInTurn) {
+  launchToHome();
+  models().getRoomModel()->setListRoomInfo({{.roomid = 101, .roomtype = 1, .playtype = 1, .roomname = "新手场"},
+                                            {.roomid = 102, .roomtype = 1, .playtype = 1, .roomname = "初级场"},
+                                            {.roomid = 103, .roomtype = 1, .playtype = 1, .roomname = "高级场"}});
+  models().getRoomModel()->setCurSelectType(ROME_SELECT_TYPE::Classic);
+  const engine::Clock stepped = engine::clock();
+  engine::clock() = engine::Clock();
+  changeScene(SCENE_TYPE::Room, ROOMTYPE::Online);
+  auto lit = [this] {
+    std::vector<int> cards;
+    const auto items = all<RoomLevelItem>();
+    for (int card = 0; card < std::ssize(items); ++card) {
+      std::vector<engine::Node*> open{items[card]};
+      while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (auto* light = dynamic_cast<engine::Animation*>(node);
+            light && light->shownPicture() == "Ani_pm_si_saoguang" && light->isPlaying())
+          cards.push_back(card);
+        for (engine::Node* child : node->children()) open.push_back(child);
+      }
+    }
+    return cards;
+  };
+  std::vector<std::pair<int, int>> starts;  // Tenths of a second from the scene's change, and the card lit.
+  std::vector<int> before;
+  for (int tenth = 0; tenth <= 70; ++tenth) {
+    if (tenth > 0) wait(0.1f);
+    const std::vector<int> now = lit();
+    for (int card : now)
+      if (std::ranges::find(before, card) == before.end()) starts.emplace_back(tenth, card);
+    before = now;
+  }
+  engine::clock() = stepped;
+  ASSERT_THAT(all<RoomLevelItem>(), SizeIs(3));
+  ASSERT_GE(starts.size(), 4u);
+  const int expected[][2] = {{0, 0}, {10, 1}, {20, 2}, {40, 0}};
+  for (int turn = 0; turn < 4; ++turn) {
+    EXPECT_EQ(starts[turn].second, expected[turn][1]) << "turn " << turn;
+    EXPECT_NEAR(starts[turn].first - starts[0].first, expected[turn][0], 1) << "turn " << turn;
+  }
 }
 
 // A server may list thousands of rooms: the strip makes only the cards in sight, each with lights and animations that

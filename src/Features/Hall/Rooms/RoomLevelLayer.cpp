@@ -96,8 +96,10 @@ void RoomLevelLayer::updateRooms(PLAYTYPE playType) {
   if (rooms.empty()) return;
   const int count = static_cast<int>(rooms.size());
   addStrip({-407, -231.5}, 1041, count,
-           [rooms = std::move(rooms), count, opened = engine::clock().steadySeconds()](int position) -> RefPtr<Node> {
-             return create<RoomLevelItem>(rooms[position], position, count, engine::clock().steadySeconds() - opened);
+           // The page's age is told in the frames' time: the cards made with the page are made at its opening, and
+           // the first of them lights at once.
+           [rooms = std::move(rooms), count, opened = engine::clock().frameSeconds()](int position) -> RefPtr<Node> {
+             return create<RoomLevelItem>(rooms[position], position, count, engine::clock().frameSeconds() - opened);
            });
   addQuickEnter();
 }

@@ -14,6 +14,8 @@ class Clock {
   std::time_t seconds() const { return milliseconds() / 1000; }
   /// Seconds from an arbitrary start; never set back.
   double steadySeconds() const;
+  /// Seconds the frames have stepped through: it stands still within a frame.
+  double frameSeconds() const { return steppedSeconds_; }
 
   std::tm localTime(std::time_t time) const;
   std::tm localTime() const { return localTime(seconds()); }
