@@ -1,8 +1,14 @@
 #include "Support/Servers/Web/Replies.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
@@ -63,7 +69,31 @@ std::optional<std::string> webPage(std::string_view path) {
   if (!path.starts_with('/') || name.empty() ||
       !std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }))
     return std::nullopt;
-  return readFile(sourceRoot() / "tests/Support/Servers/Web/Replies/pages" / (std::string(name) + ".html"));
+  const std::filesystem::path folder = sourceRoot() / "tests/Support/Servers/Web/Replies/pages";
+  const std::optional<std::string> page = readFile(folder / (std::string(name) + ".html"));
+  const std::optional<std::string> frame = readFile(folder / "frame.txt");
+  if (!page || !frame) return std::nullopt;
+  // A page is its body, after the rules of its own style if it has any; the frame that all share gives the rest, and
+  // the page's first heading is its title.
+  std::string_view body = *page, style;
+  constexpr std::string_view STYLE_OPENS = "<style>\n", STYLE_CLOSES = "</style>\n";
+  if (body.starts_with(STYLE_OPENS)) {
+    const std::size_t end = body.find(STYLE_CLOSES);
+    if (end == body.npos) throw std::runtime_error(fmt::format("the page {} leaves its style open", name));
+    style = body.substr(STYLE_OPENS.size(), end - STYLE_OPENS.size());
+    body.remove_prefix(end + STYLE_CLOSES.size());
+  }
+  const std::size_t heading = body.find("<h1>"), headingEnd = body.find("</h1>");
+  if (heading == body.npos || headingEnd < heading)
+    throw std::runtime_error(fmt::format("the page {} has no title", name));
+  const std::string_view title = body.substr(heading + 4, headingEnd - heading - 4);
+  std::string filled = *frame;
+  for (const auto& [hole, text] : {std::pair{"$title", title}, {"$style", style}, {"$body", body}}) {
+    const std::size_t at = filled.find(hole);
+    if (at == filled.npos) throw std::runtime_error(fmt::format("the pages' frame lacks {}", hole));
+    filled.replace(at, std::string_view(hole).size(), text);
+  }
+  return filled;
 }
 
 const Value& roomWithId(int roomId) {
