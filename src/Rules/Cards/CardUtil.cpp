@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 int game::getMainTotalFromSeqs(const Seqs& seqs) { return std::ranges::count_if(seqs, card::isTrump); }
@@ -140,12 +141,24 @@ ZZCARDTRACTOR getFirstSizeUpTractor(int length, Seqs pairs) { return getFirstSiz
 
 ZZCARDTRACTOR getFirstSizeUpTractorWithModify(int length, Seqs& pairs) {
   if (length <= 1 || std::ssize(pairs) < length) return {};
-  std::ranges::sort(pairs, seqCompareDESC);
-  for (Seqs& run : scanRuns(pairs, RunStep::Down, length)) {
-    if (std::ssize(run) < length) continue;
-    pairs = getOtherSeqs(std::move(pairs), run);
-    return makeTractor(std::move(run));
+  // A run goes on past the pairs of its last weight that it cannot use, as the second level pair of a
+  // side suit: those stay behind for the next run to start from.
+  Seqs left = sortedDescending(std::move(pairs)), aside;
+  while (!left.empty()) {
+    Seqs run{left.front()}, passed;
+    for (int pair : std::span(left).subspan(1)) {
+      const bool next = std::ssize(run) < length && card::weight(pair) == card::weight(run.back()) - 1;
+      (next ? run : passed).push_back(pair);
+    }
+    left = std::move(passed);
+    if (std::ssize(run) == length) {
+      append(left, aside);
+      pairs = sortedDescending(std::move(left));
+      return makeTractor(std::move(run));
+    }
+    append(aside, run);
   }
+  pairs = sortedDescending(std::move(aside));
   return {};
 }
 

@@ -51,6 +51,15 @@ TEST(CardOrder, ARunOfAGivenLengthIsCutFromTheTop) {
   EXPECT_EQ(getFirstSizeUpTractor(4, pairs).pairCount, -1);
   EXPECT_EQ(cardText(getFirstSizeUpTractorWithModify(2, pairs).pairSeqs), "S98");
   EXPECT_EQ(cardText(pairs), "SAQ7");
+
+  Seqs trumps = atLevelFive("H5 S5 C5 HA");
+  EXPECT_EQ(cardText(getFirstSizeUpTractorWithModify(3, trumps).pairSeqs), "H5 S5 HA");
+  EXPECT_EQ(cardText(trumps), "C5");
+  trumps = atLevelFive("H5 S5 C5 H3");
+  EXPECT_EQ(getFirstSizeUpTractorWithModify(2, trumps).pairCount, 2);
+  EXPECT_EQ(cardText(trumps), "C5 H3");
+  EXPECT_EQ(getFirstSizeUpTractorWithModify(2, trumps).pairCount, -1);
+  EXPECT_EQ(cardText(trumps), "C5 H3");
 }
 
 TEST(CardOrder, TheHandShowsTrumpTractorsWholeAndAlternatesColours) {

@@ -76,6 +76,16 @@ TEST(Trick, OnlyAStrongerPlayOfTheLedShapeTakesTheTrick) {
   EXPECT_EQ(judge("S3344", {"SAAQQ", "S5566", "H3355"}), (std::vector{PLAY_ATTACH, PLAY_BIGGER, PLAY_ATTACH}));
 }
 
+TEST(Trick, TrumpsThatHoldTheThrownShapePastASecondLevelPairKillIt) {
+  const auto atFive = [](const char* text) { return cardSeqs(text, SUIT_HEART, FACE_5); };
+  const ZZCARDSET lead = RuleCardSet::getCardSet(atFive("S667788 S33"), SUIT_HEART);
+  const Seqs trumps = atFive("H55 S55 C55 HAA");
+  const ZZCARDSET play =
+      RuleFollow::getFollowResult(lead, SUIT_HEART, RuleDeck::getHandDeck(SUIT_HEART, trumps), trumps);
+  EXPECT_EQ(play.pattern, PATTERN_THROW);
+  EXPECT_EQ(RulePlay::getPlayType(lead, PLAY_BIGGER, play, SUIT_HEART), PLAY_SHOOT);
+}
+
 TEST(Trick, AThrowFailsOnItsWeakestBeatableComponent) {
   const struct {
     const char *thrown, *other, *played;
