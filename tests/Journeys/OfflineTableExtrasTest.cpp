@@ -178,6 +178,19 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
   EXPECT_THAT(events.take(), ElementsAre("EVT_AUTO_BUY_PROP 12", "EVT_BUY_PROPS 1"));
 }
 
+TEST_F(OfflineTableExtras, HoldingPlusStopsAtThreeHundred) {
+  startWithoutGuide();
+  setViewCards(0);
+  tap(VIEW_CARDS);
+  wait(0.5);
+  const engine::Point plus = find("common/icon_add.png")->box.center();
+  drag(plus, plus, 20);
+  EXPECT_TRUE(shows("300"));
+  tap(plus);
+  EXPECT_TRUE(shows("300"));
+  EXPECT_FALSE(shows("302"));
+}
+
 TEST_F(OfflineTableExtras, TheWindowsCloseByTheirButtonsTheBackKeyOrATouchOutside) {
   startHand(CLASSIC);
   until(GUIDE);

@@ -44,6 +44,7 @@ TEST_F(CoinPurchaseTest, TapsAndHoldsStepWithinTheirLimits) {
   const Case cases[] = {
       {"held plus passes the most by tens", {.count = 294, .most = 300}, true, 0, 1.2f, 305},
       {"taps stop at the most", {.count = 299, .most = 300}, true, 3, 0, 300},
+      {"held plus may stop at the most", {.count = 294, .most = 300, .heldToMost = true}, true, 0, 1.2f, 300},
       {"a year upgrade stops at eleven", {.count = 9, .most = 11, .heldByOne = true}, true, 1, 1.2f, 11},
       {"held minus steps by ten, then falls to one", {.count = 16, .most = 300}, false, 0, 0.7f, 5},
       {"held minus from below twelve falls to one", {.count = 16, .most = 300}, false, 0, 1.2f, 1},

@@ -106,6 +106,7 @@ void CoinPurchase::heldStep(bool up) {
   if (!up) return setCount(count_ < HELD_FLOOR ? 1 : count_ - HELD_STEP);
   if (options_.onRaised) options_.onRaised(true);
   if (options_.heldByOne) return setCount(std::min(options_.most, count_ + 1));
+  if (options_.heldToMost) return setCount(std::min(options_.most, count_ + HELD_STEP));
   if (count_ <= HELD_UP_TO) setCount(count_ + HELD_STEP);
 }
 

@@ -40,6 +40,8 @@ class CoinPurchase : public engine::Node {
     int most = 300;
     /// Holding plus steps by one under `most`, not by tens past it.
     bool heldByOne = false;
+    /// Holding plus steps by tens up to `most` and no further.
+    bool heldToMost = false;
     engine::Point stepperAt;
     engine::Size stepperSize{138, 34};
     engine::Point hintAt;

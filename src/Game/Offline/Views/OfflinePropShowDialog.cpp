@@ -19,6 +19,7 @@ namespace {
 constexpr float TEXT_X = 300;
 constexpr Color ORANGE{254, 146, 45}, BLUE{46, 171, 245};
 constexpr Size STEPPER{220, 48};
+constexpr int MOST = 300;
 
 }  // namespace
 
@@ -32,7 +33,9 @@ OfflinePropShowDialog::OfflinePropShowDialog(int propId, int count)
   place(create<CoinPurchase>(CoinPurchase::Options{
             .cost = cost,
             .coins = coins_,
-            .count = std::clamp(count, 1, 300),
+            .count = std::clamp(count, 1, MOST),
+            .most = MOST,
+            .heldToMost = true,
             .stepperAt = {TEXT_X + STEPPER.width / 2, 212},
             .stepperSize = STEPPER,
             .hintAt = {boxWidth() / 2, 162},
