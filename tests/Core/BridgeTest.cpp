@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "Core/Bridge/AppUpdate.h"
@@ -115,8 +117,27 @@ TEST(CrashHandler, SurvivesBrokenPipesThenChainsOrDies) {
     CSysUtil::CrashHandlerSetup();
     for (int number : {SIGPIPE, SIGPIPE, SIGBUS}) raise(number);
   };
-  EXPECT_EXIT(crashOver(SIG_DFL), testing::KilledBySignal(SIGBUS), "android_sigaction:07");
+  EXPECT_EXIT(crashOver(SIG_DFL), testing::KilledBySignal(SIGBUS),
+              "android_sigaction:13\nandroid_sigaction:13\nandroid_sigaction:07");
   EXPECT_EXIT(crashOver([](int) { _exit(42); }), testing::ExitedWithCode(42), "android_sigaction:07");
+}
+
+TEST(CrashHandler, ABrokenPipeWhereTheLogGoesIsToldOfOnceAndLeavesTheWritersError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto breakPipes = [] {
+    CSysUtil::CrashHandlerSetup();
+    int ends[2];
+    if (pipe(ends) != 0) _exit(1);
+    close(ends[0]);
+    dup2(ends[1], STDERR_FILENO);
+    for (int time = 0; time < 3; ++time) {
+      errno = ENOSPC;
+      raise(SIGPIPE);
+      if (errno != ENOSPC) _exit(2);
+    }
+    _exit(7);
+  };
+  EXPECT_EXIT(breakPipes(), testing::ExitedWithCode(7), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <utility>
 
@@ -20,15 +21,26 @@ struct {
   struct sigaction previous[NSIG] = {};
 } crashHandler;
 
-void logSignal(int number) {
+/// Set once the log line for a broken pipe met a broken pipe itself: telling of it again would raise it again.
+volatile std::sig_atomic_t pipeLogBroken = 0;
+
+/// Tells whether the line was written.
+bool logSignal(int number) {
   char line[] = "android_sigaction:00\n";
   line[sizeof line - 4] += number / 10;
   line[sizeof line - 3] += number % 10;
-  [[maybe_unused]] const auto written = write(STDERR_FILENO, line, sizeof line - 1);
+  return write(STDERR_FILENO, line, sizeof line - 1) >= 0 || errno != EPIPE;
 }
 
 /// Does only what is safe in a signal handler.
-void onFatalSignal(int number, siginfo_t* info, void* context) {
+void onSignal(int number, siginfo_t* info, void* context) {
+  if (number == SIGPIPE) {
+    // A write to a closed socket or pipe fails by itself; the writer reads its errno after this returns.
+    const int writersError = errno;
+    if (!pipeLogBroken && !logSignal(number)) pipeLogBroken = 1;
+    errno = writersError;
+    return;
+  }
   logSignal(number);
   if (crashHandler.tellJava) crashHandler.tellJava();
 
@@ -62,10 +74,12 @@ void CSysUtil::CrashHandlerSetup() {
   if (java::side()) crashHandler.tellJava = java::side()->prepareForSignalHandler({SYS_UTIL, "nativeCrashed", "()V"});
 
   struct sigaction action = {};
-  action.sa_sigaction = onFatalSignal;
+  action.sa_sigaction = onSignal;
   action.sa_flags = SA_SIGINFO | SA_RESETHAND;
   for (int number : FATAL_SIGNALS) sigaction(number, &action, &crashHandler.previous[number]);
 
-  // An empty handler, unlike SIG_IGN, is not inherited by the programs that the game starts.
-  std::signal(SIGPIPE, [](int) {});
+  // Handled rather than ignored, so that it stays handled at every broken pipe and, unlike SIG_IGN, is not
+  // inherited by the programs that the game starts.
+  action.sa_flags = SA_SIGINFO;
+  sigaction(SIGPIPE, &action, &crashHandler.previous[SIGPIPE]);
 }
