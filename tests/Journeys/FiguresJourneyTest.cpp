@@ -227,6 +227,22 @@ TEST_P(TournamentEndFigures, TheMailReminderShowsOnlyForAPrizeThatTheMailBringsA
       EXPECT_FALSE(reminder->box.intersects(sight.box)) << "the reminder is written over " << sight.name;
     }
   }
+  // The way back hides the table's corner menu whole and leaves the clock beside it clear: what the table shows that
+  // is no bigger than the button, but for the grounds behind things, lies wholly under it or apart from it.
+  const auto back = find("bg/bg_newguide_return.png");
+  ASSERT_TRUE(back);
+  const auto inDialog = [dialog = top<RankingMatchDialog>()](const engine::Node* node) {
+    for (; node; node = node->parent())
+      if (node == dialog) return true;
+    return false;
+  };
+  for (const support::Sight& sight : list()) {
+    const engine::Rect both = back->box.overlap(sight.box);
+    if (inDialog(sight.node) || sight.name.starts_with("bg/") || both.width < 2 || both.height < 2 ||
+        sight.box.width * sight.box.height > back->box.width * back->box.height)
+      continue;
+    EXPECT_EQ(both, sight.box) << "the way back lies over part of " << sight.name;
+  }
   EXPECT_EQ(account.player().beans, PLAYER.beans - 2000 + 10000) << "the beans at once";
 
   const int coupons = models().getPropsModel()->getPropNum(PropId::ExchangeCoupon);

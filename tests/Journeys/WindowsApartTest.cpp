@@ -183,6 +183,28 @@ TEST_P(WindowsApart, TheGuessingStripOpenUntilTheOwnTurn) {
   expectApart();
 }
 
+TEST_P(WindowsApart, TheTablesChestTakenInTheOwnTurn) {
+  // The chest's tenth hand is played already: its badge offers the chest.
+  account.change([](Person& person) { person.countHands(room::Classic, 0, 8); });
+  watch.scene("the way in");
+  sitDownAt(CLASSIC);
+  bool trusteeship = false;
+  everyFrame([&](float) { trusteeship = trusteeship || gameServer.isInTrusteeship(); });
+  watch.scene("the chest in the own turn");
+  tap("准 备");
+  player->playUntil([this] { return player->button("出 牌") != nullptr; }, "the own turn in the play");
+  tap("chest/icon_game_box.png");
+  wait(1);
+  gallery("windows-chest-in-the-own-turn");
+  // The chest opens once the turn has passed, and gives way when the next one comes.
+  player->playUntil([this] { return top<ChestLayer>() != nullptr; }, "the chest scene");
+  player->playUntil([this] { return top<ChestLayer>() == nullptr; }, "the chest giving way");
+  player->playHand();
+  until("继 续");
+  EXPECT_FALSE(trusteeship);
+  expectApart();
+}
+
 TEST_P(WindowsApart, LeavingAnOnlineTableOffersTheSideGames) {
   watch.scene("the way in");
   webServer.amend("/onlinevars/check", {{"data", SMALL_GAMES_ON}});

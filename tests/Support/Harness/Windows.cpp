@@ -18,6 +18,7 @@
 #include "Table/Widgets/Hand/DeckLayer.h"
 #include "Table/Widgets/Menus/GameMoreMenu.h"
 #include "Table/Widgets/Menus/GroupMenu.h"
+#include "Table/Widgets/Panels/Clock.h"
 #include "Table/Widgets/Panels/GameFacePanel.h"
 #include "Table/Widgets/Panels/RolePop.h"
 #include "UI/Dialogs/BoxDialog.h"
@@ -28,11 +29,11 @@ namespace support {
 using namespace engine;
 namespace {
 
-enum class Kind { Dialog, Toast, Banner, Strip, Bubble, Menu, Panel, Board, Hand };
+enum class Kind { Dialog, Toast, Banner, Strip, Bubble, Menu, Panel, Board, Hand, Clock };
 
-constexpr const char* KIND_NAMES[] = {"the dialog",         "the toast",       "the banner",
-                                      "the guessing strip", "the bubble",      "the menu",
-                                      "the play types",     "the score board", "the own hand in turn"};
+constexpr const char* KIND_NAMES[] = {
+    "the dialog", "the toast",      "the banner",      "the guessing strip",   "the bubble",
+    "the menu",   "the play types", "the score board", "the own hand in turn", "the own clock in turn"};
 
 /// Boxes of letters and pictures reach a little beyond their ink.
 constexpr float SLACK = 2;
@@ -112,6 +113,8 @@ std::optional<Window> windowOf(const Screen& screen, const Node* node) {
   if (dynamic_cast<const GameFacePanel*>(node)) return window(Kind::Board, node);
   if (dynamic_cast<const DeckLayer*>(node))
     return isOwnTurn(screen) ? std::optional(window(Kind::Hand, node)) : std::nullopt;
+  if (dynamic_cast<const ::Clock*>(node))
+    return isOwnTurn(screen) ? std::optional(window(Kind::Clock, node)) : std::nullopt;
   return {};
 }
 
@@ -180,6 +183,7 @@ std::string wrongOver(const Window& lower, const Window& upper) {
   if (lower.kind == Kind::Dialog && transient)
     return lower.title && overlaps(*lower.title, *upper.box) ? "over its title" : "";
   if (lower.kind == Kind::Dialog) return "over it";
+  if (lower.kind == Kind::Clock && upper.kind == Kind::Dialog) return "his turn runs out behind it";
   if (upper.kind == Kind::Dialog) return "";
   if (isPair(lower, upper, Kind::Toast, Kind::Banner) || isPair(lower, upper, Kind::Banner, Kind::Banner) ||
       isPair(lower, upper, Kind::Menu, Kind::Board) || isPair(lower, upper, Kind::Strip, Kind::Hand))

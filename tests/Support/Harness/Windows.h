@@ -13,12 +13,13 @@
 //              table puts them, down and folded: no menu to the board, but a window to all the rest
 //   the board  the score board at the table's top left, which is no window but what no menu may cover
 //   the hand   the own cards in the player's turn (beyond the deal, once its buttons show), which no strip may cover
+//   the clock  the own turn's clock at that time, which no dialog may cover
 //
 // What is meant: a dialog over the table and all that lies on it, a toast or banner over a dialog's body, and
 // whatever a window holds in itself. What is not: two dialogs at once, a toast or banner over a dialog's title,
 // a toast and a banner (or two banners) over each other, anything else over a dialog, a menu over the board, a
-// strip over the hand. Two windows that meet only where a dialog drawn between them covers the lower one are
-// not both in sight there.
+// strip over the hand, a dialog over the own clock in turn. Two windows that meet only where a dialog drawn between
+// them covers the lower one are not both in sight there.
 #pragma once
 
 #include <memory>

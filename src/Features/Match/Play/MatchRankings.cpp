@@ -82,6 +82,8 @@ match::PrizeRowLook prizeLook(const std::vector<PKMATCHRCONFIG>& prizes) {
 // The final ranking
 
 constexpr Size SCREEN{1334, 750};
+/// The way back's lower left corner, below and left of the top right corner of a screen of the design's size.
+constexpr Size BACK_FROM_CORNER{97, 100};
 constexpr Color REMINDER_INK{83, 227, 56}, COUNT_INK{237, 198, 52};
 
 const char* rankPicture(int rank) {
@@ -220,7 +222,13 @@ RankingMatchDialog::RankingMatchDialog() {
   place(menu({share, signUp, leave})).in(root);
   place(share).anchor(Anchor::Bottom).at(490, 74).visible(sharing);
   place(signUp).anchor(Anchor::Bottom).at(sharing ? 850 : 667, 74);
-  place(leave).anchor(Anchor::BottomLeft).at(1210, 635);
+  // The way back stands over the table's corner menu, as far from the usable area's top right corner as on a screen
+  // of the design's size, whatever the screen's shape.
+  const float f = fitScale();
+  place(leave)
+      .anchor(Anchor::BottomLeft)
+      .at(SCREEN.width / 2 + (device().deviceWAdp - BACK_FROM_CORNER.width * f - device().width / 2) / f,
+          SCREEN.height / 2 + device().height / (2 * f) - BACK_FROM_CORNER.height);
   initTipLabel(root);
   buttons_ = {share, signUp, leave};
   if (!sharing) buttons_.erase(buttons_.begin());
