@@ -17,7 +17,8 @@ void AppModel::adopt(Model* model) {
 }
 
 void AppModel::setSceneType(SCENE_TYPE type) {
-  if (type == sceneType_) return;
+  sceneBuiltAgain_ = type == sceneType_;
+  if (sceneBuiltAgain_) return;
   sceneType_ = type;
   roomType_ = ROOMTYPE::Offline;
   roomId_ = NO_ROOM;

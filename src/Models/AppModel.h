@@ -71,6 +71,8 @@ class AppModel {
   SCENE_TYPE getSceneType() const { return sceneType_; }
   /// Going to another scene forgets the room.
   void setSceneType(SCENE_TYPE type);
+  /// Whether the scene on view was built again over itself, as the home is when a page over the hall goes back to it.
+  bool isSceneBuiltAgain() const { return sceneBuiltAgain_; }
   ROOMTYPE getRoomType() const { return roomType_; }
   void setRoomType(ROOMTYPE type) { roomType_ = type; }
   /// The mode of the table on view, or of the last one; for the windows over a table, which its widgets are not.
@@ -141,6 +143,7 @@ class AppModel {
       models_;
   std::vector<std::unique_ptr<Model>> owned_;
   SCENE_TYPE sceneType_ = SCENE_TYPE::Logo;
+  bool sceneBuiltAgain_ = false;
   ROOMTYPE roomType_ = ROOMTYPE::Offline;
   PLAYTYPE playType_ = PLAYTYPE::None;
   TableMode tableMode_;

@@ -39,7 +39,8 @@ float bannerWidth() { return device().width / fitScale(); }
 
 }  // namespace
 
-NavigateBanner::NavigateBanner() : Node({bannerWidth(), HEIGHT}), menu_(place(menu()).in(this)) {
+NavigateBanner::NavigateBanner(bool entrance)
+    : Node({bannerWidth(), HEIGHT}), menu_(place(menu()).in(this)), entrance_(entrance) {
   setAnchor(Anchor::TopLeft);
   const bool online = models().getRemoteModel()->isOnline();
   // The back button takes the place of the player's head, in front of his name.
@@ -104,7 +105,7 @@ void NavigateBanner::addBetButton(float x, float y) {
 }
 
 void NavigateBanner::shakeIn(Node* node, float distance, float delay) {
-  NodeMoveAnim::doAnimShakeY(node, distance, delay);
+  if (entrance_) NodeMoveAnim::doAnimShakeY(node, distance, delay);
 }
 
 void NavigateBanner::updateRedDot() {

@@ -14,7 +14,7 @@ class NavigateBanner : public engine::Node, public EventWrapper {
   static constexpr float HEIGHT = 120;
   static constexpr int BET_TAG = 11;
 
-  NavigateBanner();
+  explicit NavigateBanner(bool entrance = true);
 
   /// Recomputes the dots of the settings and sign-in buttons.
   void updateRedDot();
@@ -43,4 +43,5 @@ class NavigateBanner : public engine::Node, public EventWrapper {
   engine::Node* signRedDot_;
   /// The round buttons, in the order made.
   std::vector<engine::Node*> buttons_;
+  bool entrance_;
 };

@@ -15,12 +15,12 @@ constexpr float BUTTONS_LATER = 2;
 
 }  // namespace
 
-NavigateLayer::NavigateLayer() {
-  banner_ = place(create<NavigateBanner>()).scale(fitScale()).at(0, device().height).in(this);
+NavigateLayer::NavigateLayer(bool entrance) {
+  banner_ = place(create<NavigateBanner>(entrance)).scale(fitScale()).at(0, device().height).in(this);
   if (models().getSceneType() == SCENE_TYPE::Home && registry().has("HallActivityPanel")) {
     activities_ = place(registry().createAddOn("HallActivityPanel")).in(this);
   }
-  module_ = place(create<NavigateModule>()).scale(fitScale()).anchor(Anchor::BottomLeft).at(0, 0).in(this);
+  module_ = place(create<NavigateModule>(entrance)).scale(fitScale()).anchor(Anchor::BottomLeft).at(0, 0).in(this);
 }
 
 void NavigateLayer::updateItemVisible() {

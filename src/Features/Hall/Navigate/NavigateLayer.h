@@ -10,7 +10,8 @@ class NavigateModule;
 
 class NavigateLayer : public engine::Layer, public TimeTick {
  public:
-  NavigateLayer();
+  /// Without the entrance, the banner's and the bar's buttons stand at their places from the start.
+  explicit NavigateLayer(bool entrance = true);
 
   NavigateBanner* banner() const { return banner_; }
   NavigateModule* module() const { return module_; }

@@ -86,7 +86,9 @@ void NavigateMediator::addObserver() {
 }
 
 void NavigateMediator::onRegister() {
-  view_.open();
+  // Built again over the home, the hall was in sight beneath the page that left it: its buttons stand at their
+  // places at once, so that a tap on one as soon as the page is gone is not lost while they are on their way in.
+  view_.open(!models().isSceneBuiltAgain());
   registerCompanions(registry().companions(CompanionPlace::withNavigation()));
   // Help is asked for from the table too, so it stays once it is there.
   AppView::getInstance()->registerMediator(HelpLayer::MEDIATOR);

@@ -74,7 +74,7 @@ void addShine(Node* face, std::string_view stencil, std::string_view movement, P
 
 }  // namespace
 
-NavigateModule::NavigateModule() : Node({device().width / fitScale(), BAR_HEIGHT}) {
+NavigateModule::NavigateModule(bool entrance) : Node({device().width / fitScale(), BAR_HEIGHT}), entrance_(entrance) {
   // The Back key acts as the back button, in the tournament rooms too, where the bar itself stays empty.
   listenToBack([] {
     report(BACK);
@@ -128,7 +128,7 @@ void NavigateModule::addShop() {
                    .at(leftEdge() + SHOP_SIZE.width / 2 + 8, SHOP_SIZE.height / 2 - 2)
                    .in(menu_);
   placed_.push_back(shop);
-  NodeMoveAnim::doAnimShakeY(shop, DROP, 0.2f);
+  shakeIn(shop, 0.2f);
 }
 
 void NavigateModule::onSetModuleCellPosition() {
@@ -139,7 +139,7 @@ void NavigateModule::onSetModuleCellPosition() {
     NavigateModuleCell* cell = cells_[index].get();
     place(cell).anchor(Anchor::Bottom).at(left + FIRST_CELL + CELL_SPACING * index, CELL_Y).in(animation_);
     placed_.push_back(cell);
-    NodeMoveAnim::doAnimShakeY(cell, DROP, 0.2f + 0.1f * index);
+    shakeIn(cell, 0.2f + 0.1f * index);
   }
   if (withMore) addMoreButton(left + FIRST_CELL + CELL_SPACING * CELLS_IN_BAR);
 }
@@ -157,11 +157,15 @@ void NavigateModule::addMoreButton(float x) {
               .get();
   place(more_).at(x, CELL_Y + more_->height() / 2).in(animation_);
   placed_.push_back(more_);
-  NodeMoveAnim::doAnimShakeY(more_, DROP, 0.2f + 0.1f * CELLS_IN_BAR);
+  shakeIn(more_, 0.2f + 0.1f * CELLS_IN_BAR);
   moreTip_ = place(sprite("home/bg_more_function_tip.png")).at(more_->width() / 2, more_->height() + 6).in(more_);
   moreRedDot_ = place(sprite("common/icon_red_dot_new.png")).at(config::getModulePositionOnNode(more_)).in(more_);
   updateMoreRedDot();
   panel_ = place(create<HomeMoreFunctionPanel>()).at(x, PANEL_ABOVE).z(10).in(this);
+}
+
+void NavigateModule::shakeIn(Node* node, float delay) const {
+  if (entrance_) NodeMoveAnim::doAnimShakeY(node, DROP, delay);
 }
 
 void NavigateModule::updateMoreRedDot() {
@@ -185,7 +189,7 @@ void NavigateModule::addQuickEnter() {
                      .at(width() - QUICK_ENTER_RIGHT - QUICK_ENTER_SIZE.width / 2, QUICK_ENTER_SIZE.height / 2)
                      .in(menu_);
   placed_.push_back(button);
-  NodeMoveAnim::doAnimShakeY(button, DROP, 0.3f);
+  shakeIn(button, 0.3f);
   addNoviceHint(button);
 }
 

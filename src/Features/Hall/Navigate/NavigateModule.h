@@ -19,7 +19,7 @@ class NavigateModule : public engine::Node, public EventWrapper, public TimeTick
  public:
   static constexpr std::size_t CELLS_IN_BAR = 5;
 
-  NavigateModule();
+  explicit NavigateModule(bool entrance = true);
 
   /// {"type", "bView"}
   void updateModuleCellRedDot(const CellRedDot& notice);
@@ -46,7 +46,10 @@ class NavigateModule : public engine::Node, public EventWrapper, public TimeTick
   void addQuickEnter();
   void addNoviceHint(engine::Node* quickEnter);
   void updateMoreRedDot();
+  /// The entrance: from below its place after the delay, unless the bar is built without one.
+  void shakeIn(engine::Node* node, float delay) const;
 
+  bool entrance_;
   engine::Menu* menu_ = nullptr;
   engine::Node* animation_ = nullptr;
   std::vector<engine::Node*> placed_;
