@@ -10,6 +10,7 @@
 #include "Records/Events/CoreEvents.h"
 #include "Support/Hostile.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/Paths.h"
 #include "Support/ReadFile.h"
 
 using namespace support;
@@ -188,6 +189,25 @@ TEST_F(ImageLoaderTest, ACachedPictureOfGigabytesIsNotReadButFetchedAgain) {
   EXPECT_EQ(server.requests().size(), 2u);
   EXPECT_LT(took.count(), 2000 * support::SANITIZED_TIME) << "it took " << took.count() << " ms";
   EXPECT_LT(peak.grownBytes(), (32u << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
+}
+
+// A link in place of the cache leads elsewhere: the game neither reads its pictures there nor writes over what lies
+// there, but keeps them in a folder of its own.
+TEST_F(ImageLoaderTest, ACacheThatIsALinkLeadsNothingElsewhere) {
+  server.answer({picture});
+  const support::TempFolder outside;
+  const std::string theirs = engine::Image(30, 30).toPng();
+  const std::filesystem::path cache = data.path() / "cache";
+  const std::string name = std::filesystem::path(loader.getLocalImagePath(url)).filename();
+  engine::writeFile(outside.path() / name, theirs);
+  std::filesystem::create_directory_symlink(outside.path(), cache);
+  const auto container = show(url);
+  stepUntil([&] { return shownWidth(container) == 50; });
+  EXPECT_EQ(server.requests().size(), 1u) << "not read through the link";
+  EXPECT_FALSE(std::filesystem::is_symlink(cache));
+  EXPECT_TRUE(support::readFile(cache / name) == picture);
+  EXPECT_TRUE(support::readFile(outside.path() / name) == theirs) << "what lies there is left as it was";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
 }
 
 TEST_F(ImageLoaderTest, FetchingAloneAnnouncesOnlyAFileThatIsThere) {
