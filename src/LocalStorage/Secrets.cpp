@@ -28,7 +28,7 @@ std::optional<std::string> installationKey() {
   const auto& folder = engine::files().dataFolder();
   if (folder.empty() || sodium_init() < 0) return std::nullopt;
   const auto file = folder / "secret.key";
-  auto key = engine::readFile(file);
+  auto key = engine::readFile(file, engine::fileBounds().identity);
   if (key && key->size() == crypto_secretbox_KEYBYTES) return key;
 
   key = randomBytes(crypto_secretbox_KEYBYTES);

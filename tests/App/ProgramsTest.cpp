@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class Programs : public testing::Test {
                                 "BUILD='{}' SDL_AUDIODRIVER=dummy timeout 120 bash script >output 2>&1",
                                 home_.path().string(), support::buildRoot().string())
                         .c_str());
-    return {WEXITSTATUS(status), *engine::readFile(home_.path() / "output")};
+    return {WEXITSTATUS(status), *support::readFile(home_.path() / "output")};
   }
 
   /// A session of the game in a window: it opens at `size` and reaches the home, `middle` runs (with $game and $window,

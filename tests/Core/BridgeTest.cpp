@@ -14,6 +14,7 @@
 #include "Platform/Java/JavaSide.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/CoreEvents.h"
+#include "Support/ReadFile.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST_F(Bridge, ASavedPictureCanBePicked) {
     onSaveImage(data.path() / name, FIRST);
     wait(0);
   }
-  showImagePicker(1, 1, 300, 300, [this](const std::string& path, bool) { heard_.push_back(*engine::readFile(path)); });
+  showImagePicker(1, 1, 300, 300,
+                  [this](const std::string& path, bool) { heard_.push_back(*support::readFile(path)); });
   wait(0);
   EXPECT_THAT(heard_, ElementsAre("FIRST false", "FIRST true", "pixels"));
 }

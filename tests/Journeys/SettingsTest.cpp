@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "Core/Preferences/MusicUtil.h"
 #include "Core/Preferences/TablePreferences.h"
 #include "Features/Hall/Settings/SettingLayer.h"
@@ -7,11 +9,13 @@
 #include "LocalStorage/ReaderWriter.h"
 #include "Models/Config/GameConfig.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
 #include "Platform/Engine/Widgets/Menu.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/TableMenu.h"
 #include "Support/FileReplacements.h"
+#include "Support/Hostile.h"
 
 namespace {
 
@@ -70,6 +74,32 @@ TEST_F(Settings, MusicOffAndAnotherClothHoldAfterARestart) {
   openSettings();
   EXPECT_EQ(settings()->toggle(SWITCH::Music)->index(), 1) << "shown off";
   EXPECT_EQ(settings()->toggle(SWITCH::Effects)->index(), 0);
+}
+
+// A store and a guest's id of gigabytes each, as a damaged disk may leave them, are not read: the game starts at once
+// on a fresh store with a new id, keeps both files aside as they were, and its hall answers taps.
+TEST_F(Settings, AStoreAndAnIdOfGigabytesAreKeptAsideAndTheHallAnswers) {
+  constexpr std::uint64_t GIGABYTES = 3ull << 30;
+  std::filesystem::path folder;
+  const support::MemoryPeak peak;
+  const auto started = std::chrono::steady_clock::now();
+  launchToHome({.prepare = [&] {
+    folder = engine::files().dataFolder();
+    engine::makeFolder(folder);
+    ASSERT_TRUE(support::makeSparseFile(folder / "store.txt", GIGABYTES, "[values]\nDeviceID=kept\n"));
+    ASSERT_TRUE(support::makeSparseFile(folder / "device-id", GIGABYTES, "0123456789abcdef"));
+  }});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  for (const char* name : {"store.txt.damaged1", "device-id.damaged1"})
+    EXPECT_EQ(std::filesystem::file_size(folder / name), GIGABYTES) << name << " is kept aside as it was";
+  const std::string id = util::ReaderWriter::LoadStringFromXML("DeviceID");
+  EXPECT_EQ(id.size(), 32u) << "a new id: " << id.substr(0, 64);
+  EXPECT_LT(std::filesystem::file_size(folder / "store.txt"), 1u << 20);
+  EXPECT_LT(std::filesystem::file_size(folder / "device-id"), 64u);
+  openSettings();
+  EXPECT_TRUE(shows("游戏音乐"));
+  EXPECT_LT(took.count(), 10.0 * support::SANITIZED_TIME) << "the start took " << took.count() << " s";
+  EXPECT_LT(peak.grownBytes(), (512ull << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
 }
 
 // What the start sets goes to the disk in one write, and so do the switches when the settings close.

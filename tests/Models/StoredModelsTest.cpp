@@ -8,6 +8,7 @@
 #include "Models/SharedModelsTest.h"
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(StoredModels, ADamagedLineOfTheFileCostsNoLoginAccountOrRecord) {
   finish({.bankerLost = 0, .nextBankerSeat = 2});
   const std::filesystem::path file = engine::keyValueFile().path();
   restart();
-  std::string text = engine::readFile(file).value();
+  std::string text = support::readFile(file).value();
   text.insert(text.find('\n') + 1, "a line that lost its sign\n");
   engine::writeFile(file, text);
   reopen();

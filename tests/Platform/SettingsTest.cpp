@@ -7,6 +7,7 @@
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(SettingsTest, TheBoundsReachTheirDoorsAndTheReadmeNamesEachWithItsDefault
   engine::endRun();
 
   // The settings table of the README: every key in it is known, and each bound stands there with its default.
-  const std::string readme = engine::readFile(support::sourceRoot() / "README.md").value_or("");
+  const std::string readme = support::readFile(support::sourceRoot() / "README.md").value_or("");
   std::smatch block;
   ASSERT_TRUE(std::regex_search(readme, block, std::regex("```toml\n([^`]*)```")));
   ASSERT_EQ(load(block[1].str()), "");

@@ -142,6 +142,17 @@ std::string zipOfEmptyFiles(int count) {
   return archive;
 }
 
+bool makeSparseFile(const std::filesystem::path& path, std::uint64_t bytes, std::string_view head) {
+  {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << head;
+    if (!file) return false;
+  }
+  std::error_code error;
+  std::filesystem::resize_file(path, bytes, error);
+  return !error;
+}
+
 MemoryPeak::MemoryPeak() {
   // "5" sets the peak back to what the process holds now.
   std::ofstream("/proc/self/clear_refs") << "5";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string jpegHeaderBefore(const std::string& other, int side = 257);
 std::string jpegOfManyScans(int side, int scans);
 /// A zip archive of `count` empty files under "game/", each a stored entry with no data.
 std::string zipOfEmptyFiles(int count);
+/// A file of `bytes` that takes next to no room on the disk: `head` and then a hole of zeros. False where the disk
+/// would not have it.
+bool makeSparseFile(const std::filesystem::path& path, std::uint64_t bytes, std::string_view head = {});
 
 /// How much more memory the process may take under the sanitizers: their shadow, and the freed blocks that they hold
 /// back.

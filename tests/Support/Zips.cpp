@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Base/Files.h"
+#include "Support/ReadFile.h"
 
 namespace support {
 
@@ -27,7 +28,7 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
     zipCloseFileInZip(archive);
   }
   zipClose(archive, nullptr);
-  std::string bytes = engine::readFile(name).value_or("");
+  std::string bytes = support::readFile(name).value_or("");
   unlink(name);
   return bytes;
 }

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Host/Director.h"
 #include "Platform/Engine/Scene/Animation.h"
 #include "Support/Harness/ScreenTest.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(ButtonSkins, HaveTheirStylesSizeAndStretchOnlyWhereTheyAreStraight) {
   };
   for (int style = 0; style < STYLES; ++style) {
     const LabelButtonScale9Definition skin = config::getLabelButtonScale9(LabelButtonStyle(style));
-    const auto bytes = engine::readFile(support::buildRoot() / "package" / skin.file);
+    const auto bytes = support::readFile(support::buildRoot() / "package" / skin.file);
     ASSERT_TRUE(bytes) << skin.file;
     const std::optional<engine::Image> image = engine::Image::decode(*bytes);
     ASSERT_TRUE(image) << skin.file;

@@ -39,6 +39,8 @@ constexpr Key KEYS[] = {
     {"bounds.recording", &Settings::largestRecording},
     {"bounds.recording_unpacked", &Settings::largestRecordingUnpacked},
     {"bounds.picture_scans", &Settings::pictureMostScans},
+    {"files.store", &Settings::largestStore},
+    {"files.identity", &Settings::largestIdentity},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},
@@ -95,7 +97,7 @@ void readTable(Settings& settings, const toml::table& table, const std::string& 
 }  // namespace
 
 std::optional<std::string> Settings::load(const std::filesystem::path& file) {
-  const auto text = engine::readFile(file);
+  const auto text = engine::readFile(file, engine::FileBounds::SETTINGS);
   if (!text) return fmt::format("{}: cannot be read", file.string());
   try {
     Settings loaded = *this;
@@ -119,6 +121,12 @@ void Settings::applyBounds() const {
                             .picture = bound(largestPicture, largestPictureUnpacked),
                             .updateAnswer = bound(largestUpdateAnswer, largestUpdateAnswerUnpacked),
                             .recording = bound(largestRecording, largestRecordingUnpacked)});
+  const auto bytes = [](std::int64_t most) { return static_cast<std::uint64_t>(most); };
+  engine::fileBounds() = {.store = bytes(largestStore),
+                          .identity = bytes(largestIdentity),
+                          .packageFile = bytes(attachedGameLargestFile),
+                          .cachedPicture = bytes(largestPicture),
+                          .cachedFile = bytes(largestRecording)};
   engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
 }
 

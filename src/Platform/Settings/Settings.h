@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Platform/Engine/Updates/Zip.h"
@@ -53,6 +54,13 @@ struct Settings {
   /// The scans of a progressive JPEG, a count: each one is a pass of the decoder over the whole picture.
   std::int64_t pictureMostScans = engine::PictureBounds{}.mostScans;
 
+  // [files], in bytes: how large a file that the game reads may be. One past it is damaged: it is not read, but kept
+  // aside. A file of a package is bounded as one unpacked, a cached download as one fetched.
+  /// The values that the game keeps.
+  std::int64_t largestStore = static_cast<std::int64_t>(engine::FileBounds{}.store);
+  /// The guest's id and the installation's key.
+  std::int64_t largestIdentity = static_cast<std::int64_t>(engine::FileBounds{}.identity);
+
   // [links]
   /// The game's page in shared links; "%s" stands for the query.
   std::string redirectLinkTemplate = "http://127.0.0.1:8750/game?%s";
@@ -89,7 +97,7 @@ struct Settings {
   /// Lays the TOML file over the current values and applies the bounds. Returns what is wrong with it, as
   /// "file:line: why".
   std::optional<std::string> load(const std::filesystem::path& file);
-  /// Hands the bounds to the doors that they guard: the web client's and the pictures' decoder.
+  /// Hands the bounds to the doors that they guard: the web client's, the pictures' decoder and the file reads.
   void applyBounds() const;
 };
 

@@ -18,6 +18,7 @@
 #include "Support/EventLog.h"
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
+#include "Support/ReadFile.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Zips.h"
@@ -71,7 +72,7 @@ TEST_F(AttachedGames, ADownloadedPackageIsInstalledAndTheIconFreedAgain) {
   packages.release();
   until("下载成功，点击开始游戏吧");
   EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":0,"gameid":7})"));
-  EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
+  EXPECT_EQ(support::readFile(games() / "game/src/main.lua"), "print(1)");
   EXPECT_TRUE(list->menuItem(7)->isEnabled());
   EXPECT_FALSE(list->progressBar(7)->isVisible());
 }
@@ -141,7 +142,7 @@ TEST_F(AttachedGames, HostileIconsAndPackagesLeaveTheListAnsweringAndTheInstalle
   // frames go.
   untilInRealTime([&] { return shows("下载失败，请重新下载"); }, "the refusal");
   EXPECT_THAT(events.take(), ElementsAre(R"(NTF_DOWNLOAD_RESULT {"code":-1,"gameid":7})"));
-  EXPECT_EQ(engine::readFile(games() / "game/src/main.lua"), "print(1)");
+  EXPECT_EQ(support::readFile(games() / "game/src/main.lua"), "print(1)");
   EXPECT_LT(std::distance(fs::recursive_directory_iterator(games()), fs::recursive_directory_iterator()), 10);
   EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{300} << 20);
   EXPECT_TRUE(openList()->menuItem(7)->isEnabled()) << "the list answers";

@@ -17,6 +17,7 @@
 #include "Support/EventLog.h"
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
+#include "Support/ReadFile.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
 #include "Support/Servers/Web/SmallGames.h"
@@ -110,7 +111,7 @@ struct AttachedUpdates : support::OnlineTest {
   /// Sets a file's entry in the installed copy's manifest, or takes it out.
   void relist(const std::string& path, const std::string& entry) const {
     const fs::path manifest = data() / "smallgame/flipcard/src/manifest/project.manifest";
-    engine::writeFile(manifest, support::withAsset(engine::readFile(manifest).value(), path, entry));
+    engine::writeFile(manifest, support::withAsset(support::readFile(manifest).value(), path, entry));
   }
   /// By the game's own button, back to the list.
   void leaveGame() {
@@ -157,10 +158,10 @@ TEST_F(AttachedUpdates, ANewerVersionFetchesOnlyChangedFilesWhileASecondGameWait
   const auto calls = gameCalls();
   EXPECT_THAT(calls, testing::Contains(CHANGED));
   EXPECT_THAT(calls, testing::Not(testing::Contains("/smallgame/flipcard/files/src/main.lua"))) << "it did not change";
-  EXPECT_EQ(engine::readFile(data() / "flipcardUpdate/src/game/board.lua"),
-            engine::readFile(support::buildRoot() / "smallgame/flipcard/2/src/game/board.lua"));
-  EXPECT_EQ(engine::readFile(data() / "smallgame/flipcard/src/game/board.lua"),
-            engine::readFile(support::buildRoot() / "smallgame/flipcard/1/src/game/board.lua"))
+  EXPECT_EQ(support::readFile(data() / "flipcardUpdate/src/game/board.lua"),
+            support::readFile(support::buildRoot() / "smallgame/flipcard/2/src/game/board.lua"));
+  EXPECT_EQ(support::readFile(data() / "smallgame/flipcard/src/game/board.lua"),
+            support::readFile(support::buildRoot() / "smallgame/flipcard/1/src/game/board.lua"))
       << "the installed copy stays as it came";
   EXPECT_TRUE(list->menuItem(FLIPCARD)->isEnabled());
   EXPECT_FALSE(list->progressBar(STACKUP)->isVisible());
@@ -215,9 +216,9 @@ TEST_F(AttachedUpdates, OnlyScriptsThatTheManifestVouchesForRun) {
   openList();
   install(FLIPCARD);
   const fs::path copy = data() / "smallgame/flipcard";
-  const std::string main = engine::readFile(copy / "src/main.lua").value();
-  const std::string board = engine::readFile(copy / "src/game/board.lua").value();
-  const std::string manifest = engine::readFile(copy / "src/manifest/project.manifest").value();
+  const std::string main = support::readFile(copy / "src/main.lua").value();
+  const std::string board = support::readFile(copy / "src/game/board.lua").value();
+  const std::string manifest = support::readFile(copy / "src/manifest/project.manifest").value();
   const std::string sneaky = "getAttachedGameContainer():add(engine.Label('冒名', 30))";
   // A board that would serve.
   const std::string sneakyBoard = R"(return { build = function(container)
@@ -331,14 +332,14 @@ TEST_F(AttachedUpdates, ACopyWhoseManifestNamesAPlaceAboveItIsFetchedAgainAndThe
   install(FLIPCARD);
   // As a package that listed an archive it did not hold would have left it.
   const fs::path manifest = data() / "smallgame/flipcard/src/manifest/project.manifest";
-  std::string listed = engine::readFile(manifest).value();
+  std::string listed = support::readFile(manifest).value();
   listed.insert(listed.find(R"("assets":{)") + 10, R"("...zip":{"sha256":"","size":0,"compressed":true},)");
   ASSERT_TRUE(engine::writeFile(manifest, listed));
   ASSERT_TRUE(engine::writeFile(data() / "records.db", "records"));
   webServer.setSmallGameVersion(2);
   press(FLIPCARD);
   untilToast("下载成功，点击开始游戏吧");
-  EXPECT_EQ(engine::readFile(data() / "records.db"), "records");
+  EXPECT_EQ(support::readFile(data() / "records.db"), "records");
   EXPECT_TRUE(engine::updates::Manifest::load(manifest.string())) << "the package's own manifest again";
   EXPECT_TRUE(webServer.calls("/smallgame/accesstoken").empty());
 }

@@ -9,6 +9,7 @@
 #include "Platform/Settings/Settings.h"
 #include "Support/Manifests.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ReadFile.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
@@ -78,7 +79,7 @@ TEST_F(Downloads, APackageIsUnpackedIntoTheGamesFolderAndItsArchiveRemoved) {
   auto downloader = start(address("/smallgame/game/game-1.zip"));
   finish();
   EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
-  EXPECT_EQ(engine::readFile(games() / "game/main.lua"), "print(1)");
+  EXPECT_EQ(support::readFile(games() / "game/main.lua"), "print(1)");
   EXPECT_THAT(std::vector(fs::directory_iterator(games()), fs::directory_iterator()), testing::SizeIs(1));
 }
 
@@ -159,7 +160,7 @@ TEST_F(Downloads, ADownloadThatCannotHaveAThreadFailsAsATransferAndTheNextOneIsM
   auto again = start(address("/smallgame/game/game-1.zip"));
   finish();
   EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
-  EXPECT_EQ(engine::readFile(games() / "game/main.lua"), "print(1)");
+  EXPECT_EQ(support::readFile(games() / "game/main.lua"), "print(1)");
 }
 
 TEST_F(Downloads, ReleasedMidTransferItCallsNothingMore) {

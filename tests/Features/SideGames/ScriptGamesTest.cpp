@@ -27,6 +27,7 @@
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Manifests.h"
+#include "Support/ReadFile.h"
 #include "Support/ScriptSweep.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
@@ -147,8 +148,8 @@ TEST_F(ScriptGames, ALaunchThatMustNotRunStaysOnTheListWithAToast) {
       "error('the board is missing')";
   ASSERT_TRUE(engine::writeFile(local() / "src/broken.lua", broken));
   const fs::path manifest = local() / "src/manifest/project.manifest";
-  ASSERT_TRUE(engine::writeFile(
-      manifest, support::withAsset(engine::readFile(manifest).value(), "src/broken.lua", support::assetEntry(broken))));
+  ASSERT_TRUE(engine::writeFile(manifest, support::withAsset(support::readFile(manifest).value(), "src/broken.lua",
+                                                             support::assetEntry(broken))));
   ASSERT_TRUE(engine::writeFile(local() / "src/sneaky.lua", "x = 1"));
   const struct {
     ZZATTACHEDGAMEINFO game;

@@ -10,6 +10,8 @@
 #include "Records/Events/CoreEvents.h"
 #include "Support/Hostile.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 using namespace support;
 using engine::Node;
@@ -159,10 +161,53 @@ TEST_F(ImageLoaderTest, ADamagedCacheFileIsFetchedAgain) {
     engine::writeFile(loader.getLocalImagePath(address), damaged);
     const auto container = show(address);
     stepUntil([&] { return shownWidth(container) == 50; });
-    EXPECT_TRUE(engine::readFile(loader.getLocalImagePath(address)) == picture) << address;
+    EXPECT_TRUE(support::readFile(loader.getLocalImagePath(address)) == picture) << address;
   }
   EXPECT_EQ(announced, 2);
   EXPECT_EQ(server.requests().size(), 2u);
+}
+
+// A cached picture of gigabytes, whose header names a small picture, is never read: it is as damaged, and the picture
+// is fetched again, as it is when asked for alone or by a view.
+TEST_F(ImageLoaderTest, ACachedPictureOfGigabytesIsNotReadButFetchedAgain) {
+  server.answer({picture});
+  engine::makeFolder(data.path() / "cache");
+  const support::MemoryPeak peak;
+  const auto started = std::chrono::steady_clock::now();
+  for (const std::string& address : {url, url + "?alone"}) {
+    ASSERT_TRUE(support::makeSparseFile(loader.getLocalImagePath(address), 3ull << 30, picture));
+    if (address == url) {
+      const auto container = show(address);
+      stepUntil([&] { return shownWidth(container) == 50; });
+    } else {
+      loader.loadImage(address, false, shown);
+      stepUntil([&] { return announced == 2; });
+    }
+    EXPECT_TRUE(support::readFile(loader.getLocalImagePath(address)) == picture) << address;
+  }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(server.requests().size(), 2u);
+  EXPECT_LT(took.count(), 2000 * support::SANITIZED_TIME) << "it took " << took.count() << " ms";
+  EXPECT_LT(peak.grownBytes(), (32u << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
+}
+
+// A link in place of the cache leads elsewhere: the game neither reads its pictures there nor writes over what lies
+// there, but keeps them in a folder of its own.
+TEST_F(ImageLoaderTest, ACacheThatIsALinkLeadsNothingElsewhere) {
+  server.answer({picture});
+  const support::TempFolder outside;
+  const std::string theirs = engine::Image(30, 30).toPng();
+  const std::filesystem::path cache = data.path() / "cache";
+  const std::string name = std::filesystem::path(loader.getLocalImagePath(url)).filename();
+  engine::writeFile(outside.path() / name, theirs);
+  std::filesystem::create_directory_symlink(outside.path(), cache);
+  const auto container = show(url);
+  stepUntil([&] { return shownWidth(container) == 50; });
+  EXPECT_EQ(server.requests().size(), 1u) << "not read through the link";
+  EXPECT_FALSE(std::filesystem::is_symlink(cache));
+  EXPECT_TRUE(support::readFile(cache / name) == picture);
+  EXPECT_TRUE(support::readFile(outside.path() / name) == theirs) << "what lies there is left as it was";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
 }
 
 TEST_F(ImageLoaderTest, FetchingAloneAnnouncesOnlyAFileThatIsThere) {

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(JsonReaders, AReplyReadsAsAnyJsonWithinItsBounds) {
   replies.push_back(maps);
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(support::sourceRoot() / "tests/Support/Servers/Web/Replies"))
-    if (entry.path().extension() == ".json") replies.push_back(engine::readFile(entry.path()).value_or(""));
+    if (entry.path().extension() == ".json") replies.push_back(support::readFile(entry.path()).value_or(""));
   int read = 0;
   for (const std::string& reply : replies) {
     const auto bounded = parseReply(reply), whole = engine::Value::parse(reply);

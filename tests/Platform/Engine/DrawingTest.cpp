@@ -21,6 +21,7 @@
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/ScreenTest.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ReadFile.h"
 
 namespace {
 using namespace engine;
@@ -103,7 +104,7 @@ TEST_F(Drawing, TheSoftwareRasterizerDrawsWithTheThreadsChosenForTheScreen) {
   draw();
   int rasterizing = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    rasterizing += readFile(task.path() / "comm").value_or("").starts_with("llvmpipe-");
+    rasterizing += support::readFile(task.path() / "comm").value_or("").starts_with("llvmpipe-");
   if (rasterizing == 0) GTEST_SKIP() << "not drawn by the software rasterizer";
   if (RASTER_THREADS_SET) GTEST_SKIP() << "the threads were chosen: " << std::getenv("LP_NUM_THREADS");
   EXPECT_FALSE(std::getenv("LP_NUM_THREADS")) << "the choice outlived the driver's loading";

@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Storage/KeyValueFile.h"
+#include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ TEST_F(KeyValueFileTest, ADamagedLineCostsThatLineAndTheFileIsKeptAside) {
     engine::writeFile(path, damaged);
     KeyValueFile file(path);
     EXPECT_EQ(file.entries(), read);
-    EXPECT_EQ(engine::readFile(path.string() + ".damaged" + std::to_string(++number)), damaged);
+    EXPECT_EQ(support::readFile(path.string() + ".damaged" + std::to_string(++number)), damaged);
     file.set("new", "1");
     EXPECT_TRUE(file.flush());
     // Written whole again, the file is read as it was saved, and nothing more is set aside.
@@ -137,6 +140,26 @@ TEST_F(KeyValueFileTest, ADamagedLineCostsThatLineAndTheFileIsKeptAside) {
     EXPECT_EQ(again.entries(), file.entries());
     EXPECT_FALSE(fs::exists(path.string() + ".damaged" + std::to_string(number + 1)));
   }
+}
+
+// A store of gigabytes, as a damaged disk or a hostile hand may leave, is not read: it is moved aside whole, at once
+// and without taking room, and the game starts on an empty store that saves as ever.
+TEST_F(KeyValueFileTest, AStoreOfGigabytesIsMovedAsideUnread) {
+  constexpr std::uint64_t GIGABYTES = 3ull << 30;
+  ASSERT_TRUE(support::makeSparseFile(path, GIGABYTES, "[values]\na=1\n"));
+  const support::MemoryPeak peak;
+  const auto started = std::chrono::steady_clock::now();
+  KeyValueFile file(path);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  EXPECT_TRUE(file.entries().empty());
+  EXPECT_EQ(fs::file_size(path.string() + ".damaged1"), GIGABYTES) << "kept aside as it was";
+  EXPECT_FALSE(fs::exists(path));
+  file.set("new", "1");
+  EXPECT_TRUE(file.flush());
+  EXPECT_EQ(KeyValueFile(path).entries(), file.entries());
+  EXPECT_FALSE(fs::exists(path.string() + ".damaged2"));
+  EXPECT_LT(took.count(), 100 * support::SANITIZED_TIME) << "it took " << took.count() << " ms";
+  EXPECT_LT(peak.grownBytes(), (16u << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
 }
 
 // A disk too full to copy the damaged file turns no saving off: the file is kept aside by a second name, or once more
@@ -165,14 +188,14 @@ TEST_F(KeyValueFileTest, ADamagedFileOnAFullDiskStillLetsTheSavesThrough) {
     file.set("new", "1");
     EXPECT_EQ(file.flush(), firstSaveWritten);
     if (!firstSaveWritten) {
-      EXPECT_TRUE(engine::readFile(path) == damaged) << "a save that failed leaves the file as it was";
+      EXPECT_TRUE(support::readFile(path) == damaged) << "a save that failed leaves the file as it was";
       room.reset();
       EXPECT_TRUE(file.flush());
     }
     room.reset();
     refuseLinks = false;
     EXPECT_EQ(KeyValueFile(path).entries(), file.entries());
-    EXPECT_TRUE(engine::readFile(aside) == (keptAside ? std::optional(damaged) : std::nullopt));
+    EXPECT_TRUE(support::readFile(aside) == (keptAside ? std::optional(damaged) : std::nullopt));
     EXPECT_FALSE(fs::exists(path.string() + ".damaged2"));
   }
 }

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ TEST(Log, KeepsTheNewestLinesInTwoFilesOfBoundedSizeForItsOwnerOnly) {
     EXPECT_LT(fs::file_size(file), BOUND + 100) << file;
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
   }
-  EXPECT_THAT(*engine::readFile(path), testing::EndsWith("line 0499 of a long run\n"));
-  EXPECT_THAT(*engine::readFile(old), testing::Not(testing::HasSubstr("line 0000")));
+  EXPECT_THAT(*support::readFile(path), testing::EndsWith("line 0499 of a long run\n"));
+  EXPECT_THAT(*support::readFile(old), testing::Not(testing::HasSubstr("line 0000")));
 
   // Later tests of this program write nowhere.
   engine::logToFile("/nonexistent/game.log");
@@ -41,7 +42,7 @@ TEST(Log, ALineOfMegabytesKeepsItsBeginningAndLeavesTheLinesBeforeIt) {
   while (reply.size() < 8 * 1024 * 1024) reply += "星柚";
   engine::log("Data={}", reply);
 
-  const std::string logged = *engine::readFile(path);
+  const std::string logged = *support::readFile(path);
   EXPECT_FALSE(fs::exists(path.string() + ".old")) << "the long line pushed the log over";
   EXPECT_THAT(logged, testing::HasSubstr("the line before"));
   EXPECT_THAT(logged, testing::HasSubstr("Data={\"nick\":\"a星柚"));
@@ -89,7 +90,7 @@ TEST(Log, ATerminalThatCannotBeWrittenToLeavesTheGameAndItsFileAsTheyWere) {
   std::signal(SIGPIPE, pipeSignal);
   engine::logToTerminal(false);
 
-  const std::string logged = *engine::readFile(path);
+  const std::string logged = *support::readFile(path);
   for (const char* kind : {"full disk", "left pipe", "closed"}) EXPECT_THAT(logged, testing::HasSubstr(kind));
   engine::logToFile("/nonexistent/game.log");
 }

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Updates/ManifestUpdater.h"
 #include "Support/Manifests.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ReadFile.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
@@ -115,7 +116,7 @@ struct Updates : support::RunTest {
     if (!fs::exists(updates)) return found;
     for (const auto& entry : fs::recursive_directory_iterator(updates))
       if (entry.is_regular_file())
-        found[fs::relative(entry.path(), updates).generic_string()] = engine::readFile(entry.path()).value_or("");
+        found[fs::relative(entry.path(), updates).generic_string()] = support::readFile(entry.path()).value_or("");
     return found;
   }
 
@@ -145,7 +146,7 @@ TEST_F(Updates, OnlyChangedFilesAreFetchedAndInstalledBesideTheCopy) {
   EXPECT_EQ(manifest->version(), "2.0");
   EXPECT_THAT(files.at("project.manifest"), testing::HasSubstr(R"("engineVersion":"3.17")")) << "unknown keys stay";
   EXPECT_THAT(files.at("version.manifest"), testing::Not(testing::HasSubstr("assets")));
-  EXPECT_EQ(engine::readFile(game / "src/main.lua"), "print(1)") << "the installed copy is never touched";
+  EXPECT_EQ(support::readFile(game / "src/main.lua"), "print(1)") << "the installed copy is never touched";
   EXPECT_TRUE(fs::exists(game / "src/old.lua"));
 
   // The next update starts from the updated copy: a file dropped by the new version leaves the update folder.
@@ -226,8 +227,8 @@ TEST_F(Updates, NamesThatStepAboveTheCopyAreRefusedAndTheDataFolderStays) {
       web.set("/files/version.manifest", {.status = 404});
       auto updater = makeUpdater();
       EXPECT_THAT(run(*updater), ElementsAre(code)) << name;
-      EXPECT_EQ(engine::readFile(data.path() / "records.db"), "records") << name;
-      EXPECT_EQ(engine::readFile(updates / "src/kept.lua"), "kept") << name;
+      EXPECT_EQ(support::readFile(data.path() / "records.db"), "records") << name;
+      EXPECT_EQ(support::readFile(updates / "src/kept.lua"), "kept") << name;
       EXPECT_TRUE(fs::exists(game / "src/main.lua")) << name;
     }
   }
@@ -286,7 +287,7 @@ TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
   web.publish(packed);
   auto updater = makeUpdater();
   EXPECT_THAT(run(*updater), ElementsAre("3", "6 res/art.zip", "5 res/art.zip", "8"));
-  EXPECT_EQ(engine::readFile(updates / "res/art/b/c.png"), "c");
+  EXPECT_EQ(support::readFile(updates / "res/art/b/c.png"), "c");
   EXPECT_FALSE(fs::exists(updates / "res/art.zip"));
 
   const std::string outside = support::makeZip({{"art/a.png", "png"}, {"other/x", "x"}});
@@ -295,7 +296,7 @@ TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
   web.publish(packed);
   updater = makeUpdater();
   EXPECT_THAT(run(*updater), ElementsAre("3", "10 res/art.zip", "9"));
-  EXPECT_EQ(engine::readFile(updates / "res/art/a.png"), "png") << "the earlier update stays whole";
+  EXPECT_EQ(support::readFile(updates / "res/art/a.png"), "png") << "the earlier update stays whole";
   EXPECT_FALSE(fs::exists(updates / "other"));
 
   // An archive that unpacks a thousandfold, and a file that is longer than its manifest says.
@@ -311,7 +312,7 @@ TEST_F(Updates, ArchivesUnpackInPlaceOrFailAsUnpacking) {
   web.set("/files/src/main.lua", {.body = "print(4)" + std::string(1 << 20, ' ')});
   updater = makeUpdater();
   EXPECT_THAT(run(*updater), ElementsAre("3", "7 src/main.lua", "9"));
-  EXPECT_EQ(engine::readFile(updates / "res/art/a.png"), "png");
+  EXPECT_EQ(support::readFile(updates / "res/art/a.png"), "png");
   EXPECT_FALSE(fs::exists(updates / ".staging/src/main.lua"));
 }
 

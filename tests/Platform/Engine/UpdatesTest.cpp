@@ -9,6 +9,7 @@
 #include "Platform/Engine/Updates/Zip.h"
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Zips.h"
 
@@ -179,7 +180,7 @@ TEST_F(Unpacking, ASoundPackageReplacesTheGameAndNeedsNoFolderEntries) {
   EXPECT_THAT(written(),
               testing::ElementsAre("smallgame", "smallgame/game", "smallgame/game/main.lua", "smallgame/game/src",
                                    "smallgame/game/src/a", "smallgame/game/src/a/b.lua"));
-  EXPECT_EQ(engine::readFile(folder / "game/src/a/b.lua"), std::string("a\0b", 3));
+  EXPECT_EQ(support::readFile(folder / "game/src/a/b.lua"), std::string("a\0b", 3));
   EXPECT_EQ(unpack(makeZip({{"game/"}, {"game/empty/"}})), "") << "folders alone";
   EXPECT_TRUE(fs::is_directory(folder / "game/empty"));
 }
@@ -207,7 +208,7 @@ TEST_F(Unpacking, AFaultyPackageChangesNothing) {
   for (const auto& [what, bytes] : cases) {
     EXPECT_NE(unpack(bytes), "") << what;
     EXPECT_EQ(written(), before) << what;
-    EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1") << what;
+    EXPECT_EQ(support::readFile(folder / "game/main.lua"), "v1") << what;
   }
 }
 
@@ -247,7 +248,7 @@ TEST_F(Unpacking, AnArchivePastItsLimitsIsRefusedBeforeItFillsTheDisk) {
     const std::string why = unpackWithin(bytes);
     EXPECT_TRUE(engine::updates::isPastLimits(why)) << what << ": " << why;
     EXPECT_EQ(written(), before) << what;
-    EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1") << what;
+    EXPECT_EQ(support::readFile(folder / "game/main.lua"), "v1") << what;
   }
 }
 
@@ -260,7 +261,7 @@ TEST_F(Unpacking, APackageOfManyEmptyFilesIsRefusedBeforeOneIsWritten) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(engine::updates::isPastLimits(why)) << why;
   EXPECT_EQ(written(), before);
-  EXPECT_EQ(engine::readFile(folder / "game/main.lua"), "v1");
+  EXPECT_EQ(support::readFile(folder / "game/main.lua"), "v1");
 
   const engine::updates::Limits three{.mostEntries = 3};
   auto unpackWithin = [&](const std::string& bytes) {

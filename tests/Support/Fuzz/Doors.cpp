@@ -28,6 +28,7 @@
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 #include "Support/ReplayPackages.h"
 #include "Support/ScriptCipher.h"
 #include "Support/ScriptedPeer.h"
@@ -51,7 +52,7 @@ std::vector<std::string> filesUnder(const fs::path& folder, std::string_view end
   std::vector<std::string> contents;
   for (std::size_t at = 0; at < found.size() && contents.size() < most;
        at += std::max<std::size_t>(1, found.size() / most))
-    contents.push_back(engine::readFile(found[at]).value_or(""));
+    contents.push_back(support::readFile(found[at]).value_or(""));
   return contents;
 }
 
@@ -622,7 +623,7 @@ Door storeDoor(const fs::path& scratch) {
     written.set("", "empty");
     written.flush();
   }
-  door.samples = {engine::readFile(place / "sample.txt").value_or(""), "[values]\n[end]\n", ""};
+  door.samples = {support::readFile(place / "sample.txt").value_or(""), "[values]\n[end]\n", ""};
   door.words = {"[values]\n", "[end]\n", "\n", "=", "%", "%0", "%zz", "%00", "%0A", "["};
   door.feed = [place](std::string_view bytes) -> std::string {
     const fs::path file = place / "store.txt";

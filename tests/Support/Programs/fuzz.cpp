@@ -14,6 +14,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Fuzz/Doors.h"
 #include "Support/Hostile.h"
+#include "Support/ReadFile.h"
 #include "Support/RunTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
         for (const std::string& file : replays) {
           Tally one;
           std::string fault;
-          tryInput(door, engine::readFile(file).value_or(""), one, fault);
+          tryInput(door, support::readFile(file).value_or(""), one, fault);
           fmt::print("{} {}: {} in {} ms, {} MiB\n", door.name, file, fault.empty() ? "stood" : fault,
                      std::chrono::duration_cast<std::chrono::milliseconds>(one.slowest).count(), one.mostMemory >> 20);
           if (!fault.empty()) status = 1;

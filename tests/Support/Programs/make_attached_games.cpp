@@ -15,6 +15,7 @@
 #include <map>
 
 #include "Platform/Engine/Base/Files.h"
+#include "Support/ReadFile.h"
 #include "Support/ScriptCipher.h"
 #include "Support/Zips.h"
 
@@ -30,7 +31,7 @@ Files readTree(const fs::path& root) {
   if (!fs::exists(root)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    files[fs::relative(entry.path(), root).generic_string()] = engine::readFile(entry.path()).value();
+    files[fs::relative(entry.path(), root).generic_string()] = support::readFile(entry.path()).value();
   }
   return files;
 }

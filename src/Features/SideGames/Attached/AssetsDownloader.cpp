@@ -59,7 +59,7 @@ std::string checkCopy(const fs::path& copy) {
   if (!manifest) return "the package holds no usable manifest";
   for (const auto& [path, asset] : manifest->assets()) {
     if (asset.sha256.empty() || asset.compressed) continue;
-    const auto content = engine::readFile(copy / path);
+    const auto content = engine::readFile(copy / path, engine::fileBounds().packageFile);
     if (!content || engine::updates::sha256Hex(*content) != asset.sha256)
       return fmt::format("{} does not match its digest", path);
   }

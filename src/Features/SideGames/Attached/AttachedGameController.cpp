@@ -64,7 +64,7 @@ engine::updates::OriginRule origins() { return engine::updates::OriginRule(setti
 
 /// A manifest that is there but cannot be used goes, so that the next check starts clean.
 std::optional<Manifest> readOrDelete(const std::string& path, bool& missing) {
-  const auto text = engine::readFile(path);
+  const auto text = engine::readFile(path, engine::fileBounds().packageFile);
   missing = !text || text->empty();
   if (missing) return std::nullopt;
   auto manifest = Manifest::parse(*text);

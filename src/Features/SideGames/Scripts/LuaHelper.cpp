@@ -144,7 +144,7 @@ bool LuaHelper::launch(const ZZATTACHEDGAMEINFO& game) {
   const auto main = findMain(game, *folder);
   // Only what the game's manifests vouch for runs, the main script and every script that it loads.
   const auto folders = AttachedGameController::foldersOf(game);
-  const auto content = main && folders ? engine::readFile(*main) : std::nullopt;
+  const auto content = main && folders ? engine::readFile(*main, engine::fileBounds().packageFile) : std::nullopt;
   auto gameFiles = std::make_shared<AttachedGameFiles>(content ? AttachedGameFiles::of(*folders) : AttachedGameFiles());
   const std::string refused = !content ? "it is missing" : gameFiles->refusal(*main, *content);
   if (!refused.empty()) {

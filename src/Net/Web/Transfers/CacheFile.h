@@ -11,7 +11,8 @@ class CacheFile {
 
   const std::filesystem::path& path() const { return path_; }
   bool exists() const;
-  /// All or nothing, and for the owner only.
+  /// All or nothing, and for the owner only. What is kept stays in the data folder: a link in place of its folder is
+  /// replaced by a folder, and a link in place of the file is neither read nor followed.
   bool write(std::string_view bytes) const;
   void remove() const;
 

@@ -60,7 +60,7 @@ bool FileLoader::isFileInNative(const std::string& url) const {
 
 std::string FileLoader::getFileDataFromPath(const std::string& url, std::size_t capacity) const {
   if (!isFileInNative(url)) return "";
-  const std::string packed = engine::readFile(getSavePath(url)).value_or("");
+  const std::string packed = engine::readFile(getSavePath(url), engine::fileBounds().cachedFile).value_or("");
   std::string inflated(capacity, '\0');
   uLongf length = capacity;
   const int outcome = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,

@@ -54,7 +54,7 @@ bool decodesAside(std::string_view bytes) {
 Picture readCached(const std::string& url, bool* large = nullptr) {
   const CacheFile file = cacheFileOf(url);
   if (!file.exists()) return {};
-  const std::string bytes = engine::readFile(file.path()).value_or("");
+  const std::string bytes = engine::readFile(file.path(), engine::fileBounds().cachedPicture).value_or("");
   if (large && decodesAside(bytes)) {
     engine::log("ImageLoader::loadImage >>> image exists[path={}]", file.path().string());
     *large = true;
@@ -249,8 +249,8 @@ void ImageLoader::readAside(const std::string& url) {
   std::erase_if(reads_, [](const std::future<void>& read) {
     return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  const auto read = [path = cacheFileOf(url).path()] {
-    const auto bytes = engine::readFile(path);
+  const auto read = [path = cacheFileOf(url).path(), most = engine::fileBounds().cachedPicture] {
+    const auto bytes = engine::readFile(path, most);
     return std::make_shared<std::optional<engine::Image>>(bytes ? engine::Image::decode(*bytes) : std::nullopt);
   };
   try {

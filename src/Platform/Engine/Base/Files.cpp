@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -69,7 +67,7 @@ std::optional<fs::path> Files::find(std::string_view path) const {
 }
 
 std::optional<std::string> Files::read(std::string_view path) {
-  if (auto found = find(path)) return readFile(*found);
+  if (auto found = find(path)) return readFile(*found, fileBounds().packageFile);
   if (!path.starts_with('/')) reportMissing(path);
   return std::nullopt;
 }
@@ -78,12 +76,31 @@ void Files::reportMissing(std::string_view name) {
   if (missing_.emplace(name).second) log("Files::reportMissing >>> {}", name);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file || !isFile(path)) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
+FileBounds& fileBounds() { return shared<FileBounds>(); }
+
+std::optional<std::string> readFile(const fs::path& path, std::uint64_t mostBytes, bool* tooLarge) {
+  bool past = false;
+  std::optional<std::string> content;
+  const int descriptor = isFile(path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+  struct stat status {};
+  if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    // Its size tells first; what comes is counted too, for a file that grows as it is read.
+    past = static_cast<std::uint64_t>(status.st_size) > mostBytes;
+    if (!past) content.emplace().reserve(static_cast<std::size_t>(status.st_size));
+    char block[64 * 1024];
+    while (content) {
+      const ssize_t got = ::read(descriptor, block, sizeof block);
+      if (got == 0) break;
+      if (got < 0 && errno == EINTR) continue;
+      past = got > 0 && content->size() + static_cast<std::uint64_t>(got) > mostBytes;
+      if (got < 0 || past) content.reset();
+      if (content) content->append(block, static_cast<std::size_t>(got));
+    }
+  }
+  if (descriptor >= 0) ::close(descriptor);
+  if (past) log("readFile >>> {} holds more than {} bytes: it is not read", path.string(), mostBytes);
+  if (tooLarge) *tooLarge = past;
+  return content;
 }
 
 bool writeFile(const fs::path& path, std::string_view content) { return replaceFile(path, content, false); }

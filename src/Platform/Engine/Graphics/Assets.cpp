@@ -13,7 +13,7 @@ RefPtr<Texture> openTexture(const std::filesystem::path& file) {
   std::string header(1024, '\0');
   header.resize(std::ifstream(file, std::ios::binary).readsome(header.data(), std::ssize(header)));
   auto size = Image::measure(header);
-  if (!size) size = Image::measure(readFile(file).value_or(""));
+  if (!size) size = Image::measure(readFile(file, fileBounds().packageFile).value_or(""));
   return size ? create<Texture>(file, *size) : nullptr;
 }
 
@@ -30,7 +30,7 @@ Picture Assets::picture(std::string_view nameOrPath) {
 Picture Assets::findPicture(std::string_view nameOrPath) {
   if (auto frame = frames_.find(nameOrPath); frame != frames_.end()) return frame->second;
   if (nameOrPath.starts_with('/')) {
-    auto image = Image::decode(readFile(nameOrPath).value_or(""));
+    auto image = Image::decode(readFile(nameOrPath, fileBounds().cachedPicture).value_or(""));
     return image ? Picture(std::move(*image), std::string(nameOrPath)) : Picture();
   }
   auto known = textures_.find(nameOrPath);

@@ -92,15 +92,16 @@ Texture* Pages::pageOf(Texture& picture) {
   bool failed = false;
   std::optional<Texture::Framed> framed = picture.framedAhead(failed);
   if (!framed && !failed)
-    if (std::optional<Image> image = Image::decode(readFile(picture.file_).value_or("")))
+    if (std::optional<Image> image = Image::decode(readFile(picture.file_, fileBounds().packageFile).value_or("")))
       framed = Texture::Framed::of(*image);
   if (!framed || framed->pixels.width != width + 2 || framed->pixels.height != height + 2) return nullptr;
 
   // Its pixels are read again from the file if they wait past a frame.
-  const Spot spot = storeFramed(std::move(framed->pixels), [file = picture.file_, width, height] {
-    std::optional<Image> again = Image::decode(readFile(file).value_or(""));
-    return again && again->width == width && again->height == height ? bordered(*again) : Image();
-  });
+  const Spot spot =
+      storeFramed(std::move(framed->pixels), [file = picture.file_, width, height, most = fileBounds().packageFile] {
+        std::optional<Image> again = Image::decode(readFile(file, most).value_or(""));
+        return again && again->width == width && again->height == height ? bordered(*again) : Image();
+      });
   picture.ownTexture_ = false;
   picture.page_ = spot.page;
   picture.onPage_ = spot.region.origin();

@@ -47,6 +47,8 @@ struct Texture::Ahead {
   enum class State { Waiting, Decoding, Done, Dropped };
 
   std::filesystem::path file;
+  /// The file's bound, as the game's thread knows it.
+  std::uint64_t mostBytes = 0;
   std::size_t bytes = 0;
   std::mutex mutex;
   std::condition_variable decoded;
@@ -107,7 +109,7 @@ class AheadDecoder {
         next->state = Texture::Ahead::State::Decoding;
       }
       // Only PNG files are decoded here: a JPEG's decoder reads bounds of the run's that live on the game's thread.
-      const std::optional<std::string> content = readFile(next->file);
+      const std::optional<std::string> content = readFile(next->file, next->mostBytes);
       const bool png = content && content->starts_with("\x89PNG");
       std::optional<Image> image = png ? Image::decode(*content) : std::nullopt;
       // What its first draw makes of the pixels is made here too.
@@ -182,6 +184,7 @@ void Texture::decodeAhead() {
     if (heldAhead.compare_exchange_weak(held, held + bytes)) {
       auto ahead = std::make_shared<Ahead>();
       ahead->file = file_;
+      ahead->mostBytes = fileBounds().packageFile;
       ahead->bytes = bytes;
       if (!aheadDecoder().add(ahead)) {
         ahead->giveBackBytes();
@@ -251,7 +254,7 @@ std::optional<Image> Texture::decodedPixels() {
   if (std::optional<Framed> framed = framedAhead(failed))
     return cut(framed->pixels, 1, 1, framed->pixels.width - 2, framed->pixels.height - 2);
   if (failed) return std::nullopt;
-  return Image::decode(readFile(file_).value_or(""));
+  return Image::decode(readFile(file_, fileBounds().packageFile).value_or(""));
 }
 
 Texture::Framed Texture::Framed::of(const Image& image) {

@@ -746,7 +746,7 @@ void ScriptState::leave() {
 
 ScriptSource ScriptState::source(std::string_view path) const {
   const auto found = files().find(path);
-  const auto content = found ? readFile(*found) : std::nullopt;
+  const auto content = found ? readFile(*found, fileBounds().packageFile) : std::nullopt;
   if (!content) return {.error = "it cannot be read"};
   if (fileCheck_) {
     if (std::string why = fileCheck_(*found, *content); !why.empty()) return {.error = why};

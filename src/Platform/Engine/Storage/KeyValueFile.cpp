@@ -84,18 +84,33 @@ KeyValueFile::KeyValueFile() : KeyValueFile(gameFile()) {}
 KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return;
-  Parsed parsed = parse(readFile(path_).value_or(""));
+  bool tooLarge = false;
+  const std::optional<std::string> text = readFile(path_, fileBounds().store, &tooLarge);
+  Parsed parsed = parse(text.value_or(""));
   entries_ = std::move(parsed.entries);
-  damagedInPlace_ = parsed.damaged && !setAside();
+  damagedInPlace_ = (tooLarge || parsed.damaged) && !setAside();
 }
 
-bool KeyValueFile::setAside() {
+std::filesystem::path KeyValueFile::asideName() const {
   std::error_code error;
   std::filesystem::path aside;
   int number = 0;
   do {
     aside = fmt::format("{}.damaged{}", path_.string(), ++number);
   } while (std::filesystem::exists(aside, error));
+  return aside;
+}
+
+bool KeyValueFile::setAside() {
+  std::error_code error;
+  const std::filesystem::path aside = asideName();
+  // One past the bound, of which nothing was read, is not copied either: it leaves its place at once.
+  if (const auto size = std::filesystem::file_size(path_, error); !error && size > fileBounds().store) {
+    std::filesystem::rename(path_, aside, error);
+    log("KeyValueFile::setAside >>> {} is damaged, too large to read: {}", path_.string(),
+        error ? "it cannot be moved aside: " + error.message() : "moved aside as " + aside.string());
+    return !error;
+  }
 
   // The file stays where it is, for what could be read of it; the next save writes it whole again. A save never
   // writes into the file but replaces it, so a second name keeps it as well as a copy, and needs no room.

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Keys and values may hold any bytes. Of a damaged file every whole line is read, and the file is kept aside as it
 /// was ("store.txt.damaged1"): copied, or on a disk too full for a copy given that second name. Where neither can be
-/// made, it stays in its place, read as it was, until a save replaces it; the saves go on.
+/// made, it stays in its place, read as it was, until a save replaces it; the saves go on. A file past its bound is
+/// damaged whole: none of it is read, and it is moved aside by that name at once.
 class KeyValueFile {
  public:
   /// The game's own file, in the data folder. Without a data folder nothing outlives the run.
@@ -29,6 +30,8 @@ class KeyValueFile {
 
  private:
   bool setAside();
+  /// The next free name for the damaged file beside it.
+  std::filesystem::path asideName() const;
 
   std::filesystem::path path_;
   Entries entries_;

@@ -182,7 +182,7 @@ std::optional<Manifest> Manifest::parse(std::string_view text) {
 }
 
 std::optional<Manifest> Manifest::load(const std::string& path) {
-  const auto text = readFile(path);
+  const auto text = readFile(path, fileBounds().packageFile);
   if (!text) return std::nullopt;
   return parse(*text);
 }

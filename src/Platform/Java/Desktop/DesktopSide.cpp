@@ -19,7 +19,19 @@ using engine::Value;
 
 std::string deviceId() {
   const fs::path file = engine::files().dataFolder() / "device-id";
-  if (auto kept = engine::readFile(file); kept && !kept->empty()) return *kept;
+  bool tooLarge = false;
+  if (auto kept = engine::readFile(file, engine::fileBounds().identity, &tooLarge); kept && !kept->empty())
+    return *kept;
+  // One too large to be an id is damaged: it is kept aside, unread, and the installation gets a new id.
+  for (int number = 1; tooLarge; ++number) {
+    const fs::path aside = fmt::format("{}.damaged{}", file.string(), number);
+    std::error_code error;
+    if (fs::exists(aside, error)) continue;
+    fs::rename(file, aside, error);
+    engine::log("deviceId >>> {} is damaged, too large to read: {}", file.string(),
+                error ? "it cannot be moved aside: " + error.message() : "moved aside as " + aside.string());
+    tooLarge = false;
+  }
   // The id is a guest's only credential, so it never comes from the seeded generator.
   const std::string id = fmt::format("{:016x}{:016x}", engine::Random().next(), engine::Random().next());
   engine::writeFileDurably(file, id);

@@ -22,6 +22,7 @@
 #include "Rules/Cards/RuleSeq.h"
 #include "Rules/Computer/AIOpt.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace support {
 namespace {
@@ -91,7 +92,7 @@ CARD_FACE shownFace(CARD_SUIT suit, CARD_FACE levelFace) {
 
 std::optional<RoomRules> RoomRules::of(int roomId) {
   static const std::optional<engine::Value> rooms = [] {
-    const auto text = engine::readFile(sourceRoot() / "tests/Support/Servers/Web/Replies/shared/rooms.json");
+    const auto text = support::readFile(sourceRoot() / "tests/Support/Servers/Web/Replies/shared/rooms.json");
     return text ? engine::Value::parse(*text) : std::nullopt;
   }();
   if (!rooms) return std::nullopt;

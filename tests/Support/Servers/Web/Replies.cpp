@@ -12,6 +12,7 @@
 
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 
 namespace support {
 using namespace engine;
@@ -28,7 +29,7 @@ Files load() {
        std::filesystem::recursive_directory_iterator(sourceRoot() / "tests/Support/Servers/Web/Replies")) {
     const std::filesystem::path& file = entry.path();
     if (file.extension() != ".json") continue;
-    const auto content = Value::parse(readFile(file).value_or(""));
+    const auto content = Value::parse(support::readFile(file).value_or(""));
     if (!content) throw std::runtime_error(file.string() + " is not JSON");
     if (file.parent_path().filename() == "shared") {
       files.shared.set(file.stem(), *content);
@@ -70,8 +71,8 @@ std::optional<std::string> webPage(std::string_view path) {
       !std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }))
     return std::nullopt;
   const std::filesystem::path folder = sourceRoot() / "tests/Support/Servers/Web/Replies/pages";
-  const std::optional<std::string> page = readFile(folder / (std::string(name) + ".html"));
-  const std::optional<std::string> frame = readFile(folder / "frame.txt");
+  const std::optional<std::string> page = support::readFile(folder / (std::string(name) + ".html"));
+  const std::optional<std::string> frame = support::readFile(folder / "frame.txt");
   if (!page || !frame) return std::nullopt;
   // A page is its body, after the rules of its own style if it has any; the frame that all share gives the rest, and
   // the page's first heading is its title.

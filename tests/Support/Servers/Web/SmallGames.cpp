@@ -5,6 +5,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Value.h"
 #include "Support/Paths.h"
+#include "Support/ReadFile.h"
 #include "Support/Servers/Web/WebStandIn.h"
 #include "Support/Zips.h"
 
@@ -36,16 +37,16 @@ std::map<std::string, std::string> SmallGames::files(const std::string& name, in
   if (!fs::exists(root / "src")) return found;
   for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
     if (entry.is_regular_file())
-      found[fs::relative(entry.path(), root).generic_string()] = engine::readFile(entry.path()).value_or("");
+      found[fs::relative(entry.path(), root).generic_string()] = support::readFile(entry.path()).value_or("");
   return found;
 }
 
 std::string SmallGames::manifest(const std::string& name, int version) const {
-  return served(engine::readFile(builtFolder(name, version) / "project.manifest").value_or(""));
+  return served(support::readFile(builtFolder(name, version) / "project.manifest").value_or(""));
 }
 
 std::string SmallGames::versionFile(const std::string& name, int version) const {
-  return served(engine::readFile(builtFolder(name, version) / "version.manifest").value_or(""));
+  return served(support::readFile(builtFolder(name, version) / "version.manifest").value_or(""));
 }
 
 std::string SmallGames::served(std::string manifest) const {
