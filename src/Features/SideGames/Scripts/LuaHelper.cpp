@@ -100,10 +100,13 @@ void LuaHelper::openState() {
   getLuaDataHelper_->setState(nullptr);
   state_.reset();
   const Settings& set = settings();
-  const engine::script::ScriptLimits limits{.call = std::chrono::milliseconds(set.attachedGameScriptCall),
-                                            .inWindow = std::chrono::milliseconds(set.attachedGameScriptShare),
-                                            .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
-                                            .memory = static_cast<std::size_t>(set.attachedGameScriptMemory)};
+  const engine::script::ScriptLimits limits{
+      .call = std::chrono::milliseconds(set.attachedGameScriptCall),
+      .inWindow = std::chrono::milliseconds(set.attachedGameScriptShare),
+      .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
+      .memory = static_cast<std::size_t>(set.attachedGameScriptMemory),
+      .decodedText = static_cast<std::size_t>(set.attachedGameScriptDecodeText),
+      .decodedValues = static_cast<std::size_t>(set.attachedGameScriptDecodeValues)};
   state_ = std::make_unique<ScriptState>(scriptKey(), reportError, limits);
   state_->onStop([this](engine::script::Stop) { stopped(); });
   toLuaDataHelper_->registerScriptModules(*state_);

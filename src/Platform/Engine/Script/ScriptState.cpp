@@ -13,6 +13,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Threads.h"
+#include "Platform/Engine/Script/DecodeCost.h"
 #include "Platform/Engine/Script/Patterns.h"
 #include "Platform/Engine/Updates/Zip.h"
 
@@ -292,12 +293,13 @@ int printToLog(lua_State* lua) {
 // that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
 // whose text could pass what the state has left is refused as any allocation past it is. The guard keeps the
 // functions that it was opened with, whatever a script later puts in their place, and reads the encoder's own
-// settings: a table taken for a sparse array is written with a null for every missing index.
+// settings: a table taken for a sparse array is written with a null for every missing index. The decoder makes all
+// of a text in one call, which no look at the clock cuts into: a text is weighed first, and refused past its bounds.
 constexpr char GUARD_JSON[] = R"(
-local json, memoryLeft, outOfMemory = ...
+local json, memoryLeft, outOfMemory, decodable = ...
 local type, next, select, floor, huge = type, next, select, math.floor, math.huge
 local function guard(module)
-  local encode, new, sparse = module.encode, module.new, module.encode_sparse_array
+  local encode, decode, new, sparse = module.encode, module.decode, module.new, module.encode_sparse_array
   local function bound(value, depth, budget)
     local kind = type(value)
     if kind == 'string' then return 6 * #value + 2 end
@@ -327,11 +329,39 @@ local function guard(module)
     end
     return encode(...)
   end
+  module.decode = function(...)
+    decodable((...))
+    return decode(...)
+  end
   module.new = function() return guard(new()) end
   return module
 end
 guard(json)
 )";
+
+/// Refuses a text to decode that is longer than a decode may take or would make more than it may, before the decoder
+/// starts; the weighing looks at the clock. A value that is no text is left for the decoder to refuse.
+int decodable(lua_State* lua) {
+  std::size_t size = 0;
+  const char* text =
+      lua_type(lua, 1) == LUA_TSTRING || lua_type(lua, 1) == LUA_TNUMBER ? lua_tolstring(lua, 1, &size) : nullptr;
+  if (!text) return 0;
+  const ScriptLimits& limits = ScriptState::of(lua)->limits();
+  const auto told = [](std::size_t bound) { return static_cast<int>(std::min<std::size_t>(bound, INT32_MAX)); };
+  if (size > limits.decodedText)
+    return luaL_error(lua, "bad argument #1 to 'decode' (a text longer than %d bytes)", told(limits.decodedText));
+  bool cut = false, tooMany = false;
+  {
+    const DecodeCost cost =
+        decodeCost({text, size}, limits.decodedValues, [lua] { return !ScriptState::outOfTime(lua); });
+    cut = cost.cut;
+    tooMany = cost.total() > limits.decodedValues;
+  }
+  if (cut) ScriptState::checkTime(lua);
+  if (tooMany)
+    return luaL_error(lua, "bad argument #1 to 'decode' (a text of more than %d values)", told(limits.decodedValues));
+  return 0;
+}
 
 /// What the state may still take before its memory limit.
 int memoryLeft(lua_State* lua) {
@@ -454,7 +484,8 @@ int ScriptState::openLibraries(lua_State* lua) {
   lua_pushvalue(lua, -2);
   lua_pushcfunction(lua, memoryLeft);
   lua_pushcfunction(lua, ScriptState::outOfMemory);
-  lua_call(lua, 3, 0);
+  lua_pushcfunction(lua, decodable);
+  lua_call(lua, 4, 0);
   lua_setfield(lua, -2, "cjson");
   lua_pop(lua, 1);
   lua_newtable(lua);
@@ -621,6 +652,13 @@ void ScriptState::checkTime(lua_State* lua) {
   // Whatever a script catches, the next instruction or call fails again, so the error reaches the program.
   Watch::armThread(lua);
   luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
+}
+
+bool ScriptState::outOfTime(lua_State* lua) {
+  ScriptState* state = of(lua);
+  if (!state || state->depth_ == 0) return false;
+  if (state->stop_ == Stop::None && Clock::now() >= state->deadline_) state->stop(Stop::Time);
+  return state->stop_ != Stop::None;
 }
 
 int ScriptState::outOfMemory(lua_State* lua) {

@@ -59,6 +59,10 @@ struct ScriptLimits {
   std::chrono::milliseconds window{10000};
   /// What the state may hold while a script runs, with what the game's objects hold outside it (`setHeld`).
   std::size_t memory = std::size_t{64} << 20;
+  /// What one JSON decode may take and make, weighed before it runs: the text's bytes, and its strings, numbers and
+  /// tables, with the strings that each string passes in the state's chains of strings and of its table's keys.
+  std::size_t decodedText = std::size_t{1} << 20;
+  std::size_t decodedValues = 100'000;
 };
 
 /// Why the scripts were stopped.
@@ -116,6 +120,9 @@ class ScriptState {
   /// Raises the time-out error when the call under way has had its time; native code that loops calls it now and
   /// then. Call it where nothing with a destructor is alive.
   static void checkTime(lua_State* lua);
+  /// Whether the scripts are stopped, or the call under way has had its time (which stops them); it raises nothing,
+  /// so native code can look between its own objects' destructors, and raise with `checkTime` after them.
+  static bool outOfTime(lua_State* lua);
   /// Stops the scripts as an allocation past the limit does, and raises the memory error.
   static int outOfMemory(lua_State* lua);
 
