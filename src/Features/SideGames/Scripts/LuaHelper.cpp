@@ -201,6 +201,8 @@ void LuaHelper::endRun() {
 
 void LuaHelper::leave(bool updateMoney, std::int64_t beans, std::uint64_t coins) {
   if (!games()->isGameRunning()) return;
+  // Leaving is a stop: what the game's call would do after it reaches neither the program's nodes nor the network.
+  if (state_) state_->halt();
   if (updateMoney) {
     models().getUserModel()->updateMyMoney(beans);
     models().getUserModel()->updateMyCoin(coins);

@@ -35,6 +35,7 @@ constexpr unsigned STEPS_A_LOOK = 4096;
 constexpr std::size_t MOST_MESSAGE_BYTES = 4096;
 constexpr char TOO_LONG[] = "the script ran too long and was stopped";
 constexpr char TOO_BIG[] = "not enough memory";
+constexpr char HALTED[] = "the game has left";
 
 /// The text of an error object, whatever a script threw.
 std::string errorText(lua_State* lua, int index) {
@@ -638,7 +639,7 @@ void ScriptState::onCount(lua_State* lua, lua_Debug*) { checkTime(lua); }
 void ScriptState::checkTime(lua_State* lua) {
   ScriptState* state = of(lua);
   if (!state || state->depth_ == 0) return;
-  if (state->stop_ == Stop::None) {
+  if (state->stop_ == Stop::None && !state->halted_) {
     if (Clock::now() < state->deadline_) {
       // A thread that was set to fail in an earlier call, and waited since, looks at the clock as seldom as ever.
       if (lua_gethookmask(lua) & LUA_MASKCALL) {
@@ -651,14 +652,14 @@ void ScriptState::checkTime(lua_State* lua) {
   }
   // Whatever a script catches, the next instruction or call fails again, so the error reaches the program.
   Watch::armThread(lua);
-  luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
+  luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : state->stop_ == Stop::Time ? TOO_LONG : HALTED);
 }
 
 bool ScriptState::outOfTime(lua_State* lua) {
   ScriptState* state = of(lua);
   if (!state || state->depth_ == 0) return false;
-  if (state->stop_ == Stop::None && Clock::now() >= state->deadline_) state->stop(Stop::Time);
-  return state->stop_ != Stop::None;
+  if (state->stop_ == Stop::None && !state->halted_ && Clock::now() >= state->deadline_) state->stop(Stop::Time);
+  return state->stop_ != Stop::None || state->halted_;
 }
 
 int ScriptState::outOfMemory(lua_State* lua) {
@@ -670,6 +671,12 @@ int ScriptState::outOfMemory(lua_State* lua) {
 void ScriptState::stop(Stop why) {
   if (stop_ == Stop::None) stop_ = why;
   // At once: not even the function that the script calls next runs.
+  arm();
+}
+
+void ScriptState::halt() {
+  if (depth_ == 0) return;
+  halted_ = true;
   arm();
 }
 
@@ -767,6 +774,7 @@ void ScriptState::leave() {
     std::lock_guard lock(watch_->mutex);
     watch_->active = false;
     watch_->running = lua_;
+    halted_ = false;
     if (watch_->armed && stop_ == Stop::None) {
       watch_->armed = false;
       lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
@@ -841,6 +849,8 @@ int ScriptState::run(RunFrame& frame) {
     frame.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
+  // A game that left within the run ended it as it meant to.
+  if (halted_) frame.status = 0;
   if (frame.status != 0) report(splitError(frame.error));
   leave();
   return frame.status;
@@ -890,6 +900,7 @@ CallResult ScriptState::call(Call& call) {
     call.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
+  if (halted_) call.result = CallResult::Done;
   if (call.result == CallResult::Failed) report(splitError(call.error));
   leave();
   return call.result;

@@ -110,6 +110,10 @@ class ScriptState {
   /// state runs nothing more.
   void onStop(StopHandler handler) { onStop_ = std::move(handler); }
   Stop stopped() const { return stop_; }
+  /// Ends the call under way, as the game leaves within it: its every later instruction and call of a function fails,
+  /// as after a stop, whatever the script catches, but the call ends as one that is done, nothing is reported, and the
+  /// state runs again from the next call. Nothing outside a call.
+  void halt();
   /// What the state holds, with what the game's objects hold outside it.
   std::size_t memoryUsed() const { return used_ + held_; }
   /// Whether `more` bytes outside the state still keep it within its memory limit.
@@ -183,6 +187,7 @@ class ScriptState {
   Clock::duration recentSum_{};
   Stop stop_ = Stop::None;
   bool stopTold_ = false;
+  bool halted_ = false;
   std::vector<int> kept_;
   std::vector<std::function<void()>> releases_;
   FileCheck fileCheck_;
