@@ -29,6 +29,8 @@ constexpr Key KEYS[] = {
     {"attached_games.script_share", &Settings::attachedGameScriptShare},
     {"attached_games.script_window", &Settings::attachedGameScriptWindow},
     {"attached_games.script_memory", &Settings::attachedGameScriptMemory},
+    {"attached_games.script_decode_text", &Settings::attachedGameScriptDecodeText},
+    {"attached_games.script_decode_values", &Settings::attachedGameScriptDecodeValues},
     {"attached_games.most_entries", &Settings::attachedGameMostEntries},
     {"bounds.reply", &Settings::largestReply},
     {"bounds.reply_unpacked", &Settings::largestReplyUnpacked},

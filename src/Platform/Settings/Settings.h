@@ -9,6 +9,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Script/ScriptState.h"
 #include "Platform/Engine/Updates/Zip.h"
 
 struct Settings {
@@ -37,6 +38,10 @@ struct Settings {
   std::int64_t attachedGameScriptShare = 3000;
   std::int64_t attachedGameScriptWindow = 10000;
   std::int64_t attachedGameScriptMemory = 64 << 20;
+  /// What one JSON decode of a game's scripts may take, in bytes, and make: its strings, numbers and tables, with
+  /// each string that a string made passes in the chains of equal hashes.
+  std::int64_t attachedGameScriptDecodeText = engine::script::ScriptLimits{}.decodedText;
+  std::int64_t attachedGameScriptDecodeValues = engine::script::ScriptLimits{}.decodedValues;
   /// The files and folders of a package, a count.
   std::int64_t attachedGameMostEntries = engine::updates::Limits{}.mostEntries;
 

@@ -351,6 +351,48 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
   EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
 }
 
+TEST_F(ScriptGames, NothingOfACallThatLeftReachesTheProgramsNodesOrTheNetwork) {
+  constexpr char GOES_ON[] =
+      "getAttachedGameContainer():add(engine.Label('残留', 30)) sendTcpMessage(1, 'after', 101) acted = true";
+  const std::string cases[] = {
+      fmt::format("leaveAttachedGame(0, 0, false) {}", GOES_ON),
+      fmt::format("pcall(leaveAttachedGame, 0, 0, false) for i = 1, 3 do pcall(function() {} end) end {}", GOES_ON,
+                  GOES_ON),
+      fmt::format("coroutine.wrap(function() pcall(leaveAttachedGame, 0, 0, false) end)() {}", GOES_ON),
+      fmt::format("xpcall(function() leaveAttachedGame(0, 0, false) end, function() {} end) {}", GOES_ON, GOES_ON),
+      fmt::format("local co = coroutine.create(function() pcall({}) end) leaveAttachedGame(0, 0, false) "
+                  "pcall(coroutine.resume, co)",
+                  "function() " + std::string(GOES_ON) + " end"),
+  };
+  for (const std::string& chunk : cases) {
+    SCOPED_TRACE(chunk);
+    play();
+    const std::size_t sent = gameServer.requests(MsgId::AttachedMsg).size();
+    ASSERT_EQ(run(fmt::format("acted = false getAttachedGameContainer():add(engine.Button('button/btn_more_btn.png', "
+                              "'离开并继续', function() {} end))",
+                              chunk)),
+              "");
+    step();
+    scriptErrors.clear();
+    tap("离开并继续");
+    expectBackOnTheList();
+    EXPECT_THAT(scriptErrors, testing::IsEmpty()) << "a leave is no failure";
+    wait(0.5);
+    EXPECT_FALSE(shows("残留"));
+    EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), sent) << "nothing was sent after the leave";
+    // The state runs the next call, and kept what the game had made before it left.
+    EXPECT_EQ(run("assert(acted == false)"), "");
+    // The hall answers.
+    back();
+    until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+    openList();
+  }
+  play();
+  EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
+  tap("离开");
+  expectBackOnTheList();
+}
+
 TEST_F(ScriptGames, WhatAGameDidToItsContainerIsUndoneWhenItLeaves) {
   const char* cases[] = {
       "c:setVisible(false)",
@@ -519,6 +561,15 @@ TEST_F(ScriptGames, TheScriptsBoundsAreTheSettings) {
     expectBackOnTheList();
     step();
   }
+  // A decode past its bounds is an error of the script, which goes on.
+  settings().attachedGameScriptDecodeText = 64;
+  settings().attachedGameScriptDecodeValues = 10;
+  LuaHelper::getInstance()->initialize();
+  play();
+  EXPECT_THAT(run("require('cjson').decode('[' .. string.rep('0,', 10) .. '0]')"), HasSubstr("more than 10 values"));
+  EXPECT_THAT(run("require('cjson').decode('\"' .. string.rep('x', 63) .. '\"')"), HasSubstr("longer than 64 bytes"));
+  EXPECT_EQ(run("assert(#require('cjson').decode('[0, 1, 2, 3, 4, 5, 6, 7, 8]') == 9)"), "");
+  EXPECT_TRUE(running());
 }
 
 /// A hostile game, which asks for sounds and pictures that no package has.

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <lua.hpp>
+#include <random>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Graphics/DrawList.h"
@@ -215,6 +216,10 @@ TEST_F(Bounds, NativeWorkIsStoppedOnTimeWhateverTheScriptCalls) {
       "while true do pcall(table.sort, t, coroutine.running) end end)()",
       "local co = coroutine.create(function() while true do pcall(string.rep, 'x', 2^22) end end) "
       "coroutine.resume(co)",
+      // Decodes as large as their bounds let them be, each one call that no look at the clock cuts into.
+      "local json, t = require('cjson'), '[' .. string.rep('0,', 99990) .. '0]' while true do json.decode(t) end",
+      "local json, t = require('cjson'), '[' .. string.rep('\"' .. string.rep('x', 255) .. '\",', 3900) .. '0]' "
+      "while true do json.decode(t) end",
   };
   constexpr auto LIMIT = 200ms;
   for (const char* chunk : cases) {
@@ -262,6 +267,81 @@ TEST_F(Bounds, ALibraryCallThatTheClockCannotCutIsBoundedWhereItEnters) {
   EXPECT_EQ(state->runText(R"(
     assert(#os.date('%Y-%m-%d %H:%M:%S') == 19 and os.date('*t').year >= 2000)
     assert(os.date('!%Y', 0) == '1970' and #os.date(string.rep('%Y', 1000)) == 4000)
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
+/// A JSON list of strings of 256 bytes, each told by its first eight: the script engine's hash reads only every
+/// ninth byte of such a string, past them, so all fall into one chain. Or, unlike, strings of random letters.
+std::string listOfStrings(int count, bool alike, bool keys = false) {
+  std::mt19937 random(count);
+  std::string text = keys ? "{" : "[";
+  for (int at = 0; at < count; ++at) {
+    std::string item = fmt::format("{:08x}", at) + std::string(248, 'x');
+    if (!alike)
+      for (char& letter : item) letter = static_cast<char>('a' + random() % 26);
+    text += fmt::format("{}\"{}\"{}", at ? "," : "", item, keys ? ":0" : "");
+  }
+  return text + (keys ? "}" : "]");
+}
+
+std::string listOfZeros(int count) {
+  std::string text = "[0";
+  for (int at = 1; at < count; ++at) text += ",0";
+  return text + "]";
+}
+
+// A JSON text is weighed before the decoder makes it in one call, which no look at the clock cuts into.
+TEST_F(Bounds, ADecodeIsWeighedBeforeItRunsAndATextThatWouldHoldTheCallIsRefused) {
+  const ScriptLimits limits;
+  const struct {
+    const char* what;
+    std::string text;
+    const char* refusal;  // Empty: decoded.
+  } cases[] = {
+      {"60,000 strings of one chain, 15.5 MB", listOfStrings(60000, true), "a text longer than 1048576 bytes"},
+      {"40,000 strings of one chain", listOfStrings(40000, true), "a text longer than"},
+      {"3,900 strings of one chain", listOfStrings(3900, true), "a text of more than 100000 values"},
+      {"3,900 keys of one chain", listOfStrings(3900, true, true), "a text of more than 100000 values"},
+      {"the same count of strings unlike each other", listOfStrings(3900, false), ""},
+      {"and of keys", listOfStrings(3900, false, true), ""},
+      {"a list of 200,000 numbers", listOfZeros(200000), "a text of more than 100000 values"},
+      {"a list of 99,990 numbers", listOfZeros(99990), ""},
+      {"lists nested 200,000 deep", std::string(200000, '['), "a text of more than 100000 values"},
+  };
+  for (const auto& [what, text, refusal] : cases) {
+    SCOPED_TRACE(what);
+    auto state = fresh();
+    lua_pushlstring(state->lua(), text.data(), text.size());
+    lua_setglobal(state->lua(), "text");
+    const auto began = processorTime();
+    const int status = state->runText("decoded = require('cjson').decode(text)", "test");
+    const auto spent = processorTime() - began;
+    if (*refusal) {
+      EXPECT_NE(status, 0);
+      EXPECT_THAT(lastError(), HasSubstr(refusal));
+      EXPECT_LT(spent, 20ms) << "refused before it runs";
+    } else {
+      EXPECT_EQ(status, 0) << lastError();
+      EXPECT_EQ(state->runText("assert(next(decoded) ~= nil)", "test"), 0) << lastError();
+      EXPECT_LT(spent, 50ms) << "decoded within a call's time";
+    }
+    std::printf("%s: %.1f ms\n", what, std::chrono::duration<double, std::milli>(spent).count());
+    EXPECT_EQ(state->stopped(), Stop::None) << "a refusal is an error that the script may catch";
+    EXPECT_LE(state->memoryUsed(), limits.memory);
+  }
+  // A decoder of its own settings is weighed too, and what a game decodes reads as ever.
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    local json = require('cjson')
+    local ok, why = pcall(json.new().decode, '[' .. string.rep('0,', 100000) .. '0]')
+    assert(not ok and why:find('more than 100000 values'), why)
+    local t = json.decode('{"a": [1, 2.5, "x\\u00e9\\ud83d\\ude00", true, null], "b": {"c": -1e3}}')
+    assert(t.a[2] == 2.5 and t.a[3] == 'x\195\169\240\159\152\128' and t.a[5] == json.null and t.b.c == -1000)
+    assert(json.decode('7') == 7 and json.decode(7) == 7)
+    assert(not pcall(json.decode) and not pcall(json.decode, '[1,'))
   )",
                            "test"),
             0)

@@ -100,10 +100,13 @@ void LuaHelper::openState() {
   getLuaDataHelper_->setState(nullptr);
   state_.reset();
   const Settings& set = settings();
-  const engine::script::ScriptLimits limits{.call = std::chrono::milliseconds(set.attachedGameScriptCall),
-                                            .inWindow = std::chrono::milliseconds(set.attachedGameScriptShare),
-                                            .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
-                                            .memory = static_cast<std::size_t>(set.attachedGameScriptMemory)};
+  const engine::script::ScriptLimits limits{
+      .call = std::chrono::milliseconds(set.attachedGameScriptCall),
+      .inWindow = std::chrono::milliseconds(set.attachedGameScriptShare),
+      .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
+      .memory = static_cast<std::size_t>(set.attachedGameScriptMemory),
+      .decodedText = static_cast<std::size_t>(set.attachedGameScriptDecodeText),
+      .decodedValues = static_cast<std::size_t>(set.attachedGameScriptDecodeValues)};
   state_ = std::make_unique<ScriptState>(scriptKey(), reportError, limits);
   state_->onStop([this](engine::script::Stop) { stopped(); });
   toLuaDataHelper_->registerScriptModules(*state_);
@@ -198,6 +201,8 @@ void LuaHelper::endRun() {
 
 void LuaHelper::leave(bool updateMoney, std::int64_t beans, std::uint64_t coins) {
   if (!games()->isGameRunning()) return;
+  // Leaving is a stop: what the game's call would do after it reaches neither the program's nodes nor the network.
+  if (state_) state_->halt();
   if (updateMoney) {
     models().getUserModel()->updateMyMoney(beans);
     models().getUserModel()->updateMyCoin(coins);

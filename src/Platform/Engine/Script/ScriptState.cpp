@@ -13,6 +13,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Threads.h"
+#include "Platform/Engine/Script/DecodeCost.h"
 #include "Platform/Engine/Script/Patterns.h"
 #include "Platform/Engine/Updates/Zip.h"
 
@@ -34,6 +35,7 @@ constexpr unsigned STEPS_A_LOOK = 4096;
 constexpr std::size_t MOST_MESSAGE_BYTES = 4096;
 constexpr char TOO_LONG[] = "the script ran too long and was stopped";
 constexpr char TOO_BIG[] = "not enough memory";
+constexpr char HALTED[] = "the game has left";
 
 /// The text of an error object, whatever a script threw.
 std::string errorText(lua_State* lua, int index) {
@@ -292,12 +294,13 @@ int printToLog(lua_State* lua) {
 // that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
 // whose text could pass what the state has left is refused as any allocation past it is. The guard keeps the
 // functions that it was opened with, whatever a script later puts in their place, and reads the encoder's own
-// settings: a table taken for a sparse array is written with a null for every missing index.
+// settings: a table taken for a sparse array is written with a null for every missing index. The decoder makes all
+// of a text in one call, which no look at the clock cuts into: a text is weighed first, and refused past its bounds.
 constexpr char GUARD_JSON[] = R"(
-local json, memoryLeft, outOfMemory = ...
+local json, memoryLeft, outOfMemory, decodable = ...
 local type, next, select, floor, huge = type, next, select, math.floor, math.huge
 local function guard(module)
-  local encode, new, sparse = module.encode, module.new, module.encode_sparse_array
+  local encode, decode, new, sparse = module.encode, module.decode, module.new, module.encode_sparse_array
   local function bound(value, depth, budget)
     local kind = type(value)
     if kind == 'string' then return 6 * #value + 2 end
@@ -327,11 +330,39 @@ local function guard(module)
     end
     return encode(...)
   end
+  module.decode = function(...)
+    decodable((...))
+    return decode(...)
+  end
   module.new = function() return guard(new()) end
   return module
 end
 guard(json)
 )";
+
+/// Refuses a text to decode that is longer than a decode may take or would make more than it may, before the decoder
+/// starts; the weighing looks at the clock. A value that is no text is left for the decoder to refuse.
+int decodable(lua_State* lua) {
+  std::size_t size = 0;
+  const char* text =
+      lua_type(lua, 1) == LUA_TSTRING || lua_type(lua, 1) == LUA_TNUMBER ? lua_tolstring(lua, 1, &size) : nullptr;
+  if (!text) return 0;
+  const ScriptLimits& limits = ScriptState::of(lua)->limits();
+  const auto told = [](std::size_t bound) { return static_cast<int>(std::min<std::size_t>(bound, INT32_MAX)); };
+  if (size > limits.decodedText)
+    return luaL_error(lua, "bad argument #1 to 'decode' (a text longer than %d bytes)", told(limits.decodedText));
+  bool cut = false, tooMany = false;
+  {
+    const DecodeCost cost =
+        decodeCost({text, size}, limits.decodedValues, [lua] { return !ScriptState::outOfTime(lua); });
+    cut = cost.cut;
+    tooMany = cost.total() > limits.decodedValues;
+  }
+  if (cut) ScriptState::checkTime(lua);
+  if (tooMany)
+    return luaL_error(lua, "bad argument #1 to 'decode' (a text of more than %d values)", told(limits.decodedValues));
+  return 0;
+}
 
 /// What the state may still take before its memory limit.
 int memoryLeft(lua_State* lua) {
@@ -454,7 +485,8 @@ int ScriptState::openLibraries(lua_State* lua) {
   lua_pushvalue(lua, -2);
   lua_pushcfunction(lua, memoryLeft);
   lua_pushcfunction(lua, ScriptState::outOfMemory);
-  lua_call(lua, 3, 0);
+  lua_pushcfunction(lua, decodable);
+  lua_call(lua, 4, 0);
   lua_setfield(lua, -2, "cjson");
   lua_pop(lua, 1);
   lua_newtable(lua);
@@ -607,7 +639,7 @@ void ScriptState::onCount(lua_State* lua, lua_Debug*) { checkTime(lua); }
 void ScriptState::checkTime(lua_State* lua) {
   ScriptState* state = of(lua);
   if (!state || state->depth_ == 0) return;
-  if (state->stop_ == Stop::None) {
+  if (state->stop_ == Stop::None && !state->halted_) {
     if (Clock::now() < state->deadline_) {
       // A thread that was set to fail in an earlier call, and waited since, looks at the clock as seldom as ever.
       if (lua_gethookmask(lua) & LUA_MASKCALL) {
@@ -620,7 +652,14 @@ void ScriptState::checkTime(lua_State* lua) {
   }
   // Whatever a script catches, the next instruction or call fails again, so the error reaches the program.
   Watch::armThread(lua);
-  luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : TOO_LONG);
+  luaL_error(lua, state->stop_ == Stop::Memory ? TOO_BIG : state->stop_ == Stop::Time ? TOO_LONG : HALTED);
+}
+
+bool ScriptState::outOfTime(lua_State* lua) {
+  ScriptState* state = of(lua);
+  if (!state || state->depth_ == 0) return false;
+  if (state->stop_ == Stop::None && !state->halted_ && Clock::now() >= state->deadline_) state->stop(Stop::Time);
+  return state->stop_ != Stop::None || state->halted_;
 }
 
 int ScriptState::outOfMemory(lua_State* lua) {
@@ -632,6 +671,12 @@ int ScriptState::outOfMemory(lua_State* lua) {
 void ScriptState::stop(Stop why) {
   if (stop_ == Stop::None) stop_ = why;
   // At once: not even the function that the script calls next runs.
+  arm();
+}
+
+void ScriptState::halt() {
+  if (depth_ == 0) return;
+  halted_ = true;
   arm();
 }
 
@@ -729,6 +774,7 @@ void ScriptState::leave() {
     std::lock_guard lock(watch_->mutex);
     watch_->active = false;
     watch_->running = lua_;
+    halted_ = false;
     if (watch_->armed && stop_ == Stop::None) {
       watch_->armed = false;
       lua_sethook(lua_, onCount, LUA_MASKCOUNT, COUNT_EVERY);
@@ -803,6 +849,8 @@ int ScriptState::run(RunFrame& frame) {
     frame.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
+  // A game that left within the run ended it as it meant to.
+  if (halted_) frame.status = 0;
   if (frame.status != 0) report(splitError(frame.error));
   leave();
   return frame.status;
@@ -852,6 +900,7 @@ CallResult ScriptState::call(Call& call) {
     call.error = errorText(lua_, -1);
     lua_pop(lua_, 1);
   }
+  if (halted_) call.result = CallResult::Done;
   if (call.result == CallResult::Failed) report(splitError(call.error));
   leave();
   return call.result;

@@ -59,6 +59,10 @@ struct ScriptLimits {
   std::chrono::milliseconds window{10000};
   /// What the state may hold while a script runs, with what the game's objects hold outside it (`setHeld`).
   std::size_t memory = std::size_t{64} << 20;
+  /// What one JSON decode may take and make, weighed before it runs: the text's bytes, and its strings, numbers and
+  /// tables, with the strings that each string passes in the state's chains of strings and of its table's keys.
+  std::size_t decodedText = std::size_t{1} << 20;
+  std::size_t decodedValues = 100'000;
 };
 
 /// Why the scripts were stopped.
@@ -106,6 +110,10 @@ class ScriptState {
   /// state runs nothing more.
   void onStop(StopHandler handler) { onStop_ = std::move(handler); }
   Stop stopped() const { return stop_; }
+  /// Ends the call under way, as the game leaves within it: its every later instruction and call of a function fails,
+  /// as after a stop, whatever the script catches, but the call ends as one that is done, nothing is reported, and the
+  /// state runs again from the next call. Nothing outside a call.
+  void halt();
   /// What the state holds, with what the game's objects hold outside it.
   std::size_t memoryUsed() const { return used_ + held_; }
   /// Whether `more` bytes outside the state still keep it within its memory limit.
@@ -116,6 +124,9 @@ class ScriptState {
   /// Raises the time-out error when the call under way has had its time; native code that loops calls it now and
   /// then. Call it where nothing with a destructor is alive.
   static void checkTime(lua_State* lua);
+  /// Whether the scripts are stopped, or the call under way has had its time (which stops them); it raises nothing,
+  /// so native code can look between its own objects' destructors, and raise with `checkTime` after them.
+  static bool outOfTime(lua_State* lua);
   /// Stops the scripts as an allocation past the limit does, and raises the memory error.
   static int outOfMemory(lua_State* lua);
 
@@ -176,6 +187,7 @@ class ScriptState {
   Clock::duration recentSum_{};
   Stop stop_ = Stop::None;
   bool stopTold_ = false;
+  bool halted_ = false;
   std::vector<int> kept_;
   std::vector<std::function<void()>> releases_;
   FileCheck fileCheck_;
