@@ -258,6 +258,20 @@ TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   EXPECT_FALSE(shows(GUIDE));
 }
 
+TEST_F(OfflineTable, TheViewCardsGuideStandsAsideWhileTheBottomIsFried) {
+  startHand(FRYING);
+  bool seen = false;
+  everyFrame([&](float) {
+    if (!shows(GUIDE)) return;
+    seen = true;
+    const PROCESS step = hand().getProcess();
+    EXPECT_TRUE(step != PROCESS::BottomUp && step != PROCESS::BottomUpCover) << "the guide covers the frying hand";
+  });
+  player->playUntil([this] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+  until([this] { return !top<ViewCardGuideLayer>(); }, "the guide's leave");
+  EXPECT_TRUE(seen) << "it stands its read once the frying is over";
+}
+
 // In the frying room the panels to fry and to bury follow the trump call: the guide waits while they stand.
 TEST_F(OfflineTable, TheViewCardsGuideStandsAsideWhileThePlayerFriesOrBuries) {
   startHand(FRYING);
