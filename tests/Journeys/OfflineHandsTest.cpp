@@ -47,7 +47,10 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
         // The own mark and declared cards on the picture in the corner are whole.
         EXPECT_THAT(layoutFaults(top<GameLayer>()->roleAt(ViewSeat::Self)), testing::IsEmpty());
       }
-      if (deed == "bury") expectHandClearOfTheSidePanels();
+      if (deed == "bury") {
+        expectHandClearOfTheSidePanels();
+        expectBurialButtonClear();
+      }
     };
 
     tap("开始游戏");
@@ -153,6 +156,21 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     EXPECT_EQ(panels, 2);
   }
 
+  /// The burial's button, with the cards to bury raised, stands clear of the partner's panel and of the hand.
+  void expectBurialButtonClear() {
+    const auto button = findWhole("扣 底");
+    ASSERT_TRUE(button);
+    const engine::Node* partner = top<GameLayer>()->roleAt(ViewSeat::Partner);
+    for (const Sight& sight : list()) {
+      bool ofPartner = false;
+      for (const engine::Node* node = sight.node; node && !ofPartner; node = node->parent())
+        ofPartner = node == partner;
+      if (ofPartner || sight.name.starts_with("card_blank_0")) {
+        EXPECT_FALSE(button->box.intersects(sight.box)) << "the burial's button lies over " << sight.name;
+      }
+    }
+  }
+
   bool hasSeenAll(bool frying) const {
     const TapPlayer::Tally& done = player->tally;
     return bankingTeams_.size() == 2 && outcomes_.size() == 2 && done.declarations && done.burials && done.hints &&
@@ -238,6 +256,20 @@ TEST_F(OfflineTable, TheViewCardsGuideWaitsUntilTheTrumpIsCalledAndComesOnce) {
   EXPECT_FALSE(guideWhileDeclaring());
   wait(1);
   EXPECT_FALSE(shows(GUIDE));
+}
+
+TEST_F(OfflineTable, TheViewCardsGuideStandsAsideWhileTheBottomIsFried) {
+  startHand(FRYING);
+  bool seen = false;
+  everyFrame([&](float) {
+    if (!shows(GUIDE)) return;
+    seen = true;
+    const PROCESS step = hand().getProcess();
+    EXPECT_TRUE(step != PROCESS::BottomUp && step != PROCESS::BottomUpCover) << "the guide covers the frying hand";
+  });
+  player->playUntil([this] { return hand().getProcess() == PROCESS::Lead; }, "the first lead");
+  until([this] { return !top<ViewCardGuideLayer>(); }, "the guide's leave");
+  EXPECT_TRUE(seen) << "it stands its read once the frying is over";
 }
 
 // In the frying room the panels to fry and to bury follow the trump call: the guide waits while they stand.

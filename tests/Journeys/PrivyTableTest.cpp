@@ -84,12 +84,27 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   until("继 续");
   wait(2);  // the result comes in
   gallery("privy_table_result");
-  const auto roomCard = find("game/bg_privy_result.png");
-  ASSERT_TRUE(roomCard) << "the room's card beside the result";
-  for (const support::Sight& sight : list()) {
-    if (sight.name == "柚子同学" || sight.name == "common/icon_head_default.png" ||
-        sight.name == "bg/bg_result_common_blue.png") {
-      EXPECT_FALSE(roomCard->box.intersects(sight.box)) << "the room's card covers " << sight.name;
+  // The room's card and the show-off keep off the screen's edge and leave the seat, the table's buttons under the
+  // result and its timed props in sight.
+  const struct {
+    const char* window;
+    std::vector<std::string_view> clear;
+  } besides[] = {
+      {"game/bg_privy_result.png",
+       {"柚子同学", "common/icon_head_default.png", "bg/bg_result_common_blue.png", "game/btn_bottom_card.png",
+        "game/btn_last_round.png", "game/btn_see_score.png", "game/btn_chat_new.png"}},
+      {"bg/bg_result_show_off.png", {"game/icon_game_double.png", "game/icon_game_amulet.png"}},
+  };
+  const engine::Size screen = GetParam();
+  for (const auto& [window, clear] : besides) {
+    const auto shown = find(window);
+    ASSERT_TRUE(shown) << window << " beside the result";
+    EXPECT_GT(shown->box.x, 2) << window << " at the left edge";
+    EXPECT_LT(shown->box.right(), screen.width - 2) << window << " at the right edge";
+    for (const support::Sight& sight : list()) {
+      if (std::ranges::find(clear, sight.name) != clear.end()) {
+        EXPECT_FALSE(shown->box.intersects(sight.box)) << window << " covers " << sight.name;
+      }
     }
   }
   EXPECT_EQ(account.privyRooms.hands().size(), 1u) << "the hand is kept for the history";

@@ -8,6 +8,7 @@
 #include "Game/Offline/Views/OfflinePropShowDialog.h"
 #include "Game/Offline/Views/ViewCardGuideLayer.h"
 #include "Models/AppModel.h"
+#include "Models/GameModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/OfflineModel.h"
 #include "Models/RemoteModel.h"
@@ -145,6 +146,10 @@ void OfflineGameMediator::onIsViewCardGuidShow() {
 void OfflineGameMediator::showDueGuide() {
   if (!guideDue_) return;
   guideDue_ = false;
-  viewCardGuide_.open<ViewCardGuideLayer>([this] { return layer_ && layer_->getOption()->wantsHand(); });
+  // Nor while the bottom is fried, in anyone's turn: the player reads his hand for the pairs that beat the last.
+  viewCardGuide_.open<ViewCardGuideLayer>([this] {
+    const PROCESS step = models().getGameModel()->getProcess();
+    return (layer_ && layer_->getOption()->wantsHand()) || step == PROCESS::BottomUp || step == PROCESS::BottomUpCover;
+  });
   models().getLocalStorageModel()->setViewCardGuidNum(1);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Core/View/WindowUtil.h"
 #include "Platform/Engine/Base/Random.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -32,6 +34,10 @@ void GameConfig::initialize() {
   table.posLocalMain = {fromLeft(328), up(291)};
   table.posLocalCommon = {middle, up(350)};
   table.posLocalStart = {screen.scaleX * 500, up(345)};
+  // In design points: how far the partner's panel reaches below its place, and half the burial button's height with
+  // a little room.
+  constexpr float PARTNER_PANEL_BELOW = 102, COVER_HALF_HEIGHT = 48;
+  table.posLocalCoverY = std::min(up(539), table.posRoleGames[2].y - fit * (PARTNER_PANEL_BELOW + COVER_HALF_HEIGHT));
 }
 
 const GameConfig& GameConfig::get() { return engine::shared<GameConfig>(); }

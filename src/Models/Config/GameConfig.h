@@ -48,6 +48,9 @@ struct GameConfig {
   engine::Point posLocalMain;
   engine::Point posLocalCommon;
   engine::Point posLocalStart;
+  /// The height of the burial's button and clock, of two decks: under the partner's panel where a short screen
+  /// would bring them up to it.
+  float posLocalCoverY;
   Sizes paramHandDeck{{{942, 430}, {600, 430}, {1280, 309}, {600, 430}}};
   Sizes paramHandPlay{{{306, 153}, {306, 153}, {306, 153}, {306, 153}}};
 };

@@ -32,6 +32,10 @@ namespace {
 
 constexpr int WECHAT_FRIEND = 0;
 constexpr int QQ_FRIEND = 2;
+/// The timed props' column reaches 50 units into the usable screen; the show-off node keeps a little beyond it.
+constexpr float CLEAR_OF_TIMED_PROPS = 56;
+/// The top of the table's buttons along the bottom, and the private room's card's distance from the screen's edge.
+constexpr float TABLE_BUTTONS_TOP = 70, PRIVY_CARD_MARGIN = 10;
 
 RoomModel& rooms() { return *models().getRoomModel(); }
 bool isDynamicRoom(const TableMode& mode) { return mode.stakeFloats(rooms().getCurrentRoomInfo()); }
@@ -86,10 +90,11 @@ OnlineResultLayer::OnlineResultLayer(const TableMode& mode, const ZZGAMERESULT& 
   addLeftEdge();
   initDetailInfo();
   if (mode_.result == ResultView::OwnRoom) {
-    // In the bottom right corner, over the table's buttons that wait under the result; the own seat is on the left.
+    // In the bottom right corner, a little in from the edge and above the table's buttons that wait under the
+    // result, which stay in sight; the own seat is on the left.
     place(createPrivyCard(mode_.staked))
-        .anchor(Anchor::Center)
-        .at(device().deviceWAdp - 86 * fitScale(), 75.5f * fitScale())
+        .anchor(Anchor::BottomRight)
+        .at(device().deviceWAdp - PRIVY_CARD_MARGIN * fitScale(), TABLE_BUTTONS_TOP * fitScale())
         .scale(fitScale())
         .in(this);
   }
@@ -206,7 +211,8 @@ void OnlineResultLayer::addLeftEdge() {
 
 void OnlineResultLayer::slideInShowOff(float seconds) {
   showOff_->setVisible(isLocalWin() && AppProtection::getInstance()->isShowShare() && !outcome_.isTemporary());
-  showOff_->run(act::eased(ease::expoOut, act::moveBy(seconds, {showOff_->width(), 0})));
+  // It comes to rest clear of the table's timed props, which stand at the left edge at about its height.
+  showOff_->run(act::eased(ease::expoOut, act::moveBy(seconds, {showOff_->width() + CLEAR_OF_TIMED_PROPS, 0})));
 }
 
 void OnlineResultLayer::showOff() {

@@ -1,6 +1,7 @@
 // The part of the action bar that changes with the turn: its row of buttons, and the call-trump menu.
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Config/GameConfig.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Store/VIPModel.h"
@@ -95,7 +96,11 @@ RefPtr<MenuItem> OptionLayer::makeTurnButton(OPTION_TYPE option) {
                                                kind->width, sender(option));
   button->setSilent();
   if (!kind->startsEnabled || (option == FollowHint && hand().getOnlyFollow())) button->setEnabled(false);
-  if (option == Cover) button->setPosition(inRow(260, hand().getPokerSet() == card::kOneDeck ? 103 : 223));
+  if (option == Cover) {
+    const float y = hand().getPokerSet() == card::kOneDeck ? device().scaleY * (TURN_ROW_Y + 103)
+                                                           : game::GameConfig::get().posLocalCoverY;
+    button->setPosition(inRow(260, 0).x, (y - device().scaleY * TURN_ROW_Y) / fitScale());
+  }
   if (option == Ready && models().getRemoteModel()->getReadyMenuNewUserGuide()) addReadyGuide(button);
   turnButtons_[kind->role] = button;
   return button;

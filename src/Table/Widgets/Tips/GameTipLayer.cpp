@@ -75,7 +75,8 @@ Action CircleBy(float seconds, Point center, float radius) {
 constexpr float CLOCK_HALF_WIDTH = 50;
 
 Point buryingClockPlace() {
-  return {730 * device().scaleX, (gameModel()->getPokerSet() == card::kOneDeck ? 424 : 539) * device().scaleY};
+  return {730 * device().scaleX,
+          gameModel()->getPokerSet() == card::kOneDeck ? 424 * device().scaleY : GameConfig::get().posLocalCoverY};
 }
 
 /// Right of the play button, where the own cards of the last trick leave it in sight.
