@@ -1,5 +1,6 @@
 // What the benchmarks hold the game against: the plainest SDL2 and OpenGL ES 2 program that shows a picture, one
-// full-window textured quad drawn in every frame at 60 frames a second, and nothing else.
+// full-window textured quad drawn in every frame at 60 frames a second, and nothing else; or, for a picture of "-",
+// an empty window, only cleared in every frame.
 //
 //   bench-bare PICTURE SECONDS WIDTH HEIGHT
 //
@@ -55,30 +56,13 @@ int fail(const char* what) {
   return EXIT_FAILURE;
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
-  if (count != 5) {
-    std::fprintf(stderr, "usage: bench-bare PICTURE SECONDS WIDTH HEIGHT\n");
-    return EXIT_FAILURE;
-  }
-  const double seconds = std::atof(arguments[2]);
-  const int width = std::atoi(arguments[3]), height = std::atoi(arguments[4]);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("no video");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-  if (!window) return fail("no window");
-  if (!SDL_GL_CreateContext(window)) return fail("no GL context");
-  SDL_GL_SetSwapInterval(1);
-
-  SDL_Surface* loaded = IMG_Load(arguments[1]);
-  if (!loaded) return fail("no picture");
+/// Makes the picture's texture and the program that draws it over the whole window.
+bool showPicture(const char* file, int width, int height) {
+  SDL_Surface* loaded = IMG_Load(file);
+  if (!loaded) return false;
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
-  if (!picture) return fail("no picture");
+  if (!picture) return false;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -104,7 +88,30 @@ int main(int count, char** arguments) {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glEnableVertexAttribArray(0);
   glViewport(0, 0, width, height);
+  return true;
+}
 
+}  // namespace
+
+int main(int count, char** arguments) {
+  if (count != 5) {
+    std::fprintf(stderr, "usage: bench-bare PICTURE SECONDS WIDTH HEIGHT\n");
+    return EXIT_FAILURE;
+  }
+  const double seconds = std::atof(arguments[2]);
+  const int width = std::atoi(arguments[3]), height = std::atoi(arguments[4]);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("no video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  if (!window) return fail("no window");
+  if (!SDL_GL_CreateContext(window)) return fail("no GL context");
+  SDL_GL_SetSwapInterval(1);
+
+  const bool empty = std::string(arguments[1]) == "-";
+  if (!empty && !showPicture(arguments[1], width, height)) return fail("no picture");
   using Clock = std::chrono::steady_clock;
   const double processorStart = processorSeconds();
   const Clock::time_point start = Clock::now();
@@ -114,13 +121,13 @@ int main(int count, char** arguments) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     glClear(GL_COLOR_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (!empty) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     SDL_GL_SwapWindow(window);
     ++frames;
     std::this_thread::sleep_until(frame + std::chrono::microseconds(1'000'000 * 95 / 6000));
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const std::string line =
-      std::to_string((processorSeconds() - processorStart) / wall) + " " + std::to_string(frames) + " 0 bare\n";
+  const std::string line = std::to_string((processorSeconds() - processorStart) / wall) + " " + std::to_string(frames) +
+                           (empty ? " 0 empty\n" : " 0 bare\n");
   return write(REPORT, line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

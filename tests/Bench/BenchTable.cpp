@@ -3,22 +3,35 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
+#include "Core/App.h"
 #include "Core/EventWrapper.h"
+#include "Features/Match/Table/MatchGameLayer.h"
+#include "Features/Novice/Guide/GuideOverlays.h"
+#include "Features/Replay/List/VideoLayer.h"
+#include "Features/Replay/Table/VideoGameLayer.h"
 #include "Models/AppModel.h"
+#include "Models/GameModel.h"
+#include "Models/RemoteModel.h"
+#include "Models/Replay/GameVideoModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Host/Director.h"
 #include "Records/Events/OfflineEvents.h"
 #include "Support/Paths.h"
+#include "UI/Messages/WaitingLayer.h"
 
 extern char** environ;
 
@@ -52,6 +65,13 @@ std::optional<Child> spawnBareProgram(double seconds, engine::Size size, int rep
                       {"bench-bare", barePicture(), fmt::format("{}", seconds), fmt::format("{}", size.width),
                        fmt::format("{}", size.height)},
                       report, environment);
+}
+
+std::optional<Child> spawnEmptyWindow(double seconds, engine::Size size, int report, char* const* environment) {
+  return spawnProgram(
+      (support::buildRoot() / "bin/bench-bare").string(),
+      {"bench-bare", "-", fmt::format("{}", seconds), fmt::format("{}", size.width), fmt::format("{}", size.height)},
+      report, environment);
 }
 
 namespace {
@@ -240,6 +260,159 @@ void OfflineTable::leave() {
   dispatchEvent(EVT_EXIT_GAME_OFFLINE);
   until(CLASSIC);
   wait(1);
+}
+
+namespace {
+
+constexpr char CLASSIC_ENTRY[] = "home/btn_room_classic_new.png";
+constexpr char NOVICE_LEVEL[] = "新手场";
+constexpr char READY[] = "准 备";
+constexpr char ONLINE_GO_ON[] = "继 续";
+constexpr char MORE_FUNCTIONS[] = "button/btn_more_function.png";
+constexpr char REPLAYS[] = "button/btn_video.png";
+constexpr char REPLAY_PAUSE[] = "button/btn_video_stop.png";
+/// Of real time, how often the server is let hear and answer while the loop rests.
+constexpr auto SERVING_PAUSE = std::chrono::milliseconds(50);
+
+}  // namespace
+
+struct OnlineTable::Serving {
+  std::atomic<bool> stop = false;
+  std::thread thread;
+  clockid_t clock{};
+};
+
+OnlineTable::OnlineTable() {
+  gameServer.options.thinkingSeconds = 0.2f;
+  everyFrame([this](float seconds) {
+    if (serving_) return;
+    serve(seconds);
+    // The game's clock runs far ahead of the real one: while the player is logged out of the game server it is held
+    // back, so that a busy machine cannot make the game give up on a login that is on its way.
+    if (!gameServer.isLoggedIn() || !app->connectProxy->isLogin())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+}
+
+OnlineTable::~OnlineTable() { stopServing(); }
+
+void OnlineTable::tapWhenThere(std::string_view target) {
+  until(target);
+  wait(1);
+  tap(target);
+}
+
+void OnlineTable::logIn(support::LaunchOptions options) {
+  options.prepare = [this, prepare = std::move(options.prepare)] {
+    applySettings();
+    // The day's sign-in has been met on this device: the home comes to rest after the login.
+    if (RemoteModel().getAutoSignLayerCount() == 0) RemoteModel().addAutoSignLayerCount();
+    if (prepare) prepare();
+  };
+  launchToHome(std::move(options));
+  until([] { return models().getRemoteModel()->isOnline() && app->connectProxy->isLogin(); },
+        "the login to both servers");
+  wait(1);
+}
+
+void OnlineTable::sitDown() {
+  tapWhenThere(CLASSIC_ENTRY);
+  tapWhenThere(NOVICE_LEVEL);
+  until(READY);
+  wait(0.5);
+  player.emplace(*this);
+}
+
+void OnlineTable::playHand() {
+  tap(READY);
+  player->playHand();
+  until(ONLINE_GO_ON);
+  wait(RESULT_SETTLING_SECONDS);
+}
+
+void OnlineTable::openTheGuide() {
+  for (const char* button : {"common/btn_icon_set.png", "button/btn_rule_help.png", "经典玩法", "点击练习"})
+    tapWhenThere(button);
+  until([this] { return top<NewUserGuideDialog>() != nullptr; }, "the guide's introduction");
+}
+
+void OnlineTable::signUpForMatch() {
+  gameServer.matchPlan.signUpSeconds = 0.3f;
+  tapWhenThere(MORE_PLAYS);
+  tapWhenThere("home/btn_room_match_big.png");
+  until([] { return models().getRoomType() == ROOMTYPE::Match; }, "the tournament rooms");
+  tapWhenThere("万豆争夺赛");
+  tapWhenThere("报    名");
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table");
+  player.emplace(*this);
+}
+
+void OnlineTable::playMatchHand() {
+  until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the match's deal");
+  until([] { return models().getGameModel()->isPlaying(); }, "the hand at the tournament table");
+  player->playHand();
+  until([this] { return gameServer.handsFinished() >= 1; }, "the hand's result");
+  wait(RESULT_SETTLING_SECONDS);
+}
+
+void OnlineTable::pauseTheReplay() {
+  back();
+  wait(1);
+  back();
+  tapWhenThere("狠心离开");
+  for (int tries = 0; tries < 5 && models().getSceneType() != SCENE_TYPE::Home; ++tries) {
+    wait(2);
+    if (models().getSceneType() == SCENE_TYPE::Room) back();
+  }
+  until([] { return models().getSceneType() == SCENE_TYPE::Home; }, "the home");
+  if (!shows(REPLAYS)) tapWhenThere(MORE_FUNCTIONS);
+  tapWhenThere(REPLAYS);
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+  wait(0.5);
+  until([] { return !WaitingLayer::sharedInstance()->isShowing(); }, "the list without its overlay");
+  wait(0.5);
+  const std::vector<VideoCell*> rows = all<VideoCell>();
+  if (rows.empty()) throw support::Failure("the list of replays is empty");
+  tap(*std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; }));
+  until([this] { return top<VideoGameLayer>() != nullptr; }, "the replay's table");
+  until(
+      [] {
+        const GameVideoModel& video = *models().getGameVideoModel();
+        const std::vector<ZZPLAYFRAME> frames = video.getPlayFrame();
+        const int at = video.getCurNum() - 1;
+        return at >= 0 && at < static_cast<int>(frames.size()) && frames[at].msgtype == MsgId::NTFFollowCards;
+      },
+      "a trick under way in the replay", 600);
+  wait(0.5);
+  tap(REPLAY_PAUSE);
+}
+
+void OnlineTable::serveMeanwhile() {
+  if (serving_) return;
+  serving_ = std::make_shared<Serving>();
+  serving_->thread = std::thread([this, serving = serving_.get()] {
+    using Clock = std::chrono::steady_clock;
+    for (auto last = Clock::now(); !serving->stop;) {
+      std::this_thread::sleep_for(SERVING_PAUSE);
+      const auto now = Clock::now();
+      serve(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    }
+  });
+  pthread_getcpuclockid(serving_->thread.native_handle(), &serving_->clock);
+}
+
+double OnlineTable::servingSeconds() const {
+  if (!serving_) return 0;
+  timespec used{};
+  clock_gettime(serving_->clock, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+void OnlineTable::stopServing() {
+  if (!serving_) return;
+  serving_->stop = true;
+  serving_->thread.join();
+  serving_.reset();
 }
 
 void openHiddenWindow(engine::Size size) {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "Platform/Engine/Graphics/DrawList.h"
 #include "Support/Harness/Harness.h"
+#include "Support/Servers/StandIns.h"
 #include "Support/TapPlayer.h"
 
 namespace bench {
@@ -47,6 +49,46 @@ class OfflineTable : public support::Harness {
   std::optional<support::TapPlayer> player;
 };
 
+/// The game against the stand-in servers, which keep its time while the harness steps it, taken by taps to the
+/// online tables, the guide's practice, a tournament and a replay.
+class OnlineTable : public support::Harness, public support::StandIns {
+ public:
+  OnlineTable();
+  ~OnlineTable();
+  OnlineTable(const OnlineTable&) = delete;
+  OnlineTable& operator=(const OnlineTable&) = delete;
+
+  /// Launches and steps until the game has logged in to both servers and the hall is at rest.
+  void logIn(support::LaunchOptions options = {});
+  /// From the home to a seat at the classic novice table, not yet ready.
+  void sitDown();
+  /// Gets ready, and plays the hand to its result.
+  void playHand();
+  /// From the home through the help to the guide's practice hand, until it waits for the player's first tap.
+  void openTheGuide();
+  /// From the home to the tournament table, signed up for a match that others fill as the plan says.
+  void signUpForMatch();
+  /// At the tournament table, plays the match's first hand to its result once the match has filled and dealt it.
+  void playMatchHand();
+  /// From the result of a hand to the home, and from there to the replay of the hand, paused at its first trick.
+  void pauseTheReplay();
+
+  /// The server's answers come while the loop rests in a real window: on a thread of their own, which `stop` ends,
+  /// and whose processor time is not the game's.
+  void serveMeanwhile();
+  /// Of that thread, in seconds; 0 before it ran.
+  double servingSeconds() const;
+  void stopServing();
+
+  std::optional<support::TapPlayer> player;
+
+ private:
+  void tapWhenThere(std::string_view target);
+
+  struct Serving;
+  std::shared_ptr<Serving> serving_;
+};
+
 /// Opens the run's window off screen, in place of one on the desktop.
 void openHiddenWindow(engine::Size size);
 /// Draws the list into the whole window, shows it, and waits until the graphics have done so.
@@ -72,6 +114,8 @@ std::optional<Child> spawnProgram(const std::string& path, const std::vector<std
 /// The plain SDL and GL program that the game is held against: one full-window picture drawn in every frame. It
 /// tells on `report` the cores it took and the frames it drew.
 std::optional<Child> spawnBareProgram(double seconds, engine::Size size, int report, char* const* environment);
+/// The same program with no picture: an empty window, only cleared in every frame.
+std::optional<Child> spawnEmptyWindow(double seconds, engine::Size size, int report, char* const* environment);
 /// Its picture: the table's ground, as a file of its own.
 std::string barePicture();
 

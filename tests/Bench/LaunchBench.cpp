@@ -1,6 +1,7 @@
-// From a process's start to its first frame, against an empty window; and the peak memory of a hand at the table in
-// a real window on a display server of its own, against the bare program of plain SDL and GL in the same. Each run
-// is a child process of its own, so that nothing of another run is counted.
+// From a process's start to its first frame, against an empty window; and the peak memory of a hand at the offline
+// table, at an online one and at a tournament's, in a real window on a display server of its own, against an empty
+// window of plain SDL and GL in the same, the bare program beside it. Each run is a child process of its own, so that
+// nothing of another run is counted; the stand-in servers of the online hands live in theirs.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
 
 #include "Bench/BenchTable.h"
 #include "Platform/Engine/Host/Director.h"
@@ -24,6 +26,9 @@ constexpr int REPORT = 3;
 constexpr char EMPTY_WINDOW[] = "window";
 constexpr char FIRST_FRAME[] = "launch";
 constexpr char HAND[] = "hand";
+/// A hand at an online table, and the first hand of a tournament, against the stand-in servers.
+constexpr char ONLINE_HAND[] = "online-hand";
+constexpr char MATCH_HAND[] = "match-hand";
 
 struct ChildRun {
   double firstFrameMilliseconds = 0;
@@ -46,17 +51,18 @@ void drawEveryFrame(support::Screen& screen) {
   });
 }
 
-/// What the bare program is watched for: long enough for its memory to settle.
+/// What the bare program and the empty window are watched for: long enough for their memory to settle.
 constexpr double BARE_SECONDS = 3;
-constexpr double ABOVE_BARE_GOAL_MB = 100;
+constexpr double ABOVE_EMPTY_GOAL_MB = 100;
 constexpr char BARE[] = "bare";
-constexpr char PEAK_FIGURE[] = "peak memory at a table above a bare window, MiB";
+constexpr char EMPTY[] = "empty";
 
 std::optional<ChildRun> runChildProcess(const char* task, char* const* environment = environ) {
   const double start = bench::wallMilliseconds();
-  const auto child = task == std::string_view(BARE)
-                         ? bench::spawnBareProgram(BARE_SECONDS, SURFACE, REPORT, environment)
-                         : bench::spawnChild(task, REPORT, environment);
+  const auto child =
+      task == std::string_view(BARE)    ? bench::spawnBareProgram(BARE_SECONDS, SURFACE, REPORT, environment)
+      : task == std::string_view(EMPTY) ? bench::spawnEmptyWindow(BARE_SECONDS, SURFACE, REPORT, environment)
+                                        : bench::spawnChild(task, REPORT, environment);
   if (!child) return std::nullopt;
   char done = 0;
   const bool reported = read(child->figures, &done, 1) == 1;
@@ -86,29 +92,44 @@ void launchToFirstFrame(benchmark::State& state) {
   state.counters["times_window"] = bench::percentile(game, 50) / bench::percentile(empty, 50);
 }
 
-/// The peak memory of a whole hand at the table, every frame drawn, above that of the bare program, both in a real
-/// window.
+/// The peak memory of a whole hand at the offline table, at an online one and at a tournament's, every frame drawn,
+/// above that of an empty window of plain SDL and GL, all in a real window; the bare program's beside them.
 void peakMemoryAtTable(benchmark::State& state) {
+  const std::vector<std::pair<std::string, const char*>> tables = {
+      {"offline", HAND}, {"online", ONLINE_HAND}, {"tournament", MATCH_HAND}};
+  auto figure = [](const std::string& table) {
+    return fmt::format("peak memory at a hand {} above an empty window, MiB", table);
+  };
   // What was not measured does not hold.
-  auto fail = [&state](const char* why) {
-    bench::holdTo(PEAK_FIGURE, INFINITY, ABOVE_BARE_GOAL_MB);
+  auto fail = [&](const char* why) {
+    for (const auto& [table, task] : tables) bench::holdTo(figure(table), INFINITY, ABOVE_EMPTY_GOAL_MB);
     state.SkipWithError(why);
   };
   const bench::Display display;
   if (display.name().empty()) return fail("no display server could be started");
   const std::vector<char*> environment = display.environment();
-  double hand = 0, bare = 0;
+  std::map<std::string, double> peak;
+  double bare = 0, empty = 0;
   for (auto _ : state) {
-    auto handRun = runChildProcess(HAND, environment.data());
+    for (const auto& [table, task] : tables) {
+      auto run = runChildProcess(task, environment.data());
+      if (!run) return fail("a child process failed");
+      peak[table] = std::max(peak[table], run->peakMegabytes);
+    }
     auto bareRun = runChildProcess(BARE, environment.data());
-    if (!handRun || !bareRun) return fail("a child process failed");
-    hand = std::max(hand, handRun->peakMegabytes);
+    auto emptyRun = runChildProcess(EMPTY, environment.data());
+    if (!bareRun || !emptyRun) return fail("a child process failed");
     bare = std::max(bare, bareRun->peakMegabytes);
+    empty = std::max(empty, emptyRun->peakMegabytes);
   }
-  state.counters["table_MB"] = hand;
+  state.counters["empty_window_MB"] = empty;
   state.counters["bare_window_MB"] = bare;
-  state.counters["above_window_MB"] = hand - bare;
-  bench::holdTo(PEAK_FIGURE, hand - bare, ABOVE_BARE_GOAL_MB);
+  state.counters["bare_above_empty_MB"] = bare - empty;
+  for (const auto& [table, megabytes] : peak) {
+    state.counters[table + "_MB"] = megabytes;
+    state.counters[table + "_above_empty_MB"] = megabytes - empty;
+  }
+  for (const auto& [table, task] : tables) bench::holdTo(figure(table), peak[table] - empty, ABOVE_EMPTY_GOAL_MB);
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -128,9 +149,23 @@ int runChild(std::string_view task) {
       reportFirstFrame();
       return EXIT_SUCCESS;
     }
+    const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
+    if (task == ONLINE_HAND || task == MATCH_HAND) {
+      bench::OnlineTable online;
+      drawEveryFrame(online);
+      online.logIn(options);
+      if (task == ONLINE_HAND) {
+        online.sitDown();
+        online.playHand();
+      } else {
+        online.gameServer.matchPlan.hands = {1};
+        online.signUpForMatch();
+        online.playMatchHand();
+      }
+      return EXIT_SUCCESS;
+    }
     OfflineTable table;
     drawEveryFrame(table);
-    const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
     if (task == FIRST_FRAME) {
       table.launch(options);
       table.step();

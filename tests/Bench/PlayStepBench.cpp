@@ -20,20 +20,25 @@ using namespace engine;
 
 constexpr Size SURFACE{1280, 720};
 constexpr char TASK[] = "play-steps";
+constexpr char ONLINE_TASK[] = "play-steps-online";
 constexpr int REPORT = 3;
 constexpr double GOAL_MS = 0.2;
 
 double threadSeconds() { return bench::threadMilliseconds() / 1e3; }
 
-/// Plays a whole hand in the window and tells the work of each of its steps, in milliseconds.
+/// Plays a whole hand in the window, offline or at an online table, and tells the work of each of its steps, in
+/// milliseconds.
 void playStepsInAWindow(benchmark::State& state) {
+  const bool online = state.range(0) != 0;
+  const char* task = online ? ONLINE_TASK : TASK;
+  const std::string where = online ? "at an online table" : "offline";
   const bench::Display display;
   if (display.name().empty()) return state.SkipWithError("no display server could be started");
   std::vector<double> steps;
   double drawn = 0;
   for (auto _ : state) {
     const std::vector<char*> environment = display.environment();
-    const auto child = bench::spawnChild(TASK, REPORT, environment.data());
+    const auto child = bench::spawnChild(task, REPORT, environment.data());
     if (!child) return state.SkipWithError("the child could not be started");
     std::string figures;
     char chunk[4096];
@@ -52,27 +57,39 @@ void playStepsInAWindow(benchmark::State& state) {
   state.counters["frames_drawn"] = drawn;
   state.counters["median_ms"] = bench::percentile(steps, 50);
   state.counters["p99_ms"] = bench::percentile(steps, 99);
-  bench::holdTo("game's own work a loop step in play, ms (median)", bench::percentile(steps, 50), GOAL_MS);
-  bench::holdTo("game's own work a loop step in play, ms (p99)", bench::percentile(steps, 99), GOAL_MS);
+  bench::holdTo(fmt::format("game's own work a loop step in play {}, ms (median)", where), bench::percentile(steps, 50),
+                GOAL_MS);
+  bench::holdTo(fmt::format("game's own work a loop step in play {}, ms (p99)", where), bench::percentile(steps, 99),
+                GOAL_MS);
 }
 
-BENCHMARK(playStepsInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(playStepsInAWindow)->ArgName("online")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
 namespace bench {
 
 std::optional<int> runPlayChild(std::string_view task) {
-  if (task != TASK) return std::nullopt;
+  if (task != TASK && task != ONLINE_TASK) return std::nullopt;
   try {
-    OfflineTable table;
-    table.openRoom({.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }});
-    table.sitDown();
+    const support::LaunchOptions options{.size = SURFACE, .prepare = [] { openHiddenWindow(SURFACE); }};
+    std::optional<OfflineTable> offline;
+    std::optional<OnlineTable> online;
+    support::Harness* table = nullptr;
+    if (task == TASK) {
+      table = &offline.emplace();
+      offline->openRoom(options);
+      offline->sitDown();
+    } else {
+      table = &online.emplace();
+      online->logIn(options);
+      online->sitDown();
+    }
     FramePacer pacer;
     std::vector<double> steps;
     bool playing = false;
     int drawn = 0;
-    table.runFramesWith([&] {
+    table->runFramesWith([&] {
       const double start = threadSeconds(), preparing = renderer().preparingSeconds();
       SDL_PumpEvents();
       const bool ran = director().step(Director::FRAME_SECONDS);
@@ -90,9 +107,12 @@ std::optional<int> runPlayChild(std::string_view task) {
       // The harness steps every frame; the game's loop rests where nothing runs, and so takes no such step.
       if (playing && (ran || frame)) steps.push_back((built - start + renderer().preparingSeconds() - preparing) * 1e3);
     });
-    table.startHand();
+    if (offline)
+      offline->startHand();
+    else
+      online->tap("准 备");
     playing = true;
-    table.player->playHand();
+    (offline ? offline->player : online->player)->playHand();
     playing = false;
     std::string figures = fmt::format("{}\n", drawn);
     for (double step : steps) figures += fmt::format("{:.5f}\n", step);
