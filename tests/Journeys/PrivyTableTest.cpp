@@ -271,6 +271,42 @@ TEST_P(PrivyTable, AShortCutWhileSeatedShowsTheRoomAsTheServerHasItAndTheReadyBu
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
 }
 
+// Each short cut finds the player seated and not ready, and the ready button comes back each time.
+TEST_P(PrivyTable, TheReadyButtonComesBackAfterEachOfTwoCuts) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  until("准 备");
+  for (int cut = 1; cut <= 2; ++cut) {
+    const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+    gameServer.cut();
+    until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+    wait(0.5);
+    until("准 备", 5);
+  }
+  tap("准 备");
+  until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
+}
+
+// A cut right after the result: the table built again shows the result received, and goes on from it.
+TEST_P(PrivyTable, AResultJustBeforeACutIsShownWhenTheTableIsBack) {
+  createRoom();
+  tapWhenThere("game/btn_head_sitdown.png");
+  until([this] { return isSeat(mySeat()); }, "a seat");
+  tapWhenThere("准 备");
+  until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
+  gameServer.cutAfter(MsgId::NTFResult);
+  const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+  player->playHand();
+  until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+  until("继 续", 5);
+  wait(1.5);
+  EXPECT_TRUE(shows("准 备")) << "seated and not ready again, the player may also get ready from the table";
+  gallery("privy_result_after_a_cut");
+  tap("继 续");
+  until([this] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the next hand");
+}
+
 // A room that is gone by the time the connection is back is told, and the player goes to the private-room hall.
 TEST_P(PrivyTable, ARoomGoneAfterAShortCutIsToldAndLeadsToTheHall) {
   createRoom();

@@ -81,6 +81,9 @@ void PrivyGameMediator::addObserver() {
 
 void PrivyGameMediator::onRegister() {
   layer_ = openTable<PrivyGameLayer>();
+  // Coming back after a cut builds the table again, and the join has put the hand back to its start: a result that
+  // came just before the cut is still to be seen.
+  if (models().getUserModel()->getIsResult() && !hand().getGameResult().items.empty()) layer_->updateResult(false);
   if (registry().has("GuessCardsLayer")) guessCards_.show(registry().createAddOn("GuessCardsLayer"));
 }
 

@@ -76,11 +76,13 @@ void GameStandIn::onPrivyJoin(const Frame& frame) {
   }
   account_.privyRooms.setPlayerRoom(room->number);
   answer(frame.id, OK);
-  table_->describeTable();
-  if (table_->isPlaying()) table_->describeBoard();
+  // The count goes first: it tells the client that the seats which follow are those of a table it comes back to, and
+  // a player who sits there, not ready, is offered the ready button again.
   NTFContinueCount count;
   count.set_cnt(privyHands_);
   send(MsgId::NTFContinueCount, count);
+  table_->describeTable();
+  if (table_->isPlaying()) table_->describeBoard();
 }
 
 int GameStandIn::privySeatRefusal(int seat) const {
