@@ -41,6 +41,10 @@ constexpr Key KEYS[] = {
     {"bounds.recording", &Settings::largestRecording},
     {"bounds.recording_unpacked", &Settings::largestRecordingUnpacked},
     {"bounds.picture_scans", &Settings::pictureMostScans},
+    {"redirects.reply", &Settings::redirectReply},
+    {"redirects.picture", &Settings::redirectPicture},
+    {"redirects.update_answer", &Settings::redirectUpdateAnswer},
+    {"redirects.recording", &Settings::redirectRecording},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},
@@ -121,6 +125,10 @@ void Settings::applyBounds() const {
                             .picture = bound(largestPicture, largestPictureUnpacked),
                             .updateAnswer = bound(largestUpdateAnswer, largestUpdateAnswerUnpacked),
                             .recording = bound(largestRecording, largestRecordingUnpacked)});
+  engine::http().setRedirectHosts({.reply = redirectReply,
+                                   .picture = redirectPicture,
+                                   .updateAnswer = redirectUpdateAnswer,
+                                   .recording = redirectRecording});
   engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
 }
 

@@ -58,6 +58,13 @@ struct Settings {
   /// The scans of a progressive JPEG, a count: each one is a pass of the decoder over the whole picture.
   std::int64_t pictureMostScans = engine::PictureBounds{}.mostScans;
 
+  // [redirects]: where a redirect of each kind of request may lead beside the host that it was sent to, as hosts are
+  // listed for the attached games. None: only to its own host.
+  std::string redirectReply = engine::HttpRedirectHosts{}.reply;
+  std::string redirectPicture = engine::HttpRedirectHosts{}.picture;
+  std::string redirectUpdateAnswer = engine::HttpRedirectHosts{}.updateAnswer;
+  std::string redirectRecording = engine::HttpRedirectHosts{}.recording;
+
   // [links]
   /// The game's page in shared links; "%s" stands for the query.
   std::string redirectLinkTemplate = "http://127.0.0.1:8750/game?%s";
@@ -94,7 +101,7 @@ struct Settings {
   /// Lays the TOML file over the current values and applies the bounds. Returns what is wrong with it, as
   /// "file:line: why".
   std::optional<std::string> load(const std::filesystem::path& file);
-  /// Hands the bounds to the doors that they guard: the web client's and the pictures' decoder.
+  /// Hands the bounds to the doors that they guard: the web client's, with its redirects, and the pictures' decoder.
   void applyBounds() const;
 };
 
