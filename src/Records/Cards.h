@@ -34,6 +34,11 @@ inline constexpr int kTrumpFlag = 1 << 24;
 constexpr int makeId(CARD_SUIT suit, CARD_FACE face) { return suit * 256 + face; }
 constexpr int makeSeq(int id, int order, bool trump) { return id + (order << 16) + (trump ? kTrumpFlag : 0); }
 constexpr bool isPlainSuit(CARD_SUIT suit) { return suit >= SUIT_DIAMOND && suit <= SUIT_SPADE; }
+/// One of the 54 ids: a face from 2 to A of a plain suit, or a joker.
+constexpr bool isCardId(int id) {
+  return (id >= 0 && id < makeId(SUIT_SMALL_JOKER, 0) && (id & 0xFF) <= FACE_A) || id == CARD_SMALL_JOKER ||
+         id == CARD_BIG_JOKER;
+}
 
 // These take a card id or a seq.
 constexpr int id(int card) { return card & 0xFFFF; }

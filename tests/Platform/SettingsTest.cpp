@@ -53,6 +53,9 @@ TEST_F(SettingsTest, TheBoundsReachTheirDoorsAndTheReadmeNamesEachWithItsDefault
   EXPECT_EQ(engine::http().bounds().reply.raw, engine::HttpBounds().reply.raw);
   EXPECT_EQ(engine::http().bounds().picture.raw, 2000u);
   EXPECT_EQ(engine::pictureBounds().mostScans, 12);
+  EXPECT_EQ(load("[redirects]\npicture = 'pictures.example.org'\n"), "");
+  EXPECT_EQ(engine::http().redirectHosts().picture, "pictures.example.org");
+  EXPECT_EQ(engine::http().redirectHosts().reply, "") << "only to a request's own host";
   EXPECT_EQ(load("[bounds]\nupdate_answer = 0\n"),
             file_.string() + ":2: bounds.update_answer must be a whole number above 0");
   engine::endRun();
@@ -74,11 +77,17 @@ TEST_F(SettingsTest, TheBoundsReachTheirDoorsAndTheReadmeNamesEachWithItsDefault
       {"recording", &Settings::largestRecording},
       {"recording_unpacked", &Settings::largestRecordingUnpacked},
       {"picture_scans", &Settings::pictureMostScans},
+      {"script_decode_text", &Settings::attachedGameScriptDecodeText},
+      {"script_decode_values", &Settings::attachedGameScriptDecodeValues},
   };
   for (const auto& [name, field] : bounds) {
     EXPECT_TRUE(std::regex_search(block[1].str(), std::regex(std::string("\n") + name + " *= *[0-9]"))) << name;
     EXPECT_EQ(settings_.*field, defaults.*field) << name;
   }
+  EXPECT_TRUE(std::regex_search(block[1].str(), std::regex("\n\\[redirects\\][^\\[]*\nrecording = \"\"")));
+  for (const auto& field : {&Settings::redirectReply, &Settings::redirectPicture, &Settings::redirectUpdateAnswer,
+                            &Settings::redirectRecording})
+    EXPECT_EQ(settings_.*field, defaults.*field);
   engine::endRun();
 }
 

@@ -43,6 +43,10 @@ constexpr Key KEYS[] = {
     {"bounds.picture_scans", &Settings::pictureMostScans},
     {"files.store", &Settings::largestStore},
     {"files.identity", &Settings::largestIdentity},
+    {"redirects.reply", &Settings::redirectReply},
+    {"redirects.picture", &Settings::redirectPicture},
+    {"redirects.update_answer", &Settings::redirectUpdateAnswer},
+    {"redirects.recording", &Settings::redirectRecording},
     {"links.redirect_template", &Settings::redirectLinkTemplate},
     {"links.contract", &Settings::contractLink},
     {"links.url_scheme", &Settings::urlScheme},
@@ -129,6 +133,10 @@ void Settings::applyBounds() const {
                           .packageFile = bytes(attachedGameLargestFile),
                           .cachedPicture = bytes(largestPicture),
                           .cachedFile = bytes(largestRecording)};
+  engine::http().setRedirectHosts({.reply = redirectReply,
+                                   .picture = redirectPicture,
+                                   .updateAnswer = redirectUpdateAnswer,
+                                   .recording = redirectRecording});
   engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
 }
 

@@ -65,6 +65,12 @@ struct Settings {
   std::int64_t largestStore = static_cast<std::int64_t>(engine::FileBounds{}.store);
   /// The guest's id and the installation's key.
   std::int64_t largestIdentity = static_cast<std::int64_t>(engine::FileBounds{}.identity);
+  // [redirects]: where a redirect of each kind of request may lead beside the host that it was sent to, as hosts are
+  // listed for the attached games. None: only to its own host.
+  std::string redirectReply = engine::HttpRedirectHosts{}.reply;
+  std::string redirectPicture = engine::HttpRedirectHosts{}.picture;
+  std::string redirectUpdateAnswer = engine::HttpRedirectHosts{}.updateAnswer;
+  std::string redirectRecording = engine::HttpRedirectHosts{}.recording;
 
   // [links]
   /// The game's page in shared links; "%s" stands for the query.
@@ -102,7 +108,8 @@ struct Settings {
   /// Lays the TOML file over the current values and applies the bounds. Returns what is wrong with it, as
   /// "file:line: why".
   std::optional<std::string> load(const std::filesystem::path& file);
-  /// Hands the bounds to the doors that they guard: the web client's, the pictures' decoder and the file reads.
+  /// Hands the bounds to the doors that they guard: the web client's, with its redirects, the pictures' decoder and
+  /// the file reads.
   void applyBounds() const;
 };
 

@@ -1,10 +1,13 @@
 // What the messages of a table do to the models, the hand flow and the event bus.
+#include <regex>
+
 #include "Models/Privy/PrivyModel.h"
 #include "Models/SideGames/GuessCardsModel.h"
 #include "Models/Social/ChatModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/UserShowInfoModel.h"
 #include "Net/Socket/Channels/CardReading.h"
+#include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/WireRanges.h"
 #include "Support/GameServerTest.h"
@@ -105,6 +108,54 @@ TEST_F(GameChannelTest, TheMessagesOfAHandReachTheHandFlow) {
   hand().setSeatFst(3);
   EXPECT_THAT(tell(0x04010108, field(1, 12) + field(2, 3)),
               ElementsAre("NTF_CLEAR_CUR_CARD", "updateFollowed 2 0 [3]"));
+}
+
+// Where a frame is read, its cards, seats, counts and waits are read within what they mean, as the web's numbers are:
+// the game server's ends of 32 bits reach nothing as they came.
+TEST_F(GameChannelTest, TheGameServersCardsSeatsCountsAndWaitsAreReadWithinWhatTheyMean) {
+  constexpr std::int64_t LOW = INT32_MIN, HIGH = INT32_MAX;
+  const auto cards = [](int number, std::initializer_list<std::int64_t> ids) {
+    std::string list;
+    for (const std::int64_t id : ids) list += field(number, id);
+    return list;
+  };
+  // Each list holds cards that are none, around the 2 of diamonds, the ace of hearts and the big joker.
+  const std::initializer_list<std::int64_t> mixed = {LOW, 0x20c, HIGH, -1, 0x00d, 0x40e, 0x50e, 0x60f, 0};
+  expect({
+      {0x04010100, cards(1, mixed) + field(2, ME), {"setDealCards [524, 1294, 0]", "deal"}},
+      {0x04010104,
+       field(1, 12) + cards(2, mixed) + field(3, 1) + field(4, 2),
+       {"updateMainStatus 0 1 2 [524, 1294, 0] 2"}},
+      {0x04010107, field(1, 13) + cards(2, mixed) + cards(3, {LOW, HIGH}), {"updatePlayed [524, 1294, 0] [] 3"}},
+      {0x04010108, field(1, 10) + cards(2, mixed) + field(3, 2), {"updateFollowed 0 2 [524, 1294, 0]"}},
+      {0x04010109, field(1, 1) + field(2, 5) + field(3, 45) + cards(4, {HIGH, 3}), {"updateScoreChange 1 5 45 [3]"}},
+      {0x040100ff, field(1, 3) + field(2, 4) + field(3, HIGH) + field(4, HIGH), {"initGame 3 4 -1 1000000000"}},
+      {0x040100ff, field(1, 3) + field(2, 4) + field(3, LOW) + field(4, LOW), {"initGame 3 4 -1 -1000000000"}},
+      {0x040100ff, field(1, 3) + field(2, 4) + field(3, 4) + field(4, 2), {"initGame 3 4 -1 2"}},
+      {0x040100ff, field(1, 3) + field(2, 4) + field(3, 3) + field(4, 2), {"initGame 3 4 3 2"}},
+      {0x04010102, field(1, ME) + field(2, 1) + field(3, HIGH), {"updateToken 1 5 120"}},
+      {0x04010102, field(1, ME) + field(2, 1) + field(3, LOW), {"updateToken 1 5 0"}},
+      {0x04010148, field(1, ME) + field(2, HIGH), {"updateWaitReadyLeftTime 120", "NTF_WAITREADY_LEFTTIME 120"}},
+  });
+  EXPECT_EQ(remote().getOnlineState(), ONLINE_STATE::Playing) << "the table goes on";
+}
+
+// A field added to the protocol that holds a card, a seat or a wait cannot come in unread: the proto says what it
+// means.
+TEST(WireMeanings, EveryFieldNamedForACardASeatOrAWaitSaysWhatItMeans) {
+  const std::regex named("(^|_)(card_id|cards|rivercards|seat_id|seatid|token_time|lefttime|countdown)$");
+  const google::protobuf::FileDescriptor& file = *NTFDealCards::descriptor()->file();
+  int marked = 0;
+  for (int each = 0; each < file.message_type_count(); ++each) {
+    const google::protobuf::Descriptor& type = *file.message_type(each);
+    for (int at = 0; at < type.field_count(); ++at) {
+      const google::protobuf::FieldDescriptor& field = *type.field(at);
+      if (!std::regex_search(field.name(), named)) continue;
+      EXPECT_NE(field.options().GetExtension(means), MEANS_NUMBER) << type.name() << "." << field.name();
+      ++marked;
+    }
+  }
+  EXPECT_GT(marked, 40);
 }
 
 TEST(CardNames, WhatIsNoCardHasNoName) {

@@ -1,5 +1,6 @@
 // What goes over the wire, what the caller hears when that fails, and what the log may show.
 #include "Net/Web/WebTest.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/Web/Gifts.h"
@@ -165,6 +166,32 @@ TEST_F(WebRequestTest, AnHttpsHostWorksOnlyWithATrustedCertificate) {
 
   engine::http().trustCertificates(certificate);
   EXPECT_TRUE(call(&WebManager::doGuestLogin).succeeded());
+}
+
+TEST_F(WebRequestTest, ALoginMovedToAnotherHostOrToAFileTakesNothingThereAndFails) {
+  ScriptedWebServer other;
+  other.answer({.body = R"({"code":0,"sign":"taken"})"});
+  engine::writeFile(data.path() / "private", "private");
+  const std::pair<int, std::string> cases[] = {
+      {307, "http://" + other.host() + "/kavrel/login/v3"},
+      {308, "http://" + other.host() + "/kavrel/login/v3"},
+      {302, "file://" + (data.path() / "private").string()},
+  };
+  for (const auto& [status, to] : cases) {
+    SCOPED_TRACE(to);
+    server.answer({.status = status, .headers = {{"Location", to}}});
+    const std::size_t before = server.requests().size();
+    const auto result =
+        await<LoginResult>([&](auto done) { web.doKavrelLogin("app", "cp", "player-9", "1", "SIGNED", "0", done); });
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_EQ(result.code, WebResult::NoAnswer);
+    EXPECT_TRUE(other.requests().empty()) << "the device, the player and the sign stayed home";
+    ASSERT_GT(server.requests().size(), before);
+    EXPECT_THAT(server.requests().back().body, HasSubstr("playerssign=SIGNED"));
+  }
+  // Once it answers at home, the login goes through.
+  server.answer({.body = R"({"code":0})"});
+  EXPECT_TRUE(call(&WebManager::doKavrelLogin).succeeded());
 }
 
 TEST_F(WebRequestTest, TheLogHoldsNoCredentialAndNoPersonalData) {

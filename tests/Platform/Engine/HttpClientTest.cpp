@@ -80,6 +80,90 @@ TEST_F(HttpClientTest, SpeaksNothingButHttpEvenWhenRedirected) {
   }
 }
 
+// A redirect is the door's to decide: only to the host that a request was sent to or to one that its kind's hosts
+// name, never with the request's body to another host, and never to a scheme other than http and https.
+TEST_F(HttpClientTest, ARedirectLeadsOnlyToTheRequestsOwnHostOrToOneOfItsKindsAndNeverCarriesItsBodyAway) {
+  using engine::HttpKind;
+  using engine::HttpMethod;
+  ScriptedWebServer other;
+  std::string redirect;
+  int status = 0;
+  const auto script = [&](const SeenRequest& request) -> ScriptedReply {
+    if (request.target == "/moved") return {.status = status, .headers = {{"Location", redirect}}};
+    if (request.target == "/loop") return {.status = 302, .headers = {{"Location", "/loop"}}};
+    return {.body = "arrived at " + request.target};
+  };
+  server.follow(script);
+  other.follow(script);
+  engine::writeFile(data.path() / "private", "private");
+  const std::string own = "http://" + server.host(), elsewhere = "http://" + other.host();
+  const struct {
+    const char* what;
+    HttpMethod method;
+    int status;
+    std::string to;
+    HttpKind kind = HttpKind::Reply;
+    bool allowed = false;      // The other host is among the hosts of the request's kind.
+    const char* arrived = "";  // Where it arrived, with what method and body; empty where it failed.
+  } cases[] = {
+      {"a login moved by 307 to another host", HttpMethod::Post, 307, elsewhere + "/steal"},
+      {"by 308", HttpMethod::Post, 308, elsewhere + "/steal"},
+      {"by 307 to a host of its kind", HttpMethod::Post, 307, elsewhere + "/steal", HttpKind::Reply, true},
+      {"by 308 to a host of its kind", HttpMethod::Post, 308, elsewhere + "/steal", HttpKind::Reply, true},
+      {"by 307 on its own host", HttpMethod::Post, 307, "/there", HttpKind::Reply, false, "own POST /there id=7"},
+      {"by 302 to a host of its kind", HttpMethod::Post, 302, elsewhere + "/there", HttpKind::Reply, true,
+       "other GET /there "},
+      {"by 303 on its own host", HttpMethod::Post, 303, own + "/there", HttpKind::Reply, false, "own GET /there "},
+      {"a reply moved by 302 to another host", HttpMethod::Get, 302, elsewhere + "/there"},
+      {"to a host of the pictures", HttpMethod::Get, 302, elsewhere + "/there", HttpKind::Picture},
+      {"a picture to a host of the pictures", HttpMethod::Get, 301, elsewhere + "/there", HttpKind::Picture, true,
+       "other GET /there "},
+      {"a picture to another host", HttpMethod::Get, 302, elsewhere + "/there", HttpKind::Picture},
+      {"an update answer to another host", HttpMethod::Get, 302, elsewhere + "/there", HttpKind::UpdateAnswer},
+      {"a recording to another host", HttpMethod::Get, 307, elsewhere + "/there", HttpKind::Recording},
+      {"a reply to a file", HttpMethod::Get, 302, "file://" + (data.path() / "private").string()},
+      {"a reply to a file, its scheme's host allowed", HttpMethod::Get, 302,
+       "file://" + (data.path() / "private").string(), HttpKind::Reply, true},
+      {"a reply to another scheme on its own port", HttpMethod::Get, 302, "ftp://" + server.host() + "/there"},
+      {"a reply to its own host by another way of writing it", HttpMethod::Get, 308,
+       "HTTP://" + server.host() + "/there", HttpKind::Reply, false, "own GET /there "},
+      {"a reply to its own host on another port", HttpMethod::Get, 302, elsewhere + "/there"},
+      {"a reply sent round in circles", HttpMethod::Get, 302, "/loop"},
+  };
+  for (const auto& [what, method, code, to, kind, allowed, arrived] : cases) {
+    SCOPED_TRACE(what);
+    status = code;
+    redirect = to;
+    engine::HttpRedirectHosts hosts;
+    if (allowed) hosts.of(kind) = "http://" + other.host() + ",file://" + data.path().string();
+    http().setRedirectHosts(hosts);
+    const std::size_t ownBefore = server.requests().size(), otherBefore = other.requests().size();
+    HttpResponse got;
+    http().send(kind, {.url = server.host() + "/moved", .method = method, .body = "id=7"},
+                [&](const HttpResponse& response) { got = response; });
+    finishTransfers();
+    // Where the request arrived, past its first address and its circles.
+    std::string seen;
+    const auto look = [&](const ScriptedWebServer& at, std::size_t before, const char* name) {
+      const auto requests = at.requests();
+      for (std::size_t each = before; each < requests.size(); ++each) {
+        const SeenRequest& request = requests[each];
+        if (request.target != "/moved" && request.target != "/loop")
+          seen = fmt::format("{} {} {} {}", name, request.method, request.target, request.body);
+      }
+    };
+    look(server, ownBefore, "own");
+    look(other, otherBefore, "other");
+    EXPECT_EQ(seen, arrived);
+    EXPECT_EQ(got.succeeded, *arrived != '\0') << got.error;
+    EXPECT_EQ(got.body, *arrived ? "arrived at /there" : "");
+    if (!*arrived) {
+      EXPECT_EQ(other.requests().size(), otherBefore) << "nothing went to the other host";
+      EXPECT_FALSE(got.error.empty());
+    }
+  }
+}
+
 TEST_F(HttpClientTest, TheResolveListPlacesAHost) {
   server.answer({.body = "found"});
   http().setResolveList({fmt::format("game.invalid:{}:127.0.0.1", server.port())});

@@ -6,6 +6,7 @@
 #include "Models/AppModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Net/Socket/Protocol/Meanings.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/WireRanges.h"
@@ -24,11 +25,15 @@ inline std::vector<int> listOf(const google::protobuf::RepeatedField<int>& field
   return {field.begin(), field.end()};
 }
 
-/// The message that a bytes field holds; nothing when the bytes are not valid wire format.
+/// The message that a bytes field holds, its numbers read within what they mean; nothing when the bytes are not
+/// valid wire format.
 template <class Message>
 std::optional<Message> nested(const std::string& bytes) {
   Message message;
-  if (message.ParsePartialFromString(bytes)) return message;
+  if (message.ParsePartialFromString(bytes)) {
+    readWithinMeanings(message);
+    return message;
+  }
   engine::log("nested >>> malformed {}", message.GetTypeName());
   return std::nullopt;
 }

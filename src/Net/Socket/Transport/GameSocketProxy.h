@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/CWorkQueue.h"
+#include "Net/Socket/Protocol/Meanings.h"
 #include "Net/Socket/Transport/NwGameSocket.h"
 
 /// The receive thread reads what is registered, so everything is registered before the first connection.
@@ -24,12 +25,14 @@ class GameSocketProxy final : private NwGameSocket {
   void Close();
   using NwGameSocket::Send;
 
-  /// `handler` takes a `const Message&`. Only the first registration of an id counts.
+  /// `handler` takes a `const Message&`, whose numbers are read within what they mean. Only the first registration of
+  /// an id counts.
   template <class Message, class Handler>
   void RegisterMsg(MsgId id, Handler handler) {
     registry_.emplace(id, [handler](std::string_view body) -> CWorkQueue::Call {
       Message message;
       if (!message.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return nullptr;
+      readWithinMeanings(message);
       return [handler, message = std::move(message)] { handler(message); };
     });
   }

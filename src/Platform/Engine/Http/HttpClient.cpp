@@ -22,6 +22,20 @@ BodyBound& HttpBounds::of(HttpKind kind) {
   return reply;  // Not reached: a kind without its bound does not compile.
 }
 
+std::string& HttpRedirectHosts::of(HttpKind kind) {
+  switch (kind) {
+    case HttpKind::Reply:
+      return reply;
+    case HttpKind::Picture:
+      return picture;
+    case HttpKind::UpdateAnswer:
+      return updateAnswer;
+    case HttpKind::Recording:
+      return recording;
+  }
+  return reply;  // Not reached: a kind without its hosts does not compile.
+}
+
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
@@ -54,7 +68,8 @@ void HttpClient::start(HttpKind kind, HttpRequest request, Handler handler, bool
   HttpOptions options = options_;
   options.timeouts.connect = std::min(options.timeouts.connect, timeoutLimit_);
   options.timeouts.transfer = std::min(options.timeouts.transfer, timeoutLimit_);
-  worker_->submit({std::move(request), std::move(options), bounds_.of(kind), queued, std::move(report)});
+  worker_->submit(
+      {std::move(request), std::move(options), bounds_.of(kind), redirectHosts_.of(kind), queued, std::move(report)});
 }
 
 HttpClient& http() { return shared<HttpClient>(); }

@@ -48,13 +48,28 @@ struct HttpBounds {
   const BodyBound& of(HttpKind kind) const { return const_cast<HttpBounds*>(this)->of(kind); }
 };
 
+/// Where a redirect of each kind may lead beside the host that its request was sent to, as lists of hosts divided by
+/// commas: "host[:port]" over HTTPS, "http://host[:port]" over plain HTTP too. A redirect elsewhere, to a scheme
+/// other than http and https, or that would send a request's body to another host than its own, is not followed,
+/// and the request fails as a failed request does. These are their defaults; the settings may lay others over them.
+struct HttpRedirectHosts {
+  std::string reply;
+  std::string picture;
+  std::string updateAnswer;
+  std::string recording;
+
+  std::string& of(HttpKind kind);
+  const std::string& of(HttpKind kind) const { return const_cast<HttpRedirectHosts*>(this)->of(kind); }
+};
+
 struct HttpRequest {
   /// Only http and https are spoken; an address without a scheme is http.
   std::string url;
   HttpMethod method = HttpMethod::Get;
   /// Any bytes; announced as form data.
   std::string body;
-  /// Off for an address that must be answered by its own host.
+  /// Off for an address that must be answered by its own host. On, a redirect is followed where its kind's hosts
+  /// allow (`HttpRedirectHosts`).
   bool followRedirects = true;
   /// Where work on a body is too long for a frame, such as decoding a picture: it runs on the client's own thread,
   /// on a body that came whole with success, and the handler finds what it made in `digested`. Without one, the
@@ -117,6 +132,9 @@ class HttpClient {
   /// Apply to the transfers sent from now on.
   void setBounds(const HttpBounds& bounds) { bounds_ = bounds; }
   const HttpBounds& bounds() const { return bounds_; }
+  /// Apply to the transfers sent from now on.
+  void setRedirectHosts(HttpRedirectHosts hosts) { redirectHosts_ = std::move(hosts); }
+  const HttpRedirectHosts& redirectHosts() const { return redirectHosts_; }
   /// Every body of the kind gets it where its request names none: a kind whose bodies all want the same work has it
   /// done without each request asking. Applies to the transfers sent from now on.
   void setDigest(HttpKind kind, Digest digest) { digests_[kind] = std::move(digest); }
@@ -128,6 +146,7 @@ class HttpClient {
 
   HttpOptions options_;
   HttpBounds bounds_;
+  HttpRedirectHosts redirectHosts_;
   std::map<HttpKind, Digest> digests_;
   std::chrono::milliseconds timeoutLimit_ = std::chrono::milliseconds::max();
   int lastId_ = 0;

@@ -1,17 +1,19 @@
 #include "Platform/Engine/Http/HttpWorker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Threads.h"
+#include "Platform/Engine/Updates/Origin.h"
 
 namespace engine {
 namespace {
 
 constexpr char spokenProtocols[] = "http,https";
-constexpr long mostRedirects = 5;
+constexpr int mostRedirects = 5;
 constexpr int idlePollMilliseconds = 60'000;
 
 /// The body as it is unpacked, against its bound.
@@ -53,7 +55,8 @@ std::string hostsWithoutProxy() {
 
 class HttpWorker::Transfer {
  public:
-  Transfer(HttpJob job, CURLSH* cookieJar) : job_(std::move(job)) {
+  Transfer(HttpJob job, CURLSH* cookieJar)
+      : job_(std::move(job)), redirectHosts_(job_.redirectHosts), posting_(job_.request.method == HttpMethod::Post) {
     body_.bound = job_.bound;
     set(CURLOPT_SHARE, cookieJar);
     set(CURLOPT_COOKIEFILE, "");
@@ -80,8 +83,53 @@ class HttpWorker::Transfer {
   CURL* handle() const { return handle_; }
   bool queued() const { return job_.queued; }
 
+  /// Whether the transfer, ended with `outcome`, goes on to where its answer redirects it; it is out of its multi
+  /// handle. Redirects are followed here rather than by curl, so that each is looked at before a byte goes: one to
+  /// another host only where its kind's hosts allow it, and never with the request's body.
+  bool redirect(CURLcode outcome) {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    const char* next = nullptr;
+    if (outcome != CURLE_OK || !job_.request.followRedirects || !isRedirect(status) ||
+        curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+      return false;
+    if (++redirects_ > mostRedirects) {
+      refusal_ = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+      return false;
+    }
+    // 301 and 302 turn a post into a get, as every client does, and 303 any request; 307 and 308 send it again.
+    const bool sendsBody = posting_ && (status == 307 || status == 308);
+    const std::string to = next;
+    // An address without a scheme is http's.
+    const std::string& sent = job_.request.url;
+    const bool own = updates::sameOrigin(to, sent.find("://") == std::string::npos ? "http://" + sent : sent);
+    if (!own && (sendsBody || !redirectHosts_.allows(to))) {
+      // The address is not told: it may carry what the request carried.
+      refusal_ = sendsBody ? "a redirect that would send the request's body to another host is not followed"
+                           : "a redirect to a host or scheme beyond the request's is not followed";
+      return false;
+    }
+    set(CURLOPT_URL, to.c_str());
+    if (posting_ && !sendsBody) {
+      set(CURLOPT_HTTPGET, 1L);
+      posting_ = false;
+    }
+    // The hops share the transfer's time.
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began_);
+    set(CURLOPT_TIMEOUT_MS,
+        static_cast<long>(std::max<std::int64_t>(job_.options.timeouts.transfer.count() - spent.count(), 1)));
+    body_.bytes.clear();
+    body_.tooLarge = false;
+    return true;
+  }
+
   void report(CURLcode outcome) {
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response_.status);
+    if (!refusal_.empty()) {
+      response_.error = refusal_;
+      job_.report(std::move(response_));
+      return;
+    }
     response_.tooLarge = body_.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED;
     response_.succeeded =
         outcome == CURLE_OK && !response_.tooLarge && response_.status >= 200 && response_.status <= 299;
@@ -98,6 +146,10 @@ class HttpWorker::Transfer {
   }
 
  private:
+  static bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+  }
+
   template <class T>
   void set(CURLoption option, T value) {
     curl_easy_setopt(handle_, option, value);
@@ -108,9 +160,7 @@ class HttpWorker::Transfer {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_DEFAULT_PROTOCOL, "http");
     set(CURLOPT_PROTOCOLS_STR, spokenProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, spokenProtocols);
-    set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    set(CURLOPT_MAXREDIRS, mostRedirects);
+    set(CURLOPT_FOLLOWLOCATION, 0L);
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     if (request.method == HttpMethod::Post) {
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -129,6 +179,12 @@ class HttpWorker::Transfer {
   }
 
   HttpJob job_;
+  updates::OriginRule redirectHosts_;
+  bool posting_ = false;
+  int redirects_ = 0;
+  /// Why a redirect was not followed.
+  std::string refusal_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   Body body_;
   HttpResponse response_;
   CURL* handle_ = curl_easy_init();
@@ -215,11 +271,16 @@ bool HttpWorker::reportEndedTransfers() {
   int left = 0;
   while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
     const CURLcode outcome = message->data.result;
-    const auto transfer = std::move(transfers_.extract(message->easy_handle).mapped());
-    curl_multi_remove_handle(multi_, transfer->handle());
+    CURL* handle = message->easy_handle;
+    curl_multi_remove_handle(multi_, handle);
+    any = true;
+    if (transfers_.at(handle)->redirect(outcome)) {
+      curl_multi_add_handle(multi_, handle);
+      continue;
+    }
+    const auto transfer = std::move(transfers_.extract(handle).mapped());
     if (transfer->queued()) queuedJobRuns_ = false;
     transfer->report(outcome);
-    any = true;
   }
   return any;
 }

@@ -16,6 +16,8 @@ struct HttpJob {
   HttpRequest request;
   HttpOptions options;
   BodyBound bound;
+  /// Where a redirect may lead beside the request's own host.
+  std::string redirectHosts;
   bool queued = false;
   /// Called on the worker's thread, or in `submit` where the worker cannot have its thread.
   std::function<void(HttpResponse)> report;

@@ -76,4 +76,10 @@ bool OriginRule::allows(std::string_view url) const {
   });
 }
 
+bool sameOrigin(std::string_view one, std::string_view other) {
+  const auto first = parse(one), second = parse(other);
+  return first && second && first->scheme == second->scheme && first->host == second->host &&
+         first->port == second->port;
+}
+
 }  // namespace engine::updates

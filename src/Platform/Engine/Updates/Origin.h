@@ -26,4 +26,7 @@ class OriginRule {
   std::vector<Host> hosts_;
 };
 
+/// Whether two addresses name one scheme, host and port; an address that cannot be read names none.
+bool sameOrigin(std::string_view one, std::string_view other);
+
 }  // namespace engine::updates
