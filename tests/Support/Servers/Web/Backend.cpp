@@ -316,7 +316,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
 Person Backend::personWithId(const std::string& text) const {
   const std::uint64_t id = Value(text).asUint64();
   if (id == PLAYER.id) return account_.player();
-  if (const auto bot = std::ranges::find(BOTS, id, &Person::id); bot != BOTS.end()) return *bot;
+  if (const auto bot = std::ranges::find(TABLE_BOTS, id, &Person::id); bot != TABLE_BOTS.end()) return *bot;
   if (const auto other = std::ranges::find(HALL, id, &Person::id); other != HALL.end()) return *other;
   Person person = BOTS.front();
   person.id = id;
