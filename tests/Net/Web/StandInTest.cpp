@@ -90,6 +90,7 @@ class WebStandInTest : public WebTest, public StandIns {
 
 TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
   daysLater(2);  // a Wednesday, with a day of the week to make up
+  webServer.offerUploadingReplay();
   account.change([](Person& player) {
     player.coins = 100'000;
     player.membership = {.type = 2, .level = 1};
@@ -827,6 +828,7 @@ TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
               ElementsAre(SizeIs(25), SizeIs(25), SizeIs(25), SizeIs(25)));
   EXPECT_GT(call(&W::doGetPrivyConfig).config.btmoneys.at(0).moneymin, 0);
   EXPECT_THAT(call(&W::doGetPrivyHistoryConfig).history.at(0).users, SizeIs(4));
+  webServer.offerUploadingReplay();
   EXPECT_EQ(call(&W::doGetGameVideoList).configs.at(0).users.at(PLAYER.id).nick, PLAYER.nick);
   EXPECT_EQ(call(&W::doGetRankList).users.at(0).rank, 1);
   EXPECT_GT(call(&W::doRechargeAwardConfig).awards.at(1).prop_num, 0);
@@ -875,6 +877,9 @@ Recording recordingOf(int hand, std::time_t playedAt) {
 
 TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) {
   call(&W::doGuestLogin);
+  EXPECT_THAT(call(&W::doGetGameVideoList).configs, IsEmpty()) << "no hand played yet";
+  EXPECT_EQ(call(&W::doGetGameVideo, std::string("240601001")).code, 1901);
+  webServer.offerUploadingReplay();
   EXPECT_THAT(call(&W::doGetGameVideoList).configs, ElementsAre(testing::Field(&ZZPLAYBACKCONFIG::status, 1)))
       << "only the entry that is still uploading";
   for (int hand = 1; hand <= 12; ++hand) account.recordings.add(recordingOf(hand, START_TIME + 60 * hand));
@@ -917,6 +922,7 @@ TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) 
 
 TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   const Recording recording = recordingOf(4, START_TIME);
   account.recordings.add(recording);
   const GetGameVideoResult known = call(&W::doGetGameVideo, recording.playbackid);
@@ -931,6 +937,7 @@ TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
 
 TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   const std::int64_t beans = account.player().beans;
   const std::string id = sharedReply("replay")["playbackid"].asString();
   const std::string url = fmt::format("http://{}/replays/{}.dat", webServer.host(), id);
@@ -994,6 +1001,7 @@ TEST_F(WebStandInTest, FaultsByChanceFollowTheSeed) {
 
 TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   account.change([](Person& player) { player.coins = 100'000; });
   webServer.misbehave(WebFault::Mutate);
   int unfitCodes = 0;
@@ -1010,6 +1018,7 @@ TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
 // Numbers at the ends of their kind, dates past the year 9999 and addresses that lead nowhere: each is read.
 TEST_F(WebStandInTest, EveryReaderSurvivesItsReplyAtTheExtremes) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   webServer.misbehave({.faults = {WebFault::Extreme}, .percent = 100, .seed = 3});
   forEveryOperation([&](auto operation, auto... arguments) {
     for (int round = 0; round < 4; ++round)

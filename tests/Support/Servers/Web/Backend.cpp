@@ -1235,8 +1235,11 @@ void Backend::listReplays(Work& work) {
   }
   const Value fixedEntries = fillIn(reply["playinfolist"], work.variables);
   const std::string uploading = sharedReply("replay")["playbackid"].asString();
-  for (const Value& fixed : fixedEntries.asList())
-    entries.push_back(fixed["playbackid"].asString() == uploading ? uploadingEntry(fixed) : fixed);
+  for (const Value& fixed : fixedEntries.asList()) {
+    const bool isUploading = fixed["playbackid"].asString() == uploading;
+    if (isUploading && uploadingOffered_) entries.push_back(uploadingEntry(fixed));
+    if (!isUploading) entries.push_back(fixed);
+  }
   work.keys["playinfolist"] = entries;
 }
 
@@ -1293,7 +1296,7 @@ void Backend::describeReplay(Work& work) {
   const std::string id = work.call["playbackid"];
   if (const auto recording = account_.recordings.find(id)) {
     work.keys["playinfo"] = replayEntry(*recording);
-  } else if (id != sharedReply("replay")["playbackid"].asString()) {
+  } else if (!uploadingOffered_ || id != sharedReply("replay")["playbackid"].asString()) {
     work.refuse(UNKNOWN_REPLAY, "该录像不存在或已过期");
   } else if (uploadingHand()) {
     work.keys["playinfo"] = uploadingEntry(sharedReply("replay"));
