@@ -8,6 +8,7 @@
 #include "Models/Config/PropTable.h"
 #include "Models/Config/RankTables.h"
 #include "Models/Replay/GameVideoModel.h"
+#include "Models/Social/MailModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Web/EveryOperation.h"
 #include "Net/Web/Transfers/FileLoader.h"
@@ -816,6 +817,35 @@ TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
     EXPECT_EQ(item.desc, config::getPropInfoConfig(item.buypropid).desc);
   }
   EXPECT_GT(erasers, 0);
+}
+
+// The days that a mail has left are those between today and its end, on the stand-ins' calendar or the real one.
+class MailDays : public WebStandInTest {
+ protected:
+  std::map<std::string, int> daysLeft() {
+    MailModel& mailbox = *models().getMailModel();
+    const GetMailListResult list = call(&W::doGetMailList, 0);
+    mailbox.updateMailList(list.total, list.unread, list.ver, list.curdate, list.list);
+    std::map<std::string, int> days;
+    for (const ZZMAIL& mail : list.list) days[mail.title] = mailbox.getRemainDays(mail.outdate);
+    return days;
+  }
+};
+
+TEST_F(MailDays, TheMailboxTellsTodayAndItsMailsDrawNearerToTheirEnd) {
+  call(&W::doGuestLogin);
+  EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 28);
+  daysLater(3);
+  EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 25);
+}
+
+TEST_F(MailDays, OnTheRealCalendarAPrizeWaitsItsWeekAndTheOthersTheirDays) {
+  webServer.useRealCalendar();
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.matches.push_back({.endedAt = std::time(nullptr) - 60, .rank = 1}); });
+  const std::map<std::string, int> days = daysLeft();
+  EXPECT_EQ(days.at("欢迎来到星柚升级"), 28);
+  EXPECT_EQ(days.at("比赛奖励"), 6) << "of the seven that a prize waits";
 }
 
 TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {

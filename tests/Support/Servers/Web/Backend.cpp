@@ -81,6 +81,13 @@ std::string dateOf(std::time_t time) {
   return text.str();
 }
 
+/// A date of the game's calendar as the time that it names.
+std::time_t timeOf(const std::string& date) {
+  std::tm day{};
+  std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
+  return timegm(&day) - BEIJING;
+}
+
 std::string monthsAfter(const std::string& date, int months, std::time_t today, int days = 0) {
   std::tm day{};
   std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
@@ -774,7 +781,15 @@ Value Backend::allMails() const {
         {"btntxt", ""},
         {"attach", attach}});
   }
-  for (const Value& mail : mailFile().asList()) all.push_back(mail);
+  // The file's mails are dated around the game's first day: they keep their distance from the day when they are
+  // first read, on any calendar, and from then on draw nearer to their end.
+  if (!mailsRead_) mailsRead_ = today();
+  const std::time_t shift = *mailsRead_ - FIRST_DAY;
+  for (const Value& mail : mailFile().asList()) {
+    ValueMap moved(mail.asMap());
+    for (const char* date : {"senddate", "outdate"}) moved[date] = dateOf(timeOf(mail[date].asString()) + shift);
+    all.push_back(moved);
+  }
   return all;
 }
 
@@ -799,6 +814,7 @@ void Backend::countMail(Work& work) {
 /// The list leaves out what only a mail's own page shows.
 void Backend::listMail(Work& work) {
   countMail(work);
+  work.variables["$mail_curdate"] = dateOf(today() - BEIJING);
   ValueList listed;
   const Value mails = allMails();
   for (const Value& mail : mails.asList()) {

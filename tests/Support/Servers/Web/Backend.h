@@ -231,6 +231,8 @@ class Backend {
   /// Days counted from 1970-01-01 in Beijing.
   std::int64_t dayNumber() const;
   std::vector<int> trial_;
+  /// When the mails of the file were first read, on the calendar.
+  mutable std::optional<std::time_t> mailsRead_;
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
   bool rechargeAwarded_ = false;
