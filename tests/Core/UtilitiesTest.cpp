@@ -51,7 +51,9 @@ TEST(TimeTexts, FollowTheClockAndItsZone) {
   EXPECT_EQ(getMMDDHHMM("2024-07-09 18:30:00"), "07-09 18:30");
   // The servers' times are Beijing's, six hours ahead of this zone.
   EXPECT_EQ(localFromBeijing("2024-03-01 04:30:00"), "2024-02-29 22:30:00");
+  EXPECT_EQ(localFromBeijing("2024-03-01 04:30"), "2024-02-29 22:30") << "to the minute";
   EXPECT_EQ(localFromBeijing("昨天"), "昨天") << "what is no time stays as it is";
+  EXPECT_EQ(localFromBeijing("2024-03-01 04:30 后"), "2024-03-01 04:30 后");
 
   engine::clock().set(2147483);
   const auto beforeWrap = MillisecondToNow();

@@ -155,7 +155,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
   openTheList();
   gallery("replay_list_" + std::to_string(GetParam().id));
   const std::vector<VideoCell*> rows = all<VideoCell>();
-  ASSERT_THAT(rows, testing::SizeIs(2)) << "the new hand and the one still uploading";
+  ASSERT_THAT(rows, testing::SizeIs(1)) << "the new hand, the only one played";
   VideoCell* row = topRow();
   const ZZPLAYBACKCONFIG entry = row->getData();
   EXPECT_EQ(entry.status, 0) << "the new hand is on top, and ready";

@@ -159,6 +159,7 @@ TEST_F(ReplayTrouble, ARuffMarksTheSeatThatHeldTheTrickSeenFromTheWatchedSeat) {
 }
 
 TEST_F(ReplayTrouble, TheRecordingOnItsWayIsWatchedOnceTheRefreshedListHasIt) {
+  webServer.offerUploadingReplay();
   logIn();
   openTheList();
   const std::string id = support::sharedReply("replay")["playbackid"].asString();

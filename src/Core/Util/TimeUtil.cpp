@@ -100,10 +100,18 @@ std::string getMMDDHHMM(const std::string& text) { return monthDayTime(StrToTm(t
 
 std::string localFromBeijing(const std::string& text) {
   std::tm beijing{};
-  if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &beijing)) return text;
+  bool toTheMinute = false;
+  if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &beijing)) {
+    // Some tell the minute alone, and are answered in the same form.
+    beijing = {};
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M", &beijing);
+    toTheMinute = end && !*end;
+    if (!toTheMinute) return text;
+  }
   const std::tm local = engine::clock().localTime(timegm(&beijing) - BEIJING_OFFSET);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec);
+  const std::string minute = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1,
+                                         local.tm_mday, local.tm_hour, local.tm_min);
+  return toTheMinute ? minute : fmt::format("{}:{:02}", minute, local.tm_sec);
 }
 
 std::string GetMMDDHHMM(std::time_t time) { return monthDayTime(engine::clock().localTime(time), '/'); }

@@ -48,7 +48,8 @@ int Diffdate(DATE_TYPE from, DATE_TYPE to);
 std::tm StrToTm(const std::string& text);
 /// Such a text as "03-01 18:30".
 std::string getMMDDHHMM(const std::string& text);
-/// Such a text of the servers, which tell Beijing's time, as the same moment on the device's clock.
+/// Such a text of the servers, which tell Beijing's time, as the same moment on the device's clock; a text to the
+/// minute stays one.
 std::string localFromBeijing(const std::string& text);
 /// "03/01 18:30"
 std::string GetMMDDHHMM(std::time_t time);

@@ -9,6 +9,7 @@
 #include "Models/AppModel.h"
 #include "Models/RemoteModel.h"
 #include "Platform/Engine/Audio/Audio.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Records/Events/RoomEvents.h"
 #include "Support/Servers/OnlineTest.h"
@@ -104,6 +105,14 @@ TEST_P(MatchRecord, ShortLongAndEmptyRecordsShowTheLastMatchFirst) {
   gallery("match_record_empty");
   back();
   until([this] { return record() == nullptr; }, "Back to close the empty record");
+}
+
+TEST_P(MatchRecord, TheTimesAreThoseOfTheDevicesClockAsTheTablesAndTheReplaysAre) {
+  launchLoggedIn({.size = GetParam()});
+  engine::clock().setZone(0);
+  openRecord();
+  EXPECT_TRUE(shows("2024-06-01 12:00") && shows("2024-05-28 12:00")) << "Beijing is eight hours ahead";
+  EXPECT_FALSE(shows("2024-06-01 20:00"));
 }
 
 TEST_P(MatchRecord, AFailedFetchOpensNoRecord) {

@@ -68,7 +68,7 @@ TEST_F(Mail, TakingTheBeansOfTheUnreadMailRaisesThemOnceAndPutsTheRedDotOut) {
   EXPECT_EQ(unread(), 1) << "the count after login";
   openList();
   gallery("mail_list");
-  EXPECT_TRUE(shows("3天后删除")) << "three days before the unread mail goes";
+  EXPECT_TRUE(shows("3天后删除")) << "three days and some hours before the unread mail goes";
   EXPECT_TRUE(shows("即将删除")) << "less than a day";
 
   openMail("本月排行开启");

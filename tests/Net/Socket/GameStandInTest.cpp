@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <ranges>
+#include <set>
 #include <thread>
 
 #include "Models/Replay/ReplayPackage.h"
@@ -23,7 +24,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int CLASSIC = 101, RIVER = 104, FRYING = 201, ONE_DECK = 301;
+constexpr int CLASSIC = 101, HIGH = 103, RIVER = 104, FRYING = 201, ONE_DECK = 301;
 
 struct Received {
   MsgId id;
@@ -438,10 +439,11 @@ TEST_F(GameStandInTest, ARiverMessageIsRecordedOnceForEachSeat) {
 }
 
 TEST_F(GameStandInTest, ASeedRepeatsARecordingOnTheTablesClock) {
-  // Each table shuffles from the seed; the player lets the server take every turn.
+  // Both tables shuffle from the same seed; the player lets the server take every turn.
   std::vector<ZZPLAYBACKPACKAGE> replays;
   for (int table = 0; table < 2; ++table) {
     seen.clear();
+    server.options.seed = 1;
     sitDown(FRYING);
     play(1, /*idle=*/true);
     replays.push_back(latestReplay());
@@ -674,6 +676,50 @@ TEST_F(GameStandInTest, ARoomTakesOnlyPlayersWithinItsBeans) {
     client->send(MsgId::REQMatchTable, match);
     pump();
     EXPECT_EQ(last(MsgId::ACKMatchTable).as<ACKMatchTable>().resultid(), result) << room << " " << beans;
+  }
+}
+
+TEST_F(GameStandInTest, EachTableDealsAnew) {
+  std::set<std::vector<int>> deals;
+  for (const int room : {CLASSIC, FRYING, CLASSIC}) {
+    seen.clear();
+    sitDown(room);
+    client->send(MsgId::REQReady);
+    for (int step = 0; step < 100 && count(MsgId::NTFDealCards) == 0; ++step) pump(0.25f);
+    const auto dealt = last(MsgId::NTFDealCards).as<NTFDealCards>();
+    deals.emplace(dealt.card_id().begin(), dealt.card_id().end());
+    play(1);
+  }
+  EXPECT_EQ(deals.size(), 3u);
+}
+
+TEST_F(GameStandInTest, TheBotsHaveTheBeansThatTheirRoomTakesAndEachTableMayDrawOthers) {
+  account.setBeans(200'000);
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn);
+    server.options.drawCompany = drawn;
+    std::set<std::set<std::int64_t>> companies;
+    for (int table = 0; table < 4; ++table) {
+      seen.clear();
+      sitDown(HIGH);
+      std::set<std::int64_t> company;
+      for (const Received& frame : seen) {
+        if (frame.id != MsgId::NTFTableEvent) continue;
+        const auto event = frame.as<NTFTableEvent>();
+        for (const TableEventItem& item : event.event_list()) {
+          if (item.event_type() != static_cast<int>(TABLE_EVENT::GameInfoChange)) continue;
+          if (item.user_id() == static_cast<std::int64_t>(PLAYER.id)) continue;
+          PelmarGameInfo figures;
+          ASSERT_TRUE(figures.ParseFromString(item.pb_buffer()));
+          EXPECT_GE(figures.moneys(), 100'000) << item.user_id();
+          company.insert(item.user_id());
+        }
+      }
+      EXPECT_EQ(company.size(), 3u);
+      companies.insert(company);
+      play(1);
+    }
+    EXPECT_EQ(companies.size() > 1, drawn);
   }
 }
 

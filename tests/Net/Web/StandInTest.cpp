@@ -8,6 +8,7 @@
 #include "Models/Config/PropTable.h"
 #include "Models/Config/RankTables.h"
 #include "Models/Replay/GameVideoModel.h"
+#include "Models/Social/MailModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
 #include "Net/Web/EveryOperation.h"
 #include "Net/Web/Transfers/FileLoader.h"
@@ -90,6 +91,7 @@ class WebStandInTest : public WebTest, public StandIns {
 
 TEST_F(WebStandInTest, EveryOperationIsAcceptedAndSucceeds) {
   daysLater(2);  // a Wednesday, with a day of the week to make up
+  webServer.offerUploadingReplay();
   account.change([](Person& player) {
     player.coins = 100'000;
     player.membership = {.type = 2, .level = 1};
@@ -817,6 +819,35 @@ TEST_F(WebStandInTest, TheErasersOnSaleAreCalledAsTheBagCallsThem) {
   EXPECT_GT(erasers, 0);
 }
 
+// The days that a mail has left are those between today and its end, on the stand-ins' calendar or the real one.
+class MailDays : public WebStandInTest {
+ protected:
+  std::map<std::string, int> daysLeft() {
+    MailModel& mailbox = *models().getMailModel();
+    const GetMailListResult list = call(&W::doGetMailList, 0);
+    mailbox.updateMailList(list.total, list.unread, list.ver, list.curdate, list.list);
+    std::map<std::string, int> days;
+    for (const ZZMAIL& mail : list.list) days[mail.title] = mailbox.getRemainDays(mail.outdate);
+    return days;
+  }
+};
+
+TEST_F(MailDays, TheMailboxTellsTodayAndItsMailsDrawNearerToTheirEnd) {
+  call(&W::doGuestLogin);
+  EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 28);
+  daysLater(3);
+  EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 25);
+}
+
+TEST_F(MailDays, OnTheRealCalendarAPrizeWaitsItsWeekAndTheOthersTheirDays) {
+  webServer.useRealCalendar();
+  call(&W::doGuestLogin);
+  account.change([](Person& player) { player.matches.push_back({.endedAt = std::time(nullptr) - 60, .rank = 1}); });
+  const std::map<std::string, int> days = daysLeft();
+  EXPECT_EQ(days.at("欢迎来到星柚升级"), 28);
+  EXPECT_EQ(days.at("比赛奖励"), 6) << "of the seven that a prize waits";
+}
+
 TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
   registry().room(support::roomRowOf(ROOMTYPE::Match));
   call(&W::doGuestLogin);
@@ -827,6 +858,7 @@ TEST_F(WebStandInTest, TheListsOfEveryAreaArriveFilled) {
               ElementsAre(SizeIs(25), SizeIs(25), SizeIs(25), SizeIs(25)));
   EXPECT_GT(call(&W::doGetPrivyConfig).config.btmoneys.at(0).moneymin, 0);
   EXPECT_THAT(call(&W::doGetPrivyHistoryConfig).history.at(0).users, SizeIs(4));
+  webServer.offerUploadingReplay();
   EXPECT_EQ(call(&W::doGetGameVideoList).configs.at(0).users.at(PLAYER.id).nick, PLAYER.nick);
   EXPECT_EQ(call(&W::doGetRankList).users.at(0).rank, 1);
   EXPECT_GT(call(&W::doRechargeAwardConfig).awards.at(1).prop_num, 0);
@@ -875,6 +907,9 @@ Recording recordingOf(int hand, std::time_t playedAt) {
 
 TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) {
   call(&W::doGuestLogin);
+  EXPECT_THAT(call(&W::doGetGameVideoList).configs, IsEmpty()) << "no hand played yet";
+  EXPECT_EQ(call(&W::doGetGameVideo, std::string("240601001")).code, 1901);
+  webServer.offerUploadingReplay();
   EXPECT_THAT(call(&W::doGetGameVideoList).configs, ElementsAre(testing::Field(&ZZPLAYBACKCONFIG::status, 1)))
       << "only the entry that is still uploading";
   for (int hand = 1; hand <= 12; ++hand) account.recordings.add(recordingOf(hand, START_TIME + 60 * hand));
@@ -917,6 +952,7 @@ TEST_F(WebStandInTest, RecordedHandsAreListedNewestFirstAndTheirPackagesServed) 
 
 TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   const Recording recording = recordingOf(4, START_TIME);
   account.recordings.add(recording);
   const GetGameVideoResult known = call(&W::doGetGameVideo, recording.playbackid);
@@ -931,6 +967,7 @@ TEST_F(WebStandInTest, AnAbstractIsThatOfAKnownReplay) {
 
 TEST_F(WebStandInTest, TheRecordingStillUploadingIsReadyToWatchAfterAWhile) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   const std::int64_t beans = account.player().beans;
   const std::string id = sharedReply("replay")["playbackid"].asString();
   const std::string url = fmt::format("http://{}/replays/{}.dat", webServer.host(), id);
@@ -994,6 +1031,7 @@ TEST_F(WebStandInTest, FaultsByChanceFollowTheSeed) {
 
 TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   account.change([](Person& player) { player.coins = 100'000; });
   webServer.misbehave(WebFault::Mutate);
   int unfitCodes = 0;
@@ -1010,6 +1048,7 @@ TEST_F(WebStandInTest, EveryReaderSurvivesItsMutatedReply) {
 // Numbers at the ends of their kind, dates past the year 9999 and addresses that lead nowhere: each is read.
 TEST_F(WebStandInTest, EveryReaderSurvivesItsReplyAtTheExtremes) {
   call(&W::doGuestLogin);
+  webServer.offerUploadingReplay();
   webServer.misbehave({.faults = {WebFault::Extreme}, .percent = 100, .seed = 3});
   forEveryOperation([&](auto operation, auto... arguments) {
     for (int round = 0; round < 4; ++round)

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <random>
 
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Paths.h"
@@ -28,7 +30,8 @@ struct Options {
   int webPort = 0;
   std::filesystem::path settingsFile;
   std::int64_t beans = PLAYER.beans;
-  std::uint64_t seed = 1;
+  /// Drawn for each run unless given.
+  std::optional<std::uint64_t> seed;
   FaultOptions faults;
   Command program;
 };
@@ -41,7 +44,7 @@ void describe(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--write-settings", options.settingsFile, "Write the settings that lead to the servers")
       ->type_name("FILE");
   commandLine.add_option("--beans", options.beans, "The player's beans at the start");
-  commandLine.add_option("--seed", options.seed, "The seed of all chance");
+  commandLine.add_option("--seed", options.seed, "The seed of all chance (drawn for each run)");
   describeFaults(commandLine, options.faults);
   commandLine.footer("--run PROGRAM ARGS... comes last: it runs the program with --settings added, and ends with it.");
 }
@@ -51,8 +54,11 @@ void prepare(StandIns& servers, const Options& options) {
   servers.welcomeNewcomer();
   // The game runs on the real clock.
   servers.webServer.useRealCalendar();
-  servers.gameServer.options.seed = options.seed;
-  misbehave(servers, options.faults, options.seed);
+  // A run that is to be repeated is given the seed that it tells.
+  const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+  if (!options.seed) fmt::print(stderr, "servers: seed {}\n", seed);
+  servers.gameServer.options.seed = seed;
+  misbehave(servers, options.faults, seed);
 }
 
 void writeSettings(const StandIns& servers, const std::filesystem::path& file) {

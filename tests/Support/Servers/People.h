@@ -133,6 +133,20 @@ inline const std::array<Person, 3> BOTS{{
     {7'000'103, "一对小王", 0, 12, 61'750, 0, 7'915, 820, 702, 5},
 }};
 
+/// Every bot who may sit at a table: those of BOTS first, then others, richer and poorer, so that each room finds
+/// three whose beans it takes.
+inline const std::array<Person, 9> TABLE_BOTS{{
+    BOTS[0],
+    BOTS[1],
+    BOTS[2],
+    {7'000'109, "牌桌老炮", 1, 6, 236'000, 0, 5'120, 540, 431, 3},
+    {7'000'110, "清风徐来", 0, 10, 158'300, 0, 2'260, 301, 276, 1},
+    {7'000'111, "逢拖必打", 1, 11, 412'900, 0, 8'830, 902, 760, 6},
+    {7'000'112, "梅花三弄", 0, 3, 127'500, 0, 1'540, 188, 170, 2},
+    {7'000'113, "豆满仓", 1, 0, 1'064'000, 0, 12'400, 1'310, 1'022, 4},
+    {7'000'114, "小鱼儿", 0, 7, 8'800, 0, 310, 45, 52, 0},
+}};
+
 /// Stands aside at a private table and looks on.
 inline const Person WATCHER{7'000'104, "看牌的阿秋", 1, 5, 12'300, 0, 540, 61, 58, 3};
 

@@ -78,6 +78,7 @@ void StandIns::daysLater(int days) {
 
 void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
+  gameServer.options.drawCompany = true;
   gameServer.hearTheHall();
   webServer.offerWelcomeGifts();
   webServer.offerFirstCharge();

@@ -26,8 +26,8 @@ struct StandIns {
   std::string settingsFile() const;
 
   /// What a newcomer meets who plays against the stand-ins by hand: the welcome gifts, the first-charge offer, the
-  /// daily relief and the novice course ahead of him, the attached games switched on, and the horns of others in the
-  /// hall.
+  /// daily relief and the novice course ahead of him, the attached games switched on, the horns of others in the
+  /// hall, and bots drawn for each table.
   void welcomeNewcomer();
 
   /// Lets the game server hear and answer, and its time pass.

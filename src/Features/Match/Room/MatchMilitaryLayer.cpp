@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Core/Util/TimeUtil.h"
 #include "Features/Match/Common/MatchViews.h"
 #include "Models/AppModel.h"
 #include "Models/Match/MatchModel.h"
@@ -30,7 +31,8 @@ MatchMilitaryItem::MatchMilitaryItem(const ZZMATCHMILITARYINFO& entry) {
   reward_ = column(743);
   auto divider = sprite("match/icon_match_split_line.png");
   place(divider).scale(1, 820 / divider->height()).rotation(90).at(427, 1).in(this);
-  setMatchTime(entry.date);
+  // The server tells Beijing's time; the table's clock and the replays tell the device's.
+  setMatchTime(util::TimeUtil::localFromBeijing(entry.date));
   setMatchContent(entry.matchname);
   setMatchRank(entry.rank);
   setMatchReward(entry.reward);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "Models/Config/Faces.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
@@ -52,6 +54,21 @@ TableEventItem* addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t us
 /// The same, with the message that describes the user or the table.
 void addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t userId, const google::protobuf::Message& about) {
   addItem(event, type, userId)->set_pb_buffer(about.SerializeAsString());
+}
+
+/// Three bots whose beans the room takes, or the first of the others where too few do.
+std::vector<Person> companyOf(const RoomRules& room, const TableOptions& options, int tableId) {
+  const std::int64_t least = room.listing["money_min"].asInt64(), most = room.listing["money_max"].asInt64();
+  std::vector<Person> fitting, others;
+  for (const Person& bot : TABLE_BOTS) {
+    const bool fits = bot.beans >= least && (most < 0 || bot.beans <= most);
+    (fits ? fitting : others).push_back(bot);
+  }
+  if (options.drawCompany)
+    engine::Random(std::hash<std::string>{}(fmt::format("{} {}", options.seed, tableId))).shuffle(fitting);
+  fitting.insert(fitting.end(), others.begin(), others.end());
+  fitting.resize(SEAT_COUNT - 1);
+  return fitting;
 }
 
 /// Takes each of `cards` out of `from` once. Changes nothing unless all are there.
@@ -127,7 +144,7 @@ BotTable::BotTable(const RoomRules& room, int tableId, TableOptions& options, Ta
       log_(log),
       account_(account),
       send_(std::move(send)),
-      shuffles_(options.seed) {}
+      company_(companyOf(room, options, tableId)) {}
 
 // ---- Who sits here ----
 
@@ -136,7 +153,7 @@ Person BotTable::personAt(int seat) const {
   if (isPlayerAt(seat) && !(waiting && seat == WAITING_BOT_SEAT)) return account_.player();
   if (chosen_ && chosen_->watcherSeated && seat == WAITING_BOT_SEAT) return *chosen_->watcher;
   // The bots take the other seats in order, with what they have won and lost here.
-  Person bot = BOTS.at(botIndex(seat));
+  Person bot = company_.at(botIndex(seat));
   if (const auto won = botWinnings_.find(bot.id); won != botWinnings_.end()) bot.beans += won->second;
   return bot;
 }
@@ -402,7 +419,8 @@ void BotTable::startHand() {
     hand_.faces = deal.faces;
   } else {
     CardIds deck = wholeDecks(room_.deckCount());
-    engine::Random(shuffles_++).shuffle(deck);
+    // The seed goes on from table to table, so that no two hands of a run are dealt alike.
+    engine::Random(options_.seed++).shuffle(deck);
     hand_.bottom.assign(deck.begin(), deck.begin() + bottomSize);
     const std::vector<CardIds> hands = RuleDeal::getCardIds(CardIds(deck.begin() + bottomSize, deck.end()));
     std::copy(hands.begin(), hands.end(), hand_.cards.begin());

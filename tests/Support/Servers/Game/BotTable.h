@@ -209,7 +209,6 @@ class BotTable {
   TableLog& log_;
   Account& account_;
   Send send_;
-  std::uint64_t shuffles_;
   /// Seconds that the table has run; a seed repeats a recording's time stamps.
   double clock_ = 0;
   int handsRecorded_ = 0;
@@ -251,6 +250,8 @@ class BotTable {
   Guess guess_;
   /// Of the bots, by user id: the beans won at this table, less its fees.
   std::map<std::uint64_t, std::int64_t> botWinnings_;
+  /// The bots who sit here, in the order of their seats.
+  std::vector<Person> company_;
 };
 
 /// A hand that three bots play with the player at a table of its own, the server playing for the player, and its

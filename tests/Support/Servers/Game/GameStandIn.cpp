@@ -500,7 +500,9 @@ void GameStandIn::kickPlayer(int reason) {
   NTFTableEvent event;
   TableEventItem* item = event.add_event_list();
   item->set_event_type(static_cast<int>(TABLE_EVENT::KickOff));
-  item->set_user_id(static_cast<std::int64_t>(BOTS[0].id));
+  // A bot at the table sends the player away.
+  const int botSeat = options.playerSeat == 0 ? 1 : 0;
+  item->set_user_id(static_cast<std::int64_t>(table_ ? seatedAt(botSeat) : BOTS[0].id));
   item->set_kicked_user_id(static_cast<std::int64_t>(account_.player().id));
   item->set_kick_reason(reason);
   item->set_seat_id(options.playerSeat);

@@ -94,7 +94,7 @@ class GameStandIn {
   void botChat(int seat, int messageId);
   /// The bot at the seat throws so many of a prop at the player in the other seat, super or not.
   void botThrow(int seat, int targetSeat, int propId, int count, int superProp = 0);
-  /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot.
+  /// Throws the player off the table. Reason 8 is a member's kick card, used by the first bot at the table.
   void kickPlayer(int reason);
   void logInElsewhere();
   /// The next `times` requests of this kind (login, match, join, rejoin, ready, leave, escape, horn, chat, thrown prop)

@@ -16,6 +16,9 @@ struct TableOptions {
   int playerSeat = 1;
   /// Used up, one a hand, before anything is shuffled.
   std::deque<Deal> deals;
+  /// Each table draws, by the seed, the three bots who sit there from those whose beans its room takes; without
+  /// it the first three of them sit there, so that a test knows whom it meets.
+  bool drawCompany = false;
   /// Without it the bots neither declare nor fry, so that the player's declaration stands.
   bool botsDeclare = true;
   /// How long a bot, or the server for a player in trusteeship, thinks about a turn.

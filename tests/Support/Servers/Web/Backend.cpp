@@ -81,6 +81,13 @@ std::string dateOf(std::time_t time) {
   return text.str();
 }
 
+/// A date of the game's calendar as the time that it names.
+std::time_t timeOf(const std::string& date) {
+  std::tm day{};
+  std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
+  return timegm(&day) - BEIJING;
+}
+
 std::string monthsAfter(const std::string& date, int months, std::time_t today, int days = 0) {
   std::tm day{};
   std::istringstream(date) >> std::get_time(&day, DATE_FORMAT);
@@ -316,7 +323,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
 Person Backend::personWithId(const std::string& text) const {
   const std::uint64_t id = Value(text).asUint64();
   if (id == PLAYER.id) return account_.player();
-  if (const auto bot = std::ranges::find(BOTS, id, &Person::id); bot != BOTS.end()) return *bot;
+  if (const auto bot = std::ranges::find(TABLE_BOTS, id, &Person::id); bot != TABLE_BOTS.end()) return *bot;
   if (const auto other = std::ranges::find(HALL, id, &Person::id); other != HALL.end()) return *other;
   Person person = BOTS.front();
   person.id = id;
@@ -774,7 +781,15 @@ Value Backend::allMails() const {
         {"btntxt", ""},
         {"attach", attach}});
   }
-  for (const Value& mail : mailFile().asList()) all.push_back(mail);
+  // The file's mails are dated around the game's first day: they keep their distance from the day when they are
+  // first read, on any calendar, and from then on draw nearer to their end.
+  if (!mailsRead_) mailsRead_ = today();
+  const std::time_t shift = *mailsRead_ - FIRST_DAY;
+  for (const Value& mail : mailFile().asList()) {
+    ValueMap moved(mail.asMap());
+    for (const char* date : {"senddate", "outdate"}) moved[date] = dateOf(timeOf(mail[date].asString()) + shift);
+    all.push_back(moved);
+  }
   return all;
 }
 
@@ -799,6 +814,7 @@ void Backend::countMail(Work& work) {
 /// The list leaves out what only a mail's own page shows.
 void Backend::listMail(Work& work) {
   countMail(work);
+  work.variables["$mail_curdate"] = dateOf(today() - BEIJING);
   ValueList listed;
   const Value mails = allMails();
   for (const Value& mail : mails.asList()) {
@@ -1235,8 +1251,11 @@ void Backend::listReplays(Work& work) {
   }
   const Value fixedEntries = fillIn(reply["playinfolist"], work.variables);
   const std::string uploading = sharedReply("replay")["playbackid"].asString();
-  for (const Value& fixed : fixedEntries.asList())
-    entries.push_back(fixed["playbackid"].asString() == uploading ? uploadingEntry(fixed) : fixed);
+  for (const Value& fixed : fixedEntries.asList()) {
+    const bool isUploading = fixed["playbackid"].asString() == uploading;
+    if (isUploading && uploadingOffered_) entries.push_back(uploadingEntry(fixed));
+    if (!isUploading) entries.push_back(fixed);
+  }
   work.keys["playinfolist"] = entries;
 }
 
@@ -1293,7 +1312,7 @@ void Backend::describeReplay(Work& work) {
   const std::string id = work.call["playbackid"];
   if (const auto recording = account_.recordings.find(id)) {
     work.keys["playinfo"] = replayEntry(*recording);
-  } else if (id != sharedReply("replay")["playbackid"].asString()) {
+  } else if (!uploadingOffered_ || id != sharedReply("replay")["playbackid"].asString()) {
     work.refuse(UNKNOWN_REPLAY, "该录像不存在或已过期");
   } else if (uploadingHand()) {
     work.keys["playinfo"] = uploadingEntry(sharedReply("replay"));

@@ -38,6 +38,7 @@ class Backend {
   /// What "/firstcharge/check" answers until a first purchase is delivered; 0 offers nothing.
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
+  void offerUploadingReplay() { uploadingOffered_ = true; }
   /// So many reliefs from now on, and again each midnight.
   void offerDailyReliefs(int count);
   /// Dates of the membership count from the real today rather than from the game's first day.
@@ -230,6 +231,8 @@ class Backend {
   /// Days counted from 1970-01-01 in Beijing.
   std::int64_t dayNumber() const;
   std::vector<int> trial_;
+  /// When the mails of the file were first read, on the calendar.
+  mutable std::optional<std::time_t> mailsRead_;
   /// The mails read and those whose attachments were taken, by id; the rest are as their file has them.
   std::set<std::string> mailRead_, attachmentsTaken_;
   bool rechargeAwarded_ = false;
@@ -267,6 +270,7 @@ class Backend {
   /// The game's seconds since the server started, and when it first gave out the entry that is still uploading.
   double secondsPassed_ = 0;
   std::optional<double> uploadSeen_;
+  bool uploadingOffered_ = false;
   bool uploadEnded_ = false;
   std::optional<Recording> uploaded_;
 };

@@ -217,6 +217,11 @@ void WebStandIn::offerWelcomeGifts() {
   backend_->offerWelcomeGifts();
 }
 
+void WebStandIn::offerUploadingReplay() {
+  std::lock_guard guard(lock_);
+  backend_->offerUploadingReplay();
+}
+
 void WebStandIn::offerDailyReliefs(int count) {
   std::lock_guard guard(lock_);
   backend_->offerDailyReliefs(count);

@@ -89,6 +89,9 @@ class WebStandIn {
   void offerFirstCharge();
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
+  /// The replays begin with a hand at the novice table that is still on its way, and is ready a while after the list
+  /// first gave it out; without this the replays are the hands played at the game server's tables.
+  void offerUploadingReplay();
   /// The account has so many reliefs each day; without this it has those that the account is given.
   void offerDailyReliefs(int count);
   /// For a game on the real clock: the membership's dates count from today.
