@@ -21,9 +21,11 @@
 #include "Records/Events/TableEvents.h"
 #include "Support/EventLog.h"
 #include "Support/Servers/OnlineTest.h"
+#include "Table/Layers/GameCommonLayer.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/PlayerCard/UserInfoLayer.h"
+#include "Table/Widgets/Seat/Role.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
             wait(0.8f);
             if (now.starts_with("emotion")) ++emotions;
             gallery(fmt::format("guide_{}", now));
+            if (now == "emotion_1") expectLightOnThePartnerAlone();
             last = now;
           }
           act();
@@ -94,6 +97,29 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
           return false;
         },
         "the guide's end", 300);
+  }
+
+  /// The light takes in the partner's head and name whole, and its hint leaves the other seats in sight.
+  void expectLightOnThePartnerAlone() const {
+    const auto under = [](const engine::Node* node, const engine::Node* root) {
+      for (; node; node = node->parent())
+        if (node == root) return true;
+      return false;
+    };
+    const engine::Rect light = top<NewUserEmotionDialog>()->hole()->worldBox();
+    const auto hint = find("点击这里查看玩家信息，使用互动表情拍他！");
+    ASSERT_TRUE(hint);
+    const GameCommonLayer* table = top<GameCommonLayer>();
+    for (const support::Sight& sight : list()) {
+      if (under(sight.node, table->roleAt(ViewSeat::Partner)) && sight.name == "common/bg_head_gray_round.png") {
+        EXPECT_EQ(light.overlap(sight.box), sight.box) << "the light cuts the partner's panel";
+      }
+      for (const ViewSeat seat : {ViewSeat::Left, ViewSeat::Right}) {
+        if (under(sight.node, table->roleAt(seat)) && !sight.isText) {
+          EXPECT_FALSE(hint->box.intersects(sight.box)) << "the hint covers " << sight.name;
+        }
+      }
+    }
   }
 
   static std::size_t guideListeners() {

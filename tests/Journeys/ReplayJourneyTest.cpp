@@ -95,15 +95,16 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     std::string multiple;
     CardIds bottom;
     int points;
-    /// The tip of the suit led in the trick.
+    /// The tip of the suit led in the trick, and the suit's picture on it.
     bool leadTip;
+    std::string leadSuit;
     bool operator==(const Step&) const = default;
     friend void PrintTo(const Step& at, std::ostream* out) {
       for (const CardIds& cards : at.hands) *out << support::cardText(cards) << " | ";
       *out << "on the table ";
       for (const CardIds& cards : at.played) *out << support::cardText(cards) << " | ";
       *out << "trump " << at.trump << " " << at.multiple << " bottom " << support::cardText(at.bottom) << " points "
-           << at.points << (at.leadTip ? " lead tip" : "");
+           << at.points << (at.leadTip ? " lead tip " + at.leadSuit : "");
     }
   };
   static CardIds shownIds(const CardSet& row) {
@@ -122,6 +123,11 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     }
     return played;
   }
+  std::string leadSuitShown() const {
+    for (const support::Sight& sight : list())
+      if (sight.name.starts_with("game/icon_tip_suit_")) return sight.name;
+    return {};
+  }
   Step shownNow() const {
     const VideoGameLayer* table = top<VideoGameLayer>();
     Step shown{.trump = hand().getMainSuit(),
@@ -134,6 +140,7 @@ class ReplayJourney : public ReplayJourneyBase, public testing::WithParamInterfa
     for (const support::Sight& sight : list())
       if (sight.isText && sight.name.starts_with("倍数")) shown.multiple = sight.name;
     shown.leadTip = shows("本轮出");
+    shown.leadSuit = leadSuitShown();
     return shown;
   }
 
@@ -198,6 +205,7 @@ TEST_P(ReplayJourney, TheHandPlayedIsOnTopAndPlaysBackAsTheServerSawIt) {
     if (firstPass && played.contains(at)) {
       played.at(at).played = onTheTable();
       played.at(at).leadTip = shows("本轮出");
+      played.at(at).leadSuit = leadSuitShown();
     }
     if (!beforeALead()) return;
     const int trick = leadsBefore(video().getCurNum());
@@ -351,6 +359,14 @@ TEST_P(ReplayLooks, EveryScreenOfAReplay) {
   wait(0.5);
   tap("button/btn_video_stop.png");
   gallery("replay_trick");
+  // The led suit stands clear of every card, the open hands too.
+  const auto leadTip = find("本轮出");
+  ASSERT_TRUE(leadTip);
+  for (const support::Sight& sight : list()) {
+    if (sight.name.starts_with("card_")) {
+      EXPECT_FALSE(leadTip->box.intersects(sight.box)) << "the led suit lies over a card";
+    }
+  }
   // The first step shows how to swipe.
   tap("button/btn_video_advance.png");
   until("左右滑动可快退快进");

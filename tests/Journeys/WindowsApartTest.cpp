@@ -20,8 +20,15 @@
 #include "Support/CardNotation.h"
 #include "Support/Harness/Windows.h"
 #include "Support/Servers/Web/Replies.h"
+#include "Table/Layers/RoomTableLayer.h"
+#include "Table/Widgets/Cards/CardSet.h"
+#include "Table/Widgets/Hand/GameMainMenu.h"
+#include "Table/Widgets/Panels/GameFacePanel.h"
+#include "Table/Widgets/PlayerCard/UserInfoLayer.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Buttons/TintButton.h"
 #include "UI/Messages/WaitingLayer.h"
+#include "UI/Players/Head.h"
 
 using namespace support;
 using testing::IsEmpty;
@@ -203,6 +210,46 @@ TEST_P(WindowsApart, TheTablesChestTakenInTheOwnTurn) {
   until("继 续");
   EXPECT_FALSE(trusteeship);
   expectApart();
+}
+
+TEST_P(WindowsApart, APlayerCardOpenedWhileTheTrumpIsCalled) {
+  sitDownAt(CLASSIC);
+  player->habits.declares = false;
+  tap("准 备");
+  const auto calling = [this] {
+    const std::vector<GameMainMenu*> menus = all<GameMainMenu>();
+    return std::ranges::any_of(menus, [](const GameMainMenu* menu) { return menu->isShown(); });
+  };
+  until([&] { return calling() && gameServer.hand().turn == TOKEN_TYPE::Deal; }, "the call for trump");
+  tap(top<RoomTableLayer>()->roleAt(ViewSeat::Partner)->getHead());
+  until([this] { return top<UserInfoLayer>() != nullptr; }, "the partner's card");
+  wait(0.5);
+  gallery("windows-player-card-over-the-call");
+  EXPECT_FALSE(calling()) << "the call for trump stands under the card";
+  // The card and its column of suits leave the score board and the seats in sight.
+  const auto under = [](const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->parent())
+      if (node == root) return true;
+    return false;
+  };
+  const std::vector<Sight> sights = list();
+  const RoomTableLayer* table = top<RoomTableLayer>();
+  for (const Sight& part : sights) {
+    if (part.name != "bg/bg_rect_blue_9.png" && part.name != "game/bg_suitinfo.png") continue;
+    for (const Sight& sight : sights) {
+      const bool seat = std::ranges::any_of(VIEW_SEATS, [&](ViewSeat each) {
+        return under(sight.node, table->roleAt(each)) && !under(sight.node, table->roleAt(each)->getDeck());
+      });
+      if (seat || under(sight.node, top<GameFacePanel>())) {
+        EXPECT_FALSE(part.box.intersects(sight.box)) << part.name << " over " << sight.name;
+      }
+    }
+  }
+  tap("逃跑");
+  until([this] { return top<UserInfoLayer>() == nullptr; }, "the card's close");
+  if (gameServer.hand().turn == TOKEN_TYPE::Deal) {
+    EXPECT_TRUE(calling()) << "the call for trump comes back";
+  }
 }
 
 TEST_P(WindowsApart, LeavingAnOnlineTableOffersTheSideGames) {

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Text/Label.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Table/Layers/Widgets.h"
+#include "Table/Widgets/Hand/OptionLayer.h"
 #include "Table/Widgets/PlayerCard/UserInfoLayer.h"
 #include "UI/Messages/PromptText.h"
 
@@ -113,7 +114,15 @@ void GameCommonLayer::showUserInfo(const ZZDETAILINFO& player) {
   const auto* open = userInfoLayer_->childWithTag<UserInfoLayer>(CARD_TAG);
   const bool wasOpen = open && open->getUserId() == player.info.userid;
   removeUserInfo();
-  if (!wasOpen) place(create<UserInfoLayer>(mode_, player)).tag(CARD_TAG).in(userInfoLayer_);
+  if (wasOpen) return;
+  place(create<UserInfoLayer>(mode_, player)).tag(CARD_TAG).in(userInfoLayer_);
+  // The card would stand over the call for trump, and its column of suits over both.
+  if (option_) option_->setDeclaringAside(true);
+}
+
+void GameCommonLayer::removeUserInfo() {
+  userInfoLayer_->removeChildren();
+  if (option_) option_->setDeclaringAside(false);
 }
 
 void GameCommonLayer::addOneByOneWaitTip(int seconds) {

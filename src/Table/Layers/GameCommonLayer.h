@@ -51,7 +51,7 @@ class GameCommonLayer : public engine::Layer, public EventWrapper {
   void notShowMainAction();
   /// Opens a player's card in place of any other, or closes it if it is open already.
   void showUserInfo(const ZZDETAILINFO& player);
-  void removeUserInfo() { userInfoLayer_->removeChildren(); }
+  void removeUserInfo();
 
  protected:
   explicit GameCommonLayer(const TableMode& mode);

@@ -59,6 +59,8 @@ float handX(float share) { return left() + (right() - left()) * share; }
 Point seatHead(ViewSeat seat) { return game::GameConfig::get().posRoleGames[slotOf(seat)]; }
 /// From a seat's head to the middle of its head and name together.
 constexpr float SEAT_MARK_DROP = 24;
+/// Half the width of a seat's panel of head and name.
+constexpr float SEAT_PANEL_HALF_WIDTH = 55;
 
 /// A white box holding the hint, kept inside the screen; a small arrow under it points down at what to touch.
 void addCue(Node* parent, Point at, float width, std::string text, bool pointsDown) {
@@ -257,9 +259,11 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
   const util::WindowUtil& window = screen();
   const float scale = fitScale(), width = window.sizeDevice.width, top = window.sizeDevice.height - 101 * window.scaleY;
   const Point partner = seatHead(ViewSeat::Partner), item{width * 0.5f - 241.8f * scale, top - 354 * scale};
+  // The light falls on the partner's head and name together.
+  const Point partnerPanel = partner - Point{0, SEAT_MARK_DROP * scale};
 
   RefPtr<Sprite> hole = step == 1 ? sprite("face/face0.jpg") : sprite("game/bg_interaction_item_bg.png");
-  place(hole).scale(step == 1 ? 0.58f * scale : scale).at(step == 1 ? partner : item);
+  place(hole).scale(step == 1 ? 0.58f * scale : scale).at(step == 1 ? partnerPanel : item);
   hole_ = hole;
   ClipStencil* shade = place(create<ClipStencil>(hole)).in(this);
   shade->setInverted(true);
@@ -267,8 +271,7 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
   shade->add(create<ColorLayer>(Color{0, 0, 0, 150}));
 
   // The finger comes from below on the right of the hole, the hint stands under them both.
-  const Point finger =
-      step == 1 ? partner + Point{72 * window.scaleX, -59 * window.scaleY} : item + Point{0, -70 * scale};
+  const Point finger = step == 1 ? partner + Point{72, -59} * scale : item + Point{0, -70 * scale};
   place(sprite("bg/bg_click_finger.png"))
       .scale(0.6f)
       .at(finger)
@@ -276,7 +279,11 @@ NewUserEmotionDialog::NewUserEmotionDialog() {
                             spawn(moveBy(1.0f, {0, -20}), scaleTo(1.0f, 0.8f)))))
       .in(this);
   if (step == 1) {
-    addCue(this, partner + Point{72 * window.scaleX, -149 * window.scaleY}, 743, EMOTION_HINTS[0], false);
+    // Under the light, and left of the right player's panel, which it would cover on a wide screen.
+    constexpr float CUE_WIDTH = 743;
+    const float rightPanel = seatHead(ViewSeat::Right).x - SEAT_PANEL_HALF_WIDTH * scale;
+    const float x = std::min(partner.x + 72 * scale, rightPanel - (CUE_WIDTH / 2 + 20) * scale);
+    addCue(this, {x, partner.y - 149 * scale}, CUE_WIDTH, EMOTION_HINTS[0], false);
   } else {
     addCue(this, {440 * window.scaleX, top - 500 * scale}, 430, EMOTION_HINTS[1], false);
   }

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float MONEY_CHANGE_SECONDS = 1.0f, RESULT_SECONDS = 2.0f;
 constexpr Size MULTIPLE_GROUND{140, 43};
+/// From the multiple's centre down to the led suit's.
+constexpr float LEAD_SUIT_BELOW_MULTIPLE = 50;
 
 GameVideoModel& video() { return *models().getGameVideoModel(); }
 
@@ -64,6 +66,8 @@ VideoGameLayer::VideoGameLayer(const TableMode& mode) : RoomTableLayer(mode) {
                    screen.height - 30 * screen.scaleY - below);
   place(nineSlice("common/bg_nick_rect_gray.png", MULTIPLE_GROUND)).at(spot).scale(fitScale()).in(this);
   multipleLabel_ = place(label("倍数：x1", 24)).at(spot).scale(fitScale()).in(this);
+  // The led suit goes under the multiple: where a live table shows it, the right player's open hand lies.
+  gameTip_->setLeadSuitPlace({spot.x, spot.y - LEAD_SUIT_BELOW_MULTIPLE * fitScale()});
 }
 
 void VideoGameLayer::onEnter() {
@@ -177,6 +181,12 @@ void VideoGameLayer::layTrick() {
   Role* declarer = isSeat(game_.getSeatMain()) ? roleAt(viewSeat(game_.getSeatMain())) : nullptr;
   if (declarer && !led && !game_.hasLastRound()) declarer->getCurrPlayed()->updateSeqs(game_.getMainCardIds());
   option_->updateLastRound();
+  // Stepped back, the led suit is the one of the trick laid out again.
+  const ZZPLAYSEQS lead = isSeat(game_.getSeatFst()) ? game_.getCurrPlaySeqs(game_.getSeatFst()) : ZZPLAYSEQS{};
+  if (lead.seqs.empty())
+    gameTip_->setCurPlaySuiVisible(false);
+  else
+    showLeadSuit(lead);
 }
 
 bool VideoGameLayer::ledBefore(int step) const {

@@ -166,10 +166,11 @@ void OptionLayer::addTurnWidgets() {
   const util::WindowUtil& screen = device();
   const float fit = screen.scaleFit;
   row_ = place(menu()).anchor(Anchor::BottomLeft).scale(fit).at(screen.center.x, screen.scaleY * TURN_ROW_Y).in(this);
+  mainHolder_ = place(group()).in(this);
   mainMenu_ = place(create<GameMainMenu>(mode_))
                   .scale(fit * MAIN_MENU_SCALE)
                   .at(screen.center.x, screen.scaleY * MAIN_MENU_Y)
-                  .in(this);
+                  .in(mainHolder_);
   // Over the hand, clear of a pair raised to fry with, and under the row of turn buttons.
   bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, bottomUpOrderY()).in(this);
   trusteeship_ = place(create<OptionTrusteeship>(mode_, sender(OPTION_TYPE::CancelTrusteeship))).in(this);

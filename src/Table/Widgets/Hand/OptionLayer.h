@@ -29,6 +29,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
 
   /// Whether the player is at the declaring or frying panel, or picks the cards to bury.
   bool wantsHand() const;
+  /// The call for trump steps aside, keeping its state, while a player card stands over the middle of the table.
+  void setDeclaringAside(bool aside);
   void updateOptions(const std::vector<OPTION_TYPE>& options);
   /// Offers one thing: the call-trump menu (filled from `suits`), burying, or a lead or follow with its hint.
   void updateOption(OPTION_TYPE option, const ZZMAINSUIT* suits = nullptr);
@@ -117,6 +119,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   std::map<TurnButton, RefPtr<engine::MenuItem>> turnButtons_;
   bool playButtonsVisible_ = true;
   GameMainMenu* mainMenu_ = nullptr;
+  /// Holds the call for trump, to put it aside.
+  Node* mainHolder_ = nullptr;
   BottomUpOrder* bottomUpOrder_ = nullptr;
   OptionTrusteeship* trusteeship_ = nullptr;
   ViewCardsNode* viewCards_ = nullptr;

@@ -188,6 +188,8 @@ void OptionLayer::updateSuitNum(const CardIds& cards) { mainMenu_->updateSuitNum
 
 void OptionLayer::clearMain() { mainMenu_->setMainMenuVisible(false); }
 
+void OptionLayer::setDeclaringAside(bool aside) { mainHolder_->setVisible(!aside); }
+
 void OptionLayer::notShowMainBtnVisible(bool visible) { mainMenu_->setMenuNotShowMainVisible(visible); }
 
 /// Any pair fries a single card; a pair that was shown must be beaten.

@@ -40,6 +40,13 @@ namespace {
 
 using PlayerCardParts::BLUE, PlayerCardParts::ORANGE, PlayerCardParts::TEXT_X;
 constexpr float PANEL_WIDTH = 631;
+constexpr int LEFT_SEAT = 3;
+/// The column of suits that a seat is out of, how far it reaches into the card, and the room it keeps from what
+/// stands beside it.
+constexpr Size COLUMN{57, 388};
+constexpr float COLUMN_INSET = 4, COLUMN_GAP = 6;
+/// The score board at the table's top left.
+constexpr Size BOARD_SIZE{223, 105};
 
 /// From a seat's head to the panel's bottom left corner, by view seat.
 using Offsets = std::array<Point, SEAT_COUNT>;
@@ -152,11 +159,9 @@ void UserInfoLayer::addKickButton(Node* profile) {
 }
 
 void UserInfoLayer::addLackSuitColumn() {
-  constexpr int LEFT_SEAT = 3;
-  constexpr Size COLUMN{57, 388};
   // It hangs on the side that is turned to the middle of the table.
-  const float x = seat_ == LEFT_SEAT ? PANEL_WIDTH + COLUMN.width / 2 - 4 : 4 - COLUMN.width / 2;
-  place(nineSlice("game/bg_suitinfo.png", COLUMN, {0, 59, 57, 1})).at(x, 254).z(-1).in(panel_);
+  const float x = seat_ == LEFT_SEAT ? PANEL_WIDTH + COLUMN.width / 2 - COLUMN_INSET : COLUMN_INSET - COLUMN.width / 2;
+  column_ = place(nineSlice("game/bg_suitinfo.png", COLUMN, {0, 59, 57, 1})).at(x, 254).z(-1).in(panel_);
   place(sprite("game/icon_lack_suit.png")).at(x, 420).in(panel_);
   Node* marks = place(menu()).in(panel_);
   for (int mark = 0; mark <= lack::TRUMP; ++mark) {
@@ -181,10 +186,30 @@ void UserInfoLayer::setLayerPosition(bool waiting) {
     const Offsets& offsets = waiting ? (novice ? GREENHANDPOSTABLE : POSTABLE) : (novice ? GREENPOSPOSGAME : POSGAME);
     const game::GameConfig& table = game::GameConfig::get();
     panel_->setPosition((waiting ? table.posRoleSeats : table.posRoleGames)[seat_] + offsets[seat_] * fitScale());
+    keepColumnInSight();
   } else {
     return panel_->setVisible(false);
   }
   EffectUtil::doFadeInAndMoveAction(panel_, 0.3, 255, 20);
+}
+
+/// The column of suits that hangs out on the card's left stays on the screen and clear of the score board: the card
+/// goes down below the board where it has the room, and else to the right.
+void UserInfoLayer::keepColumnInSight() {
+  if (!column_ || seat_ == LEFT_SEAT) return;
+  const util::WindowUtil& screen = device();
+  const float f = fitScale();
+  const float overhang = (COLUMN.width - COLUMN_INSET) * f, gap = COLUMN_GAP * f;
+  const float boardRight = screen.zeroXAdp + 6 * screen.scaleXAdp + BOARD_SIZE.width * f;
+  const float boardBottom = screen.height - 4 * screen.scaleY - BOARD_SIZE.height * f;
+  const float height = panel_->height() * f;
+  if (panel_->x() - overhang < boardRight + gap && panel_->y() + height > boardBottom - gap) {
+    if (boardBottom - gap - height >= gap)
+      panel_->setY(boardBottom - gap - height);
+    else
+      panel_->setX(boardRight + gap + overhang);
+  }
+  panel_->setX(std::max(panel_->x(), screen.zeroXAdp + gap + overhang));
 }
 
 void UserInfoLayer::removeLayer() {

@@ -32,6 +32,7 @@ class UserInfoLayer : public engine::Layer, public EventWrapper {
   void setLayerPosition(bool waiting);
 
   void removeLayer();
+  void keepColumnInSight();
   void onCopyUserId();
   void onSendInteraction(const Interaction& prop);
   void onUpdataCharmInfo();
@@ -41,6 +42,8 @@ class UserInfoLayer : public engine::Layer, public EventWrapper {
   ZZDISPLAYEDINFO info_;
   int seat_;
   Node* panel_;
+  /// The column of suits that the seat is out of, where the card has one.
+  Node* column_ = nullptr;
   Head* head_;
   engine::Label* charm_;
 };

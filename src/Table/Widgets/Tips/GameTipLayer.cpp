@@ -337,10 +337,11 @@ void GameTipLayer::updateCurPlaySuit(int suit) {
   const auto text = inRow({label("本轮出", 26, {195, 229, 255}),
                            place(sprite(fmt::format("game/icon_tip_suit_{}.png", suit))).scale(0.9).get()},
                           2);
-  Node* plate = place(nineSlice("common/bg_gray_blue.png", {text->width() + 20, text->height() + 7}))
-                    .at(device().deviceWAdp - 100 * device().scaleXAdp, 310 * device().scaleY)
-                    .scale(fitScale())
-                    .in(leadSuitLayer_);
+  Node* plate =
+      place(nineSlice("common/bg_gray_blue.png", {text->width() + 20, text->height() + 7}))
+          .at(leadSuitPlace_.value_or(Point(device().deviceWAdp - 100 * device().scaleXAdp, 310 * device().scaleY)))
+          .scale(fitScale())
+          .in(leadSuitLayer_);
   place(text).anchor(Anchor::Center).centeredIn(plate);
 }
 

@@ -38,6 +38,8 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   /// 1 to 4 are the suits, 5 is trump.
   void updateCurPlaySuit(int suit);
   void setCurPlaySuiVisible(bool visible) { leadSuitLayer_->setVisible(visible); }
+  /// Where the led suit's plate stands, by its centre, at a table that keeps its right side for other things.
+  void setLeadSuitPlace(engine::Point centre) { leadSuitPlace_ = centre; }
   void hightRoomTip();
 
  protected:
@@ -70,6 +72,7 @@ class GameTipLayer : public engine::Layer, public EventWrapper {
   bool clockDimmed_ = false;
   bool ownPlayShown_ = false;
   std::optional<engine::Rect> seatPlayBox_;
+  std::optional<engine::Point> leadSuitPlace_;
   RefPtr<engine::Label> waitingLabel_;
   const char* waitingText_ = "";
   int waitingSeconds_ = 0;
