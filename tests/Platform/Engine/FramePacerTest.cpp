@@ -180,6 +180,32 @@ TEST_F(AmbienceAtRest, IsDrawnAtTheRestingPaceUntilThePlayerActs) {
   EXPECT_LE(drawnOver(WATCHED), static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "no rest again";
 }
 
+// Amid the ambience, a mascot that loops and, as a loop comes round now and then, plays another movement once before
+// it loops again.
+TEST_F(AmbienceAtRest, WhatAmbiencePlaysNowAndThenKeepsTheRestingPace) {
+  addAmbience(scene);
+  auto* mascot = place(create<Animation>("action/lobbyGirl.json")).at(400, 300).in(scene);
+  mascot->setListener([mascot](Animation::Moment moment, const std::string& movement) {
+    if (moment == Animation::Moment::Loop && movement == "idle")
+      mascot->play("idle_zhaoshou", Animation::Looping::Once);
+    if (moment == Animation::Moment::Complete) mascot->play("idle", Animation::Looping::Forever);
+  });
+  mascot->play("idle", Animation::Looping::Forever);
+  PacedFrames frames(*this);
+  wait(1);
+  std::vector<std::string> played;
+  everyFrame([&](float) {
+    if (played.empty() || played.back() != mascot->movement()) played.push_back(mascot->movement());
+  });
+  const auto before = std::count(frames.drawn.begin(), frames.drawn.end(), true);
+  constexpr float WATCHED = 4;
+  wait(WATCHED);
+  EXPECT_EQ(played, (std::vector<std::string>{"idle", "idle_zhaoshou", "idle"})) << "the wave came within the watch";
+  EXPECT_LE(std::count(frames.drawn.begin(), frames.drawn.end(), true) - before,
+            static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2)))
+      << "the wave and the ambience round it were drawn at full pace";
+}
+
 /// Steps as the desktop loop does: after each step it rests as long as the pacer allows, and the step after a rest
 /// moves the scene by all the time rested. `stepped` hears of each step, with the frames of game time passed.
 class RestingLoop {
