@@ -128,6 +128,6 @@ int main(int count, char** arguments) {
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   const std::string line = std::to_string((processorSeconds() - processorStart) / wall) + " " + std::to_string(frames) +
-                           (empty ? " 0 empty\n" : " 0 bare\n");
+                           (empty ? " 0 0 empty\n" : " 0 0 bare\n");
   return write(REPORT, line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

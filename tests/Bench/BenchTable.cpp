@@ -79,7 +79,8 @@ namespace {
 struct Held {
   std::string figure;
   double measured;
-  double goal;
+  /// None for a figure only told.
+  std::optional<double> goal;
 };
 
 std::vector<Held>& held() {
@@ -91,14 +92,20 @@ std::vector<Held>& held() {
 
 void holdTo(const std::string& figure, double measured, double goal) { held().push_back({figure, measured, goal}); }
 
+void tell(const std::string& figure, double measured) { held().push_back({figure, measured, std::nullopt}); }
+
 bool printFigures() {
   if (held().empty()) return true;
   bool all = true;
   fmt::print("\n{:<52} {:>12} {:>12}\n", "figure", "measured", "goal");
   for (const Held& each : held()) {
-    const bool holds = each.measured <= each.goal;
+    if (!each.goal) {
+      fmt::print("{:<52} {:>12.4g} {:>12}\n", each.figure, each.measured, "no goal");
+      continue;
+    }
+    const bool holds = each.measured <= *each.goal;
     all &= holds;
-    fmt::print("{:<52} {:>12.4g} {:>10}{:.4g} {}\n", each.figure, each.measured, "<= ", each.goal,
+    fmt::print("{:<52} {:>12.4g} {:>10}{:.4g} {}\n", each.figure, each.measured, "<= ", *each.goal,
                holds ? "holds" : "MISSED");
   }
   return all;

@@ -96,6 +96,8 @@ void present(const engine::DrawList& list);
 
 /// A figure that the benchmarks hold to a goal, at most `goal`: printed beside it once they are all done.
 void holdTo(const std::string& figure, double measured, double goal);
+/// A figure printed among them that no goal holds.
+void tell(const std::string& figure, double measured);
 /// Prints the figures held to goals; false where any misses its goal.
 bool printFigures();
 

@@ -251,6 +251,12 @@ void idleAtRest(benchmark::State& state) {
     state.counters[name + "_frames_in_10s"] = bench::percentile(frames[name], 50);
     if (name == "bare") continue;
     state.counters[name + "_seconds_at_full_pace"] = bench::percentile(fullPace[name], 100);
+    // A message that scrolls moves at the full pace, to be read: the table's goal is held where it is quiet.
+    if (name == "online_waiting_under_a_horn") {
+      state.counters[name + "_times_bare"] = median / bare;
+      bench::tell(fmt::format("{} at rest, times the bare program (median)", name), median / bare);
+      continue;
+    }
     state.counters[name + "_times_bare"] = median / bare;
     // Each run against the bare program's median: the worst of the three is held to the goal too.
     bench::holdTo(fmt::format("{} at rest, times the bare program (median)", name), median / bare,

@@ -180,6 +180,32 @@ TEST_F(AmbienceAtRest, IsDrawnAtTheRestingPaceUntilThePlayerActs) {
   EXPECT_LE(drawnOver(WATCHED), static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2))) << "no rest again";
 }
 
+// Amid the ambience, a mascot that loops and, as a loop comes round now and then, plays another movement once before
+// it loops again.
+TEST_F(AmbienceAtRest, WhatAmbiencePlaysNowAndThenKeepsTheRestingPace) {
+  addAmbience(scene);
+  auto* mascot = place(create<Animation>("action/lobbyGirl.json")).at(400, 300).in(scene);
+  mascot->setListener([mascot](Animation::Moment moment, const std::string& movement) {
+    if (moment == Animation::Moment::Loop && movement == "idle")
+      mascot->play("idle_zhaoshou", Animation::Looping::Once);
+    if (moment == Animation::Moment::Complete) mascot->play("idle", Animation::Looping::Forever);
+  });
+  mascot->play("idle", Animation::Looping::Forever);
+  PacedFrames frames(*this);
+  wait(1);
+  std::vector<std::string> played;
+  everyFrame([&](float) {
+    if (played.empty() || played.back() != mascot->movement()) played.push_back(mascot->movement());
+  });
+  const auto before = std::count(frames.drawn.begin(), frames.drawn.end(), true);
+  constexpr float WATCHED = 4;
+  wait(WATCHED);
+  EXPECT_EQ(played, (std::vector<std::string>{"idle", "idle_zhaoshou", "idle"})) << "the wave came within the watch";
+  EXPECT_LE(std::count(frames.drawn.begin(), frames.drawn.end(), true) - before,
+            static_cast<long>(WATCHED * (FramePacer::RESTING_PACE + 2)))
+      << "the wave and the ambience round it were drawn at full pace";
+}
+
 /// Steps as the desktop loop does: after each step it rests as long as the pacer allows, and the step after a rest
 /// moves the scene by all the time rested. `stepped` hears of each step, with the frames of game time passed.
 class RestingLoop {
@@ -333,7 +359,8 @@ class PacedScene : public support::ScreenTest {
   DrawList shown;
 };
 
-/// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask.
+/// A change to a still scene of a backdrop and a few blocks, one of them seen through a small mask, with a picture
+/// among them and another hidden.
 struct PartChange {
   const char* name;
   std::function<void(std::vector<Node*>& blocks)> make;
@@ -359,6 +386,10 @@ const PartChange PART_CHANGES[] = {
        blocks[1]->setColor(Color::White);
      },
      0.02f},
+    // A picture between two blocks of a kind goes, and they are drawn as one; or comes between two drawn as one, far
+    // apart, and parts them.
+    {"GoneFromBetweenTwoOfAKind", [](auto& blocks) { blocks[5]->setVisible(false); }, 0.01f},
+    {"ComeBetweenTwoOfAKind", [](auto& blocks) { blocks[6]->setVisible(true); }, 0.01f},
     // More places than a frame is drawn in: the nearest are joined until few enough are left.
     {"ManyFarApart",
      [](auto& blocks) {
@@ -375,8 +406,10 @@ class ChangedParts : public PacedScene, public testing::WithParamInterface<PartC
  protected:
   ChangedParts() {
     place(create<ColorLayer>(Color(30, 60, 90), Size(1280, 720))).in(scene);
+    Node* hiddenSparkle = place(create<Sprite>(SPARKLE)).at(640, 360).visible(false).in(scene);
     blocks.push_back(place(create<ColorLayer>(Color::Red, Size(40, 40))).at(20, 20).in(scene));
     blocks.push_back(place(create<ColorLayer>(Color::Blue, Size(50, 20))).at(1180, 650).in(scene));
+    Node* sparkle = place(create<Sprite>(SPARKLE)).at(900, 200).in(scene);
     blocks.push_back(place(create<ColorLayer>(Color::White, Size(25, 25))).at(600, 30).in(scene));
     blocks.push_back(place(create<ColorLayer>(Color(200, 100, 0, 160), Size(60, 60))).at(300, 300).in(scene));
     place(create<ColorLayer>(Color(0, 200, 100, 160), Size(60, 60))).at(330, 330).in(scene);
@@ -384,8 +417,11 @@ class ChangedParts : public PacedScene, public testing::WithParamInterface<PartC
         place(create<ClipStencil>(place(create<ColorLayer>(Color::White, Size(60, 60))).at(700, 400).get())).in(scene);
     blocks.push_back(place(create<ColorLayer>(Color(255, 255, 255, 120), Size(30, 1400))).at(690, -300).in(mask));
     blocks.back()->setRotation(20);
+    blocks.push_back(sparkle);
+    blocks.push_back(hiddenSparkle);
   }
 
+  static constexpr char SPARKLE[] = "action/parts/sparkle.png";
   std::vector<Node*> blocks;
 };
 

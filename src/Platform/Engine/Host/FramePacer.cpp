@@ -23,6 +23,8 @@ constexpr std::size_t MOST_PARTS = 16;
 constexpr std::size_t MOST_PAIRINGS = 256 * 256;
 /// Past so many changed places before they are joined, as when confetti flies, the frame is drawn whole.
 constexpr std::size_t MOST_LOOSE_PARTS = 64;
+/// Of the batches between two of a kind that a frame draws apart and another as one, the most that are looked for.
+constexpr std::size_t MOST_BETWEEN = 3;
 /// Of a second, what the clock may be early by for a paced frame.
 constexpr double TOLERANCE = 1e-3;
 
@@ -143,6 +145,29 @@ void changedTriangles(Vertices from, Rect fromSeen, Vertices to, Rect toSeen, co
   }
   if (!inPlace)
     for (std::size_t j = head; j < after - tail; ++j) add(triangleBox(to, j, toSeen), unchangedTail);
+}
+
+/// Of two lists, the batch of `split` a few on from `first` that, with `first`, draws just what `one` of `joined`
+/// draws, in the same state and the same order, as a picture between two batches of a kind comes or goes and they are
+/// drawn apart or as one; 0 for none. `first` and `one` draw alike, on textures as they were.
+template <class Frame>
+std::size_t joinedAcross(const Frame& split, std::size_t first, const Frame& joined, std::size_t one) {
+  const DrawList::Batch &whole = joined.list.batches()[one], &head = split.list.batches()[first];
+  const std::vector<DrawList::Batch>& batches = split.list.batches();
+  if (whole.count <= head.count) return 0;
+  for (std::size_t last = first + 2; last < batches.size() && last <= first + 1 + MOST_BETWEEN; ++last) {
+    const DrawList::Batch& tail = batches[last];
+    if (tail.state != whole.state || (head.translucent || tail.translucent) != whole.translucent ||
+        split.versions[last] != joined.versions[one])
+      continue;
+    const Vertices from = split.list.vertices(), to = joined.list.vertices();
+    const bool same =
+        head.count + tail.count == whole.count &&
+        std::ranges::equal(from.subspan(head.first, head.count), to.subspan(whole.first, head.count)) &&
+        std::ranges::equal(from.subspan(tail.first, tail.count), to.subspan(whole.first + head.count, tail.count));
+    return same ? last : 0;
+  }
+  return 0;
 }
 
 /// Of the next frame, a place in its list: a batch, and a vertex within it.
@@ -301,6 +326,22 @@ std::optional<std::vector<Rect>> FramePacer::partsBetween(const Frame& shown, co
     }
   };
   for (std::size_t i = 0, j = 0; (i < before || j < after) && parts.size() <= MOST_LOOSE_PARTS;) {
+    if (i < before && j < after && from.batches()[i].state == to.batches()[j].state &&
+        shown.versions[i] == next.versions[j]) {
+      if (const std::size_t last = joinedAcross(shown, i, next, j)) {
+        // What lay between the two is gone, and they are drawn as one: only where it lay changed.
+        for (std::size_t gone = i + 1; gone < last; ++gone)
+          add(from.batches()[gone].seen, {j, from.batches()[i].count});
+        i = last + 1, ++j;
+        continue;
+      }
+      if (const std::size_t last = joinedAcross(next, j, shown, i)) {
+        // What came between two drawn as one parts them: only where it lies changed.
+        for (std::size_t come = j + 1; come < last; ++come) add(to.batches()[come].seen, {come + 1, 0});
+        ++i, j = last + 1;
+        continue;
+      }
+    }
     if (i < before && j < after && alike(i, j)) {
       const DrawList::Batch &a = from.batches()[i], &b = to.batches()[j];
       if (shown.versions[i] != next.versions[j]) {

@@ -139,11 +139,18 @@ void Animation::advance(float seconds) {
   if (atEnd) time_ = loops_ && length_ > 0 ? std::fmod(time_, length_) : length_;
   if (atEnd || isShown()) pose();
   if (atEnd && !loops_) stop();
-  if (atEnd) report(loops_ ? Moment::Loop : Moment::Complete);
+  if (atEnd) {
+    // What ambience plays when it comes round or ends is ambience too, as a mascot that waves now and then between
+    // its loops.
+    const bool ambient = ambient_;
+    if (ambient) scheduler().enterAmbience();
+    report(loops_ ? Moment::Loop : Moment::Complete);
+    if (ambient) scheduler().leaveAmbience();
+  }
   // Out of sight it only keeps its time.
   if (!starting && !atEnd && !isShown()) scheduler().firedQuietly();
   // Round and round in a loop, or played now and then by ambience, it is ambience itself, until a movement ends.
-  if (ambient_ && (loops_ || !atEnd)) scheduler().firedAmbiently();
+  if (ambient_ && playing_) scheduler().firedAmbiently();
 }
 
 void Animation::report(Moment moment) {
