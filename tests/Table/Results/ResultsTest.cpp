@@ -4,9 +4,11 @@
 #include <climits>
 
 #include "Features/Novice/Table/GreenHandResultLayer.h"
+#include "Features/Replay/Result/VideoResultLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Audio/Audio.h"
@@ -471,6 +473,27 @@ TEST_F(NoviceResult, TheBarShowsWhatWasWonInGreenAndWhatWasLostInRed) {
     wait(6);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(fills()[i], last[i], 1) << i;
     gallery(fmt::format("result_novice_{}", name));
+  }
+}
+
+class ReplayResult : public ClothTest {};
+
+// A replay tells what the hand's fee was, not what a member would pay today.
+TEST_F(ReplayResult, TheFeeIsTheHandsWhateverTheDay) {
+  ZZPLAYBACKCONFIG entry;
+  entry.roominfo.costmode = 1;
+  entry.roominfo.cost = 400;
+  models().getGameVideoModel()->setCurPlayBackInfo(entry);
+  models().getVIPModel()->setVIPInfo({.viplevel = 2, .viptype = 2, .vipendtime = "2024-07-03 12:00:00"});
+  for (const ZZVIPCONFIGINFO& day : {ZZVIPCONFIGINFO{}, {.isindays = true}, {.isdiscday = true}}) {
+    SCOPED_TRACE(fmt::format("members' day {}, discount day {}", day.isindays, day.isdiscday));
+    models().getVIPModel()->setVIPConfigInfo(day);
+    if (auto* old = top<VideoResultLayer>()) old->remove();
+    show<VideoResultLayer>(sample::result(false));
+    step();
+    EXPECT_TRUE(shows("房费150豆"));
+    EXPECT_FALSE(shows("会员免房费"));
+    EXPECT_FALSE(shows("原价"));
   }
 }
 
