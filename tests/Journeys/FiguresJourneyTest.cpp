@@ -309,4 +309,33 @@ TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
   EXPECT_EQ(std::pair(levels[0].second, levels[1].second), std::pair(own, other));
 }
 
+// The replay's result ends on what the live one ended on: the levels that the hand left.
+TEST_F(ReplayListFigures, TheReplaysResultEndsOnTheLevelsOfTheLiveOne) {
+  gameServer.options.seed = REPLAY_SEED;
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playHand();
+  until("继 续");
+  wait(6);  // the levels count up
+  const auto levels = [this] {
+    const ResultTeams* teams = top<ResultTeams>();
+    return teams ? std::pair(teams->faceShown(TEAM_A), teams->faceShown(TEAM_B))
+                 : std::pair<std::string, std::string>();
+  };
+  const auto live = levels();
+  ASSERT_NE(live.first, "") << "the live result";
+  launchLoggedIn();
+  wait(2);
+  tapWhenThere("button/btn_more_function.png");
+  tapWhenThere("button/btn_video.png");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+  wait(1.5);
+  const std::vector<VideoCell*> rows = all<VideoCell>();
+  tap(*std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; }));
+  until("再看一遍", 600);
+  wait(1);
+  gallery("figures_replay_result");
+  EXPECT_EQ(levels(), live);
+}
+
 }  // namespace

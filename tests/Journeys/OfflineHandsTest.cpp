@@ -10,8 +10,10 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/OfflineEvents.h"
+#include "Records/Names.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
+#include "Table/Results/ResultTeams.h"
 #include "Table/Widgets/Hand/DeckLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 
@@ -321,4 +323,32 @@ TEST_F(OfflineTable, AfterAWonHandTheBottomBarShowsTheExperienceKeptNeverBelowNo
     for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
     ASSERT_FALSE(top<OfflineResultLayer>());
   }
+}
+
+// Shown again by the table's button, a result says what it said when its levels had counted up: the levels that the
+// hand left.
+TEST_F(OfflineTable, AResultShownAgainHasTheLevelsThatTheHandLeft) {
+  startHand(CLASSIC);
+  player->playHand();
+  until("继 续");
+  wait(6);  // the banner, the count-up and the banker's move
+  const ZZGAMERESULT record = hand().getGameResult();
+  const bool ownBank = teamOf(record.bankerSeat) == TEAM_A;
+  const auto name = [](CARD_FACE face) { return std::string(game::nameAt(game::FACE_NAMES, face)); };
+  const std::pair left{name(ownBank ? record.bankerFace : record.otherFace),
+                       name(ownBank ? record.otherFace : record.bankerFace)};
+  const auto shown = [this] {
+    const ResultTeams* teams = top<ResultTeams>();
+    return teams ? std::pair(teams->faceShown(TEAM_A), teams->faceShown(TEAM_B))
+                 : std::pair<std::string, std::string>();
+  };
+  ASSERT_EQ(shown(), left) << "at the end of its count-up";
+
+  tap("button/btn_arrow_back_yellow.png");
+  wait(1);
+  ASSERT_FALSE(top<OfflineResultLayer>());
+  tap("game/btn_view_score.png");
+  wait(1);
+  gallery("offline_result_again");
+  EXPECT_EQ(shown(), left) << "shown again";
 }
