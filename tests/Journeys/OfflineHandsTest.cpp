@@ -352,3 +352,25 @@ TEST_F(OfflineTable, AResultShownAgainHasTheLevelsThatTheHandLeft) {
   gallery("offline_result_again");
   EXPECT_EQ(shown(), left) << "shown again";
 }
+
+// What the result says the hand did to the experience is what the bottom bar then keeps, a loss from nothing too.
+TEST_F(OfflineTable, TheResultsExperienceIsWhatTheBarKeeps) {
+  startHand(CLASSIC);
+  constexpr int MOST_HANDS = 12;
+  for (int hands = 1;; ++hands) {
+    ASSERT_LE(hands, MOST_HANDS) << "no hand took all the experience";
+    const int before = models().getOfflineModel()->getRecord().exp;
+    player->playHand();
+    until("继 续");
+    wait(5);
+    const int kept = models().getOfflineModel()->getRecord().exp;
+    const int moved = kept - before;
+    EXPECT_TRUE(shows(fmt::format("经验{}{}", moved > 0 ? "+" : "", moved))) << describe();
+    EXPECT_TRUE(shows(fmt::format("经验：{}", kept)));
+    if (!top<OfflineResultLayer>()->isLocalWin() && kept == 0) {
+      gallery("offline_lost_experience");
+      break;
+    }
+    for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
+  }
+}
