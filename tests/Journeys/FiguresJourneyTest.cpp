@@ -14,10 +14,12 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Table/Results/ResultTeams.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Numbers/Num.h"
 
 namespace {
@@ -131,6 +133,22 @@ TEST_F(PrivyFigures, APracticeRoomCountsTheHandsPlayed) {
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the next deal");
   wait(1);
   EXPECT_TRUE(shows("局数：2/4"));
+}
+
+// At a private table the banker's badge stands on the seat once the bank is known, and a clearing of the turn takes
+// the count of trumps away with the rest.
+TEST_F(PrivyFigures, TheBankersBadgeComesAtOnceAndTheTrumpCountGoesWithTheTurn) {
+  gameServer.options.seed = 31;
+  createRoom();
+  player->playUntil([] { return isSeat(hand().getBankerCurr()); }, "a banker");
+  step();
+  const ViewSeat banker = models().getTableModel()->getTopoSeat(hand().getBankerCurr());
+  EXPECT_TRUE(top<PrivyGameLayer>()->roleAt(banker)->getBanker()->isVisible()) << "the badge at once";
+
+  player->playUntil([this] { return shows("主牌有"); }, "the player's burial");
+  dispatchEvent(NTF_CLEAR_OPTION);
+  step();
+  EXPECT_FALSE(shows("主牌有"));
 }
 
 class NoviceChestFigures : public OnlineJourney {};
