@@ -135,6 +135,20 @@ TEST_F(PrivyFigures, APracticeRoomCountsTheHandsPlayed) {
   EXPECT_TRUE(shows("局数：2/4"));
 }
 
+// A practice room counts nothing: its result, its records and the account say that a hand moved no points.
+TEST_F(PrivyFigures, APracticeHandMovesNoPoints) {
+  const std::int64_t score = account.player().score;
+  createRoom({.createnick = "柚子同学", .playtype = 1, .playgames = 4, .costmode = 1});
+  player->playHand();
+  until("继 续");
+  wait(1);
+  gallery("figures_practice_result");
+  EXPECT_EQ(hand().getGameResult().items.at(slotOf(ViewSeat::Self)).scoreChange, 0);
+  EXPECT_TRUE(shows("积分0"));
+  EXPECT_EQ(account.player().score, score);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().score, score);
+}
+
 // At a private table the banker's badge stands on the seat once the bank is known, and a clearing of the turn takes
 // the count of trumps away with the rest.
 TEST_F(PrivyFigures, TheBankersBadgeComesAtOnceAndTheTrumpCountGoesWithTheTurn) {
