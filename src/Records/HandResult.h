@@ -56,6 +56,8 @@ struct ZZGAMERESULT {
   std::map<int, ZZGAMERESULTITEM> items;  // by seat
   CARD_FACE bankerFace = FACE_2;          // the level faces after the hand
   CARD_FACE otherFace = FACE_2;
+  CARD_FACE playedBankerFace = FACE_2;  // and those that it was played at
+  CARD_FACE playedOtherFace = FACE_2;
   int bankerLost = -1;  // 1 the defenders won, 0 the banker's side, -1 no result yet
   int bankerUpgrade = 0;
   int otherUpgrade = 0;

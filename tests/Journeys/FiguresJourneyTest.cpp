@@ -14,10 +14,12 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/PrivyEvents.h"
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Table/Results/ResultTeams.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Numbers/Num.h"
 
 namespace {
@@ -131,6 +133,36 @@ TEST_F(PrivyFigures, APracticeRoomCountsTheHandsPlayed) {
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the next deal");
   wait(1);
   EXPECT_TRUE(shows("局数：2/4"));
+}
+
+// A practice room counts nothing: its result, its records and the account say that a hand moved no points.
+TEST_F(PrivyFigures, APracticeHandMovesNoPoints) {
+  const std::int64_t score = account.player().score;
+  createRoom({.createnick = "柚子同学", .playtype = 1, .playgames = 4, .costmode = 1});
+  player->playHand();
+  until("继 续");
+  wait(1);
+  gallery("figures_practice_result");
+  EXPECT_EQ(hand().getGameResult().items.at(slotOf(ViewSeat::Self)).scoreChange, 0);
+  EXPECT_TRUE(shows("积分0"));
+  EXPECT_EQ(account.player().score, score);
+  EXPECT_EQ(models().getUserModel()->getMyGameInfo().score, score);
+}
+
+// At a private table the banker's badge stands on the seat once the bank is known, and a clearing of the turn takes
+// the count of trumps away with the rest.
+TEST_F(PrivyFigures, TheBankersBadgeComesAtOnceAndTheTrumpCountGoesWithTheTurn) {
+  gameServer.options.seed = 31;
+  createRoom();
+  player->playUntil([] { return isSeat(hand().getBankerCurr()); }, "a banker");
+  step();
+  const ViewSeat banker = models().getTableModel()->getTopoSeat(hand().getBankerCurr());
+  EXPECT_TRUE(top<PrivyGameLayer>()->roleAt(banker)->getBanker()->isVisible()) << "the badge at once";
+
+  player->playUntil([this] { return shows("主牌有"); }, "the player's burial");
+  dispatchEvent(NTF_CLEAR_OPTION);
+  step();
+  EXPECT_FALSE(shows("主牌有"));
 }
 
 class NoviceChestFigures : public OnlineJourney {};
@@ -323,6 +355,35 @@ TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
   std::ranges::sort(levels);
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(std::pair(levels[0].second, levels[1].second), std::pair(own, other));
+}
+
+// The replay's result ends on what the live one ended on: the levels that the hand left.
+TEST_F(ReplayListFigures, TheReplaysResultEndsOnTheLevelsOfTheLiveOne) {
+  gameServer.options.seed = REPLAY_SEED;
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playHand();
+  until("继 续");
+  wait(6);  // the levels count up
+  const auto levels = [this] {
+    const ResultTeams* teams = top<ResultTeams>();
+    return teams ? std::pair(teams->faceShown(TEAM_A), teams->faceShown(TEAM_B))
+                 : std::pair<std::string, std::string>();
+  };
+  const auto live = levels();
+  ASSERT_NE(live.first, "") << "the live result";
+  launchLoggedIn();
+  wait(2);
+  tapWhenThere("button/btn_more_function.png");
+  tapWhenThere("button/btn_video.png");
+  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+  wait(1.5);
+  const std::vector<VideoCell*> rows = all<VideoCell>();
+  tap(*std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; }));
+  until("再看一遍", 600);
+  wait(1);
+  gallery("figures_replay_result");
+  EXPECT_EQ(levels(), live);
 }
 
 }  // namespace

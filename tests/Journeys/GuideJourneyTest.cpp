@@ -26,6 +26,9 @@
 #include "Table/Widgets/Cards/Card.h"
 #include "Table/Widgets/PlayerCard/UserInfoLayer.h"
 #include "Table/Widgets/Seat/Role.h"
+#include "UI/Numbers/Num.h"
+#include "UI/Players/Head.h"
+#include "UI/Players/RoleLevelNode.h"
 
 namespace {
 
@@ -167,6 +170,26 @@ TEST_P(GuideJourney, TheWholeGuideByTapsEndsWithTheAwardAndLeadsHome) {
   EXPECT_FALSE(top<GameLayer>());
   EXPECT_EQ(guideListeners(), 0u);
   EXPECT_EQ(webServer.calls(REWARD).size(), 1u);
+}
+
+TEST_P(GuideJourney, ThePartnersSeatShowsTheLevelThatHisCardNames) {
+  logIn();
+  startFromTheHelp();
+  guideUntil([this] { return pause().starts_with("emotion"); });
+  wait(0.8f);
+  const Head* head = top<GameLayer>()->roleAt(ViewSeat::Partner)->getHead();
+  std::string badge;
+  for (const RoleLevelNode* level : all<RoleLevelNode>()) {
+    if (!level->isVisible() || !head->worldBox().contains(level->worldBox().center())) continue;
+    for (const Num* number : all<Num>())
+      if (level->worldBox().contains(number->worldBox().center())) badge = number->shownText();
+  }
+  act();  // the partner's head
+  until([this] { return top<UserInfoLayer>() != nullptr; }, "the partner's card");
+  wait(0.5f);
+  gallery("guide_partner_card");
+  EXPECT_TRUE(shows("等级：高级业务员(4级)"));
+  EXPECT_EQ(badge, "4") << "the badge on his seat";
 }
 
 TEST_P(GuideJourney, LeftInTheSecondTrickTheGuideEndsWithoutAwardAndStartsAfresh) {

@@ -10,8 +10,10 @@
 #include "Platform/Engine/Scene/Sprite.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/OfflineEvents.h"
+#include "Records/Names.h"
 #include "Table/Layers/GameLayer.h"
 #include "Table/Results/OfflineResultLayer.h"
+#include "Table/Results/ResultTeams.h"
 #include "Table/Widgets/Hand/DeckLayer.h"
 #include "Table/Widgets/Seat/Role.h"
 
@@ -352,5 +354,55 @@ TEST_F(OfflineTable, AfterAWonHandTheBottomBarShowsTheExperienceKeptNeverBelowNo
     }
     for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
     ASSERT_FALSE(top<OfflineResultLayer>());
+  }
+}
+
+// Shown again by the table's button, a result says what it said when its levels had counted up: the levels that the
+// hand left.
+TEST_F(OfflineTable, AResultShownAgainHasTheLevelsThatTheHandLeft) {
+  startHand(CLASSIC);
+  player->playHand();
+  until("继 续");
+  wait(6);  // the banner, the count-up and the banker's move
+  const ZZGAMERESULT record = hand().getGameResult();
+  const bool ownBank = teamOf(record.bankerSeat) == TEAM_A;
+  const auto name = [](CARD_FACE face) { return std::string(game::nameAt(game::FACE_NAMES, face)); };
+  const std::pair left{name(ownBank ? record.bankerFace : record.otherFace),
+                       name(ownBank ? record.otherFace : record.bankerFace)};
+  const auto shown = [this] {
+    const ResultTeams* teams = top<ResultTeams>();
+    return teams ? std::pair(teams->faceShown(TEAM_A), teams->faceShown(TEAM_B))
+                 : std::pair<std::string, std::string>();
+  };
+  ASSERT_EQ(shown(), left) << "at the end of its count-up";
+
+  tap("button/btn_arrow_back_yellow.png");
+  wait(1);
+  ASSERT_FALSE(top<OfflineResultLayer>());
+  tap("game/btn_view_score.png");
+  wait(1);
+  gallery("offline_result_again");
+  EXPECT_EQ(shown(), left) << "shown again";
+}
+
+// What the result says the hand did to the experience is what the bottom bar then keeps, a loss from nothing too.
+TEST_F(OfflineTable, TheResultsExperienceIsWhatTheBarKeeps) {
+  startHand(CLASSIC);
+  constexpr int MOST_HANDS = 12;
+  for (int hands = 1;; ++hands) {
+    ASSERT_LE(hands, MOST_HANDS) << "no hand took all the experience";
+    const int before = models().getOfflineModel()->getRecord().exp;
+    player->playHand();
+    until("继 续");
+    wait(5);
+    const int kept = models().getOfflineModel()->getRecord().exp;
+    const int moved = kept - before;
+    EXPECT_TRUE(shows(fmt::format("经验{}{}", moved > 0 ? "+" : "", moved))) << describe();
+    EXPECT_TRUE(shows(fmt::format("经验：{}", kept)));
+    if (!top<OfflineResultLayer>()->isLocalWin() && kept == 0) {
+      gallery("offline_lost_experience");
+      break;
+    }
+    for (int taps = 0; taps < 2 && shows("继 续"); ++taps) tap("继 续");
   }
 }

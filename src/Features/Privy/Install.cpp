@@ -47,6 +47,8 @@ TableMode privyRoom() {
   };
   mode.roomNumber = [] { return models().getPrivyModel()->getPrivyId(); };
   mode.readyClock = false;
+  // The banker's badge stands on the seat as soon as the bank is known.
+  mode.bankerMarkDelay = 0;
   return mode;
 }
 

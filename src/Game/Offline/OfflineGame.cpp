@@ -115,8 +115,11 @@ void OfflineGame::record(ZZGAMERESULT& result) const {
   const Seqs bottom = dugOut ? game->getEight() : Seqs{};
   bool roundDone = false;
   ZZROUNDRECORD round;
+  const int experience = match->getRecord().exp;
   match->updateResult(result, roundDone, round, lastPlay, bottom, dugOut, game->getPokerSet());
   result.roundRecord = round;
+  // The result tells the experience that the hand moved, which a loss takes no further than to nothing.
+  result.items.at(LOCAL_SEAT).scoreChange = match->getRecord().exp - experience;
   if (game->getSeatMain() == LOCAL_SEAT) match->recordMainSucc();
   if (result.bankerSeat == LOCAL_SEAT) match->recordBankCount();
 }

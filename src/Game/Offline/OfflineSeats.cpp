@@ -30,7 +30,7 @@ ZZUSERINFO profileAt(int seat, const std::string& nickname) {
 
 }  // namespace
 
-void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames) {
+void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames, const std::map<int, ZZGAMEINFO>& figures) {
   TableModel* table = models().getTableModel();
   UserModel* users = models().getUserModel();
   table->setMyTableUserId(kLocalUser);
@@ -38,6 +38,11 @@ void updateSeats(const std::array<const char*, SEAT_COUNT>& nicknames) {
     table->updateUserSeated(userAt(seat), seat);
     users->addUser(userAt(seat));
     users->updateUserInfo(profileAt(seat, nicknames[seat]));
+    if (const auto given = figures.find(seat); given != figures.end()) {
+      ZZGAMEINFO seated = given->second;
+      seated.userid = userAt(seat);
+      users->updateGameInfo(seated);
+    }
   }
   for (int seat = 0; seat < SEAT_COUNT; ++seat) dispatchEvent(NTF_ROLE_SEAT, {localViewSeat(seat), userAt(seat)});
 }

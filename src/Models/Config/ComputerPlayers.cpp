@@ -1,5 +1,6 @@
 #include "Models/Config/ComputerPlayers.h"
 
+#include "Models/Config/Degrees.h"
 #include "Models/Config/Faces.h"
 #include "Platform/Engine/Base/Random.h"
 
@@ -32,6 +33,29 @@ ZZGAMEINFO getRandomGameInfo() {
           .escape = between(0, 19),
           .charm = between(-99, 98),
           .frame = ZZDISPLAYEDINFO::NoFrame};
+}
+
+ZZGAMEINFO getGuidePartnerFigures() {
+  constexpr int level = 4;
+  return {.userid = 37661,
+          .score = getDegreeScore(level),
+          .money = 204500,
+          .game = 320,
+          .win = 177,
+          .lose = 123,
+          .escape = 3,
+          .charm = 10,
+          .frame = ZZDISPLAYEDINFO::NoFrame};
+}
+
+ZZDISPLAYEDINFO getGuidePartnerProfile(int face) {
+  ZZDISPLAYEDINFO profile;
+  static_cast<ZZGAMEINFO&>(profile) = getGuidePartnerFigures();
+  profile.name = "韩明策";
+  profile.face = face;
+  profile.degreeLevel = getDegreeLevel(profile.score);
+  profile.degreeName = getDegreeName(profile.degreeLevel);
+  return profile;
 }
 
 ZZUSERSHOWINFO getRandomVipInfo() {

@@ -51,6 +51,8 @@ ZZGAMERESULT RuleResult::getResult(const ZZPLAYCONFIG& config, const HandScore& 
   ZZGAMERESULT result{
       .bankerFace = score.bankFace,
       .otherFace = score.grabFace,
+      .playedBankerFace = score.bankFace,
+      .playedOtherFace = score.grabFace,
       .bankerLost = bankLost,
       .bankerUpgrade = capped(config, getLevelBank(total)),
       .otherUpgrade = capped(config, getLevelGrab(total)),

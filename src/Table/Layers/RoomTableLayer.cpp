@@ -276,6 +276,7 @@ void RoomTableLayer::onClearOption() {
   gameTip_->clear();
   deck_->setBlack(false);
   deck_->clearSelectTip();
+  deck_->clearMainNum();
 }
 
 void RoomTableLayer::onTrusteeship() {

@@ -21,9 +21,7 @@ bool HandOutcome::isSeatWin(int seat) const {
   return record_.bankerLost == (isBankerSide(seat) ? BANKER_WON : BANKER_LOST);
 }
 
-bool HandOutcome::isGameRound() const {
-  return models().getGameModel()->getBankFace() == FACE_A && record_.bankerLost == BANKER_WON;
-}
+bool HandOutcome::isGameRound() const { return record_.playedBankerFace == FACE_A && record_.bankerLost == BANKER_WON; }
 
 HandOutcome::Bald HandOutcome::bald() const {
   if (record_.scoreTotal <= 0) return Bald::Big;

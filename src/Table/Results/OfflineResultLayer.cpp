@@ -49,7 +49,7 @@ void OfflineResultLayer::onEnter() {
 
 void OfflineResultLayer::onWinLoseEnd() {
   ResultLayer::onWinLoseEnd();
-  teams_->onLevelAnimation();
+  if (!outcome_.isGameRound()) teams_->onLevelAnimation();
 }
 
 void OfflineResultLayer::addTeams() {

@@ -111,7 +111,6 @@ void OnlineResultLayer::onEnter() {
   if (showType_ == SHOWTYPE::Live && !outcome_.completesRound()) return showAnimation(nextHandButtons());
 
   showFinalState();
-  if (!outcome_.isGameRound()) teams_->showNewLevel();
   teams_->addBust(false);
   slideInShowOff(0);
   for (Node* button : nextHandButtons()) button->setVisible(true);

@@ -89,6 +89,7 @@ void ResultLayer::onWinLoseEnd() {
 void ResultLayer::showFinalState() {
   banner_->play("Ani_loop", Animation::Looping::Forever);
   teams_->placeBankerMark();
+  if (!outcome_.isGameRound()) teams_->showNewLevel();
 }
 
 void ResultLayer::showLevelUpAnimation(int level, bool dim, std::function<void()> done) {

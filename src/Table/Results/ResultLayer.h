@@ -36,7 +36,7 @@ class ResultLayer : public util::ModalLayer, public EventWrapper {
   /// Plays the banner with its sound; then the buttons pop up and `onWinLoseEnd` follows.
   void showAnimation(std::vector<Node*> buttons);
   virtual void onWinLoseEnd();
-  /// In place of the animation.
+  /// In place of the animation: the banker mark and the levels stand where the hand left them.
   void showFinalState();
   void showLevelUpAnimation(int level, bool dim, std::function<void()> done);
   static void sendGameRoundMessage();

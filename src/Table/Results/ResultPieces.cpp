@@ -94,6 +94,14 @@ RefPtr<Node> createRoomRateNode(int feeCharged, int roomCost, RoomRateLook look)
   return line;
 }
 
+RefPtr<Node> createHandFeeNode(int feeCharged) {
+  auto line = create<RichText>();
+  line->addText("房费", 20);
+  line->addText(std::to_string(feeCharged), 20, {255, 222, 0});
+  line->addText("豆", 20);
+  return line;
+}
+
 RefPtr<ImageButton> createMembershipOffer(bool staked) {
   const VIPModel* membership = models().getVIPModel();
   if (membership->getMyVIPValid() || !AppProtection::getInstance()->isShowVIP() || !staked) return nullptr;

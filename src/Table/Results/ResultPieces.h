@@ -15,6 +15,8 @@ struct RoomRateLook {
 };
 /// What the room cost, or would have cost a member.
 RefPtr<engine::Node> createRoomRateNode(int feeCharged, int roomCost, RoomRateLook look = {});
+/// What a hand played long ago cost, whatever today's offers to members.
+RefPtr<engine::Node> createHandFeeNode(int feeCharged);
 /// On a members' free or discount day, the offer to become one, for a player who is none; null on other days.
 RefPtr<ImageButton> createMembershipOffer(bool staked);
 /// The private room's number, base point and multiple.

@@ -1,8 +1,6 @@
 #include "Table/Results/ResultTeams.h"
 
 #include "Core/View/NodeFactories.h"
-#include "Models/AppModel.h"
-#include "Models/GameModel.h"
 #include "Records/Names.h"
 #include "Records/PropIds.h"
 #include "Records/Seats.h"
@@ -70,8 +68,8 @@ void ResultTeams::addTeam(BANK_TEAM team, float faceScale) {
   const char* background = outcome_.isLocalWin() ? "bg/bg_player_info_win.png" : "bg/bg_player_info_lose.png";
   boxes_[team] = place(nineSlice(background, BOX)).at(mine ? 175 : 445, 281).in(this);
 
-  const GameModel* hand = models().getGameModel();
-  faces_[team] = outcome_.isBankerSide(team) ? hand->getBankFace() : hand->getGrabFace();
+  const ZZGAMERESULT& record = outcome_.record();
+  faces_[team] = outcome_.isBankerSide(team) ? record.playedBankerFace : record.playedOtherFace;
   faceLabels_[team] = place(styledLabel(game::nameAt(game::FACE_NAMES, faces_[team]), faceStyle(team)))
                           .at(mine ? 202 : 26, BOX.height / 2)
                           .scale(faceScale)

@@ -9,7 +9,7 @@
 /// It belongs at the origin of a result's page. Seats are view seats.
 class ResultTeams : public engine::Node {
  public:
-  /// The outcome must outlive it. The faces start as those of the hand just played.
+  /// The outcome must outlive it. The faces start as those that the hand was played at.
   explicit ResultTeams(const HandOutcome& outcome, float faceScale = 1);
 
   /// Written smaller, or cut short, where the level, the banker mark or the marks need the room. The banker mark then

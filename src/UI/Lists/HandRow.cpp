@@ -51,11 +51,11 @@ std::array<Nickname*, 4> addNames(Node* row, const std::array<std::string, 4>& n
   return shown;
 }
 
-void addLevels(Node* row, const std::string& left, const std::string& right, bool leftWon, Color ink) {
+void addLevels(Node* row, const std::string& left, const std::string& right, bool leftGold, Color ink) {
   constexpr const char* GOLD = "txt/fnt_yellow_37.fnt";
   constexpr const char* BLUE = "txt/fnt_blue_36.fnt";
-  place(styledLabel(left, leftWon ? GOLD : BLUE)).at(315, 68).in(row);
-  place(styledLabel(right, leftWon ? BLUE : GOLD)).at(384, 68).in(row);
+  place(styledLabel(left, leftGold ? GOLD : BLUE)).at(315, 68).in(row);
+  place(styledLabel(right, leftGold ? BLUE : GOLD)).at(384, 68).in(row);
   place(label("对", 22, ink)).at(349.5f, 68).in(row);
 }
 

@@ -16,8 +16,8 @@ namespace HandRow {
 const char* playTypeTitle(int playType);
 /// The player and the partner on the left, the opponents on the right. A name may be empty.
 std::array<Nickname*, 4> addNames(engine::Node* row, const std::array<std::string, 4>& names, engine::Color ink);
-/// The left side's level, "对" and the right side's; the winner's is gold.
-void addLevels(engine::Node* row, const std::string& left, const std::string& right, bool leftWon, engine::Color ink);
+/// The left side's level, "对" and the right side's; one of them is gold, the other blue.
+void addLevels(engine::Node* row, const std::string& left, const std::string& right, bool leftGold, engine::Color ink);
 /// What a banker's side won, at the top between the levels: the big mark for three levels.
 void addWinMark(engine::Node* row, bool big);
 /// The ribbon in the top left corner.

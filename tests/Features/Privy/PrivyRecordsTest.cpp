@@ -1,4 +1,5 @@
 // What the practice total and the history show of records that the server got wrong or left short.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Features/Privy/History/DetailHistory.h"
@@ -102,6 +103,38 @@ TEST_F(PrivyRecords, TheHistoryShowsThePlayersThatAreThereAndFacesOutOfRangeAsAD
   history->showDetail("none");
   wait(0.5);
   EXPECT_TRUE(shows("您近期未在私人场中玩游戏，快去邀请好友来玩吧！"));
+}
+
+// The banker side's level is gold when the player's side won the hand, the other's blue, whichever side banked.
+TEST_F(PrivyRecords, TheBankersLevelIsGoldWhenTheOwnSideWon) {
+  constexpr const char *GOLD = "txt/fnt_yellow_37.fnt", *BLUE = "txt/fnt_blue_36.fnt";
+  const struct {
+    int bankerSeat, bankerGrade;
+    const char *bankerStyle, *defenderStyle;
+  } cases[] = {
+      {1, 2, GOLD, BLUE},   // the player banks and wins
+      {1, -1, BLUE, GOLD},  // the player banks and loses
+      {0, -1, GOLD, BLUE},  // the others bank and lose
+      {0, 2, BLUE, GOLD},   // the others bank and win
+  };
+  for (const auto& [bankerSeat, grade, bankerStyle, defenderStyle] : cases) {
+    SCOPED_TRACE(fmt::format("banker {} gaining {}", bankerSeat, grade));
+    ZZPRIVYHISTORY played =
+        hand("a", 100, {player(ME, 1, 5), player(PARTNER, 3, 5), player(LEFT, 0, -5), player(RIGHT, 2, -5)}, 3);
+    played.bankerseat = bankerSeat;
+    played.bankerGrade = grade;
+    played.freeface = 7;
+    models().getPrivyModel()->setHistoryList({played});
+    scene->removeChildren();
+    place(create<DetailHistory>("a")).in(scene);
+    wait(0.5);
+    const auto styleOf = [this](std::string_view face) {
+      const auto* text = dynamic_cast<const engine::Label*>(find(face).value().node);
+      return text ? text->style() : std::string();
+    };
+    EXPECT_EQ(styleOf("5"), bankerStyle) << "the banker side's level";
+    EXPECT_EQ(styleOf("9"), defenderStyle) << "the other side's";
+  }
 }
 
 }  // namespace

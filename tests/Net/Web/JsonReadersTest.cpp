@@ -71,6 +71,12 @@ TEST(JsonReaders, EveryNumberIsReadWithinTheRangeOfWhatItMeans) {
       ASSERT_TRUE(parsed) << sent;
       EXPECT_EQ(read(*parsed, "n"), std::clamp(sent, least, most)) << meaning << " of " << sent;
     }
+    // Past what 64 bits hold with a sign, an integer reads as the nearest end, not as the negative of its bits.
+    for (const char* unsigned_ : {"9223372036854775808", "18446744073709551615"}) {
+      const auto parsed = parseReply(fmt::format(R"({{"n":{}}})", unsigned_));
+      ASSERT_TRUE(parsed) << unsigned_;
+      EXPECT_EQ(read(*parsed, "n"), most) << meaning << " of " << unsigned_;
+    }
     // What is no integer reads as nothing, whatever its size.
     for (const char* odd : {R"({"n":1e300})", R"({"n":"12"})", R"({"n":[1]})", R"({})"}) {
       const auto parsed = parseReply(odd);

@@ -4,9 +4,11 @@
 #include <climits>
 
 #include "Features/Novice/Table/GreenHandResultLayer.h"
+#include "Features/Replay/Result/VideoResultLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Novice/GreenHandModel.h"
 #include "Models/OnlineParams.h"
+#include "Models/Replay/GameVideoModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Platform/Engine/Audio/Audio.h"
@@ -16,6 +18,7 @@
 #include "Records/PropIds.h"
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
+#include "Table/Results/ResultTeams.h"
 #include "Table/Results/ResultTips.h"
 #include "Table/Results/SampleResult.h"
 #include "Table/Widgets/ClothTest.h"
@@ -85,7 +88,7 @@ TEST_F(OfflineResult, AfterTheBannerTheBankMovesOnAndTheNewBankersLevelCountsUp)
 
 TEST_F(OfflineResult, ACountPastTheAceWrapsWithoutNamingAJoker) {
   ZZGAMERESULT result = sample::result(true);
-  hand().setFaces({FACE_K, FACE_9});
+  result.playedBankerFace = FACE_K;
   result.bankerFace = FACE_3;
   open(result);
   const engine::Node* face = find("K").value().node;
@@ -241,7 +244,7 @@ TEST_F(OnlineResult, TheDetailPageShowsWholeAmountsAndLocksTheButtons) {
 
 TEST_F(OnlineResult, WithoutANextBankerThereIsNoMarkAndTheRoundIsAnnouncedOnce) {
   ZZGAMERESULT result = sample::result(true);
-  hand().setFaces({FACE_A, FACE_9});
+  result.playedBankerFace = FACE_A;
   result.nextBankerSeat = NO_SEAT;
   result.bankerFace = FACE_2;
   sample::setScore(30);
@@ -261,10 +264,43 @@ TEST_F(OnlineResult, WithoutANextBankerThereIsNoMarkAndTheRoundIsAnnouncedOnce) 
   EXPECT_THAT(events.take(), ElementsAre("NTF_TASK_FINISH"));
 }
 
+using Levels = std::pair<std::string, std::string>;
+
+Levels levelsShown(const ResultTeams* teams) { return {teams->faceShown(TEAM_A), teams->faceShown(TEAM_B)}; }
+
+// However it is opened, and whatever hand the table has begun since, a result ends on the levels that its hand left,
+// counted from those that it was played at, with the mark beside the next banker.
+TEST_F(OnlineResult, EveryWayOfShowingAResultEndsOnTheLevelsThatItsHandLeft) {
+  const ZZGAMERESULT result = sample::result(false);  // played at 5 against 9; the others climb to 10 and bank
+  for (auto showType : {Live, Reopened, Intermediate}) {
+    SCOPED_TRACE(static_cast<int>(showType));
+    hand().setFaces({FACE_J, FACE_Q});  // the next hand's, with the old banker's side to bank
+    open(result, showType);
+    const ResultTeams* teams = top<ResultTeams>();
+    if (showType == Live) {
+      EXPECT_EQ(levelsShown(teams), Levels("5", "9")) << "at first";
+    }
+    wait(6);
+    EXPECT_EQ(levelsShown(teams), Levels("5", "10"));
+    const engine::Rect mark = find(BANKER_MARK).value().box, named = find(sample::NAMES[1]).value().box;
+    EXPECT_NEAR(mark.y + mark.height / 2, named.y + named.height / 2, 2) << "beside the next banker";
+  }
+}
+
+TEST_F(OfflineResult, ShownAgainAResultEndsOnTheLevelsThatItsHandLeft) {
+  const ZZGAMERESULT result = sample::result(true);  // played at 5 against 9; the player's side climbs to 6
+  hand().setFaces({FACE_J, FACE_Q});
+  for (auto showType : {Live, Reopened}) {
+    open(result, showType);
+    wait(8);
+    EXPECT_EQ(levelsShown(top<ResultTeams>()), Levels("6", "9")) << static_cast<int>(showType);
+  }
+}
+
 // Levels that are no faces, as a faulty server may send them, count up no further than once round.
 TEST_F(OnlineResult, LevelsThatAreNoFacesCountUpAtMostOnceRound) {
   ZZGAMERESULT result = sample::result(true);
-  hand().setFaces({INT_MIN, FACE_9});
+  result.playedBankerFace = INT_MIN;
   result.bankerFace = INT_MAX;
   open(result);
   wait(3);
@@ -471,6 +507,27 @@ TEST_F(NoviceResult, TheBarShowsWhatWasWonInGreenAndWhatWasLostInRed) {
     wait(6);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(fills()[i], last[i], 1) << i;
     gallery(fmt::format("result_novice_{}", name));
+  }
+}
+
+class ReplayResult : public ClothTest {};
+
+// A replay tells what the hand's fee was, not what a member would pay today.
+TEST_F(ReplayResult, TheFeeIsTheHandsWhateverTheDay) {
+  ZZPLAYBACKCONFIG entry;
+  entry.roominfo.costmode = 1;
+  entry.roominfo.cost = 400;
+  models().getGameVideoModel()->setCurPlayBackInfo(entry);
+  models().getVIPModel()->setVIPInfo({.viplevel = 2, .viptype = 2, .vipendtime = "2024-07-03 12:00:00"});
+  for (const ZZVIPCONFIGINFO& day : {ZZVIPCONFIGINFO{}, {.isindays = true}, {.isdiscday = true}}) {
+    SCOPED_TRACE(fmt::format("members' day {}, discount day {}", day.isindays, day.isdiscday));
+    models().getVIPModel()->setVIPConfigInfo(day);
+    if (auto* old = top<VideoResultLayer>()) old->remove();
+    show<VideoResultLayer>(sample::result(false));
+    step();
+    EXPECT_TRUE(shows("房费150豆"));
+    EXPECT_FALSE(shows("会员免房费"));
+    EXPECT_FALSE(shows("原价"));
   }
 }
 

@@ -22,6 +22,8 @@ inline ZZGAMERESULT result(bool won) {
 
   ZZGAMERESULT result{.bankerFace = won ? FACE_6 : FACE_5,
                       .otherFace = won ? FACE_9 : FACE_10,
+                      .playedBankerFace = FACE_5,
+                      .playedOtherFace = FACE_9,
                       .bankerLost = !won,
                       .nextBankerSeat = won ? 2 : 1,
                       .scoreGrabbed = won ? 50 : 85,

@@ -6,6 +6,7 @@
 #include "Core/CommonWindowMediator.h"
 #include "Game/Offline/OfflineSeats.h"
 #include "Models/AppModel.h"
+#include "Models/Config/ComputerPlayers.h"
 #include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Platform/Engine/Base/Log.h"
@@ -75,7 +76,8 @@ void send(Event<ZZHANDSEQS> event, const Seqs& seqs) { dispatchEvent(event, {LOC
 
 NewUserGuideGame::NewUserGuideGame() : game_(*models().getGameModel()), steps_(WINNING_POINTS) {
   game_.setPokerSet(card::kTwoDecks);
-  OfflineSeats::updateSeats(NICKNAMES);
+  // The partner is the player whose card the guide shows.
+  OfflineSeats::updateSeats(NICKNAMES, {{partnerSeat(LOCAL_SEAT), config::getGuidePartnerFigures()}});
   dispatchEvent(EVT_UPDATE_PARAMETERS);
 }
 

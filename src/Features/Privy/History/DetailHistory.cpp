@@ -81,11 +81,9 @@ RefPtr<Node> detailItem(const ZZPRIVYHISTORY& hand, std::uint64_t me) {
     if (player.seatid == hand.bankerseat && player.prop_id != 0) banker.x += 37;
   place(sprite("offlineuserinfo/icon_banker.png")).scale(0.78f).anchor(Anchor::Left).at(banker).in(face);
 
-  // The own side's level on the left, the other's on the right.
+  // The own side's level on the left, the other's on the right. The banker side's is gold when the own side won.
   const std::string bankerFace = historyFaceName(hand.bankerface), freeFace = historyFaceName(hand.freeface);
-  const bool bankerWon = hand.bankerGrade > 0;
-  HandRow::addLevels(face, ownBanker ? bankerFace : freeFace, ownBanker ? freeFace : bankerFace, ownBanker == bankerWon,
-                     ink);
+  HandRow::addLevels(face, ownBanker ? bankerFace : freeFace, ownBanker ? freeFace : bankerFace, ownBanker == won, ink);
   if (ownBanker && won) HandRow::addWinMark(face, hand.bankerGrade >= THREE_LEVELS && hand.playtype != PLAY_ONE_DECK);
 
   const std::string base = hand.costmode == PRACTICE ? "练习场" : fmt::format("底分：{}", hand.btmoney);

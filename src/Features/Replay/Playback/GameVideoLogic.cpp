@@ -413,6 +413,9 @@ void GameVideoLogic::OnNTFResult(const NTFResult& message) {
   result.bankerLost = teamOf(banker) != message.win_team();
   result.bankerFace = CARD_FACE(bankerEven ? message.face_team_a() : message.face_team_b());
   result.otherFace = CARD_FACE(bankerEven ? message.face_team_b() : message.face_team_a());
+  const ZZFACES played = game.getFaces();
+  result.playedBankerFace = bankerEven ? played.faceTeamA : played.faceTeamB;
+  result.playedOtherFace = bankerEven ? played.faceTeamB : played.faceTeamA;
   result.bankerUpgrade = bankerEven ? message.upgrade_team_a() : message.upgrade_team_b();
   result.otherUpgrade = bankerEven ? message.upgrade_team_b() : message.upgrade_team_a();
   result.scoreTotal = record.getFinalScore();

@@ -67,7 +67,7 @@ void VideoResultLayer::initView() {
   banner_->setBoneContent("text_pt", createMoneyLine(outcome_, showsBeans));
   banner_->moveBone("text_pt", {0, -18});
   if (room.costmode == FEE_COST_MODE)
-    place(createRoomRateNode(outcome_.mine().moneyRoomCostChange, room.cost)).at(310, 424).in(content_);
+    place(createHandFeeNode(outcome_.mine().moneyRoomCostChange)).at(310, 424).in(content_);
 
   addTeams();
   const DegreeBar::Fill fill{"icon/icon_result_yellow_bar.png", {25, 19}};

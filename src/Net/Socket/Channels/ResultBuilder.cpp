@@ -17,9 +17,12 @@ ZZGAMERESULT buildResult(const char* handler, const Message& message) {
 
   const GameModel* hand = models().getGameModel();
   const BANK_TEAM bankTeam = teamOf(hand->getBankerCurr());
+  const ZZFACES played = hand->getFaces();
   ZZGAMERESULT result{
       .bankerFace = message.face_team_a(),
       .otherFace = message.face_team_b(),
+      .playedBankerFace = played.faceTeamA,
+      .playedOtherFace = played.faceTeamB,
       .bankerLost = bankTeam != message.win_team(),
       .bankerUpgrade = message.upgrade_team_a(),
       .otherUpgrade = message.upgrade_team_b(),
@@ -36,6 +39,7 @@ ZZGAMERESULT buildResult(const char* handler, const Message& message) {
                                             result.multipleDigOut);
   if (bankTeam == TEAM_B) {
     std::swap(result.bankerFace, result.otherFace);
+    std::swap(result.playedBankerFace, result.playedOtherFace);
     std::swap(result.bankerUpgrade, result.otherUpgrade);
   }
   return result;

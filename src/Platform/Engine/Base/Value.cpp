@@ -6,8 +6,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -22,10 +24,16 @@ Number leadingNumber(const std::string& text) {
   return number;
 }
 
+/// An integer past what a value holds reads as the most that it holds, not as the negative number of its bits.
+Value readUnsigned(std::uint64_t number) {
+  constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  return Value(static_cast<std::int64_t>(std::min(number, most)));
+}
+
 Value fromJson(const rapidjson::Value& json, int depth) {
   if (json.IsBool()) return json.GetBool();
   if (json.IsInt64()) return json.GetInt64();
-  if (json.IsUint64()) return json.GetUint64();
+  if (json.IsUint64()) return readUnsigned(json.GetUint64());
   if (json.IsNumber()) return json.GetDouble();
   if (json.IsString()) return std::string(json.GetString(), json.GetStringLength());
   if (json.IsNull() || depth >= MAX_JSON_DEPTH) return {};
@@ -50,7 +58,7 @@ class BoundedBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Bo
   bool Int(int value) { return add(Value(std::int64_t{value})); }
   bool Uint(unsigned value) { return add(Value(std::int64_t{value})); }
   bool Int64(std::int64_t value) { return add(Value(value)); }
-  bool Uint64(std::uint64_t value) { return add(Value(static_cast<std::int64_t>(value))); }
+  bool Uint64(std::uint64_t value) { return add(readUnsigned(value)); }
   bool Double(double value) { return add(Value(value)); }
   bool String(const char* text, rapidjson::SizeType length, bool) {
     return skipped_ > 0 || add(Value(std::string(text, length)));

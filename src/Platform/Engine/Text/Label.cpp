@@ -60,6 +60,7 @@ void Label::setBold(bool bold) {
 
 void Label::setStyle(std::string_view styleFile) {
   const Value& style = assets().description(styleFile);
+  style_ = styleFile;
   styled_ = true;
   typeface_ = style["face"].asString() == "title" ? Typeface::Title
               : style["bold"].asBool()            ? Typeface::SansBold

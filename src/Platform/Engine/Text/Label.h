@@ -31,6 +31,8 @@ class Label : public Node {
   void setFontSize(float size);
   void setBold(bool bold);
   void setStyle(std::string_view styleFile);
+  /// The ".fnt" file of its style; empty in the plain font.
+  const std::string& style() const { return style_; }
   /// Makes the label larger by `width` all round.
   void setOutline(Color color, float width);
   /// Extra space between characters.
@@ -72,6 +74,7 @@ class Label : public Node {
   void paintGlyphs(DrawList& list, const Pen& pen, float scale, float outline, Color top, Color bottom);
 
   std::string text_;
+  std::string style_;
   float fontSize_ = 24;
   Typeface typeface_{};
   bool styled_ = false;

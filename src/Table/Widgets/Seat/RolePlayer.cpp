@@ -1,6 +1,7 @@
 // What a seat shows of whoever sits there, and what a tap on the head does.
 #include "Core/View/WindowUtil.h"
 #include "Models/AppModel.h"
+#include "Models/Config/ComputerPlayers.h"
 #include "Models/Config/Decorations.h"
 #include "Models/Config/Faces.h"
 #include "Models/Config/GameConfig.h"
@@ -30,23 +31,6 @@ namespace {
 
 /// The id under which the local player sits at a table without a server.
 constexpr std::uint64_t LOCAL_PLAYER = 999999;
-
-/// In another user's replay nobody can be recognised.
-ZZDISPLAYEDINFO guideOpponent(int face) {
-  ZZDISPLAYEDINFO profile;
-  profile.userid = 37661;
-  profile.name = "韩明策";
-  profile.face = face;
-  profile.money = 204500;
-  profile.game = 320;
-  profile.win = 177;
-  profile.lose = 123;
-  profile.escape = 3;
-  profile.charm = 10;
-  profile.degreeLevel = 4;
-  profile.degreeName = "高级业务员";
-  return profile;
-}
 
 }  // namespace
 
@@ -166,7 +150,7 @@ void Role::onTouchBegan(const Touch& touch) {
   playClick();
   if (mode_.guided) {
     dispatchEvent(EVT_DELETE_NEW_USER_EMOTION);
-    dispatchEvent(VIEW_USERINFO, {guideOpponent(profile.face), slotOf(seat_), true});
+    dispatchEvent(VIEW_USERINFO, {config::getGuidePartnerProfile(profile.face), slotOf(seat_), true});
     dispatchEvent(EVT_ADD_NEW_USER_EMOTION);
   } else {
     dispatchEvent(VIEW_USERINFO, {profile, slotOf(seat_), beforeGame_});

@@ -817,6 +817,7 @@ void BotTable::finishHand() {
 
   // A tournament's fee is its entry; a room charges its own after every hand.
   const std::int64_t fee = settles ? 0 : room_.listing["cost"].asInt64();
+  const bool practice = practises();
   NTFResult notice;
   std::array<std::int64_t, SEAT_COUNT> beansAfter{};
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -828,7 +829,7 @@ void BotTable::finishHand() {
     item->set_money_roomcost_chg(static_cast<int>(fee));
     // What the hand is worth before the room's base and the trump multiple.
     item->set_free_score(static_cast<int>(line.scoreChange / std::max(hand_.multiple(), 1)));
-    item->set_score_chg(line.scoreChange);
+    item->set_score_chg(practice ? 0 : line.scoreChange);
     item->set_game_chg(1);
     item->set_win_chg(won ? 1 : 0);
     item->set_lose_chg(won ? 0 : 1);
@@ -838,7 +839,7 @@ void BotTable::finishHand() {
     if (isPlayerAt(seat)) {
       account_.change([&](Person& player) {
         player.beans += line.moneyPlayChange - fee;
-        player.score += line.scoreChange;
+        if (!practice) player.score += line.scoreChange;
         player.beansWon += std::max<std::int64_t>(line.moneyPlayChange, 0);
         player.countHands(room_.roomId, won ? 1 : 0, won ? 0 : 1);
       });

@@ -201,6 +201,8 @@ class BotTable {
   void tellRiver(NTFMain5River& notice, int seat, const CardIds& cards);
   /// Turns the recording into a package that the web server lists.
   void keepRecording(const ZZGAMERESULT& result);
+  /// A practice room counts no points: only its final statement sums what its hands were worth.
+  bool practises() const { return room_.listing["costmode"].asInt() == 1; }
 
   RoomRules room_;
   std::optional<ChosenSeats> chosen_;

@@ -243,6 +243,8 @@ class GameStandIn {
   /// Of the private table joined; its number is 0 when there is none.
   PrivyRoom privyRoom_;
   int privyHands_ = 0;
+  /// What each player's hands of a practice room would have been worth: only its final statement counts them.
+  std::map<std::uint64_t, int> practiceScores_;
   float sinceWatcherChat_ = 0;
   /// Since the player came to the table or the last hand there ended.
   bool watcherHasSpoken_ = false;

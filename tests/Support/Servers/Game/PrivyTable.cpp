@@ -65,6 +65,7 @@ void GameStandIn::onPrivyJoin(const Frame& frame) {
   if (!table_ || privyRoom_.number != room->number) {
     privyRoom_ = *room;
     privyHands_ = 0;
+    practiceScores_.clear();
     table_ =
         std::make_unique<BotTable>(rulesOf(*room), room->number, options, log_, account_,
                                    [this](MsgId id, const google::protobuf::MessageLite& sent) { send(id, sent); });
@@ -176,6 +177,7 @@ void GameStandIn::recordPrivyHand(const PlayedHand& hand) {
   engine::ValueList users;
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const Person& person = hand.people[seat];
+    if (privyRoom_.isPractice()) practiceScores_[person.id] += hand.scoreChanges[seat];
     users.push_back(
         engine::ValueMap{{"userid", person.id},
                          {"nick", person.nick},
@@ -184,7 +186,7 @@ void GameStandIn::recordPrivyHand(const PlayedHand& hand) {
                          {"avatar", person.avatarUrl.empty() ? config::getCommonAvatarName(person.portrait) : ""},
                          {"avatarurl", person.avatarUrl},
                          {"money_chg", hand.moneyChanges[seat]},
-                         {"score_chg", hand.scoreChanges[seat]},
+                         {"score_chg", privyRoom_.isPractice() ? 0 : hand.scoreChanges[seat]},
                          {"prop_id", 0}});
   }
   account_.privyRooms.record(engine::ValueMap{{"game_id", privyRoom_.gameId()},
@@ -210,15 +212,15 @@ void GameStandIn::endPractice() {
   NTFPraFinalResult series;
   series.set_time(static_cast<std::int64_t>(std::time(nullptr)));
   series.set_tablenick(privyRoom_.owner);
-  // Sums of the room's hands, which the history holds newest first.
+  // Sums of the room's hands: their wins and losses, which the history holds newest first, and what they were worth.
   for (int seat = 0; seat < SEAT_COUNT; ++seat) {
     const Person person = table_->personAt(seat);
-    int score = 0, wins = 0, losses = 0;
+    const int score = practiceScores_[person.id];
+    int wins = 0, losses = 0;
     for (const engine::Value& hand : account_.privyRooms.hands()) {
       if (hand["game_id"].asString() != privyRoom_.gameId()) continue;
       for (const engine::Value& user : hand["userinfo"].asList()) {
         if (user["userid"].asUint64() != person.id) continue;
-        score += user["score_chg"].asInt();
         const bool bankerWon = hand["bankerGrade"].asInt() > 0;
         const bool banker = teamOf(user["seatid"].asInt()) == teamOf(hand["bankerseat"].asInt());
         (bankerWon == banker ? wins : losses) += 1;

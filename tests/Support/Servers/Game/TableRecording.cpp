@@ -60,7 +60,7 @@ void BotTable::keepRecording(const ZZGAMERESULT& result) {
     const ZZGAMERESULTITEM& line = result.items.at(seat);
     RecordedPlayer player{.id = userAt(seat),
                           .seat = seat,
-                          .scoreChange = static_cast<int>(line.scoreChange),
+                          .scoreChange = practises() ? 0 : static_cast<int>(line.scoreChange),
                           // A tournament's hands move no beans.
                           .moneyChange = settles ? 0 : static_cast<int>(line.moneyPlayChange)};
     // The bots use no props; the player's timed ones ran through the hand.
