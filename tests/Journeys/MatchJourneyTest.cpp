@@ -276,6 +276,27 @@ TEST_P(MatchJourney, ACutConnectionComesBackThroughTheMatchsRejoin) {
   until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
 }
 
+// The link goes right after the start named the table, with the join to it; the way back takes longer than a request
+// is waited for. The start is told again, the table is joined on the new link, and the message that the join had no
+// answer goes when the table comes.
+TEST_P(MatchJourney, AJoinLostWithItsLinkIsAskedAgainAndItsMessageGoesWithTheTable) {
+  constexpr char NO_ANSWER[] = "哎呀，网络实在太差啦，多试几次吧！";
+  gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
+  gameServer.options.thinkingSeconds = 0.2f;
+  gameServer.matchPlan.signUpSeconds = 0.3f;
+  launchLoggedIn({.size = GetParam()});
+  gameServer.cutAfter(MsgId::NTFMatchStart);
+  gameServer.ignore(MsgId::REQUserLogin, 1);
+  pressSignUp();
+  until(NO_ANSWER);
+  player.emplace(*this);
+  untilDealt();
+  EXPECT_EQ(gameServer.requests(MsgId::REQJoinGame).size(), 1u) << "the join that reached the server";
+  EXPECT_FALSE(shows(NO_ANSWER)) << "the table came";
+  playMatchHand();
+  EXPECT_FALSE(shows(NO_ANSWER));
+}
+
 TEST_P(MatchJourney, ARestartInAHandComesBackToTheTableThroughTheLoginAndPlaysOn) {
   gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
   signUp();

@@ -278,10 +278,12 @@ void ConnectProxy::OnHeard(MsgId id, bool readable) {
   // An awaited answer that cannot be read is as good as none.
   if (awaited_.erase(id) > 0 && !readable) OnAnswerLost(id);
   // One that comes after the wait gave up on it is handled as any answer, and the message that it had not come goes.
-  if (givenUp_.erase(id) > 0 && readable) {
-    engine::log("ConnectProxy::OnHeard >>> a late answer [ID=0x{:08X}]", static_cast<std::uint32_t>(id));
-    dispatchEvent(EVT_COMMON_ERROR_WITHDRAWN, WebResult::NoAnswer);
-  }
+  const bool late = givenUp_.erase(id) > 0 && readable;
+  if (late) engine::log("ConnectProxy::OnHeard >>> a late answer [ID=0x{:08X}]", static_cast<std::uint32_t>(id));
+  // So does the answer to the request asked again on a later link.
+  const bool toldOf = readable && told_ == id;
+  if (toldOf) told_.reset();
+  if (late || toldOf) dispatchEvent(EVT_COMMON_ERROR_WITHDRAWN, WebResult::NoAnswer);
 }
 
 void ConnectProxy::AgeAnswers(float seconds) {
@@ -292,6 +294,7 @@ void ConnectProxy::AgeAnswers(float seconds) {
   for (const MsgId answer : lost) {
     awaited_.erase(answer);
     givenUp_.insert(answer);
+    told_ = answer;
     OnAnswerLost(answer);
   }
   if (awaited_.empty()) unTick(&ConnectProxy::AgeAnswers, this);

@@ -76,6 +76,9 @@ class ConnectProxy : public MsgService, public TimeTick {
   std::map<MsgId, float> awaited_;
   /// The answers that the wait gave up on, on this connection; one that comes yet withdraws the message of it.
   std::set<MsgId> givenUp_;
+  /// The answer that the message on show says has not come in time. Whenever it comes, on this link or a later one, as
+  /// the answer to the request asked again there, the message goes.
+  std::optional<MsgId> told_;
   /// A keep-alive went out while the login was under way.
   bool loginProbed_ = false;
 };

@@ -287,7 +287,10 @@ void GameStandIn::onJoin(const Frame& frame) {
   const bool expected = table_ && message.table_id() == table_->tableId() && message.seat_id() == options.playerSeat &&
                         message.session_key() == SESSION_KEY;
   if (!expected) return answer(frame.id, JOIN_FAILED);
-  if (isInMatch()) match_.joined = true;
+  if (isInMatch()) {
+    match_.joined = true;
+    match_.awaitsJoin = false;
+  }
   answer(frame.id, std::exchange(joinAnswer_, OK));
   table_->describeTable();
   // In a room of floating stakes the search for a table was the player's ready: the hand starts once he is there.

@@ -156,6 +156,8 @@ void GameStandIn::onRejoinMatch(const Frame& frame) {
                         message.session_key() == SESSION_KEY;
   if (!expected) return answer(frame.id, JOIN_REFUSED);
   answer(frame.id, OK);
+  // A start that named a table the player has not joined is told again: its join may have been lost with the link.
+  if (match_.awaitsJoin && table_) tellMatchStart();
   syncMatch(table_ && table_->isPlaying() ? PLAYING : WAITING);
   if (!match_.started()) tellSignUps();
 }
@@ -204,6 +206,7 @@ void GameStandIn::tellMatchStart() {
   start.set_tableid(table_->tableId());
   start.set_seatid(options.playerSeat);
   match_.joined = false;
+  match_.awaitsJoin = true;
   account_.change([&](Person& player) {
     player.atMatchTable = true;
     player.matchTable = table_->tableId();

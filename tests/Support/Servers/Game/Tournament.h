@@ -44,6 +44,8 @@ struct MatchRun {
   int stage = -1;
   /// The player has joined the table since the start named it, and may start a hand there.
   bool joined = false;
+  /// The start has named a table that the player has not joined yet.
+  bool awaitsJoin = false;
   /// Hands played in the stage so far.
   int handsInStage = 0;
   /// The player's match points.
