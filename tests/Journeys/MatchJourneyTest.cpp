@@ -16,6 +16,8 @@
 #include "Models/UserModel.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/pelmarProtocol.pb.h"
+#include "Net/Socket/Services/OnlineGameService.h"
+#include "Records/Events/SeatEvents.h"
 #include "Support/Servers/Web/Replies.h"
 
 namespace {
@@ -317,6 +319,37 @@ TEST_P(MatchJourney, ARestartInAHandComesBackToTheTableThroughTheLoginAndPlaysOn
   const int before = gameServer.handsFinished();
   player->playHand();
   until([&] { return gameServer.handsFinished() > before; }, "the hand's result");
+  playMatchHand();
+  until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
+  EXPECT_EQ(account.player().matchRoom, 0) << "out of the match at its end";
+}
+
+// A leave asked at the table as the final's start comes: the table is the match's, and the client does not leave it.
+TEST_P(MatchJourney, ALeaveAskedAtTheFinalsStartLeavesNoTableAndTheFinalIsPlayed) {
+  gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
+  signUp();
+  playMatchHand();
+  until([this] { return gameServer.requests(MsgId::REQJoinGame).size() == 2; }, "the final's table joined");
+  dispatchEvent(EVT_LEAVE_GAME);
+  playMatchHand();
+  until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
+  EXPECT_TRUE(gameServer.requests(MsgId::REQLeaveGame).empty());
+}
+
+// A leave that reaches the server at the final's start keeps the stage's table: the next login sends the player to
+// it, and the match ends as any does.
+TEST_P(MatchJourney, ALeaveHeardAtTheFinalsStartStrandsNobody) {
+  gameServer.matchPlan = {.hands = {1, 1}, .rank = 1};
+  signUp();
+  playMatchHand();
+  until([this] { return gameServer.requests(MsgId::REQJoinGame).size() == 2; }, "the final's table joined");
+  app->gameService->SendLeaveGame();
+  until([this] { return !gameServer.requests(MsgId::REQLeaveGame).empty(); }, "the leave heard");
+  EXPECT_TRUE(gameServer.isInMatch());
+  launchLoggedIn({.size = GetParam()});
+  until([this] { return top<MatchGameLayer>() != nullptr; }, "the tournament table again");
+  wait(1);
+  player.emplace(*this);
   playMatchHand();
   until([this] { return top<RankingMatchDialog>() != nullptr; }, "the top three");
   EXPECT_EQ(account.player().matchRoom, 0) << "out of the match at its end";

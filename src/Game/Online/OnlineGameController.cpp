@@ -175,6 +175,12 @@ void OnlineGameController::onChangeTable() {
 void OnlineGameController::onLeaveGame() {
   online().setChangeTable(false);
   if (!online().getGameConnected()) return onExitGameOnline();
+  // While a match runs, the game server's table is the match's: it is left when the match ends or is given up, never
+  // by a leave, which would leave the player out of the stage's hands.
+  if (online().getMatchChannel() && models().getMatchModel()->getInMatch()) {
+    engine::log("OnlineGameController::onLeaveGame >>> a match's table stays");
+    return;
+  }
   showWaiting();
   dispatchEvent(EVT_LEAVE);
 }

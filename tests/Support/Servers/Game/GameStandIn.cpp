@@ -156,6 +156,12 @@ void GameStandIn::dispatch(const Frame& frame) {
       if (refused(frame.id)) return;
       if (table_ && table_->isPlaying()) return answer(frame.id, LEAVE_DURING_HAND);
       answer(frame.id, OK);
+      // A match's table stays the stage's, and its hands wait for the player: the start is told again when he comes
+      // back, so that he joins it once more.
+      if (isInMatch()) {
+        match_.awaitsJoin = true;
+        return;
+      }
       return leaveTable();
     case MsgId::REQEscape:
       if (refused(frame.id)) return;
@@ -293,6 +299,8 @@ void GameStandIn::onJoin(const Frame& frame) {
   }
   answer(frame.id, std::exchange(joinAnswer_, OK));
   table_->describeTable();
+  // A match's hand may have begun while the player was away from its table: he finds it as it stands.
+  if (isInMatch() && table_->isPlaying()) table_->describeBoard();
   // In a room of floating stakes the search for a table was the player's ready: the hand starts once he is there.
   if (!isInMatch() && table_->room().listing["dynamic_score"].asInt() != 0) table_->startWithPlayer();
 }

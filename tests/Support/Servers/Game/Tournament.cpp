@@ -144,6 +144,7 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   send(MsgId::ACKJoinMatch, joined);
   // The web server took the fee as the player signed up.
   if (fresh) tellMatchMoney(-account_.player().matchFee);
+  if (match_.awaitsJoin && table_) tellMatchStart();
   syncMatch(WAITING);
   if (!match_.started()) tellSignUps();
 }
