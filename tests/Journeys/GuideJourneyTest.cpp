@@ -75,6 +75,7 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
     const int step = description();
     if (step == 1) return tap("game/btn_suit_main_2.png");
     if (step % 2 == 1) return tap(step == 3 ? "扣 底" : "出 牌");
+    if (byHints && step >= 4) return tap("提 示");
     const std::vector<Card*> cards = player->cards();
     const auto touchable = std::ranges::find_if(cards, &Card::getTouchable);
     if (touchable != cards.end()) player->tapCard(*touchable);
@@ -133,6 +134,8 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
   }
 
   int emotions = 0;
+  /// The cards of each trick are asked of the hint rather than touched.
+  bool byHints = false;
 };
 
 TEST_P(GuideJourney, TheWholeGuideByTapsEndsWithTheAwardAndLeadsHome) {
@@ -190,6 +193,25 @@ TEST_P(GuideJourney, ThePartnersSeatShowsTheLevelThatHisCardNames) {
   gallery("guide_partner_card");
   EXPECT_TRUE(shows("等级：高级业务员(4级)"));
   EXPECT_EQ(badge, "4") << "the badge on his seat";
+}
+
+// The hint of each trick offers the cards of its lesson, a tractor too, and the steps and their texts keep pace
+// with the tricks.
+TEST_P(GuideJourney, TheHintOffersEachLessonsCardsAndTheGuideKeepsPace) {
+  logIn();
+  startFromTheHelp();
+  byHints = true;
+  guideUntil([this] { return description() == 4 && top<NewUserGuideDescripOne>() != nullptr; });
+  wait(0.5);
+  tap("提 示");
+  wait(0.5);
+  const std::vector<Card*> cards = player->cards();
+  EXPECT_EQ(std::ranges::count_if(cards, [](const Card* card) { return card->getTarget().y > card->getInitY(); }), 4)
+      << "the tractor raised";
+  EXPECT_EQ(description(), 5) << "the finger on the button";
+  guideUntil([this] { return top<NewUserResultDialog>() != nullptr; });
+  EXPECT_EQ(description(), DESCRIPTIONS);
+  EXPECT_EQ(hand().getScoreGrabbed(), 70) << "the defenders";
 }
 
 TEST_P(GuideJourney, LeftInTheSecondTrickTheGuideEndsWithoutAwardAndStartsAfresh) {

@@ -91,6 +91,8 @@ CueController::CueController() : Controller("CueController") {
 }
 
 void CueController::nextHint(Hints (*build)()) {
+  // The guide's hint is the cards of its lesson, which the guide offers itself.
+  if (models().getTableMode().guided) return;
   const std::pair turn{hand().getPlayRound(), hand().getSeatCur()};
   if (hintTurn_ != turn) {
     hintTurn_ = turn;

@@ -15,6 +15,7 @@
 #include "Records/Events/NoviceEvents.h"
 #include "Records/Events/SeatEvents.h"
 #include "Records/Events/TableEvents.h"
+#include "Records/Events/TableWidgetEvents.h"
 #include "Rules/Cards/RuleCardSet.h"
 #include "Rules/Cards/RuleDeal.h"
 #include "Rules/Cards/RuleSeq.h"
@@ -287,6 +288,19 @@ void NewUserGuideGame::openPlayersTurn(TOKEN_TYPE turn) {
     addEventListener(EVT_FOLLOW, &NewUserGuideGame::onFollow);
   }
   addEventListener(EVT_CARD_AUTOUP_PLAYANDFOLLOW, &NewUserGuideGame::onPlayAutoUp);
+  addEventListener(turn == TOKEN_TYPE::Lead ? EVT_CUE_PLAY : EVT_CUE_FOLLOW, &NewUserGuideGame::onHint);
+}
+
+/// The hint offers the cards of the lesson, as the first touch of a card does: before it, it is that touch, and the
+/// guide's finger moves on to the button; after it, it raises them again.
+void NewUserGuideGame::onHint() {
+  if (waiting_ == Waiting::Nothing) return;
+  RemoteModel* remote = models().getRemoteModel();
+  if (!remote->getHasCardClickSend()) {
+    remote->setHasCardClickSend(true);
+    return dispatchEvent(EVT_HAS_CARD_SELECTED);
+  }
+  send(NTF_CUE_CARD, stepCards_[trick_]);
 }
 
 void NewUserGuideGame::onPlayAutoUp() {

@@ -43,6 +43,7 @@ class NewUserGuideGame : public engine::Object, public Game, public EventWrapper
   void follow();
   void openPlayersTurn(TOKEN_TYPE turn);
   void onPlayAutoUp();
+  void onHint();
   void onPlay(const ZZHANDSEQS& played);
   void onFollow(const ZZHANDSEQS& played);
   void onAIPlay();
