@@ -104,6 +104,7 @@ TEST_F(AttachedGamesJourney, AScriptGameIsDownloadedPlayedAndLeftWithTheBalances
   // The reply's mark of zero bytes arrives whole, and the balances are named as the hall names them.
   tap("翻一张");
   until("赢得 1000 豆");
+  EXPECT_TRUE(shows("翻到 方块 A")) << "the card turned";
   const std::int64_t beans = account.player().beans;
   EXPECT_TRUE(shows(fmt::format("游戏豆 {}  星柚币 {}", beans, account.player().coins)));
   tap("离开");

@@ -118,6 +118,7 @@ TEST_F(ScriptGames, TheGameDrawsTalksToItsServerAndLeavesWithTheNewBalances) {
 
   tap("翻一张");
   until("赢得 1000 豆");  // an answer cut short names no prize
+  EXPECT_TRUE(shows("翻到 方块 A")) << "the card turned";
   const auto sent = gameServer.requests(MsgId::AttachedMsg);
   ASSERT_EQ(sent.size(), 1u);
   AttachedMsg turn;

@@ -41,6 +41,8 @@ void GameStandIn::onAttachedMsg(const Frame& frame) {
   numberField(payload, 2, ATTACHED_PRIZE);
   numberField(payload, 3, static_cast<std::uint64_t>(beans));
   numberField(payload, 4, static_cast<std::uint64_t>(coins));
+  // The card turned, a different one each time: its suit times 13 and its face.
+  numberField(payload, 5, static_cast<std::uint64_t>((attachedTurns_++ * 23 + 12) % 52));
   AttachedMsg answer;
   answer.set_msgid(PRIZE);
   answer.set_msg(payload);

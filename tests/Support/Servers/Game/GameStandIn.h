@@ -213,6 +213,8 @@ class GameStandIn {
   std::uint32_t lastSeqId_ = 0;
   std::uint32_t lastSentSeqId_ = 0;
   int tablesOpened_ = 0;
+  /// The cards turned in the script game so far.
+  int attachedTurns_ = 0;
   int joinAnswer_ = 0;
   /// The client sends what it asked for while connecting ahead of its login.
   std::vector<Frame> beforeLogin_;

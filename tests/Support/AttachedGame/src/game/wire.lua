@@ -11,9 +11,10 @@ function wire.turn(card)
   return tostring(out)
 end
 
--- The server's answer: the mark (field 1, bytes), the beans won (2), the new beans (3) and coins (4).
+-- The server's answer: the mark (field 1, bytes), the beans won (2), the new beans (3) and coins (4), and the card
+-- turned (5): its suit times 13 and its face, 0 to 51.
 function wire.prize(bytes)
-  local prize = { mark = nil, won = 0, beans = 0, coins = 0 }
+  local prize = { mark = nil, won = 0, beans = 0, coins = 0, card = nil }
   local at = 1
   while at <= #bytes do
     local tag
@@ -30,6 +31,7 @@ function wire.prize(bytes)
       if number == 2 then prize.won = value end
       if number == 3 then prize.beans = value end
       if number == 4 then prize.coins = value end
+      if number == 5 and value < 52 then prize.card = value end
     end
   end
   prize.whole = prize.mark == wire.MARK
