@@ -141,7 +141,8 @@ TEST_F(Guessing, AGuessIsBoughtWithTicketsJudgedOnTheNextDealAndABigWinIsShownOf
       },
       "the picture kept");
   const auto kept = std::filesystem::directory_iterator(engine::files().dataFolder() / "pictures")->path();
-  const auto picture = engine::Image::decode(engine::files().read(kept.string()).value_or(""));
+  const auto picture =
+      engine::Image::decode(engine::files().read(kept.string()).value_or(""), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(picture) << kept;
   EXPECT_EQ(picture->width, static_cast<int>(engine::director().surfaceSize().width));
 }

@@ -61,7 +61,8 @@ TEST_F(BannerPictures, TheMiddleOfEachBandStretchesWithoutSmearingAnything) {
   constexpr int STRETCHED = 599, AROUND = 40;
   for (const char* path : {"common/bg_text_tip.png", "common/bg_text_tip_vip.png"}) {
     SCOPED_TRACE(path);
-    const std::optional<engine::Image> picture = engine::Image::decode(engine::files().read(path).value_or(""));
+    const std::optional<engine::Image> picture =
+        engine::Image::decode(engine::files().read(path).value_or(""), engine::Image::LONGEST_SIDE);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 1200);
     int unlike = 0;

@@ -138,7 +138,7 @@ TEST(ButtonSkins, HaveTheirStylesSizeAndStretchOnlyWhereTheyAreStraight) {
     const LabelButtonScale9Definition skin = config::getLabelButtonScale9(LabelButtonStyle(style));
     const auto bytes = support::readFile(support::buildRoot() / "package" / skin.file);
     ASSERT_TRUE(bytes) << skin.file;
-    const std::optional<engine::Image> image = engine::Image::decode(*bytes);
+    const std::optional<engine::Image> image = engine::Image::decode(*bytes, engine::Image::LONGEST_SIDE);
     ASSERT_TRUE(image) << skin.file;
     EXPECT_EQ(image->width, skin.size.width) << skin.file;
     EXPECT_EQ(image->height, skin.size.height) << skin.file;

@@ -41,6 +41,8 @@ constexpr Key KEYS[] = {
     {"bounds.recording", &Settings::largestRecording},
     {"bounds.recording_unpacked", &Settings::largestRecordingUnpacked},
     {"bounds.picture_scans", &Settings::pictureMostScans},
+    {"bounds.picture_side", &Settings::pictureSide},
+    {"bounds.pictures_held", &Settings::picturesHeld},
     {"files.store", &Settings::largestStore},
     {"files.identity", &Settings::largestIdentity},
     {"redirects.reply", &Settings::redirectReply},
@@ -138,6 +140,8 @@ void Settings::applyBounds() const {
                                    .updateAnswer = redirectUpdateAnswer,
                                    .recording = redirectRecording});
   engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
+  engine::pictureBounds().outsideSide = static_cast<int>(std::min<std::int64_t>(pictureSide, INT32_MAX));
+  engine::pictureBounds().outsideHeld = picturesHeld;
 }
 
 Settings& settings() { return engine::shared<Settings>(); }

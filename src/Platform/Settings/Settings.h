@@ -58,6 +58,11 @@ struct Settings {
   std::int64_t largestRecordingUnpacked = engine::HttpBounds{}.recording.unpacked;
   /// The scans of a progressive JPEG, a count: each one is a pass of the decoder over the whole picture.
   std::int64_t pictureMostScans = engine::PictureBounds{}.mostScans;
+  /// The longest side of a picture from elsewhere once decoded, in pixels: a larger one is scaled down to it, and to
+  /// twice the size of a view that gives its own.
+  std::int64_t pictureSide = engine::PictureBounds{}.outsideSide;
+  /// The pixels that the pictures from elsewhere hold together while they are shown: past them, one more is not.
+  std::int64_t picturesHeld = engine::PictureBounds{}.outsideHeld;
 
   // [files], in bytes: how large a file that the game reads may be. One past it is damaged: it is not read, but kept
   // aside. A file of a package is bounded as one unpacked, a cached download as one fetched.

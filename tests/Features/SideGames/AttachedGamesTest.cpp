@@ -1,6 +1,8 @@
 // The attached games' list from the web server, and the download of a script game's package from the list.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "Features/SideGames/Attached/AttachedGameController.h"
 #include "Features/SideGames/Attached/AttachedGameList.h"
 #include "Models/AppModel.h"
@@ -10,7 +12,10 @@
 #include "Models/UserModel.h"
 #include "Net/Web/Transfers/ImageLoader.h"
 #include "Platform/Engine/Base/Files.h"
+#include "Platform/Engine/Graphics/Assets.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Platform/Engine/Scene/Sprite.h"
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/AccountEvents.h"
 #include "Records/Events/HornEvents.h"
@@ -146,6 +151,43 @@ TEST_F(AttachedGames, HostileIconsAndPackagesLeaveTheListAnsweringAndTheInstalle
   EXPECT_LT(std::distance(fs::recursive_directory_iterator(games()), fs::recursive_directory_iterator()), 10);
   EXPECT_LT(peak.grownBytes(), support::SANITIZED_MEMORY * std::uint64_t{300} << 20);
   EXPECT_TRUE(openList()->menuItem(7)->isEnabled()) << "the list answers";
+}
+
+// Sixty games, each with an icon of its own of 4096 a side and some kilobytes as a file: each icon is decoded to the
+// size that the list shows it at, and the list holds them all, shown as large as ever, within its memory.
+TEST_F(AttachedGames, SixtyLargeIconsAreDecodedToTheirPlaceInTheList) {
+  const std::string large = engine::Image(4096, 4096, engine::Color(200, 40, 40)).toPng();
+  ASSERT_LT(large.size(), 256u << 10);
+  packages.answer({.body = large});
+  std::string games;
+  for (int id = 7; id < 67; ++id)
+    games += fmt::format(R"({}{{"id":{},"version":1,"name":"游戏{}","package_url":"http://{}/game-1.zip",
+        "icon_url":"http://{}/icon{}.png","update_url":"x","main":"main.lua","package_name":"g{}/","active":true}})",
+                         id == 7 ? "" : ",", id, id, packages.host(), packages.host(), id, id);
+  webServer.answer("/small/gameinfo", R"({"code":0,"whitelist":0,"h5":[],"smallgame":[)" + games + "]}");
+  const support::MemoryPeak peak;
+  const auto started = std::chrono::steady_clock::now();
+  AttachedGameList* list = openList();
+  const auto icons = [&] {
+    std::vector<const engine::Sprite*> found;
+    for (const engine::Sprite* sprite : all<engine::Sprite>())
+      if (sprite->picture().name.find("/cache/") != std::string::npos) found.push_back(sprite);
+    return found;
+  };
+  // Each is decoded as it arrives, aside, one after the other: some tenths of a second of work each, hostile as it is.
+  untilInRealTime([&] { return icons().size() == 60 && !engine::http().busy(); }, "the sixty icons",
+                  60 * support::SANITIZED_TIME);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  const engine::Size place = engine::assets().picture("button/btn_attached_game.png").size();
+  for (const engine::Sprite* icon : icons()) {
+    const engine::Size pixels = icon->picture().size();
+    EXPECT_LE(std::max(pixels.width, pixels.height), 2 * std::max(place.width, place.height));
+    EXPECT_FLOAT_EQ(icon->box().width, place.width) << "shown as large as ever";
+  }
+  EXPECT_EQ(packages.requests().size(), 60u);
+  EXPECT_TRUE(list->menuItem(7)->isEnabled()) << "the list answers";
+  EXPECT_LT(took.count(), 45.0 * support::SANITIZED_TIME) << "it took " << took.count() << " s";
+  EXPECT_LT(peak.grownBytes(), (300ull << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
 }
 
 TEST_F(AttachedGames, OfflineTheNoticeShowsAndNothingIsFetched) {

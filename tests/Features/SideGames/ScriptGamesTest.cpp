@@ -26,6 +26,7 @@
 #include "Platform/Settings/Settings.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HandEvents.h"
+#include "Support/Hostile.h"
 #include "Support/Manifests.h"
 #include "Support/ReadFile.h"
 #include "Support/ScriptSweep.h"
@@ -509,6 +510,50 @@ TEST_F(ScriptGames, AGameWaitsForAFewPicturesAtOnceAndForNoneAtAnEndlessAddress)
   EXPECT_EQ(pictures.requests().size(), before + 1);
   // A game may have put the player's session in its addresses.
   EXPECT_EQ(addresses, std::vector<std::string>()) << "the log names none of the game's addresses";
+}
+
+// Thirty pictures of 4096 a side, small as files, that a game loads into nodes of its own by either loader weigh as
+// its sprites do, as they arrive: those past its memory are not shown, and the program stays within its bounds.
+TEST_F(ScriptGames, PicturesThatAGameLoadsWeighAsItsSpritesDo) {
+  support::ScriptedWebServer pictures;
+  settings().attachedGameHosts = "http://" + pictures.host();
+  const std::string large = engine::Image(4096, 4096, engine::Color(9, 99, 9)).toPng();
+  ASSERT_LT(large.size(), 256u << 10);
+  pictures.answer({.body = large});
+  settings().attachedGameScriptCall = 2000;
+  LuaHelper::getInstance()->initialize();
+  play();
+  const support::MemoryPeak peak;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(run(fmt::format(R"(
+    local container = getAttachedGameContainer()
+    for i = 1, 15 do
+      for name, loader in pairs({{a = my.ImageLoader:getInstance(), b = my.WebImageDownloader:getInstance()}}) do
+        local made = engine.Node()
+        container:add(made)
+        loader:loadImage(made, 'http://{0}/large' .. name .. i .. '.png')
+      end
+    end
+  )",
+                            pictures.host())),
+            "");
+  support::finishTransfers();
+  wait(1);
+  support::finishTransfers();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(pictures.requests().size(), 30u);
+  const engine::script::ScriptState& state = *LuaHelper::getInstance()->state();
+  EXPECT_LE(state.memoryUsed(), state.limits().memory);
+  std::size_t shownPixels = 0;
+  for (const engine::Sprite* sprite : all<engine::Sprite>())
+    if (sprite->picture().name.find("/cache/") != std::string::npos)
+      shownPixels += static_cast<std::size_t>(sprite->picture().size().width * sprite->picture().size().height);
+  EXPECT_GT(shownPixels, 0u) << "what fits is shown";
+  EXPECT_LE(shownPixels * 4, state.limits().memory) << "and no more";
+  EXPECT_LT(took.count(), 30.0 * support::SANITIZED_TIME) << "it took " << took.count() << " s";
+  EXPECT_LT(peak.grownBytes(), (768ull << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
+  EXPECT_EQ(run("leaveAttachedGame(0, 0, false)"), "");
+  expectBackOnTheList();
 }
 
 TEST_F(ScriptGames, AGamesPicturesGoOnlyIntoItsOwnNodesAndNotWhereItWasAfterItLeft) {

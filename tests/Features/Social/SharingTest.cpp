@@ -144,7 +144,7 @@ TEST_F(Sharing, APictureOfTheScreenIsFlashedPreviewedAndHandedOnAsTheCardsFile) 
   const std::string card = (engine::files().dataFolder() / ShareImageLayer::FILE_NAME).string();
   EXPECT_EQ(shared().kind, java::Shared::Picture);
   EXPECT_EQ(shared().picture, card);
-  const auto picture = engine::Image::decode(engine::files().read(card).value_or(""));
+  const auto picture = engine::Image::decode(engine::files().read(card).value_or(""), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, static_cast<int>(engine::director().surfaceSize().width));
   EXPECT_THAT(events.take(), ElementsAre("NTF_GET_SHAREREWARD_MONEY true"));

@@ -316,7 +316,7 @@ TEST_P(ShopCardsLook, TheCardsStandWholeAndApart) {
   ASSERT_TRUE(page);
   ASSERT_EQ(page->cards().size(), 3);
   const std::optional<engine::Image> picture =
-      engine::Image::decode(engine::files().read("shop/shop_vip_base.png").value_or(""));
+      engine::Image::decode(engine::files().read("shop/shop_vip_base.png").value_or(""), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(picture);
   const auto [first, last] = drawnColumns(*picture);
   const engine::Rect list = page->list()->worldBox();

@@ -123,6 +123,38 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureWithoutAThreadToSpareComesAtOnce) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+// Scaled down as it is decoded to what its view needs, a picture shows as large as its file says; and the pictures
+// shown together hold no more pixels than their bound, past which one more keeps its placeholder until others go.
+TEST_F(ImageLoaderTest, PicturesHoldWhatTheirViewsNeedAndNoMoreTogetherThanTheirBound) {
+  const std::int64_t heldBefore = engine::pictureBounds().outsideHeld;
+  server.answer({picture});
+  {
+    const auto small = show(url, {20, 8});
+    finishTransfers();
+    const auto& sprite = static_cast<const engine::Sprite&>(*small->children().at(0));
+    EXPECT_EQ(sprite.picture().size(), engine::Size(40, 16)) << "twice the view's size";
+    EXPECT_EQ(shownWidth(small), 20);
+    const auto whole = show(url);
+    EXPECT_EQ(static_cast<const engine::Sprite&>(*whole->children().at(0)).picture().size(), engine::Size(50, 20))
+        << "a view that needs more reads more";
+    EXPECT_EQ(shownWidth(whole), 50);
+
+    engine::pictureBounds().outsideHeld = 2 * 50 * 20;
+    const auto second = show(url + "?2");
+    const auto third = show(url + "?3");
+    finishTransfers();
+    EXPECT_EQ(shownWidth(second), 50);
+    EXPECT_EQ(shownWidth(third), 10) << "past the bound";
+    EXPECT_EQ(announced, 3);
+  }
+  int steps = 0;
+  stepUntil([&] { return ++steps > 2; });
+  const auto again = show(url + "?3");
+  EXPECT_EQ(shownWidth(again), 50) << "once the others have gone, from the cache";
+  EXPECT_EQ(server.requests().size(), 3u);
+  engine::pictureBounds().outsideHeld = heldBefore;
+}
+
 TEST_F(ImageLoaderTest, APictureIsTriedThreeTimes) {
   server.follow([this, tries = 0](const SeenRequest&) mutable {
     ++tries;
@@ -249,7 +281,8 @@ TEST_F(ImageLoaderTest, ASlowPictureDoesNotReplaceALaterOne) {
 TEST_F(ImageLoaderTest, ClearedDownloadsReachNobody) {
   server.answer({picture});
   const auto container = create<Node>();
-  WebImageDownloader::getInstance()->loadImage(container, url, {}, placeholder, {}, shown);
+  WebImageDownloader::getInstance()->loadImage([](const engine::Texture&) { return true; }, container, url, {},
+                                               placeholder, {}, shown);
   WebImageDownloader::getInstance()->clear();
   finishTransfers();
   EXPECT_EQ(shownWidth(container), 10);

@@ -18,7 +18,7 @@ struct Pictures : support::RunTest {
   /// What decoding gave, and fails the test if it held the caller past its patience.
   static std::optional<Image> decodeInTime(std::string_view bytes, const std::string& what) {
     const auto before = std::chrono::steady_clock::now();
-    auto image = Image::decode(bytes);
+    auto image = Image::decode(bytes, engine::Image::LONGEST_SIDE);
     EXPECT_LT(std::chrono::steady_clock::now() - before, PATIENCE) << what;
     return image;
   }
@@ -27,17 +27,17 @@ struct Pictures : support::RunTest {
 TEST_F(Pictures, EachFormatIsReadByItsOwnDecoderAndNothingElseIsRead) {
   Image drawn(40, 30, engine::Color::Red);
   drawn.at(3, 2) = engine::Color(0, 0, 255, 128);
-  const auto png = Image::decode(drawn.toPng());
+  const auto png = Image::decode(drawn.toPng(), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 40);
   EXPECT_EQ(png->height, 30);
   EXPECT_EQ(png->at(3, 2).a, 128);
-  const auto jpeg = Image::decode(drawn.toJpeg());
+  const auto jpeg = Image::decode(drawn.toJpeg(), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(jpeg->width, 40);
   EXPECT_NEAR(jpeg->at(20, 20).r, 255, 8);
   EXPECT_NEAR(jpeg->at(20, 20).g, 0, 8);
-  const auto progressive = Image::decode(support::jpegOfManyScans(64, 1));
+  const auto progressive = Image::decode(support::jpegOfManyScans(64, 1), engine::Image::LONGEST_SIDE);
   ASSERT_TRUE(progressive) << "a progressive JPEG of the usual scans";
   EXPECT_EQ(progressive->width, 64);
 
@@ -53,6 +53,50 @@ TEST_F(Pictures, EachFormatIsReadByItsOwnDecoderAndNothingElseIsRead) {
       {"a JPEG past 4096 a side", support::jpegOfManyScans(4104, 1)},
   };
   for (const auto& [what, bytes] : broken) EXPECT_FALSE(decodeInTime(bytes, what)) << what;
+}
+
+// A picture longer than it may be is scaled down as it is decoded, its shape kept and each pixel the mean of those that
+// it covers, by how opaque they are: the colour of what is clear never darkens the edge of what is not.
+TEST_F(Pictures, APictureLongerThanItMayBeIsScaledDownAsItIsDecoded) {
+  // White and opaque on the left, clear black on the right; a blue band below.
+  Image drawn(400, 100, engine::Color(0, 0, 0, 0));
+  for (int row = 0; row < 100; ++row)
+    for (int x = 0; x < 400; ++x)
+      if (row >= 80)
+        drawn.at(x, row) = engine::Color::Blue;
+      else if (x < 201)
+        drawn.at(x, row) = engine::Color::White;
+  const struct {
+    std::string format;
+    std::string bytes;
+    int side, width, height;
+  } cases[] = {
+      {"PNG", drawn.toPng(), 4096, 400, 100}, {"PNG", drawn.toPng(), 100, 100, 25}, {"PNG", drawn.toPng(), 1, 1, 1},
+      {"JPEG", drawn.toJpeg(), 200, 200, 50}, {"JPEG", drawn.toJpeg(), 37, 37, 9},
+  };
+  for (const auto& [format, bytes, side, width, height] : cases) {
+    SCOPED_TRACE(format + " within " + std::to_string(side));
+    const std::optional<Image> image = Image::decode(bytes, side);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, width);
+    EXPECT_EQ(image->height, height);
+    if (width < 4) continue;
+    const Image& read = *image;
+    const auto near = [&](engine::Color at, engine::Color expected, int slack) {
+      EXPECT_NEAR(at.r, expected.r, slack);
+      EXPECT_NEAR(at.g, expected.g, slack);
+      EXPECT_NEAR(at.b, expected.b, slack);
+    };
+    near(read.at(1, 1), engine::Color::White, 12);
+    near(read.at(width - 1, height - 1), engine::Color::Blue, 40);
+    if (format == "JPEG" || width == drawn.width) continue;
+    // The column across the edge is partly clear, and white all the same.
+    const engine::Color edge = read.at(width / 2, 1);
+    EXPECT_GT(edge.a, 0);
+    EXPECT_LT(edge.a, 255);
+    near(edge, engine::Color::White, 1);
+    EXPECT_EQ(read.at(width - 1, 1).a, 0);
+  }
 }
 
 // The loader reads on past the end of a cut PNG without a word, so a chunk cut short could send it round for ever.
@@ -79,7 +123,7 @@ TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {
   EXPECT_LT(hostile.size(), 4u << 20);
   const auto timed = [](const std::string& bytes, bool decodes) {
     const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(Image::decode(bytes).has_value(), decodes);
+    EXPECT_EQ(Image::decode(bytes, engine::Image::LONGEST_SIDE).has_value(), decodes);
     return std::chrono::steady_clock::now() - before;
   };
   const auto soundTime = timed(sound, true);

@@ -224,7 +224,7 @@ Door pictureDoor() {
   };
   door.feed = [](std::string_view bytes) -> std::string {
     const auto size = Image::measure(bytes);
-    const auto image = Image::decode(bytes);
+    const auto image = Image::decode(bytes, engine::Image::LONGEST_SIDE);
     if (!image) return {};
     if (!size) return "a picture decoded that could not be measured";
     if (image->width <= 0 || image->height <= 0 || image->width > 4096 || image->height > 4096 ||

@@ -1,8 +1,5 @@
 #include "Features/Account/Profiles/AvatarDialogs.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Core/AppView.h"
 #include "Core/Bridge/Analytics.h"
 #include "Core/ScreenRequests.h"
@@ -13,6 +10,7 @@
 #include "Models/Store/VIPModel.h"
 #include "Models/UserModel.h"
 #include "Net/Web/Transfers/ImageUploader.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Views.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/ModelEvents.h"
@@ -183,13 +181,11 @@ void UploadFaceDialogMediator::addObserver() {
 
 RefPtr<UploadImageDialog> UploadImageDialog::load(const std::string& path, const std::string& url,
                                                   Event<ZZIMGUPLOAD> done) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (!file) return nullptr;
-  std::optional<Image> image = Image::decode(bytes.str());
+  // The player's picture is read as large as a fetched one may be, and no larger.
+  const std::optional<std::string> bytes = readFile(path, fileBounds().cachedPicture);
+  std::optional<Image> image = bytes ? Image::decode(*bytes, Image::LONGEST_SIDE) : std::nullopt;
   if (!image) return nullptr;
-  return create<UploadImageDialog>(Picture(std::move(*image), path), bytes.str(), url, done);
+  return create<UploadImageDialog>(Picture(std::move(*image), path), *bytes, url, done);
 }
 
 UploadImageDialog::UploadImageDialog(Picture picture, std::string bytes, const std::string& url,

@@ -341,7 +341,7 @@ int imageLoaderLoad(lua_State* lua) {
   // The pictures that earlier requests put into the game's nodes count before another comes.
   engine::script::checkHeld(lua);
   ImageLoader::getInstance()->loadImage(node, pictureAddress(url, urlSize, IMAGE_LOADER), position, placeholder, {}, {},
-                                        ImageAsker::AttachedGame);
+                                        ImageAsker::attachedGame(engine::script::pixelRoom(lua)));
   return 0;
 }
 
@@ -363,7 +363,8 @@ int webImageDownloaderLoad(lua_State* lua) {
     finishEvent = "";
   }
   engine::script::checkHeld(lua);
-  WebImageDownloader::getInstance()->loadImage(node, pictureAddress(url, urlSize, WEB_IMAGE_DOWNLOADER), position,
+  WebImageDownloader::getInstance()->loadImage(engine::script::pixelRoom(lua), node,
+                                               pictureAddress(url, urlSize, WEB_IMAGE_DOWNLOADER), position,
                                                placeholder, size, Event<>{finishEvent});
   return 0;
 }

@@ -22,7 +22,7 @@ ShareLinkLayer::ShareLinkLayer(const ZZSHAREITEM& item)
     : item_(item), holder_(place(create<Sprite>()).scale(fitScale()).at(device().center).in(this)) {
   if (item_.imageType == 0) {
     // Bytes that are no picture show nothing and share nothing.
-    const std::optional<Image> picture = Image::decode(base64::decode(item_.image));
+    const std::optional<Image> picture = Image::decode(base64::decode(item_.image), Image::LONGEST_SIDE);
     if (!picture) return;
     place(create<Sprite>(Picture(*picture))).anchor(Anchor::Center).in(holder_);
     screenShots();

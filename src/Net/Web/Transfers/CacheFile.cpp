@@ -21,7 +21,7 @@ CacheFile::CacheFile(std::string_view folder, std::string_view url, std::string_
 
 bool CacheFile::exists() const {
   std::error_code ignored;
-  return !isLink(path_.parent_path()) && fs::is_regular_file(fs::symlink_status(path_, ignored));
+  return fs::is_regular_file(fs::symlink_status(path_, ignored)) && !isLink(path_.parent_path());
 }
 
 bool CacheFile::write(std::string_view bytes) const {

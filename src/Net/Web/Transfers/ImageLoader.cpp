@@ -21,6 +21,25 @@
 
 using engine::Picture;
 
+/// Pixels from elsewhere, decoded to fit `side`, with the size that their header gives.
+struct ImageLoader::Pixels {
+  std::optional<engine::Image> image;
+  engine::Size natural;
+
+  static Pixels of(std::string_view bytes, int side) {
+    const auto size = engine::Image::measure(bytes);
+    return {engine::Image::decode(bytes, side), size.value_or(engine::Size())};
+  }
+};
+
+struct ImageLoader::Loaded {
+  Picture picture;
+  /// The size that its file gives, which it shows at.
+  engine::Size natural;
+
+  explicit operator bool() const { return static_cast<bool>(picture); }
+};
+
 namespace {
 
 constexpr int mostParallelDownloads = 5;
@@ -34,9 +53,11 @@ constexpr char GAME_ADDRESS[] = "(an attached game's)";
 
 CacheFile cacheFileOf(const std::string& url) { return {"cache", url}; }
 
-Picture decode(std::string_view bytes, const CacheFile& file) {
-  auto image = engine::Image::decode(bytes);
-  return image ? Picture(std::move(*image), file.path().string()) : Picture();
+using Pixels = ImageLoader::Pixels;
+
+ImageLoader::Loaded loaded(Pixels pixels, const CacheFile& file) {
+  if (!pixels.image) return {};
+  return {Picture(std::move(*pixels.image), file.path().string()), pixels.natural};
 }
 
 /// The pixels of a cached picture decoded at once, in the step that asks for it: past them a picture takes longer
@@ -50,8 +71,8 @@ bool decodesAside(std::string_view bytes) {
 }
 
 /// A file that no longer decodes is deleted, so that it is fetched again. With `large`, a picture too large to decode
-/// at once is left undecoded and `large` is set.
-Picture readCached(const std::string& url, bool* large = nullptr) {
+/// at once is left undecoded and `large` is set. It is decoded to fit `side`.
+ImageLoader::Loaded readCached(const std::string& url, int side, bool* large = nullptr) {
   const CacheFile file = cacheFileOf(url);
   if (!file.exists()) return {};
   const std::string bytes = engine::readFile(file.path(), engine::fileBounds().cachedPicture).value_or("");
@@ -60,7 +81,7 @@ Picture readCached(const std::string& url, bool* large = nullptr) {
     *large = true;
     return {};
   }
-  Picture picture = decode(bytes, file);
+  ImageLoader::Loaded picture = loaded(Pixels::of(bytes, side), file);
   if (picture) {
     engine::log("ImageLoader::loadImage >>> image exists[path={}]", file.path().string());
   } else {
@@ -71,35 +92,42 @@ Picture readCached(const std::string& url, bool* large = nullptr) {
 
 /// The pixels of a picture decoded aside: on the HTTP client's thread as a body arrives, or on a thread of its own for
 /// a cached one. A large picture takes a good part of a second to decode.
-using Decoded = std::shared_ptr<std::optional<engine::Image>>;
+using Decoded = std::shared_ptr<Pixels>;
 
-std::any decodeOnArrival(std::string_view body) {
-  return Decoded(std::make_shared<std::optional<engine::Image>>(engine::Image::decode(body)));
+/// Decoded as it arrives, to fit `side`.
+engine::HttpRequest pictureRequest(const std::string& url, int side, bool followRedirects = true) {
+  return {.url = url, .followRedirects = followRedirects, .digest = [side](std::string_view body) -> std::any {
+            return std::make_shared<Pixels>(Pixels::of(body, side));
+          }};
 }
 
-engine::HttpRequest pictureRequest(const std::string& url, bool followRedirects = true) {
-  return {.url = url, .followRedirects = followRedirects, .digest = decodeOnArrival};
-}
-
-Picture decodedPicture(const engine::HttpResponse& response, const CacheFile& file) {
+ImageLoader::Loaded decodedPicture(const engine::HttpResponse& response, const CacheFile& file) {
   const auto* decoded = std::any_cast<Decoded>(&response.digested);
-  if (!decoded || !*decoded || !**decoded) return {};
-  return Picture(std::move(***decoded), file.path().string());
+  if (!decoded || !*decoded) return {};
+  return loaded(std::move(**decoded), file);
 }
 
 /// Empty unless the body is a picture and has been written. The log tells the address as `logged`.
-Picture keep(const std::string& url, const engine::HttpResponse& response, std::string_view logged) {
+ImageLoader::Loaded keep(const std::string& url, const engine::HttpResponse& response, std::string_view logged) {
   logTransferEnd("ImageLoader::onLoadComplete", logged, response);
   const CacheFile file = cacheFileOf(url);
-  Picture picture = response.succeeded ? decodedPicture(response, file) : Picture();
+  ImageLoader::Loaded picture = response.succeeded ? decodedPicture(response, file) : ImageLoader::Loaded();
   if (!picture) return {};
   engine::log("ImageLoader::onLoadComplete >>> [file path={}]", file.path().string());
-  return file.write(response.body) ? picture : Picture();
+  return file.write(response.body) ? picture : ImageLoader::Loaded();
 }
 
-void dispatchEventOnFinish(std::string_view name, ImageAsker asker = ImageAsker::Program) {
+/// The side of the pixels that a view of `size` needs: twice its own, for a screen of up to twice the size that the
+/// views are laid out for. A view of no size shows the picture as large as it is.
+int sideFor(engine::Size size) {
+  const int most = engine::pictureBounds().outsideSide;
+  if (size.width <= 0 || size.height <= 0) return most;
+  return static_cast<int>(std::min<float>(std::ceil(2 * std::max(size.width, size.height)), most));
+}
+
+void dispatchEventOnFinish(std::string_view name, const ImageAsker& asker = ImageAsker::program()) {
   if (name.empty()) return;
-  if (asker == ImageAsker::AttachedGame && !isAttachedGameEvent(name))
+  if (asker.game && !isAttachedGameEvent(name))
     return engine::log("ImageLoader >>> refused the finish event {} of an attached game: it is the program's", name);
   dispatchEvent(Event<>{name});
 }
@@ -116,23 +144,27 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
   if (!container) return engine::logLine("ImageLoader::loadImage >>> error: container is nullptr");
   stopWaitingForOthers(container, url);
   const ImageLoadInfo info{container, anchor, std::string(finishEvent.name), size, asker};
-  if (!placeholder.empty()) info.attachImageToContainer(engine::assets().picture(placeholder));
+  if (!placeholder.empty()) {
+    Picture standIn = engine::assets().picture(placeholder);
+    const engine::Size natural = standIn.size();
+    info.attachImageToContainer({std::move(standIn), natural});
+  }
   if (url.empty()) return engine::logLine(emptyUrlError);
   // A picture being read from the cache aside has its file there: it is waited for as a download is.
   const auto under = downloads_.find(url);
   bool large = false;
   if (under == downloads_.end() || !under->second.fromCache) {
-    if (const Picture cached = pictureOf(url, &large)) {
-      info.attachImageToContainer(cached);
-      return dispatchEventOnFinish(info.finishEvent, asker);
-    }
+    bool refused = false;
+    const Loaded cached = pictureOf(url, sideFor(size), &large, refused);
+    if (cached && info.attachImageToContainer(cached)) dispatchEventOnFinish(info.finishEvent, asker);
+    if (cached || refused) return;
   }
 
-  if (asker == ImageAsker::AttachedGame && !downloads_.contains(url) &&
-      std::ranges::count_if(downloads_, [](const auto& entry) { return !entry.second.followRedirects; }) >=
-          MOST_GAME_DOWNLOADS)
+  if (asker.game && !downloads_.contains(url) && std::ranges::count_if(downloads_, [](const auto& entry) {
+                                                   return !entry.second.followRedirects;
+                                                 }) >= MOST_GAME_DOWNLOADS)
     return engine::logLine("ImageLoader::loadImage >>> refused: the attached game waits for too many pictures");
-  engine::log("ImageLoader::loadImage >>> image url={}", asker == ImageAsker::AttachedGame ? GAME_ADDRESS : url);
+  engine::log("ImageLoader::loadImage >>> image url={}", asker.game ? GAME_ADDRESS : url);
   if (!downloads_.contains(url)) {
     queue_.push_back(url);
     downloads_[url].fromCache = large;
@@ -140,7 +172,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
   Download& download = downloads_[url];
   download.waiting.push_back(info);
   waitsFor_[container] = url;
-  if (asker == ImageAsker::AttachedGame) download.followRedirects = false;
+  if (asker.game) download.followRedirects = false;
   loadNext();
 }
 
@@ -148,10 +180,10 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
   if (url.empty()) return engine::logLine(emptyUrlError);
   // A picture too large to decode at once is there by its header: it is decoded aside when it is shown.
   bool large = false;
-  if (readCached(url, &large) || large) return dispatchEventOnFinish(finishEvent.name);
+  if (readCached(url, sideFor({}), &large) || large) return dispatchEventOnFinish(finishEvent.name);
   if (waiting) dispatchEvent(NTF_WAITING, true);
   engine::http().sendImmediate(
-      engine::HttpKind::Picture, pictureRequest(url),
+      engine::HttpKind::Picture, pictureRequest(url, sideFor({})),
       [url, waiting, name = std::string(finishEvent.name)](const engine::HttpResponse& response) {
         if (waiting) dispatchEvent(NTF_WAITING, false);
         if (keep(url, response, url)) dispatchEventOnFinish(name);
@@ -160,19 +192,36 @@ void ImageLoader::loadImage(const std::string& url, bool waiting, Event<> finish
 
 std::string ImageLoader::getLocalImagePath(const std::string& url) const { return cacheFileOf(url).path().string(); }
 
-Picture ImageLoader::pictureOf(const std::string& url, bool* large) {
+ImageLoader::Loaded ImageLoader::pictureOf(const std::string& url, int side, bool* large, bool& refused) {
   if (const auto found = shown_.find(url); found != shown_.end()) {
-    if (engine::Texture* texture = found->second.texture)
-      return Picture(RefPtr<engine::Texture>(texture), found->second.region, found->second.name);
+    const Shown& shown = found->second;
+    // Shared where it holds as many pixels as the view needs.
+    const bool enough = std::max(shown.region.width, shown.region.height) >= static_cast<float>(side) ||
+                        shown.region.size() == shown.natural;
+    if (engine::Texture* texture = shown.texture; texture && enough)
+      return {Picture(RefPtr<engine::Texture>(texture), shown.region, shown.name), shown.natural};
   }
-  Picture picture = readCached(url, large);
-  if (picture) noteShown(url, picture);
-  return picture;
+  Loaded picture = readCached(url, side, large);
+  refused = picture && !noteShown(url, picture);
+  return refused ? Loaded() : picture;
 }
 
-void ImageLoader::noteShown(const std::string& url, const Picture& picture) {
+bool ImageLoader::noteShown(const std::string& url, const Loaded& loaded) {
   std::erase_if(shown_, [](const auto& entry) { return !entry.second.texture; });
-  shown_[url] = {picture.texture, picture.region, picture.name};
+  // The pictures from elsewhere hold no more pixels together than their bound: past it, one more is not shown.
+  const auto pixelsOf = [](const engine::Texture& texture) {
+    return static_cast<std::int64_t>(texture.size().width) * static_cast<std::int64_t>(texture.size().height);
+  };
+  std::int64_t held = pixelsOf(*loaded.picture.texture);
+  for (const auto& [address, shown] : shown_)
+    if (address != url) held += pixelsOf(*shown.texture);
+  if (held > engine::pictureBounds().outsideHeld) {
+    engine::log("ImageLoader >>> refused a picture of {} x {}: the pictures shown hold {} pixels",
+                loaded.picture.size().width, loaded.picture.size().height, held);
+    return false;
+  }
+  shown_[url] = {loaded.picture.texture, loaded.picture.region, loaded.picture.name, loaded.natural};
+  return true;
 }
 
 ImageLoader::ImageLoader() = default;
@@ -214,9 +263,10 @@ void ImageLoader::loadNext() {
   const std::string url = queue_.front();
   queue_.pop_front();
   const auto download = downloads_.find(url);
-  if (download != downloads_.end() && download->second.fromCache) return readAside(url);
+  const int side = download == downloads_.end() ? sideFor({}) : sideOf(download->second);
+  if (download != downloads_.end() && download->second.fromCache) return readAside(url, side);
   const bool followRedirects = download == downloads_.end() || download->second.followRedirects;
-  engine::http().sendImmediate(engine::HttpKind::Picture, pictureRequest(url, followRedirects),
+  engine::http().sendImmediate(engine::HttpKind::Picture, pictureRequest(url, side, followRedirects),
                                [this, url](const engine::HttpResponse& response) { onLoadComplete(url, response); });
 }
 
@@ -230,12 +280,10 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
       !entry || !entry.mapped().followRedirects ? std::string_view(GAME_ADDRESS) : std::string_view(url);
   if (!entry) {
     engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", logged);
-  } else if (const Picture picture = keep(url, response, logged)) {
-    noteShown(url, picture);
-    for (const ImageLoadInfo& info : entry.mapped().waiting) {
-      info.attachImageToContainer(picture);
-      dispatchEventOnFinish(info.finishEvent, info.asker);
-    }
+  } else if (const Loaded picture = keep(url, response, logged)) {
+    if (noteShown(url, picture))
+      for (const ImageLoadInfo& info : entry.mapped().waiting)
+        if (info.attachImageToContainer(picture)) dispatchEventOnFinish(info.finishEvent, info.asker);
   } else if (int& retries = entry.mapped().retries; retries > 0) {
     engine::log("ImageLoader::Retry >>> {} [url={}]", --retries, logged);
     noteWaits(url, entry.mapped());
@@ -245,13 +293,19 @@ void ImageLoader::onLoadComplete(const std::string& url, const engine::HttpRespo
   loadNext();
 }
 
-void ImageLoader::readAside(const std::string& url) {
+int ImageLoader::sideOf(const Download& download) {
+  int side = download.waiting.empty() ? sideFor({}) : 1;
+  for (const ImageLoadInfo& info : download.waiting) side = std::max(side, sideFor(info.size));
+  return side;
+}
+
+void ImageLoader::readAside(const std::string& url, int side) {
   std::erase_if(reads_, [](const std::future<void>& read) {
     return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  const auto read = [path = cacheFileOf(url).path(), most = engine::fileBounds().cachedPicture] {
+  const auto read = [path = cacheFileOf(url).path(), most = engine::fileBounds().cachedPicture, side] {
     const auto bytes = engine::readFile(path, most);
-    return std::make_shared<std::optional<engine::Image>>(bytes ? engine::Image::decode(*bytes) : std::nullopt);
+    return std::make_shared<Pixels>(bytes ? Pixels::of(*bytes, side) : Pixels());
   };
   try {
     reads_.push_back(std::async(std::launch::async,
@@ -274,13 +328,11 @@ void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
   const CacheFile file = cacheFileOf(url);
   if (!entry) {
     engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url={}]", GAME_ADDRESS);
-  } else if (*decoded) {
-    const Picture picture(std::move(**decoded), file.path().string());
-    noteShown(url, picture);
-    for (const ImageLoadInfo& info : entry.mapped().waiting) {
-      info.attachImageToContainer(picture);
-      dispatchEventOnFinish(info.finishEvent, info.asker);
-    }
+  } else if (decoded->image) {
+    const Loaded picture = loaded(std::move(*decoded), file);
+    if (noteShown(url, picture))
+      for (const ImageLoadInfo& info : entry.mapped().waiting)
+        if (info.attachImageToContainer(picture)) dispatchEventOnFinish(info.finishEvent, info.asker);
   } else {
     // A file that no longer decodes is fetched again.
     file.remove();
@@ -292,11 +344,21 @@ void ImageLoader::onReadAside(const std::string& url, const Decoded& decoded) {
   loadNext();
 }
 
-void ImageLoader::ImageLoadInfo::attachImageToContainer(Picture picture) const {
-  const auto sprite = create<engine::Sprite>(std::move(picture));
-  if (size.width > 0 && size.height > 0 && sprite->size().width > 0)
-    sprite->setScale(size.width / sprite->size().width);
+bool ImageLoader::ImageLoadInfo::attachImageToContainer(const Loaded& loaded) const {
+  const Picture& picture = loaded.picture;
+  // Whatever way a picture comes, its pixels are weighed here before they go into a game's view.
+  if (picture && !asker.mayShow(*picture.texture)) {
+    engine::log("ImageLoader >>> refused a picture of {} x {}: the attached game has no room for it",
+                picture.texture->size().width, picture.texture->size().height);
+    return false;
+  }
+  const auto sprite = create<engine::Sprite>(picture);
+  // Scaled down as it was decoded, it shows at the size of its file all the same.
+  const float width = size.width > 0 && size.height > 0 ? size.width : loaded.natural.width;
+  if (width > 0 && sprite->size().width > 0 && width != sprite->size().width)
+    sprite->setScale(width / sprite->size().width);
   sprite->setAnchor(anchor);
   container->removeChildren();
   container->add(sprite);
+  return true;
 }

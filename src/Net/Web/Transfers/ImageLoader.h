@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -24,7 +25,21 @@ struct Picture;
 
 /// Who asks for a picture. An attached game's pictures come from the host that it names alone, never through a
 /// redirect, and its finish event is the game's own: it goes out only while nothing of the program listens to it.
-enum class ImageAsker { Program, AttachedGame };
+/// Its asks carry the room that the game has for pixels, which weighs each picture and placeholder before it goes
+/// into the game's view: one that does not fit is not shown there.
+struct ImageAsker {
+  /// Whether the game's view may take the texture's pixels, which it counts where it may.
+  using PixelRoom = std::function<bool(const engine::Texture&)>;
+
+  static ImageAsker program() { return {}; }
+  static ImageAsker attachedGame(PixelRoom room) { return {.game = true, .room = std::move(room)}; }
+
+  bool game = false;
+  PixelRoom room;
+
+  /// Whether the picture may go into the asker's view. A game's ask without its room takes none.
+  bool mayShow(const engine::Texture& texture) const { return !game || (room && room(texture)); }
+};
 
 /// Whether an attached game may send this finish event: nothing of the program listens to it.
 bool isAttachedGameEvent(std::string_view name);
@@ -43,12 +58,17 @@ class ImageLoader {
   /// both are scaled to its width. `finishEvent` comes when the picture is in place.
   void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
                  std::string_view placeholder = "", Event<> finishEvent = {}, engine::Size size = {},
-                 ImageAsker asker = ImageAsker::Program);
+                 ImageAsker asker = ImageAsker::program());
   /// Only fetches into the cache, in one try; `waiting` shows the waiting overlay meanwhile.
   /// `finishEvent` comes when the file is there.
   void loadImage(const std::string& url, bool waiting, Event<> finishEvent = {});
   /// Where the picture is cached, or would be once fetched.
   std::string getLocalImagePath(const std::string& url) const;
+
+  /// A picture as the loader shows it, and the pixels that it is made of once decoded: their file's, or fewer where
+  /// the views need no more.
+  struct Loaded;
+  struct Pixels;
 
  protected:
   /// Lets go of every waiting container.
@@ -60,9 +80,10 @@ class ImageLoader {
     engine::Point anchor;
     std::string finishEvent;
     engine::Size size;
-    ImageAsker asker = ImageAsker::Program;
+    ImageAsker asker;
 
-    void attachImageToContainer(engine::Picture picture) const;
+    /// False where the asker's view has no room for it, and it is not shown.
+    bool attachImageToContainer(const Loaded& loaded) const;
   };
   struct Download {
     std::vector<ImageLoadInfo> waiting;
@@ -78,13 +99,19 @@ class ImageLoader {
     WeakRef<engine::Texture> texture;
     engine::Rect region;
     std::string name;
+    engine::Size natural;
   };
 
   /// While a view shows the picture of the address, another view shares its texture rather than reading the file
   /// again, so that a list that names one picture many times holds it once. Otherwise the cached file, if any.
-  engine::Picture pictureOf(const std::string& url, bool* large);
+  /// Of `side` pixels at most, or as many as are shared. `refused` tells that it is cached but past the bound of what
+  /// the pictures shown hold.
+  Loaded pictureOf(const std::string& url, int side, bool* large, bool& refused);
   /// Keeps where a shown picture is, and forgets the pictures that nothing shows any more.
-  void noteShown(const std::string& url, const engine::Picture& picture);
+  /// False where the pictures shown would hold more pixels than their bound with it, and it is not to be shown.
+  bool noteShown(const std::string& url, const Loaded& loaded);
+  /// The side that the views waiting for a download need its pixels to have.
+  static int sideOf(const Download& download);
   void stopWaitingForOthers(const engine::Node* container, const std::string& url);
   /// The containers of a download that has been taken out wait no more.
   void forgetWaits(const std::string& url, const Download& download);
@@ -92,8 +119,8 @@ class ImageLoader {
   void noteWaits(const std::string& url, const Download& download);
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
-  void readAside(const std::string& url);
-  void onReadAside(const std::string& url, const std::shared_ptr<std::optional<engine::Image>>& decoded);
+  void readAside(const std::string& url, int side);
+  void onReadAside(const std::string& url, const std::shared_ptr<Pixels>& decoded);
 
   std::map<std::string, Download> downloads_;
   std::unordered_map<const engine::Node*, std::string> waitsFor_;
@@ -110,9 +137,10 @@ class WebImageDownloader : private ImageLoader {
  public:
   static WebImageDownloader* getInstance();
 
-  void loadImage(engine::Node* container, const std::string& url, engine::Point anchor = {},
+  void loadImage(ImageAsker::PixelRoom room, engine::Node* container, const std::string& url, engine::Point anchor = {},
                  std::string_view placeholder = "", engine::Size size = {}, Event<> finishEvent = {}) {
-    ImageLoader::loadImage(container, url, anchor, placeholder, finishEvent, size, ImageAsker::AttachedGame);
+    ImageLoader::loadImage(container, url, anchor, placeholder, finishEvent, size,
+                           ImageAsker::attachedGame(std::move(room)));
   }
   using ImageLoader::clear;
 };

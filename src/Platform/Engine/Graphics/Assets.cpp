@@ -30,7 +30,7 @@ Picture Assets::picture(std::string_view nameOrPath) {
 Picture Assets::findPicture(std::string_view nameOrPath) {
   if (auto frame = frames_.find(nameOrPath); frame != frames_.end()) return frame->second;
   if (nameOrPath.starts_with('/')) {
-    auto image = Image::decode(readFile(nameOrPath, fileBounds().cachedPicture).value_or(""));
+    auto image = Image::decode(readFile(nameOrPath, fileBounds().cachedPicture).value_or(""), Image::LONGEST_SIDE);
     return image ? Picture(std::move(*image), std::string(nameOrPath)) : Picture();
   }
   auto known = textures_.find(nameOrPath);

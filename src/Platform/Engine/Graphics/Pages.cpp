@@ -92,14 +92,15 @@ Texture* Pages::pageOf(Texture& picture) {
   bool failed = false;
   std::optional<Texture::Framed> framed = picture.framedAhead(failed);
   if (!framed && !failed)
-    if (std::optional<Image> image = Image::decode(readFile(picture.file_, fileBounds().packageFile).value_or("")))
+    if (std::optional<Image> image =
+            Image::decode(readFile(picture.file_, fileBounds().packageFile).value_or(""), Image::LONGEST_SIDE))
       framed = Texture::Framed::of(*image);
   if (!framed || framed->pixels.width != width + 2 || framed->pixels.height != height + 2) return nullptr;
 
   // Its pixels are read again from the file if they wait past a frame.
   const Spot spot =
       storeFramed(std::move(framed->pixels), [file = picture.file_, width, height, most = fileBounds().packageFile] {
-        std::optional<Image> again = Image::decode(readFile(file, most).value_or(""));
+        std::optional<Image> again = Image::decode(readFile(file, most).value_or(""), Image::LONGEST_SIDE);
         return again && again->width == width && again->height == height ? bordered(*again) : Image();
       });
   picture.ownTexture_ = false;

@@ -111,7 +111,7 @@ class AheadDecoder {
       // Only PNG files are decoded here: a JPEG's decoder reads bounds of the run's that live on the game's thread.
       const std::optional<std::string> content = readFile(next->file, next->mostBytes);
       const bool png = content && content->starts_with("\x89PNG");
-      std::optional<Image> image = png ? Image::decode(*content) : std::nullopt;
+      std::optional<Image> image = png ? Image::decode(*content, Image::LONGEST_SIDE) : std::nullopt;
       // What its first draw makes of the pixels is made here too.
       std::optional<Texture::Framed> framed = image ? std::optional(Texture::Framed::of(*image)) : std::nullopt;
       image.reset();
@@ -254,7 +254,7 @@ std::optional<Image> Texture::decodedPixels() {
   if (std::optional<Framed> framed = framedAhead(failed))
     return cut(framed->pixels, 1, 1, framed->pixels.width - 2, framed->pixels.height - 2);
   if (failed) return std::nullopt;
-  return Image::decode(readFile(file_, fileBounds().packageFile).value_or(""));
+  return Image::decode(readFile(file_, fileBounds().packageFile).value_or(""), Image::LONGEST_SIDE);
 }
 
 Texture::Framed Texture::Framed::of(const Image& image) {

@@ -134,6 +134,17 @@ struct LiveNodes : std::enable_shared_from_this<LiveNodes> {
     for (const Texture* texture : textures) pixels += pixelWeight(texture);
     tell();
   }
+  /// Whether the pixels of a picture that the program puts into the game's nodes still fit, weighed afresh where they
+  /// seem not to; they count from now on where they do.
+  bool mayShow(const Texture& texture) {
+    if (textures.contains(&texture)) return true;
+    if (!state->mayHold(pixelWeight(&texture))) recount();
+    if (!state->mayHold(pixelWeight(&texture))) return false;
+    textures.insert(&texture);
+    pixels += pixelWeight(&texture);
+    tell();
+    return true;
+  }
   void add(Node* node, std::size_t bytes) {
     made.emplace_back(node, bytes);
     weight += bytes;
@@ -529,6 +540,14 @@ Node* toNode(lua_State* lua, int index) {
 Node* toMadeNode(lua_State* lua, int index) {
   Handle* handle = toHandle(lua, index);
   return handle && handle->kind != Kind::Container ? handle->node.get() : nullptr;
+}
+
+std::function<bool(const Texture&)> pixelRoom(lua_State* lua) {
+  LiveNodes* nodes = liveNodes(lua);
+  return [weak = nodes->weak_from_this(), run = nodes->run](const Texture& texture) {
+    const auto live = weak.lock();
+    return live && live->run == run && live->mayShow(texture);
+  };
 }
 
 void checkHeld(lua_State* lua) {

@@ -9,11 +9,14 @@
 // memory limit: past it the scripts are stopped as for memory.
 #pragma once
 
+#include <functional>
+
 struct lua_State;
 
 namespace engine {
 class Node;
-}
+class Texture;
+}  // namespace engine
 
 namespace engine::script {
 
@@ -26,6 +29,9 @@ void pushContainer(lua_State* lua, Node* container);
 Node* toNode(lua_State* lua, int index);
 /// The live node of a node object that the game made itself, or null: never the container.
 Node* toMadeNode(lua_State* lua, int index);
+/// The one way for the pixels of a picture that the program puts into the game's nodes, as a loader does: it weighs
+/// them as `engine.Sprite` does and counts them where they fit. Once the game has left, nothing fits.
+std::function<bool(const Texture&)> pixelRoom(lua_State* lua);
 /// Weighs the game's nodes afresh, with the pictures that others put into them, and stops the scripts as for
 /// memory when they are past the state's limit. Call it where nothing with a destructor is alive.
 void checkHeld(lua_State* lua);
