@@ -348,6 +348,44 @@ TEST_F(Bounds, ADecodeIsWeighedBeforeItRunsAndATextThatWouldHoldTheCallIsRefused
       << lastError();
 }
 
+// The compiler makes a string of every constant in native code; it is handed a chunk in slices, between which the
+// clock is looked at.
+TEST_F(Bounds, AChunkOfStringsOfOneChainIsCompiledWithinTheCallsTime) {
+  std::string source = "return {" + listOfStrings(20000, true).substr(1);
+  source.back() = '}';
+  const char* cases[] = {
+      "loadstring(text)", "load(function() local given = given_ given_ = true return not given and text or nil end)",
+      nullptr,  // The text run as a game's chunk.
+  };
+  constexpr auto LIMIT = 200ms;
+  for (const char* chunk : cases) {
+    SCOPED_TRACE(chunk ? chunk : "run");
+    auto state = fresh({.call = LIMIT});
+    lua_pushlstring(state->lua(), source.data(), source.size());
+    lua_setglobal(state->lua(), "text");
+    const auto began = processorTime();
+    EXPECT_NE(chunk ? state->runText(chunk, "test") : state->runText(source, "flood"), 0);
+    // The compiler's own table of a function's constants grows in one step, which no slice cuts: past the time, the
+    // step under way ends first, tens of milliseconds at these counts. Whole, the chunk took 1.4 s.
+    EXPECT_LT(processorTime() - began, 2 * LIMIT);
+    EXPECT_THAT(lastError(), HasSubstr("ran too long"));
+    EXPECT_THAT(stops, testing::ElementsAre(Stop::Time));
+  }
+  // A long chunk, whole or in pieces, compiles as it is.
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    local long = 'return ' .. string.rep('1 + ', 20000) .. '1'
+    assert(loadstring(long)() == 20001)
+    local given = false
+    assert(load(function() if given then return nil end given = true return long end)() == 20001)
+    local at = 0
+    assert(load(function() at = at + 1 return long:sub(at, at) end)() == 20001)
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
 TEST_F(Bounds, AStoppedScriptActsNoMore) {
   constexpr std::size_t MEMORY = std::size_t{8} << 20;
   const struct {

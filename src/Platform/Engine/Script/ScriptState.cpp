@@ -98,6 +98,34 @@ ScriptError splitError(std::string_view text) {
 
 bool isCompiled(const char* text, std::size_t size) { return size > 0 && text[0] == LUA_SIGNATURE[0]; }
 
+/// The bytes that the compiler is handed at once. It makes a string of each name and constant that it meets, in native
+/// code where no hook looks, and strings of one hash each walk the chain of all before them: so it looks at the clock
+/// between slices, which hold a few dozen strings at most.
+constexpr std::size_t SLICE_BYTES = 4096;
+
+struct Slices {
+  const char* text = nullptr;
+  std::size_t left = 0;
+  bool started = false;
+};
+
+/// A reader of `lua_load`: an error that it raises ends the load, which fails with it.
+const char* readSlice(lua_State* lua, void* data, std::size_t* size) {
+  auto& slices = *static_cast<Slices*>(data);
+  if (std::exchange(slices.started, true)) ScriptState::checkTime(lua);
+  *size = std::min(slices.left, SLICE_BYTES);
+  const char* slice = slices.text;
+  slices.text += *size;
+  slices.left -= *size;
+  return *size > 0 ? slice : nullptr;
+}
+
+/// `luaL_loadbuffer`, within the call's time.
+int loadSliced(lua_State* lua, const char* text, std::size_t size, const char* name) {
+  Slices slices{text, size};
+  return lua_load(lua, readSlice, &slices, name);
+}
+
 /// `loadstring` for source only.
 int loadSourceString(lua_State* lua) {
   std::size_t size = 0;
@@ -108,7 +136,9 @@ int loadSourceString(lua_State* lua) {
     lua_pushliteral(lua, "compiled chunks are not loaded");
     return 2;
   }
-  if (luaL_loadbuffer(lua, text, size, name) == 0) return 1;
+  const int status = loadSliced(lua, text, size, name);
+  ScriptState::checkTime(lua);
+  if (status == 0) return 1;
   lua_pushnil(lua);
   lua_insert(lua, -2);
   return 2;
@@ -117,11 +147,23 @@ int loadSourceString(lua_State* lua) {
 struct PieceReader {
   bool first = true;
   bool compiled = false;
+  /// What is left of the piece in slot 3, handed on in slices.
+  const char* rest = nullptr;
+  std::size_t left = 0;
 };
 
-/// Asks the function at index 1 for the pieces of a chunk, and stops at once when the first piece is compiled.
+/// Asks the function at index 1 for the pieces of a chunk, and stops at once when the first piece is compiled. A long
+/// piece goes to the compiler in slices.
 const char* readPiece(lua_State* lua, void* data, std::size_t* size) {
   auto* reader = static_cast<PieceReader*>(data);
+  if (reader->left > 0) {
+    ScriptState::checkTime(lua);
+    *size = std::min(reader->left, SLICE_BYTES);
+    const char* slice = reader->rest;
+    reader->rest += *size;
+    reader->left -= *size;
+    return slice;
+  }
   lua_pushvalue(lua, 1);
   lua_call(lua, 0, 1);
   if (lua_isnil(lua, -1)) {
@@ -139,6 +181,11 @@ const char* readPiece(lua_State* lua, void* data, std::size_t* size) {
       return nullptr;
     }
   }
+  if (*size > SLICE_BYTES) {
+    reader->rest = piece + SLICE_BYTES;
+    reader->left = *size - SLICE_BYTES;
+    *size = SLICE_BYTES;
+  }
   return piece;
 }
 
@@ -149,6 +196,7 @@ int loadSourcePieces(lua_State* lua) {
   lua_settop(lua, 3);
   PieceReader reader;
   const int status = lua_load(lua, readPiece, &reader, name);
+  ScriptState::checkTime(lua);
   if (reader.compiled) {
     lua_pushnil(lua);
     lua_pushliteral(lua, "compiled chunks are not loaded");
@@ -390,7 +438,7 @@ Found loadScript(lua_State* lua, const ScriptState& state, std::string_view path
     lua_pushfstring(lua, "cannot load '%s': %s", std::string(path).c_str(), source.error.c_str());
     return Found::Refused;
   }
-  if (luaL_loadbuffer(lua, source.text.data(), source.text.size(), chunkName.c_str()) != 0) return Found::Refused;
+  if (loadSliced(lua, source.text.data(), source.text.size(), chunkName.c_str()) != 0) return Found::Refused;
   return Found::Chunk;
 }
 
@@ -820,7 +868,7 @@ int ScriptState::protectedRun(lua_State* lua) {
     return 0;
   } else {
     const std::string name = "=" + std::string(frame->name);
-    frame->status = luaL_loadbuffer(lua, frame->text.data(), frame->text.size(), name.c_str());
+    frame->status = loadSliced(lua, frame->text.data(), frame->text.size(), name.c_str());
     if (frame->status != 0) {
       frame->error = errorText(lua, -1);
       return 0;

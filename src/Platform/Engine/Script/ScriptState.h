@@ -8,7 +8,8 @@
 // while share a longer one), and the state has a memory limit. Past either, the scripts are stopped: the call
 // fails, every later instruction and every later call of a function fails, and the owner is told once the call is
 // back. A watch of its own looks at the clock while a call is under way, so that the time holds whatever the script
-// calls, native code included: once it is up, the next instruction or call of a function fails. Where the watch
+// calls, native code included: once it is up, the next instruction or call of a function fails, and so does the
+// compiler at its next slice of a chunk. Where the watch
 // cannot have its thread, the scripts are stopped at the call as if its time were up.
 #pragma once
 
