@@ -87,7 +87,7 @@ TEST_P(OnlineHandsTest, AHandIsPlayedByTapsAndTheClientAgreesWithTheServerAtEver
   std::optional<GetGameVideoListResult> list;
   webManager().doGetGameVideoList([&](const GetGameVideoListResult& result) { list = result; });
   until([&] { return list.has_value(); }, "the list of replays");
-  ASSERT_THAT(list->configs, testing::SizeIs(2));
+  ASSERT_THAT(list->configs, testing::SizeIs(1)) << "the hand played, and no other";
   const ZZPLAYBACKCONFIG& entry = list->configs.front();
   EXPECT_EQ(entry.roominfo.roomid, GetParam().id);
   EXPECT_EQ(entry.bankerseat, gameServer.hand().banker);

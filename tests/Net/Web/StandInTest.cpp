@@ -835,7 +835,11 @@ class MailDays : public WebStandInTest {
 TEST_F(MailDays, TheMailboxTellsTodayAndItsMailsDrawNearerToTheirEnd) {
   call(&W::doGuestLogin);
   EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 28);
-  daysLater(3);
+  EXPECT_EQ(daysLeft().at("充值返利"), 0) << "its last day";
+  daysLater(1);
+  EXPECT_FALSE(daysLeft().contains("充值返利")) << "deleted at its end, with the coins that it held";
+  EXPECT_EQ(call(&W::doGetMailAttach, std::string("m2")).code, 1701) << "no such mail";
+  daysLater(2);
   EXPECT_EQ(daysLeft().at("欢迎来到星柚升级"), 25);
 }
 

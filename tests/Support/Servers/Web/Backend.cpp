@@ -790,6 +790,9 @@ Value Backend::allMails() const {
     for (const char* date : {"senddate", "outdate"}) moved[date] = dateOf(timeOf(mail[date].asString()) + shift);
     all.push_back(moved);
   }
+  // A mail is deleted at its end, with whatever it still holds.
+  const std::time_t now = today() - BEIJING;
+  std::erase_if(all, [now](const Value& mail) { return timeOf(mail["outdate"].asString()) <= now; });
   return all;
 }
 
