@@ -103,7 +103,8 @@ TEST_P(HomeMarquee, RunsBesideItsHorn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeMarquee,
-                         testing::Values(engine::Size{1280, 720}, engine::Size{1920, 1080}, engine::Size{2340, 1080}),
+                         testing::Values(engine::Size{1280, 720}, engine::Size{1920, 1080}, engine::Size{2340, 1080},
+                                         engine::Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 // A newcomer's hall is not silent: others blow horns of every kind now and then, which the home's bar runs one by one

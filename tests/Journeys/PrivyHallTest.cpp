@@ -56,6 +56,20 @@ TEST_P(PrivyHall, ABeanRoomIsMadeOfTheRulesChosen) {
   tap("过河");
   wait(0.5);
   gallery("privy_create_beans");
+  // The chosen base score's tip hangs clear of the row of trump choices under it, with a little room between.
+  const auto tip = find("bg/bg_privy_bottom_score.png"), trumpRow = find("主牌选择：");
+  ASSERT_TRUE(tip && trumpRow);
+  const auto inRules = [rules = trumpRow->node->parent()](const engine::Node* node) {
+    for (; node; node = node->parent())
+      if (node == rules) return true;
+    return false;
+  };
+  for (const support::Sight& sight : list()) {
+    if (inRules(sight.node) && std::abs(sight.box.center().y - trumpRow->box.center().y) < trumpRow->box.height) {
+      const engine::Rect room{tip->box.x, tip->box.y - 4, tip->box.width, tip->box.height + 8};
+      EXPECT_FALSE(room.intersects(sight.box)) << "the tip lies on " << sight.name;
+    }
+  }
   tap("一副牌");
   wait(0.5);
   EXPECT_FALSE(shows("过河")) << "one deck has no river";

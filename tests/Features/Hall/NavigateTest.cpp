@@ -199,3 +199,36 @@ TEST(RoomCells, TheMostUsedComeFirstWithinTheirGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+class NavigateLooks : public support::GameTest, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(NavigateLooks, TheOpenMoreTrayLeavesTheBarsCellsWhole) {
+  launchToHome({.size = GetParam()});
+  wait(2.5);
+  tap("button/btn_more_function.png");
+  wait(0.5);
+  gallery("home_more_tray");
+  const NavigateModule* module = top<NavigateModule>();
+  ASSERT_TRUE(module->morePanel()->isOpen());
+  const engine::Rect tray = module->morePanel()->background()->worldBox();
+  for (const support::Sight& sight : list()) {
+    for (const auto& cell : module->cells()) {
+      bool inCell = false;
+      for (const engine::Node* node = sight.node; node && !inCell; node = node->parent()) inCell = node == cell.get();
+      if (inCell && cell->parent() != nullptr && !module->morePanel()->cells().empty()) {
+        bool inTray = false;
+        for (const engine::Node* node = sight.node; node && !inTray; node = node->parent())
+          inTray = node == module->morePanel();
+        if (!inTray) {
+          EXPECT_FALSE(tray.intersects(sight.box)) << "the tray covers " << sight.name;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NavigateLooks, testing::ValuesIn(support::SCREEN_SIZES));
+
+}  // namespace

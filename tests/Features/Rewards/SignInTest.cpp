@@ -207,6 +207,12 @@ TEST_P(SignInLooks, UnsignedAndSigned) {
   const engine::Rect box = caption->box;
   EXPECT_TRUE(box.x >= low.x && box.y >= low.y && box.x + box.width <= high.x && box.y + box.height <= high.y)
       << "the caption lies outside the gift's panel";
+  // The days before the members' gift stand before the words, on their line.
+  for (const support::Sight& sight : list()) {
+    if (!sight.name.starts_with("num/num_sign_yellow_")) continue;
+    EXPECT_NEAR(sight.box.center().y, box.center().y, box.height / 4) << "the days stand off the caption's line";
+    EXPECT_LE(sight.box.right(), box.x + 1) << "the days stand over the caption's words";
+  }
   tap(dialog()->actionButton());
   closeOverlay();
   gallery("sign_in_signed");

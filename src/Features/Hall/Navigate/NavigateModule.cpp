@@ -30,7 +30,8 @@ constexpr int BACK = 4, QUICK_ENTER = 17, SHOP = 24;
 constexpr float BAR_HEIGHT = 56;
 constexpr float FIRST_CELL = 290, CELL_SPACING = 124, CELL_Y = 2;
 constexpr float DROP = -104.5f;
-constexpr float PANEL_ABOVE = 81;
+/// The bar's buttons are 104 high from their foot: the pop-out opens a little above them, whose tops it would cover.
+constexpr float PANEL_ABOVE = CELL_Y + 104 + 4;
 constexpr Size SHOP_SIZE{196, 159}, QUICK_ENTER_SIZE{262, 105};
 constexpr Point CART{124, 62};
 constexpr float QUICK_ENTER_RIGHT = 28;

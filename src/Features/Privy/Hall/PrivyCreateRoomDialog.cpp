@@ -22,6 +22,8 @@ constexpr Size BOX{960, 631};
 constexpr Color CHOICE_INK{46, 171, 245};
 constexpr float NAME_X = 267, FIRST_X = 404, STEP_X = 153;
 constexpr float FIRST_ROW = 472, TRUMP_ROW = 386, OTHER_ROW = 300;
+/// How far the rows under the base scores go down, to leave the chosen score's tip between.
+constexpr float ROOM_FOR_TIP = 14;
 constexpr Size TIP{257, 37};
 constexpr int RANDOM_MAIN = 1, RIVER = 1;
 
@@ -110,20 +112,23 @@ void PrivyCreateRoomDialog::showRules() {
           fmt::format("{}豆准入 {}房间费", choice.moneymin, choice.cost));
     }
   }
-  addRow("主牌选择：", TRUMP_ROW);
+  // Under the base scores the chosen one's tip hangs: the rows below it keep clear of it.
+  const float below = config_.costmode == PKROOM::PracticeCostMode ? 0 : ROOM_FOR_TIP;
+  const float trumpRow = TRUMP_ROW - below, otherRow = OTHER_ROW - below;
+  addRow("主牌选择：", trumpRow);
   std::vector<int> mains = privy->getMainsByPlayType(playType_);
   std::ranges::reverse(mains);
   float x = FIRST_X;
   for (const int main : mains) {
     if (main != 0 && main != RANDOM_MAIN) continue;
     const bool random = main == RANDOM_MAIN;
-    addChoice(PrivyModel::getMainName(main), x, TRUMP_ROW, random == randomMain_,
+    addChoice(PrivyModel::getMainName(main), x, trumpRow, random == randomMain_,
               [this, random] { randomMain_ = random; });
     x += STEP_X;
   }
   if (offers(privy->getRiversByPlayType(playType_), RIVER)) {
-    addRow("其  他：", OTHER_ROW);
-    addCheckBox(PrivyModel::getRiverName(RIVER), FIRST_X, OTHER_ROW - 2, river_, [this] { river_ = !river_; });
+    addRow("其  他：", otherRow);
+    addCheckBox(PrivyModel::getRiverName(RIVER), FIRST_X, otherRow - 2, river_, [this] { river_ = !river_; });
   }
 }
 

@@ -20,6 +20,7 @@
 #include "Records/Events/RewardEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
 #include "Records/PropIds.h"
+#include "Table/Widgets/Tips/Row.h"
 #include "UI/Buttons/LabelButton.h"
 #include "UI/Messages/PromptText.h"
 #include "UI/Widgets/PropIcon.h"
@@ -99,11 +100,13 @@ SignLayer::SignLayer(ZZSIGNDATA data) : signData_(std::move(data)) {
   const Size size = background_->size();
   infoLabel_ = place(label("", 24, INFO_INK)).at(523, 417).in(background_);
   if (signData_.tovipday != 0) {
-    place(sprite("sign/txt_tovipday.png")).at(158, size.height - 434).in(background_);
+    // The days go before the words, on their line, the two together centred where the words alone would stand.
     // Only the digits that the package has.
-    if (signData_.tovipday > 0 && signData_.tovipday <= LAST_DAY_PICTURE) {
-      place(sprite(fmt::format("num/num_sign_yellow_{}.png", signData_.tovipday))).at(187, 97).in(background_);
-    }
+    std::vector<RefPtr<Node>> caption;
+    if (signData_.tovipday > 0 && signData_.tovipday <= LAST_DAY_PICTURE)
+      caption.push_back(sprite(fmt::format("num/num_sign_yellow_{}.png", signData_.tovipday)));
+    caption.push_back(sprite("sign/txt_tovipday.png"));
+    place(inRow(caption, 4)).anchor(Anchor::Center).at(158, size.height - 434).in(background_);
   } else {
     place(sprite("sign/txt_today_vip.png")).at(158, size.height - 434).in(background_);
   }
