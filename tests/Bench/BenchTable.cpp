@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "Core/App.h"
@@ -290,6 +292,8 @@ struct OnlineTable::Serving {
 };
 
 OnlineTable::OnlineTable() {
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+    if (const pid_t id = std::stoi(thread.path().filename().string()); id != gettid()) serverThreads_.push_back(id);
   gameServer.options.thinkingSeconds = 0.2f;
   everyFrame([this](float seconds) {
     if (serving_) return;
@@ -409,10 +413,16 @@ void OnlineTable::serveMeanwhile() {
 }
 
 double OnlineTable::servingSeconds() const {
-  if (!serving_) return 0;
+  double seconds = 0;
+  // A thread's time on the processor is the first of its scheduler's figures, in nanoseconds.
+  for (const pid_t thread : serverThreads_) {
+    double nanoseconds = 0;
+    if (std::ifstream(fmt::format("/proc/self/task/{}/schedstat", thread)) >> nanoseconds) seconds += nanoseconds / 1e9;
+  }
+  if (!serving_) return seconds;
   timespec used{};
   clock_gettime(serving_->clock, &used);
-  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  return seconds + static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 void OnlineTable::stopServing() {

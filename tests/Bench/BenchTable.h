@@ -76,7 +76,7 @@ class OnlineTable : public support::Harness, public support::StandIns {
   /// The server's answers come while the loop rests in a real window: on a thread of their own, which `stop` ends,
   /// and whose processor time is not the game's.
   void serveMeanwhile();
-  /// Of that thread, in seconds; 0 before it ran.
+  /// Of that thread and of the web server's own threads, in seconds.
   double servingSeconds() const;
   void stopServing();
 
@@ -87,6 +87,8 @@ class OnlineTable : public support::Harness, public support::StandIns {
 
   struct Serving;
   std::shared_ptr<Serving> serving_;
+  /// The threads that the web server runs on, there before the game starts any.
+  std::vector<pid_t> serverThreads_;
 };
 
 /// Opens the run's window off screen, in place of one on the desktop.
