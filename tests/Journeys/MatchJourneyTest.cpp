@@ -362,6 +362,7 @@ TEST_P(MatchJourney, AJoinRefusedByTheGameServerIsToasted) {
   pressSignUp();
   until("加入比赛超时");
   EXPECT_FALSE(gameServer.isInMatch());
+  EXPECT_EQ(account.player().beans, support::PLAYER.beans) << "no match, and no fee kept for it";
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Room) << "the player stays in the tournament rooms";
 }
 

@@ -1,7 +1,8 @@
 // The monkey: a short seeded run over the offline game, with no crash, no missing file and home always in reach, that
 // spends a good share of its steps at the tables of every kind and through their results; the same against stand-ins
-// that fail on the web or on the game server; and its way home from online tables where a text only contains one of
-// the words of leaving.
+// that do no wrong, with every figure as their books have it, and against stand-ins that fail on the web or on the
+// game server; and its way home from online tables where a text only contains one of the words of leaving. The
+// referee judges every step.
 #include "Core/EventWrapper.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/AppModel.h"
@@ -12,6 +13,7 @@
 #include "Records/Events/NoviceEvents.h"
 #include "Support/Harness/GameTest.h"
 #include "Support/Harness/Monkey.h"
+#include "Support/Harness/Referee.h"
 #include "Support/Servers/Faults.h"
 
 namespace {
@@ -22,6 +24,8 @@ TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
   constexpr std::uint64_t SEED = 4;
   launch({.seed = SEED});
   support::Monkey monkey(*this, SEED);
+  support::Referee referee(*this);
+  monkey.judgeBy(&referee);
   // Logged out, each tap on 点我登录 holds the player behind the waiting overlay for the twelve seconds that the
   // silent login kit is given, and the monkey meets that button often at the home: the run has the steps for that.
   monkey.run(8000);
@@ -32,6 +36,22 @@ TEST_F(MonkeyRun, ASeededRunThroughHallRoomAndTableEndsAtHome) {
   EXPECT_GE(table->second * 3, tally.steps) << "less than a third of the steps ended at a table";
   for (const char* kind : {"offline classic", "offline frying", "offline one deck"})
     EXPECT_GT(tally.results.count(kind), 0u) << "no hand at the " << kind << " table came to its result";
+}
+
+using MonkeyAndTheBooks = OnlineJourney;
+
+// A newcomer as the local servers welcome him, against stand-ins that do no wrong: after every step the purse that
+// each bar shows is the model's, the model's is the books', and a hand's result shows what the books paid for it.
+TEST_F(MonkeyAndTheBooks, ASeededRunOfANewcomerKeepsEveryFigureAsTheBooksHaveIt) {
+  constexpr std::uint64_t SEED = 12;
+  gameServer.options.seed = SEED;
+  welcomeNewcomer();
+  launchLoggedIn({.seed = SEED});
+  support::Monkey monkey(*this, SEED);
+  monkey.judgeBy(&referee);
+  monkey.run(2500);
+  EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
+  EXPECT_GT(account.bookingCount(), 0u) << "the run changed nothing that the books keep";
 }
 
 using MonkeyAgainstFaults = OnlineJourney;
@@ -47,6 +67,7 @@ TEST_F(MonkeyAgainstFaults, ASeededRunFromTheGuideEndsAtHome) {
   for (const char* target : {"common/btn_icon_set.png", "button/btn_rule_help.png", "点击练习"}) tapWhenThere(target);
   until([] { return models().getRoomType() == ROOMTYPE::NewUserGuide; }, "the guide");
   support::Monkey monkey(*this, SEED);
+  monkey.judgeBy(&referee);
   monkey.run(1500);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(monkey.tally().scenes.at("table"), 0);
@@ -72,6 +93,8 @@ TEST_F(MonkeyAgainstStandIns, ASeededRunWithWebFaultsSitsAtTheNoviceTableAndEnds
   tap("button/btn_hall_quick_enter.png");
   until("开始游戏");
   support::Monkey monkey(*this, SEED);
+  referee.watchFromNow();
+  monkey.judgeBy(&referee);
   monkey.run(3000);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(atNoviceTable, 0) << "the run never sat at the novice table";
@@ -89,6 +112,8 @@ TEST_P(MonkeyAgainstAFaultyGameServer, ASeededRunOfANewcomerEndsAtHome) {
   launchToHome(
       withServers({.seed = SEED, .prepare = [] { engine::http().limitTimeouts(std::chrono::milliseconds(2000)); }}));
   support::Monkey monkey(*this, SEED);
+  referee.watchFromNow();
+  monkey.judgeBy(&referee);
   monkey.run(2000);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(monkey.tally().scenes.at("table"), 0);
@@ -120,6 +145,7 @@ TEST_F(MonkeyInAMatch, ASeededRunFromATournamentTableEndsAtHome) {
     if (models().getSceneType() == SCENE_TYPE::Game && models().getRoomType() == ROOMTYPE::Match) ++atMatchTable;
   });
   support::Monkey monkey(*this, SEED);
+  monkey.judgeBy(&referee);
   monkey.run(1000);
   EXPECT_EQ(models().getSceneType(), SCENE_TYPE::Home);
   EXPECT_GT(atMatchTable, 0);

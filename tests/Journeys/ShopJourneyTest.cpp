@@ -8,6 +8,7 @@
 #include "Features/Store/Shop/ShopLayer.h"
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Java/JavaSide.h"
@@ -193,6 +194,8 @@ TEST_P(ShopJourney, TheFirstChargeOfferIsBoughtOnceAndItsRewardCredited) {
   until([this] { return top<ConfirmPurchaseDialog>() != nullptr; }, "the first-charge offer");
   wait(1);
   gallery("first_charge_journey");
+  // The package is what the offer lists: so many beans, and two horns.
+  ASSERT_TRUE(shows("x70000") && shows("x2")) << describe();
   const std::int64_t before = beans();
   const auto horns = [this] { return account.player().hold(PropId::Horn).num; };
   const int hornsBefore = horns();
@@ -200,8 +203,10 @@ TEST_P(ShopJourney, TheFirstChargeOfferIsBoughtOnceAndItsRewardCredited) {
   settle(5);
   EXPECT_FALSE(top<ConfirmPurchaseDialog>());
   EXPECT_THAT(productsOrdered(), ElementsAre("pelmarhd_dou5"));
-  EXPECT_EQ(beans(), before + 50'000 + 70'000) << "the package and the reward's beans";
-  EXPECT_EQ(horns(), hornsBefore + 2) << "and the reward's horns, in the bag";
+  EXPECT_EQ(beans(), before + 70'000) << "the beans that the offer lists, and no more";
+  EXPECT_EQ(account.player().beans, beans()) << "as the server paid them";
+  EXPECT_EQ(horns(), hornsBefore + 2) << "and the horns that it lists, in the bag";
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), horns()) << "as the bag shows them";
   dispatchEvent(EVT_AUTO_START_VIEWS);
   wait(2);
   EXPECT_FALSE(top<ConfirmPurchaseDialog>()) << "the offer does not come back";

@@ -114,6 +114,7 @@ void CurrencyPanel::updateView(std::optional<std::uint64_t> amount) {
   const bool isScore = options_.type == TYPE::MatchPoints;
   const int score = isScore ? models().getMatchModel()->getMyMatchInfo().score : 0;
   const std::uint64_t size = isScore ? std::abs(std::int64_t{score}) : amount ? *amount : ownAmount();
+  showsOwnAmount_ = !amount;
   amount_->updateMoney(size);
   const bool hasOwnUnit = options_.type == TYPE::Beans && options_.shortForm && config::isMoneyFormat(size);
   const char* unit = options_.showUnit && !hasOwnUnit ? currencyOf(options_.type).unit : "";

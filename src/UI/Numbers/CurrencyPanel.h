@@ -44,6 +44,9 @@ class CurrencyPanel : public engine::Node, public EventWrapper {
   /// Without an amount it shows the player's own. Match points are always the player's own.
   void updateView(std::optional<std::uint64_t> amount = std::nullopt);
   void setAddBtnVisible(bool visible);
+  TYPE type() const { return options_.type; }
+  /// Whether it shows the player's own amount as the models hold it, rather than one that it was given.
+  bool showsOwnAmount() const { return showsOwnAmount_; }
   bool getAutoUpdate() const { return autoUpdate_; }
   void setAutoUpdate(bool autoUpdate) { autoUpdate_ = autoUpdate; }
 
@@ -63,4 +66,5 @@ class CurrencyPanel : public engine::Node, public EventWrapper {
   MoneyCom* amount_;
   Node* charge_ = nullptr;
   bool autoUpdate_ = true;
+  bool showsOwnAmount_ = true;
 };

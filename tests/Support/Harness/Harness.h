@@ -34,6 +34,7 @@ class Harness : public Screen {
   /// Closes the game and launches it again on the same data, as far as the home scene.
   void restart();
   void close();
+  bool isRunning() const { return application_ != nullptr; }
 
   /// What the game has asked for and the package lacks, in all launches.
   std::set<std::string> missingFiles() const;

@@ -147,6 +147,8 @@ void Monkey::run(int steps, const std::function<void(int step)>& beforeStep) {
     if (beforeStep) beforeStep(step_);
     act();
     watch();
+    if (referee_)
+      if (const auto wrong = referee_->check(fmt::format("seed-{}-step-{}", seed_, step_))) fail(*wrong);
     ++tally_.steps;
     ++tally_.scenes[SCENE_NAMES[static_cast<int>(models().getSceneType())]];
     if (step_ - lastAtHome_ >= HOMING_AFTER) goHome();

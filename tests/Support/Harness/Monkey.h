@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Support/Harness/Harness.h"
+#include "Support/Harness/Referee.h"
 #include "Support/TapPlayer.h"
 
 namespace support {
@@ -43,6 +44,8 @@ class Monkey {
   /// Ends by going home on purpose. Throws `Failure`, naming the seed and the step, where the player is stuck.
   /// `beforeStep` hears the number of each step before it is taken.
   void run(int steps, const std::function<void(int step)>& beforeStep = {});
+  /// After every step the referee compares the figures on screen; a disagreement fails the step.
+  void judgeBy(Referee* referee) { referee_ = referee; }
   const Tally& tally() const { return tally_; }
 
  private:
@@ -73,6 +76,7 @@ class Monkey {
   float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(chance_); }
 
   Harness& game_;
+  Referee* referee_ = nullptr;
   std::uint64_t seed_;
   std::mt19937_64 chance_;
   Tally tally_;

@@ -18,6 +18,7 @@
 #include "Platform/Settings/Settings.h"
 #include "Support/Harness/Harness.h"
 #include "Support/Harness/Monkey.h"
+#include "Support/Harness/Referee.h"
 #include "Support/Servers/Faults.h"
 
 namespace {
@@ -27,7 +28,8 @@ using support::Failure;
 constexpr char COMMANDS[] = R"(Commands (TARGET is a text on screen, a picture's path or a sheet frame's name):
   wait SECONDS         until TARGET         tap TARGET | X Y     drag X1 Y1 X2 Y2
   back                 type TEXT            send EVENT [JSON]    list
-  shot FILE            monkey STEPS (seeded chance taps, drags, Back, waits and trips to the background))";
+  shot FILE            monkey STEPS (seeded chance taps, drags, Back, waits and trips to the background, each
+                       step judged by the referee: the purse in every bar, against the stand-ins' books too))";
 
 std::pair<std::string, std::string> splitFirstWord(const std::string& line) {
   std::istringstream words(line);
@@ -121,10 +123,12 @@ class StandInWatch {
   std::size_t foulsTold_ = 0;
 };
 
-void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, StandInWatch& watch, std::uint64_t seed,
-               const std::string& steps) {
+void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, support::Referee& referee,
+               StandInWatch& watch, std::uint64_t seed, const std::string& steps) {
   if (!monkey) {
     monkey.emplace(game, seed);
+    referee.watchFromNow();
+    monkey->judgeBy(&referee);
     reportCrashesOfTheMonkey();
   }
   monkey->run(static_cast<int>(requireNumbers(steps, 1)[0]), [seed, &watch](int step) {
@@ -153,8 +157,8 @@ void runMonkey(support::Harness& game, std::optional<support::Monkey>& monkey, S
   fmt::print("monkey: sat down on purpose{}\nmonkey: results shown at the table{}\n", seated, results);
 }
 
-void perform(support::Harness& game, std::optional<support::Monkey>& monkey, StandInWatch& watch, std::uint64_t seed,
-             const std::string& line) {
+void perform(support::Harness& game, std::optional<support::Monkey>& monkey, support::Referee& referee,
+             StandInWatch& watch, std::uint64_t seed, const std::string& line) {
   auto [command, rest] = splitFirstWord(line);
   if (command.empty() || command.starts_with('#')) return;
   if (command == "wait") return game.wait(requireNumbers(rest, 1)[0]);
@@ -164,7 +168,7 @@ void perform(support::Harness& game, std::optional<support::Monkey>& monkey, Sta
   if (command == "send") return send(rest);
   if (command == "list") return list(game);
   if (command == "shot") return game.shot(rest);
-  if (command == "monkey") return runMonkey(game, monkey, watch, seed, rest);
+  if (command == "monkey") return runMonkey(game, monkey, referee, watch, seed, rest);
   if (command == "tap") {
     auto at = numbers(rest, 2);
     return at ? game.tap(engine::Point((*at)[0], (*at)[1])) : game.tap(rest);
@@ -215,12 +219,13 @@ int drive(support::LaunchOptions options, const StandInOptions& standIns, const 
   support::Harness game;
   if (servers) game.everyFrame([&servers](float seconds) { servers->serve(seconds); });
   std::optional<support::Monkey> monkey;
+  support::Referee referee(game, servers.get());
   StandInWatch watch(servers.get());
   const std::uint64_t seed = options.seed;
   std::string line = "launch";
   try {
     game.launch(std::move(options));
-    while (std::getline(std::cin, line)) perform(game, monkey, watch, seed, line);
+    while (std::getline(std::cin, line)) perform(game, monkey, referee, watch, seed, line);
   } catch (const Failure& failure) {
     fmt::print(stderr, "drive: {}: {}\n", line, failure.what());
     try {

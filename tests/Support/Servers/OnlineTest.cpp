@@ -37,6 +37,7 @@ void OnlineTest::launchLoggedIn(LaunchOptions options) {
       },
       "the login to both servers");
   wait(1);
+  referee.watchFromNow();
 }
 
 void OnlineTest::TearDown() {

@@ -23,6 +23,10 @@ class OnlineTest : public GameTest, public StandIns {
   void launchLoggedIn(LaunchOptions options = {});
 
   void TearDown() override;
+  std::optional<std::string> judgeTheEnd() override { return referee.settle(endShotName()); }
+
+  /// Watches the books from the login on, in `launchLoggedIn`.
+  Referee referee{*this, this};
 
   /// The stand-in's day is not signed, and a device meets the sign-in by itself only once: unless a test asks for
   /// that first meeting, the device has had it, so that the home is at rest after the login.

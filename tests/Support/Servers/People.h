@@ -1,6 +1,7 @@
 // The one player whom the stand-in servers know, and the three bots who keep that player company.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Support/Servers/Ledger.h"
 #include "Support/Servers/PrivyRooms.h"
 #include "Support/Servers/Recordings.h"
 
@@ -172,10 +174,14 @@ class Account {
     std::lock_guard guard(lock_);
     return player_;
   }
-  void change(const std::function<void(Person&)>& change) {
+  /// Every change is booked with its cause; one that names none was arranged by a test.
+  void change(std::string cause, const std::function<void(Person&)>& change) {
     std::lock_guard guard(lock_);
+    const Person before = player_;
     change(player_);
+    ledger_.book(std::move(cause), before, player_);
   }
+  void change(const std::function<void(Person&)>& change) { this->change(cause::ARRANGED, change); }
   void setBeans(std::int64_t beans) {
     change([=](Person& player) { player.beans = beans; });
   }
@@ -184,6 +190,16 @@ class Account {
   }
   void setMembership(Membership membership) {
     change([&](Person& player) { player.membership = std::move(membership); });
+  }
+  /// The bookings from the `first` on.
+  std::vector<Booking> bookings(std::size_t first = 0) const {
+    std::lock_guard guard(lock_);
+    const auto& all = ledger_.bookings();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+  }
+  std::size_t bookingCount() const {
+    std::lock_guard guard(lock_);
+    return ledger_.bookings().size();
   }
 
   /// The hands played at the player's tables.
@@ -194,6 +210,7 @@ class Account {
  private:
   mutable std::mutex lock_;
   Person player_ = PLAYER;
+  Ledger ledger_;
 };
 
 }  // namespace support

@@ -62,7 +62,7 @@ void StandIns::serve(float seconds) {
   timersBehind_ += seconds;
   if (const int passed = static_cast<int>(timersBehind_); passed > 0) {
     timersBehind_ -= passed;
-    account.change([passed](Person& player) {
+    account.change(cause::CLOCK, [passed](Person& player) {
       for (HeldProp& prop : player.bag)
         if (!prop.paused) prop.seconds = std::max(0, prop.seconds - passed);
       for (auto& [type, seconds] : player.offers) seconds = std::max(0, seconds - passed);
@@ -80,6 +80,7 @@ void StandIns::welcomeNewcomer() {
   account.change([](Person& player) { player.noviceHands = 0; });
   gameServer.options.drawCompany = true;
   gameServer.hearTheHall();
+  webServer.openNewAccount();
   webServer.offerWelcomeGifts();
   webServer.offerFirstCharge();
   // The relief that the hall's notice promises, as often a day as its reply counts.

@@ -25,9 +25,9 @@ struct StandIns {
   /// The same, as the text of a settings file.
   std::string settingsFile() const;
 
-  /// What a newcomer meets who plays against the stand-ins by hand: the welcome gifts, the first-charge offer, the
-  /// daily relief and the novice course ahead of him, the attached games switched on, the horns of others in the
-  /// hall, and bots drawn for each table.
+  /// What a newcomer meets who plays against the stand-ins by hand: a new account that has signed in on no day yet,
+  /// the welcome gifts, the first-charge offer, the daily relief and the novice course ahead of him, the attached
+  /// games switched on, the horns of others in the hall, and bots drawn for each table.
   void welcomeNewcomer();
 
   /// Lets the game server hear and answer, and its time pass.

@@ -28,7 +28,7 @@ void GameStandIn::onAttachedMsg(const Frame& frame) {
   AttachedMsg asked;
   if (!asked.ParseFromString(frame.body) || asked.msgid() != TURN) return;
   std::int64_t beans = 0, coins = 0;
-  account_.change([&](Person& player) {
+  account_.change(cause::SIDE_GAME, [&](Person& player) {
     player.beans += ATTACHED_PRIZE;
     beans = player.beans;
     coins = player.coins;

@@ -41,7 +41,7 @@ constexpr int RIVER_SECONDS = 15;
 constexpr int MOST_BURIED_POINTS = 25;
 constexpr int PLAY_STATE_TRUSTEESHIP = 1;
 /// Why the beans changed, as the money notice says: a hand was settled.
-constexpr int MONEY_OF_A_HAND = 1;
+constexpr int MONEY_OF_A_HAND = 1, MONEY_OF_A_ROOM_FEE = 2;
 
 /// An item of a table event about one user.
 TableEventItem* addItem(NTFTableEvent& event, TABLE_EVENT type, std::uint64_t userId) {
@@ -403,7 +403,7 @@ int BotTable::trumpCount(int seat) const {
 
 void BotTable::startHand() {
   // A hand lets the paused timers of the player's props run again.
-  account_.change([](Person& player) {
+  account_.change(cause::PROP_USED, [](Person& player) {
     for (HeldProp& prop : player.bag) prop.paused = false;
   });
   hand_ = {};
@@ -439,7 +439,9 @@ void BotTable::startHand() {
   largestType_ = PLAY_BIGGER;
   memory_.initPlayInfo();
   stage_ = Stage::Dealing;
-  // A hand dealt again after nobody declared stays in the recording of the hand that it continues.
+  // A hand dealt again after nobody declared stays in the recording of the hand that it continues, and its fee is
+  // paid.
+  const bool newHand = !recording_;
   if (!recording_) {
     recording_.emplace(HandRecording{.handBegan = clock_});
     record(MsgId::NTFTableEvent,
@@ -459,10 +461,29 @@ void BotTable::startHand() {
     cards.set_user_id(static_cast<std::int64_t>(userAt(seat)));
     tellSeat(seat, MsgId::NTFDealCards, cards);
   }
+  if (newHand) chargeFees();
   judgeGuess();
   offerGuesses();
   hand(TOKEN_TYPE::Deal, NO_SEAT, room_.dealTime);
   wait_ = static_cast<float>(room_.dealTime);
+}
+
+/// The room takes its fee as the hand begins, so that what a result shows is what it brings.
+void BotTable::chargeFees() {
+  if (settles || fee() == 0) return;
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+    if (isPlayerAt(seat)) {
+      account_.change(cause::ROOM_FEE, [&](Person& player) { player.beans -= fee(); });
+    } else {
+      botWinnings_[userAt(seat)] -= fee();
+    }
+    NTFMoneyChange money;
+    money.set_user_id(static_cast<std::int64_t>(userAt(seat)));
+    money.set_money_chg(static_cast<int>(-fee()));
+    money.set_chg_reason(MONEY_OF_A_ROOM_FEE);
+    money.set_curr_money(personAt(seat).beans);
+    tell(MsgId::NTFMoneyChange, money);
+  }
 }
 
 AIOpt::DeclareSituation BotTable::declareSituation(int seat) const {
@@ -815,8 +836,8 @@ void BotTable::finishHand() {
       room_.deckCount() == 1 ? OneSetRuleResult().getResult({}, score) : RuleResult().getResult({}, score);
   const int winningTeam = result.bankerLost ? 1 - bankTeam : bankTeam;
 
-  // A tournament's fee is its entry; a room charges its own after every hand.
-  const std::int64_t fee = settles ? 0 : room_.listing["cost"].asInt64();
+  // The fee was taken as the hand began; the result tells it.
+  const std::int64_t fee = this->fee();
   const bool practice = practises();
   NTFResult notice;
   std::array<std::int64_t, SEAT_COUNT> beansAfter{};
@@ -837,14 +858,14 @@ void BotTable::finishHand() {
     item->set_user_name(personAt(seat).nick);
     if (settles) continue;
     if (isPlayerAt(seat)) {
-      account_.change([&](Person& player) {
-        player.beans += line.moneyPlayChange - fee;
+      account_.change(cause::HAND, [&](Person& player) {
+        player.beans += line.moneyPlayChange;
         if (!practice) player.score += line.scoreChange;
         player.beansWon += std::max<std::int64_t>(line.moneyPlayChange, 0);
         player.countHands(room_.roomId, won ? 1 : 0, won ? 0 : 1);
       });
     } else {
-      botWinnings_[userAt(seat)] += line.moneyPlayChange - fee;
+      botWinnings_[userAt(seat)] += line.moneyPlayChange;
     }
     beansAfter[seat] = personAt(seat).beans;
   }
@@ -858,11 +879,11 @@ void BotTable::finishHand() {
   notice.set_face_team_b(faces_[1]);
   notice.set_banker_seat_id(result.nextBankerSeat);
   notice.set_countdown(room_.resultTime);
-  // Everybody's beans as the hand and the fee leave them, told before the result.
+  // Everybody's beans as the hand leaves them, told before the result.
   for (int seat = 0; seat < SEAT_COUNT && !settles; ++seat) {
     NTFMoneyChange money;
     money.set_user_id(static_cast<std::int64_t>(userAt(seat)));
-    money.set_money_chg(static_cast<int>(result.items.at(seat).moneyPlayChange - fee));
+    money.set_money_chg(static_cast<int>(result.items.at(seat).moneyPlayChange));
     money.set_chg_reason(MONEY_OF_A_HAND);
     money.set_curr_money(beansAfter[seat]);
     tell(MsgId::NTFMoneyChange, money);

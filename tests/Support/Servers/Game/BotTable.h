@@ -141,6 +141,9 @@ class BotTable {
   void offerRiver(int fromSeat);
   void startTricks(int leader);
   void finishHand();
+  /// What a hand at this table costs each player: a tournament's fee is its entry.
+  std::int64_t fee() const { return settles ? 0 : room_.listing["cost"].asInt64(); }
+  void chargeFees();
   /// Ends the hand, finished or given up, and the player's trusteeship with it.
   void endHand();
 

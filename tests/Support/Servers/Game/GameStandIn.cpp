@@ -70,7 +70,10 @@ GameStandIn::~GameStandIn() = default;
 
 void GameStandIn::serve() {
   line_.pump();
-  if (fault_ == GameFault::Refuse && line_.isConnected()) line_.hangUp();
+  if (fault_ == GameFault::Refuse && line_.isConnected()) {
+    ++struck_;
+    line_.hangUp();
+  }
   if (line_.connections() != connection_) {
     // Whoever connects anew has to log in again.
     connection_ = line_.connections();
@@ -108,8 +111,12 @@ void GameStandIn::receive(const Frame& frame) {
   std::deque<std::string>& kind = heard_[frame.id];
   kind.push_back(frame.body);
   if (kind.size() > REQUESTS_KEPT) kind.pop_front();
-  if (fault_ == GameFault::Stall) return;
+  if (fault_ == GameFault::Stall) {
+    ++struck_;
+    return;
+  }
   if (const auto ignored = ignored_.find(frame.id); ignored != ignored_.end()) {
+    ++struck_;
     if (--ignored->second <= 0) ignored_.erase(ignored);
     return;
   }
@@ -171,7 +178,7 @@ void GameStandIn::dispatch(const Frame& frame) {
         // A practice table has no base, and its escape costs neither.
         const std::int64_t base = table_->room().basePoint;
         const std::int64_t fine = std::min(account_.player().beans, ESCAPE_FINE_TIMES * base);
-        account_.change([fine, base](Person& player) {
+        account_.change(cause::ESCAPE, [fine, base](Person& player) {
           ++player.escapes;
           player.beans -= fine;
           if (base > 0) player.score -= ESCAPE_FINE_TIMES;
@@ -325,10 +332,12 @@ void GameStandIn::tellMissedEnding() {
 }
 
 void GameStandIn::send(MsgId id, const google::protobuf::MessageLite& message) {
+  if (fault_ != GameFault::None) ++struck_;
   if (fault_ == GameFault::Stall) return;
   bool garbled = fault_ == GameFault::Garble;
   if (const auto once = garbled_.find(id); once != garbled_.end()) {
     garbled = true;
+    ++struck_;
     if (--once->second <= 0) garbled_.erase(once);
   }
   const bool connected = line_.isConnected();
@@ -387,7 +396,7 @@ void GameStandIn::onHorn(const Frame& frame) {
   REQUseHorn message;
   message.ParseFromString(frame.body);
   int result = OK;
-  account_.change([&](Person& player) {
+  account_.change(cause::PROP_USED, [&](Person& player) {
     HeldProp& horns = player.hold(PropId::Horn);
     if (player.games() < FEWEST_GAMES_FOR_HORN) {
       result = TOO_FEW_GAMES;
@@ -441,7 +450,7 @@ void GameStandIn::onUseProp(const Frame& frame) {
   message.ParseFromString(frame.body);
   int left = -1;
   if (table_) {
-    account_.change([&](Person& player) {
+    account_.change(cause::PROP_USED, [&](Person& player) {
       HeldProp& held = player.hold(message.prop_id());
       if (message.prop_num() > 0 && held.num >= message.prop_num()) left = held.num -= message.prop_num();
     });
@@ -473,7 +482,7 @@ void GameStandIn::throwAs(std::uint64_t from, std::uint64_t to, int propId, int 
 void GameStandIn::changeCharm(std::uint64_t userId, int change) {
   int now = 0;
   if (userId == account_.player().id) {
-    account_.change([&](Person& player) { now = player.charm += change; });
+    account_.change(cause::PROFILE, [&](Person& player) { now = player.charm += change; });
   } else {
     auto [entry, added] = charms_.try_emplace(userId, Person{}.charm);
     now = entry->second += change;
@@ -529,6 +538,7 @@ void GameStandIn::logInElsewhere() {
 void GameStandIn::refuse(MsgId request, int result, int times) { refusals_[request] = {result, times}; }
 
 void GameStandIn::cut() {
+  ++struck_;
   line_.hangUp();
   loggedIn_ = false;
 }

@@ -47,6 +47,9 @@ class GameStandIn {
   void serve();
   /// The sequence number of the latest message that went to a connected client; 0 before any.
   std::uint32_t lastSentSeqId() const { return lastSentSeqId_; }
+  /// The messages that a fault struck, the requests that it left unheard and the connections that it cut: what they
+  /// said may not have reached the game, nor the game's requests the server.
+  int struck() const { return struck_; }
   /// Lets time pass for the bots and the time limits.
   void advance(float seconds);
 
@@ -204,6 +207,7 @@ class GameStandIn {
   Account& account_;
   Line line_;
   GameFault fault_ = GameFault::None;
+  int struck_ = 0;
   int faultPercent_ = 0;
   engine::Random faultChance_{0};
   /// What a jumbling server holds back, with its sequence number, to send after the next message.

@@ -56,7 +56,7 @@ void BotTable::buyGuess(const Frame& frame) {
   int result = options_.guessAnswer;
   if (result == TAKEN && (guess_.type >= 0 || !kind || stake <= 0)) result = GUESSED_ALREADY;
   if (result == TAKEN) {
-    account_.change([&](Person& player) {
+    account_.change(cause::SIDE_GAME, [&](Person& player) {
       HeldProp& tickets = player.hold(PropId::BeanTicket);
       if (tickets.num < stake) {
         result = NOT_AFFORDABLE;
@@ -79,7 +79,8 @@ void BotTable::judgeGuess() {
     hit = options_.guessHits.front();
     options_.guessHits.pop_front();
   }
-  if (hit) account_.change([&](Person& player) { player.beans += std::int64_t{guess_.num} * kind.mul; });
+  if (hit)
+    account_.change(cause::SIDE_GAME, [&](Person& player) { player.beans += std::int64_t{guess_.num} * kind.mul; });
   NTFGuessCards judged;
   judged.set_user_id(static_cast<std::int64_t>(userAt(options_.playerSeat)));
   judged.set_result_id(hit ? 1 : 0);

@@ -117,19 +117,28 @@ void GameStandIn::tellSignUps() {
 
 void GameStandIn::onJoinMatch(const Frame& frame) {
   const auto message = parsed<REQJoinMatch>(frame);
-  if (refused(frame.id)) return;
+  // A player whom the match does not let in has not signed up: what the web server took for it comes back, as the
+  // game never heard of it being taken.
+  const auto giveBackTheFee = [this] {
+    if (isInMatch()) return;
+    account_.change(cause::TOURNAMENT, [](Person& player) { player.beans += std::exchange(player.matchFee, 0); });
+  };
+  if (refused(frame.id)) return giveBackTheFee();
   const int room = tournament()["roominfo"]["roomid"].asInt();
   const bool expected = message.room_id() == room &&
                         static_cast<std::uint64_t>(message.user_id()) == account_.player().id &&
                         message.session_key() == SESSION_KEY;
-  if (!expected) return answer(frame.id, JOIN_REFUSED);
+  if (!expected) {
+    giveBackTheFee();
+    return answer(frame.id, JOIN_REFUSED);
+  }
   // Signing up again for the match that the player is in finds it as it stands.
   const bool fresh = match_.roomId != room;
   if (fresh) {
     match_ = {.roomId = room, .signedUp = 1};
     later_.clear();
     // The web server's login tells a player who comes back that he is in the match.
-    account_.change([&](Person& player) {
+    account_.change(cause::TOURNAMENT, [&](Person& player) {
       player.matchRoom = room;
       player.atMatchTable = false;
     });
@@ -168,7 +177,7 @@ void GameStandIn::onQuitMatch(const Frame& frame) {
   if (match_.started()) return answer(frame.id, QUIT_DURING_MATCH);
   // Leaving before the start costs nothing: what the sign-up took comes back while the match still hears the player.
   if (const std::int64_t fee = account_.player().matchFee) {
-    account_.change([&](Person& player) { player.beans += fee; });
+    account_.change(cause::TOURNAMENT, [&](Person& player) { player.beans += fee; });
     tellMatchMoney(fee);
   }
   answer(frame.id, OK);
@@ -179,7 +188,7 @@ void GameStandIn::leaveMatch() {
   match_ = {};
   later_.clear();
   table_.reset();
-  account_.change([](Person& player) {
+  account_.change(cause::TOURNAMENT, [](Person& player) {
     player.matchRoom = 0;
     player.atMatchTable = false;
     player.matchTable = 0;
@@ -208,7 +217,7 @@ void GameStandIn::tellMatchStart() {
   start.set_seatid(options.playerSeat);
   match_.joined = false;
   match_.awaitsJoin = true;
-  account_.change([&](Person& player) {
+  account_.change(cause::TOURNAMENT, [&](Person& player) {
     player.atMatchTable = true;
     player.matchTable = table_->tableId();
   });
@@ -388,7 +397,7 @@ void GameStandIn::endMatch() {
   out.set_rank(rank);
   send(MsgId::NTFMatchOut, out);
   const std::int64_t prize = prizeBeans(rank);
-  account_.change([&](Person& player) {
+  account_.change(cause::TOURNAMENT, [&](Person& player) {
     player.beans += prize;
     const PlayedMatch played{.endedAt = engine::clock().seconds(), .rank = rank, .prizeBeans = prize};
     player.matches.insert(player.matches.begin(), played);

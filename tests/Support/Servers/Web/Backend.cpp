@@ -304,7 +304,7 @@ Value Backend::perform(const Value& operation, const WebCall& call) {
   }
   if (work.keys.contains("code")) return work.keys;
 
-  account_.change([&](Person& player) {
+  account_.change(fmt::format("{} of {}", cause::GIFT, call.path), [&](Person& player) {
     const std::int64_t beans = player.beans + operation["credit"]["beans"].asInt64();
     const std::int64_t coins = player.coins + operation["credit"]["coins"].asInt64();
     if (beans < 0 || coins < 0) return work.refuse(NOT_AFFORDABLE, "余额不足");
@@ -372,7 +372,7 @@ void Backend::describeUser(Work& work) { work.variables.merge(variablesOf(person
 
 void Backend::changeProfile(Work& work) {
   const WebCall& call = work.call;
-  account_.change([&](Person& player) {
+  account_.change(cause::PROFILE, [&](Person& player) {
     if (call.parameters.contains("nick")) player.nick = call["nick"];
     if (call.parameters.contains("gender")) player.gender = numberIn(call, "gender");
     if (config::isHaveAvatarName(call["avatar"])) {
@@ -382,7 +382,7 @@ void Backend::changeProfile(Work& work) {
   });
   if (call.path != "/modify/info") return;
   const std::int64_t coolDown = webOperations().at(call.path)["reply"]["time"].asInt64();
-  account_.change([&](Person& player) { player.nickFreeAt = now() + coolDown; });
+  account_.change(cause::PROFILE, [&](Person& player) { player.nickFreeAt = now() + coolDown; });
 }
 
 /// Keeps the picture where the reply says, and the player wears it from now on.
@@ -394,7 +394,7 @@ void Backend::takePicture(Work& work) {
   constexpr int PICTURES_KEPT = 8;
   pictures_.erase(fmt::format("/uploaded/avatar-{}.png", picturesTaken_ - PICTURES_KEPT));
   const std::string address = constants_.at("$host").asString() + name;
-  account_.change([&](Person& player) { player.avatarUrl = address; });
+  account_.change(cause::PROFILE, [&](Person& player) { player.avatarUrl = address; });
 }
 
 std::optional<std::string> Backend::picture(const std::string& path) const {
@@ -459,21 +459,29 @@ void Backend::deliver(Work& work) {
   ValueList orders, goods;
   const Value& firstCharge = webOperations().at("/firstcharge/check")["reply"]["fcCfg"];
   for (const Order& order : std::exchange(undelivered_, {})) {
-    // The first-charge package brings its reward too: beans and coins to the purse, props into the bag. It is
-    // offered only to a player who has never paid: whatever else he buys first ends the offer.
+    // The first-charge package holds what its offer lists, and nothing beside: beans and coins to the purse, props
+    // into the bag. It is offered only to a player who has never paid: whatever else he buys first ends the offer.
     if (firstChargeStatus_ == FIRST_CHARGE_OPEN && order.productId != firstCharge["productid"].asString()) {
       firstChargeStatus_ = FIRST_CHARGE_TAKEN;
     } else if (firstChargeStatus_ == FIRST_CHARGE_OPEN) {
       firstChargeStatus_ = FIRST_CHARGE_REWARD;
-      account_.change([&](Person& player) {
+      std::int64_t beans = 0;
+      account_.change(cause::FIRST_CHARGE, [&](Person& player) {
+        const std::int64_t before = player.beans;
         for (const Value& reward : firstCharge["reward"].asList()) give(player, reward);
+        beans = player.beans - before;
+        player.recharged += firstCharge["price"].asInt64();
       });
+      toppedUpDay_ = dayNumber();
+      orders.push_back({{"orderid", order.id}, {"status", DELIVERED_NOW}, {"product_type", 0}});
+      goods.push_back({{"prop_id", PropId::Beans}, {"prop_num", beans}});
+      continue;
     }
     const ZZSHOPITEMINFO item = config::getShopItemInfo(getGoodsInfo(order.productId).goodsName);
     const bool coins = item.goods >= GoodsName::Coins1K;
     // A member gets the bonus of his level on the beans that he buys.
     std::int64_t amount = item.amount;
-    account_.change([&](Person& player) {
+    account_.change(cause::PURCHASE, [&](Person& player) {
       const std::int64_t percent = privilegeOf(player.membership, PrivilegeId::MoreBeansPerPurchase)["per"].asInt64();
       if (!coins) amount += item.amount * percent / 100;
       (coins ? player.coins : player.beans) += amount;
@@ -497,7 +505,7 @@ void Backend::sellItem(Work& work) {
   const int count = std::max(1, numberIn(work.call, "product_num"));
   const std::int64_t cost = item["cost"].asInt64() * count;
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::SHOP, [&](Person& player) {
     if ((paid = player.coins >= cost)) player.coins -= cost;
   });
   if (!paid) return work.refuse(NOT_AFFORDABLE, "余额不足");
@@ -509,7 +517,7 @@ void Backend::sellItem(Work& work) {
   } else {
     const std::int64_t pack = std::max<std::int64_t>(1, operation["packs"][productId.asString()].asInt64());
     int held = 0;
-    account_.change([&](Person& player) { held = stock(player, propId, static_cast<int>(pack * count)); });
+    account_.change(cause::SHOP, [&](Person& player) { held = stock(player, propId, static_cast<int>(pack * count)); });
     Value bought{{"propid", propId}, {"type", 1}, {"propnum", pack * count}};
     if (isTimedProp(propId)) bought = {{"propid", propId}, {"type", 2}, {"propnum", pack * count}, {"timeleft", held}};
     work.variables["$bought"] = ValueList{bought};
@@ -530,7 +538,7 @@ void Backend::signUpForMatch(Work& work) {
     if (item["id"].asInt() == PropId::Beans) fee += item["num"].asInt64();
   }
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::TOURNAMENT, [&](Person& player) {
     if (!(paid = player.beans >= fee)) return;
     player.beans -= fee;
     player.matchFee += fee;
@@ -573,7 +581,7 @@ void Backend::spinWheel(Work& work) {
   const std::int64_t prize = item["num"].asInt64() * multiple;
   std::int64_t total = 0;
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::SIDE_GAME, [&](Person& player) {
     // Beans and coins are the account's balances; what else a grade costs or wins is in the bag.
     std::int64_t* const spent = balanceOf(player, costId);
     const std::int64_t held = spent ? *spent : player.hold(costId).num;
@@ -644,7 +652,7 @@ void Backend::sellMembership(Work& work, int propId, int count) {
   const std::string productId = work.call["productid"];
   const ValueList gifts = config[first ? "firstbuyreward" : "renewalfee"][productId].asList();
   ValueList given;
-  account_.change([&](Person& player) {
+  account_.change(cause::MEMBERSHIP, [&](Person& player) {
     for (const Value& gift : gifts) {
       const int id = gift["propid"].asInt();
       const int num = gift["propnum"].asInt();
@@ -682,7 +690,7 @@ void Backend::giveMembersAward(Work& work) {
   if (awardTaken_) return work.refuse(AWARD_TAKEN, "您今天已经领取过会员礼包了");
   const Value bag = privilegeOf(membership, PrivilegeId::GiftBag);
   const std::int64_t beans = bag["money"].asInt64();
-  account_.change([&](Person& player) {
+  account_.change(cause::MEMBERSHIP, [&](Person& player) {
     player.beans += beans;
     for (const Value& prop : bag["props"].asList()) stock(player, prop["id"].asInt(), prop["num"].asInt());
   });
@@ -705,7 +713,7 @@ void Backend::useRealCalendar() {
 /// A week of membership from today, for one who is none; a member keeps what he has.
 void Backend::grantTrialWeek(Work& work) {
   Membership now;
-  account_.change([&](Person& player) {
+  account_.change(cause::MEMBERSHIP, [&](Person& player) {
     Membership& membership = player.membership;
     if (membership.type == 0) {
       membership.type = 2;
@@ -847,7 +855,7 @@ void Backend::takeAttachments(Work& work) {
     return work.refuse(NOTHING_TO_TAKE, "奖励已经领取过了");
   }
   attachmentsTaken_.insert(id);
-  account_.change([&](Person& player) {
+  account_.change(cause::MAIL, [&](Person& player) {
     for (const Value& prize : mail["attach"].asList()) give(player, prize);
   });
   work.variables["$mail_attach"] = mail["attach"];
@@ -937,7 +945,7 @@ void Backend::rewardTask(Work& work) {
   ValueList rewards;
   std::vector<std::string> named;
   const bool daily = !findIn(before["tasks"], "id", id).isNull();
-  account_.change([&](Person& player) {
+  account_.change(cause::TASK, [&](Person& player) {
     const int times = daily && isValidMember(player.membership) ? 2 : 1;
     for (const Value& reward : task["rewardlist"].asList()) {
       const int prop = reward["propid"].asInt();
@@ -979,7 +987,7 @@ int dayOfMonth(std::int64_t day) { return std::stoi(dateOf(day * DAY - BEIJING).
 }  // namespace
 
 /// Before the player signs anything, the server's record has the days of this week before yesterday signed, and
-/// yesterday missed.
+/// yesterday missed; a new account's has none.
 std::vector<std::int64_t> Backend::signedDays() const {
   if (signedDays_) return *signedDays_;
   std::vector<std::int64_t> days;
@@ -1025,7 +1033,8 @@ Value Backend::liveSignIn(std::optional<std::int64_t> paid) const {
     ValueMap live = step.asMap();
     const int needs = step["step"].asInt();
     const bool claimed = std::ranges::find(stepsClaimed_, std::pair(monday, needs)) != stepsClaimed_.end();
-    live["status"] = claimed ? 2 : std::ssize(detail) >= needs ? 1 : 0;
+    // A step names the days in a row that reach it, as the header counts them.
+    live["status"] = claimed ? 2 : run >= needs ? 1 : 0;
     steps.push_back(live);
   }
   info["stepsign_award"] = steps;
@@ -1048,7 +1057,7 @@ void Backend::signIn(Work& work) {
   // A member gets the sign-in bonus of his level on top, as the dialog says, and the record names all that was paid.
   std::int64_t paid = 0;
   const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
-  account_.change([&](Person& player) {
+  account_.change(cause::SIGN_IN, [&](Person& player) {
     paid = info["money"].asInt64() + privilegeOf(player.membership, PrivilegeId::MoreBeansPerSignIn)["money"].asInt64();
     player.beans += paid;
     player.signInRun = run;
@@ -1071,7 +1080,7 @@ void Backend::resign(Work& work) {
   resignedOn_.push_back(dayNumber());
   const std::int64_t paid = info["money"].asInt64();
   const int run = liveSignIn()["signinfo"]["runningdays"].asInt();
-  account_.change([&](Person& player) {
+  account_.change(cause::SIGN_IN, [&](Person& player) {
     player.beans += paid;
     --player.hold(PropId::ResignCard).num;
     player.signInRun = run;
@@ -1086,7 +1095,7 @@ void Backend::claimSignStep(Work& work) {
   if (step["status"].asInt() != 1) return work.refuse(STEP_NOT_DUE, "还不能领取");
   stepsClaimed_.emplace_back(mondayOf(dayNumber()), needs);
   // The beans that a step names go to the balance, its other props into the bag.
-  account_.change([&](Person& player) {
+  account_.change(cause::SIGN_IN, [&](Person& player) {
     for (const Value& prop : step["prop"].asList()) {
       const int id = prop["prop_id"].asInt();
       id == PropId::Beans ? void(player.beans += prop["prop_num"].asInt64())
@@ -1130,7 +1139,7 @@ void Backend::checkSafety(Work& work) {
 void Backend::bind(Work& work) {
   checkVerifyCode(work);
   if (work.keys.contains("code")) return;
-  account_.change([&](Person& player) {
+  account_.change(cause::PROFILE, [&](Person& player) {
     if (work.call.path == "/account/mobile/bind") player.mobile = work.call["mobile"];
     if (work.call.path == "/account/email/bind") player.email = work.call["email"];
   });
@@ -1138,14 +1147,14 @@ void Backend::bind(Work& work) {
 
 void Backend::unbindEmail(Work& work) {
   const int lock = webOperations().at(work.call.path)["reply"]["time"].asInt();
-  account_.change([&](Person& player) {
+  account_.change(cause::PROFILE, [&](Person& player) {
     player.email.clear();
     player.emailLock = lock;
   });
 }
 
 void Backend::setUpUserName(Work& work) {
-  account_.change([&](Person& player) { player.user = work.call["refid"]; });
+  account_.change(cause::PROFILE, [&](Person& player) { player.user = work.call["refid"]; });
 }
 
 /// Last month's recharge prize, once.
@@ -1234,7 +1243,7 @@ void Backend::rewardComeback(Work& work) {
   for (const Value& reward : task["reward"].asList()) {
     if (reward["propid"].asInt() == PropId::Beans) beans += reward["propnum"].asInt64();
   }
-  account_.change([&](Person& player) { player.beans += beans; });
+  account_.change(cause::GIFT, [&](Person& player) { player.beans += beans; });
   work.keys["reward"] = task["reward"];
 }
 

@@ -39,6 +39,8 @@ class Backend {
   void setFirstChargeStatus(int status) { firstChargeStatus_ = status; }
   void offerWelcomeGifts() { welcomeGiftsOffered_ = true; }
   void offerUploadingReplay() { uploadingOffered_ = true; }
+  /// The account is new: it has signed in on no day yet.
+  void openNewAccount() { signedDays_.emplace(); }
   /// So many reliefs from now on, and again each midnight.
   void offerDailyReliefs(int count);
   /// Dates of the membership count from the real today rather than from the game's first day.

@@ -44,7 +44,7 @@ void Backend::erase(Work& work) {
                      : path == "/reset/score" ? PropId::ScoreEraser
                                               : PropId::RecordEraser;
   ValueList granted;
-  account_.change([&](Person& player) {
+  account_.change(cause::PROP_USED, [&](Person& player) {
     HeldProp& held = player.hold(eraser);
     if (held.num < 1) return work.refuse(NO_ERASER, "您没有该道具");
     const bool pointless = eraser == PropId::EscapeEraser  ? player.escapes < 1
@@ -71,7 +71,7 @@ void Backend::erase(Work& work) {
 void Backend::pauseTimers(Work& work) {
   ValueList paused;
   int left = 0;
-  account_.change([&](Person& player) {
+  account_.change(cause::PROP_USED, [&](Person& player) {
     if (player.pausesLeft < 1) return work.refuse(NO_PAUSES_LEFT, "本周的暂停次数已经用完");
     for (HeldProp& prop : player.bag) {
       if (!isTimed(prop.id) || prop.seconds <= 0) continue;

@@ -41,7 +41,7 @@ void Backend::sellChest(Work& work) {
   const Value& offer = offerWithId(product);
   if (offer.isNull()) return work.refuse(UNKNOWN_CHEST, "宝箱不存在");
   bool paid = false;
-  account_.change([&](Person& player) { paid = charge(player, offer["cost"].asInt64()); });
+  account_.change(cause::CHEST, [&](Person& player) { paid = charge(player, offer["cost"].asInt64()); });
   if (!paid) return work.refuse(TOO_POOR, "星柚币不足");
   work.variables.merge(ValueMap{{"$num", offer["num"]}, {"$chestid", offer["chestid"]}});
 }
@@ -52,7 +52,7 @@ void Backend::openChests(Work& work) {
   const int count = std::max(0, Value(work.call["num"]).asInt());
   const ValueList& prizes = webOperations().at("/get/chest/awardlist")["reply"]["awardlist"].asList();
   ValueList opened;
-  account_.change([&](Person& player) {
+  account_.change(cause::CHEST, [&](Person& player) {
     for (int i = 0; i < count && !prizes.empty(); ++i) {
       const Value& prize = prizes[chestsOpened_[chest]++ % prizes.size()];
       const int multiple = chest == PropId::VipChest ? 2 : 1;
@@ -72,7 +72,7 @@ void Backend::openTaskChest(Work& work) {
   if (chest != PropId::Chest && chest != PropId::VipChest) return work.refuse(UNKNOWN_CHEST, "宝箱不存在");
   bool held = false, member = false;
   ValueMap award = webOperations().at(work.call.path)["reply"]["awardinfo"].asMap();
-  account_.change([&](Person& player) {
+  account_.change(cause::CHEST, [&](Person& player) {
     const auto prop = std::ranges::find(player.bag, chest, &HeldProp::id);
     if (!(held = prop != player.bag.end() && prop->num > 0)) return;
     --prop->num;
@@ -91,7 +91,7 @@ void Backend::sellOtherChests(Work& work) {
     price += offer["price"].asInt64();
   }
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::CHEST, [&](Person& player) {
     if (!(paid = charge(player, price))) return;
     for (const Value& prop : webOperations().at(work.call.path)["reply"]["prop_list"].asList()) {
       pay(player, prop["propid"].asInt(), prop["propnum"].asInt());
@@ -105,7 +105,7 @@ void Backend::redeemGiftCode(Work& work) {
   const Value& rewards = webOperations().at(work.call.path)["codes"][code];
   if (rewards.isNull()) return work.refuse(UNKNOWN_CODE, "兑换码不存在或已过期");
   if (!codesUsed_.insert(code).second) return work.refuse(CODE_USED, "该兑换码已使用");
-  account_.change([&](Person& player) {
+  account_.change(cause::GIFT, [&](Person& player) {
     for (const Value& reward : rewards.asList()) pay(player, reward["id"].asInt(), reward["num"].asInt());
   });
   work.variables["$info"] = rewards;

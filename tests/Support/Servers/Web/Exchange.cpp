@@ -56,7 +56,7 @@ bool Backend::sellForTickets(Work& work, Value& goods, int status) {
     return false;
   }
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::EXCHANGE, [&](Person& player) {
     if ((paid = player.hold(PropId::ExchangeCoupon).num >= price)) player.hold(PropId::ExchangeCoupon).num -= price;
   });
   if (!paid) {
@@ -76,7 +76,7 @@ void Backend::exchangeForBeans(Work& work) {
   const auto credit =
       static_cast<std::int64_t>(static_cast<double>(tickets * BEANS_A_TICKET) * (1 + beans["extra"].asDouble()));
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::EXCHANGE, [&](Person& player) {
     if ((paid = tickets >= 1 && player.hold(PropId::ExchangeCoupon).num >= tickets)) {
       player.hold(PropId::ExchangeCoupon).num -= tickets;
       player.beans += credit;
@@ -110,7 +110,7 @@ void Backend::exchangeForGoods(Work& work) {
   // The goods that the coupons bought go into the bag.
   const int prop = (*goods)["propid"].asInt();
   if (sellForTickets(work, *goods, Credited) && prop != 0)
-    account_.change([&](Person& player) { stock(player, prop, 1); });
+    account_.change(cause::EXCHANGE, [&](Person& player) { stock(player, prop, 1); });
 }
 
 void Backend::buyWithBeans(Work& work) {
@@ -121,7 +121,7 @@ void Backend::buyWithBeans(Work& work) {
   const std::int64_t cost = (*goods)["pricevalue"].asInt64() * count;
   const int prop = (*goods)["propid"].asInt();
   bool paid = false;
-  account_.change([&](Person& player) {
+  account_.change(cause::EXCHANGE, [&](Person& player) {
     if ((paid = player.beans >= cost)) {
       player.beans -= cost;
       player.hold(prop).num += count;

@@ -65,7 +65,7 @@ void Backend::giveRelief(Work& work) {
   refillReliefs();
   if (account_.player().reliefsLeft <= 0) return work.refuse(NO_RELIEF_LEFT, "今天的救济金已经领完了");
   std::int64_t more = 0;
-  account_.change([&](Person& player) {
+  account_.change(cause::RELIEF, [&](Person& player) {
     --player.reliefsLeft;
     more = privilegeOf(player.membership, PrivilegeId::MoreRelief)["money"].asInt64();
     player.beans += more;
@@ -106,7 +106,7 @@ void Backend::giveWelcomeGift(Work& work) {
   welcomeGiftDay_ = dayNumber();
   for (const Value& prop : gift["prop"].asList()) {
     if (prop["id"].asInt() == PropId::Beans) {
-      account_.change([&](Person& player) { player.beans += prop["num"].asInt64(); });
+      account_.change(cause::GIFT, [&](Person& player) { player.beans += prop["num"].asInt64(); });
     } else if (prop["type"].asInt() == prop_kind::Privilege) {
       // A privilege of the gift runs for its own time from now, or on from a running one.
       const std::time_t from = std::max(today(), giftedPrivileges_[prop["id"].asInt()]);

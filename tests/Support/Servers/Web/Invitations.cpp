@@ -47,7 +47,7 @@ void Backend::payRedPackets(Work& work) {
   const std::int64_t beans = packets * each;
   redPacketsPaid_ = true;
   redPacketBeans_ += beans;
-  account_.change([beans](Person& player) { player.beans += beans; });
+  account_.change(cause::GIFT, [beans](Person& player) { player.beans += beans; });
   work.variables["$red_packet_beans"] = beans;
 }
 

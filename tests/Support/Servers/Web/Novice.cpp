@@ -55,7 +55,7 @@ void Backend::rewardNoviceHand(Work& work) {
   const int played = account_.player().noviceHands, hand = Value(work.call["num"]).asInt();
   if (hand <= played) return work.refuse(REWARD_TAKEN, "奖励已领取");
   if (hand > played + 1 || played >= total) return work.refuse(REWARD_NOT_DUE, "没有可领取的奖励");
-  account_.change([](Person& player) { ++player.noviceHands; });
+  account_.change(cause::GIFT, [](Person& player) { ++player.noviceHands; });
 }
 
 }  // namespace support

@@ -142,6 +142,7 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
   --stalled_;
 
   const WebFault fault = faultOf(call.path, turn);
+  if (fault != WebFault::None) ++callsStruck_;
   if (fault == WebFault::Refuse || fault == WebFault::Stall) {
     response.status = 500;
     return;
@@ -188,6 +189,11 @@ Random WebStandIn::chanceOf(const std::string& path, int turn) const {
   return Random(std::hash<std::string>()(fmt::format("{} {} {}", mischief_.seed, path, turn)));
 }
 
+int WebStandIn::callsStruck() const {
+  std::lock_guard guard(lock_);
+  return callsStruck_;
+}
+
 WebFault WebStandIn::faultOf(const std::string& path, int turn) const {
   for (const std::string& key : {path, std::string(EVERY_PATH)})
     if (const auto found = faults_.find(key); found != faults_.end()) return found->second;
@@ -210,6 +216,11 @@ void WebStandIn::useRealCalendar() {
 void WebStandIn::passTime(double seconds) {
   std::lock_guard guard(lock_);
   backend_->passTime(seconds);
+}
+
+void WebStandIn::openNewAccount() {
+  std::lock_guard guard(lock_);
+  backend_->openNewAccount();
 }
 
 void WebStandIn::offerWelcomeGifts() {

@@ -87,6 +87,8 @@ class WebStandIn {
   // The store's state.
   /// The first-charge offer stands until the first purchase is delivered; without this the player has none.
   void offerFirstCharge();
+  /// The account is new, and has signed in on no day yet.
+  void openNewAccount();
   /// The account has a series of welcome gifts, the first one due; without this it has none.
   void offerWelcomeGifts();
   /// The replays begin with a hand at the novice table that is still on its way, and is ready a while after the list
@@ -112,6 +114,8 @@ class WebStandIn {
   /// A line for each request that got a 400, 404 or 405.
   std::vector<std::string> complaints() const;
   bool isStalling() const;
+  /// The calls that a fault struck, of whatever kind: what their replies said may not have reached the game.
+  int callsStruck() const;
 
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
@@ -133,6 +137,7 @@ class WebStandIn {
   std::map<std::string, std::string> answers_;
   std::deque<WebCall> calls_;
   int callsMade_ = 0;
+  int callsStruck_ = 0;
   std::vector<std::string> complaints_;
   int cookieNumber_ = 0;
   int stalled_ = 0;

@@ -1,0 +1,135 @@
+// One truth for a figure: what a screen says of the purse, of a hand's beans and fee, of a pack's contents and of a
+// run of days signed is what the model holds and what the stand-ins' books paid. The referee that the monkey and the
+// journeys' ends call on is tried here too: it speaks up when a figure goes wrong behind the screen's back.
+#include <fmt/format.h>
+
+#include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
+#include "Features/Rewards/SignIn/SignLayer.h"
+#include "Journeys/OnlineJourney.h"
+#include "Models/UserModel.h"
+#include "Records/Events/HandEvents.h"
+#include "Support/Harness/Monkey.h"
+#include "Support/Harness/Referee.h"
+#include "UI/Buttons/LabelButton.h"
+
+namespace {
+
+using support::Booking;
+namespace cause = support::cause;
+
+std::int64_t modelBeans() { return models().getUserModel()->getMyGameInfo().money; }
+
+/// The books' latest booking of that cause, if any.
+std::optional<Booking> lastBooking(const support::Account& account, std::string_view cause) {
+  const std::vector<Booking> bookings = account.bookings();
+  for (auto booking = bookings.rbegin(); booking != bookings.rend(); ++booking)
+    if (booking->cause == cause) return *booking;
+  return std::nullopt;
+}
+
+using TheReferee = OnlineJourney;
+
+// All agrees after the login; then the purse changes behind the screen's back, once in the model alone and once on
+// the server: the referee names both figures each time, and the monkey that it judges fails its step.
+TEST_F(TheReferee, SpeaksUpWhenAPurseChangesBehindTheScreensBack) {
+  launchLoggedIn();
+  EXPECT_EQ(referee.settle("the-referee-at-rest"), std::nullopt);
+
+  models().getUserModel()->updateMyMoney(21'000);
+  const auto unseen = referee.settle("the-referee-unseen-bar", 1);
+  ASSERT_TRUE(unseen);
+  EXPECT_NE(unseen->find("shows beans 20000 where the model holds 21000"), std::string::npos) << *unseen;
+  EXPECT_NE(unseen->find("the model holds 21000 beans where the books have 20000"), std::string::npos) << *unseen;
+  models().getUserModel()->updateMyMoney(20'000);
+  EXPECT_EQ(referee.settle("the-referee-at-rest-again"), std::nullopt);
+
+  account.change(cause::GIFT, [](support::Person& player) { player.beans += 5'000; });
+  const auto unheard = referee.settle("the-referee-unheard-gift", 1);
+  ASSERT_TRUE(unheard);
+  EXPECT_NE(unheard->find("the model holds 20000 beans where the books have 25000, after a gift: beans +5000"),
+            std::string::npos)
+      << *unheard;
+
+  support::Monkey monkey(*this, 11);
+  monkey.judgeBy(&referee);
+  try {
+    monkey.run(support::Referee::PATIENCE);
+    ADD_FAILURE() << "the monkey went on with the wrong figure";
+  } catch (const support::Failure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("where the books have 25000"), std::string::npos) << failure.what();
+  }
+  // Told at last, the game agrees again.
+  models().getUserModel()->updateMyMoney(25'000);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+struct FeeCase {
+  Room room;
+  std::int64_t fee;
+  /// A room of floating stakes starts its hand without 准备.
+  bool getsReady;
+};
+
+class HandFigures : public OnlineJourney, public testing::WithParamInterface<FeeCase> {};
+
+// The room takes its fee as the hand is dealt, and the result's beans are what the hand brought: the figure on the
+// result is the purse's change since the deal, and the fee line names the fee that the deal took.
+TEST_P(HandFigures, TheResultsBeansAreWhatThePurseGainedAndItsFeeWhatTheDealTook) {
+  const FeeCase& given = GetParam();
+  gameServer.options.thinkingSeconds = 0.2f;
+  launchLoggedIn();
+  const std::int64_t before = modelBeans();
+  tapWhenThere(given.room.entry);
+  tapWhenThere(given.room.level);
+  player.emplace(*this);
+  if (given.getsReady) tapWhenThere("准 备");
+  until([&] { return gameServer.hand().turn != TOKEN_TYPE::None; }, "the deal");
+  wait(1);
+  EXPECT_EQ(modelBeans(), before - given.fee) << "the deal takes the fee";
+  const std::int64_t dealt = modelBeans();
+  player->playHand();
+  until("继 续");
+  wait(2);
+  const auto paid = lastBooking(account, cause::HAND);
+  ASSERT_TRUE(paid);
+  const std::int64_t gained = paid->beans();
+  EXPECT_EQ(modelBeans() - dealt, gained);
+  EXPECT_TRUE(findWhole(gained > 0 ? fmt::format("{:+}", gained) : std::to_string(gained)))
+      << "the result shows " << gained << ": " << describe();
+  EXPECT_TRUE(findWhole("房费") && findWhole(std::to_string(given.fee))) << describe();
+  EXPECT_EQ(referee.disagreements(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, HandFigures,
+                         testing::Values(FeeCase{CLASSIC, 200, true},
+                                         FeeCase{{CLASSIC.entry, "初级场", support::room::Floating}, 600, false}),
+                         [](const auto& info) { return std::to_string(info.param.room.id); });
+
+using NewcomersSignIn = OnlineJourney;
+
+// A new account signs in for the first time on a Saturday: a run of one day, which reaches none of the steps of days
+// in a row, as the header says.
+TEST_F(NewcomersSignIn, TheFirstDayReachesNoStepOfDaysInARow) {
+  webServer.openNewAccount();
+  daysLater(5);
+  launchLoggedIn({.seed = 502});
+  untilGone("凯岚账号登录成功！");
+  tapWhenThere("home/btn_sign.png");
+  until([this] { return top<SignLayer>() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  tap("签到500豆");
+  until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
+  wait(0.5);
+  tap(top<GetAwardAnimateLayer>()->okButton());
+  wait(1);
+  EXPECT_TRUE(shows("连签1天，明日505豆")) << describe();
+  int reached = 0, notReached = 0;
+  for (const support::Sight& sight : list()) {
+    reached += sight.name == "点击领取";
+    notReached += sight.name == "未达成";
+  }
+  EXPECT_EQ(std::pair(reached, notReached), std::pair(0, 3)) << describe();
+  EXPECT_EQ(account.player().signInRun, 1);
+}
+
+}  // namespace

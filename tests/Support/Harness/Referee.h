@@ -1,0 +1,69 @@
+// Compares the figures that the screen shows with what the game's models hold and, against the stand-ins, with
+// what their books say: the purse in every bar that shows it, and a hand's beans and fee on its result. A
+// disagreement is a wrong figure.
+//
+// What is compared with what:
+//   the screen with the model   always: a bar that shows the purse shows the model's figure
+//   the model with the books    only while the two are in step: the stand-ins' faults have struck nothing, and no
+//                               test has changed the books by hand, since the watch began or since the purse was
+//                               last seen to agree with the books; a reply or frame that a fault struck may rightly
+//                               leave the game with less than the books know, until it asks again; nor while a side
+//                               game runs, which keeps the purse and hands it back as it ends
+//   a result with the books     the same: the beans and the fee that the result of an online hand shows are those
+//                               that the books took for that hand
+// A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
+// same for `PATIENCE` checks in a row counts.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Support/Harness/Screen.h"
+
+namespace support {
+
+struct StandIns;
+
+class Referee {
+ public:
+  /// Checks in a row that a disagreement must last.
+  static constexpr int PATIENCE = 3;
+
+  /// Without stand-ins it compares the screen with the model only. A failure's shot goes to `shots`.
+  explicit Referee(Screen& screen, const StandIns* servers = nullptr,
+                   std::filesystem::path shots = std::filesystem::path());
+
+  /// From now on the books should agree with the model: the stand-ins' faults and the hand-made changes counted so
+  /// far are past.
+  void watchFromNow();
+  /// A line for each figure that disagrees now, with both figures; none when all agrees.
+  std::vector<std::string> disagreements() const;
+  /// After a step: what has disagreed for `PATIENCE` checks, with a shot taken under `name`; nothing when all agrees.
+  std::optional<std::string> check(const std::string& name);
+  /// Steps for up to `seconds` of game time until all agrees; else what still disagrees, with a shot.
+  std::optional<std::string> settle(const std::string& name, float seconds = 3);
+
+ private:
+  /// Whether nothing has put the books and the model out of step since the watch began.
+  bool inStep() const;
+  /// Whether the books are to agree with the model now.
+  bool booksCount() const;
+  /// Out of step, the watch begins again once the purse agrees with the books.
+  void catchUp();
+  std::optional<std::string> failWith(const std::vector<std::string>& lines, const std::string& name);
+
+  Screen& screen_;
+  const StandIns* servers_;
+  std::filesystem::path shots_;
+  std::size_t bookingsSeen_ = 0;
+  int webStruck_ = 0;
+  int gameStruck_ = 0;
+  bool watching_ = false;
+  std::vector<std::string> last_;
+  int lasted_ = 0;
+};
+
+}  // namespace support
