@@ -31,6 +31,7 @@ constexpr Key KEYS[] = {
     {"attached_games.script_memory", &Settings::attachedGameScriptMemory},
     {"attached_games.script_decode_text", &Settings::attachedGameScriptDecodeText},
     {"attached_games.script_decode_values", &Settings::attachedGameScriptDecodeValues},
+    {"attached_games.script_encode_values", &Settings::attachedGameScriptEncodeValues},
     {"attached_games.most_entries", &Settings::attachedGameMostEntries},
     {"bounds.reply", &Settings::largestReply},
     {"bounds.reply_unpacked", &Settings::largestReplyUnpacked},

@@ -42,6 +42,8 @@ struct Settings {
   /// each string that a string made passes in the chains of equal hashes.
   std::int64_t attachedGameScriptDecodeText = engine::script::ScriptLimits{}.decodedText;
   std::int64_t attachedGameScriptDecodeValues = engine::script::ScriptLimits{}.decodedValues;
+  /// What one JSON encode of a game's scripts may write: the strings, numbers, booleans and tables of its value.
+  std::int64_t attachedGameScriptEncodeValues = engine::script::ScriptLimits{}.encodedValues;
   /// The files and folders of a package, a count.
   std::int64_t attachedGameMostEntries = engine::updates::Limits{}.mostEntries;
 

@@ -610,9 +610,12 @@ TEST_F(ScriptGames, TheScriptsBoundsAreTheSettings) {
   // A decode past its bounds is an error of the script, which goes on.
   settings().attachedGameScriptDecodeText = 64;
   settings().attachedGameScriptDecodeValues = 10;
+  settings().attachedGameScriptEncodeValues = 10;
   LuaHelper::getInstance()->initialize();
   play();
   EXPECT_THAT(run("require('cjson').decode('[' .. string.rep('0,', 10) .. '0]')"), HasSubstr("more than 10 values"));
+  EXPECT_THAT(run("require('cjson').encode({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})"), HasSubstr("more than 10 values"));
+  EXPECT_EQ(run("assert(require('cjson').encode({0, 1, 2, 3, 4, 5, 6, 7, 8}) == '[0,1,2,3,4,5,6,7,8]')"), "");
   EXPECT_THAT(run("require('cjson').decode('\"' .. string.rep('x', 63) .. '\"')"), HasSubstr("longer than 64 bytes"));
   EXPECT_EQ(run("assert(#require('cjson').decode('[0, 1, 2, 3, 4, 5, 6, 7, 8]') == 9)"), "");
   EXPECT_TRUE(running());

@@ -86,11 +86,12 @@ TEST_F(HttpClientTest, ARedirectLeadsOnlyToTheRequestsOwnHostOrToOneOfItsKindsAn
   using engine::HttpKind;
   using engine::HttpMethod;
   ScriptedWebServer other;
-  std::string redirect;
+  std::string redirect, hop;
   int status = 0;
   const auto script = [&](const SeenRequest& request) -> ScriptedReply {
     if (request.target == "/moved") return {.status = status, .headers = {{"Location", redirect}}};
     if (request.target == "/loop") return {.status = 302, .headers = {{"Location", "/loop"}}};
+    if (request.target == "/hop") return {.status = 302, .headers = {{"Location", hop}}};
     return {.body = "arrived at " + request.target};
   };
   server.follow(script);
@@ -129,11 +130,20 @@ TEST_F(HttpClientTest, ARedirectLeadsOnlyToTheRequestsOwnHostOrToOneOfItsKindsAn
        "HTTP://" + server.host() + "/there", HttpKind::Reply, false, "own GET /there "},
       {"a reply to its own host on another port", HttpMethod::Get, 302, elsewhere + "/there"},
       {"a reply sent round in circles", HttpMethod::Get, 302, "/loop"},
+      // Ways of naming another host as if it were the request's own.
+      {"a reply moved on its own host, and from there to another", HttpMethod::Get, 302, "/hop"},
+      {"a login moved on its own host, and from there to another", HttpMethod::Post, 307, own + "/hop"},
+      {"a reply to another host behind its own as a user's name", HttpMethod::Get, 302,
+       "http://" + server.host() + "@" + other.host() + "/there"},
+      {"a reply to another host without a scheme", HttpMethod::Get, 302, "//" + other.host() + "/there"},
+      {"a reply to its own port on the address of IPv6", HttpMethod::Get, 302,
+       fmt::format("http://[::1]:{}/there", server.port())},
   };
   for (const auto& [what, method, code, to, kind, allowed, arrived] : cases) {
     SCOPED_TRACE(what);
     status = code;
     redirect = to;
+    hop = elsewhere + "/there";
     engine::HttpRedirectHosts hosts;
     if (allowed) hosts.of(kind) = "http://" + other.host() + ",file://" + data.path().string();
     http().setRedirectHosts(hosts);
@@ -148,7 +158,7 @@ TEST_F(HttpClientTest, ARedirectLeadsOnlyToTheRequestsOwnHostOrToOneOfItsKindsAn
       const auto requests = at.requests();
       for (std::size_t each = before; each < requests.size(); ++each) {
         const SeenRequest& request = requests[each];
-        if (request.target != "/moved" && request.target != "/loop")
+        if (request.target != "/moved" && request.target != "/loop" && request.target != "/hop")
           seen = fmt::format("{} {} {} {}", name, request.method, request.target, request.body);
       }
     };

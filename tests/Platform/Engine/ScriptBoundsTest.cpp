@@ -293,6 +293,54 @@ std::string listOfZeros(int count) {
   return text + "]";
 }
 
+// An encoding is counted before the encoder writes it in one call, which no look at the clock cuts into: each number
+// it writes takes a conversion of its own.
+TEST_F(Bounds, AnEncodeIsCountedBeforeItRunsAndAValueThatWouldHoldTheCallIsRefused) {
+  constexpr auto LIMIT = 200ms;
+  const struct {
+    const char* making;
+    const char* refusal;  // Empty: encoded.
+  } cases[] = {
+      {"value = {} for i = 1, 6e5 do value[i] = i + 0.123456789 end", "more than 100000 values"},
+      {"local t = {} for i = 1, 2e4 do t[i] = i + 0.5 end value = {t, t, t, t, t, t}", "more than 100000 values"},
+      {"value = {} for i = 1, 1.2e5 do value['k' .. i] = true end", "more than 100000 values"},
+      {"value = {} for i = 1, 99990 do value[i] = i + 0.123456789 end", ""},
+  };
+  for (const auto& [making, refusal] : cases) {
+    SCOPED_TRACE(making);
+    auto state = fresh({.call = LIMIT, .inWindow = 10s});
+    ASSERT_EQ(state->runText(making, "test"), 0) << lastError();
+    const auto began = processorTime();
+    const int status = state->runText("text = require('cjson').encode(value)", "test");
+    const auto spent = processorTime() - began;
+    EXPECT_LT(spent, LIMIT + 40ms);
+    std::printf("%s: %.1f ms\n", making, std::chrono::duration<double, std::milli>(spent).count());
+    EXPECT_EQ(state->stopped(), Stop::None) << lastError();
+    if (*refusal) {
+      EXPECT_NE(status, 0);
+      EXPECT_THAT(lastError(), HasSubstr(refusal));
+    } else {
+      EXPECT_EQ(status, 0) << lastError();
+      EXPECT_EQ(state->runText("assert(text:find('^%[1.123456789,2.123456789,') and text:find(',99990.123456789%]$'))",
+                               "test"),
+                0)
+          << lastError();
+    }
+  }
+  // An encoder of its own settings is counted too, and what a game writes reads as ever.
+  auto state = fresh();
+  EXPECT_EQ(state->runText(R"(
+    local json = require('cjson')
+    local t = {} for i = 1, 100001 do t[i] = 0 end
+    local ok, why = pcall(json.new().encode, t)
+    assert(not ok and why:find('more than 100000 values'), why)
+    assert(json.encode({a = {1, 2.5, 'x', true}}) == '{"a":[1,2.5,"x",true]}')
+  )",
+                           "test"),
+            0)
+      << lastError();
+}
+
 // A JSON text is weighed before the decoder makes it in one call, which no look at the clock cuts into.
 TEST_F(Bounds, ADecodeIsWeighedBeforeItRunsAndATextThatWouldHoldTheCallIsRefused) {
   const ScriptLimits limits;

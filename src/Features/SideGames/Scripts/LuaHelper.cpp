@@ -106,7 +106,8 @@ void LuaHelper::openState() {
       .window = std::chrono::milliseconds(set.attachedGameScriptWindow),
       .memory = static_cast<std::size_t>(set.attachedGameScriptMemory),
       .decodedText = static_cast<std::size_t>(set.attachedGameScriptDecodeText),
-      .decodedValues = static_cast<std::size_t>(set.attachedGameScriptDecodeValues)};
+      .decodedValues = static_cast<std::size_t>(set.attachedGameScriptDecodeValues),
+      .encodedValues = static_cast<std::size_t>(set.attachedGameScriptEncodeValues)};
   state_ = std::make_unique<ScriptState>(scriptKey(), reportError, limits);
   state_->onStop([this](engine::script::Stop) { stopped(); });
   toLuaDataHelper_->registerScriptModules(*state_);

@@ -342,14 +342,20 @@ int printToLog(lua_State* lua) {
 // that runs out. So an encoding is first measured from above, in script code that the time limit stops: a value
 // whose text could pass what the state has left is refused as any allocation past it is. The guard keeps the
 // functions that it was opened with, whatever a script later puts in their place, and reads the encoder's own
-// settings: a table taken for a sparse array is written with a null for every missing index. The decoder makes all
-// of a text in one call, which no look at the clock cuts into: a text is weighed first, and refused past its bounds.
+// settings: a table taken for a sparse array is written with a null for every missing index. The encoder writes all
+// of a value in one call too, which no look at the clock cuts into, so the values that it would write are counted on
+// the way, and past their bound it is refused. The decoder makes all of a text in one call: a text is weighed first,
+// and refused past its bounds.
 constexpr char GUARD_JSON[] = R"(
-local json, memoryLeft, outOfMemory, decodable = ...
-local type, next, select, floor, huge = type, next, select, math.floor, math.huge
+local json, memoryLeft, outOfMemory, decodable, mostValues = ...
+local type, next, select, floor, huge, error = type, next, select, math.floor, math.huge, error
+local tooMany = "bad argument #1 to 'encode' (a value of more than " .. mostValues .. ' values)'
 local function guard(module)
   local encode, decode, new, sparse = module.encode, module.decode, module.new, module.encode_sparse_array
+  local counted = 0
   local function bound(value, depth, budget)
+    counted = counted + 1
+    if counted > mostValues then error(tooMany, 0) end
     local kind = type(value)
     if kind == 'string' then return 6 * #value + 2 end
     if kind ~= 'table' or depth > 8000 then return 32 end
@@ -374,6 +380,7 @@ local function guard(module)
   module.encode = function(...)
     if select('#', ...) == 1 then
       local left = memoryLeft()
+      counted = 0
       if bound(..., 0, left) > left then outOfMemory() end
     end
     return encode(...)
@@ -534,7 +541,8 @@ int ScriptState::openLibraries(lua_State* lua) {
   lua_pushcfunction(lua, memoryLeft);
   lua_pushcfunction(lua, ScriptState::outOfMemory);
   lua_pushcfunction(lua, decodable);
-  lua_call(lua, 4, 0);
+  lua_pushnumber(lua, static_cast<lua_Number>(ScriptState::of(lua)->limits().encodedValues));
+  lua_call(lua, 5, 0);
   lua_setfield(lua, -2, "cjson");
   lua_pop(lua, 1);
   lua_newtable(lua);

@@ -64,6 +64,9 @@ struct ScriptLimits {
   /// tables, with the strings that each string passes in the state's chains of strings and of its table's keys.
   std::size_t decodedText = std::size_t{1} << 20;
   std::size_t decodedValues = 100'000;
+  /// What one JSON encode may write, counted before it runs: the strings, numbers, booleans and tables of the value,
+  /// a table counted again wherever it stands.
+  std::size_t encodedValues = 100'000;
 };
 
 /// Why the scripts were stopped.
