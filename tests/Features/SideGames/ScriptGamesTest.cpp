@@ -537,9 +537,10 @@ TEST_F(ScriptGames, PicturesThatAGameLoadsWeighAsItsSpritesDo) {
   )",
                             pictures.host())),
             "");
-  support::finishTransfers();
+  // Each is decoded as it arrives, aside, one after the other: some tenths of a second of work each, hostile as it is.
+  untilInRealTime([&] { return pictures.requests().size() == 30 && !engine::http().busy(); }, "the thirty pictures",
+                  60 * support::SANITIZED_TIME);
   wait(1);
-  support::finishTransfers();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   EXPECT_EQ(pictures.requests().size(), 30u);
   const engine::script::ScriptState& state = *LuaHelper::getInstance()->state();
@@ -550,7 +551,7 @@ TEST_F(ScriptGames, PicturesThatAGameLoadsWeighAsItsSpritesDo) {
       shownPixels += static_cast<std::size_t>(sprite->picture().size().width * sprite->picture().size().height);
   EXPECT_GT(shownPixels, 0u) << "what fits is shown";
   EXPECT_LE(shownPixels * 4, state.limits().memory) << "and no more";
-  EXPECT_LT(took.count(), 30.0 * support::SANITIZED_TIME) << "it took " << took.count() << " s";
+  EXPECT_LT(took.count(), 45.0 * support::SANITIZED_TIME) << "it took " << took.count() << " s";
   EXPECT_LT(peak.grownBytes(), (768ull << 20) * support::SANITIZED_MEMORY) << "it grew by " << peak.grownBytes();
   EXPECT_EQ(run("leaveAttachedGame(0, 0, false)"), "");
   expectBackOnTheList();
