@@ -43,7 +43,7 @@ using MonkeyAndTheBooks = OnlineJourney;
 // A newcomer as the local servers welcome him, against stand-ins that do no wrong: after every step the purse that
 // each bar shows is the model's, the model's is the books', and a hand's result shows what the books paid for it.
 TEST_F(MonkeyAndTheBooks, ASeededRunOfANewcomerKeepsEveryFigureAsTheBooksHaveIt) {
-  constexpr std::uint64_t SEED = 12;
+  constexpr std::uint64_t SEED = 701;
   gameServer.options.seed = SEED;
   welcomeNewcomer();
   launchLoggedIn({.seed = SEED});

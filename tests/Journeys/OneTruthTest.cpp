@@ -53,6 +53,9 @@ TEST_F(TheReferee, SpeaksUpWhenAPurseChangesBehindTheScreensBack) {
   support::Monkey monkey(*this, 11);
   monkey.judgeBy(&referee);
   try {
+    // It lets a figure be on its way for a few steps and seconds, no longer.
+    monkey.run(1);
+    wait(support::Referee::PATIENCE_SECONDS);
     monkey.run(support::Referee::PATIENCE);
     ADD_FAILURE() << "the monkey went on with the wrong figure";
   } catch (const support::Failure& failure) {

@@ -104,7 +104,9 @@ void CurrencyPanel::onEnter() {
 }
 
 std::uint64_t CurrencyPanel::ownAmount() const {
-  if (options_.type == TYPE::Beans) return models().getUserModel()->getMyDisplayedInfo().money;
+  // A purse below nothing, as a server may send, shows as empty rather than as a huge figure.
+  if (options_.type == TYPE::Beans)
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(0, models().getUserModel()->getMyDisplayedInfo().money));
   if (options_.type == TYPE::Coins) return models().getUserModel()->getMyDisplayedInfo().coin;
   const int prop = options_.type == TYPE::BeanTickets ? PropId::BeanTicket : PropId::ExchangeCoupon;
   return std::max(0, models().getPropsModel()->getPropNum(prop));

@@ -70,12 +70,30 @@ TEST_F(UserData, ALongReplyIsReadQuicklyAndUpdatesThePlayerOnce) {
       },
       "the player's data from the last lines");
   wait(1);
-  EXPECT_THAT(events.take(),
-              testing::UnorderedElementsAre("NTF_INFO_UPDATE " + me, "NTF_INFO_UPDATE " + me, "NTF_MY_INFO_UPDATE"));
+  EXPECT_THAT(events.take(), testing::UnorderedElementsAre("NTF_INFO_UPDATE " + me, "NTF_INFO_UPDATE " + me,
+                                                           "NTF_MY_INFO_UPDATE", "NTF_MY_INFO_UPDATE"))
+      << "once for each reply";
   EXPECT_EQ(webServer.calls("/gameinfo").size() + webServer.calls("/userinfo").size(), asked + 2);
 
   // Most of it is the stand-in server's; a reading that grows with the square of the lists takes minutes.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+}
+
+// The player's coins come with his profile, his beans with his game figures: the coins reach the bars that show them
+// even when the game figures do not come.
+TEST_F(UserData, ThePlayersCoinsAloneAreToldToTheBars) {
+  launchLoggedIn();
+  webServer.misbehave(support::WebFault::Refuse, "/gameinfo");
+  account.change(support::cause::PURCHASE, [](support::Person& player) { player.coins += 1'000; });
+  support::EventLog events;
+  events.watch(NTF_MY_INFO_UPDATE);
+  const std::size_t asked = webServer.calls("/userinfo").size();
+  dispatchEvent(EVT_NEW_USER, support::PLAYER.id);
+  until([&] { return webServer.calls("/userinfo").size() > asked; }, "the player's profile");
+  wait(1);
+  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, static_cast<std::uint64_t>(support::PLAYER.coins + 1'000));
+  EXPECT_THAT(events.take(), testing::ElementsAre("NTF_MY_INFO_UPDATE"));
+  webServer.behave();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Models/RemoteModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
+#include "Platform/Engine/Base/Clock.h"
 #include "Support/Paths.h"
 #include "Support/Servers/StandIns.h"
 #include "Table/Results/OnlineResultLayer.h"
@@ -136,16 +137,20 @@ std::vector<std::string> Referee::disagreements() const {
     found.push_back(
         fmt::format("the model holds {} coins where the books have {}, after {}", me.coin, player.coins, latest()));
 
-  // The hand whose result is in sight is the last that the books paid, while in step; its fee was taken since the
-  // hand before, whenever that was.
+  // The hand whose result is in sight is the last that the books paid, while in step; its fee is the last taken
+  // before it, whenever that was.
   if (models().getRoomType() == ROOMTYPE::Online && screen_.top<OnlineResultLayer>()) {
     const std::vector<Booking> all = servers_->account.bookings();
     const auto hand =
         std::find_if(all.rbegin(), all.rend(), [](const Booking& booking) { return booking.cause == cause::HAND; });
     if (hand != all.rend() && static_cast<std::size_t>(all.rend() - hand) > bookingsSeen_) {
       std::int64_t fee = 0;
-      for (auto earlier = std::next(hand); earlier != all.rend() && earlier->cause != cause::HAND; ++earlier)
-        if (earlier->cause == cause::ROOM_FEE) fee -= earlier->beans();
+      // A hand given up before its result, as by an escape, paid a fee of its own before it.
+      for (auto earlier = std::next(hand); earlier != all.rend() && earlier->cause != cause::HAND; ++earlier) {
+        if (earlier->cause != cause::ROOM_FEE) continue;
+        fee = -earlier->beans();
+        break;
+      }
       const ResultFigures shown = resultFigures(sights);
       if (shown.beans && *shown.beans != hand->beans())
         found.push_back(
@@ -161,8 +166,9 @@ std::optional<std::string> Referee::check(const std::string& name) {
   catchUp();
   std::vector<std::string> now = disagreements();
   lasted_ = now.empty() ? 0 : now == last_ ? lasted_ + 1 : 1;
+  if (lasted_ == 1) firstSeen_ = engine::clock().steadySeconds();
   last_ = std::move(now);
-  if (lasted_ < PATIENCE) return std::nullopt;
+  if (lasted_ < PATIENCE || engine::clock().steadySeconds() - firstSeen_ < PATIENCE_SECONDS) return std::nullopt;
   return failWith(last_, name);
 }
 

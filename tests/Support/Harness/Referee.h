@@ -12,7 +12,7 @@
 //   a result with the books     the same: the beans and the fee that the result of an online hand shows are those
 //                               that the books took for that hand
 // A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
-// same for `PATIENCE` checks in a row counts.
+// same for `PATIENCE` checks in a row, and `PATIENCE_SECONDS` of game time, counts.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +31,8 @@ class Referee {
  public:
   /// Checks in a row that a disagreement must last.
   static constexpr int PATIENCE = 3;
+  /// Of game time, what a reply that is asked for a moment later may take.
+  static constexpr double PATIENCE_SECONDS = 3;
 
   /// Without stand-ins it compares the screen with the model only. A failure's shot goes to `shots`.
   explicit Referee(Screen& screen, const StandIns* servers = nullptr,
@@ -64,6 +66,7 @@ class Referee {
   bool watching_ = false;
   std::vector<std::string> last_;
   int lasted_ = 0;
+  double firstSeen_ = 0;
 };
 
 }  // namespace support

@@ -101,9 +101,13 @@ void UserController::getGameInfo(const UserQueue::UserIds& userIds) {
 
 void UserController::onGetUserInfoComplete(const GetUserInfoResult& result, bool autoBuy) {
   UserModel* users = models().getUserModel();
+  bool mine = false;
   for (const ZZUSERINFO* user : lastOfEach(result.users, &ZZUSERINFO::id)) {
+    mine |= user->id == users->getMyUserId();
     user->id == users->getMyUserId() ? users->updateMyCoin(user->coin) : users->updateUserInfo(*user);
   }
+  // The bars that show the coins hear of the player's own, whether or not his game figures follow.
+  if (mine) dispatchEvent(NTF_MY_INFO_UPDATE);
   if (!autoBuy || result.users.empty()) return;
   autoBuy_ = false;
   dispatchEvent(EVT_GET_AUTOBUY_PROP_INFO);

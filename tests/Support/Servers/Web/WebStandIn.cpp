@@ -159,7 +159,11 @@ void WebStandIn::serve(const httplib::Request& request, httplib::Response& respo
 }
 
 std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& request, httplib::Response& response) {
-  if (answers_.contains(call.path)) return answers_[call.path];
+  // A reply that a test wrote is none of the books'.
+  if (answers_.contains(call.path)) {
+    ++callsStruck_;
+    return answers_[call.path];
+  }
   // A recorded hand's package is a file that anybody may fetch, or that is not there.
   if (call.path.starts_with(Backend::REPLAYS)) {
     const auto package = backend_->replayPackage(call.path);

@@ -114,7 +114,8 @@ class WebStandIn {
   /// A line for each request that got a 400, 404 or 405.
   std::vector<std::string> complaints() const;
   bool isStalling() const;
-  /// The calls that a fault struck, of whatever kind: what their replies said may not have reached the game.
+  /// The calls that a fault struck, of whatever kind, and those answered with a reply that a test wrote: what their
+  /// replies said may not have reached the game, or not be what the books hold.
   int callsStruck() const;
 
  private:
