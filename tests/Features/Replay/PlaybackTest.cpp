@@ -348,6 +348,40 @@ TEST_F(Playback, TheLevelsTurnUpAtTheFirstHandOfASeriesOfTheRecordNotOfTheLastLi
   }
 }
 
+// A recording's frames are the game server's, and read as the table reads them: what is no card leaves its list.
+TEST_F(Playback, ARecordingsCardsAreReadWithinWhatTheyMean) {
+  const std::vector<ZZPLAYFRAME> clean = classicHand();
+  std::vector<ZZPLAYFRAME> hostile = clean;
+  // Ids that are no card, at the ends of 32 bits and beside the 2 of diamonds and the big joker, follow each list.
+  const std::initializer_list<int> none = {INT32_MIN, INT32_MAX, -1, 0x00d, 0x60f, 0x50f, 0x10000};
+  const auto more = [&none](auto message, auto add) {
+    for (const int id : none) (message.*add)(id);
+    return message.SerializeAsString();
+  };
+  for (ZZPLAYFRAME& each : hostile) {
+    if (each.msgtype == MsgId::NTFDealCards) each.msgcontent += more(NTFDealCards(), &NTFDealCards::add_card_id);
+    if (each.msgtype == MsgId::NTFPlayCards) each.msgcontent += more(NTFPlayCards(), &NTFPlayCards::add_valid_card_id);
+    if (each.msgtype == MsgId::NTFFollowCards) each.msgcontent += more(NTFFollowCards(), &NTFFollowCards::add_card_id);
+    if (each.msgtype == MsgId::NTFCover) each.msgcontent += more(NTFCover(), &NTFCover::add_card_id);
+  }
+  std::vector<Shown> expected;
+  load(clean);
+  for (int i = 0; i < frames(); ++i) {
+    dispatchEvent(EVT_PROCESS_ADVANCE);
+    expected.push_back(shown());
+  }
+  shownRows.clear();
+  shownBottom.clear();
+  shownScore = 0;
+  shownMultiple = 1;
+  load(hostile);
+  for (int i = 0; i < frames(); ++i) {
+    dispatchEvent(EVT_PROCESS_ADVANCE);
+    EXPECT_EQ(shown(), expected[i]) << "step " << i + 1;
+  }
+  EXPECT_EQ(shown().score, 40);
+}
+
 TEST_F(Playback, FramesOfAnyBytesPlayAsEmptyMessages) {
   std::vector<ZZPLAYFRAME> frames = classicHand();
   for (ZZPLAYFRAME& each : frames) each.msgcontent = "\xff\x07garbage";

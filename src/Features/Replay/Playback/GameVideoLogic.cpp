@@ -135,11 +135,13 @@ void GameVideoLogic::layTrickBefore(int frame) {
     if (frames[at].msgtype == MsgId::NTFPlayCards) {
       NTFPlayCards lead;
       if (!lead.ParsePartialFromString(bytes)) continue;
+      readWithinMeanings(lead);
       hand().setSeatFst(seatOf(lead.user_id()));
       book_.lead(idsOf(lead.valid_card_id()), seatOf(lead.user_id()), false);
     } else if (frames[at].msgtype == MsgId::NTFFollowCards) {
       NTFFollowCards follow;
       if (!follow.ParsePartialFromString(bytes)) continue;
+      readWithinMeanings(follow);
       book_.follow(seatOf(follow.user_id()), PLAY_TYPE(follow.play_type()), idsOf(follow.card_id()), false);
     }
   }

@@ -7,15 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "Net/Socket/Protocol/Meanings.h"
 #include "Records/MessageIds.h"
 
 class GameVideoProxy {
  public:
-  /// A frame is downloaded data: one that does not parse plays as an empty message.
+  /// A frame is downloaded data: one that does not parse plays as an empty message. Its numbers are read within what
+  /// they mean, as the game server's frames are at the table.
   template <class Message>
   static Message parse(std::string_view bytes) {
     Message message;
     if (!bytes.empty() && !message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) message.Clear();
+    readWithinMeanings(message);
     return message;
   }
 
