@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Features/SideGames/Attached/AssetsDownloader.h"
+#include "Platform/Engine/Base/Files.h"
 #include "Platform/Settings/Settings.h"
 #include "Support/Manifests.h"
 #include "Support/NoThreadToSpare.h"
@@ -81,6 +82,35 @@ TEST_F(Downloads, APackageIsUnpackedIntoTheGamesFolderAndItsArchiveRemoved) {
   EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
   EXPECT_EQ(support::readFile(games() / "game/main.lua"), "print(1)");
   EXPECT_THAT(std::vector(fs::directory_iterator(games()), fs::directory_iterator()), testing::SizeIs(1));
+}
+
+// What the game writes stays in its data folder: a link in place of the games' folder, or of the folder that a game
+// updates into, is replaced by a folder of the game's own, and what it led to is neither written over nor taken away.
+TEST_F(Downloads, ALinkInPlaceOfTheGamesFolderLeadsNothingOutOfTheDataFolder) {
+  support::TempFolder outside;
+  fs::create_directories(outside.path() / "game");
+  engine::writeFile(outside.path() / "game/main.lua", "the player's own");
+  engine::writeFile(outside.path() / "kept.txt", "kept");
+  fs::create_directory_symlink(outside.path(), games());
+  fs::create_directory_symlink(outside.path(), data.path() / "gameUpdate");
+  server.answer({.body = support::packageOf("game", {.files = {{"main.lua", "print(1)"}}})});
+  auto downloader = start(address("/smallgame/game/game-1.zip"));
+  finish();
+  EXPECT_THAT(calls, testing::ElementsAre("progress", "success 7"));
+  EXPECT_FALSE(fs::is_symlink(games()));
+  EXPECT_EQ(support::readFile(games() / "game/main.lua"), "print(1)");
+  EXPECT_TRUE(engine::makeFolder(data.path() / "gameUpdate/src"));
+  EXPECT_FALSE(fs::is_symlink(data.path() / "gameUpdate"));
+  // What the links led to is as it was.
+  EXPECT_EQ(support::readFile(outside.path() / "game/main.lua"), "the player's own");
+  EXPECT_EQ(support::readFile(outside.path() / "kept.txt"), "kept");
+  EXPECT_THAT(std::vector(fs::directory_iterator(outside.path()), fs::directory_iterator()), testing::SizeIs(2));
+  // A link outside the data folder is the player's to place.
+  support::TempFolder placed;
+  const fs::path link = outside.path() / "data";
+  fs::create_directory_symlink(placed.path(), link);
+  EXPECT_TRUE(engine::makeFolder(link / "cache"));
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(Downloads, EachFailureIsReportedAndLeavesNothing) {

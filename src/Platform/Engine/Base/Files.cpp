@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 #include "Platform/Engine/Base/Log.h"
 #include "Platform/Engine/Base/Shared.h"
@@ -108,10 +110,29 @@ bool writeFile(const fs::path& path, std::string_view content) { return replaceF
 bool writeFileDurably(const fs::path& path, std::string_view content) { return replaceFile(path, content, true); }
 
 bool makeFolder(const fs::path& folder) {
+  fs::path data = files().dataFolder().lexically_normal();
+  if (!data.has_filename()) data = data.parent_path();
+  const fs::path normal = folder.lexically_normal();
+  // The steps past the data folder's own are the game's; none are where the folder lies outside it.
+  const bool within =
+      !data.empty() && std::mismatch(data.begin(), data.end(), normal.begin(), normal.end()).first == data.end();
+  const auto outerSteps = std::distance(data.begin(), data.end());
   fs::path made;
-  for (const fs::path& step : folder) ::mkdir((made /= step).c_str(), S_IRWXU);
-  std::error_code ignored;
-  return fs::is_directory(folder, ignored);
+  std::error_code error;
+  // A link that stays leads elsewhere: nothing is to be written through it.
+  bool linked = false;
+  for (auto step = normal.begin(); step != normal.end(); ++step) {
+    if (step->empty()) continue;
+    made /= *step;
+    if (within && std::distance(normal.begin(), step) >= outerSteps &&
+        fs::is_symlink(fs::symlink_status(made, error))) {
+      linked = !fs::remove(made, error) || linked;
+      log("makeFolder >>> {} was a link: {}", made.string(),
+          error ? "it cannot be taken away, " + error.message() : "a folder of the game's own replaces it");
+    }
+    ::mkdir(made.c_str(), S_IRWXU);
+  }
+  return !linked && fs::is_directory(folder, error);
 }
 
 }  // namespace engine

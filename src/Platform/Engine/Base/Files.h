@@ -66,7 +66,9 @@ bool writeFile(const std::filesystem::path& path, std::string_view content);
 /// As `writeFile`, and on the disk when it returns, so that a power cut leaves the old file or the new one whole: for
 /// what is saved. It waits for the disk twice, for the file and for its folder.
 bool writeFileDurably(const std::filesystem::path& path, std::string_view content);
-/// Makes the folder and its parents, for their owner only; true when it exists afterwards.
+/// Makes the folder and its parents, for their owner only; true when it exists afterwards. Below the data folder each
+/// one is the game's own: a link in the place of one, which would lead what is written there out of the data folder,
+/// is taken away and a folder made for it, and what it led to stays as it was.
 bool makeFolder(const std::filesystem::path& folder);
 
 }  // namespace engine
