@@ -357,13 +357,17 @@ TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
   EXPECT_EQ(std::pair(levels[0].second, levels[1].second), std::pair(own, other));
 }
 
-// The replay's result ends on what the live one ended on: the levels that the hand left.
-TEST_F(ReplayListFigures, TheReplaysResultEndsOnTheLevelsOfTheLiveOne) {
+// The live result ends on the levels that the hand left; its replay's result shows those that it was played at, as
+// the replay's row does.
+TEST_F(ReplayListFigures, TheReplaysResultShowsTheLevelsThatTheHandWasPlayedAt) {
   gameServer.options.seed = REPLAY_SEED;
   sitDown(CLASSIC);
   tap("准 备");
   player->playHand();
   until("继 续");
+  const std::array<CARD_FACE, 2> faces = gameServer.hand().faces;
+  const std::pair<std::string, std::string> played{Num::getStringByFaceBig(faces[SEAT % 2]),
+                                                   Num::getStringByFaceBig(faces[1 - SEAT % 2])};
   wait(6);  // the levels count up
   const auto levels = [this] {
     const ResultTeams* teams = top<ResultTeams>();
@@ -372,6 +376,7 @@ TEST_F(ReplayListFigures, TheReplaysResultEndsOnTheLevelsOfTheLiveOne) {
   };
   const auto live = levels();
   ASSERT_NE(live.first, "") << "the live result";
+  ASSERT_NE(live, played) << "the hand this journey is about moves a level";
   launchLoggedIn();
   wait(2);
   tapWhenThere("button/btn_more_function.png");
@@ -383,7 +388,7 @@ TEST_F(ReplayListFigures, TheReplaysResultEndsOnTheLevelsOfTheLiveOne) {
   until("再看一遍", 600);
   wait(1);
   gallery("figures_replay_result");
-  EXPECT_EQ(levels(), live);
+  EXPECT_EQ(levels(), played);
 }
 
 }  // namespace

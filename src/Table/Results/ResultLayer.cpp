@@ -86,10 +86,10 @@ void ResultLayer::onWinLoseEnd() {
   teams_->moveBankerMark();
 }
 
-void ResultLayer::showFinalState() {
+void ResultLayer::showFinalState(bool newLevels) {
   banner_->play("Ani_loop", Animation::Looping::Forever);
   teams_->placeBankerMark();
-  if (!outcome_.isGameRound()) teams_->showNewLevel();
+  if (newLevels && !outcome_.isGameRound()) teams_->showNewLevel();
 }
 
 void ResultLayer::showLevelUpAnimation(int level, bool dim, std::function<void()> done) {

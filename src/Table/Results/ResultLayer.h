@@ -36,8 +36,9 @@ class ResultLayer : public util::ModalLayer, public EventWrapper {
   /// Plays the banner with its sound; then the buttons pop up and `onWinLoseEnd` follows.
   void showAnimation(std::vector<Node*> buttons);
   virtual void onWinLoseEnd();
-  /// In place of the animation: the banker mark and the levels stand where the hand left them.
-  void showFinalState();
+  /// In place of the animation: the banker mark stands where the hand left it, and so do the levels unless
+  /// `newLevels` is false, when they stay those that the hand was played at.
+  void showFinalState(bool newLevels = true);
   void showLevelUpAnimation(int level, bool dim, std::function<void()> done);
   static void sendGameRoundMessage();
 

@@ -531,4 +531,17 @@ TEST_F(ReplayResult, TheFeeIsTheHandsWhateverTheDay) {
   }
 }
 
+// A replay opens on the levels that its hand was played at, as its row in the list reads, and counts nothing up,
+// whatever hand the table has been set to since; the mark stands beside the next banker.
+TEST_F(ReplayResult, ItShowsTheLevelsThatTheHandWasPlayedAt) {
+  models().getGameVideoModel()->setCurPlayBackInfo({});
+  hand().setFaces({FACE_J, FACE_Q});
+  show<VideoResultLayer>(sample::result(false));  // played at 5 against 9; the others climb to 10 and bank
+  step();
+  wait(6);
+  EXPECT_EQ(levelsShown(top<ResultTeams>()), Levels("5", "9"));
+  const engine::Rect mark = find(BANKER_MARK).value().box, named = find(sample::NAMES[1]).value().box;
+  EXPECT_NEAR(mark.y + mark.height / 2, named.y + named.height / 2, 2) << "beside the next banker";
+}
+
 }  // namespace

@@ -116,7 +116,8 @@ void VideoResultLayer::onEnter() {
   addEventListener(VIEW_SHOW_RESULT_MENU, [this] { setBtnVisible(true); });
   dispatchEvent(NTF_VIEW_CHAT_BUTTON_VISIBLE, false);
   mascot_->play(isLocalWin() ? "idle" : "cry");
-  showFinalState();
+  // A replay shows the levels that its hand was played at, as its row in the list does.
+  showFinalState(false);
   teams_->addBust(false);
   if (!outcome_.isTemporary()) setBtnVisible(true);
 }
