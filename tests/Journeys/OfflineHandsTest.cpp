@@ -15,7 +15,9 @@
 #include "Table/Results/OfflineResultLayer.h"
 #include "Table/Results/ResultTeams.h"
 #include "Table/Widgets/Hand/DeckLayer.h"
+#include "Table/Widgets/Panels/RoleBar.h"
 #include "Table/Widgets/Seat/Role.h"
+#include "UI/Players/Head.h"
 
 using namespace support;
 
@@ -89,11 +91,32 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     bankingTeams_.insert(teamOf(hand().getGameResult().bankerSeat));
   }
 
-  /// A full hand stands in one line that reaches the own mark's corner.
+  /// A full hand stands in one line that reaches the own mark's corner and the bar's picture of the player.
   void expectOwnMarkClearOfTheHand() {
+    const std::vector<Sight> sights = list();
+    const auto isCard = [](const Sight& sight) { return sight.name.starts_with("card_blank_0"); };
+    const engine::Node* bar = top<RoleBar>();
+    const auto ofHead = [bar](const engine::Node* node) {
+      bool head = false;
+      for (; node; node = node->parent()) {
+        head = head || dynamic_cast<const Head*>(node);
+        if (node == bar) return head;
+      }
+      return false;
+    };
+    int heads = 0;
+    for (const Sight& head : sights) {
+      if (!ofHead(head.node)) continue;
+      ++heads;
+      for (const Sight& card : sights) {
+        const engine::Rect both = head.box.overlap(card.box);
+        EXPECT_FALSE(isCard(card) && both.width > 0 && both.height > 0)
+            << "a card of the hand lies over the player's picture, " << both.width << "x" << both.height;
+      }
+    }
+    EXPECT_GT(heads, 0) << "the bar shows the player's picture";
     const engine::Node* banker = top<GameLayer>()->roleAt(ViewSeat::Self)->getBanker();
     if (!banker->isVisible()) return;
-    const std::vector<Sight> sights = list();
     const auto mark = std::ranges::find(sights, banker, &Sight::node);
     ASSERT_NE(mark, sights.end());
     for (const Sight& sight : sights) {

@@ -1,5 +1,7 @@
 #include "Table/Widgets/Hand/HandLayout.h"
 
+#include <algorithm>
+
 #include "Core/View/WindowUtil.h"
 #include "Models/Config/GameConfig.h"
 
@@ -11,6 +13,15 @@ constexpr float WIDE_SPACING = HandLayout::CARD_WIDTH / 2.f;
 constexpr float NARROW_SPACING = HandLayout::CARD_WIDTH / 4.f;
 /// How far the side seats' panels reach from their middle, and what a hand leaves clear of them.
 constexpr float SIDE_PANEL_REACH = 55, SIDE_PANEL_GAP = 6;
+
+/// How far the bar's picture of the player reaches right of the own seat's place, and what a hand leaves clear of it.
+constexpr float OWN_HEAD_REACH = 39, OWN_HEAD_GAP = 4;
+
+/// The width that a hand centred on the screen may take and leave the player's picture on the bar whole.
+float besideTheOwnHead() {
+  const float clearFrom = game::GameConfig::get().posRoleGames[0].x / fitScale() + OWN_HEAD_REACH + OWN_HEAD_GAP;
+  return 2 * (device().center.x / fitScale() - clearFrom);
+}
 
 /// The width between the side seats' panels, at whose height the upper of two rows of the burial lies.
 float betweenSidePanels() {
@@ -24,7 +35,8 @@ float betweenSidePanels() {
 
 HandLayout::HandLayout(Mode mode, int count, bool oneDeck) : mode(mode), count(count) {
   if (count < 1) return;
-  const int usableWidth = (device().deviceWAdp - device().zeroXAdp) / fitScale() - CARD_WIDTH;
+  const int usableWidth =
+      std::min((device().deviceWAdp - device().zeroXAdp) / fitScale(), besideTheOwnHead()) - CARD_WIDTH;
   if (mode == Mode::Playing) {
     perRow = count;
     spacing = std::min<int>(usableWidth / count, WIDE_SPACING);
