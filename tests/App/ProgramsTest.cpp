@@ -170,14 +170,14 @@ java unset 0
 TEST_F(Programs, AGameStartedFromJavaTellsItOfACrash) {
   const Outcome outcome =
       run("ulimit -c 0; SDL_VIDEODRIVER=offscreen java -Xint -cp $BUILD/java Probe $BUILD $PWD; exit $?");
-  EXPECT_THAT(outcome.output, HasSubstr("java start kavrel\nandroid_sigaction:06\njava nativeCrashed\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("java start kavrel\nandroid_sigaction:6\njava nativeCrashed\n"));
   EXPECT_EQ(outcome.status, 128 + SIGABRT);
 }
 
 // Where no thread is to be had to tell Java, a crash is still handled as it would be, only not told.
 TEST_F(Programs, ACrashHandlerWithoutAThreadToTellJavaStillHandlesTheCrash) {
   const Outcome outcome = run("ulimit -c 0; java -Xint -cp $BUILD/java Unrelayed $BUILD; exit $?");
-  EXPECT_THAT(outcome.output, HasSubstr("native handler set up\nandroid_sigaction:06\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("native handler set up\nandroid_sigaction:6\n"));
   EXPECT_THAT(outcome.output, Not(HasSubstr("nativeCrashed")));
   EXPECT_EQ(outcome.status, 128 + SIGABRT);
 }

@@ -120,8 +120,8 @@ TEST(CrashHandler, SurvivesBrokenPipesThenChainsOrDies) {
     for (int number : {SIGPIPE, SIGPIPE, SIGBUS}) raise(number);
   };
   EXPECT_EXIT(crashOver(SIG_DFL), testing::KilledBySignal(SIGBUS),
-              "android_sigaction:13\nandroid_sigaction:13\nandroid_sigaction:07");
-  EXPECT_EXIT(crashOver([](int) { _exit(42); }), testing::ExitedWithCode(42), "android_sigaction:07");
+              "android_sigaction:13\nandroid_sigaction:13\nandroid_sigaction:7\n");
+  EXPECT_EXIT(crashOver([](int) { _exit(42); }), testing::ExitedWithCode(42), "android_sigaction:7\n");
 }
 
 TEST(CrashHandler, ABrokenPipeWhereTheLogGoesIsToldOfOnceAndLeavesTheWritersError) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <utility>
 
 #include "Platform/Engine/Base/Log.h"
@@ -26,10 +27,13 @@ volatile std::sig_atomic_t pipeLogBroken = 0;
 
 /// Tells whether the line was written.
 bool logSignal(int number) {
+  // The number in decimal, written out by hand: nothing that formats text is safe in a signal handler.
   char line[] = "android_sigaction:00\n";
-  line[sizeof line - 4] += number / 10;
-  line[sizeof line - 3] += number % 10;
-  return write(STDERR_FILENO, line, sizeof line - 1) >= 0 || errno != EPIPE;
+  std::size_t end = sizeof "android_sigaction:" - 1;
+  if (number >= 10) line[end++] = static_cast<char>('0' + number / 10);
+  line[end++] = static_cast<char>('0' + number % 10);
+  line[end++] = '\n';
+  return write(STDERR_FILENO, line, end) >= 0 || errno != EPIPE;
 }
 
 /// Does only what is safe in a signal handler.
