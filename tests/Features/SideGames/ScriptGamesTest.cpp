@@ -389,6 +389,23 @@ TEST_F(ScriptGames, NothingOfACallThatLeftReachesTheProgramsNodesOrTheNetwork) {
     until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
     openList();
   }
+  // A leave within a message of the game server, rather than a tap, stops the game as well.
+  play();
+  const std::size_t sent = gameServer.requests(MsgId::AttachedMsg).size();
+  ASSERT_EQ(run(fmt::format("function ReceiveTcpMsg(id, bytes) local prize = require('game.wire').prize(bytes) "
+                            "pcall(leaveAttachedGame, prize.beans, prize.coins, true) {} end",
+                            GOES_ON)),
+            "");
+  scriptErrors.clear();
+  tap("翻一张");
+  expectBackOnTheList();
+  wait(0.5);
+  EXPECT_THAT(scriptErrors, testing::IsEmpty());
+  EXPECT_FALSE(shows("残留"));
+  EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), sent + 1) << "the flip alone was sent";
+  back();
+  until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+  openList();
   play();
   EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
   tap("离开");
