@@ -43,6 +43,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     ears_->addEventListener(NTF_PLAY, [this](const ZZPLAYSEQS& play) {
       if (play.playType == PLAY_INVALID && play.seatId == GameLayer::OWN_SEAT) expectFailedThrowOutOfTheHand(play);
     });
+    everyFrame([this](float) { expectOnlyChoiceClear(); });
     player->habits.throwsRashly = true;
     player->before = [this](std::string_view deed) {
       photographer_->take(deed);
@@ -62,6 +63,7 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
       ASSERT_LT(player->tally.hands, MOST_HANDS);
       expectStoredHandAfter("继 续");
     }
+    EXPECT_THAT(onlyChoiceCovers_, testing::IsEmpty()) << "under the only choice's badge";
     photographer_.reset();
     ears_.reset();
     player.reset();
@@ -123,6 +125,21 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
       if (sight.name.starts_with("card_blank_0")) {
         EXPECT_FALSE(mark->box.intersects(sight.box)) << "the own mark touches a card";
       }
+    }
+  }
+
+  /// The badge that tells the player his only choice to follow with covers no card, in his hand or on the table, and
+  /// no turn button.
+  void expectOnlyChoiceClear() {
+    const std::optional<Sight> badge = find(ONLY_CHOICE);
+    if (!badge || !photographer_) return;
+    if (!onlyChoiceSeen_) photographer_->take("only-choice");
+    onlyChoiceSeen_ = true;
+    for (const Sight& sight : list()) {
+      const bool button = sight.isText && (sight.name == "出 牌" || sight.name == "提 示");
+      if (!button && !sight.name.starts_with("card_")) continue;
+      const engine::Rect both = badge->box.overlap(sight.box);
+      if (both.width > 0 && both.height > 0) onlyChoiceCovers_.insert(sight.name);
     }
   }
 
@@ -222,6 +239,10 @@ class OfflineHands : public OfflineJourney, public testing::WithParamInterface<e
     }
   }
 
+  static constexpr char ONLY_CHOICE[] = "game/icon_only_choice.png";
+  bool onlyChoiceSeen_ = false;
+  /// What the badge was seen over.
+  std::set<std::string> onlyChoiceCovers_;
   std::optional<Photographer> photographer_;
   std::optional<EventWrapper> ears_;
   std::set<BANK_TEAM> bankingTeams_;

@@ -13,6 +13,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Records/Events/TableWidgetEvents.h"
 #include "Rules/Cards/CardUtil.h"
+#include "Table/Widgets/Hand/OptionLayer.h"
 #include "UI/Dialogs/ModalLayer.h"
 
 using namespace engine;
@@ -24,6 +25,9 @@ constexpr std::size_t RIVER_CARDS = 5;
 constexpr std::size_t FULL_HAND = 25;
 constexpr float MAIN_COUNT_SIZE = 32;
 constexpr char MESSAGE_STYLE[] = "txt/fnt_yellow_12.fnt";
+/// In design points: how far the turn buttons reach above their row's line, and the room between them and the badge of
+/// the only choice.
+constexpr float TURN_BUTTON_ABOVE_ROW = 40, ONLY_CHOICE_GAP = 6;
 
 GameModel& hand() { return *models().getGameModel(); }
 
@@ -257,8 +261,14 @@ void DeckLayer::clearMainNum() { discard(mainNum_); }
 void DeckLayer::showOnlyChoiceFollow(bool show) {
   discard(onlyChoice_);
   if (!show) return;
+  // Above the row of turn buttons, where it covers neither them nor the cards of the hand.
+  const float rowTop = device().scaleY * OptionLayer::TURN_ROW_Y + fitScale() * TURN_BUTTON_ABOVE_ROW;
   auto badge = sprite("game/icon_only_choice.png");
-  onlyChoice_ = place(badge).scale(fitScale() * 1.2f).at(device().center.x, fitScale() * 112).in(this);
+  onlyChoice_ = place(badge)
+                    .scale(fitScale() * 1.2f)
+                    .anchor(Anchor::Bottom)
+                    .at(device().center.x, rowTop + fitScale() * ONLY_CHOICE_GAP)
+                    .in(this);
 }
 
 void DeckLayer::updateSelectTip(const CardSelectTip::Options& options, Point position) {
