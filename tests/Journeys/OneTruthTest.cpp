@@ -6,6 +6,7 @@
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/Rewards/SignModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/HandEvents.h"
 #include "Support/Harness/Monkey.h"
@@ -64,6 +65,45 @@ TEST_F(TheReferee, SpeaksUpWhenAPurseChangesBehindTheScreensBack) {
   // Told at last, the game agrees again.
   models().getUserModel()->updateMyMoney(25'000);
   dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+// The sign-in's header names the run of days that the model holds, and the model the run that the books counted for
+// the sign-in: a header written over by hand, and then a model told another run, are both called out.
+TEST_F(TheReferee, ReadsTheRunOfDaysOnTheSignInsHeader) {
+  webServer.openNewAccount();
+  daysLater(5);
+  launchLoggedIn({.seed = 502});
+  untilGone("凯岚账号登录成功！");
+  tapWhenThere("home/btn_sign.png");
+  until([this] { return top<SignLayer>() != nullptr; }, "the sign-in dialog");
+  wait(0.5);
+  tap("签到500豆");
+  until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
+  wait(0.5);
+  tap(top<GetAwardAnimateLayer>()->okButton());
+  until("连签1天，明日505豆");
+  EXPECT_EQ(referee.settle("the-referee-signed"), std::nullopt);
+
+  SignModel& sign = *models().getSignModel();
+  const ZZSIGNDATA held = sign.getSignData();
+  ZZSIGNDATA other = held;
+  other.runningdays = 4;
+  top<SignLayer>()->resetSign(other);
+  const auto header = referee.settle("the-referee-header-written-over", 1);
+  ASSERT_TRUE(header);
+  EXPECT_NE(header->find("the sign-in's header shows a run of 4 days where the model holds 1"), std::string::npos)
+      << *header;
+  EXPECT_EQ(header->find("signed days where the books"), std::string::npos) << *header;
+
+  top<SignLayer>()->resetSign(held);
+  sign.setSignData(other);
+  const auto told = referee.settle("the-referee-told-another-run", 1);
+  ASSERT_TRUE(told);
+  EXPECT_NE(told->find("the sign-in's header shows a run of 1 days where the model holds 4"), std::string::npos)
+      << *told;
+  EXPECT_NE(told->find("the model holds a run of 4 signed days where the books have 1"), std::string::npos) << *told;
+  sign.setSignData(held);
+  EXPECT_EQ(referee.settle("the-referee-signed-again"), std::nullopt);
 }
 
 struct FeeCase {

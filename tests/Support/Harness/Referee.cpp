@@ -4,10 +4,12 @@
 
 #include <charconv>
 
+#include "Features/Rewards/SignIn/SignLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
 #include "Models/RemoteModel.h"
+#include "Models/Rewards/SignModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
@@ -83,6 +85,33 @@ ResultFigures resultFigures(const std::vector<Sight>& sights) {
   return figures;
 }
 
+/// The run of days that the sign-in's header in sight names: none for a run not yet begun, nothing when no header is
+/// in sight.
+std::optional<std::optional<int>> signInRunShown(const std::vector<Sight>& sights) {
+  for (const Sight& sight : sights) {
+    if (!sight.isText || !holderOf<SignLayer>(sight.node)) continue;
+    std::string_view text = sight.name;
+    if (text == "连续签到每天额外得5豆") return std::optional<int>();
+    if (!text.starts_with("连签")) continue;
+    text.remove_prefix(std::string_view("连签").size());
+    int days = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), days);
+    if (fault == std::errc() && std::string_view(end, text.data() + text.size()).starts_with("天"))
+      return std::optional<int>(days);
+  }
+  return std::nullopt;
+}
+
+/// The sign-in's header against the model's run of days.
+void compareSignInHeader(const std::vector<Sight>& sights, std::vector<std::string>& found) {
+  const auto shown = signInRunShown(sights);
+  if (!shown) return;
+  const int held = models().getSignModel()->getSignData().runningdays;
+  if (*shown == (held < 1 ? std::nullopt : std::optional<int>(held))) return;
+  found.push_back(
+      fmt::format("the sign-in's header shows a run of {} days where the model holds {}", shown->value_or(0), held));
+}
+
 }  // namespace
 
 Referee::Referee(Screen& screen, const StandIns* servers, std::filesystem::path shots)
@@ -124,6 +153,7 @@ std::vector<std::string> Referee::disagreements() const {
   std::vector<std::string> found;
   const std::vector<Sight> sights = screen_.list();
   comparePurseBars(screen_, sights, found);
+  compareSignInHeader(sights, found);
   if (!booksCount()) return found;
 
   const Person player = servers_->account.player();
@@ -136,6 +166,12 @@ std::vector<std::string> Referee::disagreements() const {
   if (static_cast<std::int64_t>(me.coin) != player.coins)
     found.push_back(
         fmt::format("the model holds {} coins where the books have {}, after {}", me.coin, player.coins, latest()));
+  // A sign-in in the watch leaves the run of days that the books counted for it.
+  const SignModel& sign = *models().getSignModel();
+  const bool signedInWatch = std::ranges::any_of(bookings, [](const Booking& b) { return b.cause == cause::SIGN_IN; });
+  if (signedInWatch && sign.getSigned() && sign.getSignData().runningdays != player.signInRun)
+    found.push_back(fmt::format("the model holds a run of {} signed days where the books have {}",
+                                sign.getSignData().runningdays, player.signInRun));
 
   // The hand whose result is in sight is the last that the books paid, while in step; its fee is the last taken
   // before it, whenever that was.
