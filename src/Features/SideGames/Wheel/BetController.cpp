@@ -13,6 +13,7 @@
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Events/AccountEvents.h"
+#include "Records/Events/HandEvents.h"
 #include "Records/Events/HornEvents.h"
 #include "Records/Events/SideGameEvents.h"
 #include "Records/Events/TablePopUpEvents.h"
@@ -158,6 +159,8 @@ void BetController::onBetAdd(bool fromTimer) {
   model->setBetedItemSeq(BetModel::NONE);
   const int mult = model->getBetMult();
   if (!fromTimer && !model->isHidden()) return;
+  // With the wheel gone before its light stopped, nothing else tells the bars behind it of the prize.
+  dispatchEvent(NTF_MY_INFO_UPDATE);
   std::string text = config::getPropName(prize.id);
   if (prize.num > 0) text += "×" + config::getCalculateMoney(static_cast<std::uint64_t>(mult) * prize.num);
   dispatchEvent(NTF_HIDDEN_BET, text);

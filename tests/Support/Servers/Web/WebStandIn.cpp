@@ -184,6 +184,8 @@ std::string WebStandIn::replyTo(const WebCall& call, const httplib::Request& req
   const Value& amendment = amendments_[call.path];
   if (amendment["code"].asInt() != 0) return amendment.toJson();
   Value reply = backend_->perform(operation, call);
+  // Keys that a test wrote over what the books did may tell the game other figures than the books hold.
+  if (!amendment.asMap().empty()) ++callsStruck_;
   for (const auto& [key, value] : amendment.asMap()) reply.set(key, value);
   if (reply.has("session_key")) response.set_header("Set-Cookie", cookieOf(cookieNumber_) + "; Path=/");
   return reply.toJson();
