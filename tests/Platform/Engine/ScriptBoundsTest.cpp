@@ -297,7 +297,7 @@ std::string listOfZeros(int count) {
 // An encoding is counted before the encoder writes it in one call, which no look at the clock cuts into: each number
 // it writes takes a conversion of its own.
 TEST_F(Bounds, AnEncodeIsCountedBeforeItRunsAndAValueThatWouldHoldTheCallIsRefused) {
-  const auto LIMIT = 200ms * SANITIZED_TIME;
+  const std::chrono::milliseconds LIMIT = 200ms * support::SANITIZED_TIME;
   const struct {
     const char* making;
     const char* refusal;  // Empty: encoded.
@@ -371,11 +371,11 @@ TEST_F(Bounds, ADecodeIsWeighedBeforeItRunsAndATextThatWouldHoldTheCallIsRefused
     if (*refusal) {
       EXPECT_NE(status, 0);
       EXPECT_THAT(lastError(), HasSubstr(refusal));
-      EXPECT_LT(spent, 20ms * SANITIZED_TIME) << "refused before it runs";
+      EXPECT_LT(spent, 20ms * support::SANITIZED_TIME) << "refused before it runs";
     } else {
       EXPECT_EQ(status, 0) << lastError();
       EXPECT_EQ(state->runText("assert(next(decoded) ~= nil)", "test"), 0) << lastError();
-      EXPECT_LT(spent, 50ms * SANITIZED_TIME) << "decoded within a call's time";
+      EXPECT_LT(spent, 50ms * support::SANITIZED_TIME) << "decoded within a call's time";
     }
     std::printf("%s: %.1f ms\n", what, std::chrono::duration<double, std::milli>(spent).count());
     EXPECT_EQ(state->stopped(), Stop::None) << "a refusal is an error that the script may catch";
