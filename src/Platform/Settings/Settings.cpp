@@ -44,6 +44,7 @@ constexpr Key KEYS[] = {
     {"bounds.picture_scans", &Settings::pictureMostScans},
     {"bounds.picture_side", &Settings::pictureSide},
     {"bounds.pictures_held", &Settings::picturesHeld},
+    {"bounds.pictures_decoded", &Settings::picturesDecoded},
     {"files.store", &Settings::largestStore},
     {"files.identity", &Settings::largestIdentity},
     {"redirects.reply", &Settings::redirectReply},
@@ -143,6 +144,7 @@ void Settings::applyBounds() const {
   engine::pictureBounds().mostScans = static_cast<int>(std::min<std::int64_t>(pictureMostScans, INT32_MAX));
   engine::pictureBounds().outsideSide = static_cast<int>(std::min<std::int64_t>(pictureSide, INT32_MAX));
   engine::pictureBounds().outsideHeld = picturesHeld;
+  engine::pictureBounds().ownDecoded = picturesDecoded;
 }
 
 Settings& settings() { return engine::shared<Settings>(); }

@@ -65,6 +65,9 @@ struct Settings {
   std::int64_t pictureSide = engine::PictureBounds{}.outsideSide;
   /// The pixels that the pictures from elsewhere hold together while they are shown: past them, one more is not.
   std::int64_t picturesHeld = engine::PictureBounds{}.outsideHeld;
+  /// The pixels that the program's own pictures hold decoded together: past them, those drawn longest ago let go of
+  /// theirs, and are decoded from their files again when next drawn.
+  std::int64_t picturesDecoded = engine::PictureBounds{}.ownDecoded;
 
   // [files], in bytes: how large a file that the game reads may be. One past it is damaged: it is not read, but kept
   // aside. A file of a package is bounded as one unpacked, a cached download as one fetched.

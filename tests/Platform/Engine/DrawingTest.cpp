@@ -1616,3 +1616,91 @@ TEST_P(DrawingInParts, AMostlyClearPictureShowsWhatItShowsDrawnWhole) {
       EXPECT_EQ(renderer().drawInPartsToImage(first, next, parts, 1).pixels, inParts.pixels) << name << ", in parts";
     }
 }
+
+/// A frame as the window has it made: between frames the program's own pictures are kept within their bound.
+Image madeFrame() {
+  DrawList list;
+  director().buildDrawList(list);
+  return renderer().drawToImage(list);
+}
+
+/// Holds the bound of the pictures' decoded pixels at `pixels` while it lives.
+struct DecodedBound {
+  explicit DecodedBound(std::int64_t pixels) : before(std::exchange(pictureBounds().ownDecoded, pixels)) {}
+  ~DecodedBound() { pictureBounds().ownDecoded = before; }
+  std::int64_t before;
+};
+
+// Past their bound, the pictures drawn longest ago let go of their pixels, those on a page and those on their own,
+// while the sprites that show them stay: the pixels held never exceed the bound by more than what a frame draws, and
+// each picture decoded again from its file draws what it drew first.
+TEST_F(Drawing, PicturesPastTheirBoundLetGoOfTheirPixelsAndDrawTheSameOnceDecodedAgain) {
+  files().addSearchPath(data.path());
+  constexpr int COUNT = 12;
+  // Every third one is wider than a page takes, and is drawn small from its own texture.
+  auto sizeOf = [](int index) {
+    return index % 3 == 2 ? std::pair(Pages::LARGEST_PICTURE + 100, 20) : std::pair(40, 40);
+  };
+  std::size_t all = 0;
+  std::vector<RefPtr<Sprite>> sprites;
+  for (int index = 0; index < COUNT; ++index) {
+    const auto [width, height] = sizeOf(index);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) image.at(x, y) = Color(20 * index, (6 * x) % 256, 6 * y);
+    writeFile(data.path() / fmt::format("held_{}.png", index), image.toPng());
+    all += static_cast<std::size_t>(width * height);
+    RefPtr<Sprite> shown = sprite(fmt::format("held_{}.png", index));
+    place(shown).anchor(Anchor::BottomLeft).at(10, 10).scale(width > 40 ? 0.08f : 1).in(scene);
+    shown->setVisible(false);
+    sprites.push_back(shown);
+  }
+  // Room for one wide picture, with its smaller levels, and a few small ones.
+  constexpr std::size_t BOUND = 40'000;
+  ASSERT_LT(BOUND * 2, all);
+  const DecodedBound bound(BOUND);
+  std::vector<Image> first;
+  for (int round = 0; round < 3; ++round)
+    for (int index = 0; index < COUNT; ++index) {
+      for (int other = 0; other < COUNT; ++other) sprites[other]->setVisible(other == index);
+      const Image shown = madeFrame();
+      const auto [width, height] = sizeOf(index);
+      EXPECT_LE(Texture::ownPixelsHeld(), BOUND + static_cast<std::size_t>(width * height) * 4 / 3)
+          << "round " << round << ", picture " << index;
+      if (round == 0)
+        first.push_back(shown);
+      else
+        EXPECT_EQ(shown.pixels, first[index].pixels) << "round " << round << ", picture " << index;
+    }
+}
+
+// What the last frame drew keeps its pixels past the bound, whether its nodes drew it anew or what they kept from the
+// frame before: only a picture that the window no longer shows lets go of them.
+TEST_F(Drawing, APictureOnScreenKeepsItsPixelsHoweverLowTheBound) {
+  files().addSearchPath(data.path());
+  const Image red(40, 40, Color::Red), green(30, 30, Color::Green);
+  writeFile(data.path() / "red.png", red.toPng());
+  writeFile(data.path() / "green.png", green.toPng());
+  const DecodedBound bound(0);
+  place(sprite("red.png")).anchor(Anchor::BottomLeft).at(10, 10).in(scene);
+  RefPtr<Sprite> second = sprite("green.png");
+  place(second).anchor(Anchor::BottomLeft).at(60, 10).in(scene);
+  const Image both = madeFrame();
+  EXPECT_EQ(both.at(20, both.height - 20), Color::Red);
+  EXPECT_EQ(both.at(70, both.height - 20), Color::Green);
+  const std::uint64_t placed = pages().generation();
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_EQ(madeFrame().pixels, both.pixels) << frame;
+    EXPECT_EQ(Texture::ownPixelsHeld(), 40u * 40 + 30 * 30) << frame;
+    EXPECT_EQ(pages().generation(), placed) << "nothing let go, frame " << frame;
+  }
+  second->setVisible(false);
+  const Image one = madeFrame();
+  EXPECT_EQ(one.at(20, one.height - 20), Color::Red);
+  EXPECT_EQ(Texture::ownPixelsHeld(), 40u * 40 + 30 * 30) << "the frame on screen showed both";
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_EQ(madeFrame().pixels, one.pixels) << frame;
+    EXPECT_EQ(Texture::ownPixelsHeld(), 40u * 40) << frame;
+  }
+  EXPECT_EQ(pages().generation(), placed + 1) << "the green picture's place alone was let go";
+}

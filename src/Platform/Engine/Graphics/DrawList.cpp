@@ -170,6 +170,7 @@ DrawList::Facts DrawList::factsOf(const Texture& texture) {
 }
 
 void DrawList::noteUse(const Texture* texture) {
+  if (texture) texture->noteDrawn();
   if (!capture_ || !texture || capture_->spoiled) return;
   for (const auto& [used, facts] : capture_->textures)
     if (used == texture) return;
@@ -186,7 +187,7 @@ bool DrawList::copy(const DrawRecording& recording) {
   // Where it hides all before it, the boxes told while nothing was drawn stay.
   if (made->clears && batches_.empty() && !hiders_.empty()) return false;
   for (const auto& [texture, facts] : made->textures)
-    if (factsOf(*texture) != facts) return false;
+    if (texture->noteDrawn(); factsOf(*texture) != facts) return false;
   // What it hid of the recent quads before it, and a box it told beside the last one before it, reach across.
   for (const DrawList::Capture::Reach& reach : made->reaches)
     for (std::size_t index = painted_.size() - reach.before; index < painted_.size(); ++index)

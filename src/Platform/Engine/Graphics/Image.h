@@ -21,6 +21,9 @@ struct PictureBounds {
   int outsideSide = 2048;
   /// The pixels that the pictures from elsewhere hold together once decoded, while they are shown.
   std::int64_t outsideHeld = 32 << 20;
+  /// The pixels that the program's own pictures hold decoded together: past them, those drawn longest ago let go of
+  /// theirs until they are drawn again.
+  std::int64_t ownDecoded = 24 << 20;
 };
 
 /// The bounds of this run's pictures, the program's own and those that come from elsewhere.

@@ -150,10 +150,15 @@ void Pages::letGo(const Texture* page, Place place) { released_.emplace_back(pag
 
 void Pages::release(Texture& picture) {
   if (!picture.page_) return;
+  letGoOf(picture);
+  picture.ownTexture_ = true;
+}
+
+void Pages::letGoOf(Texture& picture) {
+  if (!picture.page_) return;
   release({picture.page_, {picture.onPage_, picture.size_}});
   picture.page_ = nullptr;
-  picture.ownTexture_ = true;
-  // What it knew of its pixels came from the page; on its own it learns them again.
+  // What it knew of its pixels came from the page; it learns them again.
   picture.runsKnown_ = false;
 }
 

@@ -28,6 +28,8 @@ class Pages {
   Texture* pageOf(Texture& picture);
   /// The picture is drawn on its own from now on. Its place is free for another once the frame is done.
   void release(Texture& picture);
+  /// The picture's place is free for another once the frame is done, and it is given one again when next drawn.
+  void letGoOf(Texture& picture);
 
   /// Pixels put on a page, which they are drawn from as its `region`, from its top left.
   struct Spot {

@@ -40,6 +40,8 @@ std::atomic<std::size_t> heldAhead{0};
 /// Of the game's thread: the pictures that hold pixels decoded ahead, or may, in the order asked; and those that were
 /// to be decoded ahead when too many pixels were held, to be decoded ahead once there is room.
 std::vector<WeakRef<Texture>> heldAheadBy, refusedAhead;
+/// Of the game's thread: the pictures from files, which may hold pixels decoded.
+std::vector<WeakRef<Texture>> fromFiles;
 
 }  // namespace
 
@@ -144,8 +146,62 @@ AheadDecoder& aheadDecoder() { return shared<AheadDecoder>(); }
 
 Texture::Texture(Image image) : size_(image.width, image.height), version_(nextVersion()), image_(std::move(image)) {}
 
-Texture::Texture(std::filesystem::path file, Size size)
-    : size_(size), version_(nextVersion()), file_(std::move(file)) {}
+Texture::Texture(std::filesystem::path file, Size size) : size_(size), version_(nextVersion()), file_(std::move(file)) {
+  fromFiles.emplace_back(this);
+}
+
+std::uint64_t Texture::frame = 1;
+
+std::size_t Texture::pixelsHeld() const {
+  const std::size_t own = static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+  std::size_t held = 0;
+  if (page_) held += own;
+  // The smaller levels take a third of the first.
+  if (glName_) held += hasMipmaps_ ? own + own / 3 : own;
+  if (ahead_) held += ahead_->bytes / sizeof(Color);
+  return held;
+}
+
+std::size_t Texture::ownPixelsHeld() {
+  std::size_t held = 0;
+  for (const WeakRef<Texture>& picture : fromFiles)
+    if (picture) held += picture->pixelsHeld();
+  return held;
+}
+
+void Texture::keepOwnWithin(std::size_t mostPixels) {
+  std::size_t held = 0;
+  std::erase_if(fromFiles, [&held](const WeakRef<Texture>& picture) {
+    if (!picture) return true;
+    held += picture->pixelsHeld();
+    return false;
+  });
+  if (held > mostPixels) {
+    std::vector<Texture*> older;
+    for (const WeakRef<Texture>& picture : fromFiles)
+      if (picture->drawnIn_ < frame && picture->pixelsHeld()) older.push_back(picture.get());
+    std::ranges::stable_sort(older, {}, [](const Texture* picture) { return picture->drawnIn_; });
+    for (Texture* picture : older) {
+      if (held <= mostPixels) break;
+      held -= picture->pixelsHeld();
+      picture->letGoPixels();
+    }
+  }
+  ++frame;
+}
+
+void Texture::letGoPixels() {
+  letGoAhead();
+  if (glName_) {
+    if (auto* renderer = sharedIfAny<Renderer>()) renderer->deleteTexture(glName_);
+    glName_ = 0;
+    hasMipmaps_ = false;
+  }
+  if (auto* pages = sharedIfAny<Pages>(); pages && page_) pages->letGoOf(*this);
+  // What was learnt of its pixels is learnt again with them.
+  runsKnown_ = false;
+  shown_.clear();
+}
 
 Texture::~Texture() {
   letGoAhead();

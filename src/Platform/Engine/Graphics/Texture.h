@@ -44,6 +44,16 @@ class Texture : public Object {
   /// those held before it are taken, or when it is drawn if that comes first.
   void decodeAhead();
 
+  /// It is drawn in the frame being made.
+  void noteDrawn() const { drawnIn_ = frame; }
+  /// Of the pictures from the package's files, the pixels held decoded together: on the graphics card, on a page, or
+  /// decoded ahead.
+  static std::size_t ownPixelsHeld();
+  /// Before a frame is made: past `mostPixels`, the pictures from the package's files drawn longest ago let go of
+  /// their pixels, until those held are within it. What the last frame drew keeps them. One that let go stays as it
+  /// is, and is decoded from its file again when it is next drawn.
+  static void keepOwnWithin(std::size_t mostPixels);
+
   /// Of a picture in it that is large and mostly clear, the bands of its rows that may show, in this texture's pixels
   /// from the top left: the rest of the picture is wholly transparent, however it is sampled at full size or smaller,
   /// and drawing it would leave what lies under it as it was.
@@ -92,8 +102,13 @@ class Texture : public Object {
     Image take();
   };
 
+  /// The frame being made, counted over the run.
+  static std::uint64_t frame;
+
   Size size_;
   std::uint64_t version_;
+  /// The frame it was last drawn in; none before it is drawn.
+  mutable std::uint64_t drawnIn_ = 0;
   std::filesystem::path file_;
   Image image_;
   /// Apart from each other. Held in small blocks, so that the memory they take follows how many wait.
@@ -157,6 +172,10 @@ class Texture : public Object {
   void leaveOut(int x, int row, int width, int height);
   /// Lets go the waiting pixels that can be made again.
   void letGoWaiting();
+  /// Of a picture from a file, the pixels held decoded.
+  std::size_t pixelsHeld() const;
+  /// A picture from a file lets go of all its pixels, to be decoded from its file when next drawn.
+  void letGoPixels();
 };
 
 struct Picture {

@@ -1,11 +1,14 @@
 #include "Platform/Engine/Host/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Engine/Base/Clock.h"
 #include "Platform/Engine/Base/Shared.h"
 #include "Platform/Engine/Graphics/DrawList.h"
+#include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Graphics/Pages.h"
+#include "Platform/Engine/Graphics/Texture.h"
 #include "Platform/Engine/Host/Input.h"
 #include "Platform/Engine/Text/Fonts.h"
 
@@ -77,6 +80,7 @@ std::pair<bool, bool> Director::stepActions(float seconds) {
 
 void Director::buildDrawList(DrawList& list, float pixelsPerUnit, bool whole) {
   fonts().trim();
+  Texture::keepOwnWithin(static_cast<std::size_t>(std::max<std::int64_t>(pictureBounds().ownDecoded, 0)));
   pages().trim();
   list.reset(surfaceSize_, pixelsPerUnit, whole);
   pixelsPerUnit_ = pixelsPerUnit;
