@@ -289,7 +289,7 @@ TEST_F(ScriptGames, TheSystemsEventsReachTheRunningGameOnly) {
   engine::director().enterForeground();
   EXPECT_EQ(run("assert(table.concat(heard, ' ') == 'background foreground', table.concat(heard, ' '))"), "");
 
-  models().getUserModel()->updateMyMoney(std::int64_t{1} << 60 | 1);
+  support::arrangeModel([] { models().getUserModel()->updateMyMoney(std::int64_t{1} << 60 | 1); });
   dispatchEvent(NTF_MY_INFO_UPDATE);
   EXPECT_TRUE(shows(fmt::format("游戏豆 {}", std::int64_t{1} << 60))) << "a double rounds what is above 2^53";
 

@@ -170,7 +170,7 @@ TEST_F(Wheel, AStakeAsDearAsACountHoldsTimesTheLargestMultipleIsPricedWhole) {
 TEST_F(Wheel, TooFewCoinsOfferTheTopUpAndSendNothing) {
   events.watchData(NTF_GAME_MONEY_NOT_ENOUGH);
   open();
-  models().getUserModel()->updateMyCoin(99);
+  support::arrangeModel([] { models().getUserModel()->updateMyCoin(99); });
   tap(START);
   wait(1);
   EXPECT_THAT(spins(), IsEmpty());

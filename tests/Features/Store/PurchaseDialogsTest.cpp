@@ -55,7 +55,9 @@ class PurchaseDialogs : public support::OnlineTest {
   MoneyNotEnoughDialog* quick() const { return top<MoneyNotEnoughDialog>(); }
   /// The lines since the last look, without the orders' reports to the server.
   std::vector<std::string> seen() { return events.take(); }
-  void setCoins(std::uint64_t coins) { models().getUserModel()->updateMyCoin(coins); }
+  void setCoins(std::uint64_t coins) {
+    support::arrangeModel([coins] { models().getUserModel()->updateMyCoin(coins); });
+  }
 
   support::EventLog events;
   int kitCalls = 0;
@@ -144,7 +146,7 @@ TEST_F(PurchaseDialogs, ClosingRetriesTheQuickEntryOnlyAfterARefusedEntryAndWith
   };
   for (const auto& test : cases) {
     models().getRemoteModel()->setTipInEnterRoom(test.refusedEntry);
-    models().getUserModel()->updateMyMoney(test.beans);
+    support::arrangeModel([&] { models().getUserModel()->updateMyMoney(test.beans); });
     dispatchEvent(NTF_GAME_MONEY_NOT_ENOUGH);
     wait(0.5);
     seen();

@@ -52,7 +52,9 @@ class Shop : public support::OnlineTest {
     openShop(tab);
     wait(0.5);
   }
-  void setCoins(std::uint64_t coins) { models().getUserModel()->updateMyCoin(coins); }
+  void setCoins(std::uint64_t coins) {
+    support::arrangeModel([coins] { models().getUserModel()->updateMyCoin(coins); });
+  }
   void sell(std::vector<ZZSHOPITEMINFO> items) {
     ZZSHOPCONFIG config = models().getShopModel()->getShopInfo();
     config.content = std::move(items);

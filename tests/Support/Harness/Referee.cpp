@@ -23,6 +23,9 @@ namespace support {
 using namespace engine;
 namespace {
 
+/// The models' changes that tests have made by hand.
+int modelArrangements = 0;
+
 template <class T>
 T* holderOf(const Node* node) {
   for (Node* up = node ? node->parent() : nullptr; up; up = up->parent())
@@ -114,6 +117,11 @@ void compareSignInHeader(const std::vector<Sight>& sights, std::vector<std::stri
 
 }  // namespace
 
+void arrangeModel(const std::function<void()>& change) {
+  ++modelArrangements;
+  change();
+}
+
 Referee::Referee(Screen& screen, const StandIns* servers, std::filesystem::path shots)
     : screen_(screen), servers_(servers), shots_(shots.empty() ? buildRoot() / "referee" : std::move(shots)) {}
 
@@ -123,10 +131,12 @@ void Referee::watchFromNow() {
   bookingsSeen_ = servers_->account.bookingCount();
   webStruck_ = servers_->webServer.callsStruck();
   gameStruck_ = servers_->gameServer.struck();
+  arranged_ = modelArrangements;
 }
 
 bool Referee::inStep() const {
-  if (!watching_ || servers_->webServer.callsStruck() != webStruck_ || servers_->gameServer.struck() != gameStruck_)
+  if (!watching_ || servers_->webServer.callsStruck() != webStruck_ || servers_->gameServer.struck() != gameStruck_ ||
+      modelArrangements != arranged_)
     return false;
   for (const Booking& booking : servers_->account.bookings(bookingsSeen_))
     if (booking.cause == cause::ARRANGED) return false;

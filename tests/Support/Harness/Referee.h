@@ -5,10 +5,10 @@
 // What is compared with what:
 //   the screen with the model   always: a bar that shows the purse shows the model's figure
 //   the model with the books    only while the two are in step: the stand-ins' faults have struck nothing, and no
-//                               test has changed the books by hand, since the watch began or since the purse was
-//                               last seen to agree with the books; a reply or frame that a fault struck may rightly
-//                               leave the game with less than the books know, until it asks again; nor while a side
-//                               game runs, which keeps the purse and hands it back as it ends
+//                               test has changed the books or the model by hand, since the watch began or since the
+//                               purse was last seen to agree with the books; a reply or frame that a fault struck may
+//                               rightly leave the game with less than the books know, until it asks again; nor while a
+//                               side game runs, which keeps the purse and hands it back as it ends
 //   a result with the books     the same: the beans and the fee that the result of an online hand shows are those
 //                               that the books took for that hand
 //   the sign-in's header        with the model always, and the model's run with the books' once the player signed
@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@
 namespace support {
 
 struct StandIns;
+
+/// Changes the game's models by hand, as a test arranges them: the referee no longer holds the model to the books
+/// until the two agree again.
+void arrangeModel(const std::function<void()>& change);
 
 class Referee {
  public:
@@ -65,6 +70,7 @@ class Referee {
   std::size_t bookingsSeen_ = 0;
   int webStruck_ = 0;
   int gameStruck_ = 0;
+  int arranged_ = 0;
   bool watching_ = false;
   std::vector<std::string> last_;
   int lasted_ = 0;
