@@ -171,6 +171,8 @@ TEST_F(Wheel, TooFewCoinsOfferTheTopUpAndSendNothing) {
   events.watchData(NTF_GAME_MONEY_NOT_ENOUGH);
   open();
   support::arrangeModel([] { models().getUserModel()->updateMyCoin(99); });
+  // As the game does whenever it changes the purse, the bars hear of it.
+  dispatchEvent(NTF_MY_INFO_UPDATE);
   tap(START);
   wait(1);
   EXPECT_THAT(spins(), IsEmpty());
