@@ -46,6 +46,8 @@ struct MatchRun {
   bool joined = false;
   /// The start has named a table that the player has not joined yet.
   bool awaitsJoin = false;
+  /// What of the sign-up fees the player has been told was taken.
+  std::int64_t feeTold = 0;
   /// Hands played in the stage so far.
   int handsInStage = 0;
   /// The player's match points.
