@@ -61,6 +61,17 @@ TEST_F(TroubleTest, ACutDuringTheResultLeavesTheNextHandToBePlayed) {
   player->playUntil([&] { return gameServer.handsFinished() == 2; }, "the next hand's end");
 }
 
+TEST_F(TroubleTest, AQuickEntryAnsweredInMidHandSeeksNoTableAndTheHandPlaysOn) {
+  playToTheFirstLead();
+  const std::size_t sought = gameServer.requests(MsgId::REQMatchTable).size();
+  // The answer to a quick entry asked for before the player found this table comes now.
+  dispatchEvent(EVT_QUICK_ENTER);
+  wait(1);
+  EXPECT_EQ(gameServer.requests(MsgId::REQMatchTable).size(), sought);
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
+  until("继 续");
+}
+
 TEST_F(TroubleTest, TwoFailedRejoinsGiveTheTimeOutDialog) {
   playToTheFirstLead();
   gameServer.refuse(MsgId::REQRejoinGame, 1, 2);

@@ -167,6 +167,13 @@ void RoomController::doQuickEnterRoom() {
 
 void RoomController::onEnterRoomComplete(const EnterRoomResult& result, Entry entry) {
   entering_ = false;
+  // An answer that comes late, when the player has meanwhile found a table and plays a hand there, seeks no other
+  // table: asking would clear the seats of the hand under way, and its result would read nothing for the player.
+  const PROCESS process = models().getGameModel()->getProcess();
+  if (models().getSceneType() == SCENE_TYPE::Game && process >= PROCESS::Start && process < PROCESS::Result) {
+    engine::log("RoomController::onEnterRoomComplete >>> a hand is under way, no table sought");
+    return hideWaiting();
+  }
   if (entry == Entry::Common) {
     onChosenRoomEntered(result);
   } else if (makeCurrentRoom(result.roomid)) {
