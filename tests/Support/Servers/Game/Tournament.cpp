@@ -152,10 +152,9 @@ void GameStandIn::onJoinMatch(const Frame& frame) {
   joined.set_match_token(tokenOf(match_.stage));
   send(MsgId::ACKJoinMatch, joined);
   // The web server took the fee as the player signed up, once for each sign-up: the game hears of what it has not yet.
-  if (const std::int64_t untold = account_.player().matchFee - match_.feeTold) {
-    match_.feeTold += untold;
-    tellMatchMoney(-untold);
-  }
+  const std::int64_t untold = account_.player().matchFee - match_.feeTold;
+  if (fresh || untold != 0) tellMatchMoney(-untold);
+  match_.feeTold += untold;
   if (match_.awaitsJoin && table_) tellMatchStart();
   syncMatch(WAITING);
   if (!match_.started()) tellSignUps();
