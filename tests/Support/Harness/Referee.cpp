@@ -166,10 +166,11 @@ std::vector<std::string> Referee::disagreements() const {
   if (static_cast<std::int64_t>(me.coin) != player.coins)
     found.push_back(
         fmt::format("the model holds {} coins where the books have {}, after {}", me.coin, player.coins, latest()));
-  // A sign-in in the watch leaves the run of days that the books counted for it.
+  // A sign-in in the watch leaves the run of days that the books counted for it; the dialog asks for the run as it
+  // opens, while until then the model may know none.
   const SignModel& sign = *models().getSignModel();
   const bool signedInWatch = std::ranges::any_of(bookings, [](const Booking& b) { return b.cause == cause::SIGN_IN; });
-  if (signedInWatch && sign.getSigned() && sign.getSignData().runningdays != player.signInRun)
+  if (signInRunShown(sights) && signedInWatch && sign.getSigned() && sign.getSignData().runningdays != player.signInRun)
     found.push_back(fmt::format("the model holds a run of {} signed days where the books have {}",
                                 sign.getSignData().runningdays, player.signInRun));
 

@@ -11,8 +11,8 @@
 //                               game runs, which keeps the purse and hands it back as it ends
 //   a result with the books     the same: the beans and the fee that the result of an online hand shows are those
 //                               that the books took for that hand
-//   the sign-in's header        with the model always, and the model's run with the books' once the player signed
-//                               in during the watch
+//   the sign-in's header        with the model always, and while it is in sight, the model's run with the books'
+//                               once the player signed in during the watch
 // A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
 // same for `PATIENCE` checks in a row, and `PATIENCE_SECONDS` of game time, counts.
 #pragma once
