@@ -6,12 +6,15 @@
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
 #include "Journeys/OnlineJourney.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/HandEvents.h"
+#include "Records/PropIds.h"
 #include "Support/Harness/Monkey.h"
 #include "Support/Harness/Referee.h"
 #include "UI/Buttons/LabelButton.h"
+#include "UI/Players/Head.h"
 
 namespace {
 
@@ -104,6 +107,30 @@ TEST_F(TheReferee, ReadsTheRunOfDaysOnTheSignInsHeader) {
   EXPECT_NE(told->find("the model holds a run of 4 signed days where the books have 1"), std::string::npos) << *told;
   sign.setSignData(held);
   EXPECT_EQ(referee.settle("the-referee-signed-again"), std::nullopt);
+}
+
+// The bag counts what the model holds, and the model what the books have: a model told another count, behind the
+// bag's back and the server's, is called out on both.
+TEST_F(TheReferee, ReadsTheCountsInTheBag) {
+  account.change([](support::Person& player) { player.hold(PropId::Horn).num = 3; });
+  launchLoggedIn();
+  tap(top<Head>());
+  until("我的背包");
+  wait(1);
+  const std::size_t asked = webServer.calls("/package").size();
+  tap("我的背包");
+  until([&] { return webServer.calls("/package").size() > asked; }, "the bag asked for");
+  drag({640, 150}, {640, 650});
+  until("剩余3个");
+  EXPECT_EQ(referee.settle("the-referee-in-the-bag"), std::nullopt);
+
+  models().getPropsModel()->updatePropNumByPropId(PropId::Horn, 4);
+  const auto miscounted = referee.settle("the-referee-miscounted-horns", 1);
+  ASSERT_TRUE(miscounted);
+  EXPECT_NE(miscounted->find("the bag shows 3 喇叭 where the model holds 4"), std::string::npos) << *miscounted;
+  EXPECT_NE(miscounted->find("the model holds 4 喇叭 where the books have 3"), std::string::npos) << *miscounted;
+  models().getPropsModel()->updatePropNumByPropId(PropId::Horn, 3);
+  EXPECT_EQ(referee.settle("the-referee-in-the-bag-again"), std::nullopt);
 }
 
 struct FeeCase {

@@ -4,10 +4,13 @@
 
 #include <charconv>
 
+#include "Features/Exchange/Props/UserPropLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
+#include "Models/Config/PropTable.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
@@ -115,6 +118,34 @@ void compareSignInHeader(const std::vector<Sight>& sights, std::vector<std::stri
       fmt::format("the sign-in's header shows a run of {} days where the model holds {}", shown->value_or(0), held));
 }
 
+/// Of the bag in sight, the count on each prop's card, by the prop; the cards of tickets and of timed props are left
+/// out.
+std::vector<std::pair<int, int>> bagCounts(const std::vector<Sight>& sights) {
+  std::vector<std::pair<int, int>> counts;
+  for (const Sight& sight : sights) {
+    if (!sight.isText || !holderOf<UserPropLayer>(sight.node)) continue;
+    std::string_view text = sight.name;
+    if (!text.starts_with("剩余") || !text.ends_with("个")) continue;
+    text.remove_prefix(std::string_view("剩余").size());
+    text.remove_suffix(std::string_view("个").size());
+    const std::optional<std::int64_t> count = numberIn(text);
+    // A prop's card carries the prop's id as its tag.
+    const Node* card = sight.node->parent();
+    while (card && card->tag() == Node::NO_TAG && !dynamic_cast<const UserPropLayer*>(card)) card = card->parent();
+    if (count && card && card->tag() != Node::NO_TAG) counts.emplace_back(card->tag(), static_cast<int>(*count));
+  }
+  return counts;
+}
+
+/// The bag's counts against the model's.
+void compareBagCounts(const std::vector<std::pair<int, int>>& counts, std::vector<std::string>& found) {
+  const PropsModel& props = *models().getPropsModel();
+  for (const auto& [id, shown] : counts)
+    if (const int held = std::max(props.getPropNum(id), 0); shown != held)
+      found.push_back(
+          fmt::format("the bag shows {} {} where the model holds {}", shown, config::getPropName(id), held));
+}
+
 }  // namespace
 
 void arrangeModel(const std::function<void()>& change) {
@@ -164,9 +195,11 @@ std::vector<std::string> Referee::disagreements() const {
   const std::vector<Sight> sights = screen_.list();
   comparePurseBars(screen_, sights, found);
   compareSignInHeader(sights, found);
+  const std::vector<std::pair<int, int>> inBag = bagCounts(sights);
+  compareBagCounts(inBag, found);
   if (!booksCount()) return found;
 
-  const Person player = servers_->account.player();
+  Person player = servers_->account.player();
   const ZZDISPLAYEDINFO me = models().getUserModel()->getMyDisplayedInfo();
   const std::vector<Booking> bookings = servers_->account.bookings(bookingsSeen_);
   const auto latest = [&bookings] { return bookings.empty() ? std::string("nothing") : bookings.back().describe(); };
@@ -176,10 +209,17 @@ std::vector<std::string> Referee::disagreements() const {
   if (static_cast<std::int64_t>(me.coin) != player.coins)
     found.push_back(
         fmt::format("the model holds {} coins where the books have {}, after {}", me.coin, player.coins, latest()));
-  // A sign-in in the watch leaves the run of days that the books counted for it.
+  // The bag asks for its props as it opens: what its cards count, the model holds as the books do.
+  for (const auto& [id, shown] : inBag)
+    if (const int held = std::max(models().getPropsModel()->getPropNum(id), 0), booked = player.hold(id).num;
+        held != booked)
+      found.push_back(fmt::format("the model holds {} {} where the books have {}, after {}", held,
+                                  config::getPropName(id), booked, latest()));
+  // A sign-in in the watch leaves the run of days that the books counted for it; the dialog asks for the run as it
+  // opens, while until then the model may know none.
   const SignModel& sign = *models().getSignModel();
   const bool signedInWatch = std::ranges::any_of(bookings, [](const Booking& b) { return b.cause == cause::SIGN_IN; });
-  if (signedInWatch && sign.getSigned() && sign.getSignData().runningdays != player.signInRun)
+  if (signInRunShown(sights) && signedInWatch && sign.getSigned() && sign.getSignData().runningdays != player.signInRun)
     found.push_back(fmt::format("the model holds a run of {} signed days where the books have {}",
                                 sign.getSignData().runningdays, player.signInRun));
 

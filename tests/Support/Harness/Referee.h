@@ -1,6 +1,6 @@
 // Compares the figures that the screen shows with what the game's models hold and, against the stand-ins, with
-// what their books say: the purse in every bar that shows it, a hand's beans and fee on its result, and the run of
-// days on the sign-in's header. A disagreement is a wrong figure.
+// what their books say: the purse in every bar that shows it, a hand's beans and fee on its result, the counts in the
+// bag and the run of days on the sign-in's header. A disagreement is a wrong figure.
 //
 // What is compared with what:
 //   the screen with the model   always: a bar that shows the purse shows the model's figure
@@ -11,8 +11,9 @@
 //                               side game runs, which keeps the purse and hands it back as it ends
 //   a result with the books     the same: the beans and the fee that the result of an online hand shows are those
 //                               that the books took for that hand
-//   the sign-in's header        with the model always, and the model's run with the books' once the player signed
-//                               in during the watch
+//   the bag's counts            with the model always, and the model's with the books' for the cards in sight
+//   the sign-in's header        with the model always, and while it is in sight, the model's run with the books'
+//                               once the player signed in during the watch
 // A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
 // same for `PATIENCE` checks in a row, and `PATIENCE_SECONDS` of game time, counts.
 #pragma once
