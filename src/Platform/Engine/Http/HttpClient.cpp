@@ -8,33 +8,29 @@
 
 namespace engine {
 
-BodyBound& HttpBounds::of(HttpKind kind) {
+namespace {
+
+/// What a set keeps for each kind of request: a kind without its field does not compile.
+template <class Set>
+auto& ofKind(Set& set, HttpKind kind) {
   switch (kind) {
     case HttpKind::Reply:
-      return reply;
+      return set.reply;
     case HttpKind::Picture:
-      return picture;
+      return set.picture;
     case HttpKind::UpdateAnswer:
-      return updateAnswer;
+      return set.updateAnswer;
     case HttpKind::Recording:
-      return recording;
+      return set.recording;
   }
-  return reply;  // Not reached: a kind without its bound does not compile.
+  return set.reply;  // Not reached.
 }
 
-std::string& HttpRedirectHosts::of(HttpKind kind) {
-  switch (kind) {
-    case HttpKind::Reply:
-      return reply;
-    case HttpKind::Picture:
-      return picture;
-    case HttpKind::UpdateAnswer:
-      return updateAnswer;
-    case HttpKind::Recording:
-      return recording;
-  }
-  return reply;  // Not reached: a kind without its hosts does not compile.
-}
+}  // namespace
+
+BodyBound& HttpBounds::of(HttpKind kind) { return ofKind(*this, kind); }
+
+std::string& HttpRedirectHosts::of(HttpKind kind) { return ofKind(*this, kind); }
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
