@@ -97,7 +97,7 @@ std::optional<std::optional<int>> signInRunShown(const std::vector<Sight>& sight
   for (const Sight& sight : sights) {
     if (!sight.isText || !holderOf<SignLayer>(sight.node)) continue;
     std::string_view text = sight.name;
-    if (text == "连续签到每天额外得5豆") return std::optional<int>();
+    if (text == "连续签到每天额外得5豆") return std::optional<std::optional<int>>(std::in_place);
     if (!text.starts_with("连签")) continue;
     text.remove_prefix(std::string_view("连签").size());
     int days = 0;
