@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <ctime>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -743,16 +744,34 @@ Door framesDoor() {
 
 }  // namespace
 
+namespace {
+
+std::chrono::nanoseconds processorTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+long long milliseconds(std::chrono::nanoseconds time) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+}
+
+}  // namespace
+
 Outcome tryInput(Door& door, const std::string& input) {
   const MemoryPeak memory;
   const auto before = std::chrono::steady_clock::now();
+  const auto workedBefore = processorTime();
   Outcome outcome{.fault = door.feed(input)};
+  outcome.worked = processorTime() - workedBefore;
   outcome.took = std::chrono::steady_clock::now() - before;
   outcome.memory = memory.grownBytes();
   // The sanitizers slow a reader as much as they swell it.
-  if (outcome.fault.empty() && outcome.took > door.patience * SANITIZED_TIME)
-    outcome.fault =
-        fmt::format("it took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(outcome.took).count());
+  const auto patience = door.patience * SANITIZED_TIME;
+  if (outcome.fault.empty() && outcome.worked > patience)
+    outcome.fault = fmt::format("it took {} ms of processor time", milliseconds(outcome.worked));
+  if (outcome.fault.empty() && outcome.took > patience * STALLED)
+    outcome.fault = fmt::format("it held the reader {} ms", milliseconds(outcome.took));
   if (outcome.fault.empty() && outcome.memory > door.mostMemory * SANITIZED_MEMORY)
     outcome.fault = fmt::format("it took {} MiB", outcome.memory >> 20);
   return outcome;

@@ -24,17 +24,24 @@ struct Door {
   std::function<std::string(Mutator&)> make;
   /// Feeds one input to the reader. Empty when it stood; otherwise what it broke.
   std::function<std::string(std::string_view)> feed;
-  /// The longest that one input may take, and the most memory above the start that the reader may take for it.
+  /// The most processor time that one input may take, the whole process's, and the most memory above the start that
+  /// the reader may take for it. The time is the reader's own work, which a busy machine does not stretch; in real
+  /// time, where a slow disk's flushes and the turns of other programs count too, it may take `STALLED` times as long.
   std::chrono::milliseconds patience{1000};
   /// What the reader made of the inputs, told at the end of the run; empty when the door keeps no count.
   std::function<std::string()> tell;
   std::uint64_t mostMemory = 256 << 20;
 };
 
+/// How many times its patience in real time an input may hold a reader before it counts as one that hangs.
+inline constexpr int STALLED = 10;
+
 struct Outcome {
   /// Empty when the reader stood.
   std::string fault;
+  /// In real time, and in the process's processor time.
   std::chrono::steady_clock::duration took{};
+  std::chrono::nanoseconds worked{};
   /// How far the process's memory rose above what it held before.
   std::uint64_t memory = 0;
 };

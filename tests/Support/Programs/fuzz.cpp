@@ -55,14 +55,15 @@ void onCrash(int signal) {
   std::raise(signal);
 }
 
-/// An input that holds the reader five times its patience is a hang: it is kept and the run ends.
+/// An input that holds the reader twice as long as a door's judge allows is a hang: it is kept and the run ends.
 void watchForHangs() {
   while (true) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const Clock::rep started = startedAt.load();
     if (!started) continue;
     const auto held = Clock::now() - Clock::time_point(Clock::duration(started));
-    if (held > 5 * std::chrono::milliseconds(patienceMilliseconds.load())) {
+    if (held >
+        2 * support::fuzz::STALLED * support::SANITIZED_TIME * std::chrono::milliseconds(patienceMilliseconds.load())) {
       constexpr char said[] = "fuzz: a reader hangs";
       [[maybe_unused]] auto ignored = ::write(2, said, sizeof said - 1);
       keepRunningInput();
