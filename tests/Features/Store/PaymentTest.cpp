@@ -321,7 +321,6 @@ TEST_F(Purchase, EachWebFaultOnEachShopRequestGivesOneMessageAndBuysNothing) {
       {"/firstcharge/check", [] { dispatchEvent(EVT_CHECK_FIRSTCHARGE); }, false},
   };
   const std::int64_t beansBefore = beans();
-  const std::uint64_t coinsBefore = models().getUserModel()->getMyUserInfo().coin;
   for (const auto fault : {support::WebFault::Refuse, support::WebFault::Stall, support::WebFault::Cut,
                            support::WebFault::Garble, support::WebFault::Empty}) {
     for (const ShopOperation& operation : operations) {
@@ -349,7 +348,8 @@ TEST_F(Purchase, EachWebFaultOnEachShopRequestGivesOneMessageAndBuysNothing) {
   }
   EXPECT_THAT(kitCalls, ElementsAre());
   EXPECT_EQ(beans(), beansBefore);
-  EXPECT_EQ(models().getUserModel()->getMyUserInfo().coin, coinsBefore);
+  // A purchase whose answer was cut or spoilt may have been made: the purse then shows what the server holds.
+  EXPECT_EQ(static_cast<std::int64_t>(models().getUserModel()->getMyUserInfo().coin), account.player().coins);
 
   // A damaged reply may read as a success or as a refusal, and says so at most once.
   for (int round = 0; round < 3; ++round) {

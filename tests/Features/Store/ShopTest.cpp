@@ -11,6 +11,7 @@
 #include "Features/Store/Shop/ShopLayer.h"
 #include "Features/Store/Shop/ShopVipNode.h"
 #include "Models/AppModel.h"
+#include "Models/Exchange/PropsModel.h"
 #include "Models/Rewards/RewardPurchaseModel.h"
 #include "Models/Store/ShopModel.h"
 #include "Models/Store/VIPModel.h"
@@ -138,6 +139,18 @@ TEST_F(Shop, APropIsBoughtAtOnceConfirmedFirstOrSentToItsDialogByTheCoinsHeld) {
     wait(0.5);
   }
   EXPECT_TRUE(shows("很抱歉您不是会员无法购买，开通会员享受踢人特权。"));
+}
+
+// A purchase whose answer never came may have been made all the same: the bag and the purse are asked for again, so
+// that they show what the player holds.
+TEST_F(Shop, APurchaseWhoseAnswerWasLostAsksForTheBagAndThePurseAgain) {
+  webServer.misbehave(support::WebFault::Cut, "/shop/buy");
+  dispatchEvent(EVT_BUY_PROPS, ShopOrder{"pm_horn", 1});
+  wait(3);
+  support::Person books = account.player();
+  ASSERT_GT(books.hold(PropId::Horn).num, 0) << "the server sold nothing";
+  EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), books.hold(PropId::Horn).num);
+  EXPECT_EQ(static_cast<std::int64_t>(models().getUserModel()->getMyDisplayedInfo().coin), books.coins);
 }
 
 // A hall may send as many goods as a list of its reply holds: the page is built in a time that grows with them, not

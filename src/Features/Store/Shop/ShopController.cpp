@@ -22,6 +22,7 @@
 #include "Net/Web/WebManager.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Records/Edition.h"
+#include "Records/Events/AccountEvents.h"
 #include "Records/Events/ConnectionEvents.h"
 #include "Records/Events/HallEvents.h"
 #include "Records/Events/HandEvents.h"
@@ -92,13 +93,25 @@ void ShopController::doGetShopConfig(SHOP_TYPE type) {
                              }));
 }
 
+namespace {
+
+/// A purchase whose answer never came may have been made: the purse and the bag are asked for again.
+void onPurchaseFailed(const WebResult& result) {
+  purchase::ended(result);
+  if (result.code != WebResult::NoAnswer) return;
+  dispatchEvent(EVT_UPDATE_USER, {models().getUserModel()->getMyUserId(), false});
+  dispatchEvent(EVT_GET_PROPS_INFO, true);
+}
+
+}  // namespace
+
 void ShopController::doBuyProp(const std::string& itemId, int num) {
   if (itemId.empty()) {
     return openShop(SHOP_TYPE::Props);
   }
   if (!purchase::begin()) return;
   webManager().doShopbuyItem(itemId, num,
-                             request({.overlay = true, .onFailure = purchase::ended},
+                             request({.overlay = true, .onFailure = onPurchaseFailed},
                                      [alive = whileAlive(this, [this](const ShopBuyItemResult& result) {
                                         onBuyProp(result.purchase);
                                       })](const ShopBuyItemResult& result) {
