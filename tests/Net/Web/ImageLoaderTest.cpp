@@ -11,6 +11,7 @@
 #include "Support/Hostile.h"
 #include "Support/NoThreadToSpare.h"
 #include "Support/Paths.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 
 using namespace support;
@@ -140,8 +141,14 @@ TEST_F(ImageLoaderTest, PicturesHoldWhatTheirViewsNeedAndNoMoreTogetherThanTheir
     EXPECT_EQ(shownWidth(whole), 50);
 
     engine::pictureBounds().outsideHeld = 2 * 50 * 20;
+    // The third is answered once the second is in, so that it is the one that finds the bound reached.
+    server.follow([this](const SeenRequest& request) {
+      return ScriptedReply{.body = picture, .held = request.target.ends_with("?3")};
+    });
     const auto second = show(url + "?2");
     const auto third = show(url + "?3");
+    stepUntil([&] { return shownWidth(second) == 50; });
+    server.release();
     finishTransfers();
     EXPECT_EQ(shownWidth(second), 50);
     EXPECT_EQ(shownWidth(third), 10) << "past the bound";
@@ -292,16 +299,16 @@ TEST_F(ImageLoaderTest, ClearedDownloadsReachNobody) {
 // A list of thousands of rows, each asking for two pictures (as a flooded list of games does with their icons), asks
 // in about the time of its rows, some 25 microseconds a picture, most of them for the cache: a view that asks for a
 // picture no longer waits for one that it asked for before, and finding that out looks at that view's own wait, not
-// at every view that waits.
+// at every view that waits. The asking is timed on the processor, which a busy machine does not stretch.
 TEST_F(ImageLoaderTest, ThousandsOfViewsAskInTheTimeOfTheirRows) {
   server.follow([&](const SeenRequest&) { return ScriptedReply{.body = picture, .held = true}; });
   std::vector<RefPtr<Node>> views;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = processorTime();
   for (int row = 0; row < 20'000; ++row) {
     views.push_back(show(url));
     views.push_back(show(server.host() + "/other.png"));
   }
-  const auto took = std::chrono::steady_clock::now() - start;
+  const auto took = processorTime() - start;
   EXPECT_LT(took, std::chrono::seconds(3) * SANITIZED_TIME)
       << "it took eight seconds when each wish looked at every wait";
   // A view that asks for another picture gets only that one.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <ctime>
 #include <numeric>
 #include <thread>
 
@@ -21,17 +20,12 @@
 #include "Platform/Engine/Views.h"
 #include "Support/Harness/ScreenTest.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 
 namespace {
 using namespace engine;
-
-/// The processor time of the calling thread.
-std::chrono::nanoseconds processorTime() {
-  timespec spent{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-}
+using support::processorTime;
 
 struct Drawing : support::ScreenTest {
   /// A 3 x 3 picture with a red top-left corner, a green middle and a blue rest, under a wrong ending.

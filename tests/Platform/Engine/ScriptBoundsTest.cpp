@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <lua.hpp>
 #include <random>
@@ -19,6 +18,7 @@
 #include "Platform/Engine/Script/ScriptState.h"
 #include "Support/Harness/Screen.h"
 #include "Support/Hostile.h"
+#include "Support/ProcessorTime.h"
 #include "Support/RunTest.h"
 #include "Support/ScriptSweep.h"
 
@@ -26,14 +26,8 @@ namespace {
 
 using namespace engine::script;
 using namespace std::chrono_literals;
+using support::processorTime;
 using testing::HasSubstr;
-
-/// The processor time of the calling thread, as the state measures a call.
-std::chrono::nanoseconds processorTime() {
-  timespec spent{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-}
 
 /// What the process holds in memory now, in bytes.
 std::size_t residentBytes() {
