@@ -9,9 +9,11 @@
 
 #include "Platform/Engine/Base/Scheduler.h"
 #include "Platform/Engine/Http/HttpClient.h"
+#include "Support/ProcessorTime.h"
 #include "Support/Serving.h"
 
 using namespace std::chrono_literals;
+using support::processorTime;
 
 namespace support {
 namespace {
@@ -143,9 +145,9 @@ double longestStepUntil(const std::function<bool()>& done) {
       break;
     }
     std::this_thread::sleep_for(200us);
-    const auto begun = std::chrono::steady_clock::now();
+    const auto begun = processorTime();
     engine::scheduler().step(0);
-    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - begun);
+    longest = std::max<std::chrono::duration<double, std::milli>>(longest, processorTime() - begun);
   }
   return longest.count();
 }

@@ -76,9 +76,10 @@ class ScriptedWebServer {
 void stepUntil(const std::function<bool()>& done);
 /// The same, until every transfer's handler has run.
 void finishTransfers();
-/// The same, and gives the longest of its steps in milliseconds: a step held long is a frozen game.
+/// The same, and gives the longest of its steps in milliseconds: a step held long is a frozen game. A step is timed on
+/// the processor, which a busy machine does not stretch as it does the wall clock.
 double longestStepToFinishTransfers();
-/// Steps as stepUntil does, and gives the longest of its steps in milliseconds.
+/// Steps as stepUntil does, and gives the longest of its steps in milliseconds, timed on the processor.
 double longestStepUntil(const std::function<bool()>& done);
 
 }  // namespace support

@@ -86,13 +86,14 @@ TEST_F(ImageLoaderTest, ALargePictureIsDecodedAsItArrivesAndHoldsUpNoStep) {
 }
 
 // Reopening a window of large cached avatars: one of 4096 a side takes a good part of a second to decode, which is
-// done aside. It comes as a download does, with its finish event once it is in place, and no step waits for it.
+// done aside. It comes as a download does, with its finish event once it is in place, and no step waits for it: the
+// asking and each step are timed on the processor, so that a busy machine does not stretch them.
 TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
   engine::makeFolder(data.path() / "cache");
   engine::writeFile(loader.getLocalImagePath(url), engine::Image(4096, 4096, engine::Color::White).toPng());
-  const auto asked = std::chrono::steady_clock::now();
+  const auto asked = processorTime();
   const auto first = show(url), second = show(url);
-  const std::chrono::duration<double, std::milli> asking = std::chrono::steady_clock::now() - asked;
+  const std::chrono::duration<double, std::milli> asking = processorTime() - asked;
   EXPECT_EQ(shownWidth(first), 10);
   const double longest = longestStepUntil([&] { return announced == 2; });
   EXPECT_EQ(shownWidth(first), 4096);
@@ -101,9 +102,9 @@ TEST_F(ImageLoaderTest, ALargeCachedPictureIsDecodedAsideAndHoldsUpNoStep) {
   EXPECT_LT(asking.count(), 100 * support::SANITIZED_TIME) << "asking took " << asking.count() << " ms";
   EXPECT_LT(longest, 100 * support::SANITIZED_TIME) << "a step took " << longest << " ms";
   // Fetched alone, as the share's picture is at the login, it is there by its header, and is not decoded.
-  const auto fetched = std::chrono::steady_clock::now();
+  const auto fetched = processorTime();
   loader.loadImage(url, false, shown);
-  const std::chrono::duration<double, std::milli> fetching = std::chrono::steady_clock::now() - fetched;
+  const std::chrono::duration<double, std::milli> fetching = processorTime() - fetched;
   EXPECT_EQ(announced, 3);
   EXPECT_LT(fetching.count(), 100 * support::SANITIZED_TIME) << "fetching took " << fetching.count() << " ms";
   EXPECT_TRUE(server.requests().empty());

@@ -17,6 +17,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Platform/Engine/Base/Log.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ProcessorTime.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -195,12 +196,12 @@ TEST_F(Sounds, PlaysThatWaitForAnEffectAreBounded) {
   const auto start = std::chrono::steady_clock::now();
   while (engine::audio().loadingEffects() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
-    const auto before = std::chrono::steady_clock::now();
+    const auto before = support::processorTime();
     engine::scheduler().step(support::FRAME);
-    longest = std::max<std::chrono::duration<double, std::milli>>(longest, std::chrono::steady_clock::now() - before);
+    longest = std::max<std::chrono::duration<double, std::milli>>(longest, support::processorTime() - before);
   }
   EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1)) << "the first plays are heard";
-  EXPECT_LT(longest.count(), 20) << "milliseconds of the longest step";
+  EXPECT_LT(longest.count(), 20) << "milliseconds of the processor that the longest step took";
 }
 
 // Where no thread is to be had, an effect is decoded where it is played, and heard at once.

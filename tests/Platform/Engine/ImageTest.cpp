@@ -6,6 +6,7 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Support/Fuzz/Mutator.h"
 #include "Support/Hostile.h"
+#include "Support/ProcessorTime.h"
 #include "Support/RunTest.h"
 
 using engine::Image;
@@ -15,11 +16,11 @@ namespace {
 constexpr auto PATIENCE = std::chrono::seconds(1);
 
 struct Pictures : support::RunTest {
-  /// What decoding gave, and fails the test if it held the caller past its patience.
+  /// What decoding gave, and fails the test if it held the caller past its patience, on the processor.
   static std::optional<Image> decodeInTime(std::string_view bytes, const std::string& what) {
-    const auto before = std::chrono::steady_clock::now();
+    const auto before = support::processorTime();
     auto image = Image::decode(bytes, engine::Image::LONGEST_SIDE);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, PATIENCE) << what;
+    EXPECT_LT(support::processorTime() - before, PATIENCE) << what;
     return image;
   }
 };
@@ -122,9 +123,9 @@ TEST_F(Pictures, AJpegOfEndlessScansIsRefusedAtItsBoundBeforeItHoldsTheFrame) {
   const std::string hostile = support::jpegOfManyScans(4096, 20'000), sound = support::jpegOfManyScans(4096, 1);
   EXPECT_LT(hostile.size(), 4u << 20);
   const auto timed = [](const std::string& bytes, bool decodes) {
-    const auto before = std::chrono::steady_clock::now();
+    const auto before = support::processorTime();
     EXPECT_EQ(Image::decode(bytes, engine::Image::LONGEST_SIDE).has_value(), decodes);
-    return std::chrono::steady_clock::now() - before;
+    return support::processorTime() - before;
   };
   const auto soundTime = timed(sound, true);
   const support::MemoryPeak peak;

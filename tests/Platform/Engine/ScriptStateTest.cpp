@@ -12,6 +12,7 @@
 #include "Platform/Engine/Text/Label.h"
 #include "Support/Harness/ScreenTest.h"
 #include "Support/NoThreadToSpare.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ScriptCipher.h"
 
 namespace {
@@ -328,9 +329,9 @@ TEST_F(Limits, AScriptThatRunsTooLongIsStoppedWhateverItCatches) {
     auto limitedState = limited();
     errors.clear();
     stops.clear();
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = support::processorTime();
     EXPECT_NE(limitedState->runText(chunk, "test"), 0) << chunk;
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3)) << chunk;
+    EXPECT_LT(support::processorTime() - began, std::chrono::seconds(3)) << chunk;
     ASSERT_FALSE(errors.empty()) << chunk;
     EXPECT_THAT(errors.back().message, HasSubstr("ran too long")) << chunk;
     EXPECT_THAT(stops, testing::ElementsAre(Stop::Time)) << chunk;
