@@ -276,7 +276,6 @@ namespace {
 constexpr char CLASSIC_ENTRY[] = "home/btn_room_classic_new.png";
 constexpr char NOVICE_LEVEL[] = "新手场";
 constexpr char READY[] = "准 备";
-constexpr char ONLINE_GO_ON[] = "继 续";
 constexpr char MORE_FUNCTIONS[] = "button/btn_more_function.png";
 constexpr char REPLAYS[] = "button/btn_video.png";
 constexpr char REPLAY_PAUSE[] = "button/btn_video_stop.png";
@@ -337,7 +336,7 @@ void OnlineTable::sitDown() {
 void OnlineTable::playHand() {
   tap(READY);
   player->playHand();
-  until(ONLINE_GO_ON);
+  until(GO_ON);
   wait(RESULT_SETTLING_SECONDS);
 }
 

@@ -19,15 +19,6 @@ using testing::ElementsAre;
 
 class BagJourney : public OnlineJourney {
  protected:
-  void openTheBag() {
-    tap(top<Head>());
-    until("我的背包");
-    wait(1);
-    const std::size_t asked = webServer.calls("/package").size();
-    tap("我的背包");
-    until([&] { return webServer.calls("/package").size() > asked; }, "the bag asked for");
-    wait(1);
-  }
   void openTheUserCentre() {
     tap(top<Head>());
     until("我的战绩");

@@ -321,7 +321,23 @@ TEST_P(TournamentEndFigures, APrizeOfBeansAloneNamesNoMail) {
 INSTANTIATE_TEST_SUITE_P(Screens, TournamentEndFigures, testing::ValuesIn(support::SCREEN_SIZES),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-class ReplayListFigures : public OnlineJourney {};
+class ReplayListFigures : public OnlineJourney {
+ protected:
+  /// Back on the home, opens the list of replays.
+  void openTheReplays() {
+    launchLoggedIn();
+    wait(2);
+    tapWhenThere("button/btn_more_function.png");
+    tapWhenThere("button/btn_video.png");
+    until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+    wait(1.5);
+  }
+  /// The list's row of the newest replay, which stands lowest.
+  VideoCell* newestRow() const {
+    const std::vector<VideoCell*> rows = all<VideoCell>();
+    return *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
+  }
+};
 
 TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
   gameServer.options.seed = REPLAY_SEED;  // the first hand lifts one side, so that the second is played at two levels
@@ -335,16 +351,9 @@ TEST_F(ReplayListFigures, ARowShowsEachSidesOwnLevel) {
   ASSERT_NE(faces[0], faces[1]) << "the hand this journey is about";
   const std::string own = Num::getStringByFaceBig(faces[SEAT % 2]),
                     other = Num::getStringByFaceBig(faces[1 - SEAT % 2]);
-  launchLoggedIn();
-  wait(2);
-  tapWhenThere("button/btn_more_function.png");
-  tapWhenThere("button/btn_video.png");
-  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
-  wait(1.5);
+  openTheReplays();
   gallery("figures_replay_levels");
-  const std::vector<VideoCell*> rows = all<VideoCell>();
-  VideoCell* newest = *std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; });
-  const engine::Rect box = newest->worldBox();
+  const engine::Rect box = newestRow()->worldBox();
   // The two levels stand between the own side's names and the others', the own side's first.
   std::vector<std::pair<float, std::string>> levels;
   for (const support::Sight& sight : list()) {
@@ -377,14 +386,8 @@ TEST_F(ReplayListFigures, TheReplaysResultShowsTheLevelsThatTheHandWasPlayedAt) 
   const auto live = levels();
   ASSERT_NE(live.first, "") << "the live result";
   ASSERT_NE(live, played) << "the hand this journey is about moves a level";
-  launchLoggedIn();
-  wait(2);
-  tapWhenThere("button/btn_more_function.png");
-  tapWhenThere("button/btn_video.png");
-  until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
-  wait(1.5);
-  const std::vector<VideoCell*> rows = all<VideoCell>();
-  tap(*std::ranges::max_element(rows, {}, [](VideoCell* cell) { return cell->worldBox().origin().y; }));
+  openTheReplays();
+  tap(newestRow());
   until("再看一遍", 600);
   wait(1);
   gallery("figures_replay_result");

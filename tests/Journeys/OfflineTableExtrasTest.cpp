@@ -54,6 +54,14 @@ class OfflineTableExtras : public OfflineJourney {
     ASSERT_FALSE(shows(GUIDE));
   }
 
+  /// With no prop left, taps it, which opens its shop; gives where the shop's plus stands.
+  engine::Point openTheShop() {
+    setViewCards(0);
+    tap(VIEW_CARDS);
+    wait(0.5);
+    return find("common/icon_add.png")->box.center();
+  }
+
   /// How many pictures of the other seats' hands on view cover the target.
   std::ptrdiff_t handsOnViewCovering(std::string_view target) {
     const GameLayer* table = top<GameLayer>();
@@ -153,11 +161,7 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
   events.watchData(EVT_AUTO_BUY_PROP, [](const ShopOrder& order) { return order.num; });
   events.watchData(EVT_BUY_PROPS, [](const ShopOrder& order) { return order.num; });
   startWithoutGuide();
-  setViewCards(0);
-
-  tap(VIEW_CARDS);
-  wait(0.5);
-  const engine::Point plus = find("common/icon_add.png")->box.center();
+  const engine::Point plus = openTheShop();
   drag(plus, plus, 0.7);
   gallery("offline_prop_shop");
   EXPECT_TRUE(shows("12"));
@@ -180,10 +184,7 @@ TEST_F(OfflineTableExtras, HoldingPlusCountsOnByTensAndTheOrderGoesOutByWhatTheC
 
 TEST_F(OfflineTableExtras, HoldingPlusStopsAtThreeHundred) {
   startWithoutGuide();
-  setViewCards(0);
-  tap(VIEW_CARDS);
-  wait(0.5);
-  const engine::Point plus = find("common/icon_add.png")->box.center();
+  const engine::Point plus = openTheShop();
   drag(plus, plus, 20);
   EXPECT_TRUE(shows("300"));
   tap(plus);
@@ -210,10 +211,7 @@ TEST_F(OfflineTableExtras, TheWindowsCloseByTheirButtonsTheBackKeyOrATouchOutsid
               ElementsAre("VIEW_CLICK_BUTTON GuideToOnlineLayer 0", "VIEW_CLICK_BUTTON GuideToOnlineLayer 0"));
 
   // The price, a hundred coins apiece, tells the count. Held, the minus steps by ten, never below one.
-  setViewCards(0);
-  tap(VIEW_CARDS);
-  wait(0.5);
-  const engine::Point plus = find("common/icon_add.png")->box.center();
+  const engine::Point plus = openTheShop();
   drag(plus, plus, 0.6);
   for (int taps = 0; taps < 3; ++taps) tap(plus);
   EXPECT_TRUE(shows("1500"));

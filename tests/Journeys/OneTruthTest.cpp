@@ -14,7 +14,6 @@
 #include "Support/Harness/Monkey.h"
 #include "Support/Harness/Referee.h"
 #include "UI/Buttons/LabelButton.h"
-#include "UI/Players/Head.h"
 
 namespace {
 
@@ -31,7 +30,25 @@ std::optional<Booking> lastBooking(const support::Account& account, std::string_
   return std::nullopt;
 }
 
-using TheReferee = OnlineJourney;
+class SignInJourney : public OnlineJourney {
+ protected:
+  /// A new account signs in for the first time, on a Saturday, and closes the award that it brought.
+  void signInAsANewcomerOnASaturday() {
+    webServer.openNewAccount();
+    daysLater(5);
+    launchLoggedIn({.seed = 502});
+    untilGone("凯岚账号登录成功！");
+    tapWhenThere("home/btn_sign.png");
+    until([this] { return top<SignLayer>() != nullptr; }, "the sign-in dialog");
+    wait(0.5);
+    tap("签到500豆");
+    until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
+    wait(0.5);
+    tap(top<GetAwardAnimateLayer>()->okButton());
+  }
+};
+
+using TheReferee = SignInJourney;
 
 // All agrees after the login; then the purse changes behind the screen's back, once in the model alone and once on
 // the server: the referee names both figures each time, and the monkey that it judges fails its step.
@@ -73,17 +90,7 @@ TEST_F(TheReferee, SpeaksUpWhenAPurseChangesBehindTheScreensBack) {
 // The sign-in's header names the run of days that the model holds, and the model the run that the books counted for
 // the sign-in: a header written over by hand, and then a model told another run, are both called out.
 TEST_F(TheReferee, ReadsTheRunOfDaysOnTheSignInsHeader) {
-  webServer.openNewAccount();
-  daysLater(5);
-  launchLoggedIn({.seed = 502});
-  untilGone("凯岚账号登录成功！");
-  tapWhenThere("home/btn_sign.png");
-  until([this] { return top<SignLayer>() != nullptr; }, "the sign-in dialog");
-  wait(0.5);
-  tap("签到500豆");
-  until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
-  wait(0.5);
-  tap(top<GetAwardAnimateLayer>()->okButton());
+  signInAsANewcomerOnASaturday();
   until("连签1天，明日505豆");
   EXPECT_EQ(referee.settle("the-referee-signed"), std::nullopt);
 
@@ -114,12 +121,7 @@ TEST_F(TheReferee, ReadsTheRunOfDaysOnTheSignInsHeader) {
 TEST_F(TheReferee, ReadsTheCountsInTheBag) {
   account.change([](support::Person& player) { player.hold(PropId::Horn).num = 3; });
   launchLoggedIn();
-  tap(top<Head>());
-  until("我的背包");
-  wait(1);
-  const std::size_t asked = webServer.calls("/package").size();
-  tap("我的背包");
-  until([&] { return webServer.calls("/package").size() > asked; }, "the bag asked for");
+  openTheBag();
   drag({640, 150}, {640, 650});
   until("剩余3个");
   EXPECT_EQ(referee.settle("the-referee-in-the-bag"), std::nullopt);
@@ -175,22 +177,12 @@ INSTANTIATE_TEST_SUITE_P(Rooms, HandFigures,
                                          FeeCase{{CLASSIC.entry, "初级场", support::room::Floating}, 600, false}),
                          [](const auto& info) { return std::to_string(info.param.room.id); });
 
-using NewcomersSignIn = OnlineJourney;
+using NewcomersSignIn = SignInJourney;
 
 // A new account signs in for the first time on a Saturday: a run of one day, which reaches none of the steps of days
 // in a row, as the header says.
 TEST_F(NewcomersSignIn, TheFirstDayReachesNoStepOfDaysInARow) {
-  webServer.openNewAccount();
-  daysLater(5);
-  launchLoggedIn({.seed = 502});
-  untilGone("凯岚账号登录成功！");
-  tapWhenThere("home/btn_sign.png");
-  until([this] { return top<SignLayer>() != nullptr; }, "the sign-in dialog");
-  wait(0.5);
-  tap("签到500豆");
-  until([this] { return top<GetAwardAnimateLayer>() != nullptr; }, "the award overlay");
-  wait(0.5);
-  tap(top<GetAwardAnimateLayer>()->okButton());
+  signInAsANewcomerOnASaturday();
   wait(1);
   EXPECT_TRUE(shows("连签1天，明日505豆")) << describe();
   int reached = 0, notReached = 0;

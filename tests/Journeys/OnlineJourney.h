@@ -11,6 +11,7 @@
 #include "Platform/Engine/Base/EventDispatcher.h"
 #include "Rules/Cards/CardUtil.h"
 #include "Support/Servers/OnlineTest.h"
+#include "UI/Players/Head.h"
 
 struct Room {
   const char* entry;  ///< the home's tile
@@ -60,6 +61,17 @@ class OnlineJourney : public Journey<support::OnlineTest> {
     until("准 备");
     wait(0.5);
     return inTheRooms;
+  }
+
+  /// From the player's head through the user centre to the bag, once the bag has asked for what he holds.
+  void openTheBag() {
+    tap(top<Head>());
+    until("我的背包");
+    wait(1);
+    const std::size_t asked = webServer.calls("/package").size();
+    tap("我的背包");
+    until([&] { return webServer.calls("/package").size() > asked; }, "the bag asked for");
+    wait(1);
   }
 
   /// Sits down at the classic table, gets ready and plays until the first lead is due.

@@ -38,6 +38,17 @@ class PrivyTable : public OnlineJourney, public testing::WithParamInterface<engi
     player.emplace(*this);
   }
   int mySeat() const { return models().getTableModel()->getMyRealSeat(); }
+  /// Standing at the table, taps the sit-down button and waits for a seat.
+  void takeASeat() {
+    tapWhenThere("game/btn_head_sitdown.png");
+    until([this] { return isSeat(mySeat()); }, "a seat");
+  }
+  /// How often the player has asked to join the room so far.
+  std::size_t joins() const { return gameServer.requests(MsgId::REQPrivyJoinGame).size(); }
+  /// Until the player asks to join the room once more than `before` times, as he does when the connection is back.
+  void untilJoinedAgain(std::size_t before) {
+    until([&] { return joins() > before; }, "the room joined again");
+  }
 
   /// The banner that explains the river rule until the first deal is written over no other text.
   void expectRuleBannerClear() const {
@@ -65,8 +76,7 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
   EXPECT_EQ(models().getTableModel()->getUserInRealSeat(0), 0u);
   const std::uint64_t bot = models().getTableModel()->getUserInRealSeat(support::BotTable::WAITING_BOT_SEAT);
   EXPECT_TRUE(shows(models().getUserModel()->getDisplayedInfo(bot).name)) << "a seated player's name";
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   wait(1);
   gallery("privy_table_seated");
   expectRuleBannerClear();
@@ -114,8 +124,7 @@ TEST_P(PrivyTable, TheChosenSeatComesRoundToTheBottomAndAHandIsPlayedThere) {
 
 TEST_P(PrivyTable, ThePlayerStandsUpFromTheGroupMenuAndSitsAgain) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   wait(1);
   const auto friendShown = [this] { return top<PrivyGameMenu>()->friendButton()->isButtonVisible(); };
   EXPECT_TRUE(friendShown());
@@ -164,8 +173,7 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
   gameServer.botChat(support::BotTable::WAITING_BOT_SEAT, 3);
   until([this] { return shows(config::getChatText(3)); }, "the seated bot's phrase at its seat");
   EXPECT_FALSE(shows(botName + ":")) << "a seated player's phrase stays at the seat";
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("准 备");
   until([this] { return GameMenuFriend::getFriendInfo().size() == 5u; }, "the bots in their seats");
   EXPECT_TRUE(shows("5")) << "the badge";
@@ -187,8 +195,7 @@ TEST_P(PrivyTable, TheFriendPanelListsEverybodyAtTheTableAndAHeadOpensTheCard) {
 TEST_P(PrivyTable, EveryHandMovesTheBeansAtTheTableAndTheLeaveTipAddsThemUp) {
   createRoom();  // a stake of 500 and a fee of 1,000
   const std::int64_t before = account.player().beans;
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("准 备");
   std::int64_t played = 0;
   for (int round = 0; round < 2; ++round) {
@@ -221,8 +228,7 @@ TEST_P(PrivyTable, EveryHandMovesTheBeansAtTheTableAndTheLeaveTipAddsThemUp) {
 
 TEST_P(PrivyTable, TheChatButtonRestsAfterTheOwnPhrase) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("game/btn_chat_new.png");
   tapWhenThere("button/btn_phrase_joy.png");
   until([this] { return gameServer.requests(MsgId::REQChat).size() == 1; }, "the phrase");
@@ -237,8 +243,7 @@ TEST_P(PrivyTable, TheChatButtonRestsAfterTheOwnPhrase) {
 TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
   createRoom();
   const int number = gameServer.privyRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   launchLoggedIn({.size = GetParam()});
   until([this] { return top<PrivyGameLayer>() != nullptr; }, "the table again");
   EXPECT_EQ(webServer.calls("/privy/jointable").back()["privytableid"], "-65535");
@@ -250,14 +255,13 @@ TEST_P(PrivyTable, ARestartWhileSeatedComesBackToTheTableThroughTheLogin) {
 // back as the server has it, and the ready button starts the hand.
 TEST_P(PrivyTable, AShortCutWhileSeatedShowsTheRoomAsTheServerHasItAndTheReadyButtonWorks) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   until("准 备");
   const int seat = mySeat();
-  const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+  const std::size_t joined = joins();
   gameServer.cut();
   gameServer.watcherTakesTheWaitingSeat();
-  until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+  untilJoinedAgain(joined);
   until("准 备");
   wait(1);
   const TableModel& table = *models().getTableModel();
@@ -274,13 +278,12 @@ TEST_P(PrivyTable, AShortCutWhileSeatedShowsTheRoomAsTheServerHasItAndTheReadyBu
 // Each short cut finds the player seated and not ready, and the ready button comes back each time.
 TEST_P(PrivyTable, TheReadyButtonComesBackAfterEachOfTwoCuts) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   until("准 备");
   for (int cut = 1; cut <= 2; ++cut) {
-    const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+    const std::size_t joined = joins();
     gameServer.cut();
-    until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+    untilJoinedAgain(joined);
     wait(0.5);
     until("准 备", 5);
   }
@@ -291,14 +294,13 @@ TEST_P(PrivyTable, TheReadyButtonComesBackAfterEachOfTwoCuts) {
 // A cut right after the result: the table built again shows the result received, and goes on from it.
 TEST_P(PrivyTable, AResultJustBeforeACutIsShownWhenTheTableIsBack) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("准 备");
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
   gameServer.cutAfter(MsgId::NTFResult);
-  const std::size_t joins = gameServer.requests(MsgId::REQPrivyJoinGame).size();
+  const std::size_t joined = joins();
   player->playHand();
-  until([&] { return gameServer.requests(MsgId::REQPrivyJoinGame).size() > joins; }, "the room joined again");
+  untilJoinedAgain(joined);
   until("继 续", 5);
   wait(1.5);
   EXPECT_TRUE(shows("准 备")) << "seated and not ready again, the player may also get ready from the table";
@@ -310,8 +312,7 @@ TEST_P(PrivyTable, AResultJustBeforeACutIsShownWhenTheTableIsBack) {
 // A room that is gone by the time the connection is back is told, and the player goes to the private-room hall.
 TEST_P(PrivyTable, ARoomGoneAfterAShortCutIsToldAndLeadsToTheHall) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   until("准 备");
   gameServer.refuse(MsgId::REQPrivyJoinGame, 4);
   gameServer.cut();
@@ -326,8 +327,7 @@ TEST_P(PrivyTable, ARoomGoneAfterAShortCutIsToldAndLeadsToTheHall) {
 // Without the game server the ready button says so and leads to the private-room hall.
 TEST_P(PrivyTable, TheReadyButtonWithoutTheGameServerLeadsToTheHall) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   until("准 备");
   models().getOnlineModel()->destoryOnlineGame();
   tap("准 备");
@@ -340,8 +340,7 @@ TEST_P(PrivyTable, TheReadyButtonWithoutTheGameServerLeadsToTheHall) {
 TEST_P(PrivyTable, ASeatChangeToldBySitDownAloneShowsThePlayerOnce) {
   createRoom();
   gameServer.exchangeBySitDownAlone = true;
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   wait(1);
   const auto drawn = [this] {
     return std::ranges::count_if(list(),
@@ -366,8 +365,7 @@ TEST_P(PrivyTable, ASeatChangeToldBySitDownAloneShowsThePlayerOnce) {
 
 TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHall) {
   createRoom();
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("准 备");
   // Until the deal reaches the client, a ready player is asked whether to leave at all.
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");
@@ -390,8 +388,7 @@ TEST_P(PrivyTable, LeavingInAHandAsksToEscapeAndWithoutTheGameServerLeadsToTheHa
 
 TEST_P(PrivyTable, APracticeRoomEndsWithItsTotalAndNoHandResultAfterIt) {
   createRoom({.createnick = "柚子同学", .playtype = 1, .playgames = 2, .costmode = 1});
-  tapWhenThere("game/btn_head_sitdown.png");
-  until([this] { return isSeat(mySeat()); }, "a seat");
+  takeASeat();
   tapWhenThere("准 备");
   player->playHand();
   wait(1.5);

@@ -98,6 +98,14 @@ struct ScriptGames : support::OnlineTest {
   }
   bool running() const { return models().getAttachedGameModel()->isGameRunning(); }
   SCENE_TYPE scene() const { return models().getSceneType(); }
+  /// How many messages the games have sent to their server so far.
+  std::size_t messagesSent() const { return gameServer.requests(MsgId::AttachedMsg).size(); }
+  /// The hall answers: the Back key leads home, and the list opens again.
+  void backThroughTheHome() {
+    back();
+    until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
+    openList();
+  }
   void expectBackOnTheList() {
     until([&] { return scene() == SCENE_TYPE::Room && !all<AttachedGameList>().empty(); }, "the list");
     EXPECT_FALSE(running());
@@ -343,10 +351,7 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
     step();
     ASSERT_NE(LuaHelper::getInstance()->state(), nullptr);
     EXPECT_LT(LuaHelper::getInstance()->state()->memoryUsed(), std::size_t{4} << 20) << "the scripts start afresh";
-    // The hall answers.
-    back();
-    until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
-    openList();
+    backThroughTheHome();
     wait(3.5);
   }
   play();
@@ -369,7 +374,7 @@ TEST_F(ScriptGames, NothingOfACallThatLeftReachesTheProgramsNodesOrTheNetwork) {
   for (const std::string& chunk : cases) {
     SCOPED_TRACE(chunk);
     play();
-    const std::size_t sent = gameServer.requests(MsgId::AttachedMsg).size();
+    const std::size_t sent = messagesSent();
     ASSERT_EQ(run(fmt::format("acted = false getAttachedGameContainer():add(engine.Button('button/btn_more_btn.png', "
                               "'离开并继续', function() {} end))",
                               chunk)),
@@ -381,17 +386,14 @@ TEST_F(ScriptGames, NothingOfACallThatLeftReachesTheProgramsNodesOrTheNetwork) {
     EXPECT_THAT(scriptErrors, testing::IsEmpty()) << "a leave is no failure";
     wait(0.5);
     EXPECT_FALSE(shows("残留"));
-    EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), sent) << "nothing was sent after the leave";
+    EXPECT_EQ(messagesSent(), sent) << "nothing was sent after the leave";
     // The state runs the next call, and kept what the game had made before it left.
     EXPECT_EQ(run("assert(acted == false)"), "");
-    // The hall answers.
-    back();
-    until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
-    openList();
+    backThroughTheHome();
   }
   // A leave within a message of the game server, rather than a tap, stops the game as well.
   play();
-  const std::size_t sent = gameServer.requests(MsgId::AttachedMsg).size();
+  const std::size_t sent = messagesSent();
   ASSERT_EQ(run(fmt::format("function ReceiveTcpMsg(id, bytes) local prize = require('game.wire').prize(bytes) "
                             "pcall(leaveAttachedGame, prize.beans, prize.coins, true) {} end",
                             GOES_ON)),
@@ -402,10 +404,8 @@ TEST_F(ScriptGames, NothingOfACallThatLeftReachesTheProgramsNodesOrTheNetwork) {
   wait(0.5);
   EXPECT_THAT(scriptErrors, testing::IsEmpty());
   EXPECT_FALSE(shows("残留"));
-  EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), sent + 1) << "the flip alone was sent";
-  back();
-  until([&] { return scene() == SCENE_TYPE::Home; }, "the home");
-  openList();
+  EXPECT_EQ(messagesSent(), sent + 1) << "the flip alone was sent";
+  backThroughTheHome();
   play();
   EXPECT_EQ(scene(), SCENE_TYPE::AttachedGame) << "a sound game still runs";
   tap("离开");
@@ -721,12 +721,12 @@ TEST_F(HostileScriptGames, EveryFunctionOfferedToAGameTakesArgumentsOfEveryKindA
 
 TEST_F(ScriptGames, AGameStoppedForItsMemorySendsNothingMore) {
   play();
-  const std::size_t before = gameServer.requests(MsgId::AttachedMsg).size();
+  const std::size_t before = messagesSent();
   run("pcall(string.rep, 'x', 100 * 2^20) sendTcpMessage(1, 'after', 101)");
   EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr("not enough memory")));
   expectBackOnTheList();
   wait(0.5);
-  EXPECT_EQ(gameServer.requests(MsgId::AttachedMsg).size(), before) << "no frame after the stop";
+  EXPECT_EQ(messagesSent(), before) << "no frame after the stop";
 }
 
 struct ScriptGameGallery : ScriptGames, testing::WithParamInterface<engine::Size> {
