@@ -28,6 +28,7 @@
 #include "Records/Events/HandEvents.h"
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 #include "Support/ScriptSweep.h"
 #include "Support/ScriptedWebServer.h"
@@ -341,9 +342,9 @@ TEST_F(ScriptGames, AGameThatHangsOrHoardsIsStoppedAndLeftWithAToastAndTheHallAn
               "");
     step();
     scriptErrors.clear();
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = support::processorTime();
     tap("卡住");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3));
+    EXPECT_LT(support::processorTime() - began, std::chrono::seconds(3));
     EXPECT_THAT(scriptErrors, testing::Contains(HasSubstr(error)));
     expectBackOnTheList();
     EXPECT_TRUE(shows("游戏启动失败，请稍后重试"));

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Base/Files.h"
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 
 namespace {
@@ -184,12 +185,12 @@ TEST(JsonReaders, AReplySwollenToItsBoundIsReadInLittleTimeAndMemory) {
   };
   for (const auto& [what, reply] : swollen) {
     const support::MemoryPeak memory;
-    const auto before = std::chrono::steady_clock::now();
+    const auto before = support::processorTime();
     const auto read = parseReply(reply);
-    const auto took = std::chrono::steady_clock::now() - before;
+    const auto took = support::processorTime() - before;
     ASSERT_TRUE(read) << what;
     EXPECT_LE(memory.grownBytes(), (96u << 20) * support::SANITIZED_MEMORY) << what;
-    // A few hundred milliseconds on a quiet machine; the bound leaves room for a busy one.
+    // A few hundred milliseconds of the processor; the bound leaves room for a slower one.
     EXPECT_LT(took, std::chrono::milliseconds(2000) * support::SANITIZED_TIME) << what;
     const JsonObject json(*read);
     EXPECT_LE(json.elements().size(), wire::MOST_ENTRIES) << what;

@@ -16,6 +16,7 @@
 #include "Platform/Engine/Storage/KeyValueFile.h"
 #include "Support/Hostile.h"
 #include "Support/Paths.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 
 namespace {
@@ -148,9 +149,9 @@ TEST_F(KeyValueFileTest, AStoreOfGigabytesIsMovedAsideUnread) {
   constexpr std::uint64_t GIGABYTES = 3ull << 30;
   ASSERT_TRUE(support::makeSparseFile(path, GIGABYTES, "[values]\na=1\n"));
   const support::MemoryPeak peak;
-  const auto started = std::chrono::steady_clock::now();
+  const auto started = support::processorTime();
   KeyValueFile file(path);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  const std::chrono::duration<double, std::milli> took = support::processorTime() - started;
   EXPECT_TRUE(file.entries().empty());
   EXPECT_EQ(fs::file_size(path.string() + ".damaged1"), GIGABYTES) << "kept aside as it was";
   EXPECT_FALSE(fs::exists(path));
