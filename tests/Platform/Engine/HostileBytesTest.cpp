@@ -2,11 +2,11 @@
 // once must never break it again.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <thread>
 
 #include "Support/Fuzz/Doors.h"
 #include "Support/Hostile.h"
+#include "Support/ProcessorTime.h"
 #include "Support/RunTest.h"
 
 namespace {
@@ -31,11 +31,6 @@ TEST(HostileBytesJudge, WeighsTheReadersWorkAndAHangInRealTime) {
   using namespace std::chrono;
   const milliseconds patience(20);
   const auto allowed = patience * support::SANITIZED_TIME;
-  const auto threadTime = [] {
-    timespec spent{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-    return seconds(spent.tv_sec) + nanoseconds(spent.tv_nsec);
-  };
   const struct {
     const char* what;
     std::function<void()> reads;
@@ -44,7 +39,7 @@ TEST(HostileBytesJudge, WeighsTheReadersWorkAndAHangInRealTime) {
       {"waits thrice its patience", [&] { std::this_thread::sleep_for(allowed * 3); }, ""},
       {"works twice its patience",
        [&] {
-         for (const auto start = threadTime(); threadTime() - start < allowed * 2;) {
+         for (const auto start = support::processorTime(); support::processorTime() - start < allowed * 2;) {
          }
        },
        "of processor time"},
