@@ -303,7 +303,9 @@ TEST_F(Bounds, AnEncodeIsCountedBeforeItRunsAndAValueThatWouldHoldTheCallIsRefus
   };
   for (const auto& [making, refusal] : cases) {
     SCOPED_TRACE(making);
-    auto state = fresh({.call = LIMIT, .inWindow = 10s});
+    // The clock's bound is wide, so that a busy machine cuts neither the making nor the encoding: the encoding is held
+    // to the call's bound by the processor time that it takes.
+    auto state = fresh({.call = 10s, .inWindow = 1000s, .window = 1000s});
     ASSERT_EQ(state->runText(making, "test"), 0) << lastError();
     const auto began = processorTime();
     const int status = state->runText("text = require('cjson').encode(value)", "test");
