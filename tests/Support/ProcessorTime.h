@@ -14,4 +14,11 @@ inline std::chrono::nanoseconds processorTime() {
   return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
+/// The processor time of all the process's threads, for work that a test hands to threads of the program's own.
+inline std::chrono::nanoseconds processProcessorTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
 }  // namespace support

@@ -23,6 +23,7 @@
 #include "Support/EventLog.h"
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 #include "Support/ScriptedWebServer.h"
 #include "Support/Servers/OnlineTest.h"
@@ -166,7 +167,8 @@ TEST_F(AttachedGames, SixtyLargeIconsAreDecodedToTheirPlaceInTheList) {
                          id == 7 ? "" : ",", id, id, packages.host(), packages.host(), id, id);
   webServer.answer("/small/gameinfo", R"({"code":0,"whitelist":0,"h5":[],"smallgame":[)" + games + "]}");
   const support::MemoryPeak peak;
-  const auto started = std::chrono::steady_clock::now();
+  // The work of every thread on the processor, which a busy machine does not stretch, where the real time may grow.
+  const auto started = support::processProcessorTime();
   AttachedGameList* list = openList();
   const auto icons = [&] {
     std::vector<const engine::Sprite*> found;
@@ -177,7 +179,7 @@ TEST_F(AttachedGames, SixtyLargeIconsAreDecodedToTheirPlaceInTheList) {
   // Each is decoded as it arrives, aside, one after the other: some tenths of a second of work each, hostile as it is.
   untilInRealTime([&] { return icons().size() == 60 && !engine::http().busy(); }, "the sixty icons",
                   60 * support::SANITIZED_TIME);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  const std::chrono::duration<double> took = support::processProcessorTime() - started;
   const engine::Size place = engine::assets().picture("button/btn_attached_game.png").size();
   for (const engine::Sprite* icon : icons()) {
     const engine::Size pixels = icon->picture().size();

@@ -141,14 +141,16 @@ TEST_F(Shop, APropIsBoughtAtOnceConfirmedFirstOrSentToItsDialogByTheCoinsHeld) {
   EXPECT_TRUE(shows("很抱歉您不是会员无法购买，开通会员享受踢人特权。"));
 }
 
-// A purchase whose answer never came may have been made all the same: the bag and the purse are asked for again, so
-// that they show what the player holds.
+// A purchase whose answer never came may have been made all the same: it is not sent again, which would buy twice, and
+// the bag and the purse are asked for again, so that they show what the player holds.
 TEST_F(Shop, APurchaseWhoseAnswerWasLostAsksForTheBagAndThePurseAgain) {
+  const support::Person before = account.player();
   webServer.misbehave(support::WebFault::Cut, "/shop/buy");
   dispatchEvent(EVT_BUY_PROPS, ShopOrder{"pm_horn", 1});
   wait(3);
   support::Person books = account.player();
-  ASSERT_GT(books.hold(PropId::Horn).num, 0) << "the server sold nothing";
+  EXPECT_EQ(webServer.calls("/shop/buy").size(), 1u);
+  EXPECT_EQ(books.coins, before.coins - 100) << "one pack of horns was bought";
   EXPECT_EQ(models().getPropsModel()->getPropNum(PropId::Horn), books.hold(PropId::Horn).num);
   EXPECT_EQ(static_cast<std::int64_t>(models().getUserModel()->getMyDisplayedInfo().coin), books.coins);
 }

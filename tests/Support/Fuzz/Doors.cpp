@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
-#include <ctime>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -29,6 +28,7 @@
 #include "Support/Hostile.h"
 #include "Support/Manifests.h"
 #include "Support/Paths.h"
+#include "Support/ProcessorTime.h"
 #include "Support/ReadFile.h"
 #include "Support/ReplayPackages.h"
 #include "Support/ScriptCipher.h"
@@ -746,12 +746,6 @@ Door framesDoor() {
 
 namespace {
 
-std::chrono::nanoseconds processorTime() {
-  timespec spent{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
-  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-}
-
 long long milliseconds(std::chrono::nanoseconds time) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
 }
@@ -761,9 +755,9 @@ long long milliseconds(std::chrono::nanoseconds time) {
 Outcome tryInput(Door& door, const std::string& input) {
   const MemoryPeak memory;
   const auto before = std::chrono::steady_clock::now();
-  const auto workedBefore = processorTime();
+  const auto workedBefore = processProcessorTime();
   Outcome outcome{.fault = door.feed(input)};
-  outcome.worked = processorTime() - workedBefore;
+  outcome.worked = processProcessorTime() - workedBefore;
   outcome.took = std::chrono::steady_clock::now() - before;
   outcome.memory = memory.grownBytes();
   // The sanitizers slow a reader as much as they swell it.

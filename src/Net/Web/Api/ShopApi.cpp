@@ -56,7 +56,7 @@ struct ShopInfoCommand {
 };
 
 struct ShopBuyItemCommand {
-  static constexpr Endpoint endpoint{Post, "/shop/buy"};
+  static constexpr Endpoint endpoint{Post, "/shop/buy", Endpoint::Once};
   static void parseResult(JsonObject json, ShopBuyItemResult& out) {
     if (!out.succeeded()) return;
     if (json["totalcoin"].value().isInteger()) models().getUserModel()->updateMyCoin(json.holding("totalcoin"));

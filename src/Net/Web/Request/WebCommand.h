@@ -20,6 +20,9 @@ struct Endpoint {
     OffersOptions = 4,
     /// It carries a credential or personal data: the log gets neither its values nor its reply.
     Confidential = 8,
+    /// It spends the player's goods: a failed transfer is not sent again, since the server may have done what it asks
+    /// and would do it once more.
+    Once = 16,
   };
 
   engine::HttpMethod method;

@@ -58,7 +58,7 @@ void WebProxy::onHttpResponse(WebRequestCounter request, const engine::HttpRespo
   logResponse(request.command.endpoint, response);
   if (response.succeeded) {
     request.command.onRespond(response);
-  } else if (request.retryCount > 0) {
+  } else if (request.retryCount > 0 && !request.command.endpoint.is(Endpoint::Once)) {
     engine::log("WebProxy::onHttpResponse >>> Retry={}", --request.retryCount);
     transmit(request, "resend");
   } else {
