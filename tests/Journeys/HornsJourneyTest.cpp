@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Core/AppView.h"
 #include "Core/Mediator.h"
 #include "Features/Social/Chat/ChatAllLayer.h"
@@ -19,6 +21,7 @@
 #include "Records/PropIds.h"
 #include "Support/Servers/People.h"
 #include "UI/Horn/MultipleLine.h"
+#include "UI/Horn/ScrollNotice.h"
 
 namespace {
 
@@ -100,6 +103,40 @@ TEST_P(HomeMarquee, RunsBesideItsHorn) {
   for (const support::Sight& sight : list()) {
     if (sight.isText && sight.box.intersects(horn->box)) ADD_FAILURE() << "the horn covers " << sight.name;
   }
+}
+
+// Long horns climb through the bar line by line and show nothing above or below it: words without a blank, Latin
+// among the Chinese, breaks of line and an empty line, each horn coming while the one before it climbs.
+TEST_P(HomeMarquee, LongHornsKeepWithinTheBar) {
+  launchLoggedIn({.size = GetParam()});
+  untilGone("凯岚账号登录成功！");
+  const std::string horns[] = {
+      "今晚一起打升级ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789今晚一起打升级今晚一起打升级abcdefghijklmnopqrstuvwxyz今晚一起"
+      "打升级",
+      "第一行\n第二行\n\n第四行很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长",
+      "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW！！！？？？，，，。。。WWWWWWWWWWWWWWWWWWWW",
+  };
+  const auto bar = find("home/bg_notice.png");
+  ASSERT_TRUE(bar);
+  const auto inMarquee = [](const engine::Node* node) {
+    for (; node; node = node->parent())
+      if (dynamic_cast<const ScrollNotice*>(node)) return true;
+    return false;
+  };
+  std::set<std::string> seen;
+  for (int step = 0; step < 200; ++step) {
+    if (step % 15 == 0 && step / 15 < 3) gameServer.broadcastHorn(support::BOTS[1], horns[step / 15]);
+    wait(0.2f);
+    for (const support::Sight& sight : list()) {
+      if (!sight.isText || !inMarquee(sight.node)) continue;
+      for (const char* part : {"ABCDEFG", "第四行", "WWWWWWWW"})
+        if (sight.name.find(part) != std::string::npos) seen.insert(part);
+      EXPECT_TRUE(sight.box.y >= bar->box.y - 1 && sight.box.top() <= bar->box.top() + 1)
+          << sight.name << " stands out of the bar at step " << step;
+    }
+    if (step == 8) gallery("home-marquee-long");
+  }
+  for (const char* part : {"ABCDEFG", "第四行", "WWWWWWWW"}) EXPECT_TRUE(seen.contains(part)) << part << " never came";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeMarquee,

@@ -43,8 +43,8 @@ constexpr char ESCAPE_TEXT[] = "该场次游戏中无法退出";
 
 class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<engine::Size> {
  protected:
-  /// The order of the pairs that fry the bottom hides no text, button, mark of a card or the menu that fries; of
-  /// the cards it may cover only their blank faces. Gives whether it was shown.
+  /// The order of the pairs that fry the bottom, band and words, hides no text, button or card of the hand, nor the
+  /// menu that fries, and stays on the screen. Gives whether it was shown.
   bool expectFryingOrderClear() const {
     const BottomUpOrder* order = top<BottomUpOrder>();
     if (!order || !shows("任意单张")) return false;
@@ -54,23 +54,14 @@ class NoviceRooms : public OnlineJourney, public testing::WithParamInterface<eng
       return false;
     };
     const std::vector<support::Sight> sights = list();
-    // Each card lies over the big suit of the one before it: only the last card's is in sight.
-    float lastBigSuit = 0;
-    for (const support::Sight& sight : sights)
-      if (sight.name.ends_with("_big.png") && sight.name.starts_with("card_suit_"))
-        lastBigSuit = std::max(lastBigSuit, sight.box.x);
-    const auto coveredSuit = [&](const support::Sight& sight) {
-      return sight.name.ends_with("_big.png") && sight.name.starts_with("card_suit_") && sight.box.x < lastBigSuit;
-    };
     for (const support::Sight& item : sights) {
-      if (!inOrder(item.node) || !item.isText) continue;
+      if (!inOrder(item.node)) continue;
       const engine::Rect whole = item.node->worldBox();
       const engine::Size screen = engine::director().surfaceSize();
       EXPECT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.right() <= screen.width && whole.top() <= screen.height)
           << item.name << " leaves the screen";
       for (const support::Sight& other : sights) {
-        if (inOrder(other.node) || other.name.starts_with("card_blank_") || other.name.starts_with("action/") ||
-            other.name == "game/bg_game_common.jpg" || coveredSuit(other))
+        if (inOrder(other.node) || other.name.starts_with("action/") || other.name == "game/bg_game_common.jpg")
           continue;
         const engine::Rect both = item.box.overlap(other.box);
         EXPECT_FALSE(both.width > 0 && both.height > 0) << item.name << " lies over " << other.name;
@@ -322,9 +313,18 @@ TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   until(START);
   player->habits.declares = false;
   Photographer photographer(*this, "novice-frying-");
-  int ordersSeen = 0;
+  // A window as tall as 4:3 has room for the order between the hand and the menu that fries; on a wider one it
+  // gives way to the menu, whose lit suits tell the player what he may fry with.
+  const bool roomBesideMenu = GetParam().width * 3 <= GetParam().height * 4;
+  const std::vector<std::string> ordersExpected =
+      roomBesideMenu ? std::vector<std::string>{"frying", "fry"} : std::vector<std::string>{"frying"};
+  std::vector<std::string> ordersSeen;
   photographer.onShot = [&](std::string_view stage) {
-    if (stage == "fry" || stage == "frying") ordersSeen += expectFryingOrderClear();
+    if (stage != "fry" && stage != "frying") return;
+    if (expectFryingOrderClear()) ordersSeen.emplace_back(stage);
+    if (stage == "fry") {
+      EXPECT_TRUE(shows("不炒底")) << "the menu that fries is up";
+    }
   };
   everyFrame([&](float seconds) { photographer.advance(seconds); });
   player->before = [&](std::string_view deed) { photographer.take(deed); };
@@ -339,7 +339,8 @@ TEST_P(NoviceRooms, AFryWithAPairChangesTheTrumpAndDoublesTheMultiple) {
   EXPECT_EQ(std::tuple(hand().getMainSuit(), hand().getMultipleMain()), std::tuple(SUIT_HEART, 2));
   EXPECT_EQ(hand().getSeatFst(), 1) << "the banker leads";
   EXPECT_EQ(passes, 5) << "two seats before the fry, three after it";
-  EXPECT_EQ(ordersSeen, 2) << "the order was shown as others fried and as the player did";
+  EXPECT_EQ(ordersSeen, ordersExpected)
+      << "the order was shown as others fried, and as the player did where it has room beside the menu";
   player->playHand();
   expectTheGameServerHeardNoHand();
 }

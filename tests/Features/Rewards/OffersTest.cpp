@@ -85,7 +85,7 @@ TEST_F(Offers, ACheckOpensTheDialogWhoseBuyPaysForTheOffersGoods) {
   EXPECT_TRUE(shows("购买5万豆，另附赠价值"));
   EXPECT_TRUE(shows("30元"));
   EXPECT_FALSE(waits());
-  gallery("offer_win_streak");
+  gallery("offer_win_streak_checked");
 
   tap(dialog()->buyButton());
   until([this] { return !productsPaid().empty(); }, "the order");
@@ -111,14 +111,14 @@ TEST_F(Offers, TheTableOffersDialogClosesAtItsEndTheSmallOneStaysAndOnlyItsClose
   // A check that lets the player buy starts the offer's time again from its answer.
   webServer.amend("/rewardpurchase/check", Value{{"timeleft", 3}});
   check(LevelUp);
-  gallery("offer_level_up");
+  gallery("offer_level_up_ending");
   wait(4);
   EXPECT_FALSE(dialog()) << "closed when the offer ended";
 
   support::EventLog events;
   events.watch(EVT_AUTO_START_VIEWS);
   check(Small);
-  gallery("offer_small");
+  gallery("offer_small_ending");
   wait(5);
   ASSERT_TRUE(dialog());
   EXPECT_EQ(dialog()->countdownText(), "00:00:00");
@@ -131,7 +131,7 @@ TEST_F(Offers, TheTableOffersDialogClosesAtItsEndTheSmallOneStaysAndOnlyItsClose
   check(Broke);
   EXPECT_TRUE(shows("超神路上怎能没豆？转运助力越战越勇！"));
   EXPECT_TRUE(shows("5万豆"));
-  gallery("offer_broke");
+  gallery("offer_broke_checked");
   tap(dialog()->closeButton());
   wait(0.5);
   EXPECT_FALSE(dialog());

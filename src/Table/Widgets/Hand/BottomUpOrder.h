@@ -13,4 +13,9 @@ class BottomUpOrder : public engine::Node {
  public:
   /// `suit` is that of the pair to beat, or SUIT_NONE.
   void setCurMain(CARD_SUIT suit);
+  /// The middle of the row, in its own space.
+  float rowCentre() const { return rowCentre_; }
+
+ private:
+  float rowCentre_ = 0;
 };

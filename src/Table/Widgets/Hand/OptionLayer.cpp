@@ -33,18 +33,24 @@ namespace {
 
 constexpr float MAIN_MENU_Y = 308, MAIN_MENU_SCALE = 0.96f;
 
-/// The foot of the order of the pairs that fry the bottom. Where the window is tall enough it stands between the
-/// hand and the menu that fries; else it lies on the faces of the hand's cards, between the marks of trumps and of a
-/// tractor at their feet and the suits at their heads, so that it hides none of them.
-float bottomUpOrderY() {
-  // In design units: the top of the hand, how far the menu reaches below its centre, the order's height, and its
-  // foot on the cards.
-  constexpr float HAND_TOP = 229, MENU_BELOW_CENTRE = 54 * MAIN_MENU_SCALE, ORDER_HEIGHT = 50, ON_THE_CARDS = 95;
+/// Where the order of the pairs that fry the bottom stands. Where the window is tall enough it stands between the
+/// hand and the menu that fries, in every turn. Else it stands just above the hand, where the menu comes in the
+/// player's own frying turn, and gives way to the menu while it is up: the menu lights the suits that he may fry with.
+struct BottomUpOrderPlace {
+  /// Its foot.
+  float y;
+  bool besideMenu;
+};
+
+BottomUpOrderPlace bottomUpOrderPlace() {
+  // In design units: the top of the hand, how far the menu reaches below its centre, the order's height, and the
+  // gap that it leaves above the hand.
+  constexpr float HAND_TOP = 229, MENU_BELOW_CENTRE = 54 * MAIN_MENU_SCALE, ORDER_HEIGHT = 50, ABOVE_THE_HAND = 14;
   const float fit = fitScale();
   const float handTop = fit * HAND_TOP;
   const float gap = device().scaleY * MAIN_MENU_Y - fit * MENU_BELOW_CENTRE - handTop;
-  if (gap >= fit * ORDER_HEIGHT) return handTop + (gap - fit * ORDER_HEIGHT) / 2;
-  return fit * ON_THE_CARDS;
+  if (gap >= fit * ORDER_HEIGHT) return {handTop + (gap - fit * ORDER_HEIGHT) / 2, true};
+  return {handTop + fit * ABOVE_THE_HAND, false};
 }
 
 /// The deal-again button's heights, as parts of the screen's: below the left seat's head, and over it between the
@@ -171,8 +177,9 @@ void OptionLayer::addTurnWidgets() {
                   .scale(fit * MAIN_MENU_SCALE)
                   .at(screen.center.x, screen.scaleY * MAIN_MENU_Y)
                   .in(mainHolder_);
-  // Over the hand, clear of a pair raised to fry with, and under the row of turn buttons.
-  bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, bottomUpOrderY()).in(this);
+  const BottomUpOrderPlace order = bottomUpOrderPlace();
+  bottomUpOrderBesideMenu_ = order.besideMenu;
+  bottomUpOrder_ = place(create<BottomUpOrder>()).scale(fit).at(screen.zeroXAdp + fit * 30, order.y).in(this);
   trusteeship_ = place(create<OptionTrusteeship>(mode_, sender(OPTION_TYPE::CancelTrusteeship))).in(this);
   viewCards_ = place(create<ViewCardsNode>())
                    .anchor(Anchor::Center)

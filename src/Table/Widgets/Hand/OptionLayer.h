@@ -87,6 +87,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   void addAttachedGameButton();
   void addShareStrip();
   void addTurnWidgets();
+  /// Shows the order of the frying pairs while the bottom is fried, unless it gives way to the menu that fries.
+  void fitBottomUpOrder();
 
   engine::TapHandler sender(OPTION_TYPE option);
   void onOptionClick(OPTION_TYPE option);
@@ -122,6 +124,8 @@ class OptionLayer : public engine::Layer, public EventWrapper {
   /// Holds the call for trump, to put it aside.
   Node* mainHolder_ = nullptr;
   BottomUpOrder* bottomUpOrder_ = nullptr;
+  /// Whether the order has room between the hand and the menu that fries, or gives way to the menu.
+  bool bottomUpOrderBesideMenu_ = true;
   OptionTrusteeship* trusteeship_ = nullptr;
   ViewCardsNode* viewCards_ = nullptr;
 };

@@ -137,7 +137,7 @@ void OptionLayer::updateOption(OPTION_TYPE option, const ZZMAINSUIT* suits) {
       mainMenu_->setMainMenuVisible(true);
       mainMenu_->updateEnabled(!hand().getAutoMain());
       if (suits) mainMenu_->updateView(*suits);
-      return;
+      return fitBottomUpOrder();
     case OPTION_TYPE::Cover:
       return updateOptions({option});
     case OPTION_TYPE::Lead:
@@ -186,7 +186,10 @@ void OptionLayer::updateOptionAboutMain(const ZZMAINSUIT& suits, bool show) {
 
 void OptionLayer::updateSuitNum(const CardIds& cards) { mainMenu_->updateSuitNum(cards); }
 
-void OptionLayer::clearMain() { mainMenu_->setMainMenuVisible(false); }
+void OptionLayer::clearMain() {
+  mainMenu_->setMainMenuVisible(false);
+  fitBottomUpOrder();
+}
 
 void OptionLayer::setDeclaringAside(bool aside) { mainHolder_->setVisible(!aside); }
 
@@ -195,6 +198,12 @@ void OptionLayer::notShowMainBtnVisible(bool visible) { mainMenu_->setMenuNotSho
 /// Any pair fries a single card; a pair that was shown must be beaten.
 void OptionLayer::updateBottomUpOrder() {
   const bool frying = hand().getProcess() == PROCESS::BottomUp;
-  bottomUpOrder_->setVisible(frying);
   if (frying) bottomUpOrder_->setCurMain(hand().getMainCardIds().size() == 2 ? hand().getMainSuit() : SUIT_NONE);
+  bottomUpOrder_->setX(device().center.x - fitScale() * bottomUpOrder_->rowCentre());
+  fitBottomUpOrder();
+}
+
+void OptionLayer::fitBottomUpOrder() {
+  const bool frying = hand().getProcess() == PROCESS::BottomUp;
+  bottomUpOrder_->setVisible(frying && (bottomUpOrderBesideMenu_ || !mainMenu_->isVisible()));
 }
