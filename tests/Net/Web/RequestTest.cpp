@@ -76,6 +76,36 @@ TEST_F(WebRequestTest, EveryFailureEndsInOneCallbackWithNoAnswer) {
   }
 }
 
+// A call that spends the player's goods is not sent again when its answer is lost: the server may have sold, and a
+// second try would sell once more. What spends nothing is tried three times.
+TEST_F(WebRequestTest, ACallThatSpendsIsSentOnceWhenItsAnswerIsLost) {
+  server.answer({.body = R"({"code":0}              )", .cut = true});
+  const struct {
+    const char* what;
+    std::function<void()> send;
+    std::size_t tries;
+  } cases[] = {
+      {"/shop/buy", [&] { web.doShopbuyItem("p", 1, {}); }, 1},
+      {"/chest/shop/buy", [&] { web.doBuyChest("p", {}); }, 1},
+      {"/buy/other/chest", [&] { web.doBuyThreeChest({}); }, 1},
+      {"/ticket/money/deliver", [&] { web.doExchangeTicketMoney(1, {}); }, 1},
+      {"/ticket/prop/deliver", [&] { web.doExchangeTicketProp("g", {}); }, 1},
+      {"/ticket/fee/deliver", [&] { web.doExchangeTicketFee("g", "m", "", {}); }, 1},
+      {"/money/exchange", [&] { web.doExchangeMoneyProp("g", 1, {}); }, 1},
+      {"a mail's attachment", [&] { web.doGetMailAttach("m", {}); }, 3},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::size_t before = server.requests().size();
+    each.send();
+    finishTransfers();
+    EXPECT_EQ(server.requests().size() - before, each.tries);
+    if (*each.what == '/') {
+      EXPECT_THAT(server.requests().back().target, HasSubstr(each.what));
+    }
+  }
+}
+
 TEST_F(WebRequestTest, AStallEndsInNoAnswer) {
   engine::http().limitTimeouts(std::chrono::milliseconds(250));
   server.answer({.body = "{}", .held = true});

@@ -39,7 +39,7 @@ struct ChestRecordCommand {
 };
 
 struct BuyChestCommand {
-  static constexpr Endpoint endpoint{Post, "/chest/shop/buy"};
+  static constexpr Endpoint endpoint{Post, "/chest/shop/buy", Once};
   static void parseResult(JsonObject json, BuyChestResult& out) {
     out.totalcoin = static_cast<std::int64_t>(json.holding("totalcoin"));
     out.num = json.quantity("num");
@@ -55,7 +55,7 @@ struct OpenChestCommand {
 };
 
 struct BuyThreeChestCommand {
-  static constexpr Endpoint endpoint{Post, "/buy/other/chest"};
+  static constexpr Endpoint endpoint{Post, "/buy/other/chest", Once};
   static void parseResult(JsonObject json, BuyThreeChestResult& out) {
     out.prop_list = json["prop_list"].list(readTypedChestReward);
   }

@@ -68,7 +68,7 @@ struct ExchangeInfoCommand {
 };
 
 struct ExchangeTicketMoneyCommand {
-  static constexpr Endpoint endpoint{Post, "/ticket/money/deliver"};
+  static constexpr Endpoint endpoint{Post, "/ticket/money/deliver", Once};
   static void parseResult(JsonObject json, ExchangeTicketMoneyResult& out) {
     out.order = readOrder(json);
     out.order.money = json.amount("money");
@@ -76,7 +76,7 @@ struct ExchangeTicketMoneyCommand {
 };
 
 struct ExchangeTicketPropCommand {
-  static constexpr Endpoint endpoint{Post, "/ticket/prop/deliver"};
+  static constexpr Endpoint endpoint{Post, "/ticket/prop/deliver", Once};
   static void parseResult(JsonObject json, ExchangeTicketMoneyResult& out) {
     out.order = readOrder(json);
     out.ticketlist = json["ticketlist"].list(readGoods);
@@ -84,11 +84,11 @@ struct ExchangeTicketPropCommand {
 };
 
 struct ExchangeTicketFeeCommand : ExchangeTicketPropCommand {
-  static constexpr Endpoint endpoint{Post, "/ticket/fee/deliver", Confidential};
+  static constexpr Endpoint endpoint{Post, "/ticket/fee/deliver", Confidential | Once};
 };
 
 struct ExchangeMoneyPropCommand {
-  static constexpr Endpoint endpoint{Post, "/money/exchange"};
+  static constexpr Endpoint endpoint{Post, "/money/exchange", Once};
   static void parseResult(JsonObject json, ExchangeMoneyPropResult& out) {
     out.propid = json.code("propid");
     out.propnum = json.quantity("propnum");
