@@ -841,6 +841,27 @@ TEST_F(TournamentStandInTest, AMatchFillsThenPlaysItsStagesToTheFinalRankAndItsP
   EXPECT_THAT(server.fouls(), IsEmpty());
 }
 
+// Every stage's table deals on from the seed where the last table left it: a hand in a room, the match's first stage
+// and its final each deal the player other cards.
+TEST_F(TournamentStandInTest, EachStagesTableDealsAnew) {
+  server.matchPlan = {.hands = {1, 1}, .rank = 1};
+  sitDown(CLASSIC);
+  play(1);
+  signUp();
+  playMatchHand();
+  playMatchHand();
+  std::set<std::vector<int>> deals;
+  int dealt = 0;
+  for (const Received& frame : seen) {
+    if (frame.id != MsgId::NTFDealCards) continue;
+    const auto deal = frame.as<NTFDealCards>();
+    deals.emplace(deal.card_id().begin(), deal.card_id().end());
+    ++dealt;
+  }
+  EXPECT_EQ(dealt, 3) << "a room's hand and two stages";
+  EXPECT_EQ(deals.size(), 3u) << "each dealt other cards";
+}
+
 TEST_F(TournamentStandInTest, BetweenHandsTheOtherTablesFinishOneByOneAndAPassedStagePromotes) {
   server.matchPlan = {.hands = {1, 1}, .rank = 1};
   signUp();
