@@ -10,6 +10,7 @@
 #include "Journeys/Journey.h"
 #include "Models/AppModel.h"
 #include "Models/Config/GameConfig.h"
+#include "Models/GameModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Widgets/Menu.h"
@@ -94,6 +95,7 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
             if (now.starts_with("emotion")) ++emotions;
             gallery(fmt::format("guide_{}", now));
             if (now == "emotion_1") expectLightOnThePartnerAlone();
+            if (now == "description_12") expectSpadesLed();
             last = now;
           }
           act();
@@ -101,6 +103,15 @@ class GuideJourney : public Journey<support::OnlineTest>, public testing::WithPa
           return false;
         },
         "the guide's end", 300);
+  }
+
+  /// The hint of a trick that the player cannot follow in spades stands over a trick that spades lead, not the one
+  /// before it.
+  static void expectSpadesLed() {
+    const GameModel& game = hand();
+    const std::vector<int> led = game.getCurrPlaySeqs(game.getSeatFst()).seqs;
+    ASSERT_FALSE(led.empty()) << "the hint of a trick without spades before its lead";
+    for (const int seq : led) EXPECT_EQ(card::suit(seq), SUIT_SPADE) << "the hint of a trick without spades";
   }
 
   /// The light takes in the partner's head and name whole, and its hint leaves the other seats in sight.
