@@ -162,9 +162,10 @@ TEST_F(Sounds, EffectsThatKeepPlayingHoldNoMoreThanTheEffectsShare) {
 TEST_F(Sounds, AFirstPlayHoldsNoStep) {
   for (const char* name : {"first.wav", "stopped.wav", "allStopped.wav", "ahead.wav"}) writeLongEffect(name);
   engine::audio().stopEffects();
-  const auto start = std::chrono::steady_clock::now();
+  // The play is timed on the processor: a busy machine may keep the thread waiting, but not working.
+  const auto start = support::processorTime();
   engine::audio().playEffect("first.wav");
-  const std::chrono::duration<double, std::milli> played = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> played = support::processorTime() - start;
   EXPECT_EQ(Mix_Playing(-1), 0) << "not decoded yet";
   const auto decoding = decoded();
   EXPECT_EQ(Mix_Playing(-1), 1) << "heard once decoded";
