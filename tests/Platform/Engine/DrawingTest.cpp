@@ -793,6 +793,36 @@ TEST_P(DrawingInParts, OverlappingPartsDrawnFromTheGroundShowWhatTheFrameShowsWh
   EXPECT_EQ(renderer().groundHolds(), 2u);
 }
 
+// A picture of the ground is made for parts that keep changing as the last few did, and not for one frame that changed
+// much among frames that changed little, as a glint's: the ground would cost a whole frame that they never repay.
+TEST_P(DrawingInParts, OneLargePartAmongSmallOnesMakesNoGround) {
+  const Picture picture = gradient();
+  const Color red(200, 0, 0, 128), shade(0, 0, 0, 100);
+  auto frame = [&](float glint, float moved) {
+    DrawList list;
+    list.reset({100, 100});
+    list.addQuad({}, picture.texture.get(), {0, 0, 100, 100}, {0, 0, 100, 100});
+    list.addQuad({}, nullptr, {10, 10, 50, 50}, {}, red, red);
+    list.addQuad({}, nullptr, {glint, 30, 2, 2}, {}, shade, shade);
+    list.addQuad({}, nullptr, {moved, 30, 30, 10}, {}, shade, shade);
+    list.gather();
+    return list;
+  };
+  const DrawList start = frame(10, 10), glinted = frame(12, 10), moved = frame(12, 35);
+  renderer().drawToImage(start);
+  engine::clock().advance(2);
+  const Image glintedWhole = renderer().drawToImage(glinted), movedWhole = renderer().drawToImage(moved);
+  for (int drawn = 0; drawn < 6; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(start, glinted, {{{10, 30, 4, 2}}}, 2).pixels, glintedWhole.pixels)
+        << "glint " << drawn;
+  const std::vector<Rect> large{{10, 30, 55, 10}};
+  EXPECT_EQ(renderer().drawInPartsToImage(glinted, moved, large, 2).pixels, movedWhole.pixels);
+  EXPECT_EQ(renderer().groundHolds(), 0u) << "one large part";
+  for (int drawn = 0; drawn < 3; ++drawn)
+    EXPECT_EQ(renderer().drawInPartsToImage(glinted, moved, large, 2).pixels, movedWhole.pixels) << "move " << drawn;
+  EXPECT_EQ(renderer().groundHolds(), 2u) << "large parts, frame after frame";
+}
+
 // Where an opaque picture drawn after the ground covers a part, the ground is left out under it; where the opaque
 // picture is itself in the ground, the ground is drawn there as anywhere, since nothing else would be.
 TEST_P(DrawingInParts, AFrameDrawnInPartsOverAnOpaquePictureShowsWhatItShowsWhole) {

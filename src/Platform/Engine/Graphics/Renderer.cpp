@@ -113,8 +113,8 @@ constexpr std::size_t GROUND_WATCHED_AT_LEAST = 4;
 constexpr std::size_t SMALLEST_GROUND = 2;
 constexpr double GROUND_REMADE_AFTER = 1;
 
-/// A picture of the first batches is made only where it saves, over so many frames drawn in parts like this one, more
-/// pixels than it costs to draw.
+/// A picture of the first batches is made only where it saves, over so many frames drawn in parts like the last
+/// `GROUND_WATCHED_AT_LEAST`, more pixels than it costs to draw.
 constexpr double GROUND_PAID_WITHIN = 60;
 
 /// Of a part's ground, drawn around what opaque pictures over it hide, at most so many pieces.
@@ -463,10 +463,16 @@ void Renderer::drawParts(const DrawList& list, Rect viewport, Size target, std::
                          std::size_t steadyBatches) {
   recentSteady_.push_back(steadyBatches);
   if (recentSteady_.size() > GROUND_WATCH) recentSteady_.erase(recentSteady_.begin());
+  if (recentParts_.size() == GROUND_WATCHED_AT_LEAST) {
+    std::ranges::rotate(recentParts_, recentParts_.begin() + 1);
+    recentParts_.back().assign(parts.begin(), parts.end());
+  } else {
+    recentParts_.emplace_back(parts.begin(), parts.end());
+  }
   std::size_t held = groundBatches(list, viewport, target);
   const std::size_t steady = std::ranges::min(recentSteady_);
   if (!held && recentSteady_.size() >= GROUND_WATCHED_AT_LEAST && steady >= SMALLEST_GROUND &&
-      clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER && groundPays(list, viewport, parts, steady)) {
+      clock().steadySeconds() - ground_.madeAt >= GROUND_REMADE_AFTER && groundPays(list, viewport, steady)) {
     if (makeGround(list, viewport, target, steady)) held = steady;
   }
   const DrawList* sparse = sparser(list, preparingSeconds_);
@@ -532,10 +538,14 @@ void Renderer::copyGround(Switches& switches) {
 }
 
 // Made, the ground costs what its batches draw and its copy; each frame it spares the parts what those batches draw in
-// them, for its own copy there. Small parts, as a badge that jumps, are drawn sooner without.
-bool Renderer::groundPays(const DrawList& list, Rect viewport, std::span<const Pixels> parts, std::size_t batches) {
+// them, for its own copy there. Small parts, as a badge that jumps, are drawn sooner without. What it would have spared
+// the last few frames tells what it would spare the next ones: the middle of them, so that one frame that changed much
+// among small ones, as a button that is enabled while a glint plays, makes none, while parts that move on as they did
+// make one.
+bool Renderer::groundPays(const DrawList& list, Rect viewport, std::size_t batches) const {
   const Pixels whole = pixelsOf({{}, list.surface()}, list.surface(), viewport);
-  double costs = area(whole), spares = 0;
+  double costs = area(whole);
+  std::vector<double> spared(recentParts_.size());
   for (std::size_t index = 0; index < batches; ++index) {
     const DrawList::Batch& batch = list.batches()[index];
     const std::optional<Pixels> seen = overlap(pixelsOf(batch.seen, list.surface(), viewport, true), whole);
@@ -543,11 +553,16 @@ bool Renderer::groundPays(const DrawList& list, Rect viewport, std::span<const P
     costs += area(*seen);
     // The marks of masks are made again in the parts, the ground or not.
     if (batch.state.stencil != DrawList::Stencil::Keep) continue;
-    for (const Pixels& part : parts)
-      if (const auto under = overlap(*seen, part)) spares += area(*under);
+    for (std::size_t frame = 0; frame < recentParts_.size(); ++frame)
+      for (const Pixels& part : recentParts_[frame])
+        if (const auto under = overlap(*seen, part)) spared[frame] += area(*under);
   }
-  for (const Pixels& part : parts) spares -= area(part);
-  return spares * GROUND_PAID_WITHIN >= costs;
+  for (std::size_t frame = 0; frame < recentParts_.size(); ++frame)
+    for (const Pixels& part : recentParts_[frame]) spared[frame] -= area(part);
+  if (spared.empty()) return false;
+  const auto middle = spared.begin() + static_cast<std::ptrdiff_t>((spared.size() - 1) / 2);
+  std::ranges::nth_element(spared, middle);
+  return *middle * GROUND_PAID_WITHIN >= costs;
 }
 
 std::size_t Renderer::groundBatches(const DrawList& list, Rect viewport, Size target) const {

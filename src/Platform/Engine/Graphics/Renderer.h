@@ -141,8 +141,8 @@ class Renderer {
   /// Draws the parts into the bound target of `target` pixels, from the ground where it holds.
   void drawParts(const DrawList& list, Rect viewport, Size target, std::span<const Pixels> parts,
                  std::size_t steadyBatches);
-  /// Whether a ground of the list's first `batches` is worth making for frames drawn in parts such as these.
-  static bool groundPays(const DrawList& list, Rect viewport, std::span<const Pixels> parts, std::size_t batches);
+  /// Whether a ground of the list's first `batches` is worth making for frames drawn in parts such as the recent ones.
+  bool groundPays(const DrawList& list, Rect viewport, std::size_t batches) const;
   /// How many of the list's first batches the ground holds as they are: none when it does not hold.
   std::size_t groundBatches(const DrawList& list, Rect viewport, Size target) const;
   /// Whether a ground of the list's first `batches` could be made: not where the graphics hold no picture so large.
@@ -221,8 +221,9 @@ class Renderer {
   std::vector<Pixels> apart_;
   std::vector<PlannedPart> planned_;
   bool leavesOutClear_ = true;
-  /// Of the last frames drawn in parts, how many of their first batches stayed as they were.
+  /// Of the last frames drawn in parts, how many of their first batches stayed as they were, and their parts.
   std::vector<std::size_t> recentSteady_;
+  std::vector<std::vector<Pixels>> recentParts_;
   double preparingSeconds_ = 0;
   /// Of each texture on the graphics card, by its name, the bytes it holds.
   std::map<unsigned, std::size_t> stored_;
