@@ -41,6 +41,9 @@ void ResultLayer::addBanner(Node* page, Point position) {
   const bool won = isLocalWin();
   banner_ =
       place(create<Animation>(won ? "action/Ani_win.ExportJson" : "action/Ani_lose.ExportJson")).at(position).in(page);
+  // The rays turn behind the title for as long as the result is open: drawn as a fan, the clear gaps between them and
+  // the corners of their picture are left out of every frame.
+  if (won) banner_->setBoneContent("light", create<FanSprite>("action/parts/rays.png"));
   if (const auto bald = outcome_.bald(); bald != HandOutcome::Bald::None) {
     banner_->setBoneContent(won ? "shengli_pt" : "shibai_pt", sprite(baldPicture(bald, won)));
   }

@@ -128,6 +128,53 @@ TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsMiddleCleanly) {
                 {{80, 30}, Color::Black}});
 }
 
+// A picture clear but for a glow round its centre and the rays out of it is drawn as a fan that leaves its clear
+// corners and the gaps between its rays out, and shows, turned at any angle, just what the whole picture shows; one
+// that shows all over its box is drawn whole.
+TEST_F(Drawing, AFanSpriteShowsWhatItsWholePictureShows) {
+  Image rays(120, 120);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - 60, dy = static_cast<float>(y) + 0.5f - 60;
+      const float distance = std::hypot(dx, dy), turned = std::fmod(std::atan2(dy, dx) + 7, 0.5236f);
+      const bool shows = distance < 25 || (distance < 59 && turned < 0.2f);
+      if (shows) rays.at(x, y) = Color(255, 200 + x / 2, y * 2, static_cast<std::uint8_t>(255 - distance * 4));
+    }
+  }
+  const std::string file = data.path() / "rays.png", opaque = data.path() / "opaque.png";
+  writeFile(file, rays.toPng());
+  writeFile(opaque, gradientImage().toPng());
+  EXPECT_TRUE(create<FanSprite>(opaque)->fan().empty());
+  const std::vector<Point>& fan = create<FanSprite>(file)->fan();
+  ASSERT_FALSE(fan.empty());
+  float covered = 0;
+  for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+    const Point a = fan[i + 1] - fan[i], b = fan[i + 2] - fan[i];
+    covered += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  EXPECT_LT(covered, 0.7f) << "of the picture's box";
+  for (const float angle : {0.f, 17.f, 30.f, 45.f, 71.f}) {
+    auto drawn = [&](RefPtr<Sprite> sprite) {
+      scene->removeChildren();
+      place(sprite).at(50, 50).scale(0.84f).rotation(angle).in(scene);
+      return draw();
+    };
+    // The triangles share the picture's corners between them otherwise than the quad's two: a pixel's place in the
+    // picture may round the other way, a shade apart.
+    const Image fanned = drawn(create<FanSprite>(file)), whole = drawn(create<Sprite>(file));
+    ASSERT_EQ(fanned.pixels.size(), whole.pixels.size());
+    int differing = 0, most = 0;
+    for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
+      const Color one = fanned.pixels[at], other = whole.pixels[at];
+      const int apart = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+      differing += apart > 0;
+      most = std::max(most, apart);
+    }
+    EXPECT_LE(most, 1) << "turned " << angle;
+    EXPECT_LE(differing, 10) << "turned " << angle;
+  }
+}
+
 TEST_F(Drawing, StencilsNestAndInvert) {
   ClipStencil* outside = place(create<ClipStencil>(block(Color::White, {40, 0, 20, 100}))).in(scene);
   outside->setInverted(true);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Engine/Graphics/Texture.h"
 #include "Platform/Engine/Scene/Node.h"
@@ -41,6 +42,25 @@ class Sprite : public Node {
   bool flippedX_ = false;
   bool flippedY_ = false;
   bool additive_ = false;
+};
+
+/// A sprite of a picture that is clear but round its centre, in rays or a glow: it draws a fan of triangles round the
+/// centre that holds every pixel of it that may show, however it is sampled at full size, rather than its whole box, so
+/// that turned it costs the pixels that it shows and not its box's. A picture that shows in most of its box is drawn
+/// as any sprite's.
+class FanSprite : public Sprite {
+ public:
+  explicit FanSprite(std::string_view picture);
+
+  /// The corners of the fan's triangles, three by three, in fractions of the picture from its bottom left: none where
+  /// it is drawn as any sprite.
+  const std::vector<Point>& fan() const { return fan_; }
+
+ protected:
+  void paint(DrawList& list, const Pen& pen) override;
+
+ private:
+  std::vector<Point> fan_;
 };
 
 /// Fills its size with a picture whose corners keep theirs; they shrink only where they do not fit.
