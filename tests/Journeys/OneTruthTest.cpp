@@ -3,16 +3,22 @@
 // journeys' ends call on is tried here too: it speaks up when a figure goes wrong behind the screen's back.
 #include <fmt/format.h>
 
+#include "Features/Replay/List/VideoLayer.h"
 #include "Features/Rewards/Awards/GetAwardAnimateLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
+#include "Features/Social/Mail/MailListLayer.h"
 #include "Journeys/OnlineJourney.h"
 #include "Models/Exchange/PropsModel.h"
+#include "Models/GameModel.h"
 #include "Models/Rewards/SignModel.h"
 #include "Models/UserModel.h"
 #include "Records/Events/HandEvents.h"
 #include "Records/PropIds.h"
 #include "Support/Harness/Monkey.h"
 #include "Support/Harness/Referee.h"
+#include "Table/Layers/TableLayer.h"
+#include "Table/Results/ResultTeams.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Buttons/LabelButton.h"
 
 namespace {
@@ -176,6 +182,187 @@ INSTANTIATE_TEST_SUITE_P(Rooms, HandFigures,
                          testing::Values(FeeCase{CLASSIC, 200, true},
                                          FeeCase{{CLASSIC.entry, "初级场", support::room::Floating}, 600, false}),
                          [](const auto& info) { return std::to_string(info.param.room.id); });
+
+/// Where a figure is read.
+enum class Road { Result, NextHand, Board, Mail, Replays };
+
+struct SpoiltFigure {
+  const char* name;
+  Road road;
+  /// Changes the figure behind the screen's back; what it returns puts it right again.
+  std::function<std::function<void()>(OnlineJourney&)> spoil;
+  /// What the referee says of it.
+  const char* said;
+};
+
+class ReadFigures : public OnlineJourney, public testing::WithParamInterface<SpoiltFigure> {
+ protected:
+  /// What the referee says within `seconds` of game time, checked as the monkey checks it; empty for nothing.
+  std::string heard(const std::string& name, float seconds = 8) {
+    for (float waited = 0; waited < seconds; waited += 0.25f) {
+      if (const auto said = referee.check(name)) return *said;
+      wait(0.25);
+    }
+    return {};
+  }
+
+  void playToTheResult() {
+    gameServer.options.thinkingSeconds = 0.2f;
+    sitDown(CLASSIC);
+    tap("准 备");
+    player->playHand();
+    until("继 续");
+  }
+
+  void openTheMailbox() {
+    launchLoggedIn();
+    untilGone("凯岚账号登录成功！");
+    tapWhenThere("button/btn_more_function.png");
+    tapWhenThere("button/btn_mail.png");
+    until([this] { return top<MailListLayer>() != nullptr; }, "the mailbox");
+    until("天后删除");
+  }
+
+  void openTheReplays() {
+    playToTheResult();
+    launchLoggedIn();
+    wait(2);
+    tapWhenThere("button/btn_more_function.png");
+    tapWhenThere("button/btn_video.png");
+    until([this] { return top<VideoLayer>() != nullptr; }, "the list of replays");
+    until("积分变化：");
+    wait(1);
+  }
+};
+
+// Each figure agrees in a normal hand, in the mailbox and in the replays; then it is changed behind the screen's
+// back, and the referee names it.
+TEST_P(ReadFigures, TheRefereeSpeaksUpWhenTheFigureChangesBehindTheScreensBack) {
+  const SpoiltFigure& given = GetParam();
+  switch (given.road) {
+    case Road::Result:
+      playToTheResult();
+      EXPECT_EQ(heard("the-referee-result", support::Referee::RESULT_SETTLES + 1), "");
+      break;
+    case Road::NextHand:
+      playToTheResult();
+      EXPECT_EQ(heard("the-referee-result", support::Referee::RESULT_SETTLES + 1), "");
+      break;
+    case Road::Board:
+      playToTheResult();
+      tapWhenThere("继 续");
+      until([this] { return gameServer.hand().turn == TOKEN_TYPE::Lead; }, "the next hand's first lead");
+      EXPECT_EQ(heard("the-referee-next-hand"), "") << "the next hand starts where the result said";
+      break;
+    case Road::Mail:
+      openTheMailbox();
+      EXPECT_EQ(heard("the-referee-mailbox"), "");
+      break;
+    case Road::Replays:
+      openTheReplays();
+      EXPECT_EQ(heard("the-referee-replays"), "");
+      break;
+  }
+  const std::function<void()> mend = given.spoil(*this);
+  std::string said = heard(fmt::format("the-referee-{}", given.name), given.road == Road::NextHand ? 1 : 8);
+  if (given.road == Road::NextHand) {
+    // What the result told is what the next hand at the table is held to.
+    tapWhenThere("继 续");
+    said = heard(fmt::format("the-referee-{}", given.name));
+  }
+  EXPECT_NE(said.find(given.said), std::string::npos) << said;
+  mend();
+  referee.watchFromNow();
+  EXPECT_EQ(referee.settle(fmt::format("the-referee-{}-mended", given.name), 5), std::nullopt);
+}
+
+/// The label or picture in sight that the test writes over.
+engine::Node* nodeOf(OnlineJourney& journey, std::string_view target) {
+  const auto sight = journey.find(target);
+  if (!sight) throw support::Failure(fmt::format("no {} in sight", target));
+  return sight->node;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, ReadFigures,
+    testing::Values(SpoiltFigure{"result-levels", Road::Result,
+                                 [](OnlineJourney& journey) -> std::function<void()> {
+                                   const ResultTeams* teams = journey.top<ResultTeams>();
+                                   for (engine::Label* label : journey.all<engine::Label>()) {
+                                     if (&label->text() != &teams->faceShown(0)) continue;
+                                     const std::string was = label->text();
+                                     label->setText("K");
+                                     return [label, was] { label->setText(was); };
+                                   }
+                                   throw support::Failure("no level on the result");
+                                 },
+                                 "the result shows the levels K VS"},
+                    SpoiltFigure{"result-banker", Road::Result,
+                                 [](OnlineJourney& journey) -> std::function<void()> {
+                                   engine::Node* mark = nodeOf(journey, "game/icon_banker.png");
+                                   const engine::Point was = mark->position();
+                                   mark->setPosition(was + engine::Point(7, 0));
+                                   return [mark, was] { mark->setPosition(was); };
+                                 },
+                                 "the result's banker mark stands by seat -1 where the next banker is seat"},
+                    SpoiltFigure{"next-hand", Road::NextHand,
+                                 [](OnlineJourney&) -> std::function<void()> {
+                                   GameModel& game = *models().getGameModel();
+                                   ZZGAMERESULT told = game.getGameResult();
+                                   told.bankerFace = told.otherFace = FACE_K;
+                                   game.setGameResult(told);
+                                   return [] {};
+                                 },
+                                 "the next hand at the table starts at the levels"},
+                    SpoiltFigure{"board-levels", Road::Board,
+                                 [](OnlineJourney&) -> std::function<void()> {
+                                   GameModel& game = *models().getGameModel();
+                                   const ZZFACES was = game.getFaces();
+                                   game.setFaces({FACE_K, FACE_K});
+                                   return [was] { models().getGameModel()->setFaces(was); };
+                                 },
+                                 "the board shows the levels"},
+                    SpoiltFigure{"board-levels-books", Road::Board,
+                                 [](OnlineJourney&) -> std::function<void()> {
+                                   GameModel& game = *models().getGameModel();
+                                   const ZZFACES was = game.getFaces();
+                                   game.setFaces({FACE_K, FACE_K});
+                                   return [was] { models().getGameModel()->setFaces(was); };
+                                 },
+                                 "the model holds the levels K VS K of the teams where the books' hand is played at"},
+                    SpoiltFigure{"board-banker", Road::Board,
+                                 [](OnlineJourney& journey) -> std::function<void()> {
+                                   const TableLayer* table = journey.top<TableLayer>();
+                                   const ViewSeat banker =
+                                       table->viewSeatOfReal(models().getGameModel()->getBankerCurr());
+                                   engine::Node* badge = table->roleAt(banker)->getBanker();
+                                   badge->setVisible(false);
+                                   return [badge] { badge->setVisible(true); };
+                                 },
+                                 "the banker's badge is at seat -1 where the model's banker is seat"},
+                    SpoiltFigure{"mail-days", Road::Mail,
+                                 [](OnlineJourney& journey) -> std::function<void()> {
+                                   auto* label = dynamic_cast<engine::Label*>(nodeOf(journey, "天后删除"));
+                                   const std::string was = label->text();
+                                   label->setText("950天后删除");
+                                   return [label, was] { label->setText(was); };
+                                 },
+                                 "says 950天后删除 where the server deletes it in"},
+                    SpoiltFigure{"replay-row", Road::Replays,
+                                 [](OnlineJourney& journey) -> std::function<void()> {
+                                   VideoCell* row = journey.all<VideoCell>().front();
+                                   const ZZPLAYBACKCONFIG was = row->getData();
+                                   ZZPLAYBACKCONFIG other = was;
+                                   other.bankerface = other.freeface = FACE_K;
+                                   row->setData(other);
+                                   return [row, was] { row->setData(was); };
+                                 },
+                                 "shows K VS K"}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::ranges::replace(name, '-', '_');
+      return name;
+    });
 
 using NewcomersSignIn = SignInJourney;
 

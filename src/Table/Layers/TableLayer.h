@@ -24,6 +24,10 @@ class TableLayer : public GameCommonLayer, public TimeTick {
   /// Offers what follows a result.
   virtual void updateResultExit();
 
+  /// The real seat shown at the bottom, and where a real seat is shown.
+  int ownRealSeat() const { return realSeat(ViewSeat::Self); }
+  ViewSeat viewSeatOfReal(int seat) const { return viewSeat(seat); }
+
  protected:
   explicit TableLayer(const TableMode& mode);
 

@@ -21,6 +21,10 @@ class ResultLayer : public util::ModalLayer, public EventWrapper {
   enum class SHOWTYPE { Live = 1, Reopened = 2, Intermediate = 3 };
 
   bool isLocalWin() const { return outcome_.isLocalWin(); }
+  const HandOutcome& outcome() const { return outcome_; }
+  SHOWTYPE showType() const { return showType_; }
+  /// Null until the screen has added them.
+  const ResultTeams* teams() const { return teams_; }
 
  protected:
   ResultLayer(const ZZGAMERESULT& result, SHOWTYPE showType, int dimAlpha);

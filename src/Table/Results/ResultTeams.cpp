@@ -224,6 +224,13 @@ void ResultTeams::onLevelAnimation() {
 
 const std::string& ResultTeams::faceShown(BANK_TEAM team) const { return faceLabels_[team]->text(); }
 
+ViewSeat ResultTeams::bankerMarkBeside() const {
+  if (!bankerMark_ || bankerMark_->hasActions()) return ViewSeat::None;
+  for (const ViewSeat seat : VIEW_SEATS)
+    if ((bankerSpot(slotOf(seat)) - bankerMark_->position()).length() < 1) return seat;
+  return ViewSeat::None;
+}
+
 void ResultTeams::showNewLevel() {
   const ZZGAMERESULT& record = outcome_.record();
   const bool passes = outcome_.bankPassesOver();

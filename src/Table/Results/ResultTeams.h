@@ -30,6 +30,8 @@ class ResultTeams : public engine::Node {
 
   /// What the team's level reads now.
   const std::string& faceShown(BANK_TEAM team) const;
+  /// The seat whose name the banker mark stands beside; none while it moves, or without a mark.
+  ViewSeat bankerMarkBeside() const;
 
   static constexpr engine::Color WINNER_INK{255, 228, 0};
 

@@ -1,26 +1,41 @@
 #include "Support/Harness/Referee.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 
 #include "Features/Exchange/Props/UserPropLayer.h"
+#include "Features/Replay/List/VideoLayer.h"
+#include "Features/Replay/Result/VideoResultLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
+#include "Features/Social/Mail/MailListLayer.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
 #include "Models/Config/PropTable.h"
 #include "Models/Exchange/PropsModel.h"
+#include "Models/GameModel.h"
+#include "Models/Match/MatchModel.h"
 #include "Models/RemoteModel.h"
 #include "Models/Rewards/SignModel.h"
+#include "Models/RoomModel.h"
 #include "Models/SideGames/AttachedGameModel.h"
+#include "Models/Social/MailModel.h"
+#include "Models/TableModel.h"
 #include "Models/UserModel.h"
 #include "Platform/Engine/Base/Clock.h"
+#include "Records/Names.h"
 #include "Support/Paths.h"
 #include "Support/Servers/StandIns.h"
+#include "Table/Layers/TableLayer.h"
 #include "Table/Results/OnlineResultLayer.h"
+#include "Table/Results/ResultTeams.h"
+#include "Table/Widgets/Panels/GameFacePanel.h"
+#include "Table/Widgets/Seat/Role.h"
 #include "UI/Numbers/CurrencyPanel.h"
 #include "UI/Numbers/MoneyCom.h"
+#include "UI/Numbers/Num.h"
 
 namespace support {
 using namespace engine;
@@ -146,6 +161,159 @@ void compareBagCounts(const std::vector<std::pair<int, int>>& counts, std::vecto
           fmt::format("the bag shows {} {} where the model holds {}", shown, config::getPropName(id), held));
 }
 
+/// A level as the result and the board write it; "-" for none.
+std::string faceName(int face) { return face >= FACE_2 && face <= FACE_A ? game::FACE_NAMES[face] : "-"; }
+
+/// Whether any of the node's texts is in sight.
+bool inSight(const Node* holder, const std::vector<Sight>& sights) {
+  for (const Sight& sight : sights)
+    for (const Node* up = sight.node; up; up = up->parent())
+      if (up == holder) return true;
+  return false;
+}
+
+/// From the deal to the last trick's bottom: the hand under way.
+bool inHand(PROCESS process) {
+  return process >= PROCESS::Start && process <= PROCESS::DigOut && process != PROCESS::Abandon;
+}
+
+/// The result of a hand at the table in sight, as it was played live or is seen again; a replay's is no such result.
+const ResultLayer* liveResult(const Screen& screen) {
+  const ResultLayer* result = screen.top<ResultLayer>();
+  return result && !dynamic_cast<const VideoResultLayer*>(result) ? result : nullptr;
+}
+
+/// The levels that a result's record says its hand left, of the own team and of the other.
+std::array<int, 2> facesLeft(const HandOutcome& outcome) {
+  const ZZGAMERESULT& record = outcome.record();
+  return {outcome.isBankerSide(0) ? record.bankerFace : record.otherFace,
+          outcome.isBankerSide(1) ? record.bankerFace : record.otherFace};
+}
+std::array<int, 2> facesPlayed(const HandOutcome& outcome) {
+  const ZZGAMERESULT& record = outcome.record();
+  return {outcome.isBankerSide(0) ? record.playedBankerFace : record.playedOtherFace,
+          outcome.isBankerSide(1) ? record.playedBankerFace : record.playedOtherFace};
+}
+
+std::string levels(const std::array<int, 2>& faces) {
+  return fmt::format("{} VS {}", faceName(faces[0]), faceName(faces[1]));
+}
+
+/// The model's levels of the own team and of the other, for the table that shows the real seat at the bottom.
+std::array<int, 2> modelFaces(int ownSeat) {
+  const ZZFACES faces = models().getGameModel()->getFaces();
+  const bool odd = isSeat(ownSeat) && teamOf(ownSeat) == TEAM_B;
+  return {odd ? faces.faceTeamB : faces.faceTeamA, odd ? faces.faceTeamA : faces.faceTeamB};
+}
+
+/// A result's levels and banker mark against what its record says the hand left, once they have had time to settle.
+void compareResult(const ResultLayer& result, bool settled, std::vector<std::string>& found) {
+  const ResultTeams* teams = result.teams();
+  const HandOutcome& outcome = result.outcome();
+  const ZZGAMERESULT& record = outcome.record();
+  if (!teams || !settled || !isSeat(record.bankerSeat)) return;
+  // Past the ace the next hand declares anew from 2, which the result says in a tip of its own.
+  if (!outcome.isGameRound()) {
+    const std::array<std::string, 2> shown{teams->faceShown(0), teams->faceShown(1)};
+    const std::array<int, 2> left = facesLeft(outcome);
+    if (shown[0] != faceName(left[0]) || shown[1] != faceName(left[1]))
+      found.push_back(
+          fmt::format("the result shows the levels {} VS {} where its hand left {}", shown[0], shown[1], levels(left)));
+  }
+  if (!isSeat(record.nextBankerSeat)) return;
+  if (const ViewSeat beside = teams->bankerMarkBeside(); slotOf(beside) != record.nextBankerSeat)
+    found.push_back(fmt::format("the result's banker mark stands by seat {} where the next banker is seat {}",
+                                slotOf(beside), record.nextBankerSeat));
+}
+
+/// The board's levels and banker against the model's.
+void compareBoard(const TableLayer& table, const std::vector<Sight>& sights, std::vector<std::string>& found) {
+  const GameModel& game = *models().getGameModel();
+  const GameFacePanel* panel = table.getFacePanel();
+  if (!panel || !inSight(panel, sights) || !(inHand(game.getProcess()) || game.getProcess() == PROCESS::Result)) return;
+  const std::array<int, 2> held = modelFaces(table.ownRealSeat());
+  const std::array<std::string, 2> shown{panel->row(CAMP::Own).faceShown(), panel->row(CAMP::Opponent).faceShown()};
+  if (shown[0] != faceName(held[0]) || shown[1] != faceName(held[1]))
+    found.push_back(
+        fmt::format("the board shows the levels {} VS {} where the model holds {}", shown[0], shown[1], levels(held)));
+  // The novice course knows its banker before the deal, and shows him as he declares.
+  if (models().getRoomType() == ROOMTYPE::NewUserGuide) return;
+  const int banker = game.getBankerCurr();
+  const ViewSeat bankerSeat = isSeat(banker) ? table.viewSeatOfReal(banker) : ViewSeat::None;
+  const BANK_TEAM bankerTeam = isSeat(bankerSeat) ? teamOf(bankerSeat) : NO_TEAM;
+  const std::array<bool, 2> marked{panel->row(CAMP::Own).showsBanker(), panel->row(CAMP::Opponent).showsBanker()};
+  if (isSeat(bankerTeam) ? !marked[bankerTeam] || marked[1 - bankerTeam] : marked[0] || marked[1])
+    found.push_back(fmt::format("the board marks the {} as the banker's side where the model's banker is seat {}",
+                                marked[0]   ? "own side"
+                                : marked[1] ? "other side"
+                                            : "neither side",
+                                slotOf(bankerSeat)));
+  ViewSeat badge = ViewSeat::None;
+  for (const ViewSeat seat : VIEW_SEATS)
+    if (const Role* role = table.roleAt(seat); role && role->getBanker() && role->getBanker()->isVisible())
+      badge = seat;
+  if (isSeat(bankerSeat) && badge != bankerSeat)
+    found.push_back(fmt::format("the banker's badge is at seat {} where the model's banker is seat {}", slotOf(badge),
+                                slotOf(bankerSeat)));
+}
+
+/// Of each mail's row in sight, the mail and what its deletion text says.
+std::vector<std::pair<ZZMAIL, std::string>> mailRows(const std::vector<Sight>& sights) {
+  std::vector<std::pair<ZZMAIL, std::string>> rows;
+  for (const Sight& sight : sights) {
+    if (!sight.isText || !sight.name.ends_with("删除")) continue;
+    if (const MailListCell* cell = holderOf<MailListCell>(sight.node)) rows.emplace_back(cell->getData(), sight.name);
+  }
+  return rows;
+}
+
+/// How a mail's row writes the days left before its deletion.
+std::string deletionText(int days) { return (days < 1 ? std::string("即将") : fmt::format("{}天后", days)) + "删除"; }
+
+/// Each mail's days against the model's mail of that id.
+void compareMailDays(const std::vector<std::pair<ZZMAIL, std::string>>& rows, std::vector<std::string>& found) {
+  const MailModel& mails = *models().getMailModel();
+  const std::vector<ZZMAIL> held = mails.getMailList();
+  for (const auto& [mail, shown] : rows) {
+    const auto own = std::ranges::find(held, mail.id, &ZZMAIL::id);
+    if (own == held.end()) {
+      found.push_back(fmt::format("the mail \"{}\" is listed where the model holds none of its id", mail.title));
+    } else if (const std::string want = deletionText(mails.getRemainDays(own->outdate)); shown != want) {
+      found.push_back(
+          fmt::format("the mail \"{}\" says {} where the model's dates make it {}", mail.title, shown, want));
+    }
+  }
+}
+
+/// What a replay's row in sight shows: its levels, the own side's first, and the changes of the player's points and
+/// beans.
+struct ReplayRow {
+  ZZPLAYBACKCONFIG entry;
+  std::vector<std::string> levels;
+  std::string score, beans;
+};
+
+std::vector<ReplayRow> replayRows(const std::vector<Sight>& sights) {
+  std::vector<std::pair<const VideoCell*, ReplayRow>> rows;
+  std::string_view before;
+  for (const Sight& sight : sights) {
+    if (!sight.isText) continue;
+    const std::string_view caption = std::exchange(before, sight.name);
+    const VideoCell* cell = holderOf<VideoCell>(sight.node);
+    if (!cell) continue;
+    if (rows.empty() || rows.back().first != cell) rows.push_back({cell, {.entry = cell->getData()}});
+    ReplayRow& row = rows.back().second;
+    const auto* text = dynamic_cast<const Label*>(sight.node);
+    if (text && (text->style() == "txt/fnt_yellow_37.fnt" || text->style() == "txt/fnt_blue_36.fnt"))
+      row.levels.push_back(sight.name);
+    if (caption == "积分变化：") row.score = sight.name;
+    if (caption == "游戏豆变化：") row.beans = sight.name;
+  }
+  std::vector<ReplayRow> all;
+  for (auto& [cell, row] : rows) all.push_back(std::move(row));
+  return all;
+}
+
 }  // namespace
 
 void arrangeModel(const std::function<void()>& change) {
@@ -157,12 +325,17 @@ Referee::Referee(Screen& screen, const StandIns* servers, std::filesystem::path 
     : screen_(screen), servers_(servers), shots_(shots.empty() ? buildRoot() / "referee" : std::move(shots)) {}
 
 void Referee::watchFromNow() {
+  // What a hand left before is past too.
+  handLeft_.reset();
+  nextHand_.clear();
   watching_ = servers_ != nullptr;
   if (!servers_) return;
   bookingsSeen_ = servers_->account.bookingCount();
+  handsSeen_ = servers_->account.hands().size();
   webStruck_ = servers_->webServer.callsStruck();
   gameStruck_ = servers_->gameServer.struck();
   arranged_ = modelArrangements;
+  struckBeforeHand_ = struckNow();
 }
 
 bool Referee::inStep() const {
@@ -190,10 +363,84 @@ void Referee::catchUp() {
     watchFromNow();
 }
 
+int Referee::struckNow() const {
+  return servers_ ? servers_->webServer.callsStruck() + servers_->gameServer.struck() : 0;
+}
+
+Referee::TableIdentity Referee::tableNow() const {
+  const TableModel& table = *models().getTableModel();
+  TableIdentity identity{.roomType = static_cast<int>(models().getRoomType()),
+                         .roomId = models().getRoomModel()->getCurrentRoomId(),
+                         .ownSeat = table.getMyRealSeat(),
+                         .standInTable = servers_ ? servers_->gameServer.tableId() : 0};
+  for (int seat = 0; seat < SEAT_COUNT; ++seat) identity.users[seat] = table.getUserInRealSeat(seat);
+  if (models().getRoomType() == ROOMTYPE::Match) identity.matchStage = models().getMatchModel()->getProcess();
+  return identity;
+}
+
+void Referee::track() {
+  const ResultLayer* result = liveResult(screen_);
+  if (result != resultSeen_) {
+    resultSeen_ = result;
+    resultSince_ = engine::clock().steadySeconds();
+  }
+  const TableLayer* table = screen_.top<TableLayer>();
+  const GameModel& game = *models().getGameModel();
+  if (!inHand(game.getProcess())) struckBeforeHand_ = struckNow();
+  if (!table) {
+    handLeft_.reset();
+    nextHand_.clear();
+    return;
+  }
+  // The hand that a result is about to tell, or tells, or told.
+  std::optional<HandOutcome> told;
+  if (game.getProcess() == PROCESS::Result && game.getGameResult().bankerLost != -1)
+    told.emplace(game.getGameResult());
+  else if (result)
+    told.emplace(result->outcome().record());
+  if (told) {
+    nextHand_.clear();
+    // The novice rooms deal each hand from a deal of the server's, which names the level that it is played at.
+    if (!isSeat(told->record().bankerSeat) || models().getRoomType() == ROOMTYPE::GreenHand) return handLeft_.reset();
+    handLeft_ = HandLeft{.faces = facesLeft(*told),
+                         .nextBanker = told->record().nextBankerSeat,
+                         .table = tableNow(),
+                         .struck = struckNow()};
+    return;
+  }
+  if (!inHand(game.getProcess())) {
+    nextHand_.clear();
+    return;
+  }
+  if (!handLeft_) return;
+  // The next hand has begun: at the same table, unless a fault struck in between, it starts from what the result said.
+  const HandLeft left = *std::exchange(handLeft_, std::nullopt);
+  if (left.table != tableNow() || left.struck != struckNow()) return;
+  const std::array<int, 2> now = modelFaces(table->ownRealSeat());
+  if (now != left.faces)
+    nextHand_.push_back(fmt::format("the next hand at the table starts at the levels {} where the result said {}",
+                                    levels(now), levels(left.faces)));
+  const int banker = game.getBankerCurr();
+  const int bankerShown = isSeat(banker) ? slotOf(table->viewSeatOfReal(banker)) : -1;
+  if (isSeat(left.nextBanker) && bankerShown != left.nextBanker)
+    nextHand_.push_back(fmt::format("the next hand at the table has its banker at seat {} where the result said {}",
+                                    bankerShown, left.nextBanker));
+}
+
 std::vector<std::string> Referee::disagreements() const {
-  std::vector<std::string> found;
+  std::vector<std::string> found = nextHand_;
   const std::vector<Sight> sights = screen_.list();
   comparePurseBars(screen_, sights, found);
+  const ResultLayer* result = liveResult(screen_);
+  if (result && inSight(result, sights)) {
+    const bool settled = result->showType() != ResultLayer::SHOWTYPE::Live || result->outcome().completesRound() ||
+                         (result == resultSeen_ && engine::clock().steadySeconds() - resultSince_ >= RESULT_SETTLES);
+    compareResult(*result, settled, found);
+  }
+  const TableLayer* table = screen_.top<TableLayer>();
+  if (table) compareBoard(*table, sights, found);
+  const std::vector<std::pair<ZZMAIL, std::string>> mails = mailRows(sights);
+  compareMailDays(mails, found);
   compareSignInHeader(sights, found);
   const std::vector<std::pair<int, int>> inBag = bagCounts(sights);
   compareBagCounts(inBag, found);
@@ -223,6 +470,75 @@ std::vector<std::string> Referee::disagreements() const {
     found.push_back(fmt::format("the model holds a run of {} signed days where the books have {}",
                                 sign.getSignData().runningdays, player.signInRun));
 
+  // The result in sight tells the hand that the books played last, while in step, and the board the hand under way.
+  const std::vector<BookedHand> hands = servers_->account.hands();
+  if (result && hands.size() > handsSeen_) {
+    const BookedHand& booked = hands.back();
+    const HandOutcome& outcome = result->outcome();
+    const ZZGAMERESULT& record = outcome.record();
+    const auto byViewTeam = [&booked](const std::array<int, 2>& faces) {
+      const int own = teamOf(booked.playerSeat);
+      return std::array<int, 2>{faces[own], faces[1 - own]};
+    };
+    const auto viewSlot = [&booked](int seat) { return slotOf(viewSeatOf(seat, booked.playerSeat)); };
+    if (facesPlayed(outcome) != byViewTeam(booked.playedFaces) || facesLeft(outcome) != byViewTeam(booked.leftFaces))
+      found.push_back(fmt::format("the result's hand was played at {} and left {} where the books have {} and {}",
+                                  levels(facesPlayed(outcome)), levels(facesLeft(outcome)),
+                                  levels(byViewTeam(booked.playedFaces)), levels(byViewTeam(booked.leftFaces))));
+    if (record.bankerSeat != viewSlot(booked.banker) || record.nextBankerSeat != viewSlot(booked.nextBanker))
+      found.push_back(
+          fmt::format("the result's hand had its banker at seat {} and the next at {} where the books have "
+                      "{} and {}",
+                      record.bankerSeat, record.nextBankerSeat, viewSlot(booked.banker), viewSlot(booked.nextBanker)));
+  }
+  const GameModel& game = *models().getGameModel();
+  if (table && !result && inHand(game.getProcess()) && struckBeforeHand_ == struckNow() &&
+      servers_->gameServer.isSeated() && servers_->gameServer.hand().turn != TOKEN_TYPE::None) {
+    const HandState& hand = servers_->gameServer.hand();
+    const std::array<int, 2> held{game.getFaces().faceTeamA, game.getFaces().faceTeamB};
+    if (held[0] != hand.faces[0] || held[1] != hand.faces[1])
+      found.push_back(fmt::format("the model holds the levels {} of the teams where the books' hand is played at {}",
+                                  levels(held), levels({hand.faces[0], hand.faces[1]})));
+    if (isSeat(game.getBankerCurr()) && isSeat(hand.banker) && game.getBankerCurr() != hand.banker)
+      found.push_back(fmt::format("the model's banker sits at seat {} where the books' hand has him at {}",
+                                  game.getBankerCurr(), hand.banker));
+  }
+
+  // A mail's days are those that the server keeps it for from its today.
+  if (!mails.empty()) {
+    const std::map<std::string, int> kept = servers_->webServer.mailDaysLeft();
+    for (const auto& [mail, shown] : mails) {
+      const auto days = kept.find(mail.id);
+      if (days == kept.end())
+        found.push_back(fmt::format("the mail \"{}\" ({}) is listed where the server holds none of that id, of {}",
+                                    mail.title, mail.id, kept.size()));
+      else if (shown != deletionText(days->second))
+        found.push_back(fmt::format("the mail \"{}\" says {} where the server deletes it in {} days", mail.title, shown,
+                                    days->second));
+    }
+  }
+  // A replay's row shows its hand as the books recorded it: the levels that it was played at, and what it brought.
+  for (const ReplayRow& row : replayRows(sights)) {
+    const std::optional<Recording> recorded = servers_->account.recordings.find(row.entry.playbackid);
+    if (!recorded) continue;
+    const auto me = std::ranges::find(recorded->players, player.id, &RecordedPlayer::id);
+    if (me == recorded->players.end()) continue;
+    const bool banks = teamOf(me->seat) == teamOf(recorded->bankerSeat);
+    const std::vector<std::string> faces{
+        Num::getStringByFaceBig(CARD_FACE(banks ? recorded->bankerFace : recorded->freeFace)),
+        Num::getStringByFaceBig(CARD_FACE(banks ? recorded->freeFace : recorded->bankerFace))};
+    const std::string score =
+        me->scoreChange >= 0 ? fmt::format("+{}", me->scoreChange) : std::to_string(me->scoreChange);
+    const std::string beans =
+        (me->moneyChange >= 0 ? "+" : "-") +
+        config::getCalculateMoney(static_cast<std::uint64_t>(std::abs(std::int64_t{me->moneyChange})));
+    if (row.levels != faces || row.score != score || row.beans != beans)
+      found.push_back(fmt::format(
+          "the replay {} shows {} with points {} and beans {} where the books recorded {} VS {} "
+          "with {} and {}",
+          row.entry.playbackid, fmt::join(row.levels, " VS "), row.score, row.beans, faces[0], faces[1], score, beans));
+  }
+
   // The hand whose result is in sight is the last that the books paid, while in step; its fee is the last taken
   // before it, whenever that was.
   if (models().getRoomType() == ROOMTYPE::Online && screen_.top<OnlineResultLayer>()) {
@@ -250,6 +566,7 @@ std::vector<std::string> Referee::disagreements() const {
 
 std::optional<std::string> Referee::check(const std::string& name) {
   catchUp();
+  track();
   std::vector<std::string> now = disagreements();
   lasted_ = now.empty() ? 0 : now == last_ ? lasted_ + 1 : 1;
   if (lasted_ == 1) firstSeen_ = engine::clock().steadySeconds();
@@ -259,10 +576,12 @@ std::optional<std::string> Referee::check(const std::string& name) {
 }
 
 std::optional<std::string> Referee::settle(const std::string& name, float seconds) {
+  track();
   std::vector<std::string> now = disagreements();
   for (float waited = 0; !now.empty() && waited < seconds; waited += 0.25f) {
     screen_.wait(0.25f);
     catchUp();
+    track();
     now = disagreements();
   }
   if (now.empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 // Compares the figures that the screen shows with what the game's models hold and, against the stand-ins, with
 // what their books say: the purse in every bar that shows it, a hand's beans and fee on its result, the counts in the
-// bag and the run of days on the sign-in's header. A disagreement is a wrong figure.
+// bag, the run of days on the sign-in's header, a result's levels and banker, the board's, the mails' days and the
+// replays' rows. A disagreement is a wrong figure.
 //
 // What is compared with what:
 //   the screen with the model   always: a bar that shows the purse shows the model's figure
@@ -14,11 +15,23 @@
 //   the bag's counts            with the model always, and the model's with the books' for the cards in sight
 //   the sign-in's header        with the model always, and while it is in sight, the model's run with the books'
 //                               once the player signed in during the watch
+//   a hand's result             its levels and its banker mark, once they have had time to count up and move,
+//                               with what the model's record of the hand says it left, and the record with the
+//                               books' hand; and what the hand left with what the next hand at that table starts
+//                               from, unless the table, the room or the tournament's stage changed on the way, or a
+//                               fault struck
+//   the board                   the levels and the banker on the table with the model's, and the model's with those of
+//                               the books' hand under way
+//   the mails' days             each row's days before its deletion with the model's dates, and with the days that the
+//                               server keeps the mail from its today
+//   a replay's row              its levels and the player's points and beans with the books' recording of that hand
 // A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
 // same for `PATIENCE` checks in a row, and `PATIENCE_SECONDS` of game time, counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,7 +60,7 @@ class Referee {
                    std::filesystem::path shots = std::filesystem::path());
 
   /// From now on the books should agree with the model: the stand-ins' faults and the hand-made changes counted so
-  /// far are past.
+  /// far are past, and so is what the hand before left.
   void watchFromNow();
   /// A line for each figure that disagrees now, with both figures; none when all agrees.
   std::vector<std::string> disagreements() const;
@@ -55,8 +68,31 @@ class Referee {
   std::optional<std::string> check(const std::string& name);
   /// Steps for up to `seconds` of game time until all agrees; else what still disagrees, with a shot.
   std::optional<std::string> settle(const std::string& name, float seconds = 3);
+  /// Of game time, how long a live result has to count its levels up and move its banker mark.
+  static constexpr double RESULT_SETTLES = 6;
 
  private:
+  /// What tells one table from another to the player.
+  struct TableIdentity {
+    int roomType = 0;
+    int roomId = 0;
+    int ownSeat = -1;
+    std::array<std::uint64_t, 4> users{};
+    int matchStage = 0;
+    int standInTable = 0;
+    bool operator==(const TableIdentity&) const = default;
+  };
+  /// What a hand left, by view team and view seat, for the next hand at its table.
+  struct HandLeft {
+    std::array<int, 2> faces{};
+    int nextBanker = -1;
+    TableIdentity table;
+    int struck = 0;
+  };
+  /// Follows what the screen shows over time: the result in sight since when, and the hand that it leaves.
+  void track();
+  TableIdentity tableNow() const;
+  int struckNow() const;
   /// Whether nothing has put the books and the model out of step since the watch began.
   bool inStep() const;
   /// Whether the books are to agree with the model now.
@@ -69,6 +105,15 @@ class Referee {
   const StandIns* servers_;
   std::filesystem::path shots_;
   std::size_t bookingsSeen_ = 0;
+  std::size_t handsSeen_ = 0;
+  const void* resultSeen_ = nullptr;
+  double resultSince_ = 0;
+  std::optional<HandLeft> handLeft_;
+  /// The faults struck before the hand under way began: one that struck since may have changed what the game was
+  /// told of it.
+  int struckBeforeHand_ = -1;
+  /// What the next hand started from where it did not follow what its result said, while that hand lasts.
+  std::vector<std::string> nextHand_;
   int webStruck_ = 0;
   int gameStruck_ = 0;
   int arranged_ = 0;

@@ -1,6 +1,7 @@
 // The stand-ins' books of the player: every change of what he holds, with its cause, in the order it happened.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,15 +36,32 @@ struct Booking {
   std::string describe() const;
 };
 
+/// A hand played to its result at one of the player's tables: what it was played at and what it left. Seats and teams
+/// are the server's.
+struct BookedHand {
+  int tableId = 0;
+  int roomId = 0;
+  int playerSeat = 0;
+  int banker = -1;
+  /// -1 once a side has passed A: the next hand declares its banker anew.
+  int nextBanker = -1;
+  /// By team.
+  std::array<int, 2> playedFaces{};
+  std::array<int, 2> leftFaces{};
+};
+
 /// Not locked: the account that keeps it is.
 class Ledger {
  public:
   /// Books the change from `before` to `after`, if anything that the books count changed.
   void book(std::string cause, const Person& before, const Person& after);
   const std::vector<Booking>& bookings() const { return bookings_; }
+  void book(BookedHand hand) { hands_.push_back(hand); }
+  const std::vector<BookedHand>& hands() const { return hands_; }
 
  private:
   std::vector<Booking> bookings_;
+  std::vector<BookedHand> hands_;
 };
 
 /// The causes, as the books name them.

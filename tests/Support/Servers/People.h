@@ -201,6 +201,15 @@ class Account {
     std::lock_guard guard(lock_);
     return ledger_.bookings().size();
   }
+  void bookHand(const BookedHand& hand) {
+    std::lock_guard guard(lock_);
+    ledger_.book(hand);
+  }
+  /// The hands played to their result, oldest first.
+  std::vector<BookedHand> hands() const {
+    std::lock_guard guard(lock_);
+    return ledger_.hands();
+  }
 
   /// The hands played at the player's tables.
   Recordings recordings;

@@ -50,6 +50,8 @@ void GameFace::setBanker(bool banker) {
   for (Label* text : {side_, face_}) text->setStyle(banker ? BANKER_FONT : PLAIN_FONT);
 }
 
+bool GameFace::showsBanker() const { return face_->style() == BANKER_FONT; }
+
 GameFacePanel::GameFacePanel(const TableMode& mode) : Node({223, 105}), mode_(mode) {
   place(nineSlice("game/bg_face_panel.png", size(), {17.5, 17.5, 1, 1})).centeredIn(this);
   place(sprite("icon/icon_score_seperate.png")).at(86, height() / 2).in(this);

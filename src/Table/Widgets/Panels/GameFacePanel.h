@@ -16,6 +16,9 @@ class GameFace : public engine::Node {
   void setFace(CARD_FACE face);
   void setMainSuit(CARD_SUIT suit);
   void setBanker(bool banker);
+  /// What the row reads: the level, and whether it is written as the banker side's.
+  const std::string& faceShown() const { return face_->text(); }
+  bool showsBanker() const;
 
  private:
   engine::Label* side_;
@@ -38,6 +41,7 @@ class GameFacePanel : public engine::Node {
   void setScore(int score, bool animate);
   /// For a new hand. The levels stay.
   void clear();
+  const GameFace& row(CAMP camp) const { return *faces_[static_cast<int>(camp)]; }
 
   void setOneByOneInfo();
   void setPracticeSchedule();

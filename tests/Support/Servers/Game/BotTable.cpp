@@ -888,6 +888,13 @@ void BotTable::finishHand() {
     money.set_curr_money(beansAfter[seat]);
     tell(MsgId::NTFMoneyChange, money);
   }
+  account_.bookHand({.tableId = tableId_,
+                     .roomId = room_.roomId,
+                     .playerSeat = options_.playerSeat,
+                     .banker = hand_.banker,
+                     .nextBanker = result.nextBankerSeat,
+                     .playedFaces = {hand_.faces[0], hand_.faces[1]},
+                     .leftFaces = {faces_[0], faces_[1]}});
   settles ? settles(notice) : tell(MsgId::NTFResult, notice);
   keepRecording(result);
   nextBanker_ = result.nextBankerSeat;

@@ -499,6 +499,8 @@ int GameStandIn::charmOf(const Person& person) const {
   return changed == charms_.end() ? person.charm : changed->second;
 }
 
+int GameStandIn::tableId() const { return table_ ? table_->tableId() : 0; }
+
 const HandState& GameStandIn::hand() const {
   static const HandState none;
   return table_ ? table_->hand() : none;

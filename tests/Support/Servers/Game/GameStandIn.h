@@ -60,6 +60,8 @@ class GameStandIn {
 
   bool isLoggedIn() const { return loggedIn_; }
   bool isSeated() const { return table_ != nullptr; }
+  /// Of the player's table; 0 without one.
+  int tableId() const;
   /// The id of who sits at the seat of the player's table; 0 without a table.
   std::uint64_t seatedAt(int seat) const;
   /// The number of the private room whose table the player has joined; 0 for none.

@@ -804,6 +804,16 @@ Value Backend::allMails() const {
   return all;
 }
 
+std::map<std::string, int> Backend::mailDaysLeft() const {
+  std::map<std::string, int> left;
+  if (!mailsRead_) return left;
+  const std::time_t now = today() - BEIJING;
+  const Value mails = allMails();
+  for (const Value& mail : mails.asList())
+    left[mail["id"].asString()] = static_cast<int>((timeOf(mail["outdate"].asString()) - now) / DAY);
+  return left;
+}
+
 /// A mail as the player's actions have left it.
 Value Backend::mailNow(const Value& mail) const {
   ValueMap now(mail.asMap());

@@ -45,6 +45,9 @@ class Backend {
   void offerDailyReliefs(int count);
   /// Dates of the membership count from the real today rather than from the game's first day.
   void useRealCalendar();
+  /// Of each mail in the box, by its id, the whole days left before it is deleted; nothing before the box was first
+  /// read, whose mails are dated from that day.
+  std::map<std::string, int> mailDaysLeft() const;
   /// Of the game's time, on the thread that runs the game server: the entry that is still uploading is done a
   /// while after it was first given out, and its hand is played then.
   void passTime(double seconds);

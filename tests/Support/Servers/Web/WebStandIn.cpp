@@ -224,6 +224,11 @@ void WebStandIn::passTime(double seconds) {
   backend_->passTime(seconds);
 }
 
+std::map<std::string, int> WebStandIn::mailDaysLeft() const {
+  std::lock_guard guard(lock_);
+  return backend_->mailDaysLeft();
+}
+
 void WebStandIn::openNewAccount() {
   std::lock_guard guard(lock_);
   backend_->openNewAccount();

@@ -101,6 +101,10 @@ class WebStandIn {
   /// The game's time passes: what takes the server a while, such as a recording's upload, follows it.
   void passTime(double seconds);
 
+  /// Of each mail in the box, by its id, the whole days left before it is deleted; nothing before the box was first
+  /// listed.
+  std::map<std::string, int> mailDaysLeft() const;
+
   // The script games under "/smallgame/".
   /// 1 or 2: the version that their servers call current.
   void setSmallGameVersion(int version);
