@@ -120,6 +120,36 @@ TEST_F(PrivyFigures, TheRecordsOfARoomAddUpToWhatThePurseMovedAndShowEveryHead) 
   }
 }
 
+// The records of a room sum the hands that the server played there: a hand that the server's books played and its
+// history never told is called out by the referee.
+TEST_F(PrivyFigures, TheRecordsOfARoomAreHeldToTheHandsPlayed) {
+  createRoom();
+  player->playHand();
+  until("继 续");
+  back();  // closes the result
+  wait(1);
+  back();  // the leave tip
+  tapWhenThere("狠心离开");
+  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+  tapWhenThere("button/btn_military_exploits.png");
+  until("战绩总览");
+  wait(1);
+  EXPECT_EQ(referee.settle("the-referee-records"), std::nullopt);
+
+  // The server's books gain a hand at the room's table that its history never told.
+  support::BookedHand unheard = account.hands().back();
+  unheard.playedFaces = unheard.leftFaces;
+  unheard.leftFaces = {FACE_K, FACE_K};
+  account.bookHand(unheard);
+  const auto said = referee.settle("the-referee-records-unheard", 1);
+  ASSERT_TRUE(said);
+  EXPECT_NE(said->find(fmt::format("the records of room {}", unheard.tableId)), std::string::npos) << *said;
+  EXPECT_NE(said->find("where the books played"), std::string::npos) << *said;
+  EXPECT_NE(said->find("to K"), std::string::npos) << *said;
+  back();
+  untilGone("战绩总览");
+}
+
 TEST_F(PrivyFigures, APracticeRoomCountsTheHandsPlayed) {
   createRoom({.createnick = "柚子同学", .playtype = 1, .playgames = 4, .costmode = 1});
   until([] { return hand().getProcess() > PROCESS::Ready; }, "the deal");

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "Features/Exchange/Props/UserPropLayer.h"
+#include "Features/Privy/History/PrivyHistory.h"
 #include "Features/Replay/List/VideoLayer.h"
 #include "Features/Replay/Result/VideoResultLayer.h"
 #include "Features/Rewards/SignIn/SignLayer.h"
@@ -537,6 +538,31 @@ std::vector<std::string> Referee::disagreements() const {
           "the replay {} shows {} with points {} and beans {} where the books recorded {} VS {} "
           "with {} and {}",
           row.entry.playbackid, fmt::join(row.levels, " VS "), row.score, row.beans, faces[0], faces[1], score, beans));
+  }
+
+  // A private room's row in the records sums the hands that the books played at its table.
+  if (const PrivyHistory* records = screen_.top<PrivyHistory>(); records && inSight(records, sights)) {
+    for (const ZZPRIVYROOMHISTORY& room : records->rows()) {
+      int number = 0;
+      if (!room.game_id.starts_with("privy-") ||
+          std::from_chars(room.game_id.data() + 6, room.game_id.data() + room.game_id.size(), number).ec != std::errc())
+        continue;
+      std::vector<BookedHand> played;
+      std::ranges::copy_if(hands, std::back_inserter(played),
+                           [number](const BookedHand& hand) { return hand.privy && hand.tableId == number; });
+      if (played.empty()) continue;
+      const auto own = [](const BookedHand& hand) { return teamOf(hand.playerSeat); };
+      const int begin = played.front().playedFaces[own(played.front())];
+      const int end = played.back().leftFaces[own(played.back())];
+      const auto wins =
+          std::ranges::count_if(played, [&](const BookedHand& hand) { return hand.winningTeam == own(hand); });
+      if (room.ownBeginFace != begin || room.ownEndFace != end || room.ownWins != wins)
+        found.push_back(
+            fmt::format("the records of room {} say {} wins from {} to {} where the books played {} wins from "
+                        "{} to {}",
+                        number, room.ownWins, faceName(room.ownBeginFace), faceName(room.ownEndFace), wins,
+                        faceName(begin), faceName(end)));
+    }
   }
 
   // The hand whose result is in sight is the last that the books paid, while in step; its fee is the last taken

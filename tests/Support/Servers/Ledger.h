@@ -41,7 +41,10 @@ struct Booking {
 struct BookedHand {
   int tableId = 0;
   int roomId = 0;
+  /// At a private table, whose number is the room's.
+  bool privy = false;
   int playerSeat = 0;
+  int winningTeam = 0;
   int banker = -1;
   /// -1 once a side has passed A: the next hand declares its banker anew.
   int nextBanker = -1;

@@ -890,7 +890,9 @@ void BotTable::finishHand() {
   }
   account_.bookHand({.tableId = tableId_,
                      .roomId = room_.roomId,
+                     .privy = chosen_.has_value(),
                      .playerSeat = options_.playerSeat,
+                     .winningTeam = winningTeam,
                      .banker = hand_.banker,
                      .nextBanker = result.nextBankerSeat,
                      .playedFaces = {hand_.faces[0], hand_.faces[1]},
