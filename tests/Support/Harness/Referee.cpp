@@ -336,7 +336,8 @@ void Referee::watchFromNow() {
   webStruck_ = servers_->webServer.callsStruck();
   gameStruck_ = servers_->gameServer.struck();
   arranged_ = modelArrangements;
-  struckBeforeHand_ = struckNow();
+  // What struck the hand under way still counts.
+  if (!inHand(models().getGameModel()->getProcess())) struckBeforeHand_ = struckNow();
 }
 
 bool Referee::inStep() const {
