@@ -364,6 +364,34 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+using TableLeft = OnlineJourney;
+
+// The levels and the banker belong to the table: a player who left one and sits down at another holds none of them
+// until the new table tells its own, even where the start of its first hand is lost and the cards come all the same.
+TEST_F(TableLeft, LeavesItsLevelsAndBankerBehind) {
+  gameServer.options.thinkingSeconds = 0.2f;
+  sitDown(CLASSIC);
+  tap("准 备");
+  player->playHand();
+  until("继 续");
+  wait(support::Referee::RESULT_SETTLES);
+  back();  // closes the result
+  wait(1);
+  back();  // the leave tip
+  tapWhenThere("狠心离开");
+  until([] { return models().getSceneType() != SCENE_TYPE::Game; }, "the rooms");
+  wait(2);
+  gameServer.garble(MsgId::NTFGameInit);
+  tapWhenThere(CLASSIC.level);
+  tapWhenThere("准 备");
+  until([] { return models().getGameModel()->getProcess() >= PROCESS::Deal; }, "the deal without its start");
+  wait(1);
+  const ZZFACES faces = models().getGameModel()->getFaces();
+  EXPECT_EQ(std::pair(faces.faceTeamA, faces.faceTeamB), std::pair(FACE_NONE, FACE_NONE));
+  EXPECT_EQ(models().getGameModel()->getBankerCurr(), NO_SEAT);
+  EXPECT_EQ(referee.settle("the-referee-table-left"), std::nullopt);
+}
+
 using NewcomersSignIn = SignInJourney;
 
 // A new account signs in for the first time on a Saturday: a run of one day, which reaches none of the steps of days

@@ -23,6 +23,12 @@ void forgetTable() {
 }
 
 void prepareJoin() {
+  // The levels and the banker were the table's that the player left: the table joined tells its own as its hand
+  // starts, or as it shows the hand under way.
+  GameModel& hand = *models().getGameModel();
+  hand.setFaces({});
+  hand.setBankerCurr(NO_SEAT);
+  hand.setBankTeam(NO_TEAM);
   models().getRemoteModel()->setConnectPattern(CONNECT_PATTERN::Table);
   models().getOnlineModel()->setChangeTable(false);
   models().getTableModel()->setMyTableUserId(myUserId());
