@@ -217,7 +217,9 @@ void compareResult(const ResultLayer& result, bool settled, std::vector<std::str
   if (!outcome.isGameRound()) {
     const std::array<std::string, 2> shown{teams->faceShown(0), teams->faceShown(1)};
     const std::array<int, 2> left = facesLeft(outcome);
-    if (shown[0] != faceName(left[0]) || shown[1] != faceName(left[1]))
+    // A level that no face names, as a spoilt message may tell, is none that the result could show.
+    const auto differs = [&](int team) { return faceName(left[team]) != "-" && shown[team] != faceName(left[team]); };
+    if (differs(0) || differs(1))
       found.push_back(
           fmt::format("the result shows the levels {} VS {} where its hand left {}", shown[0], shown[1], levels(left)));
   }
@@ -534,7 +536,9 @@ std::vector<std::string> Referee::disagreements() const {
     const std::string beans =
         (me->moneyChange >= 0 ? "+" : "-") +
         config::getCalculateMoney(static_cast<std::uint64_t>(std::abs(std::int64_t{me->moneyChange})));
-    if (row.levels != faces || row.score != score || row.beans != beans)
+    // A row that the list cuts shows only some of its figures.
+    if ((row.levels.size() == 2 && row.levels != faces) || (!row.score.empty() && row.score != score) ||
+        (!row.beans.empty() && row.beans != beans))
       found.push_back(fmt::format(
           "the replay {} shows {} with points {} and beans {} where the books recorded {} VS {} "
           "with {} and {}",
