@@ -24,11 +24,15 @@ void forgetTable() {
 
 void prepareJoin() {
   // The levels and the banker were the table's that the player left: the table joined tells its own as its hand
-  // starts, or as it shows the hand under way.
+  // starts, or as it shows the hand under way. A hand still under way there keeps them for its result, which may
+  // come yet.
   GameModel& hand = *models().getGameModel();
-  hand.setFaces({});
-  hand.setBankerCurr(NO_SEAT);
-  hand.setBankTeam(NO_TEAM);
+  const PROCESS step = hand.getProcess();
+  if (step < PROCESS::Start || step >= PROCESS::Result || step == PROCESS::Abandon) {
+    hand.setFaces({});
+    hand.setBankerCurr(NO_SEAT);
+    hand.setBankTeam(NO_TEAM);
+  }
   models().getRemoteModel()->setConnectPattern(CONNECT_PATTERN::Table);
   models().getOnlineModel()->setChangeTable(false);
   models().getTableModel()->setMyTableUserId(myUserId());
