@@ -340,6 +340,9 @@ void Referee::watchFromNow() {
   arranged_ = modelArrangements;
   // What struck the hand under way still counts.
   if (!inHand(models().getGameModel()->getProcess())) struckBeforeHand_ = struckNow();
+  if (!screen_.top<MailListLayer>()) struckBeforeMails_ = struckNow();
+  if (!screen_.top<VideoLayer>()) struckBeforeReplays_ = struckNow();
+  if (!screen_.top<PrivyHistory>()) struckBeforeRecords_ = struckNow();
 }
 
 bool Referee::inStep() const {
@@ -391,6 +394,10 @@ void Referee::track() {
   const TableLayer* table = screen_.top<TableLayer>();
   const GameModel& game = *models().getGameModel();
   if (!inHand(game.getProcess())) struckBeforeHand_ = struckNow();
+  // A window's list, as it opened, is what the books hold only if no fault struck since it was asked for.
+  if (!screen_.top<MailListLayer>()) struckBeforeMails_ = struckNow();
+  if (!screen_.top<VideoLayer>()) struckBeforeReplays_ = struckNow();
+  if (!screen_.top<PrivyHistory>()) struckBeforeRecords_ = struckNow();
   if (!table) {
     handLeft_.reset();
     nextHand_.clear();
@@ -509,7 +516,7 @@ std::vector<std::string> Referee::disagreements() const {
   }
 
   // A mail's days are those that the server keeps it for from its today.
-  if (!mails.empty()) {
+  if (!mails.empty() && struckBeforeMails_ == struckNow()) {
     const std::map<std::string, int> kept = servers_->webServer.mailDaysLeft();
     for (const auto& [mail, shown] : mails) {
       const auto days = kept.find(mail.id);
@@ -522,7 +529,7 @@ std::vector<std::string> Referee::disagreements() const {
     }
   }
   // A replay's row shows its hand as the books recorded it: the levels that it was played at, and what it brought.
-  for (const ReplayRow& row : replayRows(sights)) {
+  for (const ReplayRow& row : struckBeforeReplays_ == struckNow() ? replayRows(sights) : std::vector<ReplayRow>()) {
     const std::optional<Recording> recorded = servers_->account.recordings.find(row.entry.playbackid);
     if (!recorded) continue;
     const auto me = std::ranges::find(recorded->players, player.id, &RecordedPlayer::id);
@@ -546,7 +553,8 @@ std::vector<std::string> Referee::disagreements() const {
   }
 
   // A private room's row in the records sums the hands that the books played at its table.
-  if (const PrivyHistory* records = screen_.top<PrivyHistory>(); records && inSight(records, sights)) {
+  if (const PrivyHistory* records = screen_.top<PrivyHistory>();
+      records && inSight(records, sights) && struckBeforeRecords_ == struckNow()) {
     for (const ZZPRIVYROOMHISTORY& room : records->rows()) {
       int number = 0;
       if (!room.game_id.starts_with("privy-") ||

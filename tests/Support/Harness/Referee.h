@@ -112,6 +112,8 @@ class Referee {
   /// The faults struck before the hand under way began: one that struck since may have changed what the game was
   /// told of it.
   int struckBeforeHand_ = -1;
+  /// The same for the lists that a window asks for as it opens: the mailbox, the replays and the private records.
+  int struckBeforeMails_ = -1, struckBeforeReplays_ = -1, struckBeforeRecords_ = -1;
   /// What the next hand started from where it did not follow what its result said, while that hand lasts.
   std::vector<std::string> nextHand_;
   int webStruck_ = 0;
