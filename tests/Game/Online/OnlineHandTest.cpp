@@ -179,6 +179,22 @@ TEST_F(OnlineHandTest, RevealsTheDealAndBuriesWhatThePlayerChose) {
   EXPECT_FALSE(sent(MsgId::REQCover));
 }
 
+// A turn that names nobody at the table is a spoilt message: the hand keeps its banker and waits for a seat's turn.
+TEST_F(OnlineHandTest, ATurnOfNobodyAtTheTableLeavesTheHandAsItWas) {
+  beginHand(2);
+  token(TOKEN_TYPE::Deal, 0, 10);
+  dealAll();
+  for (const TOKEN_TYPE type : {TOKEN_TYPE::Cover, TOKEN_TYPE::Lead, TOKEN_TYPE::Follow}) {
+    SCOPED_TRACE(int(type));
+    token(type, 987654321, 30);
+    EXPECT_EQ(hand().getBankerCurr(), 2);
+    EXPECT_NE(hand().getProcess(), PROCESS::Cover);
+  }
+  token(TOKEN_TYPE::Cover, ME, 30);
+  EXPECT_EQ(hand().getBankerCurr(), 1);
+  EXPECT_EQ(hand().getProcess(), PROCESS::Cover);
+}
+
 // A table of one deck offline, played while this table's channel was kept, has left its number in the shared game
 // model: the hand takes the table's own, and the burial swaps the bottom in.
 TEST_F(OnlineHandTest, ABurialSwapsTheBottomInWhateverTableWasPlayedBefore) {

@@ -231,8 +231,15 @@ void OnlineClassicGame::updateMainStatus(const ZZMAINSTATUS& declaration, int mu
 // Turns
 
 void OnlineClassicGame::updateToken(TOKEN_TYPE type, std::uint64_t userId, int seconds) {
-  OnlineGame::updateToken(type, userId, seconds);
   const int seat = realSeatOf(userId);
+  // A burial or a play is a seat's turn: one that names nobody at the table is a spoilt message, and the hand stays as
+  // it was, with its banker, until the server names a seat.
+  const bool seats = type == TOKEN_TYPE::Cover || type == TOKEN_TYPE::Lead || type == TOKEN_TYPE::Follow;
+  if (seats && !isSeat(seat)) {
+    engine::log("OnlineClassicGame::updateToken >>> type={} names user {}, who is not at the table", int(type), userId);
+    return;
+  }
+  OnlineGame::updateToken(type, userId, seconds);
   switch (tokenGlobal_) {
     case TOKEN_TYPE::Deal:
     case TOKEN_TYPE::Main:
