@@ -12,6 +12,7 @@
 #include "Features/Rewards/SignIn/SignLayer.h"
 #include "Features/SideGames/Wheel/BetLayer.h"
 #include "Features/Social/Mail/MailListLayer.h"
+#include "Game/Offline/OfflineSeats.h"
 #include "Models/AppModel.h"
 #include "Models/Config/Money.h"
 #include "Models/Config/PropTable.h"
@@ -234,6 +235,11 @@ void compareBoard(const TableLayer& table, const std::vector<Sight>& sights, std
   const GameModel& game = *models().getGameModel();
   const GameFacePanel* panel = table.getFacePanel();
   if (!panel || !inSight(panel, sights) || !(inHand(game.getProcess()) || game.getProcess() == PROCESS::Result)) return;
+  // A hand left under way at an online table keeps its levels for a result that may come yet, while the table joined
+  // since shows its own board: until a hand starts there, the board has nothing of the model's to show.
+  const TableModel& seats = *models().getTableModel();
+  if (seats.getMyTableUserId() != OfflineSeats::kLocalUser && seats.getGameState() != TableModel::GameState::Running)
+    return;
   const std::array<int, 2> held = modelFaces(table.ownRealSeat());
   const std::array<std::string, 2> shown{panel->row(CAMP::Own).faceShown(), panel->row(CAMP::Opponent).faceShown()};
   if (shown[0] != faceName(held[0]) || shown[1] != faceName(held[1]))
