@@ -1522,6 +1522,41 @@ TEST_F(Drawing, APageGrowsToWhatItHoldsAndGoesOnceEmpty) {
   EXPECT_EQ(renderer().storedBytes(), held - FIRST);
 }
 
+// Pictures of many heights fill the rows that a page has before it grows: each goes as near the top as it fits, under
+// those placed before, and what it leaves above a lower one is taken by a picture that fits there.
+TEST_F(Drawing, PicturesOfManyHeightsShareTheRowsOfAPage) {
+  Pages& shared = pages();
+  std::vector<Pages::Spot> spots;
+  for (auto [width, height] : {std::pair(1000, 300), {1000, 100}, {1000, 150}, {1000, 150}, {1000, 150}})
+    spots.push_back(shared.store(Image(width, height, Color::Red)));
+  EXPECT_EQ(shared.heldPixels(), std::size_t{Pages::SIDE} * Pages::FIRST_HEIGHT) << "not grown";
+  EXPECT_EQ(shared.count(), 1u);
+  // To the right of the second and the fourth lies a strip 44 columns wide, free from the top.
+  spots.push_back(shared.store(Image(40, 400, Color::Green)));
+  EXPECT_EQ(spots.back().region.origin(), Point(2005, 1));
+  // Across the first and the fourth, it lies on the first and leaves rows free above the fourth, which a small one
+  // takes.
+  spots.push_back(shared.store(Image(1100, 40, Color::Red)));
+  EXPECT_EQ(spots.back().region.origin(), Point(1, 455));
+  spots.push_back(shared.store(Image(20, 20, Color::Blue)));
+  EXPECT_EQ(spots.back().region.origin(), Point(1003, 407));
+  EXPECT_EQ(shared.heldPixels(), std::size_t{Pages::SIDE} * Pages::FIRST_HEIGHT);
+  for (std::size_t one = 0; one < spots.size(); ++one)
+    for (std::size_t other = one + 1; other < spots.size(); ++other) {
+      const Rect& a = spots[one].region;
+      const Rect& b = spots[other].region;
+      EXPECT_FALSE(a.x < b.right() + 2 && b.x < a.right() + 2 && a.y < b.top() + 2 && b.y < a.top() + 2)
+          << one << " and " << other << " overlap with their borders";
+    }
+  DrawList list;
+  list.reset({100, 100});
+  list.addQuad({}, spots[2].page.get(), {0, 0, 50, 100}, spots[2].region);
+  list.addQuad({}, spots[5].page.get(), {50, 0, 50, 100}, spots[5].region);
+  const Image drawn = renderer().drawToImage(list);
+  EXPECT_EQ(drawn.at(25, 50), Color::Red);
+  EXPECT_EQ(drawn.at(75, 50), Color::Green);
+}
+
 // However long lists are built and none is drawn, what waits to go to the graphics card for a page never exceeds the
 // page: what a later part covers and the places given up are left out, and the pictures from files and the glyphs
 // wait as what makes them once a frame has passed them by. What is drawn in the end is what was patched last. Nor do

@@ -38,13 +38,42 @@ std::optional<Pages::Place> Pages::placeOn(Page& page, int width, int height) {
         page.free.emplace(place.height - height, Place{place.x, place.y + height, place.width, place.height - height});
       return {Place{place.x, place.y, width, height}};
     }
-  if (page.shelfX + width > SIDE) {
-    page.shelfTop += std::exchange(page.shelfHeight, 0);
-    page.shelfX = 0;
+  // Else as near the page's top as it fits under the pictures placed before, so that the page takes as few rows as it
+  // can: pictures of many heights leave little between them.
+  std::vector<Page::Span>& skyline = page.skyline;
+  std::size_t first = skyline.size();
+  int top = 0;
+  for (std::size_t from = 0; from < skyline.size() && skyline[from].x + width <= SIDE; ++from) {
+    int lies = 0;
+    for (std::size_t span = from; span < skyline.size() && skyline[span].x < skyline[from].x + width; ++span)
+      lies = std::max(lies, skyline[span].top);
+    if (lies + height <= page.height && (first == skyline.size() || lies < top)) first = from, top = lies;
   }
-  if (page.shelfTop + height > page.height) return std::nullopt;
-  page.shelfHeight = std::max(page.shelfHeight, height);
-  return Place{std::exchange(page.shelfX, page.shelfX + width), page.shelfTop, width, height};
+  if (first == skyline.size()) return std::nullopt;
+  const int x = skyline[first].x, right = x + width;
+  std::vector<Page::Span> after(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(first));
+  after.push_back({x, width, top + height});
+  for (std::size_t span = first; span < skyline.size(); ++span) {
+    const Page::Span& under = skyline[span];
+    const int end = under.x + under.width;
+    if (under.x >= right) {
+      after.push_back(under);
+      continue;
+    }
+    // What it leaves above a lower span is free for others, where one could fit.
+    constexpr int LEAST_LEFT = 8;
+    const int left = std::min(end, right) - under.x;
+    if (top - under.top >= LEAST_LEFT && left >= LEAST_LEFT)
+      page.free.emplace(top - under.top, Place{under.x, under.top, left, top - under.top});
+    if (end > right) after.push_back({right, end - right, under.top});
+  }
+  skyline.clear();
+  for (const Page::Span& span : after)
+    if (!skyline.empty() && skyline.back().top == span.top)
+      skyline.back().width += span.width;
+    else
+      skyline.push_back(span);
+  return Place{x, top, width, height};
 }
 
 bool Pages::grow(Page& page) {

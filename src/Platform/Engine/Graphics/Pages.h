@@ -70,7 +70,12 @@ class Pages {
     RefPtr<Texture> texture;
     /// The rows from the top that hold pictures.
     int height = FIRST_HEIGHT;
-    int shelfX = 0, shelfTop = 0, shelfHeight = 0;
+    /// Across the page from its left, where the pictures placed end: the first row below them, in spans of columns
+    /// that end on the same row.
+    struct Span {
+      int x = 0, width = 0, top = 0;
+    };
+    std::vector<Span> skyline{{0, SIDE, 0}};
     /// The places let go, by their height.
     std::multimap<int, Place> free;
   };
