@@ -69,7 +69,10 @@ void ResultTeams::addTeam(BANK_TEAM team, float faceScale) {
   boxes_[team] = place(nineSlice(background, BOX)).at(mine ? 175 : 445, 281).in(this);
 
   const ZZGAMERESULT& record = outcome_.record();
-  faces_[team] = outcome_.isBankerSide(team) ? record.playedBankerFace : record.playedOtherFace;
+  const bool banker = outcome_.isBankerSide(team);
+  faces_[team] = banker ? record.playedBankerFace : record.playedOtherFace;
+  // A hand whose start was spoilt names no level it was played at: the result shows the one it left.
+  if (faces_[team] < FACE_2 || faces_[team] > FACE_A) faces_[team] = banker ? record.bankerFace : record.otherFace;
   faceLabels_[team] = place(styledLabel(game::nameAt(game::FACE_NAMES, faces_[team]), faceStyle(team)))
                           .at(mine ? 202 : 26, BOX.height / 2)
                           .scale(faceScale)

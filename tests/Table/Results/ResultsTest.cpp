@@ -100,6 +100,17 @@ TEST_F(OfflineResult, ACountPastTheAceWrapsWithoutNamingAJoker) {
   EXPECT_THAT(shown, ElementsAre("K", "A", "2", "3"));
 }
 
+// A spoilt start of the hand names no level that it was played at: the result shows the levels it left.
+TEST_F(OfflineResult, AHandWhoseStartNamedNoLevelsShowsTheLevelsThatItLeft) {
+  ZZGAMERESULT result = sample::result(false);
+  result.playedBankerFace = result.playedOtherFace = FACE_NONE;
+  open(result);
+  until("继续", 3);
+  wait(3.5);
+  EXPECT_EQ(countShown("5"), 1);
+  EXPECT_EQ(countShown("10"), 1);
+}
+
 TEST_F(OfflineResult, ThePointsInDetailSlideOutAndBack) {
   open(sample::result(false), Reopened);
   for (auto figure : {"85分", "+10分", "20分", "x2"}) EXPECT_EQ(countShown(figure), 1) << figure;
