@@ -261,7 +261,8 @@ void compareBoard(const TableLayer& table, const std::vector<Sight>& sights, std
   for (const ViewSeat seat : VIEW_SEATS)
     if (const Role* role = table.roleAt(seat); role && role->getBanker() && role->getBanker()->isVisible())
       badge = seat;
-  if (isSeat(bankerSeat) && badge != bankerSeat)
+  // A seat that its player has left shows nobody, and no badge.
+  if (isSeat(bankerSeat) && badge != bankerSeat && seats.getUserInRealSeat(banker) != 0)
     found.push_back(fmt::format("the banker's badge is at seat {} where the model's banker is seat {}", slotOf(badge),
                                 slotOf(bankerSeat)));
 }
