@@ -46,6 +46,18 @@ class PrivyFigures : public OnlineJourney {
     until([] { return isSeat(models().getTableModel()->getMyRealSeat()); }, "a seat");
     tapWhenThere("准 备");
   }
+
+  /// From the result, out of the room, to its records.
+  void leaveForTheRecords() {
+    back();  // closes the result
+    wait(1);
+    back();  // the leave tip
+    tapWhenThere("狠心离开");
+    until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
+    tapWhenThere("button/btn_military_exploits.png");
+    until("战绩总览");
+    wait(1);
+  }
 };
 
 TEST_F(PrivyFigures, AResultShownAgainHasTheLevelsAndTheBankerThatTheHandLeft) {
@@ -91,14 +103,7 @@ TEST_F(PrivyFigures, TheRecordsOfARoomAddUpToWhatThePurseMovedAndShowEveryHead) 
     moved.push_back(account.player().beans - start);
     if (round == 0) tap("继 续");
   }
-  back();  // closes the result
-  wait(1);
-  back();  // the leave tip
-  tapWhenThere("狠心离开");
-  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
-  tapWhenThere("button/btn_military_exploits.png");
-  until("战绩总览");
-  wait(1);
+  leaveForTheRecords();
   gallery("figures_privy_records");
   const ZZPRIVYROOMHISTORY room = top<PrivyHistory>()->rows().front();
   EXPECT_EQ(room.userinfo.at(PLAYER.id).money_chg, account.player().beans - before) << "the hands and their fees";
@@ -126,14 +131,7 @@ TEST_F(PrivyFigures, TheRecordsOfARoomAreHeldToTheHandsPlayed) {
   createRoom();
   player->playHand();
   until("继 续");
-  back();  // closes the result
-  wait(1);
-  back();  // the leave tip
-  tapWhenThere("狠心离开");
-  until([] { return models().getSceneType() == SCENE_TYPE::Room; }, "the private-room hall");
-  tapWhenThere("button/btn_military_exploits.png");
-  until("战绩总览");
-  wait(1);
+  leaveForTheRecords();
   EXPECT_EQ(referee.settle("the-referee-records"), std::nullopt);
 
   // The server's books gain a hand at the room's table that its history never told.

@@ -195,6 +195,14 @@ struct SpoiltFigure {
   const char* said;
 };
 
+/// Both teams at K in the model, whatever the board and the books say.
+std::function<void()> kingsOnTheBoard(OnlineJourney&) {
+  GameModel& game = *models().getGameModel();
+  const ZZFACES was = game.getFaces();
+  game.setFaces({FACE_K, FACE_K});
+  return [was] { models().getGameModel()->setFaces(was); };
+}
+
 class ReadFigures : public OnlineJourney, public testing::WithParamInterface<SpoiltFigure> {
  protected:
   /// What the referee says within `seconds` of game time, checked as the monkey checks it; empty for nothing.
@@ -314,21 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    return [] {};
                                  },
                                  "the next hand at the table starts at the levels"},
-                    SpoiltFigure{"board-levels", Road::Board,
-                                 [](OnlineJourney&) -> std::function<void()> {
-                                   GameModel& game = *models().getGameModel();
-                                   const ZZFACES was = game.getFaces();
-                                   game.setFaces({FACE_K, FACE_K});
-                                   return [was] { models().getGameModel()->setFaces(was); };
-                                 },
-                                 "the board shows the levels"},
-                    SpoiltFigure{"board-levels-books", Road::Board,
-                                 [](OnlineJourney&) -> std::function<void()> {
-                                   GameModel& game = *models().getGameModel();
-                                   const ZZFACES was = game.getFaces();
-                                   game.setFaces({FACE_K, FACE_K});
-                                   return [was] { models().getGameModel()->setFaces(was); };
-                                 },
+                    SpoiltFigure{"board-levels", Road::Board, kingsOnTheBoard, "the board shows the levels"},
+                    SpoiltFigure{"board-levels-books", Road::Board, kingsOnTheBoard,
                                  "the model holds the levels K VS K of the teams where the books' hand is played at"},
                     SpoiltFigure{"board-banker", Road::Board,
                                  [](OnlineJourney& journey) -> std::function<void()> {
