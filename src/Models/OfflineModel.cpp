@@ -20,7 +20,6 @@ constexpr char keyFirstInstall[] = "KEY_OFFLINE_FIRST_INSTALL";
 
 constexpr int dailyProps = 2;
 constexpr int firstDayProps = 3;
-constexpr int narrowDefeatBelow = 40;
 constexpr std::int64_t quickRestartMilliseconds = 10'000;
 
 const std::vector<ZZOFFLINEPROP> knownProps{
@@ -252,7 +251,7 @@ void OfflineModel::countHand(const ZZGAMERESULT& result, bool asBanker, int deck
     ++(asBanker ? record_.break_self : record_.break_other);
   else if (result.scoreTotal <= 0)
     ++defeats.fail_more_count;
-  else if (result.scoreTotal < narrowDefeatBelow && decks == card::kTwoDecks)
+  else if (result.scoreTotal < SMALL_BALD_BELOW && decks == card::kTwoDecks)
     ++defeats.fail_less_count;
 }
 

@@ -52,6 +52,10 @@ struct ZZGAMERESULTITEM {
   std::vector<int> props;
 };
 
+/// Of two decks, a hand whose defenders grabbed some points but fewer than this is a narrow defeat for them, a "small
+/// bald"; grabbing none at all is the big one, of either deck.
+inline constexpr int SMALL_BALD_BELOW = 40;
+
 struct ZZGAMERESULT {
   std::map<int, ZZGAMERESULTITEM> items;  // by seat
   CARD_FACE bankerFace = FACE_2;          // the level faces after the hand

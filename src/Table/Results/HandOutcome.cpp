@@ -8,7 +8,6 @@ namespace {
 
 constexpr int BANKER_WON = 0;
 constexpr int BANKER_LOST = 1;
-constexpr int SMALL_BALD_BELOW = 40;
 
 }  // namespace
 

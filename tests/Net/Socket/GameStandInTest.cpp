@@ -344,6 +344,59 @@ TEST_F(GameStandInTest, TheBeansThatHandsGainAreCountedForTheTasksAndTheirLosses
   EXPECT_EQ(classic.played, account.player().games() - PLAYER.games());
 }
 
+// The record tab adds up what each result tells, and a table tells it whole as the player sits down: both are the
+// books' record.
+TEST_F(GameStandInTest, TheResultsAndTheTableTellTheRecordThatTheBooksKeep) {
+  sitDown(CLASSIC);
+  HandRecord before = account.player().record;
+  bool won = false, lost = false;
+  for (int hand = 0; hand < 20 && !(won && lost); ++hand) {
+    SCOPED_TRACE(hand);
+    play(1);
+    const ResultItem mine = last(MsgId::NTFResult).as<NTFResult>().result_list(server.options.playerSeat);
+    const HandRecord after = account.player().record;
+    (mine.win_chg() ? won : lost) = true;
+    EXPECT_EQ(after.streak, mine.win_chg() ? before.streak + 1 : 0);
+    EXPECT_EQ(mine.cur_win_streak(), after.streak);
+    EXPECT_EQ(mine.win_streak_max(), std::max(before.longestStreak, after.streak));
+    EXPECT_EQ(mine.banker_chg(), server.hand().banker == server.options.playerSeat ? 1 : 0);
+    const std::pair<int, int> counted[] = {
+        {mine.banker_chg(), after.banked - before.banked},
+        {mine.succ_main_chg(), after.declared - before.declared},
+        {mine.no_score_win_chg(), after.noScoreWins - before.noScoreWins},
+        {mine.less_score_win_chg(), after.lessScoreWins - before.lessScoreWins},
+        {mine.digout_chg(), after.digOuts - before.digOuts},
+        {mine.break_chg(), after.breaks - before.breaks},
+    };
+    for (const auto& [told, booked] : counted) EXPECT_EQ(told, booked);
+    EXPECT_EQ(mine.single_score_max(), after.mostPoints);
+    before = after;
+  }
+  ASSERT_TRUE(won && lost) << "no hand of each in twenty";
+
+  seen.clear();
+  sitDown(CLASSIC);
+  std::optional<PelmarGameInfo> told;
+  for (const Received& frame : seen) {
+    if (frame.id != MsgId::NTFTableEvent) continue;
+    const auto event = frame.as<NTFTableEvent>();
+    for (const TableEventItem& item : event.event_list())
+      if (item.event_type() == static_cast<int>(TABLE_EVENT::GameInfoChange) &&
+          item.user_id() == static_cast<std::int64_t>(PLAYER.id))
+        told.emplace().ParseFromString(item.pb_buffer());
+  }
+  ASSERT_TRUE(told);
+  const HandRecord record = account.player().record;
+  EXPECT_EQ(told->wins(), account.player().wins);
+  EXPECT_EQ(told->win_streak_max(), record.longestStreak);
+  EXPECT_EQ(told->bankers(), record.banked);
+  EXPECT_EQ(told->succ_mains(), record.declared);
+  EXPECT_EQ(told->no_score_wins(), record.noScoreWins);
+  EXPECT_EQ(told->less_score_wins(), record.lessScoreWins);
+  EXPECT_EQ(told->digouts(), record.digOuts);
+  EXPECT_EQ(told->single_score_max(), record.mostPoints);
+}
+
 TEST_F(GameStandInTest, EveryHandIsRecordedForAllFourSeats) {
   for (const int room : {CLASSIC, FRYING, ONE_DECK, RIVER}) {
     SCOPED_TRACE(room);

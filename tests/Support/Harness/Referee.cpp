@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "Features/Account/UserCenter/RecordLayer.h"
 #include "Features/Exchange/Props/UserPropLayer.h"
 #include "Features/Privy/History/PrivyHistory.h"
 #include "Features/Replay/List/VideoLayer.h"
@@ -161,6 +162,61 @@ void compareBagCounts(const std::vector<std::pair<int, int>>& counts, std::vecto
     if (const int held = std::max(props.getPropNum(id), 0); shown != held)
       found.push_back(
           fmt::format("the bag shows {} {} where the model holds {}", shown, config::getPropName(id), held));
+}
+
+/// Of the result in sight, its boasts of the record: "4连胜", "18次小光", "6次大光", each as its count and its kind.
+std::vector<std::pair<std::string, int>> resultBoasts(const std::vector<Sight>& sights) {
+  std::vector<std::pair<std::string, int>> boasts;
+  for (const Sight& sight : sights) {
+    if (!sight.isText || !holderOf<OnlineResultLayer>(sight.node)) continue;
+    for (const std::string_view kind : {"连胜", "次小光", "次大光"}) {
+      std::string_view text = sight.name;
+      if (!text.ends_with(kind)) continue;
+      text.remove_suffix(kind.size());
+      if (const std::optional<std::int64_t> count = numberIn(text); count && !text.starts_with('+'))
+        boasts.emplace_back(kind, static_cast<int>(*count));
+    }
+  }
+  return boasts;
+}
+
+/// Of the records tab in sight, each figure by its title, as "最高连胜：" and "7局".
+std::map<std::string, std::string> recordFigures(const std::vector<Sight>& sights) {
+  std::map<std::string, std::string> figures;
+  std::string title;
+  for (const Sight& sight : sights) {
+    if (!sight.isText || !holderOf<RecordLayer>(sight.node)) continue;
+    if (sight.name.ends_with("：")) {
+      title = sight.name;
+    } else if (!title.empty()) {
+      figures[std::exchange(title, {})] = sight.name;
+    }
+  }
+  return figures;
+}
+
+/// The records tab against the books' record of the player. Its figures add up every hand since the login, so only
+/// a watch in which no fault ever struck can hold them to the books.
+void compareRecords(const std::map<std::string, std::string>& shown, const Person& player,
+                    std::vector<std::string>& found) {
+  const HandRecord& record = player.record;
+  const auto times = [](int count) { return fmt::format("{}次", count); };
+  const std::pair<const char*, std::string> booked[] = {
+      {"最高连胜：", fmt::format("{}局", record.longestStreak)},
+      {"叫庄成功：", times(record.declared)},
+      {"坐庄：", times(record.banked)},
+      {"大光胜利：", times(record.noScoreWins)},
+      {"小光胜利：", times(record.lessScoreWins)},
+      {"单局最大分：", fmt::format("{}分", record.mostPoints)},
+      {"抠底成功：", times(record.digOuts)},
+  };
+  for (const auto& [title, figure] : booked)
+    if (const auto on = shown.find(title); on != shown.end() && on->second != figure)
+      found.push_back(fmt::format("the records tab shows {}{} where the books count {}", title, on->second, figure));
+  const std::string played =
+      fmt::format("({}胜/{}负)", config::getCalculateMoney(player.wins), config::getCalculateMoney(player.losses));
+  if (const auto on = shown.find("胜率："); on != shown.end() && !on->second.ends_with(played))
+    found.push_back(fmt::format("the records tab shows 胜率：{} where the books count {}", on->second, played));
 }
 
 /// A level as the result and the board write it; "-" for none.
@@ -488,6 +544,8 @@ std::vector<std::string> Referee::disagreements() const {
     found.push_back(fmt::format("the model holds a run of {} signed days where the books have {}",
                                 sign.getSignData().runningdays, player.signInRun));
 
+  if (struckNow() == 0 && modelArrangements == 0) compareRecords(recordFigures(sights), player, found);
+
   // The result in sight tells the hand that the books played last, while in step, and the board the hand under way.
   const std::vector<BookedHand> hands = servers_->account.hands();
   if (result && hands.size() > handsSeen_) {
@@ -605,6 +663,14 @@ std::vector<std::string> Referee::disagreements() const {
             fmt::format("the result shows {:+} beans where the books paid {}", *shown.beans, hand->describe()));
       if (shown.fee && *shown.fee != fee)
         found.push_back(fmt::format("the result shows a fee of {} where the books took {}", *shown.fee, fee));
+      // Its boasts count up the record, which holds to the books only where no fault ever struck.
+      if (struckNow() == 0 && modelArrangements == 0)
+        for (const auto& [boast, count] : resultBoasts(sights))
+          if (const int booked = boast == "连胜"     ? player.record.streak
+                                 : boast == "次小光" ? player.record.lessScoreWins
+                                                     : player.record.noScoreWins;
+              count != booked)
+            found.push_back(fmt::format("the result boasts {}{} where the books count {}", count, boast, booked));
     }
   }
   return found;

@@ -1,7 +1,7 @@
 // Compares the figures that the screen shows with what the game's models hold and, against the stand-ins, with
 // what their books say: the purse in every bar that shows it, a hand's beans and fee on its result, the counts in the
-// bag, the run of days on the sign-in's header, a result's levels and banker, the board's, the mails' days and the
-// replays' rows. A disagreement is a wrong figure.
+// bag, the run of days on the sign-in's header, a result's levels and banker, the board's, the mails' days, the
+// replays' rows and the records tab. A disagreement is a wrong figure.
 //
 // What is compared with what:
 //   the screen with the model   always: a bar that shows the purse shows the model's figure
@@ -25,6 +25,8 @@
 //   the mails' days             each row's days before its deletion with the model's dates, and with the days that the
 //                               server keeps the mail from its today
 //   a replay's row              its levels and the player's points and beans with the books' recording of that hand
+//   the records tab             its figures, and the boasts of a result, with the books' record of the player, in
+//                               a watch in which no fault ever struck: they add up every hand since the login
 // A figure may be on its way for a moment, as a reply is read or a bar redraws: only a disagreement that stays the
 // same for `PATIENCE` checks in a row, and `PATIENCE_SECONDS` of game time, counts.
 #pragma once

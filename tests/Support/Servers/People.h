@@ -44,6 +44,54 @@ struct RoomHands {
   int won = 0;
 };
 
+/// What a player's record counts of his hands beyond their wins and losses, as the record tab and a hand's result
+/// show it. Everybody starts from the same record of some 170 hands.
+struct HandRecord {
+  /// The banker's side won with nothing grabbed, or with less than 40 of two decks.
+  int noScoreWins = 6, noScoreLosses = 3, lessScoreWins = 18, lessScoreLosses = 11;
+  /// Hands whose last trick the player took from the bottom for the grabbers; the most it was worth, times and points.
+  int digOuts = 27, digOutMostMultiple = 8, digOutMostPoints = 160;
+  /// Hands as the banker, hands whose banker the player's side broke, and hands played in the trump he declared.
+  int banked = 44, breaks = 38, declared = 52;
+  /// The most points that the player's side grabbed in a hand.
+  int mostPoints = 245;
+  /// The hands won in a row, now and at most.
+  int streak = 0, longestStreak = 7;
+};
+
+/// What one hand did, for the record of one of its players.
+struct HandFeats {
+  bool won = false;
+  bool banks = false;
+  bool bigBald = false;
+  bool smallBald = false;
+  bool declared = false;
+  bool broke = false;
+  /// The points grabbed, for the grabbers; nothing for the banker's side.
+  int points = 0;
+  /// The last trick's multiple and its worth, when the player took the bottom from the banker; nothing otherwise.
+  int digOutMultiple = 0;
+  int digOutPoints = 0;
+
+  HandRecord after(HandRecord record) const {
+    const auto count = [](int& counted, bool happened) { counted += happened ? 1 : 0; };
+    count(record.noScoreWins, bigBald && won);
+    count(record.noScoreLosses, bigBald && !won);
+    count(record.lessScoreWins, smallBald && won);
+    count(record.lessScoreLosses, smallBald && !won);
+    count(record.digOuts, digOutMultiple > 0);
+    record.digOutMostMultiple = std::max(record.digOutMostMultiple, digOutMultiple);
+    record.digOutMostPoints = std::max(record.digOutMostPoints, digOutPoints);
+    count(record.banked, banks);
+    count(record.breaks, broke);
+    count(record.declared, declared);
+    record.mostPoints = std::max(record.mostPoints, points);
+    record.streak = won ? record.streak + 1 : 0;
+    record.longestStreak = std::max(record.longestStreak, record.streak);
+    return record;
+  }
+};
+
 /// A match that the player played to its end.
 struct PlayedMatch {
   std::time_t endedAt = 0;
@@ -107,6 +155,7 @@ struct Person {
   std::int64_t matchFee = 0;
   /// The matches played to their end, newest first.
   std::vector<PlayedMatch> matches;
+  HandRecord record;
 
   int games() const { return wins + losses + escapes; }
   /// Hands played to their end in a room: they count in the record and in the room's tally.

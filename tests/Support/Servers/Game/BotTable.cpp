@@ -155,6 +155,7 @@ Person BotTable::personAt(int seat) const {
   // The bots take the other seats in order, with what they have won and lost here.
   Person bot = company_.at(botIndex(seat));
   if (const auto won = botWinnings_.find(bot.id); won != botWinnings_.end()) bot.beans += won->second;
+  if (const auto record = botRecords_.find(bot.id); record != botRecords_.end()) bot.record = record->second;
   return bot;
 }
 
@@ -211,6 +212,19 @@ NTFTableEvent BotTable::tableEvent(const std::vector<TABLE_EVENT>& types) const 
         figures.set_wins(person.wins);
         figures.set_loses(person.losses);
         figures.set_escapes(person.escapes);
+        const HandRecord& record = person.record;
+        figures.set_breaks(record.breaks);
+        figures.set_no_score_wins(record.noScoreWins);
+        figures.set_no_score_loses(record.noScoreLosses);
+        figures.set_less_score_wins(record.lessScoreWins);
+        figures.set_less_score_loses(record.lessScoreLosses);
+        figures.set_digout_mul_max(record.digOutMostMultiple);
+        figures.set_digout_score_max(record.digOutMostPoints);
+        figures.set_digouts(record.digOuts);
+        figures.set_succ_mains(record.declared);
+        figures.set_single_score_max(record.mostPoints);
+        figures.set_bankers(record.banked);
+        figures.set_win_streak_max(record.longestStreak);
         figures.set_charm(charmOf ? charmOf(person) : person.charm);
         addItem(event, type, person.id, figures);
       }
@@ -835,6 +849,20 @@ void BotTable::finishHand() {
   const ZZGAMERESULT result =
       room_.deckCount() == 1 ? OneSetRuleResult().getResult({}, score) : RuleResult().getResult({}, score);
   const int winningTeam = result.bankerLost ? 1 - bankTeam : bankTeam;
+  const bool twoDecks = room_.deckCount() != 1;
+  const auto featsOf = [&](int seat) {
+    const bool grabs = teamOf(seat) != bankTeam;
+    const bool dugOut = grabs && seat == hand_.winningSeat && hand_.digOutMultiple > 0;
+    return HandFeats{.won = teamOf(seat) == winningTeam,
+                     .banks = seat == hand_.banker,
+                     .bigBald = result.scoreTotal <= 0,
+                     .smallBald = result.scoreTotal > 0 && result.scoreTotal < SMALL_BALD_BELOW && twoDecks,
+                     .declared = seat == hand_.main.seatId,
+                     .broke = grabs && result.bankerLost,
+                     .points = grabs ? result.scoreTotal : 0,
+                     .digOutMultiple = dugOut ? hand_.digOutMultiple : 0,
+                     .digOutPoints = dugOut ? hand_.digOutMultiple * card::points(hand_.bottom) : 0};
+  };
 
   // The fee was taken as the hand began; the result tells it.
   const std::int64_t fee = this->fee();
@@ -854,8 +882,23 @@ void BotTable::finishHand() {
     item->set_game_chg(1);
     item->set_win_chg(won ? 1 : 0);
     item->set_lose_chg(won ? 0 : 1);
-    item->set_banker_chg(seat == hand_.banker ? 1 : 0);
-    item->set_user_name(personAt(seat).nick);
+    const Person person = personAt(seat);
+    const HandRecord& before = person.record;
+    const HandRecord record = featsOf(seat).after(before);
+    item->set_banker_chg(record.banked - before.banked);
+    item->set_break_chg(record.breaks - before.breaks);
+    item->set_no_score_win_chg(record.noScoreWins - before.noScoreWins);
+    item->set_no_score_lose_chg(record.noScoreLosses - before.noScoreLosses);
+    item->set_less_score_win_chg(record.lessScoreWins - before.lessScoreWins);
+    item->set_less_score_lose_chg(record.lessScoreLosses - before.lessScoreLosses);
+    item->set_digout_chg(record.digOuts - before.digOuts);
+    item->set_digout_mul_max(record.digOutMostMultiple);
+    item->set_digout_score_max(record.digOutMostPoints);
+    item->set_succ_main_chg(record.declared - before.declared);
+    item->set_single_score_max(record.mostPoints);
+    item->set_cur_win_streak(record.streak);
+    item->set_win_streak_max(record.longestStreak);
+    item->set_user_name(person.nick);
     if (settles) continue;
     if (isPlayerAt(seat)) {
       account_.change(cause::HAND, [&](Person& player) {
@@ -863,9 +906,11 @@ void BotTable::finishHand() {
         if (!practice) player.score += line.scoreChange;
         player.beansWon += std::max<std::int64_t>(line.moneyPlayChange, 0);
         player.countHands(room_.roomId, won ? 1 : 0, won ? 0 : 1);
+        player.record = record;
       });
     } else {
       botWinnings_[userAt(seat)] += line.moneyPlayChange;
+      botRecords_[userAt(seat)] = record;
     }
     beansAfter[seat] = personAt(seat).beans;
   }

@@ -255,6 +255,8 @@ class BotTable {
   Guess guess_;
   /// Of the bots, by user id: the beans won at this table, less its fees.
   std::map<std::uint64_t, std::int64_t> botWinnings_;
+  /// Of the bots, by user id: their records as the hands here left them.
+  std::map<std::uint64_t, HandRecord> botRecords_;
   /// The bots who sit here, in the order of their seats.
   std::vector<Person> company_;
 };
