@@ -7,6 +7,7 @@
 
 #include "Features/Account/UserCenter/RecordLayer.h"
 #include "Features/Exchange/Props/UserPropLayer.h"
+#include "Features/Privy/History/DetailHistory.h"
 #include "Features/Privy/History/PrivyHistory.h"
 #include "Features/Replay/List/VideoLayer.h"
 #include "Features/Replay/Result/VideoResultLayer.h"
@@ -162,6 +163,24 @@ void compareBagCounts(const std::vector<std::pair<int, int>>& counts, std::vecto
     if (const int held = std::max(props.getPropNum(id), 0); shown != held)
       found.push_back(
           fmt::format("the bag shows {} {} where the model holds {}", shown, config::getPropName(id), held));
+}
+
+/// Of a room's detail in sight, the levels of each hand's row, the own side's first, by the row's place in the list:
+/// the newest hand stands first.
+std::map<std::size_t, std::vector<std::string>> detailLevels(const DetailHistory& detail,
+                                                             const std::vector<Sight>& sights) {
+  std::map<std::size_t, std::vector<std::string>> levels;
+  if (!detail.list()) return levels;
+  const auto& rows = detail.list()->content()->children();
+  for (const Sight& sight : sights) {
+    const auto* text = dynamic_cast<const Label*>(sight.node);
+    if (!text || (text->style() != "txt/fnt_yellow_37.fnt" && text->style() != "txt/fnt_blue_36.fnt")) continue;
+    const Node* row = sight.node;
+    while (row && row->parent() != detail.list()->content()) row = row->parent();
+    const auto at = std::ranges::find_if(rows, [row](const RefPtr<Node>& child) { return child.get() == row; });
+    if (row && at != rows.end()) levels[static_cast<std::size_t>(at - rows.begin())].push_back(sight.name);
+  }
+  return levels;
 }
 
 /// Of the result in sight, its boasts of the record: "4连胜", "18次小光", "6次大光", each as its count and its kind.
@@ -617,9 +636,28 @@ std::vector<std::string> Referee::disagreements() const {
           row.entry.playbackid, fmt::join(row.levels, " VS "), row.score, row.beans, faces[0], faces[1], score, beans));
   }
 
-  // A private room's row in the records sums the hands that the books played at its table.
+  // A private room's row in the records sums the hands that the books played at its table, and its detail shows each
+  // hand at the levels that the books played it at.
   if (const PrivyHistory* records = screen_.top<PrivyHistory>();
       records && inSight(records, sights) && struckBeforeRecords_ == struckNow()) {
+    if (const DetailHistory* detail = screen_.top<DetailHistory>(); detail && detail->gameId().starts_with("privy-")) {
+      int number = 0;
+      std::from_chars(detail->gameId().data() + 6, detail->gameId().data() + detail->gameId().size(), number);
+      std::vector<BookedHand> played;
+      std::ranges::copy_if(hands, std::back_inserter(played),
+                           [number](const BookedHand& hand) { return hand.privy && hand.tableId == number; });
+      for (const auto& [index, shown] : detailLevels(*detail, sights)) {
+        if (index >= played.size() || shown.size() != 2) continue;
+        const BookedHand& hand = played[played.size() - 1 - index];
+        const int own = teamOf(hand.playerSeat);
+        const std::vector<std::string> booked{historyFaceName(hand.playedFaces[own]),
+                                              historyFaceName(hand.playedFaces[1 - own])};
+        if (shown != booked)
+          found.push_back(fmt::format("the detail of room {} shows its hand {} at {} where the books played it at {}",
+                                      number, played.size() - index, fmt::join(shown, " 对 "),
+                                      fmt::join(booked, " 对 ")));
+      }
+    }
     for (const ZZPRIVYROOMHISTORY& room : records->rows()) {
       int number = 0;
       if (!room.game_id.starts_with("privy-") ||

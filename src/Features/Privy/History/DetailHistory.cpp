@@ -98,7 +98,8 @@ RefPtr<Node> detailItem(const ZZPRIVYHISTORY& hand, std::uint64_t me) {
 
 }  // namespace
 
-DetailHistory::DetailHistory(const std::string& gameId) : CommonPopDialog(POPTYPE::Big, BOX, "详  情") {
+DetailHistory::DetailHistory(const std::string& gameId)
+    : CommonPopDialog(POPTYPE::Big, BOX, "详  情"), gameId_(gameId) {
   std::vector<ZZPRIVYHISTORY> hands = models().getPrivyModel()->getHistoryList();
   std::ranges::reverse(hands);
   std::erase_if(hands, [&](const ZZPRIVYHISTORY& hand) { return hand.game_id != gameId; });

@@ -15,7 +15,9 @@ class DetailHistory : public CommonPopDialog {
 
   /// Null when the room has no hands.
   engine::ScrollView* list() const { return list_; }
+  const std::string& gameId() const { return gameId_; }
 
  private:
+  std::string gameId_;
   engine::ScrollView* list_ = nullptr;
 };
