@@ -37,6 +37,7 @@ TEST_P(UserCentreJourney, EveryTabTheNicknameCardsTheAvatarDialogsAndBothWaysOut
   account.change([](support::Person& player) {
     player.wins = 5;
     player.losses = 30;
+    player.record = {.lessScoreWins = 1, .banked = 12, .declared = 9, .mostPoints = 125, .longestStreak = 2};
     player.escapes = 3;
     player.score = -50;
   });

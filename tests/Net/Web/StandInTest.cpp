@@ -2,6 +2,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "Features/Rewards/Activities/ActivityWebView.h"
 #include "Models/Config/GameConfig.h"
@@ -17,6 +18,7 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Http/HttpClient.h"
 #include "Records/PropIds.h"
+#include "Records/Web/Users.h"
 #include "Support/ReplayPackages.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Support/TableModes.h"
@@ -651,7 +653,8 @@ TEST_F(WebStandInTest, TheNextDaysHandsCountFromItsMidnight) {
   EXPECT_EQ(handsTask(call(&W::doGetTaskList)).num, 3);
 }
 
-// An eraser clears the record that the profile shows, not the hands that the day's tasks have counted.
+// An eraser clears the record that the profile and the records tab show, not the hands that the day's tasks have
+// counted.
 TEST_F(WebStandInTest, ErasingTheRecordLeavesTheTasksWhereTheHandsTookThem) {
   call(&W::doGuestLogin);
   account.change([](Person& player) {
@@ -663,6 +666,12 @@ TEST_F(WebStandInTest, ErasingTheRecordLeavesTheTasksWhereTheHandsTookThem) {
   ASSERT_TRUE(call(&W::doEscapeClear).succeeded());
   ASSERT_TRUE(call(&W::doRecordClear).succeeded());
   ASSERT_EQ(account.player().games(), 0) << "the record is cleared";
+  const ZZGAMEINFO record =
+      call(static_cast<bool (W::*)(std::uint64_t, WebCallback<GetGameInfoResult>)>(&W::doGetGameInfo), PLAYER.id)
+          .users.at(0);
+  EXPECT_EQ(std::tuple(record.win, record.banker, record.succ_mains, record.win_streak, record.single_scoremax),
+            std::tuple(0, 0, 0, 0, 0))
+      << "and all that it counts of the hands";
   const TaskResult erased = call(&W::doGetTaskList);
   for (const auto& [now, then] : {std::pair(erased.tasks, played.tasks), std::pair(erased.viptasks, played.viptasks)}) {
     ASSERT_EQ(now.size(), then.size());

@@ -45,19 +45,33 @@ struct RoomHands {
 };
 
 /// What a player's record counts of his hands beyond their wins and losses, as the record tab and a hand's result
-/// show it. Everybody starts from the same record of some 170 hands.
+/// show it.
 struct HandRecord {
   /// The banker's side won with nothing grabbed, or with less than 40 of two decks.
-  int noScoreWins = 6, noScoreLosses = 3, lessScoreWins = 18, lessScoreLosses = 11;
+  int noScoreWins = 0, noScoreLosses = 0, lessScoreWins = 0, lessScoreLosses = 0;
   /// Hands whose last trick the player took from the bottom for the grabbers; the most it was worth, times and points.
-  int digOuts = 27, digOutMostMultiple = 8, digOutMostPoints = 160;
+  int digOuts = 0, digOutMostMultiple = 0, digOutMostPoints = 0;
   /// Hands as the banker, hands whose banker the player's side broke, and hands played in the trump he declared.
-  int banked = 44, breaks = 38, declared = 52;
+  int banked = 0, breaks = 0, declared = 0;
   /// The most points that the player's side grabbed in a hand.
-  int mostPoints = 245;
+  int mostPoints = 0;
   /// The hands won in a row, now and at most.
-  int streak = 0, longestStreak = 7;
+  int streak = 0, longestStreak = 0;
 };
+
+/// The record of some 170 hands that everybody here starts from.
+inline constexpr HandRecord SEASONED_RECORD{.noScoreWins = 6,
+                                            .noScoreLosses = 3,
+                                            .lessScoreWins = 18,
+                                            .lessScoreLosses = 11,
+                                            .digOuts = 27,
+                                            .digOutMostMultiple = 8,
+                                            .digOutMostPoints = 160,
+                                            .banked = 44,
+                                            .breaks = 38,
+                                            .declared = 52,
+                                            .mostPoints = 245,
+                                            .longestStreak = 7};
 
 /// What one hand did, for the record of one of its players.
 struct HandFeats {
@@ -155,7 +169,7 @@ struct Person {
   std::int64_t matchFee = 0;
   /// The matches played to their end, newest first.
   std::vector<PlayedMatch> matches;
-  HandRecord record;
+  HandRecord record = SEASONED_RECORD;
 
   int games() const { return wins + losses + escapes; }
   /// Hands played to their end in a room: they count in the record and in the room's tally.

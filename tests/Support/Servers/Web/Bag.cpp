@@ -58,6 +58,7 @@ void Backend::erase(Work& work) {
       player.erased.played += player.wins + player.losses;
       player.erased.won += player.wins;
       player.wins = player.losses = 0;
+      player.record = {};
     }
     for (const Value& grant : webOperations().at(path)["grants"].asList()) {
       player.hold(grant.asInt()).seconds += TIMED_PROP_SECONDS;
