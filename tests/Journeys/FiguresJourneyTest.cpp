@@ -1,6 +1,6 @@
 // The figures that the screens show after a hand, a chest or a purchase, against what the servers said and paid:
-// a private room's result and records, a practice room's count, the novice chest, the members' first gift and the
-// replay list.
+// a private room's result and records, a practice room's count, the seats of the high room, the novice chest, the
+// members' first gift and the replay list.
 #include "Features/Match/Play/MatchRankings.h"
 #include "Features/Match/Table/MatchGameLayer.h"
 #include "Features/Privy/History/PrivyHistory.h"
@@ -11,6 +11,7 @@
 #include "Models/Exchange/PropsModel.h"
 #include "Models/LocalStorageModel.h"
 #include "Models/Privy/PrivyModel.h"
+#include "Models/RoomModel.h"
 #include "Models/Store/VIPModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
@@ -19,7 +20,9 @@
 #include "Records/PropIds.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Table/Results/ResultTeams.h"
+#include "Table/Widgets/Seat/MoneyBar.h"
 #include "Table/Widgets/Seat/Role.h"
+#include "UI/Numbers/MoneyCom.h"
 #include "UI/Numbers/Num.h"
 
 namespace {
@@ -191,6 +194,40 @@ TEST_F(PrivyFigures, TheBankersBadgeComesAtOnceAndTheTrumpCountGoesWithTheTurn) 
   dispatchEvent(NTF_CLEAR_OPTION);
   step();
   EXPECT_FALSE(shows("主牌有"));
+}
+
+/// An amount as a seat writes it, in full or short in 万 and 亿.
+double amountIn(std::string text) {
+  double unit = 1;
+  for (const auto& [suffix, worth] : {std::pair{"万", 1e4}, {"亿", 1e8}})
+    if (text.ends_with(suffix)) {
+      text.resize(text.size() - std::string_view(suffix).size());
+      unit = worth;
+    }
+  return std::stod(text) * unit;
+}
+
+using RoomFigures = OnlineJourney;
+
+// The computer players of a room hold the beans that it takes of everybody who sits down there.
+TEST_F(RoomFigures, EverySeatAtTheHighRoomHoldsWhatTheRoomTakes) {
+  account.setBeans(300'000);
+  launchLoggedIn();
+  tapWhenThere(CLASSIC.entry);
+  tapWhenThere("高级场");
+  until("准 备");
+  wait(1);
+  const int least = models().getRoomModel()->getCurrentRoomInfo().money_min;
+  ASSERT_GE(least, 100'000);
+  std::vector<double> seats;
+  for (const support::Sight& sight : list()) {
+    const auto* amount = dynamic_cast<const MoneyCom*>(sight.node);
+    const engine::Node* bar = amount ? amount->parent() : nullptr;
+    while (bar && !dynamic_cast<const MoneyBar*>(bar)) bar = bar->parent();
+    if (bar) seats.push_back(amountIn(amount->text()));
+  }
+  EXPECT_EQ(seats.size(), 3u) << "the three others; the player's own beans are in the bar below";
+  for (const double beans : seats) EXPECT_GE(beans, least);
 }
 
 class NoviceChestFigures : public OnlineJourney {};
