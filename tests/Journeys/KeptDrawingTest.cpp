@@ -1,6 +1,6 @@
 // A frame's list, built from what the nodes kept of their last drawing where nothing in them changed, is the list built
-// whole, quad for quad: in every frame of a hand that the computer plays for the player, and of a run through the hall
-// and its rooms and tables.
+// whole, quad for quad, and so is what is drawn of it: in every frame of a hand that the computer plays for the
+// player, and of a run through the hall and its rooms and tables.
 #include <fmt/format.h>
 
 #include "Journeys/OfflineJourney.h"
@@ -41,7 +41,8 @@ class KeptDrawing : public OfflineJourney {
       engine::director().buildDrawList(kept);
       engine::director().buildDrawList(whole, 1, true);
       ++frames_;
-      if (kept == whole) return;
+      // And so is what is drawn of it, with what its opaque pictures hide left out.
+      if (kept == whole && kept.withoutHidden() == whole.withoutHidden()) return;
       if (differing_++ == 0) firstDiffering_ = fmt::format("frame {}: {}", frames_, firstDifference(kept, whole));
     });
   }

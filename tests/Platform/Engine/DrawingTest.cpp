@@ -506,6 +506,49 @@ TEST_F(Drawing, AGroupIsKeptAfterAnotherPictureButNotUnderAnotherScissor) {
   }
 }
 
+// A card of a row tells the box that its paper hides beside the box of the card before, and the two join. What it drew
+// is kept all the same, and added again in one move where its box joins the last one told just as it did, with what
+// lies under both left out; where the box before lies elsewhere, or there is none, it is drawn anew.
+TEST_F(Drawing, ADrawingWhoseBoxJoinsTheOneBeforeIsKeptWhereItJoinsItAgain) {
+  const Pen pen;
+  DrawList list;
+  list.reset({100, 100});
+  list.beginRecording();
+  list.hideUnder({50, 0, 50, 50});
+  list.addQuad(pen, nullptr, {50, 0, 50, 50}, {}, Color::Green, Color::Green);
+  const std::shared_ptr<const DrawRecording> card = list.endRecording(pen);
+  // The card before it, at `before`'s height, over a ground that both hide; `replayed` asks the card again after it.
+  auto build = [&](DrawList& into, std::optional<float> before, bool replayed) {
+    into.reset({100, 100});
+    into.addQuad(pen, nullptr, {0, 0, 100, 100}, {}, Color::Red, Color::Red);
+    if (before) {
+      into.hideUnder({0, *before, 50, 50});
+      into.addQuad(pen, nullptr, {0, *before, 50, 50}, {}, Color::Blue, Color::Blue);
+    }
+    if (replayed) {
+      into.replay(card);
+    } else {
+      into.hideUnder({50, 0, 50, 50});
+      into.addQuad(pen, nullptr, {50, 0, 50, 50}, {}, Color::Green, Color::Green);
+    }
+    into.gather();
+  };
+  using Height = std::optional<float>;
+  for (const Height before : {Height(0), Height(0), Height(10), Height(), Height(0)}) {
+    const std::string where = before ? fmt::format("the card before at {}", *before) : "no card before";
+    build(list, before, true);
+    EXPECT_TRUE(card->copied) << where << ": what it drew is kept";
+    DrawList whole;
+    build(whole, before, false);
+    EXPECT_TRUE(list == whole) << where;
+    EXPECT_TRUE(list.withoutHidden() == whole.withoutHidden()) << where;
+    EXPECT_EQ(renderer().drawToImage(list).pixels, renderer().drawToImage(whole).pixels) << where;
+  }
+  // Beside the card before, the ground lies wholly under the joined box.
+  build(list, 0.f, true);
+  EXPECT_FLOAT_EQ(area(list) - area(list.withoutHidden()), 100 * 50);
+}
+
 // Red, blue, red again: the second red joins the first unless it lies over the blue, which must stay below it.
 TEST_F(Drawing, APictureJoinsTheBatchOfItsTextureOnlyPastWhatItDoesNotCover) {
   const Picture red(Image(4, 4, Color::Red)), blue(Image(4, 4, Color::Blue));

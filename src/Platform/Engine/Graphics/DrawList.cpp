@@ -136,7 +136,7 @@ struct DrawCopy {
   float pixelsPerUnit = 1;
   std::uint64_t generation = 0;
   std::vector<std::pair<const Texture*, Facts>> textures;
-  std::vector<Rect> probes;
+  std::vector<Capture::Probe> probes;
   std::vector<Capture::Reach> reaches;
 
   // What it added.
@@ -192,10 +192,23 @@ bool DrawList::copy(const DrawRecording& recording) {
   for (const DrawList::Capture::Reach& reach : made->reaches)
     for (std::size_t index = painted_.size() - reach.before; index < painted_.size(); ++index)
       if (flattens(reach.hides, reach.mask, painted_[index].seen, painted_[index].mask)) return false;
-  if (!hiders_.empty())
-    for (const Rect& box : made->probes)
-      if (joins(hiders_.back().box, box)) return false;
+  // The boxes that it told while the last one told was from before it join that one just as they did then; where
+  // it hides all before it, there is none to join.
+  std::optional<Hider> grown;
+  if (!made->probes.empty()) {
+    const bool joinable = !made->clears && !hiders_.empty();
+    Hider last = joinable ? hiders_.back() : Hider{};
+    for (const Capture::Probe& probe : made->probes) {
+      const bool joined = joinable && joins(last.box, probe.box);
+      if (joined != probe.joined) return false;
+      if (!joined) continue;
+      last.box = united(last.box, probe.box);
+      if (probe.opaque.width * probe.opaque.height > last.opaque.width * last.opaque.height) last.opaque = probe.opaque;
+      grown = last;
+    }
+  }
 
+  if (grown) hiders_.back() = *grown;
   if (made->clears && !batches_.empty()) forgetDrawn();
   const std::size_t from = vertices_.size();
   vertices_.insert(vertices_.end(), made->vertices.begin(), made->vertices.end());
@@ -348,12 +361,12 @@ bool DrawList::hide(Rect box, Rect opaque) {
   if (box.width <= 0 || box.height <= 0) return false;
   if (opaque.width <= 0 || opaque.height <= 0) opaque = {};
   const bool fromBefore = capture_ && hiders_.size() == capture_->hiders;
-  if (fromBefore) capture_->probes.push_back(box);
+  if (fromBefore) capture_->probes.push_back({box, opaque, false});
   // What lies under the joined box was drawn before the first of the two, and the later one covers its own part.
   if (!hiders_.empty()) {
     Hider& last = hiders_.back();
     if (joins(last.box, box)) {
-      if (fromBefore) capture_->spoiled = true;
+      if (fromBefore) capture_->probes.back().joined = true;
       last.box = united(last.box, box);
       // Either is covered by what is drawn from the first on.
       if (opaque.width * opaque.height > last.opaque.width * last.opaque.height) last.opaque = opaque;

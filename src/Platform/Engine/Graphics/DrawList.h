@@ -221,8 +221,13 @@ class DrawList {
     std::optional<std::size_t> firstBatch;
     bool firstEmpty = false, firstTranslucent = false;
     std::optional<Extents> firstAdded;
-    /// Boxes told to hide while the last box told was from before.
-    std::vector<Rect> probes;
+    /// Boxes told to hide while the last box told was from before, as they were kept: each with the opaque box of the
+    /// picture that told it, and whether it joined that last one, as the cards of a row join the one before.
+    struct Probe {
+      Rect box, opaque;
+      bool joined;
+    };
+    std::vector<Probe> probes;
     /// Opaque quads within it that reached the recent quads before it: the box, the mask, and how many.
     struct Reach {
       Rect hides;
