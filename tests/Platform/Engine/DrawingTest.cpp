@@ -431,6 +431,24 @@ TEST_F(Drawing, AGroupKeptFromTheLastFrameAddsWhatItWouldAddDrawnAgain) {
   }
 }
 
+// A group that moves is drawn anew with all in it, which keeps nothing of its own while it moves: the list is the one
+// built whole as it moves, once it stops, as something in it changes or moves after, and as it moves again.
+TEST_F(Drawing, AMovingGroupAddsWhatItWouldAddDrawnAgain) {
+  const Picture red(Image(4, 4, Color::Red));
+  Node* group = place(create<Node>()).at(0, 0).in(scene);
+  Node* inner = place(create<Node>()).at(10, 10).in(group);
+  Sprite* picture = place(create<Sprite>(red)).at(5, 5).in(inner);
+  inner->add(block(Color::Blue, {30, 30, 20, 20}).get());
+  Node* beside = place(create<ColorLayer>(Color::Green, Size(4, 4))).at(60, 0).in(group);
+  for (int frame = 0; frame < 14; ++frame) {
+    if (frame < 4 || frame >= 11) group->setPosition({static_cast<float>(frame), 0});
+    if (frame == 6 || frame == 11) picture->setPosition({5.f + static_cast<float>(frame), 5});
+    if (frame == 8) inner->setPosition({12, 10});
+    if (frame == 9) beside->setVisible(false);
+    expectKeptAsDrawnAgain(static_cast<std::size_t>(frame));
+  }
+}
+
 // A list built frame after frame hands the memory of the recordings that the nodes let go to those they make next:
 // each list is still the one built whole, while a recording that something else still holds stays as it was, and
 // one made in the memory of another holds only what was asked of it.

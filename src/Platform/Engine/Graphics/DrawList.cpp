@@ -580,6 +580,7 @@ void DrawList::reset(Size surface, float pixelsPerUnit, bool whole) {
   surface_ = surface;
   pixelsPerUnit_ = pixelsPerUnit;
   whole_ = whole;
+  intoMoved_ = false;
   generation_ = pages().generation();
   recordings_.clear();
   reuseRetired();

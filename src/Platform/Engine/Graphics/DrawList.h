@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Graphics/Texture.h"
@@ -115,6 +116,11 @@ class DrawList {
   void retire(std::shared_ptr<const DrawRecording> recording);
   /// Whether nodes draw anew and keep nothing.
   bool drawsWhole() const { return whole_; }
+  /// Whether the nodes drawn now lie in one drawn anew at a pen unlike its last, which hands all of them pens unlike
+  /// theirs: they draw into its recording, and keep none of their own that the next such frame would only throw away.
+  bool drawsIntoMoved() const { return intoMoved_; }
+  /// Sets it, and returns what it was.
+  bool drawIntoMoved(bool into) { return std::exchange(intoMoved_, into); }
 
   /// Draws together what may be: a batch joins an earlier one of the same state when nothing drawn between them
   /// reaches into it. After the last triangle.
@@ -307,6 +313,7 @@ class DrawList {
   /// What a recording played anew adds, to be kept.
   std::optional<Capture> capture_;
   bool whole_ = false;
+  bool intoMoved_ = false;
   /// Of the pages' glyphs and places, which a recording's glyphs lie in.
   std::uint64_t generation_ = 0;
   std::vector<std::shared_ptr<DrawRecording>> recordings_;

@@ -198,14 +198,26 @@ void Node::draw(DrawList& list, const Pen& parentPen) {
                 .inherited = parentPen.color,
                 .look = look_ == Look::Normal ? parentPen.look : look_};
   if (list.drawsWhole()) return paintTree(list, pen);
-  // Nothing in it changed since it was last drawn with this pen: the list is asked what it was asked then.
   const Rect beside = drawnWithSiblings_ ? besideSiblings(pen) : Rect();
-  if (drawn_ && !drawingChanged_ && beside == drawnBeside_ && list.canReplay(*drawn_, pen)) return list.replay(drawn_);
   // What changes while it is drawn is drawn again in the next list.
+  if (list.drawsIntoMoved()) {
+    // Within a node that moved, it has a pen unlike the one that it kept its drawing with, as it mostly will in the
+    // next frame too: it draws into what that node keeps, and keeps nothing of its own.
+    drawingChanged_ = false;
+    drawnBeside_ = beside;
+    list.retire(std::exchange(drawn_, nullptr));
+    return paintTree(list, pen);
+  }
+  // Nothing in it changed since it was last drawn with this pen: the list is asked what it was asked then.
+  if (drawn_ && !drawingChanged_ && beside == drawnBeside_ && list.canReplay(*drawn_, pen)) return list.replay(drawn_);
   drawingChanged_ = false;
   drawnBeside_ = beside;
+  // Moved, or its colour changed for all in it: none of them can be drawn as it was.
+  const bool moved = drawn_ && !children_.empty() && penForChildren(drawn_->pen) != penForChildren(pen);
   list.beginRecording(drawn_.get());
+  const bool within = list.drawIntoMoved(moved);
   paintTree(list, pen);
+  list.drawIntoMoved(within);
   list.retire(std::exchange(drawn_, list.endRecording(pen)));
 }
 
