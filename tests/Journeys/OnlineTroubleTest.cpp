@@ -14,6 +14,8 @@
 #include "Records/MessageIds.h"
 #include "Support/Servers/Web/Replies.h"
 #include "Table/Layers/GameCommonLayer.h"
+#include "Table/Layers/TableLayer.h"
+#include "Table/Widgets/Panels/GameFacePanel.h"
 #include "Table/Widgets/Seat/Role.h"
 #include "UI/Messages/WaitingLayer.h"
 
@@ -332,6 +334,28 @@ TEST_F(TroubleTest, ChangingTableLeavesThisOneAndFindsAnother) {
   until("准 备");
   tap("准 备");
   player->playUntil([&] { return gameServer.handsFinished() == 1; }, "a hand at the new table");
+}
+
+// A change of table asked for while the server still plays a hand there, as when the client heard the hand's end
+// before the server began the next, is refused as a leave in mid-hand: the escape is offered, and declined, the table
+// shows the hand that goes on.
+TEST_F(TroubleTest, AChangeOfTableThatTheServerRefusesInMidHandLeavesTheHandOnShow) {
+  playToTheFirstLead();
+  std::vector<std::string> seated;
+  for (const support::Person& bot : support::BOTS)
+    if (shows(bot.nick)) seated.push_back(bot.nick);
+  ASSERT_FALSE(seated.empty());
+  const std::string levels = top<TableLayer>()->getFacePanel()->row(CAMP::Own).faceShown();
+  ASSERT_NE(levels, "-");
+  dispatchEvent(VIEW_OPTION, OPTION_TYPE::ChangeTable);
+  until("逃 跑");
+  back();
+  wait(1);
+  EXPECT_EQ(gameServer.requests(MsgId::REQLeaveGame).size(), 1u);
+  for (const std::string& nick : seated) EXPECT_TRUE(shows(nick)) << "the seats are those of the hand: " << nick;
+  EXPECT_EQ(top<TableLayer>()->getFacePanel()->row(CAMP::Own).faceShown(), levels) << "and so is the board";
+  EXPECT_FALSE(models().getOnlineModel()->getChangeTable()) << "a later leave leaves";
+  player->playUntil([&] { return gameServer.handsFinished() == 1; }, "the hand's end");
 }
 
 TEST_F(TroubleTest, TheOtherPlayersCardOpensFromTheSeat) {

@@ -459,6 +459,8 @@ void OnlineGame::leave(int result) {
     return dispatchEvent(NTF_LEAVE_GAME);
   }
   game.setLeaveTable(false);
+  // Refused, the player stays: a change of table asked for is over, and a later leave leaves.
+  models().getOnlineModel()->setChangeTable(false);
   if (result == LEAVE_DURING_HAND) return dispatchEvent(NTF_ESCAPE_ASKED);
   gameBug("离开游戏", static_cast<std::uint32_t>(MsgId::REQLeaveGame), result);
   disconnect();

@@ -1,5 +1,7 @@
 #include "Game/Online/Table/OnlineGameMediator.h"
 
+#include <utility>
+
 #include "Core/Registry.h"
 #include "Models/AppModel.h"
 #include "Models/GameModel.h"
@@ -64,7 +66,13 @@ void OnlineGameMediator::addObserver() {
     layer_->removeUserInfo();
     hand().setShowUserInfo(false);
   });
-  addEventListener(NTF_ESCAPE_ASKED, [] { openWindow(ESCAPE_FIRST_WINDOW); });
+  addEventListener(NTF_ESCAPE_ASKED, [this] {
+    leavingForAnother_ = false;
+    openWindow(ESCAPE_FIRST_WINDOW);
+  });
+  addEventListener(NTF_LEAVE_GAME, [this] {
+    if (std::exchange(leavingForAnother_, false)) clearForTheNextTable();
+  });
   addEventListener(NTF_SHOW_EXITGAME_TIP, [this] { exitTip_.open<ExitGameTipLayer>(); });
   addEventListener(NTF_REMOVE_EXITGAME_TIP, [this] { exitTip_.close(); });
   addEventListener(NTF_FIVECARDS_EXCHANGE_ACTION_END, [](ViewSeat seat) {
@@ -142,12 +150,21 @@ void OnlineGameMediator::playAgain() {
 
 void OnlineGameMediator::changeTable() {
   constexpr int NOT_READY = 1, WAITING_FOR_HAND = 2;
-  layer_->changeTable();
   const bool matchTable = models().getTableMode().stakeFloats(models().getRoomModel()->getCurrentRoomInfo());
-  matchTable ? dispatchEvent(NTF_CLEAR_OTHER) : models().getChatModel()->setInTable(true);
+  if (!matchTable) models().getChatModel()->setInTable(true);
+  // Seated, the player goes once the game server lets him, which it refuses while it plays a hand here: the hand stays
+  // on show until then.
+  leavingForAnother_ = models().getOnlineModel()->getGameConnected();
+  if (!leavingForAnother_) clearForTheNextTable();
   dispatchEvent(EVT_CHANGE_TABLE);
   const bool waiting = matchTable || hand().getProcess() == PROCESS::Ready;
   dispatchEvent(NTF_UPDATE_OPTIONLAYER_ATTACHED_STATUS, waiting ? WAITING_FOR_HAND : NOT_READY);
+}
+
+void OnlineGameMediator::clearForTheNextTable() {
+  layer_->changeTable();
+  if (models().getTableMode().stakeFloats(models().getRoomModel()->getCurrentRoomInfo()))
+    dispatchEvent(NTF_CLEAR_OTHER);
 }
 
 void OnlineGameMediator::closeResult() {

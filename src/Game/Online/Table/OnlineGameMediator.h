@@ -18,9 +18,13 @@ class OnlineGameMediator : public TableMediator {
   void gameExit();
   void playAgain();
   void changeTable();
+  /// Clears the table for the next one.
+  void clearForTheNextTable();
   void closeResult();
 
   OnlineGameLayer* layer_ = nullptr;
+  /// A change of table asked of the game server, which lets the player go or refuses while it plays a hand here.
+  bool leavingForAnother_ = false;
   WindowSlot<> guessCards_{this, LAYER_SCENE};
   WindowSlot<> exitTip_{this};
 };
