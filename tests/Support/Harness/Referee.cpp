@@ -28,7 +28,6 @@
 #include "Models/Social/MailModel.h"
 #include "Models/TableModel.h"
 #include "Models/UserModel.h"
-#include "Net/Socket/OnlineModel.h"
 #include "Platform/Engine/Base/Clock.h"
 #include "Records/Names.h"
 #include "Support/Paths.h"
@@ -316,9 +315,6 @@ void compareBoard(const TableLayer& table, const std::vector<Sight>& sights, std
   const TableModel& seats = *models().getTableModel();
   if (seats.getMyTableUserId() != OfflineSeats::kLocalUser && seats.getGameState() != TableModel::GameState::Running)
     return;
-  // Nor while the player changes tables: the board is cleared for the next one while the model still holds the table
-  // left, until the game server has let him go.
-  if (models().getOnlineModel()->getChangeTable()) return;
   const std::array<int, 2> held = modelFaces(table.ownRealSeat());
   const std::array<std::string, 2> shown{panel->row(CAMP::Own).faceShown(), panel->row(CAMP::Opponent).faceShown()};
   if (shown[0] != faceName(held[0]) || shown[1] != faceName(held[1]))
