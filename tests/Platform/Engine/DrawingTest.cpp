@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -230,6 +232,53 @@ TEST_F(Drawing, ChineseTextIsDrawnWithItsOwnStrokes) {
     for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
     EXPECT_EQ(crossed, strokes) << character;
   }
+}
+
+/// What the process holds resident of the font files that it maps, in bytes.
+std::size_t residentOfFontFiles() {
+  std::ifstream maps("/proc/self/smaps");
+  std::size_t resident = 0;
+  bool font = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(".ttc") != std::string::npos || line.find(".otf") != std::string::npos ||
+        line.find(".ttf") != std::string::npos)
+      font = true;
+    else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+      font = false;
+    else if (font && line.starts_with("Rss:"))
+      resident += std::stoul(line.substr(4)) * 1024;
+  }
+  return resident;
+}
+
+// The glyphs of many characters, plain and bold, drawn ahead and when shown, leave little of the fonts' files in the
+// process: a glyph is read from its file as it is drawn, and each glyph read from a mapping of a file of some 20 MiB
+// kept the pages about it, 5 MiB of each font over a hand.
+TEST_F(Drawing, GlyphsOfManyCharactersKeepLittleOfTheFontsFilesResident) {
+  std::u32string characters;
+  for (char32_t c = U'\u4E00'; c < U'\u9FA0'; c += 37) characters.push_back(c);
+  const std::string text = encodeUtf8(characters);
+  const RefPtr<Label> ahead = label(text, 20), bold = label(text, 24);
+  bold->setBold(true);
+  ahead->drawAhead(text);
+  for (int waited = 0; fonts().drawingAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  place(ahead).at(50, 50).in(scene);
+  place(bold).at(50, 20).in(scene);
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawList list;
+    director().buildDrawList(list);
+  }
+  EXPECT_GT(fonts().drawnAhead(), characters.size() / 2);
+  EXPECT_LT(residentOfFontFiles(), 512 * 1024);
+  // And a glyph read so shows its strokes.
+  ahead->remove();
+  bold->remove();
+  place(label("三", 80)).at(50, 50).in(scene);
+  const Image image = draw();
+  int crossed = 0;
+  for (int row = 1; row < 100; ++row) crossed += image.at(50, row).r > 128 && image.at(50, row - 1).r <= 128;
+  EXPECT_EQ(crossed, 3);
 }
 
 // A text whose glyphs were drawn ahead, on their own thread, shows the pixels that it shows with them drawn when it is

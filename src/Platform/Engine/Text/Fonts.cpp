@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
@@ -12,6 +11,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -61,24 +62,68 @@ struct FontFile {
   int index = 0;
 };
 
-/// The bytes of a font file, mapped once for every thread that draws: FreeType would map the file again for each, and
-/// the pages that they all read would count once for each. Nothing for a file that cannot be mapped.
-std::span<const unsigned char> mappedFile(const std::string& path) {
+/// A font file, opened once for every thread that draws, and its size. Nothing for a file that cannot be read.
+std::optional<std::pair<int, std::size_t>> openedFile(const std::string& path) {
   static std::mutex lock;
-  static std::map<std::string, std::span<const unsigned char>> mapped;
+  static std::map<std::string, std::optional<std::pair<int, std::size_t>>> opened;
   const std::lock_guard guard(lock);
-  if (const auto found = mapped.find(path); found != mapped.end()) return found->second;
-  std::span<const unsigned char> bytes;
-  if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+  if (const auto found = opened.find(path); found != opened.end()) return found->second;
+  std::optional<std::pair<int, std::size_t>> file;
+  if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
     struct stat status {};
-    if (fstat(file, &status) == 0 && status.st_size > 0) {
-      const std::size_t size = static_cast<std::size_t>(status.st_size);
-      if (void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); at != MAP_FAILED)
-        bytes = {static_cast<const unsigned char*>(at), size};
-    }
-    close(file);
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0)
+      file = {descriptor, static_cast<std::size_t>(status.st_size)};
+    else
+      close(descriptor);
   }
-  return mapped[path] = bytes;
+  return opened[path] = file;
+}
+
+/// A face's reading of its file: what it asks for comes in small pieces near one another, a glyph's outline and its
+/// offsets, so that a block read once serves the next few.
+struct FontReading {
+  FT_StreamRec stream{};
+  unsigned long from = 0, held = 0;
+  std::array<unsigned char, 8192> block{};
+
+  static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    // Nothing to read is a seek.
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    auto* reading = reinterpret_cast<FontReading*>(stream);
+    const int file = stream->descriptor.value;
+    if (count > reading->block.size()) {
+      const ssize_t read = pread(file, buffer, count, static_cast<off_t>(offset));
+      return read > 0 ? static_cast<unsigned long>(read) : 0;
+    }
+    if (offset < reading->from || offset + count > reading->from + reading->held) {
+      const ssize_t read = pread(file, reading->block.data(), reading->block.size(), static_cast<off_t>(offset));
+      reading->from = offset;
+      reading->held = read > 0 ? static_cast<unsigned long>(read) : 0;
+    }
+    // From here on the piece begins in the block, and what the file holds of it is there.
+    const unsigned long told = std::min(count, reading->from + reading->held - offset);
+    std::memcpy(buffer, reading->block.data() + (offset - reading->from), told);
+    return told;
+  }
+};
+static_assert(offsetof(FontReading, stream) == 0);
+
+/// A face that reads what it needs of its file as it needs it, rather than mapping the file: the fonts of the
+/// characters lie over some 20 MiB each, and every glyph read from a mapping would keep the pages about it resident,
+/// some 5 MiB of each font in a hand. FreeType keeps the tables that it looks up, a MiB or so.
+FT_Error openFace(FT_Library library, const std::string& path, int index, FT_Face* face) {
+  const auto file = openedFile(path);
+  if (!file) return FT_New_Face(library, path.c_str(), index, face);
+  auto* reading = new FontReading;
+  reading->stream.descriptor.value = file->first;
+  reading->stream.size = file->second;
+  reading->stream.read = FontReading::read;
+  // FreeType closes the stream with the face, or at once where the face cannot be opened.
+  reading->stream.close = [](FT_Stream stream) { delete reinterpret_cast<FontReading*>(stream); };
+  FT_Open_Args arguments{};
+  arguments.flags = FT_OPEN_STREAM;
+  arguments.stream = &reading->stream;
+  return FT_Open_Face(library, &arguments, index, face);
 }
 
 std::array<FontFile, 3> findFontFiles() {
@@ -262,10 +307,7 @@ FT_Face Fonts::Drawer::face(Typeface typeface) {
   if (!opened) {
     const FontFile& file = FILES[static_cast<int>(typeface)];
     opened = nullptr;
-    const std::span<const unsigned char> bytes = mappedFile(file.path);
-    if (bytes.empty()
-            ? FT_New_Face(library_, file.path.c_str(), file.index, &*opened)
-            : FT_New_Memory_Face(library_, bytes.data(), static_cast<FT_Long>(bytes.size()), file.index, &*opened))
+    if (openFace(library_, file.path, file.index, &*opened))
       log("Fonts::face >>> no font for {}", PATTERNS[static_cast<int>(typeface)]);
   }
   return *opened;
