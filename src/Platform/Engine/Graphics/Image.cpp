@@ -173,11 +173,13 @@ bool isWholePng(std::string_view bytes) {
 
 std::optional<Image> decodePng(std::string_view bytes, Size whole, Size fit) {
   if (!isWholePng(bytes)) return std::nullopt;
+  // The loader keeps state of its own, and pictures are decoded on more than one thread: one at a time. The surfaces'
+  // pixel formats are shared between threads too and counted under a lock of SDL's own, so every surface of a decode
+  // lives within this one, from its loading to its freeing.
+  static std::mutex loading;
+  const std::lock_guard lock(loading);
   Surface loaded(nullptr, SDL_FreeSurface);
   {
-    // The loader keeps state of its own, and pictures are decoded on more than one thread: one at a time.
-    static std::mutex loading;
-    const std::lock_guard lock(loading);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     loaded.reset(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
